@@ -1,0 +1,1 @@
+"""Turns sound recipes and scores into wave files."""
