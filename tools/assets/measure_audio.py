@@ -13,7 +13,7 @@ HIGHEST_PEAK_DB = -1.0
 MUSIC_TOLERANCE_DB = 1.5
 # A very short effect reaches the peak ceiling before it reaches its loudness.
 EFFECT_TOLERANCE_DB = 3.0
-SEAM_FRAMES = 240
+SEAM_FRAMES = 32
 SEAM_TOLERANCE = 1.5
 
 
