@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Time.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace ui {
+class Display;
+}
+
+/// How a run of the game is set up.
+struct EngineOptions {
+    /// Holds the preferences and the embedded server's store.
+    std::filesystem::path DataFolder{};
+    uint64_t Seed = 0;
+    /// Frames are stepped by a program: it is silent, and worker jobs and the embedded server are waited for.
+    bool IsStepped = false;
+    /// When set, the wall clock starts here and follows the frames.
+    std::optional<UtcTime> WallClockStart{};
+};
+
+/// One run of the game: owns the frame loop's order and ends every scene object and `AppState` with itself.
+class Engine {
+public:
+    /// Raised first in every frame: the place to deliver what has arrived from the network.
+    Event<> OnFrameBegin;
+    /// Raised last in every frame, after destructions and scene changes.
+    Event<> OnFrameEnd;
+    /// Raised with false when the window goes to the background, and with true when it returns.
+    Event<bool> OnFocusChanged;
+    /// The player closes the window. A subscriber saves and then calls `Quit`; with none, the game quits at once.
+    Event<> OnCloseRequested;
+    /// Raised before anything is destroyed.
+    Event<> OnQuitting;
+
+    /// Without a display, views keep their values but load no QML, and every clip ends at once.
+    explicit Engine(EngineOptions options, ui::Display* display = nullptr);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+
+    const EngineOptions& Options() const { return m_Options; }
+    ui::Display* Display() const { return m_Display; }
+
+    void Step();
+
+    void RequestClose();
+    void Quit() { m_HasQuit = true; }
+    bool HasQuit() const { return m_HasQuit; }
+
+private:
+    EngineOptions m_Options;
+    ui::Display* m_Display;
+    bool m_HasQuit = false;
+};

@@ -1,0 +1,179 @@
+#include "engine/content/Content.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/content/Sprite.h"
+#include "engine/platform/Files.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+/// A parsed file, and which of its values have been asked for.
+struct ContentNode::Document {
+    std::string Name;
+    ordered_json Root;
+    std::unordered_set<const ordered_json*> Visited;
+
+    void VisitAll(const ordered_json& value) {
+        Visited.insert(&value);
+        if (value.is_structured()) {
+            for (const ordered_json& child : value)
+                VisitAll(child);
+        }
+    }
+};
+
+ContentNode::ContentNode(std::shared_ptr<Document> document, const ordered_json& value, std::string path)
+    : m_Document(std::move(document)), m_Value(&value), m_Path(std::move(path)) {}
+
+ContentNode ContentNode::Parse(std::string_view text, std::string name) {
+    const auto document = std::make_shared<Document>();
+    document->Name = std::move(name);
+    try {
+        document->Root = ordered_json::parse(text);
+    } catch (const ordered_json::exception& error) {
+        throw ContentError(fmt::format("{}: {}", document->Name, error.what()));
+    }
+    return {document, document->Root, ""};
+}
+
+bool ContentNode::Has(std::string_view field) const {
+    return m_Value->is_object() && m_Value->contains(std::string(field));
+}
+
+ContentNode ContentNode::operator[](std::string_view field) const {
+    if (!Has(field))
+        Fail(fmt::format("the field \"{}\" is missing", field));
+    const ordered_json& value = m_Value->at(std::string(field));
+    m_Document->Visited.insert(&value);
+    return Child(value, field);
+}
+
+std::vector<ContentNode> ContentNode::Items() const {
+    if (!m_Value->is_array())
+        Fail("must be a list");
+    std::vector<ContentNode> items;
+    for (const ordered_json& item : *m_Value)
+        items.push_back({m_Document, item, fmt::format("{}[{}]", m_Path, items.size())});
+    return items;
+}
+
+std::vector<ContentNode> ContentNode::Items(std::string_view field) const {
+    return Has(field) ? (*this)[field].Items() : std::vector<ContentNode>{};
+}
+
+std::vector<std::pair<std::string, ContentNode>> ContentNode::Fields() const {
+    if (!m_Value->is_object())
+        Fail("must be an object");
+    std::vector<std::pair<std::string, ContentNode>> fields;
+    for (const auto& field : m_Value->items()) {
+        m_Document->Visited.insert(&field.value());
+        fields.emplace_back(field.key(), Child(field.value(), field.key()));
+    }
+    return fields;
+}
+
+bool ContentNode::IsText() const {
+    return m_Value->is_string();
+}
+
+std::string ContentNode::Sprite() const {
+    std::string name = As<std::string>();
+    if (const std::string problem = ::Sprite::FindProblem(name); !problem.empty())
+        Fail(problem);
+    return name;
+}
+
+std::string ContentNode::Sound() const {
+    std::string name = As<std::string>();
+    if (!name.empty() && !Audio::Exists(name))
+        Fail(fmt::format("there is no sound \"{}\"", name));
+    return name;
+}
+
+nlohmann::json ContentNode::Json() const {
+    m_Document->VisitAll(*m_Value);
+    return *m_Value;
+}
+
+void ContentNode::RejectUnreadFields() const {
+    if (m_Value->is_array()) {
+        for (const ContentNode& item : Items())
+            item.RejectUnreadFields();
+    } else if (m_Value->is_object()) {
+        for (const auto& field : m_Value->items()) {
+            const ContentNode child = Child(field.value(), field.key());
+            if (!m_Document->Visited.contains(&field.value()))
+                child.Fail("is not a known field");
+            child.RejectUnreadFields();
+        }
+    }
+}
+
+void ContentNode::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}{}{}", m_Document->Name, m_Path, m_Path.empty() ? "" : ": ", problem));
+}
+
+ContentNode ContentNode::Child(const ordered_json& value, std::string_view step) const {
+    return {m_Document, value, fmt::format("{}{}{}", m_Path, m_Path.empty() ? "" : ".", step)};
+}
+
+void ContentNode::ReadScalar(bool& value) const {
+    if (!m_Value->is_boolean())
+        Fail("must be true or false");
+    m_Value->get_to(value);
+}
+
+void ContentNode::ReadScalar(int& value) const {
+    if (!m_Value->is_number_integer() || !std::in_range<int>(m_Value->get<int64_t>()))
+        Fail("must be a whole number");
+    m_Value->get_to(value);
+}
+
+void ContentNode::ReadScalar(float& value) const {
+    value = static_cast<float>(As<double>());
+}
+
+void ContentNode::ReadScalar(double& value) const {
+    if (!m_Value->is_number())
+        Fail("must be a number");
+    m_Value->get_to(value);
+}
+
+void ContentNode::ReadScalar(std::string& value) const {
+    if (!IsText())
+        Fail("must be a text");
+    m_Value->get_to(value);
+}
+
+ContentNode Content::Load(const fs::path& file) {
+    const fs::path name = "content" / file;
+    const auto text = Files::Read(Files::AssetRoot() / name);
+    if (!text)
+        throw ContentError(name.string() + ": can't be read");
+    return ContentNode::Parse(*text, name);
+}
+
+std::vector<ContentNode> Content::LoadFolder(const fs::path& folder) {
+    const fs::path root = Files::AssetRoot() / "content";
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path().lexically_relative(root));
+    }
+    std::ranges::sort(files);
+
+    std::vector<ContentNode> nodes;
+    for (const fs::path& file : files)
+        nodes.push_back(Load(file));
+    return nodes;
+}
+
+std::vector<void (*)()>& Content::CatalogLoaders() {
+    static std::vector<void (*)()> loaders;
+    return loaders;
+}

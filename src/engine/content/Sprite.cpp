@@ -1,0 +1,127 @@
+#include "engine/content/Sprite.h"
+
+#include "engine/platform/Files.h"
+#include "engine/text/Text.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+using Ramp = std::array<std::string, 3>;
+
+constexpr std::string_view kGlyphPrefix = "glyph/";
+constexpr size_t kColorLength = 7;
+
+constexpr std::string_view kGlyphSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-28 -20 568 568">
+<linearGradient id="face" x1="0" y1="0" x2="0.2" y2="1"><stop offset="0.2" stop-color="{1}"/>
+<stop offset="0.65" stop-color="{2}"/><stop offset="1" stop-color="{3}"/></linearGradient>
+<g fill="#150f26" stroke="#150f26" stroke-width="40" stroke-linejoin="round">
+<path d="{0}" transform="translate(0 14)"/><path d="{0}"/></g><path d="{0}" fill="url(#face)"/></svg>)svg";
+
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator) {
+    const size_t at = text.find(separator);
+    return {text.substr(0, at), at == text.npos ? std::string_view() : text.substr(at + 1)};
+}
+
+const Ramp& RampNamed(std::string_view name) {
+    static const auto ramps = nlohmann::json::parse(Files::Read(Files::AssetRoot() / "art/ramps.json").value())
+                                  .get<std::map<std::string, Ramp>>();
+    const auto found = ramps.find(std::string(name));
+    if (found == ramps.end())
+        throw std::invalid_argument(fmt::format("there is no colour ramp \"{}\"", name));
+    return found->second;
+}
+
+std::string ReadAsset(std::string_view folder, std::string_view name, std::string_view extension) {
+    // Sprite names can come from other players' records, so they never lead out of their folder.
+    if (name.find('.') == name.npos) {
+        if (auto text = Files::Read(Files::AssetRoot() / fmt::format("{}/{}{}", folder, name, extension)))
+            return std::move(*text);
+    }
+    throw std::invalid_argument(fmt::format("there is no picture \"{}\" in {}", name, folder));
+}
+
+std::string GlyphSvg(std::string_view name, std::string_view rampName) {
+    const Ramp& ramp = RampNamed(rampName.empty() ? "bone" : rampName);
+    return fmt::format(kGlyphSvg, ReadAsset("glyphs", name, ".path"), ramp[0], ramp[1], ramp[2]);
+}
+
+std::string Dyed(std::string svg, std::string_view dyes) {
+    std::map<std::string, std::string, std::less<>> swaps;
+    for (const std::string& dye : Text::Split(dyes, ',')) {
+        if (dye.empty())
+            continue;
+        const auto [from, to] = SplitAt(dye, '=');
+        for (size_t shade = 0; shade < std::tuple_size_v<Ramp>; ++shade)
+            swaps[RampNamed(from)[shade]] = RampNamed(to)[shade];
+    }
+    for (size_t at = svg.find('#'); at != svg.npos && !swaps.empty(); at = svg.find('#', at + 1)) {
+        if (const auto swap = swaps.find(std::string_view(svg).substr(at, kColorLength)); swap != swaps.end())
+            svg.replace(at, kColorLength, swap->second);
+    }
+    return svg;
+}
+
+std::string AttributeOf(std::string_view svg, std::string_view attribute) {
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    const size_t at = svg.find(opening);
+    return at == svg.npos ? "" : std::string(SplitAt(svg.substr(at + opening.size()), '"').first);
+}
+
+/// `mark` is "x y width height", optionally followed by a clockwise turn in degrees.
+std::string Cropped(std::string svg, const std::string& mark) {
+    float x = 0, y = 0, width = 0, height = 0, turn = 0;
+    std::istringstream(mark) >> x >> y >> width >> height >> turn;
+    svg = Text::Replace(svg, fmt::format("viewBox=\"{}\"", AttributeOf(svg, "viewBox")),
+                        fmt::format("viewBox=\"{} {} {} {}\"", x, y, width, height));
+    if (turn == 0 || svg.find("</defs>") == svg.npos)
+        return svg;
+    const std::string group = fmt::format("</defs><g transform=\"rotate({} {} {})\">", turn, x + width / 2, y + height / 2);
+    return Text::Replace(Text::Replace(svg, "</defs>", group), "</svg>", "</g></svg>");
+}
+
+/// The first layer that has the mark crops them all, so that a doll is cropped by its head.
+void CropAll(std::vector<std::string>& layers, std::string_view crop) {
+    std::string mark;
+    for (size_t i = 0; i < layers.size() && mark.empty(); ++i)
+        mark = AttributeOf(layers[i], fmt::format("data-{}", crop));
+    if (mark.empty())
+        return;
+    for (std::string& layer : layers)
+        layer = Cropped(std::move(layer), mark);
+}
+
+} // namespace
+
+std::vector<std::string> Sprite::ToSvgLayers(std::string_view name) {
+    const auto [stack, crop] = SplitAt(name, '@');
+    std::vector<std::string> layers;
+    for (const std::string& layer : Text::Split(stack, '+')) {
+        const auto [drawing, dyes] = SplitAt(layer, ':');
+        if (drawing.starts_with(kGlyphPrefix))
+            layers.push_back(GlyphSvg(drawing.substr(kGlyphPrefix.size()), dyes));
+        else if (!drawing.empty())
+            layers.push_back(Dyed(ReadAsset("art", drawing, ".svg"), dyes));
+    }
+    if (!crop.empty())
+        CropAll(layers, crop);
+    return layers;
+}
+
+std::string Sprite::FindProblem(std::string_view name) {
+    thread_local std::map<std::string, std::string, std::less<>> verdicts;
+    if (const auto known = verdicts.find(name); known != verdicts.end())
+        return known->second;
+
+    std::string problem;
+    try {
+        ToSvgLayers(name);
+    } catch (const std::invalid_argument& error) {
+        problem = error.what();
+    }
+    return verdicts[std::string(name)] = problem;
+}

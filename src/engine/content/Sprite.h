@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A picture is named by one text, the same in C++, QML and content:
+///
+///     enemies/slime                        art/enemies/slime.svg
+///     enemies/slime:rose=slime,gold=red    with colour ramps of art/ramps.json swapped
+///     hero/base-head+hero/face-bold        layers, back to front, each with its own dyes
+///     enemies/goblin@portrait              the square that the drawing marks as `data-portrait` (or `data-icon`)
+///     glyph/burning-meteor:flame           an icon, inked and filled with a ramp ("bone" when none is given)
+namespace Sprite {
+
+/// Why `name` can't be drawn; empty when it can. The empty name is no picture, and no problem.
+std::string FindProblem(std::string_view name);
+
+/// One SVG document for each layer. Throws `std::invalid_argument` for a name with a problem.
+std::vector<std::string> ToSvgLayers(std::string_view name);
+
+} // namespace Sprite

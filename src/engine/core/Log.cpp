@@ -1,0 +1,35 @@
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+constexpr size_t kMaxKeptErrors = 100;
+
+std::mutex g_Mutex;
+std::vector<std::string> g_Errors;
+
+} // namespace
+
+void Log::Write(Level level, std::string_view message) {
+    static const bool isVerbose = std::getenv("HEXBOUND_LOG") != nullptr;
+    if (level != Level::Error && !isVerbose)
+        return;
+
+    constexpr std::string_view prefixes[] = {"", "warning: ", "error: "};
+    const std::scoped_lock lock(g_Mutex);
+    fmt::print(stderr, "{}{}\n", prefixes[static_cast<int>(level)], message);
+    if (level == Level::Error && g_Errors.size() < kMaxKeptErrors)
+        g_Errors.emplace_back(message);
+}
+
+std::vector<std::string> Log::TakeErrors() {
+    const std::scoped_lock lock(g_Mutex);
+    return std::exchange(g_Errors, {});
+}
+
+void Log::Escaped(std::string_view where, const std::exception& exception) {
+    Error("{} (in {})", exception.what(), where);
+}

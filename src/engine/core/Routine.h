@@ -1,0 +1,83 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+struct RoutineState;
+
+/// A long operation, written as a coroutine and run by `Component::Start`; awaiting one runs it in place.
+/// Take parameters by value, and never make a capturing lambda a routine: both would dangle after the first wait.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    /// Hands control back to the awaiting routine, unless the whole chain has been stopped.
+    struct ReturnToCaller : std::suspend_always {
+        std::coroutine_handle<> await_suspend(Handle finished) const noexcept;
+    };
+
+    /// What the scheduler knows about one frame of a chain of nested routines.
+    struct promise_type {
+        RoutineState* State = nullptr;
+        std::coroutine_handle<> Caller;
+        std::exception_ptr Failure;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        ReturnToCaller final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { Failure = std::current_exception(); }
+    };
+
+    Routine(Routine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}
+    ~Routine();
+
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle caller);
+    void await_resume() const;
+
+private:
+    friend class Scheduler;
+
+    explicit Routine(Handle handle) : m_Handle(handle) {}
+
+    Handle m_Handle;
+};
+
+/// What a routine awaits. Every wait yields at least one frame, even if its condition already holds.
+class [[nodiscard]] Wait {
+public:
+    explicit Wait(std::function<bool()> isOver) : m_IsOver(std::move(isOver)) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle waiting);
+    void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> m_IsOver;
+};
+
+Wait NextFrame();
+Wait Seconds(float seconds);
+/// Ignores the time scale.
+Wait RealSeconds(float seconds);
+Wait Until(std::function<bool()> condition);
+Wait While(std::function<bool()> condition);
+
+/// Lets the starter of a routine or timer stop it. Dropping the handle leaves it running.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : m_State(std::move(state)) {}
+
+    bool IsRunning() const;
+    /// From inside the routine itself, it runs on to its next wait.
+    void Stop();
+
+private:
+    std::weak_ptr<RoutineState> m_State;
+};

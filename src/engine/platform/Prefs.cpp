@@ -1,0 +1,109 @@
+#include "engine/platform/Prefs.h"
+
+#include "engine/Engine.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr double kSaveDelaySeconds = 0.25;
+
+/// The preferences in memory, and when they must next be written.
+struct Store {
+    std::filesystem::path File = Engine::Current().Options().DataFolder / "preferences.json";
+    nlohmann::json Values = nlohmann::json::object();
+    std::optional<double> SaveTime;
+
+    Store() {
+        const auto text = Files::Read(File);
+        if (!text)
+            return;
+        if (auto parsed = nlohmann::json::parse(*text, nullptr, false); parsed.is_object())
+            Values = std::move(parsed);
+        else
+            SetDamagedFileAside();
+    }
+
+    void SetDamagedFileAside() const {
+        const std::string aside = File.string() + ".damaged";
+        std::error_code error;
+        std::filesystem::rename(File, aside, error);
+        fmt::print(stderr, "The preferences were damaged, so the game starts with defaults. The old file is {}\n",
+                   error ? File.string() : aside);
+    }
+};
+
+const nlohmann::json& Lookup(std::string_view key) {
+    static const nlohmann::json absent;
+    const nlohmann::json& values = AppState<Store>().Values;
+    const auto found = values.find(key);
+    return found == values.end() ? absent : *found;
+}
+
+nlohmann::json& Change() {
+    Store& store = AppState<Store>();
+    if (!store.SaveTime)
+        store.SaveTime = Time::RealNow() + kSaveDelaySeconds;
+    return store.Values;
+}
+
+void Put(std::string_view key, nlohmann::json value) {
+    if (Lookup(key) != value)
+        Change()[std::string(key)] = std::move(value);
+}
+
+} // namespace
+
+bool Prefs::Has(std::string_view key) {
+    return !Lookup(key).is_null();
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return Lookup(key).is_number_integer() ? Lookup(key).get<int>() : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    return Lookup(key).is_number() ? Lookup(key).get<float>() : fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return Lookup(key).is_string() ? Lookup(key).get<std::string>() : std::string(fallback);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, value);
+}
+
+void Prefs::Delete(std::string_view key) {
+    if (Has(key))
+        Change().erase(std::string(key));
+}
+
+void Prefs::DeleteAll() {
+    Change().clear();
+}
+
+void Prefs::Save() {
+    Store& store = AppState<Store>();
+    if (!std::exchange(store.SaveTime, std::nullopt))
+        return;
+    const std::string text = store.Values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!Files::WriteAtomically(store.File, text))
+        Log::Error("can't write {}; is the disk full?", store.File.string());
+}
+
+void Prefs::SaveWhenDue() {
+    if (const auto due = AppState<Store>().SaveTime; due && Time::RealNow() >= *due)
+        Save();
+}

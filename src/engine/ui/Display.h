@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/Value.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct Camera;
+
+namespace ui {
+
+inline constexpr Vec2 kDesignSize{1280, 640};
+
+using SignalHandler = std::function<void(const Value::Array& arguments)>;
+
+/// A loaded QML file. Widgets go by their `objectName`, the root by the empty name; a wrong name is an error.
+class ViewPeer {
+public:
+    virtual ~ViewPeer() = default;
+
+    virtual void Require(const std::string& widget) = 0;
+    virtual void Set(const std::string& widget, std::string_view property, const Value& value) = 0;
+    virtual Value Get(const std::string& widget, std::string_view property) = 0;
+    virtual void Call(const std::string& widget, std::string_view function, const Value::Array& arguments) = 0;
+    virtual void Connect(const std::string& widget, std::string_view signal, SignalHandler handler) = 0;
+    virtual Rect ScreenRect(const std::string& widget) = 0;
+
+    /// Puts the view into the `Dock` of that name, now or when there is one, above what is there.
+    virtual void DockAt(const std::string& dock) = 0;
+};
+
+/// What the engine needs of the window, so that nothing else includes the toolkit.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// Makes a view of `file`, whose root starts with `properties`. Null, with an error, when that fails.
+    virtual std::unique_ptr<ViewPeer> Load(const std::string& file, const Props& properties) = 0;
+    virtual Vec2 CanvasSize() const = 0;
+    /// The place on screen of the first visible widget of that name, in any view.
+    virtual std::optional<Rect> Locate(std::string_view widget) const = 0;
+
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void CopyToClipboard(const std::string& text) = 0;
+
+    /// Raises what the player did since the last frame.
+    virtual void DeliverInput() = 0;
+    /// Steps the animations and points the world at `camera`.
+    virtual void FinishFrame(const Camera& camera) = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#include "engine/ui/View.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Display.h"
+
+#include <algorithm>
+
+namespace ui {
+
+View::View(std::string file, std::string dock) : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)) {
+    Set("visible", false);
+}
+
+View::~View() = default;
+
+void View::Show() {
+    if (std::exchange(m_IsShown, true))
+        return;
+    if (m_Peer)
+        m_Peer->DockAt(m_Dock);
+    Load();
+    Set("visible", true);
+}
+
+void View::Hide() {
+    if (std::exchange(m_IsShown, false))
+        Set("visible", false);
+}
+
+void View::MoveToDock(std::string dock) {
+    m_Dock = std::move(dock);
+    if (m_Peer)
+        m_Peer->DockAt(m_Dock);
+}
+
+View::WidgetState& View::StateOf(const std::string& widget) {
+    const auto found = std::ranges::find(m_Widgets, widget, &WidgetState::Name);
+    return found != m_Widgets.end() ? *found : m_Widgets.emplace_back(WidgetState{widget});
+}
+
+ViewPeer* View::Load() {
+    Display* display = Engine::Current().Display();
+    if (!display || std::exchange(m_HasTriedLoading, true))
+        return m_Peer.get();
+
+    m_Peer = display->Load(m_File, StateOf({}).Properties);
+    if (m_Peer) {
+        m_Peer->DockAt(m_Dock);
+        for (WidgetState& state : m_Widgets)
+            Apply(state);
+    }
+    return m_Peer.get();
+}
+
+void View::Apply(WidgetState& state) {
+    // The root got its properties as it was made.
+    if (!state.Name.empty()) {
+        m_Peer->Require(state.Name);
+        for (const Field& field : state.Properties.Fields())
+            m_Peer->Set(state.Name, field.Name, field.Content);
+    }
+    for (auto& [signal, handler] : std::exchange(state.Connections, {}))
+        m_Peer->Connect(state.Name, signal, std::move(handler));
+}
+
+std::optional<Rect> Locate(std::string_view widget) {
+    const Display* display = Engine::Current().Display();
+    return display ? display->Locate(widget) : std::nullopt;
+}
+
+} // namespace ui

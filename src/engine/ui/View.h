@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+#include <optional>
+
+namespace ui {
+
+class ViewPeer;
+
+/// The docks that are always there, from back to front. A view can offer more with `Dock { name: "..." }`.
+namespace Layer {
+inline constexpr const char* Backdrop = "backdrop";
+inline constexpr const char* World = "world";
+inline constexpr const char* Hud = "hud";
+inline constexpr const char* Screen = "screen";
+inline constexpr const char* Popup = "popup";
+inline constexpr const char* Tooltip = "tooltip";
+inline constexpr const char* Guide = "guide";
+inline constexpr const char* Cover = "cover";
+inline constexpr const char* Alert = "alert";
+} // namespace Layer
+
+/// One instance of a QML file (named from src/), and the handle to its root. It starts hidden, and its file is loaded
+/// when it is first needed. Declare it before the handles to its widgets.
+class View : public Widget {
+public:
+    View(std::string file, std::string dock);
+    ~View() override;
+
+    /// A view that was hidden comes to the front of its dock.
+    void Show();
+    void Hide();
+    void SetVisible(bool visible) { visible ? Show() : Hide(); }
+    bool IsVisible() const { return m_IsShown; }
+    bool IsLoaded() const { return m_Peer != nullptr; }
+
+    void MoveToDock(std::string dock);
+
+private:
+    friend class Widget;
+
+    /// What has been asked of a widget, kept for when the file loads.
+    struct WidgetState {
+        std::string Name;
+        Props Properties{};
+        std::vector<std::pair<std::string, std::function<void(const Value::Array&)>>> Connections{};
+    };
+
+    WidgetState& StateOf(const std::string& widget);
+    ViewPeer* Load();
+    void Apply(WidgetState& state);
+
+    std::string m_File;
+    std::string m_Dock;
+    std::vector<WidgetState> m_Widgets;
+    std::unique_ptr<ViewPeer> m_Peer;
+    bool m_IsShown = false;
+    bool m_HasTriedLoading = false;
+};
+
+/// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
+std::optional<Rect> Locate(std::string_view widget);
+
+} // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+/// The orthographic view of the world. At zoom 1 a tile of 2.56 units is 96 canvas pixels wide.
+struct Camera {
+    static constexpr float kPixelsPerUnit = 37.5f;
+
+    /// The world point at the centre of the screen.
+    Vec2 Position;
+    float Zoom = 1;
+    /// Added to the position for drawing only.
+    Vec2 Shake;
+
+    static Camera& Main();
+    /// In canvas pixels: at least 1280x640, and wider or taller as the window is.
+    static Vec2 ScreenSize();
+
+    Vec2 WorldToScreen(Vec2 point) const;
+    Vec2 ScreenToWorld(Vec2 point) const;
+};

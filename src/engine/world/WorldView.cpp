@@ -1,0 +1,48 @@
+#include "engine/world/WorldView.h"
+
+#include "engine/Engine.h"
+#include "engine/world/Camera.h"
+
+WorldView::WorldView(std::string file) : View(std::move(file), ui::Layer::World) {}
+
+void WorldView::Follow(SceneObject& object, Vec2 offset) {
+    m_Target = &object;
+    m_Offset = offset;
+    Event<>& frameEnd = Engine::Current().OnFrameEnd;
+    frameEnd.Unsubscribe(this);
+    if (Engine::Current().Display())
+        frameEnd.Subscribe(this, &WorldView::CatchUp);
+}
+
+void WorldView::CatchUp() {
+    if (m_Target) {
+        const Vec2 position = m_Target->Position() + m_Offset;
+        if (std::exchange(m_ShownAt, position) != position)
+            Set({{"x", position.X * Camera::kPixelsPerUnit}, {"y", -position.Y * Camera::kPixelsPerUnit}});
+    }
+    SetVisible(m_Target && m_Target->IsActive() && !m_IsHidden);
+}
+
+WorldEffect::WorldEffect(std::string file, const ui::Props& properties) : m_View(std::move(file)) {
+    m_View.Set(properties);
+}
+
+void WorldEffect::Play(std::string file, Vec2 position, const ui::Props& properties, Ref<SceneObject> parent) {
+    if (!Engine::Current().Display() || (parent && !parent->IsActive()))
+        return;
+    const auto assemble = [&](SceneObject& object) {
+        object.SetPosition(position);
+        object.Add<WorldEffect>(std::move(file), properties);
+    };
+    Instantiate("Effect", assemble, parent);
+}
+
+void WorldEffect::OnCreate() {
+    m_View.Follow(Object());
+    Start(PlayAndEnd());
+}
+
+Routine WorldEffect::PlayAndEnd() {
+    co_await m_Clip.PlayToEnd();
+    Object().Destroy();
+}
