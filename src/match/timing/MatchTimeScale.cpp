@@ -1,0 +1,47 @@
+#include "match/timing/MatchTimeScale.h"
+
+#include "match/referee/MatchState.h"
+
+#include <array>
+
+namespace {
+
+struct Factors {
+    float Time;
+    float Speed;
+};
+
+constexpr std::array<Factors, 3> kFactors{{{1, 1}, {0.7f, 1.2f}, {0.5f, 1.4f}}};
+
+struct Pace {
+    GameSpeed Chosen = GameSpeed::Fast;
+    Factors Current = kFactors.front();
+};
+
+} // namespace
+
+float MatchTimeScale::TimeScale() {
+    return AppState<Pace>().Current.Time;
+}
+
+float MatchTimeScale::SpeedScale() {
+    return AppState<Pace>().Current.Speed;
+}
+
+void MatchTimeScale::UpdateSpeedClick() {
+    const size_t next = (static_cast<size_t>(AppState<Pace>().Chosen) + 1) % kFactors.size();
+    SetSpeed(static_cast<GameSpeed>(next));
+}
+
+void MatchTimeScale::SetSpeed(GameSpeed speed) {
+    AppState<Pace>() = {speed, kFactors[static_cast<size_t>(speed)]};
+    OnChanged.Raise();
+}
+
+void MatchTimeScale::OnCreate() {
+    // A bot match keeps the pace of a match between people.
+    if (MatchState::IsBotMultiplayer())
+        AppState<Pace>().Current = kFactors.front();
+    else
+        SetSpeed(AppState<Pace>().Chosen);
+}
