@@ -1,0 +1,8 @@
+#include "contract/FunctionRecords.h"
+
+#include <nlohmann/json.hpp>
+
+DEFINE_JSON_RECORD(SkillUnlockData, SkillIds);
+DEFINE_JSON_RECORD(LootTableRequestData, Mode, TableId, Difficulty, MagicFind, Progression);
+DEFINE_JSON_RECORD(DraftRunData, Wave, Skills);
+DEFINE_JSON_RECORD(MatchData, Rounds, WinnerName, LoserName);

@@ -1,0 +1,193 @@
+#include "server/frame/Backend.h"
+
+#include "server/frame/Log.h"
+#include "server/player/Accounts.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+constexpr int MaxAttempts = 8;
+/// A client sends one change at a time, so only its latest answers can be missing. Counted by device, because play
+/// on one must not push out what another has yet to ask for.
+constexpr int AnswersKeptPerDevice = 64;
+
+std::optional<Json> FindStoredAnswer(Database& database, const Session& session, const std::string& requestId) {
+    const SqlValue result = database.QueryValue("SELECT result FROM answers WHERE player_id = ? AND request_id = ?",
+                                                session.PlayerId, requestId);
+    return result.IsNull() ? std::nullopt : std::optional<Json>(std::in_place, Json::parse(result.Text()));
+}
+
+void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const Json& result) {
+    const auto& [playerId, device] = session;
+    const std::int64_t serial =
+        database.QueryValue("SELECT MAX(serial) FROM answers WHERE player_id = ? AND device = ?", playerId, device)
+            .Int64() + 1;
+    database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", playerId, requestId, device, serial,
+                     net::Serialize(result));
+    if (serial % AnswersKeptPerDevice == 0) {
+        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", playerId, device,
+                         serial - AnswersKeptPerDevice);
+    }
+}
+
+std::string Refuse(const std::string& requestId, BackendError error) {
+    return net::Encode(net::Answer{requestId, {}, std::move(error)});
+}
+
+std::string RefuseAsFault(const net::Request& request, const std::exception& fault) {
+    LogError(fmt::format("{} failed: {}", request.Function, fault.what()));
+    return Refuse(request.Id, {BackendErrorCode::InternalError, "The server could not carry out the request"});
+}
+
+} // namespace
+
+Backend::Backend(Settings settings) : m_World(std::move(settings)) {}
+
+std::vector<std::string> Backend::Handle(std::span<const std::string> messages) {
+    std::vector<std::string> answers;
+    try {
+        if (!Connect().IsShared()) {
+            return HandleTogether(messages);
+        }
+        for (const std::string& message : messages) {
+            answers.push_back(Answer(message, [this](const Work& work) { Commit(work); }));
+        }
+    } catch (const StorageError& failure) {
+        // The calls after the failed one are not tried either, so that none overtakes it.
+        const BackendError error = OnUnavailable(failure);
+        for (const std::string& message : messages.subspan(answers.size())) {
+            answers.push_back(Refuse(net::DecodeRequest(message).value_or(net::Request()).Id, error));
+        }
+    }
+    return answers;
+}
+
+// A commit costs a disk flush, so calls that arrive together share one; each can still roll back alone.
+std::vector<std::string> Backend::HandleTogether(std::span<const std::string> messages) {
+    std::vector<std::string> answers;
+    Commit([&](Database& database) {
+        for (const std::string& message : messages) {
+            answers.push_back(Answer(message, [&](const Work& work) {
+                Transaction call(database, Transaction::Scope::Nested);
+                work(database);
+                call.Commit();
+            }));
+        }
+    });
+    return answers;
+}
+
+std::string Backend::Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically) {
+    if (message.size() > net::MaxRequestBytes) {
+        return Refuse("", {BackendErrorCode::RequestTooLarge, "The request is too large"});
+    }
+    const std::optional<net::Request> request = net::DecodeRequest(message);
+    if (!request) {
+        return Refuse("", {BackendErrorCode::InvalidRequest, "A request is a JSON object of id, function and arguments"});
+    }
+    try {
+        Json result;
+        runAtomically([&](Database& database) { result = Run(*request, database); });
+        return net::Encode(net::Answer{request->Id, std::move(result), std::nullopt});
+    } catch (const Refusal& refusal) {
+        return Refuse(request->Id, refusal.GetError());
+    } catch (const StorageError& error) {
+        if (error.GetKind() != StorageError::Kind::Statement) {
+            throw;
+        }
+        return RefuseAsFault(*request, error);
+    } catch (const std::exception& fault) {
+        return RefuseAsFault(*request, fault);
+    }
+}
+
+Json Backend::Run(const net::Request& request, Database& database) {
+    const auto found = m_World.Defined.Endpoints.find(request.Function);
+    Require(found != m_World.Defined.Endpoints.end(), BackendErrorCode::UnknownFunction,
+            "The server has no function " + request.Function);
+    const auto& [access, handler] = found->second;
+
+    Context context(m_World, database, request.Arguments);
+    std::optional<Session> session;
+    if (access != Definitions::Access::Public) {
+        session = Accounts(context).FindSession(request.SessionTicket);
+        Require(session.has_value(), BackendErrorCode::NotAuthenticated, "The session has ended. Log in again");
+        context.SetCaller(session->PlayerId);
+    }
+    const bool isChange = access == Definitions::Access::Change;
+    if (auto stored = isChange ? FindStoredAnswer(database, *session, request.Id) : std::nullopt) {
+        return std::move(*stored);
+    }
+    RunTransactionHooks(context);
+    Json result = handler(context);
+    if (isChange) {
+        StoreAnswer(database, *session, request.Id, result);
+    }
+    return result;
+}
+
+void Backend::Transact(const std::function<void(Context&)>& work) {
+    try {
+        Commit([&](Database& database) {
+            Context context(m_World, database);
+            RunTransactionHooks(context);
+            work(context);
+        });
+    } catch (const StorageError& error) {
+        if (error.GetKind() == StorageError::Kind::Unavailable) {
+            OnUnavailable(error);
+        }
+        throw;
+    }
+}
+
+void Backend::RunTransactionHooks(Context& context) const {
+    for (const auto& hook : m_World.Defined.TransactionHooks) {
+        hook(context);
+    }
+}
+
+void Backend::Commit(const Work& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(Connect());
+            work(*m_Database);
+            transaction.Commit();
+            m_LastOutage.clear();
+            return;
+        } catch (const StorageError& error) {
+            if (error.GetKind() != StorageError::Kind::Conflict || attempt == MaxAttempts) {
+                throw;
+            }
+        }
+    }
+}
+
+Database& Backend::Connect() {
+    if (!m_Database) {
+        auto database = std::make_unique<Database>(m_World.Setup.Database);
+        Migrate(*database, m_World.Defined.Migrations);
+        m_Database = std::move(database);
+    }
+    return *m_Database;
+}
+
+BackendError Backend::OnUnavailable(const StorageError& error) {
+    const bool wasOpen = m_Database != nullptr;
+    if (wasOpen && m_Database->IsShared() && error.GetKind() == StorageError::Kind::Unavailable) {
+        m_Database.reset();
+    }
+    if (std::exchange(m_LastOutage, error.what()) != error.what()) {
+        LogWarning(fmt::format("The database is unavailable: {}", error.what()));
+    }
+    // A player is told what is wrong with their own save file, but nothing about a host's machine.
+    if (!m_World.Setup.IsEmbedded) {
+        return {BackendErrorCode::ServiceUnavailable, "The server cannot reach its database"};
+    }
+    return {BackendErrorCode::ServiceUnavailable,
+            wasOpen ? fmt::format("Your progress cannot be saved: {}", error.what()) : error.what()};
+}
+
+} // namespace server

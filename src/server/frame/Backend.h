@@ -1,0 +1,40 @@
+#pragma once
+
+#include "net/Wire.h"
+#include "server/frame/Context.h"
+
+#include <span>
+
+namespace server {
+
+/// Runs calls against the database: checks the session, replays what has run before, and commits. For one thread.
+class Backend {
+public:
+    /// Throws when the content is wrong. The database is opened when it is first needed, and again after a failure.
+    explicit Backend(Settings settings);
+
+    /// Answers each message, in order. When this returns, every change that an answer reports is durable.
+    std::vector<std::string> Handle(std::span<const std::string> messages);
+
+    /// Runs work that no client called for, such as recording a match, in a transaction. Throws what the work throws.
+    void Transact(const std::function<void(Context&)>& work);
+
+    const World& GetWorld() const { return m_World; }
+
+private:
+    using Work = std::function<void(Database&)>;
+
+    Database& Connect();
+    void Commit(const Work& work);
+    std::vector<std::string> HandleTogether(std::span<const std::string> messages);
+    std::string Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically);
+    Json Run(const net::Request& request, Database& database);
+    void RunTransactionHooks(Context& context) const;
+    BackendError OnUnavailable(const StorageError& error);
+
+    World m_World;
+    std::unique_ptr<Database> m_Database;
+    std::string m_LastOutage;
+};
+
+} // namespace server

@@ -1,0 +1,40 @@
+#include "server/frame/Content.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace server {
+
+Content::Content(std::string directory) : m_Directory(std::move(directory)) {}
+
+const Json& Content::File(const std::string& path) const {
+    if (const auto found = m_Files.find(path); found != m_Files.end()) {
+        return found->second;
+    }
+    QFile file(QString::fromStdString(m_Directory + '/' + path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(fmt::format("{}/{} cannot be read", m_Directory, path));
+    }
+    try {
+        return m_Files.emplace(path, Json::parse(file.readAll().toStdString())).first->second;
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(fmt::format("content/{}: {}", path, error.what()));
+    }
+}
+
+std::vector<std::string> Content::List(const std::string& folder) const {
+    const QDir root(QString::fromStdString(m_Directory));
+    QDirIterator files(root.filePath(QString::fromStdString(folder)), {"*.json"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    std::vector<std::string> paths;
+    while (files.hasNext()) {
+        paths.push_back(root.relativeFilePath(files.next()).toStdString());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace server

@@ -1,0 +1,61 @@
+#include "server/frame/Context.h"
+
+namespace server {
+
+World::World(Settings settings)
+    : Setup(std::move(settings)), Files(Setup.ContentDirectory), Defined(Topic::DefineAll(Files)),
+      Rolls(Setup.Seed ? *Setup.Seed : std::uint64_t{std::random_device()()} << 32 | std::random_device()()) {}
+
+Context::Context(World& world, Database& database, Json arguments)
+    : m_World(world), m_Database(database), m_Arguments(std::move(arguments)),
+      m_Now(std::chrono::floor<std::chrono::seconds>(world.Setup.Clock())) {}
+
+Player& Context::Caller() {
+    Require(m_Caller.has_value(), BackendErrorCode::NotAuthenticated, "You are not logged in");
+    return *m_Caller;
+}
+
+std::optional<Player> Context::FindPlayer(const std::string& playerId) {
+    if (!Sql().QueryRow("SELECT 1 FROM players WHERE id = ?", playerId)) {
+        return std::nullopt;
+    }
+    return Player(*this, playerId);
+}
+
+std::optional<Player> Context::FindPlayerByName(const std::string& displayName) {
+    const SqlValue id = Sql().QueryValue("SELECT id FROM players WHERE name_key = ?", FoldName(displayName));
+    return id.IsNull() ? std::nullopt : std::optional(Player(*this, id.Text()));
+}
+
+Player Context::GetPlayer(const std::string& playerId) {
+    const std::optional<Player> player = FindPlayer(playerId);
+    Require(player.has_value(), BackendErrorCode::AccountNotFound, "Player not found");
+    return *player;
+}
+
+Records Context::Objects(const std::string& entityId) {
+    return {Sql(), entityId, "object"};
+}
+
+std::optional<std::string> Context::FindTitleData(std::string_view key) {
+    const auto& live = m_World.Defined.LiveTitleData;
+    const auto found = live.find(key);
+    return found != live.end() ? found->second(*this) : FindText(m_World.Defined.TitleData, key);
+}
+
+TextMap Context::GetTitleData() {
+    TextMap titleData = m_World.Defined.TitleData;
+    for (const auto& [key, getValue] : m_World.Defined.LiveTitleData) {
+        if (const auto value = getValue(*this)) {
+            titleData[key] = *value;
+        }
+    }
+    return titleData;
+}
+
+const CatalogItem* Context::FindCatalogItem(std::string_view itemId) const {
+    const auto found = m_World.Defined.CatalogIndex.find(itemId);
+    return found == m_World.Defined.CatalogIndex.end() ? nullptr : &m_World.Defined.Catalog[found->second];
+}
+
+} // namespace server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// Where the build and the installer put content/: ../share/hexbound/content, seen from the program.
+std::string GetDefaultContentDirectory();
+
+/// How a server is set up.
+struct Settings {
+    /// A postgres:// URL, the path of a SQLite file, or ":memory:".
+    std::string Database = ":memory:";
+    std::string ContentDirectory = GetDefaultContentDirectory();
+    /// Called on the server's thread.
+    std::function<std::chrono::system_clock::time_point()> Clock = std::chrono::system_clock::now;
+    /// Without a seed every start rolls differently.
+    std::optional<std::uint64_t> Seed;
+    /// Whether unverified sign-in codes and unpaid purchases are accepted.
+    bool AllowStandIns = false;
+    /// Whether the server runs inside the game, for the one player at this machine.
+    bool IsEmbedded = false;
+};
+
+} // namespace server

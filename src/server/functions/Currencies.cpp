@@ -1,0 +1,24 @@
+#include "server/frame/Context.h"
+
+namespace server {
+namespace {
+
+Json AddCurrency(Context& call) {
+    call.Caller().Currencies().Add(call.Args().Text("key"), call.Args().IntFromText("value", 0, MaxInt));
+    return Success();
+}
+
+Json SubtractCurrency(Context& call) {
+    call.Caller().Currencies().Subtract(call.Args().Text("key"), call.Args().IntFromText("value", 0, MaxInt));
+    return Success();
+}
+
+void Define(Registry& registry) {
+    registry.Function(BackendFunctions::CurrencyAdd, AddCurrency);
+    registry.Function(BackendFunctions::CurrencySubtract, SubtractCurrency);
+}
+
+const Topic CurrenciesTopic("currencies", Define);
+
+} // namespace
+} // namespace server

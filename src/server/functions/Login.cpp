@@ -1,0 +1,85 @@
+#include "server/player/Accounts.h"
+
+namespace server {
+namespace {
+
+constexpr size_t MinDeviceIdBytes = 32;
+
+std::string ReadDeviceId(Context& call) {
+    std::string deviceId = call.Args().Text("CustomId");
+    Require(deviceId.size() >= MinDeviceIdBytes, BackendErrorCode::InvalidParams, "The device id is too short");
+    return deviceId;
+}
+
+/// A stand-in code is taken on trust as the name of the outside account.
+std::string ReadGoogleAccount(Context& call) {
+    Require(call.GetSettings().AllowStandIns, BackendErrorCode::NotAllowed, "This server does not offer sign-in");
+    std::string code = call.Args().Text("ServerAuthCode");
+    Require(!code.empty(), BackendErrorCode::InvalidParams, "The sign-in code is empty");
+    return code;
+}
+
+Json LoginWithDevice(Context& call) {
+    Accounts accounts(call);
+    const std::string deviceId = ReadDeviceId(call);
+    return accounts.StartSession(accounts.FindOrCreate(Credential::Device, deviceId), deviceId);
+}
+
+Json LoginWithGoogle(Context& call) {
+    Accounts accounts(call);
+    return accounts.StartSession(accounts.FindOrCreate(Credential::Google, ReadGoogleAccount(call)), ReadDeviceId(call));
+}
+
+Json LinkDevice(Context& call) {
+    Accounts(call).Link(call.Caller(), Credential::Device, ReadDeviceId(call));
+    return Success();
+}
+
+Json LinkGoogle(Context& call) {
+    Accounts accounts(call);
+    const std::string account = ReadGoogleAccount(call);
+    if (const auto holder = accounts.Find(Credential::Google, account)) {
+        Require(holder->Id() == call.Caller().Id(), BackendErrorCode::LinkedAccountAlreadyClaimed,
+                "That account is linked to another player");
+        return Success();
+    }
+    Require(!accounts.HasCredential(call.Caller(), Credential::Google), BackendErrorCode::AlreadyExists,
+            "This player is already linked");
+    accounts.Link(call.Caller(), Credential::Google, account);
+    return Success();
+}
+
+Json GetCombinedInfo(Context& call) {
+    Player& player = call.Caller();
+    for (const PlayerHook& hook : call.GetDefinitions().LoginHooks) {
+        hook(call, player);
+    }
+    Accounts(call).MarkAsKnown(player);
+    return CombinedInfo{.TitleData = call.GetTitleData(),
+                        .UserData = player.UserData().GetAll(),
+                        .UserReadOnlyData = player.ReadOnlyData().GetAll(),
+                        .AccountInfo = player.GetAccountInfo(),
+                        .UserInventory = player.Inventory().GetAll(),
+                        .PlayerStatistics = player.Statistics().GetAll(),
+                        .UserVirtualCurrency = player.Currencies().GetAll(),
+                        .UserVirtualCurrencyRechargeTimes = player.Currencies().GetRechargeTimes()};
+}
+
+Json RegisterForPush(Context& call) {
+    call.Caller().InternalData().Set("push_token", call.Args().Text("DeviceToken"));
+    return Success();
+}
+
+void Define(Registry& registry) {
+    registry.Public(BackendOperations::LoginWithDevice, LoginWithDevice);
+    registry.Public(BackendOperations::LoginWithGoogle, LoginWithGoogle);
+    registry.Function(BackendOperations::LinkDevice, LinkDevice);
+    registry.Function(BackendOperations::LinkGoogle, LinkGoogle);
+    registry.Query(BackendOperations::GetCombinedInfo, GetCombinedInfo);
+    registry.Query(BackendOperations::RegisterForPush, RegisterForPush);
+}
+
+const Topic LoginTopic("login", Define);
+
+} // namespace
+} // namespace server

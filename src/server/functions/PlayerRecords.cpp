@@ -1,0 +1,97 @@
+#include "server/frame/Context.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+using namespace GameStatics;
+using WritableKeys = Definitions::ByName<std::vector<RecordHook>>;
+
+constexpr size_t MaxRecordBytes = 64 * 1024;
+
+/// Stores the text of an argument under a key, or deletes the key when the argument is null.
+void Write(Context& call, Records records, const WritableKeys& writable, const std::string& key,
+           const std::string& argument) {
+    const auto hooks = writable.find(key);
+    Require(hooks != writable.end(), BackendErrorCode::NotAllowed, fmt::format("The game may not write '{}'", key));
+    const bool isDeletion = call.Args().Field(argument).is_null();
+    const std::string value = isDeletion ? "" : call.Args().Text(argument, MaxRecordBytes);
+    for (const RecordHook& hook : hooks->second) {
+        hook(call, value);
+    }
+    if (isDeletion) {
+        records.Remove(key);
+    } else {
+        records.Set(key, value);
+    }
+}
+
+void WriteUserData(Context& call, const std::string& key, const std::string& argument) {
+    const bool deletesMail = key.find("mail") != std::string::npos && call.Args().Field(argument).is_null();
+    if (deletesMail) {
+        call.Caller().UserData().Remove(key);
+    } else {
+        Write(call, call.Caller().UserData(), call.GetDefinitions().WritableUserData, key, argument);
+    }
+}
+
+void WriteReadOnlyData(Context& call, const std::string& key, const std::string& argument) {
+    // The server records the ticket itself at login; stored here, other players could read it.
+    if (key != KEY_SESSION_TICKET) {
+        Write(call, call.Caller().ReadOnlyData(), call.GetDefinitions().WritableReadOnlyData, key, argument);
+    }
+}
+
+template <auto WriteRecord> Json UpdateOne(Context& call) {
+    WriteRecord(call, call.Args().Text("key"), "value");
+    return Success();
+}
+
+template <auto WriteRecord> Json UpdateMany(Context& call) {
+    for (const std::string& key : call.Args().GetNames()) {
+        WriteRecord(call, key, key);
+    }
+    return Success();
+}
+
+Json GetUserReadOnlyData(Context& call) {
+    const Records records = call.GetPlayer(call.Args().Text("BackendId")).ReadOnlyData();
+    DataResult result;
+    for (const std::string& key : call.Args().Texts("Keys", 64)) {
+        if (const auto value = records.Find(key)) {
+            result.Data[key] = *value;
+        }
+    }
+    return result;
+}
+
+void AllowTheGamesWrites(Registry& registry) {
+    for (const char* key : {KEY_TERMS, KEY_UNLOCKED_AVATARS, KEY_NAME_CHANGES, KEY_CLAIMED_REWARDS_STREAK,
+                            KEY_DAILY_QUESTS, KEY_WEEKLY_QUESTS, KEY_TOWER_BONUSES2, KEY_SEASONAL_EVENT,
+                            KEY_UNLOCKED_SKILLS}) {
+        registry.WritableUserData(key);
+    }
+    for (const char* key : {KEY_IDLE_GOLD_STACKS, KEY_LEVEL_REWARD_PASS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS,
+                            KEY_ACHIEVEMENTS, KEY_ADVENTURE_LEVELS, KEY_CHALLENGE, KEY_GUILD_REWARDS, KEY_MEMBERSHIP,
+                            KEY_ACTIVE_SKILLS, KEY_SKIN, KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
+        registry.WritableReadOnlyData(key);
+    }
+    for (const char* difficulty : {"Hard", "Nightmare"}) {
+        registry.WritableReadOnlyData(fmt::format("{}_{}", KEY_ADVENTURE_LEVELS, difficulty));
+    }
+}
+
+void Define(Registry& registry) {
+    registry.Function(BackendFunctions::PlayerDataUpdate, UpdateOne<WriteUserData>);
+    registry.Function(BackendFunctions::PlayerDataUpdateMany, UpdateMany<WriteUserData>);
+    registry.Function(BackendFunctions::PlayerReadOnlyDataUpdate, UpdateOne<WriteReadOnlyData>);
+    registry.Function(BackendFunctions::PlayerReadOnlyDataUpdateMany, UpdateMany<WriteReadOnlyData>);
+    registry.Query(BackendOperations::GetUserReadOnlyData, GetUserReadOnlyData);
+    AllowTheGamesWrites(registry);
+}
+
+const Topic PlayerRecordsTopic("player-records", Define);
+
+} // namespace
+} // namespace server

@@ -1,0 +1,38 @@
+#include "server/frame/Context.h"
+
+#include <fmt/chrono.h>
+
+namespace server {
+namespace {
+
+Json GetTitleData(Context& call) {
+    DataResult result;
+    for (const std::string& key : call.Args().Texts("Keys")) {
+        if (const auto value = call.FindTitleData(key)) {
+            result.Data[key] = *value;
+        }
+    }
+    return result;
+}
+
+Json GetCatalog(Context& call) {
+    return {{"Catalog", call.GetCatalog()}};
+}
+
+Json GetServerDate(Context& call) {
+    return {{"response", fmt::format(R"({{"currentDateTime":"{:%FT%TZ}"}})", fmt::gmtime(call.UnixTime()))}};
+}
+
+void Define(Registry& registry) {
+    for (const auto& entry : registry.GetContent().File("backend/title.json").items()) {
+        registry.TitleData(entry.key(), entry.value());
+    }
+    registry.Query(BackendOperations::GetTitleData, GetTitleData);
+    registry.Query(BackendOperations::GetCatalog, GetCatalog);
+    registry.Query(BackendFunctions::GetServerDate, GetServerDate);
+}
+
+const Topic TitleTopic("title", Define);
+
+} // namespace
+} // namespace server

@@ -1,0 +1,87 @@
+#include "server/host/EmbeddedServer.h"
+
+#include <atomic>
+#include <deque>
+
+namespace server {
+namespace {
+
+/// A game that leaves this many messages unread is hung up on.
+constexpr size_t MaxUnreadMessages = 16384;
+
+/// Holds what the server's thread has sent until the game's thread reads it.
+class LocalPeer final : public Peer, public std::enable_shared_from_this<LocalPeer> {
+public:
+    explicit LocalPeer(Server& server) : m_Server(server) {}
+
+    void Send(std::string message) override {
+        std::unique_lock lock(m_Mutex);
+        if (m_Unread.size() >= MaxUnreadMessages) {
+            lock.unlock();
+            Close();
+        } else if (m_IsOpen) {
+            m_Unread.push_back(std::move(message));
+        }
+    }
+
+    void Close() override {
+        if (m_IsOpen.exchange(false)) {
+            m_Server.Close(shared_from_this());
+        }
+    }
+
+    bool IsOpen() const { return m_IsOpen; }
+
+    std::optional<std::string> TakeMessage() {
+        const std::scoped_lock lock(m_Mutex);
+        std::optional<std::string> message;
+        if (!m_Unread.empty()) {
+            message = std::move(m_Unread.front());
+            m_Unread.pop_front();
+        }
+        return message;
+    }
+
+private:
+    Server& m_Server;
+    std::mutex m_Mutex;
+    std::deque<std::string> m_Unread;
+    std::atomic<bool> m_IsOpen = true;
+};
+
+/// The game's end of a LocalPeer.
+class LocalConnection final : public net::Connection {
+public:
+    LocalConnection(Server& server, std::string_view service)
+        : m_Server(server), m_Peer(std::make_shared<LocalPeer>(server)) {
+        if (!server.Open(std::string(service), m_Peer)) {
+            m_Peer->Close();
+        }
+    }
+
+    ~LocalConnection() override { m_Peer->Close(); }
+
+    State GetState() const override { return m_Peer->IsOpen() ? State::Open : State::Closed; }
+    void Send(std::string message) override { m_Server.Deliver(m_Peer, std::move(message)); }
+    std::optional<std::string> Receive() override { return m_Peer->TakeMessage(); }
+
+private:
+    Server& m_Server;
+    std::shared_ptr<LocalPeer> m_Peer;
+};
+
+Settings ForOnePlayer(Settings settings) {
+    settings.AllowStandIns = true;
+    settings.IsEmbedded = true;
+    return settings;
+}
+
+} // namespace
+
+EmbeddedServer::EmbeddedServer(Settings settings) : m_Server(ForOnePlayer(std::move(settings))) {}
+
+std::unique_ptr<net::Connection> EmbeddedServer::Connect(std::string_view service) {
+    return std::make_unique<LocalConnection>(m_Server, service);
+}
+
+} // namespace server

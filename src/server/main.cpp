@@ -1,0 +1,85 @@
+#include "contract/GameConfigurations.h"
+#include "server/frame/Log.h"
+#include "server/host/SocketListener.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QUrl>
+#include <csignal>
+#include <sys/signalfd.h>
+
+namespace {
+
+struct Options {
+    server::Settings Server;
+    server::ListenSettings Listen;
+};
+
+Options ReadOptions(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Serves Hexbound's accounts, saves, duels and chat to many players.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"listen", "The address to bind. The default is 127.0.0.1:7350; port 0 picks a free one.", "HOST:PORT",
+         "127.0.0.1:7350"},
+        {"database", "A SQLite file, or postgres://USER@HOST/NAME (the password may come from PGPASSWORD).", "FILE|URL",
+         "hexbound-server.sqlite"},
+        {"tls-cert", "A PEM certificate chain; players then connect with wss://.", "FILE"},
+        {"tls-key", "The certificate's PEM private key.", "FILE"},
+        {"content", "The game's content folder, if not the installed one.", "DIR"},
+        {"allow-stand-ins", "Accept unpaid purchases and unverified sign-in codes. For testing only."},
+    });
+    parser.process(application);
+
+    const QUrl address("ws://" + parser.value("listen"));
+    if (!address.isValid() || address.port() < 0 || !parser.positionalArguments().isEmpty()) {
+        throw std::runtime_error("Expected --listen HOST:PORT and no other arguments; see --help");
+    }
+    if (parser.isSet("tls-cert") != parser.isSet("tls-key")) {
+        throw std::runtime_error("--tls-cert and --tls-key go together");
+    }
+    Options options;
+    options.Listen = {address.host().isEmpty() ? options.Listen.Host : address.host().toStdString(), address.port(),
+                      parser.value("tls-cert").toStdString(), parser.value("tls-key").toStdString()};
+    options.Server.Database = parser.value("database").toStdString();
+    options.Server.AllowStandIns = parser.isSet("allow-stand-ins");
+    if (parser.isSet("content")) {
+        options.Server.ContentDirectory = parser.value("content").toStdString();
+    }
+    return options;
+}
+
+/// Turns SIGINT and SIGTERM into a readable descriptor. Called before any thread starts, as threads inherit the mask.
+int CatchStopSignals() {
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    return signalfd(-1, &stopSignals, SFD_CLOEXEC);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int stopSignals = CatchStopSignals();
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(GameConfigurations::AppVersion);
+    try {
+        const Options options = ReadOptions(application);
+        server::Server server(options.Server);
+        // Opens and migrates the database now, so that a wrong address stops the start rather than every login.
+        server.Transact([](server::Context&) {});
+        const server::SocketListener listener(server, options.Listen);
+
+        const QSocketNotifier stop(stopSignals, QSocketNotifier::Read);
+        QObject::connect(&stop, &QSocketNotifier::activated, &QCoreApplication::quit);
+        server::LogInfo("listening on " + listener.GetUrl());
+        return QCoreApplication::exec();
+    } catch (const std::exception& error) {
+        server::LogError(error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,71 @@
+#include "server/player/Accounts.h"
+
+#include "net/Secrets.h"
+
+namespace server {
+namespace {
+
+const char* GetName(Credential kind) {
+    return kind == Credential::Device ? "device" : "google";
+}
+
+} // namespace
+
+std::optional<Player> Accounts::Find(Credential kind, const std::string& secret) const {
+    const SqlValue id = m_Context.Sql().QueryValue(
+        "SELECT player_id FROM credentials WHERE kind = ? AND secret_hash = ?", GetName(kind), net::HashSecret(secret));
+    return id.IsNull() ? std::nullopt : std::optional(Player(m_Context, id.Text()));
+}
+
+Player Accounts::FindOrCreate(Credential kind, const std::string& secret) {
+    if (const auto known = Find(kind, secret)) {
+        return *known;
+    }
+    std::string id;
+    do {
+        id = m_Context.Random().NewId();
+    } while (m_Context.FindPlayer(id));
+    m_Context.Sql().Execute("INSERT INTO players (id, created) VALUES (?, ?)", id, m_Context.UnixTime());
+
+    Player player(m_Context, id);
+    Link(player, kind, secret);
+    for (const PlayerHook& hook : m_Context.GetDefinitions().NewAccountHooks) {
+        hook(m_Context, player);
+    }
+    return player;
+}
+
+void Accounts::Link(const Player& player, Credential kind, const std::string& secret) {
+    m_Context.Sql().Execute("INSERT INTO credentials VALUES (?, ?, ?) "
+                            "ON CONFLICT (kind, secret_hash) DO UPDATE SET player_id = excluded.player_id",
+                            GetName(kind), net::HashSecret(secret), player.Id());
+}
+
+bool Accounts::HasCredential(const Player& player, Credential kind) const {
+    return m_Context.Sql()
+        .QueryRow("SELECT 1 FROM credentials WHERE player_id = ? AND kind = ?", player.Id(), GetName(kind))
+        .has_value();
+}
+
+LoginResult Accounts::StartSession(const Player& player, const std::string& deviceId) {
+    Database& sql = m_Context.Sql();
+    const std::string ticket = net::NewSecret();
+    sql.Execute("INSERT INTO sessions VALUES (?, ?, ?) ON CONFLICT (player_id) DO UPDATE "
+                "SET ticket_hash = excluded.ticket_hash, device = excluded.device",
+                player.Id(), net::HashSecret(ticket), net::HashSecret(deviceId).substr(0, 16));
+    sql.Execute("UPDATE players SET last_login = ? WHERE id = ?", m_Context.UnixTime(), player.Id());
+    const bool isNew = sql.QueryValue("SELECT is_new FROM players WHERE id = ?", player.Id()).Int() != 0;
+    return {ticket, player.Id(), {player.Id(), EntityKey::PlayerType}, isNew};
+}
+
+std::optional<Session> Accounts::FindSession(const std::string& ticket) const {
+    const auto row =
+        m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ?", net::HashSecret(ticket));
+    return row ? std::optional(Session{(*row)[0].Text(), (*row)[1].Text()}) : std::nullopt;
+}
+
+void Accounts::MarkAsKnown(const Player& player) {
+    m_Context.Sql().Execute("UPDATE players SET is_new = 0 WHERE id = ? AND is_new <> 0", player.Id());
+}
+
+} // namespace server

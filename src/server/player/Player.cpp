@@ -1,0 +1,82 @@
+#include "server/player/Player.h"
+
+#include "contract/GameConfigurations.h"
+#include "contract/TextParsing.h"
+#include "server/player/Accounts.h"
+
+#include <QString>
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+void RequireValidName(const std::string& name) {
+    using GameConfigurations::MaxNameLength, GameConfigurations::MinNameLength;
+    Require(TextParsing::CountCharacters(TextParsing::Trim(name)) >= MinNameLength &&
+                TextParsing::CountCharacters(name) <= MaxNameLength,
+            BackendErrorCode::InvalidParams,
+            fmt::format("A name needs {} to {} characters", MinNameLength, MaxNameLength));
+    // Names are shown to other players inside marked-up text.
+    const bool isPlain = std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '<' || c == '>'; });
+    Require(isPlain, BackendErrorCode::InvalidParams, "A name cannot hold angle brackets or line breaks");
+}
+
+} // namespace
+
+std::string FoldName(const std::string& name) {
+    return QString::fromStdString(name).normalized(QString::NormalizationForm_KC).simplified().toCaseFolded().toStdString();
+}
+
+Records Player::UserData() const {
+    return {m_Context->Sql(), m_Id, "user"};
+}
+
+Records Player::ReadOnlyData() const {
+    return {m_Context->Sql(), m_Id, "readonly"};
+}
+
+Records Player::InternalData() const {
+    return {m_Context->Sql(), m_Id, "internal"};
+}
+
+void Player::AddExperience(int amount) {
+    if (amount <= 0) {
+        return;
+    }
+    Statistics().Add(GameStatics::KEY_EXPERIENCE, amount);
+    for (const ExperienceHook& hook : m_Context->GetDefinitions().ExperienceHooks) {
+        hook(*m_Context, *this, amount);
+    }
+}
+
+bool Player::IsMember() const {
+    return ReadOnlyData().IsTrue(GameStatics::KEY_MEMBERSHIP);
+}
+
+void Player::SetDisplayName(const std::string& name) {
+    RequireValidName(name);
+    const std::optional<Player> holder = m_Context->FindPlayerByName(name);
+    Require(!holder || holder->Id() == m_Id, BackendErrorCode::NameNotAvailable, "Name not available");
+    m_Context->Sql().Execute("UPDATE players SET display_name = ?, name_key = ? WHERE id = ?", name, FoldName(name),
+                             m_Id);
+    // Guild lists read the name from the entity object; written in the same transaction, the two cannot disagree.
+    m_Context->Objects(m_Id).Set("DisplayName", name);
+}
+
+void Player::SetAvatarUrl(const std::string& url) {
+    m_Context->Sql().Execute("UPDATE players SET avatar_url = ? WHERE id = ?", url, m_Id);
+}
+
+UserAccountInfo Player::GetAccountInfo() const {
+    const PlayerProfile profile = GetProfile();
+    return {m_Id, {m_Id, EntityKey::PlayerType}, profile.DisplayName, profile.AvatarUrl,
+            Accounts(*m_Context).HasCredential(*this, Credential::Google)};
+}
+
+PlayerProfile Player::GetProfile() const {
+    const Row row =
+        m_Context->Sql().QueryRow("SELECT display_name, avatar_url, last_login FROM players WHERE id = ?", m_Id).value();
+    return {m_Id, row[0].Text(), row[1].Text(), Statistics().GetAll(), row[2].Int64()};
+}
+
+} // namespace server

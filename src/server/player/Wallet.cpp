@@ -1,0 +1,111 @@
+#include "server/frame/Context.h"
+
+namespace server {
+namespace {
+
+struct CurrencyKind {
+    int Initial = 0;
+    int RechargeMax = 0;
+    int RechargeSeconds = 0;
+};
+
+void from_json(const Json& json, CurrencyKind& kind) {
+    kind = {json.at("Initial"), json.value("RechargeMax", 0), json.value("RechargeSeconds", 0)};
+}
+
+/// The currencies that exist, by code.
+struct CurrencyKinds {
+    explicit CurrencyKinds(const Content& content) { content.File("backend/currencies.json").get_to(ByCode); }
+
+    std::map<std::string, CurrencyKind, std::less<>> ByCode;
+};
+
+struct Balance {
+    int Amount = 0;
+    std::int64_t RechargedAt = 0; ///< When the unit now recharging began.
+};
+
+const auto& GetKinds(const Context& context) {
+    return context.GetContent().Get<CurrencyKinds>().ByCode;
+}
+
+Balance Recharge(Balance balance, const CurrencyKind& kind, std::int64_t now) {
+    // A clock that was set back must not stall the recharge until it has caught up.
+    if (kind.RechargeSeconds <= 0 || balance.Amount >= kind.RechargeMax || now < balance.RechargedAt) {
+        return {balance.Amount, now};
+    }
+    const std::int64_t units = (now - balance.RechargedAt) / kind.RechargeSeconds;
+    if (units >= kind.RechargeMax - balance.Amount) {
+        return {kind.RechargeMax, now};
+    }
+    return {balance.Amount + static_cast<int>(units), balance.RechargedAt + units * kind.RechargeSeconds};
+}
+
+/// Recharge is worked out on reading, so no timer has to visit players who are away.
+Balance Load(Context& context, const std::string& playerId, std::string_view code) {
+    const auto kind = GetKinds(context).find(code);
+    Require(kind != GetKinds(context).end(), BackendErrorCode::InvalidParams, "There is no such currency");
+    const auto row = context.Sql().QueryRow(
+        "SELECT balance, recharged FROM currencies WHERE player_id = ? AND code = ?", playerId, code);
+    if (!row) {
+        return {kind->second.Initial, context.UnixTime()};
+    }
+    return Recharge({(*row)[0].Int(), (*row)[1].Int64()}, kind->second, context.UnixTime());
+}
+
+void RequireAmount(int amount) {
+    Require(amount >= 0, BackendErrorCode::InvalidParams, "An amount cannot be negative");
+}
+
+} // namespace
+
+int Wallet::Get(std::string_view code) const {
+    return Load(m_Context, m_PlayerId, code).Amount;
+}
+
+CurrencyMap Wallet::GetAll() const {
+    CurrencyMap balances;
+    for (const auto& [code, kind] : GetKinds(m_Context)) {
+        balances[code] = Get(code);
+    }
+    return balances;
+}
+
+RechargeMap Wallet::GetRechargeTimes() const {
+    RechargeMap times;
+    for (const auto& [code, kind] : GetKinds(m_Context)) {
+        if (kind.RechargeSeconds > 0) {
+            const Balance balance = Load(m_Context, m_PlayerId, code);
+            const auto wait = static_cast<int>(balance.RechargedAt + kind.RechargeSeconds - m_Context.UnixTime());
+            times[code] = {kind.RechargeMax, balance.Amount < kind.RechargeMax ? wait : 0};
+        }
+    }
+    return times;
+}
+
+void Wallet::Add(std::string_view code, int amount) {
+    RequireAmount(amount);
+    Set(code, CheckedSum(Get(code), amount));
+}
+
+void Wallet::Subtract(std::string_view code, int amount) {
+    RequireAmount(amount);
+    Set(code, std::max(0, Get(code) - amount));
+}
+
+bool Wallet::TrySpend(std::string_view code, int amount) {
+    if (Get(code) < amount) {
+        return false;
+    }
+    Subtract(code, amount);
+    return true;
+}
+
+void Wallet::Set(std::string_view code, int balance) {
+    RequireAmount(balance);
+    m_Context.Sql().Execute("INSERT INTO currencies VALUES (?, ?, ?, ?) ON CONFLICT (player_id, code) DO UPDATE "
+                            "SET balance = excluded.balance, recharged = excluded.recharged",
+                            m_PlayerId, code, balance, Load(m_Context, m_PlayerId, code).RechargedAt);
+}
+
+} // namespace server
