@@ -1,0 +1,41 @@
+#pragma once
+
+#include "entities/figure/FigureLook.h"
+#include "entities/stats/ObscuredStats.h"
+
+#include <string>
+#include <vector>
+
+class ContentNode;
+class SceneObject;
+
+/// What one kind of fighter is made from; content/fighters/README.md describes the fields.
+/// A subclass reads the fields of its class of fighter, and adds that fighter's `IEntity`.
+class EntityTemplate {
+public:
+    std::string Id;
+    FigureLook Look;
+    int MaxHP = 100;
+    ObscuredStats BaseStats;
+    /// Takes no statuses.
+    bool IsImmune = false;
+    /// The ids of the wearables that it always wears.
+    std::vector<int> StaticEquipment;
+
+    explicit EntityTemplate(const ContentNode& node);
+    EntityTemplate(const EntityTemplate&) = delete;
+    virtual ~EntityTemplate() = default;
+
+    /// Gives `object` all the components of the fighter, and its figure.
+    void Assemble(SceneObject& object) const;
+
+    /// The picture of the whole figure, and of its head, for screens outside a match.
+    std::string GetSprite() const;
+    std::string GetHeadSprite() const;
+
+protected:
+    /// Stats, hit points, movement, statuses and launcher. They are created before the fighter itself.
+    virtual void AddParts(SceneObject& object) const;
+    /// The `IEntity`, and whatever only this class of fighter has.
+    virtual void AddEntity(SceneObject& object) const = 0;
+};
