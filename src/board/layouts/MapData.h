@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A layout: the size of a board, and the kind of each of its tiles.
+class MapData {
+public:
+    static constexpr int DefaultColumns = 8;
+    static constexpr int DefaultRows = 6;
+
+    std::string Name;
+    int Columns = DefaultColumns;
+    int Rows = DefaultRows;
+
+    /// `cells` holds kind ids, row 0 first: "0,0,3|0,9,0". The first row fixes the width. Empty gives a random layout.
+    explicit MapData(std::string name, std::string_view cells = {});
+
+    /// The base kind outside the layout, and all over a random one.
+    int GetHexTypeId(int column, int row) const;
+    bool IsRandom() const { return m_Cells.empty(); }
+
+private:
+    std::vector<int> m_Cells;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "board/grid/HexMap.h"
+#include "engine/scene/Component.h"
+
+class HexMapCreator;
+class HexMapState;
+class IEntity;
+
+/// Where an entity can walk, what that costs and where it had best stand. "Passable" tiles are `Hex::IsFree`.
+class HexPathFind : public Component {
+public:
+    /// From `source` to `dest`, both included; empty when there is no way.
+    std::vector<Hex*> FindPath(IEntity& unit, const Hex& source, const Hex& dest) const;
+
+    std::vector<Hex*> GetPassableHexes() const;
+    std::vector<Hex*> GetPassableHexesInRange(int range, const Hex& source) const;
+    /// Those that will be less dangerous next round than `source`.
+    std::vector<Hex*> GetSaferPassableHexesInRange(int range, const Hex& source) const;
+    std::vector<Hex*> GetNonMannedBaseHexes(const std::vector<std::string>& reservedHexes = {}) const;
+
+    /// The move points of the steps after the path's first tile, up to `end`; 0 when `end` is not on it.
+    static int GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end);
+    /// True when the path that costs `moveCost` does not exist, or leads through somebody.
+    static bool IsPathBlocked(const Hex& source, const Hex& dest, int moveCost);
+    /// The steps of `path` after a manned `source`, up to the first that can't be made.
+    static std::vector<Hex*> GetPassablePath(std::vector<Hex*> path, const Hex& source);
+
+    /// Each is null when there is none.
+    static Hex* GetFarthestMovableHexInPath(const std::vector<Hex*>& path, int mp);
+    Hex* GetSafestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const;
+    Hex* GetLeastDangerousNeighbourHex(const Hex& target) const;
+    /// Where walking straight at `target` ends, which may be `source` or a manned tile.
+    Hex* GetClosestPassableHexToTarget(Hex& source, const Hex& target, int maxDistance) const;
+
+private:
+    void OnCreate() override;
+    const HexMap& Map() const;
+
+    Ref<HexMapCreator> m_MapCreator;
+    Ref<HexMapState> m_MapState;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "board/taps/BoardTap.h"
+
+/// Reports taps on tiles, except while a skill is aimed.
+class HexTap : public BoardTap {
+public:
+    /// With the tile's scene object.
+    Event<SceneObject&> OnHexTapped;
+
+private:
+    void OnCreate() override;
+    void Tap(Vec2 worldPosition) override;
+
+    bool m_IsAiming = false;
+};

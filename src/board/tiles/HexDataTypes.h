@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/tiles/HexDataType.h"
+
+/// Every tile kind, from the files in content/board/tiles, in rising order of id.
+class HexDataTypes {
+public:
+    static constexpr int BaseHexId = 0;
+    static constexpr int MountainHexId = 3;
+    static constexpr int VoidHexId = 9;
+    /// Stands for a random passable kind where a tile is changed.
+    static constexpr int kRandomPassableId = -1;
+    /// The danger of a tile that turns void next round.
+    static constexpr int VoidDanger = 10;
+
+    HexDataTypes();
+    explicit HexDataTypes(const std::vector<ContentNode>& files);
+
+    static const HexDataTypes& Get();
+
+    const std::vector<HexDataType>& HexTypes() const { return m_HexTypes; }
+    /// Null when no kind has that id.
+    const HexDataType* FindHexType(int id) const;
+    /// The base kind when no kind has that id.
+    const HexDataType& GetHexType(int id) const;
+    const HexDataType& GetBaseHexType() const { return m_HexTypes.front(); }
+    const HexDataType& GetRandomDataType(bool passable) const;
+    /// The `Basic` kinds hold the ids from 0 up to this count.
+    int GetNonOreTileTypeAmount() const;
+
+private:
+    std::vector<HexDataType> m_HexTypes;
+};

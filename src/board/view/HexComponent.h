@@ -1,0 +1,47 @@
+#pragma once
+
+#include "board/grid/Hex.h"
+#include "board/tiles/EnvironmentType.h"
+#include "engine/world/WorldView.h"
+
+enum class TargetType;
+
+/// The view of one tile: its ground, what stands on it, and its highlights.
+class HexComponent : public Component {
+public:
+    HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge);
+
+    Hex& GetHex() const { return m_Hex; }
+    /// Shows the tile's present kind after `delay` seconds.
+    void Refresh(EnvironmentType environment, float delay);
+
+    void ActivateMoveHighlight(int moveCost);
+    void ActivateRangeHighlight(TargetType target);
+    void HideHighlight();
+    bool IsHighlighted() const { return m_IsHighlighted; }
+    /// Warns that the tile turns void next round.
+    void ActivateVoidHighlight(bool activate);
+    bool IsVoidHighlighted() const { return m_IsVoidHighlighted; }
+    /// Shades the tile while a skill that can't reach it is aimed.
+    void SetFov(bool hidden);
+
+    void PlayHitAnimation();
+    void PlayCollapseAnimation();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void Reskin(EnvironmentType environment);
+    void SetHighlight(std::string_view style, int moveCost = 0);
+
+    Hex& m_Hex;
+    EnvironmentType m_Environment;
+    bool m_IsFrontEdge;
+    WorldView m_Contour{"board/view/HexContour.qml"};
+    WorldView m_Ground{"board/view/HexComponent.qml"};
+    WorldView m_Prop{"board/view/HexProp.qml"};
+    RoutineHandle m_PendingReskin;
+    bool m_IsHighlighted = false;
+    bool m_IsVoidHighlighted = false;
+    bool m_IsShownManned = false;
+};

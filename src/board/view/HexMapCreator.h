@@ -1,0 +1,50 @@
+#pragma once
+
+#include "board/grid/HexMap.h"
+#include "board/layouts/MapData.h"
+#include "engine/scene/Component.h"
+
+class HexComponent;
+
+/// Builds the board of a match, and maps between its hexes, their scene objects and places in the world.
+class HexMapCreator : public Component {
+public:
+    Event<> OnHexMapCreated;
+
+    /// Builds the board; once there is one, only changes its tiles to those of the layout.
+    void CreateMap(std::string_view mapName);
+    void CreateMap(const MapData& layout);
+    bool IsMapCreated() const { return m_MapData.has_value(); }
+
+    /// Empty until the board is built.
+    const HexMap& GetHexMap() const { return m_HexMap; }
+    /// The layout last asked for.
+    const MapData& GetMapData() const { return m_MapData.value(); }
+
+    /// Each is null when there is no such tile.
+    Hex* GetHex(std::string_view hexId) const { return m_HexMap.GetHex(hexId); }
+    Hex* GetHex(const SceneObject& hexGO) const;
+    Hex* GetHexAt(Vec2 worldPosition) const;
+    Ref<SceneObject> GetHexGO(const Hex* hex) const;
+    Ref<HexComponent> GetHexComponent(const Hex* hex) const;
+    const std::vector<Ref<HexComponent>>& GetHexComponents() const { return m_HexComponents; }
+
+    /// Where the feet of whatever stands on the tile go.
+    Vec2 GetCenterPosition(const Hex& hex) const;
+    /// The faces of all tiles, in the world.
+    Rect GetBounds() const;
+
+    /// The four corners, in the order in which they are handed out.
+    std::vector<Hex*> GetSpawnHexes(bool teamMatch) const;
+    Hex* GetSpawnHex(int playerIndex, bool teamMatch) const;
+    bool IsSpawnHex(std::string_view hexId) const;
+    bool IsTopYHex(std::string_view hexId) const;
+
+private:
+    void CreateHexMap();
+    void ModifyHexMap();
+
+    std::optional<MapData> m_MapData;
+    HexMap m_HexMap;
+    std::vector<Ref<HexComponent>> m_HexComponents;
+};
