@@ -1,0 +1,22 @@
+#pragma once
+
+#include "skills/ScriptableSkill.h"
+
+/// A skill that restores hit points to each affected target.
+class HealSkill : public ScriptableSkill {
+public:
+    int HPIncrease = 0;
+
+    explicit HealSkill(const ContentNode& node);
+
+    /// `baseHeal` after the caster's healing stat and the critical multiplier; never negative.
+    static int GetHealAmount(const IEntity& caster, bool critical, int baseHeal);
+    /// "Restore 20 HP", with a caster coloured against `baseHeal`.
+    static std::string GetHealText(int baseHeal, const IEntity* caster);
+
+    DetailPieces GetDetailsPieces(const IEntity* caster) const override;
+    bool CanAICastSkill(const AITargetData& targetData) const override;
+
+protected:
+    void OnServerLaunch(const SkillLaunch& launch) const override;
+};
