@@ -1,0 +1,29 @@
+#pragma once
+
+#include "contract/ItemRecords.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+
+struct Pet;
+
+/// The player's pet shards of each rarity. Only the server grants and takes them; this is its mirror.
+class PetShards : public Component {
+public:
+    /// Raised with the new count.
+    Event<Rarity, int> OnShardsUpdated;
+
+    int GetShards(Rarity rarity) const;
+    /// One entry for each rarity, from Common up.
+    std::vector<PetShard> GetShards() const;
+    bool HasEnoughShards(const Pet& pet) const;
+
+    void AddShardsLocal(Rarity rarity, int amount);
+    void RemoveShardsLocal(Rarity rarity, int amount) { AddShardsLocal(rarity, -amount); }
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+
+    std::map<Rarity, int> m_Shards;
+};

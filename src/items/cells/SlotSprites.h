@@ -1,0 +1,22 @@
+#pragma once
+
+#include "contract/Rarity.h"
+
+#include <string>
+
+class ObtainableItem;
+class WearableItemData;
+
+/// The frames that item cells are drawn in.
+namespace SlotSprites {
+
+inline constexpr const char* kEmptySlot = "ui/frame-empty";
+inline constexpr const char* kSelectedSlot = "ui/frame-selected";
+inline constexpr const char* kTierItemSlot = "ui/frame-tier";
+
+std::string GetSlot(Rarity rarity);
+/// A kind of a tier set has its own frame, whatever its rarity.
+std::string GetSlot(const WearableItemData& item);
+std::string GetSlot(const ObtainableItem& item);
+
+} // namespace SlotSprites

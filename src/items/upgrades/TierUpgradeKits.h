@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The kits that raise a Heroic item of a tier set by one tier.
+class TierUpgradeKits : public Component {
+public:
+    Event<int> OnKitsUpdated;
+
+    static std::string GetName() { return "Upgrade kit"; }
+    static std::string GetDescription(int value);
+
+    int CurrentKits() const { return m_Kits; }
+    void AddKits(int amount, bool save);
+    /// Mirrors what the server has already taken.
+    void SubtractKitsLocal(int amount);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+    void SetKits(int kits);
+
+    int m_Kits = 0;
+};
