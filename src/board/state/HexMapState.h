@@ -48,8 +48,6 @@ public:
 
     void RefreshHexMannedStates();
     Ref<IEntity> GetEntityOnHex(std::string_view hexId) const;
-    /// The tile that `entity` stands on; throws when it is not on the board.
-    Hex& GetHexOf(IEntity& entity) const;
     std::vector<Ref<IEntity>> GetEntitiesOnHexType(int typeId) const;
     std::vector<Hex*> GetMannedHexes() const;
     std::vector<Hex*> GetNonMannedHexes() const;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ai/entity/AIEntityTemplate.h"
+#include "entities/contracts/EntityBase.h"
+
+/// A fighter of the computer's: an enemy, a boss, a summon or a bot. An `AIController` beside it plays its turns.
+class AIEntity : public EntityBase {
+public:
+    explicit AIEntity(const AIEntityTemplate& source) : EntityBase(source, source.MaxAP, source.MaxMP) {}
+
+    const AIEntityTemplate& GetTemplate() const override;
+    std::string GetName() const override { return GetTemplate().Name; }
+    EntityType GetEntityType() const override { return GetTemplate().Type; }
+    std::string GetInfoString() const override { return GetTemplate().InfoString; }
+    std::vector<SpeechData> GetSpeeches() const override { return GetTemplate().Speeches; }
+    std::vector<const ScriptableSkill*> GetSkills() const override;
+
+private:
+    void OnStart() override { RefreshAttributes(); }
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class League { Novice, Adept, Expert, Master };
