@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "hero/avatars/AvatarItem.h"
+
+/// The avatars that the player has, the chosen one, and the portraits of other players. An account's avatar URL
+/// holds the avatar's id, and an unknown id gives the first avatar.
+class Avatars : public Component {
+public:
+    const AvatarItem* SelectedAvatar = &GetAvatar({});
+    Event<const AvatarItem&> OnAvatarUpdated;
+    Event<bool> OnShowAvatarUpdated;
+
+    static const AvatarItem& GetAvatar(std::string_view id);
+    static std::string GetAvatarSprite(std::string_view id) { return GetAvatar(id).Icon; }
+    static std::string GetAvatarFrame(Rarity rarity);
+    static std::string GetAvatarFrame(std::string_view id) { return GetAvatarFrame(GetAvatar(id).Rarity); }
+
+    bool IsUnlocked(const AvatarItem& avatar) const;
+    void UnlockAvatar(const AvatarItem& avatar);
+    void UnlockAvatarItems(const std::vector<const AvatarItem*>& avatars);
+    void SetAvatar(const AvatarItem& avatar, bool save);
+
+    static bool ShowAvatar();
+    void SetShowAvatar(bool show);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+    void Add(int id);
+    void Save();
+
+    std::vector<int> m_UnlockedAvatarIds;
+};

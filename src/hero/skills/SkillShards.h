@@ -1,0 +1,31 @@
+#pragma once
+
+#include "contract/rewards/ShardsData.h"
+#include "engine/scene/Component.h"
+#include "rewards/obtainables/Obtainable.h"
+
+#include <string>
+
+/// The player's skill shards, which buy locked skills.
+class SkillShards : public Component {
+public:
+    int CurrentShards = 0;
+    /// With the new balance.
+    Event<int> OnShardsUpdated;
+
+    void AddShards(int amount, bool save);
+    /// Pays for one skill of that rarity; the caller unlocks it.
+    void PurchaseSkill(Rarity rarity, Callback<bool> onResult);
+    int GetShardsPrice(Rarity rarity) const { return m_Table.GetPrice(rarity); }
+    /// The shards that stand in for a skill of that rarity, or null.
+    Obtainable GetShardItem(Rarity rarity) const;
+
+    static std::string GetName() { return "Skill shard"; }
+    static std::string GetDescription(int value);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+
+    ShardsData m_Table;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "contract/Rarity.h"
+#include "engine/scene/Component.h"
+#include "rewards/obtainables/Obtainable.h"
+
+#include <string>
+
+class ScriptableSkill;
+enum class SkillType;
+
+/// The player's skill collection: which skills are unlocked, and which of them the hero takes into battle.
+class Skills : public Component {
+public:
+    using List = std::vector<const ScriptableSkill*>;
+
+    /// In slot order. Change it through the methods below.
+    std::vector<int> SelectedSkillIds;
+    Event<int> OnSkillUnlocked;
+    Event<> OnSelectedSkillsUpdated;
+
+    /// Null for an id that is not a hero's skill.
+    static const ScriptableSkill* GetSkill(int id);
+    /// Every skill that is not disabled.
+    static List GetActiveSkills();
+
+    List SelectedSkills() const;
+    List GetSelectedSkills(SkillType type) const;
+    List GetUnlockedSkills() const;
+    bool IsUnlocked(int id) const;
+    bool IsLocked(int id) const { return !IsUnlocked(id); }
+    bool IsSelected(int id) const;
+    bool IsAllUnlocked() const;
+    bool IsNewSkill(int id) const;
+    bool HasNewSkill() const;
+    void SetSkillNew(int id, bool isNew);
+
+    /// Replaces the selection with those of `ids` that the player has, and saves it.
+    void SelectSkills(std::vector<int> ids);
+    void SelectSkill(int id, bool save, bool triggerAction);
+    void RemoveSelectedSkill(int id, bool save);
+
+    /// False when it was unlocked already.
+    bool UnlockSkill(const ScriptableSkill& skill, bool sendEvent);
+    void UnlockSkills(const std::vector<int>& ids);
+    /// Unlocks the skills among the rewards, and announces the last.
+    void ObtainSkillItems(const Obtainables& items);
+    void SendSkillUnlockedEvent(const ScriptableSkill& skill);
+
+    /// A locked skill that is not among `rolledRewards`; failing that, shards if allowed, or null.
+    Obtainable RollReward(Rarity rarity, const Obtainables& rolledRewards, bool rollShards) const;
+    /// For a draft: distinct skills, locked ones included, with the last place kept for one that can hit map objects.
+    static List GetRandomSkills(int amount, const List& bannedSkills);
+    const ScriptableSkill* GetRandomLockedSkill(const std::vector<Rarity>& rarities) const;
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+    void LoadSelection();
+    void GiveBaseSkills();
+    bool TrySelect(int id);
+    void SaveSelection();
+    std::string GetSlotKey(int slot) const;
+
+    std::vector<int> m_UnlockedSkillsData;
+};

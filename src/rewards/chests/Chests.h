@@ -1,0 +1,40 @@
+#pragma once
+
+#include "contract/rewards/SealedRewards.h"
+#include "engine/scene/Component.h"
+#include "rewards/obtainables/Obtainable.h"
+
+#include <map>
+
+class Chest;
+class ObtainableChestItem;
+
+/// The chests that the player owns.
+class Chests : public Component {
+public:
+    Event<> OnChestsUpdated;
+    Event<> OnChestGained;
+    /// With the kind's id and how many were opened.
+    Event<int, int> OnOpened;
+
+    static const Chest* GetChestType(int id);
+    int GetTotalChests(int chestId) const;
+    int GetTotalChests() const;
+    /// The kinds of which there is at least one.
+    std::vector<const Chest*> GetOwnedKinds() const;
+    std::string GetRarityString(const Chest& chest) const;
+
+    void AddChests(const Chest& chest, int amount, bool save);
+    void ObtainChestItems(const std::vector<const ObtainableChestItem*>& items);
+    /// Grants what the chests held and answers with it, stacked; with nothing when the server refuses.
+    void OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+    void SaveAddedChests(const ChestSaveData& added, bool initial);
+    static Obtainables GrantContents(const Chest& chest, const OpenChestsResult& result);
+
+    std::map<int, int> m_Counts;
+    std::map<int, std::vector<LootRarity>> m_LootRarities;
+};

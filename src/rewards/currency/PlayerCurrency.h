@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contract/CurrencyPrice.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <string>
+
+/// The player's gold and gems, and the way to spend PvP tokens.
+class PlayerCurrency : public Component {
+public:
+    /// With the new balance.
+    Event<int, CurrencyType> OnCurrencyUpdated;
+
+    int GetAmount(CurrencyType type) const;
+    bool HasEnoughCurrency(int amount, CurrencyType type) const;
+    /// Gold and gems only.
+    bool HasEnoughCurrency(const std::vector<CurrencyPrice>& prices) const;
+
+    void Increase(int amount, CurrencyType type, bool save);
+    /// False, with nothing taken, when the gold or gems fall short. PvP tokens are taken unchecked and never saved.
+    bool Decrease(int amount, CurrencyType type, bool save);
+    /// Takes and saves the whole price, or nothing.
+    bool Decrease(const std::vector<CurrencyPrice>& prices);
+
+    static std::string GetNoCurrencyText(CurrencyType type);
+    static std::string GetCurrencyNamePlural(CurrencyType type);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+
+    std::map<CurrencyType, int> m_Currencies{{CurrencyType::Soft, 0}, {CurrencyType::Hard, 0}};
+};

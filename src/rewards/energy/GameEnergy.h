@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The player's energy: the entry cost of adventure stages, which the backend recharges over time.
+class GameEnergy : public Component {
+public:
+    static constexpr float RechargeInterval = 60;
+
+    int CurrentEnergy = 0;
+    int MaxRechargeEnergy = 0;
+    /// With the new balance.
+    Event<int> OnEnergyUpdated;
+    /// With the amount spent.
+    Event<int> OnEnergyConsumed;
+
+    /// May pass the maximum.
+    void AddEnergy(int amount, bool save);
+    void RechargeMax(bool save);
+    /// Always saved, and never refused: the balance stops at 0.
+    void SubtractEnergy(int amount);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+    void UpdateEnergyRecharge();
+
+    RoutineHandle m_Recharge;
+};
