@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 DEFINE_JSON_RECORD(ItemDataHolder, PhysicalDamage, MagicalDamage, Critical, Healing, Range, HP, MP, AP, Summons,
@@ -16,14 +17,6 @@ DEFINE_JSON_RECORD(PetData, Id, Generation);
 DEFINE_JSON_RECORD(PetsData, Data);
 DEFINE_JSON_RECORD(PetShard, Rarity, Value);
 DEFINE_JSON_RECORD(PetShardsData, Data);
-
-std::string PetShard::GetName() const {
-    return EnumName(Rarity) + " Shard";
-}
-
-std::string PetShard::GetDescription() const {
-    return "Quantity: " + std::to_string(Value) + "\nFound from: Eggs";
-}
 
 std::optional<GrowthData> ItemCatalog::ParseGrowth(std::string_view customData, const char* linesKey) {
     try {

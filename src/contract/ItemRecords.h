@@ -49,9 +49,6 @@ DECLARE_JSON_RECORD(PetsData);
 struct PetShard {
     ::Rarity Rarity = ::Rarity::Common;
     int Value = 0;
-
-    std::string GetName() const;
-    std::string GetDescription() const;
 };
 DECLARE_JSON_RECORD(PetShard);
 

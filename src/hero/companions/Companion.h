@@ -2,14 +2,7 @@
 
 #include "items/model/ItemStats.h"
 #include "rewards/obtainables/ObtainableItem.h"
-
-class ScriptableSkill;
-
-/// A companion's skill and the level that unlocks it.
-struct CompanionSkill {
-    int Level = 1;
-    const ScriptableSkill* Skill = nullptr;
-};
+#include "skills/CompanionSkill.h"
 
 /// One kind of ally that the hero can summon and control in battle.
 class Companion : public ObtainableItem {
@@ -35,7 +28,7 @@ public:
     std::string GetInfoDescription() const override { return "Companion, can be controlled in battle"; }
     std::string GetObtainedDescription(bool success) const override;
     int GetAmount() const override { return 1; }
-    bool Obtain() const override;
+    bool Obtain(bool save = true) const override;
     bool IsOwned() const override;
     std::string GetCatalogId() const override { return GetId(); }
     ::Rarity GetRarity() const override { return Rarity; }

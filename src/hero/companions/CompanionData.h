@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/tooltips/TooltipData.h"
 #include "hero/companions/Companion.h"
 
 /// A companion at the level that its owner has raised it to.

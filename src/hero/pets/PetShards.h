@@ -13,6 +13,9 @@ public:
     /// Raised with the new count.
     Event<Rarity, int> OnShardsUpdated;
 
+    static std::string GetName(Rarity rarity);
+    static std::string GetDescription(int value);
+
     int GetShards(Rarity rarity) const;
     /// One entry for each rarity, from Common up.
     std::vector<PetShard> GetShards() const;

@@ -44,7 +44,7 @@ public:
     std::string GetInfoDescription() const override { return Name; }
     std::string GetObtainedDescription(bool success) const override;
     int GetAmount() const override { return 1; }
-    bool Obtain() const override;
+    bool Obtain(bool save = true) const override;
     bool IsOwned() const override;
     std::string GetCatalogId() const override { return GetId(); }
     Rarity GetRarity() const override { return BaseRarity; }

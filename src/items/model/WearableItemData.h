@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/tooltips/TooltipData.h"
 #include "items/model/WearableItem.h"
 
 #include <memory>
