@@ -1,0 +1,82 @@
+#include "server/rewards/ContentNames.h"
+#include "server/rewards/ObtainableTable.h"
+#include "server/rewards/Stocks.h"
+
+namespace server {
+namespace {
+
+/// What each kind of chest holds, by id.
+struct ChestTable {
+    std::map<int, ChestData> Kinds;
+
+    explicit ChestTable(const Content& content) {
+        for (const Json& chest : content.File("rewards/chests.json")) {
+            ChestData& data = Kinds[chest.at("Id")];
+            data.StackRewardCount = chest.value("StackRewardCount", 0);
+            for (const Json& name : chest.value("StackRewards", Json::array()))
+                data.StackRewards.push_back(content.Get<ObtainableTable>().GetId(name));
+            data.CategoryRewardChance = chest.at("CategoryRewardChance");
+            data.CategoryRarities = ReadRarities(chest.at("CategoryRarities"));
+        }
+    }
+};
+
+std::string GetKey(int chestId) {
+    return GameStatics::KEY_CHESTS + std::to_string(chestId);
+}
+
+const ChestData& GetKind(Context& call, int chestId) {
+    const auto& kinds = call.GetContent().Get<ChestTable>().Kinds;
+    Require(kinds.contains(chestId), BackendErrorCode::NotFound, "There is no such chest");
+    return kinds.at(chestId);
+}
+
+Json AddChests(Context& call) {
+    for (const Arguments& row : call.Args().Record("chests").Records("Data")) {
+        const int chestId = row.Int("Id", 0, MaxInt);
+        GetKind(call, chestId);
+        AddToCount(call.Caller(), GetKey(chestId), row.Int("Value", 0, MaxInt), call.Args().Bool("initial"));
+    }
+    return Success();
+}
+
+/// One chest never holds the same stack reward twice.
+void DrawContents(Dice& dice, const ChestData& chest, OpenChestsResult& result) {
+    std::vector<int> left = chest.StackRewards;
+    for (int drawn = 0; drawn < chest.StackRewardCount && !left.empty(); ++drawn) {
+        const auto pick = left.begin() + dice.Range(0, static_cast<int>(left.size()));
+        result.Rewards.push_back(*pick);
+        left.erase(pick);
+    }
+    if (dice.Chance(chest.CategoryRewardChance))
+        result.Rarities.push_back(DrawRarity(dice, chest.CategoryRarities));
+}
+
+Json OpenChests(Context& call) {
+    const int chestId = call.Args().Int("chestId", 0, MaxInt);
+    const int amount = call.Args().Int("amount", 1, RewardGrants::kMaxChestsToOpen);
+    const ChestData& chest = GetKind(call, chestId);
+    if (!TryTakeCount(call.Caller(), GetKey(chestId), amount))
+        return nullptr;
+
+    OpenChestsResult result;
+    for (int opened = 0; opened < amount; ++opened)
+        DrawContents(call.Random(), chest, result);
+    for (const int rewardId : result.Rewards) {
+        if (const ObtainableEntry* reward = call.GetContent().Get<ObtainableTable>().Find(rewardId))
+            CreditReward(call.Caller(), *reward, RewardRoad::ChestStack);
+    }
+    return result;
+}
+
+void Define(Registry& registry) {
+    for (const auto& [id, data] : registry.GetContent().Get<ChestTable>().Kinds)
+        registry.TitleData(GetKey(id), data);
+    registry.Function(BackendFunctions::AddChests, AddChests);
+    registry.Function(BackendFunctions::OpenChests, OpenChests);
+}
+
+const Topic ChestsTopic("chests", Define);
+
+} // namespace
+} // namespace server

@@ -1,0 +1,46 @@
+#include "contract/rewards/ShardsData.h"
+#include "server/frame/Context.h"
+#include "server/rewards/ContentNames.h"
+
+namespace server {
+namespace {
+
+constexpr int kMaxSkillId = 9999;
+
+/// The prices of skills in shards.
+struct ShardTable : ShardsData {
+    explicit ShardTable(const Content& content) {
+        for (const Json& row : content.File("hero/skill-shards.json"))
+            Data.push_back({ReadRarity(row.at("Rarity")), row.at("Price"), row.at("Reward")});
+    }
+};
+
+Json UnlockSkills(Context& call) {
+    Records data = call.Caller().UserData();
+    std::vector<int> unlocked = GameStatics::ParseIds(data.Get(GameStatics::KEY_UNLOCKED_SKILLS));
+    for (const int id : call.Args().Record("skillIds").Ints("SkillIds", 0, kMaxSkillId)) {
+        if (std::ranges::find(unlocked, id) == unlocked.end())
+            unlocked.push_back(id);
+    }
+    data.Set(GameStatics::KEY_UNLOCKED_SKILLS, GameStatics::FormatIds(unlocked));
+    return Success();
+}
+
+/// Only takes the shards: the game unlocks the skill with a call of its own.
+Json PurchaseSkill(Context& call) {
+    const auto rarity = static_cast<Rarity>(call.Args().Int("rarity", 0, static_cast<int>(Rarity::Heroic)));
+    const int price = call.GetContent().Get<ShardTable>().GetPrice(rarity);
+    return Success(price > 0 && call.Caller().Currencies().TrySpend(GameStatics::KEY_SKILL_SHARD_CURRENCY, price));
+}
+
+void Define(Registry& registry) {
+    const ShardsData& table = registry.GetContent().Get<ShardTable>();
+    registry.TitleData(GameStatics::KEY_SKILL_SHARDS, table);
+    registry.Function(BackendFunctions::UnlockSkills, UnlockSkills);
+    registry.Function(BackendFunctions::PurchaseSkill, PurchaseSkill);
+}
+
+const Topic SkillCollectionTopic("skill-collection", Define);
+
+} // namespace
+} // namespace server
