@@ -21,6 +21,17 @@ Props::Props() = default;
 
 Props::Props(std::initializer_list<Field> fields) : m_Fields(fields) {}
 
+Props::Props(const Props& other) = default;
+
+Props::Props(Props&& other) noexcept = default;
+
+Props& Props::operator=(Props other) noexcept {
+    m_Fields.swap(other.m_Fields);
+    return *this;
+}
+
+Props::~Props() = default;
+
 Props& Props::Set(std::string_view name, Value value) {
     if (const auto found = std::ranges::find(m_Fields, name, &Field::Name); found != m_Fields.end())
         found->Content = std::move(value);
@@ -35,7 +46,9 @@ const Value& Props::operator[](std::string_view name) const {
     return found == m_Fields.end() ? null : found->Content;
 }
 
-bool Props::operator==(const Props& other) const = default;
+bool Props::operator==(const Props& other) const {
+    return m_Fields == other.m_Fields;
+}
 
 bool Value::Bool() const {
     return GetOrZero<bool>(m_Data);
@@ -57,6 +70,8 @@ Vec2 Value::Point() const {
     return GetOrZero<Vec2>(m_Data);
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+    return m_Data == other.m_Data;
+}
 
 } // namespace ui

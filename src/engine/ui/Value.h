@@ -19,6 +19,11 @@ class Props {
 public:
     Props();
     Props(std::initializer_list<Field> fields);
+    // Defined where `Field` is complete.
+    Props(const Props& other);
+    Props(Props&& other) noexcept;
+    Props& operator=(Props other) noexcept;
+    ~Props();
 
     Props& Set(std::string_view name, Value value);
     /// Null when there is no such field.

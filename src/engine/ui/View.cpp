@@ -43,9 +43,8 @@ ViewPeer* View::Load() {
     if (!display || std::exchange(m_HasTriedLoading, true))
         return m_Peer.get();
 
-    m_Peer = display->Load(m_File, StateOf({}).Properties);
+    m_Peer = display->Load(m_File, m_Dock, StateOf({}).Properties);
     if (m_Peer) {
-        m_Peer->DockAt(m_Dock);
         for (WidgetState& state : m_Widgets)
             Apply(state);
     }
