@@ -68,7 +68,6 @@ namespace BackendOperations {
 
 inline constexpr const char* LoginWithDevice = "loginWithDevice";
 inline constexpr const char* LoginWithGoogle = "loginWithGoogle";
-inline constexpr const char* LinkDevice = "linkDevice";
 inline constexpr const char* LinkGoogle = "linkGoogle";
 inline constexpr const char* GetCombinedInfo = "getCombinedInfo";
 inline constexpr const char* GetCatalog = "getCatalog";

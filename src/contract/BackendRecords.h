@@ -20,7 +20,7 @@ std::optional<std::string> FindText(const TextMap& values, std::string_view key)
 
 /// Names a player or a group.
 struct EntityKey {
-    static constexpr const char* PlayerType = "player";
+    static constexpr const char* kPlayerType = "player";
 
     std::string Id;
     std::string Type;

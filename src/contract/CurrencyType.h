@@ -5,7 +5,7 @@
 enum class CurrencyType { Soft = 0, Hard = 1, Real = 2, PvPToken = 3 };
 
 /// The code under which the catalog lists a real-money price, in cents.
-inline constexpr const char* RealMoneyCode = "RM";
+inline constexpr const char* kRealMoneyCode = "RM";
 
 /// The backend's code of a currency; empty for real money, which has no balance.
 const char* GetCurrencyCode(CurrencyType type);

@@ -7,12 +7,12 @@
 namespace TextParsing {
 
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(Blanks);
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -24,7 +24,7 @@ void BackendClient::Send(Request request, Handler handler) {
         request.Arguments = nlohmann::json::object();
     }
     std::string message = Encode(request);
-    if (message.size() > MaxRequestBytes) {
+    if (message.size() > kMaxRequestBytes) {
         const BackendError error{BackendErrorCode::RequestTooLarge, "The request is too large"};
         m_Finished.emplace_back(std::move(handler), Answer{request.Id, {}, error});
         return;
@@ -33,7 +33,7 @@ void BackendClient::Send(Request request, Handler handler) {
         Exchange();
     }
     if (!m_Connection) {
-        m_Connection = m_Transport.Connect(BackendService);
+        m_Connection = m_Transport.Connect(kBackendService);
     }
     m_Pending.push_back({request.Id, std::move(message), std::move(handler), Clock::now() + m_Timeout});
     SendWaitingCalls();

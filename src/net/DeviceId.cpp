@@ -10,12 +10,12 @@
 namespace net {
 namespace {
 
-constexpr qsizetype SecretLength = 64;
+constexpr qsizetype kSecretLength = 64;
 
 void CreateSecret(const QString& path) {
     QSaveFile file(path);
     const bool isSaved = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                         file.write(QByteArray::fromStdString(NewSecret())) == SecretLength && file.commit();
+                         file.write(QByteArray::fromStdString(NewSecret())) == kSecretLength && file.commit();
     if (!isSaved) {
         throw std::runtime_error("The account key " + path.toStdString() + " cannot be written");
     }
@@ -31,7 +31,7 @@ std::string LoadDeviceId(const std::filesystem::path& dataDirectory, std::string
         CreateSecret(file.fileName());
     }
     const QByteArray secret = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
-    if (secret.size() != SecretLength) {
+    if (secret.size() != kSecretLength) {
         throw std::runtime_error("The account key " + file.fileName().toStdString() +
                                  " is damaged or unreadable. It has been left as it is");
     }

@@ -11,10 +11,10 @@
 namespace net {
 namespace {
 
-constexpr quint64 MaxAnswerBytes = 16 * 1024 * 1024;
+constexpr quint64 kMaxAnswerBytes = 16 * 1024 * 1024;
 /// A server that sends faster than the game reads is hung up on.
-constexpr size_t MaxUnreadMessages = 16384;
-constexpr std::chrono::milliseconds WaitSlice(5);
+constexpr size_t kMaxUnreadMessages = 16384;
+constexpr std::chrono::milliseconds kWaitSlice(5);
 
 /// A connection carried by a WebSocket, one message to a binary frame.
 class SocketConnection final : public Connection {
@@ -25,7 +25,7 @@ public:
             tls.addCaCertificates(QString::fromStdString(trustedCertificateFile));
             m_Socket.setSslConfiguration(tls);
         }
-        m_Socket.setMaxAllowedIncomingMessageSize(MaxAnswerBytes);
+        m_Socket.setMaxAllowedIncomingMessageSize(kMaxAnswerBytes);
         QObject::connect(&m_Socket, &QWebSocket::connected, [this] { m_State = State::Open; });
         QObject::connect(&m_Socket, &QWebSocket::stateChanged, [this](QAbstractSocket::SocketState state) {
             if (state == QAbstractSocket::UnconnectedState) {
@@ -34,7 +34,7 @@ public:
         });
         QObject::connect(&m_Socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& message) {
             m_Unread.push_back(message.toStdString());
-            if (m_Unread.size() > MaxUnreadMessages) {
+            if (m_Unread.size() > kMaxUnreadMessages) {
                 m_Socket.abort();
             }
         });
@@ -92,7 +92,7 @@ std::unique_ptr<Connection> SocketTransport::Connect(std::string_view service) {
 
 void SocketTransport::Wait() {
     QTimer wakeUp;
-    wakeUp.start(WaitSlice);
+    wakeUp.start(kWaitSlice);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -5,13 +5,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int MaxDepth = 32;
-constexpr size_t MaxFieldBytes = 128;
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxFieldBytes = 128;
 
 bool IsTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
-    for (size_t i = 0; i < text.size() && depth <= MaxDepth; ++i) {
+    for (size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
         const char c = text[i];
         if (inString && c == '\\') {
             ++i;
@@ -21,7 +21,7 @@ bool IsTooDeep(std::string_view text) {
             depth += (c == '{' || c == '[') - (c == '}' || c == ']');
         }
     }
-    return depth > MaxDepth;
+    return depth > kMaxDepth;
 }
 
 /// Ids, names and tickets are short and printable, which makes them safe to store and to log.
@@ -32,7 +32,7 @@ std::optional<std::string> ReadToken(const Json& message, const char* key) {
     }
     const auto& token = field->get_ref<const std::string&>();
     const bool printable = std::ranges::all_of(token, [](char c) { return c > ' ' && c <= '~'; });
-    return printable && token.size() <= MaxFieldBytes ? std::optional(token) : std::nullopt;
+    return printable && token.size() <= kMaxFieldBytes ? std::optional(token) : std::nullopt;
 }
 
 std::optional<BackendError> ReadError(const Json& error) {

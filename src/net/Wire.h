@@ -9,8 +9,8 @@
 
 namespace net {
 
-inline constexpr const char* BackendService = "backend";
-inline constexpr size_t MaxRequestBytes = 256 * 1024;
+inline constexpr const char* kBackendService = "backend";
+inline constexpr size_t kMaxRequestBytes = 256 * 1024;
 
 /// One backend call. Sent again under the same id, it gets the first answer and changes nothing twice.
 struct Request {

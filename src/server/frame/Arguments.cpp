@@ -90,7 +90,7 @@ std::vector<int> Arguments::Ints(const std::string& name, int min, int max, size
 std::vector<std::string> Arguments::Texts(const std::string& name, size_t maxCount) const {
     std::vector<std::string> texts;
     for (const Json& element : List(name, maxCount)) {
-        texts.push_back(ReadText(element, name, DefaultMaxBytes));
+        texts.push_back(ReadText(element, name, kDefaultMaxBytes));
     }
     return texts;
 }
@@ -110,7 +110,7 @@ std::vector<Arguments> Arguments::Records(const std::string& name, size_t maxCou
 std::vector<std::string> Arguments::GetNames() const {
     std::vector<std::string> names;
     for (const auto& field : m_Object.items()) {
-        names.push_back(ReadText(field.key(), "key", DefaultMaxBytes));
+        names.push_back(ReadText(field.key(), "key", kDefaultMaxBytes));
     }
     return names;
 }

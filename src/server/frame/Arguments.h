@@ -8,14 +8,14 @@
 
 namespace server {
 
-inline constexpr int MaxInt = std::numeric_limits<int>::max();
-inline constexpr int MinInt = std::numeric_limits<int>::min();
+inline constexpr int kMaxInt = std::numeric_limits<int>::max();
+inline constexpr int kMinInt = std::numeric_limits<int>::min();
 
 /// A call's arguments. Every reader refuses the call when its field is missing, of another type or out of bounds.
 class Arguments {
 public:
-    static constexpr size_t DefaultMaxBytes = 256;
-    static constexpr size_t DefaultMaxCount = 1000;
+    static constexpr size_t kDefaultMaxBytes = 256;
+    static constexpr size_t kDefaultMaxCount = 1000;
 
     explicit Arguments(Json object);
 
@@ -24,14 +24,14 @@ public:
     int Int(const std::string& name, int min, int max) const;
     /// An integer that travels as its decimal digits.
     int IntFromText(const std::string& name, int min, int max) const;
-    std::string Text(const std::string& name, size_t maxBytes = DefaultMaxBytes) const;
+    std::string Text(const std::string& name, size_t maxBytes = kDefaultMaxBytes) const;
 
-    std::vector<int> Ints(const std::string& name, int min, int max, size_t maxCount = DefaultMaxCount) const;
-    std::vector<std::string> Texts(const std::string& name, size_t maxCount = DefaultMaxCount) const;
+    std::vector<int> Ints(const std::string& name, int min, int max, size_t maxCount = kDefaultMaxCount) const;
+    std::vector<std::string> Texts(const std::string& name, size_t maxCount = kDefaultMaxCount) const;
 
     /// A nested record, whether it travels as an object or as text holding one.
     Arguments Record(const std::string& name) const;
-    std::vector<Arguments> Records(const std::string& name, size_t maxCount = DefaultMaxCount) const;
+    std::vector<Arguments> Records(const std::string& name, size_t maxCount = kDefaultMaxCount) const;
 
     std::vector<std::string> GetNames() const;
     /// The unchecked value of a field that is present.

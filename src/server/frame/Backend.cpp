@@ -8,10 +8,10 @@
 namespace server {
 namespace {
 
-constexpr int MaxAttempts = 8;
+constexpr int kMaxAttempts = 8;
 /// A client sends one change at a time, so only its latest answers can be missing. Counted by device, because play
 /// on one must not push out what another has yet to ask for.
-constexpr int AnswersKeptPerDevice = 64;
+constexpr int kAnswersKeptPerDevice = 64;
 
 std::optional<Json> FindStoredAnswer(Database& database, const Session& session, const std::string& requestId) {
     const SqlValue result = database.QueryValue("SELECT result FROM answers WHERE player_id = ? AND request_id = ?",
@@ -26,9 +26,9 @@ void StoreAnswer(Database& database, const Session& session, const std::string& 
             .Int64() + 1;
     database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", playerId, requestId, device, serial,
                      net::Serialize(result));
-    if (serial % AnswersKeptPerDevice == 0) {
+    if (serial % kAnswersKeptPerDevice == 0) {
         database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", playerId, device,
-                         serial - AnswersKeptPerDevice);
+                         serial - kAnswersKeptPerDevice);
     }
 }
 
@@ -80,7 +80,7 @@ std::vector<std::string> Backend::HandleTogether(std::span<const std::string> me
 }
 
 std::string Backend::Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically) {
-    if (message.size() > net::MaxRequestBytes) {
+    if (message.size() > net::kMaxRequestBytes) {
         return Refuse("", {BackendErrorCode::RequestTooLarge, "The request is too large"});
     }
     const std::optional<net::Request> request = net::DecodeRequest(message);
@@ -158,7 +158,7 @@ void Backend::Commit(const Work& work) {
             m_LastOutage.clear();
             return;
         } catch (const StorageError& error) {
-            if (error.GetKind() != StorageError::Kind::Conflict || attempt == MaxAttempts) {
+            if (error.GetKind() != StorageError::Kind::Conflict || attempt == kMaxAttempts) {
                 throw;
             }
         }

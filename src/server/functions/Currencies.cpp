@@ -4,12 +4,12 @@ namespace server {
 namespace {
 
 Json AddCurrency(Context& call) {
-    call.Caller().Currencies().Add(call.Args().Text("key"), call.Args().IntFromText("value", 0, MaxInt));
+    call.Caller().Currencies().Add(call.Args().Text("key"), call.Args().IntFromText("value", 0, kMaxInt));
     return Success();
 }
 
 Json SubtractCurrency(Context& call) {
-    call.Caller().Currencies().Subtract(call.Args().Text("key"), call.Args().IntFromText("value", 0, MaxInt));
+    call.Caller().Currencies().Subtract(call.Args().Text("key"), call.Args().IntFromText("value", 0, kMaxInt));
     return Success();
 }
 

@@ -3,11 +3,11 @@
 namespace server {
 namespace {
 
-constexpr size_t MinDeviceIdBytes = 32;
+constexpr size_t kMinDeviceIdBytes = 32;
 
 std::string ReadDeviceId(Context& call) {
     std::string deviceId = call.Args().Text("CustomId");
-    Require(deviceId.size() >= MinDeviceIdBytes, BackendErrorCode::InvalidParams, "The device id is too short");
+    Require(deviceId.size() >= kMinDeviceIdBytes, BackendErrorCode::InvalidParams, "The device id is too short");
     return deviceId;
 }
 
@@ -25,14 +25,13 @@ Json LoginWithDevice(Context& call) {
     return accounts.StartSession(accounts.FindOrCreate(Credential::Device, deviceId), deviceId);
 }
 
+/// The device follows its player to the Google account, so that later starts need no sign-in.
 Json LoginWithGoogle(Context& call) {
     Accounts accounts(call);
-    return accounts.StartSession(accounts.FindOrCreate(Credential::Google, ReadGoogleAccount(call)), ReadDeviceId(call));
-}
-
-Json LinkDevice(Context& call) {
-    Accounts(call).Link(call.Caller(), Credential::Device, ReadDeviceId(call));
-    return Success();
+    const std::string deviceId = ReadDeviceId(call);
+    const Player player = accounts.FindOrCreate(Credential::Google, ReadGoogleAccount(call));
+    accounts.Link(player, Credential::Device, deviceId);
+    return accounts.StartSession(player, deviceId);
 }
 
 Json LinkGoogle(Context& call) {
@@ -73,7 +72,6 @@ Json RegisterForPush(Context& call) {
 void Define(Registry& registry) {
     registry.Public(BackendOperations::LoginWithDevice, LoginWithDevice);
     registry.Public(BackendOperations::LoginWithGoogle, LoginWithGoogle);
-    registry.Function(BackendOperations::LinkDevice, LinkDevice);
     registry.Function(BackendOperations::LinkGoogle, LinkGoogle);
     registry.Query(BackendOperations::GetCombinedInfo, GetCombinedInfo);
     registry.Query(BackendOperations::RegisterForPush, RegisterForPush);

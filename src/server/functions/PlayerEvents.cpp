@@ -3,16 +3,16 @@
 namespace server {
 namespace {
 
-constexpr size_t MaxNameBytes = 64;
-constexpr size_t MaxBodyBytes = 64 * 1024;
+constexpr size_t kMaxNameBytes = 64;
+constexpr size_t kMaxBodyBytes = 64 * 1024;
 /// Counted by name, so that routine events never push out a player's message or report.
-constexpr int EventsKeptPerName = 50;
-constexpr int MaxEventsPerPlayer = 2000;
+constexpr int kEventsKeptPerName = 50;
+constexpr int kMaxEventsPerPlayer = 2000;
 
 Json WritePlayerEvent(Context& call) {
-    const std::string name = call.Args().Text("EventName", MaxNameBytes);
+    const std::string name = call.Args().Text("EventName", kMaxNameBytes);
     const std::string body = call.Args().Field("Body").dump();
-    Require(body.size() <= MaxBodyBytes, BackendErrorCode::RequestTooLarge, "The event is too large");
+    Require(body.size() <= kMaxBodyBytes, BackendErrorCode::RequestTooLarge, "The event is too large");
 
     Database& sql = call.Sql();
     const std::string& playerId = call.Caller().Id();
@@ -20,8 +20,8 @@ Json WritePlayerEvent(Context& call) {
         sql.QueryValue("SELECT MAX(serial) FROM player_events WHERE player_id = ? AND name = ?", playerId, name).Int64() + 1;
     sql.Execute("INSERT INTO player_events VALUES (?, ?, ?, ?, ?)", playerId, name, serial, call.UnixTime(), body);
     sql.Execute("DELETE FROM player_events WHERE player_id = ? AND name = ? AND serial <= ?", playerId, name,
-                serial - EventsKeptPerName);
-    Require(sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <= MaxEventsPerPlayer,
+                serial - kEventsKeptPerName);
+    Require(sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <= kMaxEventsPerPlayer,
             BackendErrorCode::LimitExceeded, "Too many events are stored for this player");
     return Success();
 }

@@ -8,7 +8,7 @@ namespace {
 using namespace GameStatics;
 using WritableKeys = Definitions::ByName<std::vector<RecordHook>>;
 
-constexpr size_t MaxRecordBytes = 64 * 1024;
+constexpr size_t kMaxRecordBytes = 64 * 1024;
 
 /// Stores the text of an argument under a key, or deletes the key when the argument is null.
 void Write(Context& call, Records records, const WritableKeys& writable, const std::string& key,
@@ -16,7 +16,7 @@ void Write(Context& call, Records records, const WritableKeys& writable, const s
     const auto hooks = writable.find(key);
     Require(hooks != writable.end(), BackendErrorCode::NotAllowed, fmt::format("The game may not write '{}'", key));
     const bool isDeletion = call.Args().Field(argument).is_null();
-    const std::string value = isDeletion ? "" : call.Args().Text(argument, MaxRecordBytes);
+    const std::string value = isDeletion ? "" : call.Args().Text(argument, kMaxRecordBytes);
     for (const RecordHook& hook : hooks->second) {
         hook(call, value);
     }

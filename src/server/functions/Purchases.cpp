@@ -29,8 +29,8 @@ Json PurchaseItem(Context& call) {
 
     const std::string currency = call.Args().Text("VirtualCurrency");
     const auto price = item->VirtualCurrencyPrices.find(currency);
-    Require(currency != RealMoneyCode && price != item->VirtualCurrencyPrices.end() &&
-                price->second == call.Args().Int("Price", 0, MaxInt),
+    Require(currency != kRealMoneyCode && price != item->VirtualCurrencyPrices.end() &&
+                price->second == call.Args().Int("Price", 0, kMaxInt),
             BackendErrorCode::WrongPrice, "The price has changed");
     Require(call.Caller().Currencies().TrySpend(currency, price->second), BackendErrorCode::InsufficientFunds,
             "You cannot afford that");
@@ -42,7 +42,7 @@ Json RedeemProduct(Context& call) {
     Require(call.GetSettings().AllowStandIns, BackendErrorCode::NotAllowed, "This server does not offer purchases");
     const std::string productId = call.Args().Text("ProductId");
     const CatalogItem* item = call.FindCatalogItem(productId);
-    Require(!item || item->VirtualCurrencyPrices.empty() || item->VirtualCurrencyPrices.contains(RealMoneyCode),
+    Require(!item || item->VirtualCurrencyPrices.empty() || item->VirtualCurrencyPrices.contains(kRealMoneyCode),
             BackendErrorCode::WrongPrice, "That item is not sold for money");
     Complete(call, {productId, item, true});
     return Success();

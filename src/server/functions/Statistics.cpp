@@ -8,7 +8,7 @@ using namespace GameStatics;
 
 Json UpdateStatistics(Context& call) {
     const std::string name = call.Args().Text("key");
-    const int value = call.Args().IntFromText("value", 0, MaxInt);
+    const int value = call.Args().IntFromText("value", 0, kMaxInt);
     const auto& writable = call.GetDefinitions().WritableStatistics;
     const auto rules = writable.find(name);
     Require(rules != writable.end(), BackendErrorCode::NotAllowed, "The game may not set '" + name + "'");

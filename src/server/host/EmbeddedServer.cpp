@@ -7,7 +7,7 @@ namespace server {
 namespace {
 
 /// A game that leaves this many messages unread is hung up on.
-constexpr size_t MaxUnreadMessages = 16384;
+constexpr size_t kMaxUnreadMessages = 16384;
 
 /// Holds what the server's thread has sent until the game's thread reads it.
 class LocalPeer final : public Peer, public std::enable_shared_from_this<LocalPeer> {
@@ -16,7 +16,7 @@ public:
 
     void Send(std::string message) override {
         std::unique_lock lock(m_Mutex);
-        if (m_Unread.size() >= MaxUnreadMessages) {
+        if (m_Unread.size() >= kMaxUnreadMessages) {
             lock.unlock();
             Close();
         } else if (m_IsOpen) {

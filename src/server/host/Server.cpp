@@ -8,9 +8,9 @@
 namespace server {
 namespace {
 
-constexpr size_t MaxWaitingMessages = 1024;
-constexpr size_t MaxWaitingBytes = 4 * 1024 * 1024;
-constexpr std::chrono::milliseconds UpdateInterval(200);
+constexpr size_t kMaxWaitingMessages = 1024;
+constexpr size_t kMaxWaitingBytes = 4 * 1024 * 1024;
+constexpr std::chrono::milliseconds kUpdateInterval(200);
 
 /// Collects the calls of one run of messages, so that the backend can commit them together.
 class CallService final : public Service {
@@ -42,7 +42,7 @@ private:
 } // namespace
 
 Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::move(settings))) {
-    m_Services[net::BackendService] = std::make_unique<CallService>(*m_Backend);
+    m_Services[net::kBackendService] = std::make_unique<CallService>(*m_Backend);
     for (const auto& [name, create] : m_Backend->GetWorld().Defined.Services) {
         m_Services[name] = create(*m_Backend);
     }
@@ -77,7 +77,7 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
         return;
     }
     Client& client = found->second;
-    if (client.WaitingMessages >= MaxWaitingMessages || client.WaitingBytes >= MaxWaitingBytes) {
+    if (client.WaitingMessages >= kMaxWaitingMessages || client.WaitingBytes >= kMaxWaitingBytes) {
         lock.unlock();
         Close(peer);
         peer->Close();
@@ -122,7 +122,7 @@ void Server::Post(Job job) {
 void Server::Serve() {
     std::unique_lock lock(m_Mutex);
     while (!m_IsStopping || !m_Jobs.empty()) {
-        m_HasWork.wait_for(lock, UpdateInterval, [this] { return m_IsStopping || !m_Jobs.empty(); });
+        m_HasWork.wait_for(lock, kUpdateInterval, [this] { return m_IsStopping || !m_Jobs.empty(); });
         const std::vector<Job> jobs = std::exchange(m_Jobs, {});
         for (const Job& job : jobs) {
             if (const auto client = m_Clients.find(job.Peer); client != m_Clients.end()) {

@@ -14,16 +14,16 @@
 namespace server {
 namespace {
 
-constexpr size_t MaxConnections = 10000;
-constexpr int MaxHandshakes = 1024;
+constexpr size_t kMaxConnections = 10000;
+constexpr int kMaxHandshakes = 1024;
 /// Up to this size an oversized request is answered with an error; beyond it the socket closes as "too much data".
-constexpr quint64 MaxFrameBytes = 2 * net::MaxRequestBytes;
-constexpr qint64 MaxUnsentBytes = 16 * 1024 * 1024;
+constexpr quint64 kMaxFrameBytes = 2 * net::kMaxRequestBytes;
+constexpr qint64 kMaxUnsentBytes = 16 * 1024 * 1024;
 /// Far above what a game sends, even one that plays with no window. Every four kilobytes count as one more message.
-constexpr double MessagesPerSecond = 300;
-constexpr double MessageBurst = 1000;
-constexpr double BytesPerMessage = 4096;
-constexpr std::chrono::seconds PingInterval(30);
+constexpr double kMessagesPerSecond = 300;
+constexpr double kMessageBurst = 1000;
+constexpr double kBytesPerMessage = 4096;
+constexpr std::chrono::seconds kPingInterval(30);
 
 QByteArray ReadFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -75,7 +75,7 @@ public:
         if (GetMode(settings) == QWebSocketServer::SecureMode) {
             m_Listener->setSslConfiguration(LoadTls(settings));
         }
-        m_Listener->setMaxPendingConnections(MaxHandshakes);
+        m_Listener->setMaxPendingConnections(kMaxHandshakes);
         if (!m_Listener->listen(ParseHost(settings.Host), static_cast<quint16>(settings.Port))) {
             throw std::runtime_error("Cannot listen: " + m_Listener->errorString().toStdString());
         }
@@ -86,7 +86,7 @@ public:
         });
         auto* pings = new QTimer(m_Listener.get());
         QObject::connect(pings, &QTimer::timeout, [this] { DropSilentClients(); });
-        pings->start(PingInterval);
+        pings->start(kPingInterval);
     }
 
     void Stop() {
@@ -105,7 +105,7 @@ private:
     struct Client {
         QWebSocket* Socket; ///< A child of the listener.
         PeerRef Peer;
-        RateLimit Limit{MessagesPerSecond, MessageBurst};
+        RateLimit Limit{kMessagesPerSecond, kMessageBurst};
         bool HasSpoken = true;
     };
 
@@ -116,7 +116,7 @@ private:
         void Send(std::string message) override {
             m_Sockets->Post(m_Id, [bytes = QByteArray::fromStdString(message)](QWebSocket& socket) {
                 socket.sendBinaryMessage(bytes);
-                if (socket.bytesToWrite() > MaxUnsentBytes) {
+                if (socket.bytesToWrite() > kMaxUnsentBytes) {
                     socket.abort();
                 }
             });
@@ -148,8 +148,8 @@ private:
         const ClientId id = ++m_LastId;
         const PeerRef peer = std::make_shared<SocketPeer>(shared_from_this(), id);
         socket->setParent(m_Listener.get());
-        socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
-        socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);
+        socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
+        socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
         m_Clients.emplace(id, Client{socket, peer});
 
         QObject::connect(socket, &QWebSocket::binaryMessageReceived, m_Listener.get(), [this, id](const QByteArray& message) {
@@ -162,7 +162,7 @@ private:
         QObject::connect(socket, &QWebSocket::disconnected, m_Listener.get(), [this, id] { Drop(id); });
 
         const std::string service = socket->requestUrl().path().section('/', -1).toStdString();
-        if (m_Clients.size() > MaxConnections) {
+        if (m_Clients.size() > kMaxConnections) {
             Drop(id, "The server is full");
         } else if (!m_Server.Open(service, peer)) {
             Drop(id, "There is no such service");
@@ -172,7 +172,7 @@ private:
     void Receive(ClientId id, const QByteArray& message) {
         Client& client = m_Clients.at(id);
         client.HasSpoken = true;
-        if (client.Limit.TryTake(1 + static_cast<double>(message.size()) / BytesPerMessage)) {
+        if (client.Limit.TryTake(1 + static_cast<double>(message.size()) / kBytesPerMessage)) {
             m_Server.Deliver(client.Peer, message.toStdString());
         } else {
             Drop(id, "Too many messages");

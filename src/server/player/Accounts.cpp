@@ -55,7 +55,7 @@ LoginResult Accounts::StartSession(const Player& player, const std::string& devi
                 player.Id(), net::HashSecret(ticket), net::HashSecret(deviceId).substr(0, 16));
     sql.Execute("UPDATE players SET last_login = ? WHERE id = ?", m_Context.UnixTime(), player.Id());
     const bool isNew = sql.QueryValue("SELECT is_new FROM players WHERE id = ?", player.Id()).Int() != 0;
-    return {ticket, player.Id(), {player.Id(), EntityKey::PlayerType}, isNew};
+    return {ticket, player.Id(), {player.Id(), EntityKey::kPlayerType}, isNew};
 }
 
 std::optional<Session> Accounts::FindSession(const std::string& ticket) const {

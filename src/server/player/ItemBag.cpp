@@ -3,7 +3,7 @@
 namespace server {
 namespace {
 
-const std::string SelectItems = "SELECT item_id, instance_id, item_class, custom_data FROM items WHERE player_id = ? ";
+const std::string kSelectItems = "SELECT item_id, instance_id, item_class, custom_data FROM items WHERE player_id = ? ";
 
 ItemInstance ToInstance(const Row& row) {
     return {row[0].Text(), row[1].Text(), row[2].Text(), Json::parse(row[3].Text()).get<TextMap>()};
@@ -17,18 +17,18 @@ std::optional<ItemInstance> ToInstance(const std::optional<Row>& row) {
 
 std::vector<ItemInstance> ItemBag::GetAll() const {
     std::vector<ItemInstance> items;
-    for (const Row& row : m_Context.Sql().Query(SelectItems + "ORDER BY serial", m_PlayerId)) {
+    for (const Row& row : m_Context.Sql().Query(kSelectItems + "ORDER BY serial", m_PlayerId)) {
         items.push_back(ToInstance(row));
     }
     return items;
 }
 
 std::optional<ItemInstance> ItemBag::FindInstance(std::string_view instanceId) const {
-    return ToInstance(m_Context.Sql().QueryRow(SelectItems + "AND instance_id = ?", m_PlayerId, instanceId));
+    return ToInstance(m_Context.Sql().QueryRow(kSelectItems + "AND instance_id = ?", m_PlayerId, instanceId));
 }
 
 std::optional<ItemInstance> ItemBag::FindKind(std::string_view itemId) const {
-    return ToInstance(m_Context.Sql().QueryRow(SelectItems + "AND item_id = ?", m_PlayerId, itemId));
+    return ToInstance(m_Context.Sql().QueryRow(kSelectItems + "AND item_id = ?", m_PlayerId, itemId));
 }
 
 ItemInstance ItemBag::Grant(std::string_view itemId) {

@@ -69,7 +69,7 @@ void Player::SetAvatarUrl(const std::string& url) {
 
 UserAccountInfo Player::GetAccountInfo() const {
     const PlayerProfile profile = GetProfile();
-    return {m_Id, {m_Id, EntityKey::PlayerType}, profile.DisplayName, profile.AvatarUrl,
+    return {m_Id, {m_Id, EntityKey::kPlayerType}, profile.DisplayName, profile.AvatarUrl,
             Accounts(*m_Context).HasCredential(*this, Credential::Google)};
 }
 

@@ -17,7 +17,7 @@
 namespace server {
 namespace {
 
-constexpr size_t MaxPreparedStatements = 512;
+constexpr size_t kMaxPreparedStatements = 512;
 
 QString ToQt(std::string_view text) {
     // A null QString would be bound as NULL.
@@ -104,7 +104,7 @@ struct Database::Connection {
         if (const auto found = Prepared.find(sql); found != Prepared.end()) {
             return found->second;
         }
-        if (Prepared.size() >= MaxPreparedStatements) {
+        if (Prepared.size() >= kMaxPreparedStatements) {
             Prepared.clear();
         }
         QSqlQuery query(Handle);

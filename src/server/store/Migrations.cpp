@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr const char* CoreTables = R"(
+constexpr const char* kCoreTables = R"(
     CREATE TABLE players (
         id TEXT PRIMARY KEY, display_name TEXT, name_key TEXT UNIQUE, avatar_url TEXT NOT NULL DEFAULT '',
         is_new BIGINT NOT NULL DEFAULT 1, created BIGINT NOT NULL, last_login BIGINT NOT NULL DEFAULT 0);
@@ -50,7 +50,7 @@ void RefuseNewerSchema(Database& database, const std::vector<Migration>& known) 
 } // namespace
 
 void Migrate(Database& database, const std::vector<Migration>& topicMigrations) {
-    std::vector<Migration> migrations = {{"core", 1, CoreTables}};
+    std::vector<Migration> migrations = {{"core", 1, kCoreTables}};
     migrations.insert(migrations.end(), topicMigrations.begin(), topicMigrations.end());
 
     // Servers that start together take turns; the lock comes first so that the second sees the first one's work.

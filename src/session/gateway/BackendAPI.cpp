@@ -1,0 +1,110 @@
+#include "session/gateway/BackendAPI.h"
+
+#include "contract/BackendFunctions.h"
+#include "engine/core/Log.h"
+#include "net/BackendClient.h"
+#include "session/gateway/BackendLink.h"
+#include "session/gateway/RequestQueue.h"
+
+namespace {
+
+net::Request MakeRequest(std::string function, nlohmann::json arguments) {
+    return {{}, std::move(function), std::move(arguments), {}};
+}
+
+} // namespace
+
+BackendAPI::BackendAPI() : m_Queue(std::make_unique<RequestQueue>()) {}
+
+BackendAPI::~BackendAPI() = default;
+
+void BackendAPI::OnCreate() {
+    m_Queue->OnFailed.Subscribe(this, [this](const BackendError& error) { OnRequestFailed.Raise(error); });
+    m_Queue->OnSessionRefused.Subscribe(this, [this] {
+        Log::Warning("[BackendAPI] INVALID SESSION TICKET");
+        OnSessionRefused.Raise();
+    });
+}
+
+void BackendAPI::OnUpdate() {
+    m_Queue->Update();
+}
+
+int BackendAPI::GetDataRequests() const {
+    return m_Queue->Count();
+}
+
+Wait BackendAPI::RequestsFinished() const {
+    return Until([gateway = Ref(this)] { return !gateway || gateway->GetDataRequests() == 0; });
+}
+
+void BackendAPI::Hurry() {
+    m_Queue->Hurry();
+}
+
+void BackendAPI::BeginSession(const std::string& playerId) {
+    m_Queue->Open(playerId);
+}
+
+void BackendAPI::EndSession() {
+    m_Queue->Pause();
+}
+
+bool BackendAPI::HasSession() const {
+    return m_Queue->IsOpen();
+}
+
+void BackendAPI::Enqueue(QueuedCall call) {
+    m_Queue->Add(std::move(call));
+    if (GetDataRequests() >= RequestsToWait)
+        OnTooManyRequests.Raise();
+}
+
+void BackendAPI::Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed) {
+    Enqueue({MakeRequest(std::move(function), std::move(arguments)), onAnswer, std::move(onFailed), !onAnswer});
+}
+
+void BackendAPI::CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+    Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
+             .OnAnswer = std::move(onAnswer),
+             .IsDurable = true});
+}
+
+void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
+                             ErrorCallback onFailed) {
+    Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
+             .OnAnswer = std::move(onAnswer),
+             .OnFailed = std::move(onFailed),
+             .IsQuiet = true});
+}
+
+void BackendAPI::CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer,
+                            ErrorCallback onFailed) {
+    const auto deliver = [=](const net::Answer& answer) {
+        Log::Guarded("a backend answer",
+                     [&] { answer.Error ? onFailed(*answer.Error) : onAnswer(CloudAnswer(answer.Result)); });
+    };
+    BackendLink::Current().Client().Call(std::move(operation), arguments, deliver);
+}
+
+AnswerCallback BackendAPI::ReadingSuccess(Callback<bool> onAnswer) {
+    return {this, [onAnswer](const CloudAnswer& answer) { onAnswer(answer.IsSuccess()); }};
+}
+
+void BackendAPI::SendEvent(const std::string& title, const std::string& details, Callback<bool> onDone) {
+    WritePlayerEvent(title, {{"EventDetails", details}}, std::move(onDone));
+}
+
+void BackendAPI::WritePlayerEvent(const std::string& name, const nlohmann::json& body, Callback<bool> onDone) {
+    if (!BackendLink::Current().IsLoggedIn()) {
+        onDone(false);
+        return;
+    }
+    const auto report = [name, onDone](const net::Answer& answer) {
+        if (answer.Error)
+            Log::Warning("[BackendAPI] Failed to send custom event: {}|{}", name, answer.Error->ErrorMessage);
+        Log::Guarded("a backend answer", [&] { onDone(!answer.Error); });
+    };
+    BackendLink::Current().Client().Call(BackendOperations::WritePlayerEvent, {{"EventName", name}, {"Body", body}},
+                                         report);
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "contract/BackendRecords.h"
+#include "contract/CurrencyType.h"
+#include "contract/FunctionRecords.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "session/gateway/CloudAnswer.h"
+
+class RequestQueue;
+struct QueuedCall;
+
+enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
+
+/// The single road from the game to the backend. Callbacks are written `{this, &Class::Method}` or `{this, lambda}`,
+/// run on a later frame, and are dropped with their owner.
+///
+/// A counted call is paced, applied in the order made and exactly once. It is sent again until it is answered, unless
+/// it has a failure callback; so pass one only to tell the player, never to retry. Without an answer callback it also
+/// survives the end of the process. A call that the server refuses for good ends with its failure callback or, lacking
+/// one, with an empty answer.
+class BackendAPI : public Component {
+public:
+    static constexpr int MaxLeaderboardResults = 100;
+    static constexpr int RequestsToWait = 14;
+
+    Event<const BackendError&> OnRequestFailed;
+    Event<> OnTooManyRequests;
+    /// The account has logged in elsewhere. Nothing more is sent until a new login.
+    Event<> OnSessionRefused;
+
+    BackendAPI();
+    ~BackendAPI() override;
+
+    /// The counted calls that have not ended yet.
+    int GetDataRequests() const;
+    /// `co_await api->RequestsFinished()`
+    Wait RequestsFinished() const;
+    /// Sends what is waiting without the pacing, as before quitting.
+    void Hurry();
+    /// For the login: counted calls are held back from `EndSession` until `BeginSession`.
+    void BeginSession(const std::string& playerId);
+    void EndSession();
+    bool HasSession() const;
+
+    /// A counted call of any server function.
+    void Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {}, ErrorCallback onFailed = {});
+    /// The same, for a function whose refusal is an everyday matter that only its caller should hear of.
+    void CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed);
+    /// A direct call: sent at once, neither counted nor sent again.
+    void CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer = {},
+                    ErrorCallback onFailed = {});
+
+    /// A direct call whose result is a record.
+    template <typename Record>
+    void Read(std::string operation, const nlohmann::json& arguments, Callback<const Record&> onResult,
+              ErrorCallback onFailed = {}) {
+        CallDirect(std::move(operation), arguments, Parsing(std::move(onResult), onFailed), onFailed);
+    }
+
+    // Economy and rewards. Texts named `...Data` hold JSON.
+    void CloudAddCurrency(const std::string& currencyKey, int amount);
+    void CloudSubtractCurrency(const std::string& currencyKey, int amount);
+    void CloudUpdateGatherable(const std::string& functionName, int amount, bool initial, bool add);
+    void CloudAddChests(const std::string& chestData, bool initial);
+    void CloudAddEggs(const std::string& eggData, bool initial);
+    void CloudAddOres(const std::string& oresData, bool initial);
+    void CloudOpenChests(int chestId, int amount, AnswerCallback onAnswer);
+    void CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
+                       const std::string& petsUnlockedData, AnswerCallback onAnswer);
+    void CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer);
+    void CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer = {});
+    void CloudCraftOrb(int orbId, AnswerCallback onAnswer);
+    void CloudUnlockSkills(const std::vector<int>& skillIds);
+    void CloudPurchaseSkill(int rarity, AnswerCallback onAnswer);
+    void CloudUnlockPets(const std::string& petsData, bool initial);
+    void CloudLevelUpPet(int petId, int petRarity, AnswerCallback onAnswer);
+    void CloudClaimLevelReward(int rewardIndex, bool premiumReward, AnswerCallback onAnswer);
+    void CloudClaimDailyReward(int streak, Callback<bool> onAnswer);
+    void CloudClaimAdventureRegionReward(int regionId, Callback<bool> onAnswer);
+    void CloudClaimTimedQuests(const std::vector<int>& questIds, bool dailyQuests, AnswerCallback onAnswer);
+    void CloudShouldResetTimedContent(AnswerCallback onAnswer);
+    void CloudWatchDailyAd(Callback<bool> onAnswer);
+    void PurchaseItem(const std::string& itemId, int clientPrice, CurrencyType type, AnswerCallback onPurchased,
+                      ErrorCallback onFailed);
+
+    // Match results and progress.
+    void CloudFinishAdventureLevel(int oldStars, int newStars, int levelNum, bool win);
+    void CloudFinishChallenge(int challengeNum, bool win, int difficulty);
+    void CloudFinishGodFight(int fightId, bool win);
+    void CloudFinishRaid(int room, int raidNum);
+    void CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer);
+    void CloudIncrementTower();
+    void CloudAddTowerKills(int kills);
+    void CloudFinishTower(AnswerCallback onAnswer);
+    void CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode);
+    void CloudSetPvPResult(int result);
+    void CloudEndRankedBotPvPMatch(int botElo, const MatchData& matchData, bool won, int gameMode);
+
+    // The player's records. In a write of many keys, no value deletes the key.
+    using DataChanges = std::map<std::string, std::optional<std::string>>;
+    void SaveUserData(const std::string& key, const std::string& value);
+    void SaveReadOnlyData(const std::string& key, const std::string& value);
+    void CloudUpdatePlayerData(const std::string& key, const std::string& value, AnswerCallback onSaved,
+                               ErrorCallback onFailed, bool readOnly);
+    void CloudUpdatePlayerDataMany(const DataChanges& data, AnswerCallback onSaved, ErrorCallback onFailed,
+                                   bool readOnly);
+    void CloudUpdateStatistics(const std::string& statisticsName, int value);
+    /// The server keeps the player's entity object "DisplayName" in step.
+    void SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet, ErrorCallback onFailed);
+    void SetPlayerAvatarURL(const std::string& url);
+
+    // Direct reads.
+    void GetUserInventory(Callback<const InventoryResult&> onResult, ErrorCallback onFailed = {});
+    void GetPlayerStatistic(const std::string& statisticName, Callback<const StatisticsResult&> onResult,
+                            ErrorCallback onFailed = {});
+    void GetUserReadOnlyData(const std::string& backendId, const std::vector<std::string>& keys,
+                             Callback<const DataResult&> onResult, ErrorCallback onFailed = {});
+    void GetTitleData(const std::vector<std::string>& keys, Callback<const DataResult&> onResult,
+                      ErrorCallback onFailed = {});
+    void GetPlayerProfile(const std::string& backendId, Callback<const PlayerProfile&> onResult,
+                          ErrorCallback onFailed = {});
+    void GetAccountInfo(const std::string& displayName, Callback<const UserAccountInfo&> onResult,
+                        ErrorCallback onFailed = {});
+    void GetLeaderboardResult(const std::string& leaderboardName, Callback<const LeaderboardResult&> onResult,
+                              ErrorCallback onFailed = {});
+    void GetFriendLeaderboardResult(const std::string& leaderboardName, Callback<const LeaderboardResult&> onResult,
+                                    ErrorCallback onFailed = {});
+    void FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed = {});
+
+    /// Writes a player event, if there is a login. `onDone` learns whether it was written.
+    static void SendEvent(const std::string& title, const std::string& details, Callback<bool> onDone = {});
+    static void WritePlayerEvent(const std::string& name, const nlohmann::json& body, Callback<bool> onDone = {});
+
+private:
+    friend class BackendInventoryAPI;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    void Enqueue(QueuedCall call);
+    /// A call whose effect the player has been shown, although someone waits for its answer.
+    void CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
+    AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
+
+    template <typename Record>
+    AnswerCallback Parsing(Callback<const Record&> onResult, ErrorCallback onFailed) {
+        return {this, [=](const CloudAnswer& answer) {
+                    if (const std::optional<Record> record = answer.As<Record>())
+                        onResult(*record);
+                    else
+                        onFailed({BackendErrorCode::InternalError, "The server's answer cannot be read"});
+                }};
+    }
+
+    std::unique_ptr<RequestQueue> m_Queue;
+};

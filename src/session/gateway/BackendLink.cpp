@@ -1,0 +1,49 @@
+#include "session/gateway/BackendLink.h"
+
+#include "engine/Engine.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Log.h"
+#include "net/BackendClient.h"
+
+BackendLink::BackendLink() {
+    Engine::Current().OnFrameBegin.Subscribe(this, &BackendLink::OnFrameBegin);
+}
+
+BackendLink::~BackendLink() = default;
+
+BackendLink& BackendLink::Current() {
+    return AppState<BackendLink>();
+}
+
+void BackendLink::Open(std::shared_ptr<net::Transport> transport, std::string serverUrl) {
+    m_Client = std::make_unique<net::BackendClient>(*transport);
+    m_Transport = std::move(transport);
+    m_ServerUrl = std::move(serverUrl);
+}
+
+bool BackendLink::IsLoggedIn() const {
+    return m_Client && m_Client->IsLoggedIn();
+}
+
+net::Transport& BackendLink::Transport() const {
+    if (!m_Transport)
+        throw std::logic_error("the game has not been given a server");
+    return *m_Transport;
+}
+
+net::BackendClient& BackendLink::Client() const {
+    Transport();
+    return *m_Client;
+}
+
+void BackendLink::OnFrameBegin() {
+    if (!m_Client)
+        return;
+    // A stepped game gives the server all the time it needs, so that every answer arrives on the very next frame.
+    if (Engine::Current().Options().IsStepped) {
+        if (IsEmbedded())
+            m_Transport->Wait();
+        m_Client->WaitIdle();
+    }
+    m_Client->Pump();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <string>
+
+namespace net {
+class BackendClient;
+class Transport;
+} // namespace net
+
+/// This run's way to its server, set up once by the app. It delivers the server's answers at the start of each frame.
+class BackendLink : public Tracked {
+public:
+    BackendLink();
+    ~BackendLink() override;
+
+    static BackendLink& Current();
+
+    /// `serverUrl` is empty for the embedded server.
+    void Open(std::shared_ptr<net::Transport> transport, std::string serverUrl = {});
+
+    bool IsLoggedIn() const;
+    bool IsEmbedded() const { return m_ServerUrl.empty(); }
+    const std::string& ServerUrl() const { return m_ServerUrl; }
+
+    /// For connecting to the server's other services. Both throw before `Open`.
+    net::Transport& Transport() const;
+    net::BackendClient& Client() const;
+
+private:
+    void OnFrameBegin();
+
+    std::shared_ptr<net::Transport> m_Transport;
+    std::unique_ptr<net::BackendClient> m_Client;
+    std::string m_ServerUrl;
+};

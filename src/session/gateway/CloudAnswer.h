@@ -1,0 +1,45 @@
+#pragma once
+
+#include "contract/BackendError.h"
+#include "engine/core/Callback.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+/// What a server function returned. A call that the server refused for good gets one too, without a result, so that
+/// its caller is never left waiting.
+class CloudAnswer {
+public:
+    CloudAnswer();
+    explicit CloudAnswer(nlohmann::json result);
+
+    /// Whether the function returned an object.
+    bool HasResult() const;
+    const nlohmann::json& Result() const { return *m_Result; }
+
+    /// Whether "success" holds the boolean true.
+    bool IsSuccess() const { return GetBool("success").value_or(false); }
+    /// Nothing when the key is absent or holds another kind of value.
+    std::optional<bool> GetBool(std::string_view key) const;
+    std::optional<int> GetInt(std::string_view key) const;
+
+    /// The result as a record (see contract/JsonRecord.h); nothing when there is none or it does not fit.
+    template <typename Record>
+    std::optional<Record> As() const {
+        try {
+            Record record;
+            from_json(Result(), record);
+            return HasResult() ? std::optional(std::move(record)) : std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::shared_ptr<const nlohmann::json> m_Result;
+};
+
+using AnswerCallback = Callback<const CloudAnswer&>;
+using ErrorCallback = Callback<const BackendError&>;

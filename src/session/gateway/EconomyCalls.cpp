@@ -1,0 +1,102 @@
+#include "contract/BackendFunctions.h"
+#include "session/gateway/BackendAPI.h"
+
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::json;
+
+void BackendAPI::CloudAddCurrency(const std::string& currencyKey, int amount) {
+    Call(BackendFunctions::CurrencyAdd, {{"key", currencyKey}, {"value", std::to_string(amount)}});
+}
+
+void BackendAPI::CloudSubtractCurrency(const std::string& currencyKey, int amount) {
+    Call(BackendFunctions::CurrencySubtract, {{"key", currencyKey}, {"value", std::to_string(amount)}});
+}
+
+void BackendAPI::CloudUpdateGatherable(const std::string& functionName, int amount, bool initial, bool add) {
+    Call(functionName, {{"initial", initial}, {"amount", amount}, {"add", add}});
+}
+
+void BackendAPI::CloudAddChests(const std::string& chestData, bool initial) {
+    Call(BackendFunctions::AddChests, {{"chests", chestData}, {"initial", initial}});
+}
+
+void BackendAPI::CloudAddEggs(const std::string& eggData, bool initial) {
+    Call(BackendFunctions::AddEggs, {{"eggs", eggData}, {"initial", initial}});
+}
+
+void BackendAPI::CloudAddOres(const std::string& oresData, bool initial) {
+    Call(BackendFunctions::AddOres, {{"ores", oresData}, {"initial", initial}});
+}
+
+void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswer) {
+    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
+                               const std::string& petsUnlockedData, AnswerCallback onAnswer) {
+    Call(BackendFunctions::OpenEggs,
+         {{"eggId", eggId}, {"amount", amount}, {"petsLockedData", petsLockedData}, {"petsUnlockedData", petsUnlockedData}},
+         std::move(onAnswer));
+}
+
+void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {
+    Call(BackendFunctions::RollLoot, {{"request", Json(request).dump()}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer) {
+    CallDurably(BackendFunctions::UnlockOrbs, {{"orbsData", orbsData}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudCraftOrb(int orbId, AnswerCallback onAnswer) {
+    Call(BackendFunctions::CraftOrb, {{"orbId", orbId}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudUnlockSkills(const std::vector<int>& skillIds) {
+    Call(BackendFunctions::UnlockSkills, {{"skillIds", Json(SkillUnlockData{skillIds}).dump()}});
+}
+
+void BackendAPI::CloudPurchaseSkill(int rarity, AnswerCallback onAnswer) {
+    Call(BackendFunctions::PurchaseSkill, {{"rarity", rarity}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudUnlockPets(const std::string& petsData, bool initial) {
+    Call(BackendFunctions::UnlockPets, {{"pets", petsData}, {"initial", initial}});
+}
+
+void BackendAPI::CloudLevelUpPet(int petId, int petRarity, AnswerCallback onAnswer) {
+    Call(BackendFunctions::PetIncreaseLevel, {{"petId", petId}, {"rarity", petRarity}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudClaimLevelReward(int rewardIndex, bool premiumReward, AnswerCallback onAnswer) {
+    Call(BackendFunctions::ClaimLevelReward, {{"rewardIndex", rewardIndex}, {"premiumReward", premiumReward}},
+         std::move(onAnswer));
+}
+
+void BackendAPI::CloudClaimDailyReward(int streak, Callback<bool> onAnswer) {
+    Call(BackendFunctions::ClaimDailyReward, {{"streak", streak}}, ReadingSuccess(std::move(onAnswer)));
+}
+
+void BackendAPI::CloudClaimAdventureRegionReward(int regionId, Callback<bool> onAnswer) {
+    Call(BackendFunctions::ClaimAdventureRegionReward, {{"regionId", regionId}}, ReadingSuccess(std::move(onAnswer)));
+}
+
+void BackendAPI::CloudClaimTimedQuests(const std::vector<int>& questIds, bool dailyQuests, AnswerCallback onAnswer) {
+    Call(BackendFunctions::ClaimTimedQuests, {{"questIds", questIds}, {"daily", dailyQuests}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudShouldResetTimedContent(AnswerCallback onAnswer) {
+    Call(BackendFunctions::CheckResetTimedContent, {}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudWatchDailyAd(Callback<bool> onAnswer) {
+    Call(BackendFunctions::WatchDailyAd, {}, ReadingSuccess(std::move(onAnswer)));
+}
+
+// Counted rather than direct: a lost answer would otherwise leave the player charged and empty-handed.
+void BackendAPI::PurchaseItem(const std::string& itemId, int clientPrice, CurrencyType type, AnswerCallback onPurchased,
+                              ErrorCallback onFailed) {
+    CallQuietly(BackendOperations::PurchaseItem,
+                {{"ItemId", itemId}, {"Price", clientPrice}, {"VirtualCurrency", GetCurrencyCode(type)}},
+                std::move(onPurchased), std::move(onFailed));
+}

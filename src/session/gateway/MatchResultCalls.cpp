@@ -1,0 +1,51 @@
+#include "contract/BackendFunctions.h"
+#include "session/gateway/BackendAPI.h"
+
+#include <nlohmann/json.hpp>
+
+void BackendAPI::CloudFinishAdventureLevel(int oldStars, int newStars, int levelNum, bool win) {
+    Call(BackendFunctions::AdventureLevel,
+         {{"oldStars", oldStars}, {"newStars", newStars}, {"win", win}, {"levelNum", levelNum}});
+}
+
+void BackendAPI::CloudFinishChallenge(int challengeNum, bool win, int difficulty) {
+    Call(BackendFunctions::Challenge, {{"challengeNum", challengeNum}, {"win", win}, {"difficulty", difficulty}});
+}
+
+void BackendAPI::CloudFinishGodFight(int fightId, bool win) {
+    Call(BackendFunctions::FinishGodFight, {{"fightId", fightId}, {"win", win}});
+}
+
+void BackendAPI::CloudFinishRaid(int room, int raidNum) {
+    CallDurably(BackendFunctions::Raid, {{"room", room}, {"raidNum", raidNum}},
+                {this, [] { SendEvent("raid_finished", ""); }});
+}
+
+void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
+    Call(BackendFunctions::FinishDraftRun, {{"runData", nlohmann::json(currentRun).dump()}}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudIncrementTower() {
+    Call(BackendFunctions::IncrementTower, {});
+}
+
+void BackendAPI::CloudAddTowerKills(int kills) {
+    Call(BackendFunctions::AddTowerKills, {{"kills", kills}});
+}
+
+void BackendAPI::CloudFinishTower(AnswerCallback onAnswer) {
+    Call(BackendFunctions::FinishTowerRun, {}, std::move(onAnswer));
+}
+
+void BackendAPI::CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode) {
+    Call(BackendFunctions::RankedMatchWin, {{"loserId", loserId}, {"matchData", matchData}, {"gameMode", gameMode}});
+}
+
+void BackendAPI::CloudSetPvPResult(int result) {
+    Call(BackendFunctions::RankedMatchResult, {{"result", result}});
+}
+
+void BackendAPI::CloudEndRankedBotPvPMatch(int botElo, const MatchData& matchData, bool won, int gameMode) {
+    Call(BackendFunctions::RankedBotMatchEnd,
+         {{"botElo", botElo}, {"matchData", matchData}, {"result", won ? 1 : 0}, {"gameMode", gameMode}});
+}

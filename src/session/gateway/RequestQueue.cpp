@@ -1,0 +1,112 @@
+#include "session/gateway/RequestQueue.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "net/BackendClient.h"
+#include "session/gateway/BackendLink.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kFirstBackOff = 0.5;
+constexpr double kLongestBackOff = 8;
+
+} // namespace
+
+void RequestQueue::Open(const std::string& playerId) {
+    m_Flight.reset();
+    m_IsOpen = true;
+    if (playerId != m_PlayerId) {
+        if (m_Outbox)
+            m_Entries.clear();
+        m_PlayerId = playerId;
+        m_Outbox.emplace(Engine::Current().Options().DataFolder, playerId);
+        const std::vector<net::Request>& left = m_Outbox->GetRequests();
+        for (auto request = left.rbegin(); request != left.rend(); ++request)
+            m_Entries.push_front({{.Request = *request, .IsDurable = true}});
+    }
+    Hurry();
+}
+
+void RequestQueue::Add(QueuedCall call) {
+    if (call.Request.Arguments.is_null())
+        call.Request.Arguments = nlohmann::json::object();
+    if (m_Outbox) {
+        call.Request.Id = BackendLink::Current().Client().NewRequestId();
+        if (call.IsDurable && !m_Outbox->Add(call.Request))
+            Log::Warning("[BackendAPI] The outbox cannot be written");
+    }
+    m_Entries.push_back({std::move(call)});
+    m_Entries.back().DueAt = Time::RealNow() + Spacing();
+}
+
+double RequestQueue::Spacing() const {
+    return std::max(Count() - 1, 0) * RequestDelayFactor;
+}
+
+void RequestQueue::Hurry() {
+    m_ResumeAt = 0;
+    for (Entry& entry : m_Entries)
+        entry.DueAt = 0;
+}
+
+void RequestQueue::Update() {
+    if (!m_IsOpen || m_Flight || m_Entries.empty() || Time::RealNow() < std::max(m_Entries.front().DueAt, m_ResumeAt))
+        return;
+    net::BackendClient& client = BackendLink::Current().Client();
+    net::Request& request = m_Entries.front().Request;
+    if (request.Id.empty())
+        request.Id = client.NewRequestId();
+    client.Send(request, Callback<const net::Answer&>(&m_Flight.emplace(), [this](const net::Answer& answer) {
+                    Log::Guarded("a backend answer", [&] { OnAnswered(answer); });
+                }));
+}
+
+void RequestQueue::OnAnswered(const net::Answer& answer) {
+    m_Flight.reset();
+    if (answer.Error) {
+        OnError(*answer.Error);
+        return;
+    }
+    m_BackOff = 0;
+    TakeFirst().OnAnswer(CloudAnswer(answer.Result));
+}
+
+void RequestQueue::OnError(const BackendError& error) {
+    if (error.Error == BackendErrorCode::NotAuthenticated) {
+        // While a new login is under way, the end of the old session is no news.
+        if (std::exchange(m_IsOpen, false))
+            OnSessionRefused.Raise();
+        return;
+    }
+    // The pause is the queue's rather than the call's, so it also slows a caller that tries again by itself.
+    m_BackOff = std::clamp(m_BackOff * 2, kFirstBackOff, kLongestBackOff);
+    m_ResumeAt = Time::RealNow() + m_BackOff;
+
+    Entry& first = m_Entries.front();
+    // Only the server knows whether such a call ran, and calling it a failure could cost the player what they paid.
+    first.MayHaveRun |= error.Error == BackendErrorCode::AnswerLost;
+    if (error.IsTransient() && (first.MayHaveRun || !first.OnFailed)) {
+        OnFailed.Raise(error);
+        return;
+    }
+
+    const Entry ended = TakeFirst();
+    if (ended.OnFailed) {
+        ended.OnFailed(error);
+    } else if (!ended.IsQuiet) {
+        Log::Error("[BackendAPI] {} was refused: {}", ended.Request.Function, error.GenerateErrorReport());
+        ended.OnAnswer(CloudAnswer());
+    }
+    if (!ended.IsQuiet)
+        OnFailed.Raise(error);
+}
+
+RequestQueue::Entry RequestQueue::TakeFirst() {
+    Entry first = std::move(m_Entries.front());
+    m_Entries.pop_front();
+    m_Outbox->Remove(first.Request.Id);
+    return first;
+}

@@ -1,0 +1,195 @@
+#include "session/login/BackendAuthentication.h"
+
+#include "contract/BackendFunctions.h"
+#include "contract/GameConfigurations.h"
+#include "contract/GameStatics.h"
+#include "contract/TextParsing.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "net/BackendClient.h"
+#include "net/DeviceId.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/gateway/BackendLink.h"
+#include "session/services/PlatformServices.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* TriggerGoogleAuthKey = "google_auth";
+
+std::array<int, 3> ParseVersion(std::string_view version) {
+    const std::vector<std::string> parts = TextParsing::Split(version, '.');
+    std::array<int, 3> numbers{};
+    for (size_t i = 0; i < std::min(parts.size(), numbers.size()); ++i)
+        numbers[i] = TextParsing::ParseInt(parts[i]).value_or(0);
+    return numbers;
+}
+
+void SendErrorEvent(const BackendError& error, const char* customMessage) {
+    Log::Warning("[BackendAuthentication]: {}: {}", customMessage, error.GenerateErrorReport());
+    BackendAPI::WritePlayerEvent("Backend_Error", {{"Error", GetErrorName(error.Error)},
+                                                   {"Error_Details", error.ErrorMessage},
+                                                   {"Custom_Message", customMessage}});
+}
+
+} // namespace
+
+bool IsOlderVersion(std::string_view version, std::string_view other) {
+    return ParseVersion(version) < ParseVersion(other);
+}
+
+void BackendAuthentication::OnCreate() {
+    m_BackendAPI = Find<BackendAPI>();
+}
+
+void BackendAuthentication::OnStart() {
+    Authenticate();
+}
+
+template <typename Result>
+Callback<const Result&> BackendAuthentication::Then(void (BackendAuthentication::*step)(const Result&)) {
+    return {&*m_Attempt, [this, step](const Result& result) { (this->*step)(result); }};
+}
+
+ErrorCallback BackendAuthentication::FailingAs(const char* customMessage) {
+    return {&*m_Attempt, [this, customMessage](const BackendError& error) {
+                SendErrorEvent(error, customMessage);
+                Fail(error);
+            }};
+}
+
+void BackendAuthentication::ResetAuthentication() {
+    StopAllRoutines();
+    m_Attempt.emplace();
+    m_IsReady = false;
+    m_BackendAPI->EndSession();
+    BackendLink::Current().Client().SetSessionTicket({});
+}
+
+void BackendAuthentication::Fail(const BackendError& error) {
+    m_Failure = error;
+    ResetAuthentication();
+    OnAuthStateChanged.Raise(ConnectingPhase::Failed);
+}
+
+void BackendAuthentication::Authenticate() {
+    ResetAuthentication();
+    OnAuthStateChanged.Raise(ConnectingPhase::Authenticating);
+
+    const bool wantsGoogle = Prefs::GetInt(TriggerGoogleAuthKey) == 1;
+    Prefs::SetInt(TriggerGoogleAuthKey, 0);
+    if (const auto signIn = Find<ISignInService>(); signIn && wantsGoogle)
+        signIn->SignIn(Then(&BackendAuthentication::LogIn));
+    else
+        LogIn(std::nullopt);
+}
+
+void BackendAuthentication::LogIn(const std::optional<std::string>& googleAuthCode) {
+    nlohmann::json arguments;
+    try {
+        arguments["CustomId"] =
+            net::LoadDeviceId(Engine::Current().Options().DataFolder, BackendLink::Current().ServerUrl());
+    } catch (const std::runtime_error& error) {
+        Fail({BackendErrorCode::ServiceUnavailable, error.what()});
+        return;
+    }
+    if (googleAuthCode)
+        arguments["ServerAuthCode"] = *googleAuthCode;
+    m_BackendAPI->Read(googleAuthCode ? BackendOperations::LoginWithGoogle : BackendOperations::LoginWithDevice,
+                       arguments, Then(&BackendAuthentication::OnLoggedIn), Then(&BackendAuthentication::Fail));
+}
+
+void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
+    m_LoginResult = login;
+    if (login.NewlyCreated)
+        m_NewPlayerId = login.BackendId;
+    BackendLink::Current().Client().SetSessionTicket(login.SessionTicket);
+    m_BackendAPI->BeginSession(login.BackendId);
+    Start(SetUpAccount());
+}
+
+Routine BackendAuthentication::SetUpAccount() {
+    if (m_LoginResult.NewlyCreated) {
+        m_BackendAPI->SetDisplayName(GetDefaultName(), {},
+                                     {&*m_Attempt, [](const BackendError& error) { SendErrorEvent(error, "NameSetup"); }});
+    }
+    // What the last run left unsent has to be in the payload.
+    if (m_BackendAPI->GetDataRequests() > 0)
+        co_await m_BackendAPI->RequestsFinished();
+    m_BackendAPI->Read(BackendOperations::GetCombinedInfo, {}, Then(&BackendAuthentication::OnGotAccountData),
+                       FailingAs("AccountData"));
+}
+
+void BackendAuthentication::OnGotAccountData(const CombinedInfo& info) {
+    m_Info = info;
+    m_BackendAPI->Read(BackendOperations::GetCatalog, {}, Then(&BackendAuthentication::OnGotCatalog),
+                       FailingAs("AccountData"));
+}
+
+void BackendAuthentication::OnGotCatalog(const CatalogResult& result) {
+    m_CatalogItems = result.Catalog;
+    m_BackendAPI->GetTitleData({GameStatics::KEY_GAME_VERSION}, Then(&BackendAuthentication::OnGotGameVersion),
+                               FailingAs("GameVersion"));
+}
+
+void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
+    m_BackendVersion = result.Find(GameStatics::KEY_GAME_VERSION).value_or(m_BackendVersion);
+    BackendAPI::SendEvent("app_version", GameConfigurations::AppVersion);
+
+    if (IsOlderVersion(GameConfigurations::AppVersion, m_BackendVersion)) {
+        Log::Warning("[BackendAuthentication]: Old version detected: stopping authentication");
+        ResetAuthentication();
+        OnAuthStateChanged.Raise(ConnectingPhase::OldVersion);
+    } else if (const auto realtime = Find<IRealtimeLink>()) {
+        OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
+        realtime->RequestRealtimeToken(m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
+            if (!isLinked)
+                Log::Warning("[BackendAuthentication]: Failed to link Backend with Realtime");
+            Finish();
+        }});
+    } else {
+        Finish();
+    }
+}
+
+void BackendAuthentication::Finish() {
+    m_IsReady = true;
+    OnAuthStateChanged.Raise(ConnectingPhase::Loading);
+    OnAuthenticated.Raise(m_Info);
+    OnAfterAuthenticated.Raise(m_Info);
+}
+
+std::vector<CatalogItem> BackendAuthentication::GetCatalogItems(std::string_view className) const {
+    std::vector<CatalogItem> items;
+    std::ranges::copy_if(m_CatalogItems, std::back_inserter(items),
+                         [&](const CatalogItem& item) { return item.ItemClass == className; });
+    return items;
+}
+
+const CatalogItem* BackendAuthentication::FindCatalogItem(std::string_view itemId) const {
+    const auto found = std::ranges::find(m_CatalogItems, itemId, &CatalogItem::ItemId);
+    return found == m_CatalogItems.end() ? nullptr : &*found;
+}
+
+void BackendAuthentication::SaveDefaultElo(GameMode mode) {
+    m_BackendAPI->CloudUpdateStatistics(GameStatics::GetEloScoreKey(mode), GameConfigurations::DefaultElo);
+}
+
+void BackendAuthentication::TriggerGoogleAuth() {
+    Prefs::SetInt(TriggerGoogleAuthKey, 1);
+}
+
+void BackendAuthentication::TryGoogleLink(Callback<> onLinked, ErrorCallback onFailed) {
+    const auto onAnswer = [this, onLinked] {
+        m_Info.AccountInfo.HasGoogleLink = true;
+        onLinked();
+    };
+    Find<ISignInService>()->SignIn({this, [=, this](const std::optional<std::string>& code) {
+        if (code)
+            m_BackendAPI->CallQuietly(BackendOperations::LinkGoogle, {{"ServerAuthCode", *code}}, {this, onAnswer}, onFailed);
+        else
+            onFailed({});
+    }});
+}

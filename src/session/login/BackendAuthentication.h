@@ -1,0 +1,90 @@
+#pragma once
+
+#include "contract/BackendRecords.h"
+#include "contract/GameMode.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "session/gateway/CloudAnswer.h"
+
+class BackendAPI;
+
+enum class ConnectingPhase { Authenticating, Connecting, Loading, OldVersion, Failed };
+
+/// A component that implements this is asked, during login, to link the realtime service.
+class IRealtimeLink {
+public:
+    virtual ~IRealtimeLink() = default;
+    /// The login goes on whether or not `onDone` reports success.
+    virtual void RequestRealtimeToken(const LoginResult& login, Callback<bool> onDone) = 0;
+};
+
+/// Logs the player in and loads their payload and the catalog; afterwards it says who is playing.
+/// A manager subscribes to `OnAuthenticated` in its `OnCreate`, and they are called in the order of their creation.
+class BackendAuthentication : public Component {
+public:
+    Event<ConnectingPhase> OnAuthStateChanged;
+    Event<const CombinedInfo&> OnAuthenticated;
+    /// Raised right after, for work that needs every manager loaded.
+    Event<const CombinedInfo&> OnAfterAuthenticated;
+
+    /// Starts a login from scratch, abandoning one in progress.
+    void Authenticate();
+    bool IsOK() const { return m_IsReady; }
+    bool IsNewUser() const { return !m_NewPlayerId.empty() && m_NewPlayerId == GetPlayerId(); }
+    /// Why the last login failed.
+    const BackendError& GetFailure() const { return m_Failure; }
+
+    /// As it was at login: later writes do not update it.
+    const CombinedInfo& Info() const { return m_Info; }
+    std::vector<CatalogItem> GetCatalogItems(std::string_view className) const;
+    const CatalogItem* FindCatalogItem(std::string_view itemId) const;
+
+    const std::string& GetPlayerId() const { return m_LoginResult.BackendId; }
+    const EntityKey& GetEntityKey() const { return m_LoginResult.Entity; }
+    bool IsMe(std::string_view backendId) const { return backendId == GetPlayerId(); }
+    /// The name at login; `PlayerData` follows its changes.
+    const std::string& GetPlayerName() const { return m_Info.AccountInfo.DisplayName; }
+    std::string GetDefaultName() const { return "Player" + GetPlayerId().substr(0, 6); }
+    /// The title data "game_version".
+    const std::string& GetBackendVersion() const { return m_BackendVersion; }
+
+    void SaveDefaultElo(GameMode mode);
+
+    bool HasGoogleLink() const { return m_Info.AccountInfo.HasGoogleLink; }
+    void TryGoogleLink(Callback<> onLinked, ErrorCallback onFailed);
+    /// Makes the next login, and only that one, use Google.
+    static void TriggerGoogleAuth();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void ResetAuthentication();
+    void LogIn(const std::optional<std::string>& googleAuthCode);
+    void OnLoggedIn(const LoginResult& login);
+    Routine SetUpAccount();
+    void OnGotAccountData(const CombinedInfo& info);
+    void OnGotCatalog(const CatalogResult& result);
+    void OnGotGameVersion(const DataResult& result);
+    void Finish();
+    void Fail(const BackendError& error);
+
+    template <typename Result>
+    Callback<const Result&> Then(void (BackendAuthentication::*step)(const Result&));
+    ErrorCallback FailingAs(const char* customMessage);
+
+    Ref<BackendAPI> m_BackendAPI;
+    /// Owns the callbacks of the login in progress, so that the late answers of an earlier one go nowhere.
+    std::optional<Tracked> m_Attempt;
+    LoginResult m_LoginResult;
+    CombinedInfo m_Info;
+    std::vector<CatalogItem> m_CatalogItems;
+    BackendError m_Failure;
+    std::string m_BackendVersion = "-1";
+    /// Outlasts a retry, which the server no longer reports as the account's creation.
+    std::string m_NewPlayerId;
+    bool m_IsReady = false;
+};
+
+/// Compares major, minor and patch as numbers; a missing or malformed part counts as 0.
+bool IsOlderVersion(std::string_view version, std::string_view other);

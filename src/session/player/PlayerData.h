@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+/// The player's display name.
+class PlayerData : public Component {
+public:
+    /// Raised before the backend has answered the save.
+    Event<const std::string&> OnNameUpdated;
+    /// Loaded and counted down by the name-change screen.
+    int NameChangesLeft = 0;
+
+    const std::string& PlayerName() const { return m_PlayerName; }
+    /// Ignores a name that is too short or unchanged.
+    void SetName(const std::string& name, bool save);
+
+    static bool IsValidName(std::string_view newName, std::string_view currentName);
+
+private:
+    void OnCreate() override;
+    void OnAuthenticated();
+
+    std::string m_PlayerName;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "contract/Configurations.h"
+#include "engine/scene/Component.h"
+
+struct CombinedInfo;
+
+/// Keeps the title data "config" of the latest login.
+class ServerConfigurations : public Component {
+public:
+    /// All zeros until the first login.
+    Configurations Config;
+
+private:
+    void OnCreate() override;
+    void LoadConfigurations(const CombinedInfo& info);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Marks the root object of everything that outlives the first scene.
+class PersistentHolder : public Component {
+public:
+    /// Ends this login and goes back to the first scene, which logs in afresh with new managers.
+    /// Calls that have not been sent wait in the account's outbox.
+    static void RestartSession();
+
+    void DestroyAll() { Object().Destroy(); }
+
+private:
+    void OnCreate() override { Object().KeepAcrossScenes(); }
+};

@@ -1,0 +1,31 @@
+#include "session/startup/QuitApplication.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/player/PlayerDataSaver.h"
+
+namespace {
+
+constexpr double kLongestWait = 3;
+
+} // namespace
+
+void QuitApplication::OnCreate() {
+    Engine::Current().OnCloseRequested.Subscribe(this, &QuitApplication::QuitApplicationClick);
+}
+
+void QuitApplication::QuitApplicationClick() {
+    if (!m_Quitting.IsRunning())
+        m_Quitting = Start(SaveAndQuit());
+}
+
+Routine QuitApplication::SaveAndQuit() {
+    const auto gateway = Find<BackendAPI>();
+    Find<PlayerDataSaver>()->SaveBackend();
+    gateway->Hurry();
+    const double deadline = Time::RealNow() + kLongestWait;
+    while (gateway->GetDataRequests() > 0 && gateway->HasSession() && Time::RealNow() < deadline)
+        co_await NextFrame();
+    Engine::Current().Quit();
+}

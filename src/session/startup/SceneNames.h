@@ -1,0 +1,11 @@
+#pragma once
+
+/// The scenes on the road from starting the game to its menu.
+namespace SceneNames {
+
+inline constexpr const char* Authentication = "Authentication";
+inline constexpr const char* MainMenu = "MainMenu";
+inline constexpr const char* Introduction = "Game_Introduction";
+inline constexpr const char* Loading = "SceneLoader";
+
+} // namespace SceneNames
