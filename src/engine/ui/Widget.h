@@ -18,7 +18,7 @@ public:
     void Set(const Props& properties);
     /// Loads the view if it has to.
     Value Get(std::string_view property) const;
-    /// Calls a QML function whose parameters have no types. Loads the view if it has to.
+    /// Calls a QML function. Loads the view if it has to.
     void Call(std::string_view function, const Value::Array& arguments = {});
 
     /// Handles a QML signal for as long as `owner` lives, at the start of the next frame. The handler takes no

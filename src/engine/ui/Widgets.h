@@ -76,7 +76,7 @@ private:
     std::string m_Text;
 };
 
-/// A `List`, `Grid` or `Rows`: each row reaches its delegate as `row`, and changed rows are updated in place.
+/// A `ScrollList`, `ScrollGrid` or `Rows`: each row reaches its delegate as `row`, and changed rows are updated in place.
 class List : public Widget {
 public:
     using Widget::Widget;

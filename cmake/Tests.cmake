@@ -1,0 +1,30 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+hexbound_prelude(test_prelude HEADERS <gmock/gmock.h> LINKS qt_prelude GTest::gmock Qt6::Quick Qt6::Svg Qt6::WebSockets Qt6::Sql)
+target_include_directories(test_prelude PUBLIC tests)
+hexbound_layer(test_support test_prelude FOLDERS tests/support)
+
+# One program for each folder of tests, each test in a process of its own.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*Test.cpp)
+list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_folders)
+list(REMOVE_DUPLICATES test_folders)
+list(REMOVE_ITEM test_folders support)
+foreach(folder ${test_folders})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE ${game_layers} drive test_support GTest::gmock_main)
+    target_precompile_headers(${folder}_tests REUSE_FROM test_prelude)
+    add_dependencies(${folder}_tests assets)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${folder} TIMEOUT 300)
+endforeach()
+
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
+foreach(journey ${journeys})
+    cmake_path(GET journey STEM name)
+    add_test(NAME journey.${name} COMMAND hexbound-drive ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(journey.${name} PROPERTIES LABELS journeys TIMEOUT 600)
+endforeach()
+
+add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// What the command line asks of a run. The scenes read it as `AppState<LaunchOptions>()`.
+struct LaunchOptions {
+    std::filesystem::path DataFolder;
+    /// Empty for the embedded server.
+    std::string ServerUrl;
+    /// A prepared player that the embedded server starts with.
+    std::filesystem::path AccountFile;
+    uint64_t Seed = 0;
+    int Width = 1280;
+    int Height = 640;
+    bool WantsHelp = false;
+    /// The arguments that are not options.
+    std::vector<std::string> Operands;
+
+    /// Adds `arguments` to what is set. Throws `std::invalid_argument` with a line for the user.
+    void Parse(const std::vector<std::string>& arguments);
+};
+
+/// Starts the game in the running engine, from its first scene.
+void LaunchGame(const LaunchOptions& options);

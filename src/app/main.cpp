@@ -1,0 +1,43 @@
+#include "app/LaunchOptions.h"
+#include "engine/Engine.h"
+#include "engine/platform/Files.h"
+#include "engine/quick/Application.h"
+#include "engine/quick/QuickDisplay.h"
+
+#include <QGuiApplication>
+#include <fmt/format.h>
+#include <random>
+
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: hexbound [OPTIONS]
+  --server URL   play on a hexbound-server (ws://HOST:PORT or wss://...), and not on this machine alone
+  --data DIR     keep the save and the preferences here (default: ~/.local/share/hexbound)
+  --size WxH     the window's size (default: 1280x640)
+  --seed N       roll the same dice every time
+)";
+
+void Play(const LaunchOptions& options) {
+    const auto application = MakeApplication(Screen::Desktop);
+    QuickDisplay display({options.Width, options.Height});
+    Engine engine({.DataFolder = options.DataFolder, .Seed = options.Seed}, &display);
+    LaunchGame(options);
+    RunInRealTime(engine);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    LaunchOptions options{.DataFolder = Files::DefaultDataFolder(), .Seed = std::random_device()()};
+    options.Parse({argv + 1, argv + argc});
+    if (!options.Operands.empty())
+        throw std::invalid_argument("what is \"" + options.Operands.front() + "\"? See --help");
+    if (options.WantsHelp)
+        fmt::print("{}", kUsage);
+    else
+        Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hexbound: {}\n", error.what());
+    return 1;
+}

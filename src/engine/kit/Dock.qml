@@ -1,0 +1,4 @@
+import engine.quick
+
+// A named place that other components put their views into; see ui::View.
+DockItem {}

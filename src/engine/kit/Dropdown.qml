@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// A button that opens a list of `options` (texts) below itself. Give it a `z` above the siblings that it opens over.
+GameButton {
+    id: root
+
+    property var options: []
+    property int current: 0
+    property bool open: false
+
+    signal picked(int index)
+
+    text: options[current] ?? ""
+    onTapped: open = !open
+    onVisibleChanged: open = false
+
+    Panel {
+        y: root.height + 4
+        width: root.width
+        height: choices.height + 2 * Theme.gap
+        visible: root.open
+        solid: true
+
+        Column {
+            id: choices
+
+            y: Theme.gap
+
+            Repeater {
+                model: root.options
+
+                Tappable {
+                    id: choice
+
+                    required property string modelData
+                    required property int index
+
+                    width: root.width
+                    height: 48
+                    onTapped: {
+                        root.open = false
+                        root.current = index
+                        root.picked(index)
+                    }
+
+                    Label {
+                        anchors { fill: parent; margins: Theme.gap }
+                        horizontalAlignment: Text.AlignHCenter
+                        text: choice.modelData
+                        color: choice.index === root.current ? Theme.textGold : Theme.text
+                    }
+                }
+            }
+        }
+    }
+}

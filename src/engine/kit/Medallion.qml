@@ -1,0 +1,47 @@
+import QtQuick
+
+// A hexagonal menu entry with its caption below, or beside it. `badge` is a count or "!" that calls for attention.
+Tappable {
+    id: root
+
+    property string text
+    property string sprite
+    property string badge
+    property bool beside: false
+    property bool locked: false
+    property int size: 72
+
+    implicitWidth: beside ? size + 4 + caption.implicitWidth : size
+    implicitHeight: beside ? size : size + 14
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Art {
+        width: root.size
+        sprite: "ui/medallion"
+
+        Art {
+            anchors.centerIn: parent
+            width: Math.round(root.size * 0.29) * 2
+            sprite: root.sprite
+            grey: root.locked
+        }
+        Badge {
+            x: parent.width - width + 2
+            y: -2
+            visible: root.badge !== ""
+            text: root.badge
+        }
+    }
+    Label {
+        id: caption
+
+        x: root.beside ? root.size + 4 : Math.round((root.size - width) / 2)
+        y: root.beside ? Math.round((root.size - height) / 2) + 8 : root.size - 10
+        text: root.text
+        title: root.beside
+        size: root.beside ? Theme.fontHeading - 2 : Theme.fontSmall + 2
+        color: root.locked ? Theme.textMuted : Theme.text
+        outline: 2
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import engine.quick
+
+// A scrolling list of `rows` with recycled cells. A delegate declares `required property var row`.
+ListView {
+    id: root
+
+    property alias rows: rowModel.rows
+
+    function scrollTo(index: int) {
+        forceLayout()
+        positionViewAtIndex(index, ListView.Center)
+    }
+
+    clip: true
+    reuseItems: true
+    spacing: Theme.gap
+    currentIndex: -1
+    boundsBehavior: Flickable.StopAtBounds
+    model: RowModel { id: rowModel }
+
+    ScrollMark { view: root }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+
+// One line of text that the player types.
+Well {
+    id: root
+
+    property alias text: input.text
+    property alias maximumLength: input.maximumLength
+    property string placeholder
+
+    signal edited
+    signal submitted
+
+    implicitWidth: 320
+    implicitHeight: 56
+    border { width: 2; color: input.activeFocus ? Theme.brass : Theme.line }
+    onVisibleChanged: if (!visible) input.focus = false
+
+    Label {
+        anchors.fill: input
+        visible: input.text === ""
+        text: root.placeholder
+        color: Theme.textMuted
+        opacity: 0.6
+    }
+    TextInput {
+        id: input
+
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
+        clip: true
+        color: Theme.text
+        selectByMouse: true
+        selectionColor: Theme.line
+        maximumLength: 200
+        verticalAlignment: TextInput.AlignVCenter
+        font { family: Theme.bodyFont; weight: Font.Bold; pixelSize: Theme.fontBody + 2 }
+        onTextEdited: root.edited()
+        onAccepted: root.submitted()
+    }
+}

@@ -1,0 +1,78 @@
+#include "engine/quick/Application.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <clocale>
+
+namespace {
+
+constexpr qint64 kMostFramesToCatchUp = 6;
+
+void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool isOurFault = message.contains(u".qml") || QByteArrayView(context.category).startsWith("qt.svg");
+    if (type == QtFatalMsg || (isOurFault && type != QtDebugMsg))
+        Log::Error("{}", message.toStdString());
+    else
+        Log::Warning("{}", message.toStdString());
+}
+
+bool HasDesktop() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+bool HasGpu() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+} // namespace
+
+std::unique_ptr<QGuiApplication> MakeApplication(Screen screen) {
+    if (screen == Screen::None)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!HasDesktop())
+        throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+
+    // Emulated OpenGL takes several times the memory of Qt's own software renderer.
+    if (screen == Screen::None || !HasGpu())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The other render loops bring an animation clock of their own.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(ReportQtMessage);
+
+    static char name[] = "hexbound";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setApplicationDisplayName("Hexbound");
+    for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
+        QFontDatabase::addApplicationFont(font.filePath());
+    return application;
+}
+
+void RunInRealTime(Engine& engine) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 frame = 0;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 due = clock.elapsed() * Time::kFramesPerSecond / 1000;
+        for (frame = std::max(frame, due - kMostFramesToCatchUp); frame < due && !engine.HasQuit(); ++frame)
+            engine.Step();
+        if (engine.HasQuit())
+            QCoreApplication::exit();
+        timer.start(static_cast<int>(std::max<qint64>(1, (frame + 1) * 1000 / Time::kFramesPerSecond + 1 - clock.elapsed())));
+    });
+    timer.start(0);
+    QGuiApplication::exec();
+}

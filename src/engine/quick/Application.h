@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+class Engine;
+class QGuiApplication;
+
+enum class Screen { Desktop, None };
+
+/// Starts Qt with the game's fonts and renderer, and makes every QML warning an error.
+/// Throws, with a line for the player, when a desktop is asked for and there is none.
+std::unique_ptr<QGuiApplication> MakeApplication(Screen screen);
+
+/// Steps `engine` sixty times a second until it quits.
+void RunInRealTime(Engine& engine);

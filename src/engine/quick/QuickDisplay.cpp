@@ -1,0 +1,220 @@
+#include "engine/quick/QuickDisplay.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
+#include "engine/quick/DockItem.h"
+#include "engine/quick/RasterItem.h"
+#include "engine/quick/Variants.h"
+#include "engine/ui/View.h"
+#include "engine/world/Camera.h"
+
+#include <QAnimationDriver>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QVariantAnimation>
+#include <private/qquickwindow_p.h>
+
+/// Moves every QML animation and timer by exactly one frame at a time.
+class FrameAnimationDriver : public QAnimationDriver {
+public:
+    FrameAnimationDriver() {
+        install();
+        // While only timers and pauses run, Qt would put the driver aside and use the machine's clock.
+        m_KeepAwake.setLoopCount(-1);
+        m_KeepAwake.start();
+    }
+
+    void Step() {
+        ++m_Frames;
+        advance();
+    }
+
+    qint64 elapsed() const override { return m_Frames * 1000 / Time::kFramesPerSecond; }
+
+private:
+    QVariantAnimation m_KeepAwake;
+    qint64 m_Frames = 0;
+};
+
+namespace {
+
+constexpr int kFramesBeforeSharpening = 12;
+
+QString QmlRoot() {
+    return QString::fromStdString(Files::AssetRoot() / "qml");
+}
+
+Vec2 ToVec2(QPointF point) {
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+const QQuickItem* FindVisible(const QQuickItem& item, const QString& name) {
+    if (!item.isVisible())
+        return nullptr;
+    if (item.objectName() == name)
+        return &item;
+    const QList<QQuickItem*> children = item.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const QQuickItem* found = FindVisible(**child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnimationDriver>()) {
+    m_Qml.addImportPath(QmlRoot());
+    m_Stage = Create("engine/kit/Stage.qml", {}, {});
+    if (!m_Stage)
+        throw std::runtime_error("the interface can't be loaded from " + QmlRoot().toStdString());
+    Canvas().setParentItem(m_Window.contentItem());
+    ListenToWorld();
+
+    m_Window.setColor(QColor(0x15, 0x0f, 0x26));
+    m_Window.setMinimumSize({640, 360});
+    m_Window.resize(size);
+    m_Window.installEventFilter(this);
+    FitCanvas();
+    m_Window.show();
+    m_Window.requestActivate();
+    QCoreApplication::processEvents();
+    m_Input.clear();
+}
+
+QuickDisplay::~QuickDisplay() {
+    m_Window.removeEventFilter(this);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const std::string& dock, const ui::Props& properties) {
+    return Create(file, dock, properties);
+}
+
+std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock, const ui::Props& properties) {
+    std::unique_ptr<QQmlComponent>& component = m_Components[file];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&m_Qml, QUrl::fromLocalFile(QmlRoot() + u'/' + ToQString(file)));
+
+    std::unique_ptr<QQuickItem> root;
+    if (component->isReady())
+        root.reset(qobject_cast<QQuickItem*>(component->beginCreate(m_Qml.rootContext())));
+    if (root) {
+        QQmlEngine::setObjectOwnership(root.get(), QQmlEngine::CppOwnership);
+        component->setInitialProperties(root.get(), ToVariantMap(properties));
+        if (!dock.empty())
+            DockItem::Place(*root, ToQString(dock));
+        component->completeCreate();
+    }
+    if (!root || component->isError()) {
+        Log::Error("{} can't be shown: {}", file, component->errorString().toStdString());
+        return nullptr;
+    }
+    return std::make_unique<QuickView>(*this, file, std::move(root));
+}
+
+Vec2 QuickDisplay::CanvasSize() const {
+    return ToVec2({Canvas().width(), Canvas().height()});
+}
+
+std::optional<Rect> QuickDisplay::Locate(std::string_view widget) const {
+    SettleLayout();
+    const QQuickItem* item = FindVisible(Canvas(), ToQString(widget));
+    return item ? std::optional(CanvasRectOf(*item)) : std::nullopt;
+}
+
+Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {
+    SettleLayout();
+    const QRectF rect = item.mapRectToItem(&Canvas(), item.boundingRect());
+    return {ToVec2(rect.topLeft()), ToVec2({rect.width(), rect.height()})};
+}
+
+void QuickDisplay::OpenUrl(const std::string& url) {
+    if (!Engine::Current().Options().IsStepped)
+        QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+void QuickDisplay::CopyToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void QuickDisplay::DeliverInput() {
+    for (const auto& input : std::exchange(m_Input, {}))
+        Log::Guarded("a widget's handler", input);
+}
+
+void QuickDisplay::FinishFrame(const Camera& camera) {
+    AimWorld(camera);
+    // Animations start, and dropped cells are deleted, through posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_Animations->Step();
+    SettleLayout();
+}
+
+bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+        FitCanvas();
+        break;
+    case QEvent::Close:
+        Enqueue([] { Engine::Current().RequestClose(); });
+        event->ignore();
+        return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        Enqueue([focused = event->type() == QEvent::FocusIn] { Engine::Current().OnFocusChanged.Raise(focused); });
+        break;
+    case QEvent::KeyPress:
+        if (const auto& key = static_cast<QKeyEvent&>(*event); key.key() == Qt::Key_Escape && !key.isAutoRepeat())
+            Enqueue([] { Input::Current().OnBack.Raise(); });
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        const Touch touch{event->type() == QEvent::MouseButtonPress ? TouchPhase::Began : TouchPhase::Ended,
+                          ToVec2(Canvas().mapFromScene(static_cast<QMouseEvent&>(*event).position())), {}};
+        Enqueue([touch] { Input::Current().OnAnyTouch.Raise(touch); });
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void QuickDisplay::ListenToWorld() {
+    m_Stage->Connect({}, "worldTouched", [this](const ui::Value::Array& arguments) {
+        const auto phase = static_cast<TouchPhase>(arguments[0].Int());
+        const Vec2 position = arguments[1].Point();
+        const Vec2 delta = phase == TouchPhase::Began ? Vec2{} : position - m_LastWorldTouch;
+        m_LastWorldTouch = position;
+        Input::Current().OnWorldTouch.Raise({phase, position, delta});
+    });
+    m_Stage->Connect({}, "pinched", [](const ui::Value::Array& arguments) { Input::Current().OnPinch.Raise(arguments[0].Float()); });
+}
+
+void QuickDisplay::FitCanvas() {
+    const QSizeF window = m_Window.size();
+    const qreal scale = std::min(window.width() / ui::kDesignSize.X, window.height() / ui::kDesignSize.Y);
+    Canvas().setScale(scale);
+    Canvas().setSize(window / scale);
+    RasterItem::SetMagnification(Canvas(), scale);
+}
+
+void QuickDisplay::AimWorld(const Camera& camera) {
+    QQuickItem& world = *DockItem::Named(ui::Layer::World);
+    const Vec2 origin = camera.WorldToScreen(Vec2{} - camera.Shake);
+    world.setPosition({std::round(origin.X), std::round(origin.Y)});
+    m_FramesAtZoom = world.scale() == camera.Zoom ? m_FramesAtZoom + 1 : 0;
+    world.setScale(camera.Zoom);
+    // While the zoom moves the images are stretched; once it rests they are drawn anew.
+    if (m_FramesAtZoom == kFramesBeforeSharpening)
+        RasterItem::SetMagnification(world, camera.Zoom);
+}
+
+void QuickDisplay::SettleLayout() const {
+    QQuickWindowPrivate::get(&m_Window)->polishItems();
+}

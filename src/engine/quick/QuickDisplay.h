@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/quick/QuickView.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+class FrameAnimationDriver;
+
+/// The game's window, on Qt Quick. It needs the application of `MakeApplication`, and must outlive the engine.
+class QuickDisplay final : public ui::Display, private QObject {
+public:
+    explicit QuickDisplay(QSize size);
+    ~QuickDisplay() override;
+
+    std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock, const ui::Props& properties) override;
+    Vec2 CanvasSize() const override;
+    std::optional<Rect> Locate(std::string_view widget) const override;
+    void OpenUrl(const std::string& url) override;
+    void CopyToClipboard(const std::string& text) override;
+    void DeliverInput() override;
+    void FinishFrame(const Camera& camera) override;
+
+    QQuickWindow& Window() { return m_Window; }
+    QQuickItem& Canvas() const { return m_Stage->Root(); }
+    Rect CanvasRectOf(const QQuickItem& item) const;
+    /// Runs `input` at the start of the next frame.
+    void Enqueue(std::function<void()> input) { m_Input.push_back(std::move(input)); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties);
+    void ListenToWorld();
+    void FitCanvas();
+    void AimWorld(const Camera& camera);
+    void SettleLayout() const;
+
+    std::unique_ptr<FrameAnimationDriver> m_Animations;
+    QQmlEngine m_Qml;
+    mutable QQuickWindow m_Window;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
+    std::unique_ptr<QuickView> m_Stage;
+    std::vector<std::function<void()>> m_Input;
+    Vec2 m_LastWorldTouch;
+    int m_FramesAtZoom = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/Display.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <map>
+
+class QuickDisplay;
+
+/// A view's items, reached by name.
+class QuickView final : public ui::ViewPeer {
+public:
+    QuickView(QuickDisplay& display, std::string file, std::unique_ptr<QQuickItem> root);
+
+    void Require(const std::string& widget) override { FindWidget(widget); }
+    void Set(const std::string& widget, std::string_view property, const ui::Value& value) override;
+    ui::Value Get(const std::string& widget, std::string_view property) override;
+    void Call(const std::string& widget, std::string_view function, const ui::Value::Array& arguments) override;
+    void Connect(const std::string& widget, std::string_view signal, ui::SignalHandler handler) override;
+    Rect ScreenRect(const std::string& widget) override;
+    void DockAt(const std::string& dock) override;
+
+    QQuickItem& Root() const { return *m_Root; }
+
+private:
+    QObject* FindWidget(const std::string& widget);
+    void Complain(const std::string& widget, std::string_view problem, std::string_view member) const;
+
+    QuickDisplay& m_Display;
+    std::string m_File;
+    std::unique_ptr<QQuickItem> m_Root;
+    std::map<std::string, QPointer<QObject>> m_Widgets;
+    std::vector<std::unique_ptr<QObject>> m_Relays;
+};

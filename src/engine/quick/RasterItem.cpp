@@ -1,0 +1,63 @@
+#include "engine/quick/RasterItem.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace {
+
+constexpr const char* kMagnification = "magnification";
+
+void RedrawAll(QQuickItem& item) {
+    if (qobject_cast<RasterItem*>(&item))
+        item.update();
+    for (QQuickItem* child : item.childItems())
+        RedrawAll(*child);
+}
+
+} // namespace
+
+RasterItem::RasterItem() {
+    setFlag(ItemHasContents);
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible())
+            update();
+    });
+}
+
+void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
+    item.setProperty(kMagnification, magnification);
+    RedrawAll(item);
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    // The scene graph hands the node over and takes back whichever one is returned.
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
+    const qreal pixelsPerUnit = PixelsPerUnit();
+    const Picture picture = isVisible() ? Rasterise(pixelsPerUnit) : Picture();
+    if (picture.Image.isNull())
+        return nullptr;
+
+    if (!node)
+        node.reset(window()->createImageNode());
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(picture.Image, QQuickWindow::TextureCanUseAtlas));
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(picture.Image.rect());
+    node->setRect(QRectF(picture.Origin, QSizeF(picture.Image.size()) / pixelsPerUnit));
+    return node.release();
+}
+
+qreal RasterItem::PixelsPerUnit() const {
+    qreal scale = window()->effectiveDevicePixelRatio();
+    for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+        if (item->scale() != 1 && item->dynamicPropertyNames().contains(kMagnification))
+            scale *= item->property(kMagnification).toReal();
+    }
+    return scale;
+}

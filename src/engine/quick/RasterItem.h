@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+/// An item drawn from an image that is made at its true size on screen, and only once it is actually seen.
+class RasterItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    RasterItem();
+
+    /// Declares that the `scale` of `item` is a lasting magnification, which the images below it should match.
+    static void SetMagnification(QQuickItem& item, qreal magnification);
+
+protected:
+    /// An image, and where its top left corner goes in the item.
+    struct Picture {
+        QImage Image;
+        QPointF Origin;
+    };
+
+    virtual Picture Rasterise(qreal pixelsPerUnit) = 0;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+    qreal PixelsPerUnit() const;
+};

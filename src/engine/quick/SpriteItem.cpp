@@ -1,0 +1,31 @@
+#include "engine/quick/SpriteItem.h"
+
+#include "engine/content/Sprite.h"
+#include "engine/quick/SpriteCache.h"
+
+#include <QQmlInfo>
+
+SpriteItem::SpriteItem() {
+    connect(this, &SpriteItem::lookChanged, this, &QQuickItem::update);
+    connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::update);
+    connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+}
+
+RasterItem::Picture SpriteItem::Rasterise(qreal pixelsPerUnit) {
+    const auto fit = m_Stretches ? Qt::IgnoreAspectRatio : m_Covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    return {RenderSprite({m_Sprite, (size() * pixelsPerUnit).toSize(), fit, m_Tint, m_IsGrey, m_IsMirrored}), {}};
+}
+
+void SpriteItem::componentComplete() {
+    RasterItem::componentComplete();
+    polish();
+}
+
+void SpriteItem::updatePolish() {
+    // Checked here, and not on each change, since a name built from several properties passes through wrong values.
+    if (!isVisible())
+        return;
+    if (const std::string problem = Sprite::FindProblem(m_Sprite.toStdString()); !problem.empty())
+        qmlWarning(this) << problem.c_str();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/quick/RasterItem.h"
+
+#include <QColor>
+
+/// Draws a sprite, centred and in proportion unless `stretch` or `cover` is set. QML uses it as `Art`.
+class SpriteItem : public RasterItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString sprite MEMBER m_Sprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor tint MEMBER m_Tint NOTIFY lookChanged)
+    Q_PROPERTY(bool grey MEMBER m_IsGrey NOTIFY lookChanged)
+    Q_PROPERTY(bool mirror MEMBER m_IsMirrored NOTIFY lookChanged)
+    Q_PROPERTY(bool stretch MEMBER m_Stretches NOTIFY lookChanged)
+    Q_PROPERTY(bool cover MEMBER m_Covers NOTIFY lookChanged)
+
+public:
+    SpriteItem();
+
+signals:
+    void spriteChanged();
+    void lookChanged();
+
+private:
+    Picture Rasterise(qreal pixelsPerUnit) override;
+    void componentComplete() override;
+    void updatePolish() override;
+
+    QString m_Sprite;
+    QColor m_Tint = Qt::white;
+    bool m_IsGrey = false;
+    bool m_IsMirrored = false;
+    bool m_Stretches = false;
+    bool m_Covers = false;
+};

@@ -1,0 +1,97 @@
+#include "engine/quick/TextBlock.h"
+
+#include "engine/quick/SpriteCache.h"
+#include "engine/quick/Variants.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr qreal kPictureToFontSize = 1.2;
+constexpr qreal kUnlimitedWidth = 1e5;
+
+} // namespace
+
+TextBlock::TextBlock(const std::vector<Markup::Run>& runs, const QFont& font, qreal shrink, qreal wrapWidth) {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const Markup::Run& run : runs)
+        Append(run, font, shrink, text, formats);
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    QFont baseFont = font;
+    baseFont.setPixelSize(std::max(1, qRound(font.pixelSize() * shrink)));
+    m_Layout.setCacheEnabled(true);
+    m_Layout.setFont(baseFont);
+    m_Layout.setTextOption(option);
+    m_Layout.setText(text.replace(u'\n', QChar::LineSeparator));
+    m_Layout.setFormats(formats);
+    BreakLines(wrapWidth);
+}
+
+void TextBlock::Append(const Markup::Run& run, QFont font, qreal shrink, QString& text,
+                       QList<QTextLayout::FormatRange>& formats) {
+    const qreal size = (run.Look.PixelSize > 0 ? run.Look.PixelSize : font.pixelSize() * run.Look.Scale) * shrink;
+    const QColor color(ToQString(run.Look.Color));
+    font.setPixelSize(std::max(1, qRound(size)));
+    const auto start = static_cast<int>(text.size());
+    if (run.Sheet.empty()) {
+        font.setUnderline(run.Look.Underline);
+        font.setStrikeOut(run.Look.Strike);
+        text += ToQString(run.Text);
+    } else {
+        const qreal side = size * kPictureToFontSize;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, side - QFontMetricsF(font).horizontalAdvance(QChar::Nbsp));
+        text += QChar::Nbsp;
+        m_Pictures.push_back({start, ToQString(Markup::InlineSprite(run.Sheet, run.Index)), color, side});
+    }
+
+    QTextCharFormat format;
+    format.setFont(font);
+    if (color.isValid())
+        format.setForeground(color);
+    formats.append({start, static_cast<int>(text.size()) - start, format});
+}
+
+void TextBlock::BreakLines(qreal wrapWidth) {
+    m_Layout.beginLayout();
+    for (QTextLine line = m_Layout.createLine(); line.isValid(); line = m_Layout.createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth : kUnlimitedWidth);
+        line.setPosition({0, m_Size.height()});
+        m_Size = {std::max(m_Size.width(), std::ceil(line.naturalTextWidth())), m_Size.height() + line.height()};
+    }
+    m_Layout.endLayout();
+}
+
+void TextBlock::Draw(QPainter& painter, const QColor& color, Qt::Alignment alignment, int characters) {
+    const qreal share = alignment & Qt::AlignHCenter ? 0.5 : alignment & Qt::AlignRight ? 1 : 0;
+    const int shown = characters < 0 ? static_cast<int>(m_Layout.text().size()) : characters;
+    painter.setPen(color);
+    for (int i = 0; i < m_Layout.lineCount(); ++i) {
+        const QTextLine line = m_Layout.lineAt(i);
+        if (line.textStart() < shown)
+            DrawLine(painter, line, (m_Size.width() - line.naturalTextWidth()) * share, shown);
+    }
+}
+
+void TextBlock::DrawLine(QPainter& painter, const QTextLine& line, qreal left, int characters) const {
+    const int end = line.textStart() + line.textLength();
+    painter.save();
+    painter.translate(left, 0);
+    if (characters < end)
+        painter.setClipRect(QRectF(0, line.y(), line.cursorToX(characters), line.height()));
+    line.draw(&painter, {});
+
+    for (const InlinePicture& picture : m_Pictures) {
+        if (picture.Position < line.textStart() || picture.Position >= end)
+            continue;
+        const int pixels = qRound(picture.Size * painter.transform().m11());
+        const QColor tint = picture.Tint.isValid() ? picture.Tint : Qt::white;
+        const qreal top = line.y() + line.ascent() - picture.Size * 0.8;
+        painter.drawImage(QRectF(line.cursorToX(picture.Position), top, picture.Size, picture.Size),
+                          RenderSprite({picture.Sprite, {pixels, pixels}, Qt::KeepAspectRatio, tint}));
+    }
+    painter.restore();
+}

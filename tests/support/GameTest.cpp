@@ -1,0 +1,54 @@
+#include "support/GameTest.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Text.h"
+
+GameTest::GameTest(bool hasDisplay) : m_HasDisplay(hasDisplay) {
+    Log::TakeErrors();
+    Restart();
+}
+
+GameTest::~GameTest() {
+    m_Driven.reset();
+    m_Engine.reset();
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}
+
+void GameTest::LoadScene(SceneRecipe recipe, std::string name) {
+    Scenes::Load(std::move(name), std::move(recipe));
+    Step(2);
+}
+
+void GameTest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        Engine::Current().Step();
+}
+
+void GameTest::WaitSeconds(float seconds) {
+    Step(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
+}
+
+bool GameTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+    const double deadline = Time::RealNow() + seconds;
+    while (!condition() && Time::RealNow() < deadline)
+        Step();
+    return condition();
+}
+
+void GameTest::Restart() {
+    constexpr uint64_t kSeed = 1;
+    if (m_HasDisplay)
+        m_Driven.emplace(LaunchOptions{.DataFolder = DataFolder(), .Seed = kSeed});
+    else
+        m_Engine.emplace(EngineOptions{DataFolder(), kSeed, true, kSteppedWallClockStart});
+}
+
+void ScreenTest::Drive(std::string_view script) {
+    for (const std::string& line : Text::Split(script, '\n')) {
+        try {
+            GetDriver().Run(line);
+        } catch (const DriveFailure& failure) {
+            throw DriveFailure(Text::Trim(line) + ": " + failure.what());
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "drive/DrivenGame.h"
+#include "engine/platform/Files.h"
+#include "engine/text/Text.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr std::string_view kOptionsLine = "# options:";
+constexpr std::string_view kUsage =
+    R"(Usage: hexbound-drive [--data DIR] [--account FILE] [--server URL] [--seed N] [--size WxH] [SCRIPT]
+Plays the game without a window, one command a line, from SCRIPT or standard input. Without --data it starts afresh.
+A script's first line may be "# options: ...". A TARGET is a widget's name, a visible "text", hex C,R or a point X,Y.
+
+)";
+
+LaunchOptions ReadOptions(const std::vector<std::string>& arguments) {
+    LaunchOptions commandLine;
+    commandLine.Parse(arguments);
+    LaunchOptions options;
+    std::string firstLine;
+    if (!commandLine.Operands.empty())
+        std::getline(std::ifstream(commandLine.Operands.front()), firstLine);
+    if (firstLine.starts_with(kOptionsLine))
+        options.Parse(Text::Split(Text::Trim(firstLine.substr(kOptionsLine.size())), ' '));
+    options.Parse(arguments);
+    return options;
+}
+
+void Play(const LaunchOptions& options, std::istream& script) {
+    DrivenGame game(options);
+    LaunchGame(options);
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            game.GetDriver().Run(line);
+            std::fflush(stdout);
+        } catch (const std::exception& failure) {
+            throw DriveFailure(fmt::format("line {}, {}: {}", number, line, failure.what()));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    LaunchOptions options = ReadOptions({argv + 1, argv + argc});
+    if (options.WantsHelp) {
+        fmt::print("{}{}", kUsage, DriveCommand::Help());
+        return 0;
+    }
+    const Files::TemporaryFolder scratch;
+    if (options.DataFolder.empty())
+        options.DataFolder = scratch.Path();
+
+    std::ifstream file;
+    if (!options.Operands.empty() && (file.open(options.Operands.front()), !file))
+        throw std::invalid_argument("can't read " + options.Operands.front());
+    Play(options, file.is_open() ? file : std::cin);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hexbound-drive: {}\n", error.what());
+    return 1;
+}
