@@ -30,10 +30,25 @@ endfunction()
 # Registers a layer's QML_ELEMENT classes as a QML module, with the type information that qmllint reads.
 function(hexbound_qml_types layer uri)
     string(REPLACE . / folder ${uri})
-    set_target_properties(${layer} PROPERTIES AUTOMOC ON)
+    set(module ${CMAKE_BINARY_DIR}/qmltypes/${folder})
+    file(GLOB headers CONFIGURE_DEPENDS src/${folder}/*.h)
+    foreach(header ${headers})
+        file(STRINGS ${header} has_meta_object REGEX Q_OBJECT)
+        if(has_meta_object)
+            qt_wrap_cpp(mocs ${header} TARGET ${layer} OPTIONS --output-json)
+        endif()
+    endforeach()
+    list(TRANSFORM mocs APPEND .json OUTPUT_VARIABLE descriptions)
+
+    file(CONFIGURE OUTPUT ${module}/qmldir CONTENT "module ${uri}\ntypeinfo types.qmltypes\ndepends QtQuick\n")
+    add_custom_command(OUTPUT ${module}/registration.cpp
+        COMMAND Qt6::moc --collect-json -o ${module}/types.json ${descriptions}
+        COMMAND Qt6::qmltyperegistrar --import-name ${uri} --major-version 1 --minor-version 0
+                --generate-qmltypes ${module}/types.qmltypes -o ${module}/registration.cpp ${module}/types.json
+        DEPENDS ${mocs})
+    target_sources(${layer} PRIVATE ${mocs} ${module}/registration.cpp)
     target_include_directories(${layer} PRIVATE src/${folder})
-    qt_add_qml_module(${layer} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT DEPENDENCIES QtQuick
-                      OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qmltypes/${folder})
+    target_link_libraries(${layer} PRIVATE Qt6::QmlPrivate)
 endfunction()
 
 function(hexbound_program name main)

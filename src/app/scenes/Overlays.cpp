@@ -1,0 +1,4 @@
+#include "app/scenes/SceneSets.h"
+
+void AddOverlays([[maybe_unused]] SceneBuilder& scene) {
+}
