@@ -28,6 +28,5 @@ private:
     Vec2 m_FittedScreen;
     Vec2 m_FittedPosition;
     float m_FittedZoom = 1;
-    float m_Velocity = 0;
     bool m_IsShowingCinematic = false;
 };

@@ -9,6 +9,7 @@ public:
     void ShakeCamera(float amount, float duration);
 
 private:
+    void OnCreate() override;
     void OnDisable() override;
     Routine ShakeRoutine(float amount, float duration);
 

@@ -17,6 +17,9 @@ public:
     /// `cells` holds kind ids, row 0 first: "0,0,3|0,9,0". The first row fixes the width. Empty gives a random layout.
     explicit MapData(std::string name, std::string_view cells = {});
 
+    /// From lines of tile symbols, top line first. Throws `std::invalid_argument` for a picture with a fault.
+    static MapData FromPicture(std::string name, const std::vector<std::string>& lines);
+
     /// The base kind outside the layout, and all over a random one.
     int GetHexTypeId(int column, int row) const;
     bool IsRandom() const { return m_Cells.empty(); }

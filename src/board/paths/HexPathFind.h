@@ -11,7 +11,7 @@ class IEntity;
 class HexPathFind : public Component {
 public:
     /// From `source` to `dest`, both included; empty when there is no way.
-    std::vector<Hex*> FindPath(IEntity& unit, const Hex& source, const Hex& dest) const;
+    std::vector<Hex*> FindPath(const IEntity& unit, const Hex& source, const Hex& dest) const;
 
     std::vector<Hex*> GetPassableHexes() const;
     std::vector<Hex*> GetPassableHexesInRange(int range, const Hex& source) const;
@@ -31,7 +31,7 @@ public:
     Hex* GetSafestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const;
     Hex* GetLeastDangerousNeighbourHex(const Hex& target) const;
     /// Where walking straight at `target` ends, which may be `source` or a manned tile.
-    Hex* GetClosestPassableHexToTarget(Hex& source, const Hex& target, int maxDistance) const;
+    Hex* GetClosestPassableHexToTarget(Hex& source, const Hex& target) const;
 
 private:
     void OnCreate() override;

@@ -31,6 +31,7 @@ private:
     void OnRoundChanged(int round);
     std::vector<RingPart> GetPartsToFill() const;
     void RefreshVoidHighlights();
+    bool IsDoomed(const Hex& hex) const;
 
     int m_Round = 0;
     int m_TotalFills = 0;

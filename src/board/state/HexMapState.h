@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/grid/HexMap.h"
-#include "board/targets/TileTarget.h"
 #include "board/tiles/EnvironmentType.h"
 #include "engine/scene/Component.h"
 
@@ -12,6 +11,7 @@ class HexMapCreator;
 class IEntity;
 class MatchState;
 class ScriptableSkill;
+enum class TileTarget;
 
 /// One decided change of a tile.
 struct HexChange {
@@ -64,12 +64,12 @@ public:
     std::vector<Hex*> GetCastPath(Hex& source, Hex& target) const;
 
     /// Where the AI would aim a tile skill; null for nowhere.
-    Hex* GetTerramorphTargetHex(TileTarget castTo, IEntity& caster, const ScriptableSkill& skill) const;
+    Hex* GetTerramorphTargetHex(TileTarget castTo, const IEntity& caster, const ScriptableSkill& skill) const;
     /// The obstacle within range that lies most directly on the way to `target`; null for none.
     Hex* GetBestImpassableHex(float range, const Hex& source, const Hex& target) const;
     /// Where `entity` should flee to from `target`: its own tile when nothing is better.
-    Hex* GetHexFartherFromTargetSkill(IEntity& entity, IEntity& target, int minMoveDistance, int range) const;
-    Hex* GetBestFarthestHex(const std::vector<Hex*>& hexes, IEntity& entity, IEntity& target, int minDistance) const;
+    Hex* GetHexFartherFromTargetSkill(const IEntity& entity, const IEntity& target, int minMoveDistance, int range) const;
+    Hex* GetBestFarthestHex(const std::vector<Hex*>& hexes, const IEntity& entity, const IEntity& target, int minDistance) const;
 
 protected:
     void OnCreate() override;
@@ -80,8 +80,6 @@ protected:
     Ref<MatchState> m_MatchState;
 
 private:
-    std::vector<Ref<IEntity>> AliveEntities() const;
-
     EnvironmentType m_Environment;
     std::map<std::string, int> m_HexDataMap;
 };

@@ -13,7 +13,7 @@ public:
 private:
     void OnCreate() override;
     void Tap(Vec2 worldPosition) override;
-    Ref<SceneObject> FindTarget(const ScriptableSkill& skill, Vec2 worldPosition) const;
+    Ref<SceneObject> FindTarget(Vec2 worldPosition) const;
 
-    bool m_IsAiming = false;
+    const ScriptableSkill* m_TargetedSkill = nullptr;
 };

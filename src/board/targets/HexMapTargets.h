@@ -1,10 +1,9 @@
 #pragma once
 
 #include "board/grid/Hex.h"
-#include "board/targets/TileTarget.h"
+#include "board/targets/TargetEntityState.h"
 #include "engine/scene/Component.h"
 
-class HexMapCreator;
 class HexMapState;
 class IEntity;
 class MatchState;
@@ -14,29 +13,26 @@ enum class TargetType;
 /// Finds what a cast touches and whom to aim at. A target id is an entity's id in decimal, or a hex id.
 class HexMapTargets : public Component {
 public:
-    int GetDistance(IEntity& requester, IEntity& target) const;
-    /// The tile of a target that is an entity or a tile; null for anything else.
-    Hex* GetTargetHex(const SceneObject& target) const;
+    int GetDistance(const IEntity& requester, const IEntity& target) const;
 
     /// Empty when there is none.
-    std::string GetTargetOfTypeOnHex(const Hex& hex, TargetType type, IEntity& requester) const;
+    std::string GetTargetOfTypeOnHex(const Hex& hex, TargetType type, const IEntity& requester) const;
     /// The skill's own targets, then the main one, then those in its area.
     std::vector<std::string> GetAffectedTargetIds(const SceneObject& target, const ScriptableSkill& skill,
-                                                  IEntity& caster) const;
-    std::vector<std::string> GetAffectedAoETargets(const ScriptableSkill& skill, IEntity& caster, const Hex& targetHex,
+                                                  const IEntity& caster) const;
+    std::vector<std::string> GetAffectedAoETargets(const ScriptableSkill& skill, const IEntity& caster, const Hex& targetHex,
                                                    int aoeRange, const std::vector<std::string>& ignoredIds = {}) const;
     /// The ids of the ore and map object tiles that the cast hits.
     std::vector<std::string> GetAffectedObjects(const Hex& targetHex, const ScriptableSkill& skill) const;
 
-    std::vector<Ref<IEntity>> GetTargetEntities(IEntity& requester, TargetType type) const;
+    std::vector<Ref<IEntity>> GetTargetEntities(const IEntity& requester, TargetType type) const;
     /// Each is null when there is none; the earliest to join wins a tie.
-    Ref<IEntity> GetClosestEntity(IEntity& requester, TargetType type) const;
-    Ref<IEntity> GetTargetEntityOfType(IEntity& requester, TargetType type, TargetEntityState state) const;
+    Ref<IEntity> GetClosestEntity(const IEntity& requester, TargetType type) const;
+    Ref<IEntity> GetTargetEntityOfType(const IEntity& requester, TargetType type, TargetEntityState state) const;
 
 private:
     void OnCreate() override;
 
-    Ref<HexMapCreator> m_MapCreator;
     Ref<HexMapState> m_HexMapState;
     Ref<MatchState> m_MatchState;
 };

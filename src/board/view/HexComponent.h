@@ -31,7 +31,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void Reskin(EnvironmentType environment);
+    void Reskin();
     void SetHighlight(std::string_view style, int moveCost = 0);
 
     Hex& m_Hex;
@@ -40,6 +40,7 @@ private:
     WorldView m_Contour{"board/view/HexContour.qml"};
     WorldView m_Ground{"board/view/HexComponent.qml"};
     WorldView m_Prop{"board/view/HexProp.qml"};
+    const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;
     bool m_IsVoidHighlighted = false;

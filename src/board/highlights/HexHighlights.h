@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Hex;
+class HexMoveHighlights;
+class HexRangeHighlights;
+class IEntity;
+class MatchState;
+class ScriptableSkill;
+
+enum class HighlightMode { None, Move, Skill };
+
+/// Decides what is lit on the local player's turns: where to walk, what the aimed skill reaches, or nothing.
+class HexHighlights : public Component {
+public:
+    HighlightMode Mode() const { return m_Mode; }
+
+private:
+    void OnCreate() override;
+    void OnAfterTurnChanged();
+    void TrackPlayer(IEntity& entity);
+    void UnTrackPlayer();
+
+    void ShowMoves(bool showCache);
+    /// The points or the tiles have changed under the lit ones.
+    void RefreshMoves();
+    void ShowRange(const ScriptableSkill& skill, Hex& sourceHex);
+    void HideHighlights();
+    /// The entity on turn, if the player may act with it now.
+    Ref<IEntity> GetActingPlayer() const;
+
+    Ref<MatchState> m_MatchState;
+    Ref<HexMoveHighlights> m_MoveHighlights;
+    Ref<HexRangeHighlights> m_RangeHighlights;
+    Ref<IEntity> m_TrackedPlayer;
+    HighlightMode m_Mode = HighlightMode::None;
+};

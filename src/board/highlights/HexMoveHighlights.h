@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/paths/BoardJobs.h"
+#include "engine/scene/Component.h"
+
+class IEntity;
+
+/// Lights the tiles that a fighter can walk to this turn, each with its cost.
+class HexMoveHighlights : public Component {
+public:
+    /// At once when the last answer still stands; otherwise when nothing is in flight and a new search has ended.
+    void ShowHighlights(IEntity& entity);
+    void ForgetCache() { m_Cache.reset(); }
+    /// Drops a request that has not been shown yet.
+    void Stop();
+
+private:
+    Routine SearchRoutine(Ref<IEntity> entity);
+    void Light(const std::vector<ReachableHex>& hexes);
+
+    MoveHighlightsJob m_Job;
+    std::optional<std::vector<ReachableHex>> m_Cache;
+};
