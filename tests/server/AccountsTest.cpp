@@ -1,0 +1,97 @@
+#include "net/Secrets.h"
+#include "support/ServerFixture.h"
+
+namespace {
+
+using enum BackendErrorCode;
+using AccountsTest = ServerFixture;
+
+TEST_F(AccountsTest, AnAccountIsNewUntilItsPayloadHasBeenRead) {
+    m_Player = LogIn("first device");
+    EXPECT_TRUE(m_Player.NewlyCreated) << "the first answer may have been lost";
+    Call("getCombinedInfo");
+    EXPECT_FALSE(LogIn("first device").NewlyCreated);
+}
+
+TEST_F(AccountsTest, NoCallButTheLoginsWorksWithoutTheNewestSession) {
+    const LoginResult superseded = std::exchange(m_Player, LogIn("first device"));
+    for (const auto& [name, endpoint] : m_Backend->GetWorld().Defined.Endpoints) {
+        if (!name.starts_with("loginWith")) {
+            EXPECT_EQ(ErrorAs(superseded, name), NotAuthenticated) << name;
+            EXPECT_EQ(ErrorAs({}, name), NotAuthenticated) << name;
+        }
+    }
+}
+
+TEST_F(AccountsTest, UnreadableMessagesGetAClearErrorAndChangeNothing) {
+    const Json before = Holdings();
+    const std::string head = R"({"id":"1","function":"addCurrency2","sessionTicket":")" + m_Player.SessionTicket + "\",";
+    const std::string arguments = R"("arguments":{"key":"SC","value":"1","pad":)";
+    const std::pair<std::string, BackendErrorCode> cases[] = {
+        {"", InvalidRequest},
+        {"[1]", InvalidRequest},
+        {head + R"("arguments":7})", InvalidRequest},
+        {head + arguments + "\"\xff\"}}", InvalidRequest},
+        {head + arguments + std::string(50'000, '[') + std::string(50'000, ']') + "}}", InvalidRequest},
+        {head + arguments + '"' + std::string(net::kMaxRequestBytes, 'x') + "\"}}", RequestTooLarge},
+        {R"({"id":"1","function":"noSuchThing","arguments":{}})", UnknownFunction},
+    };
+    for (const auto& [message, expected] : cases) {
+        const auto error = net::DecodeAnswer(m_Backend->Handle(std::vector{message})[0])->Error;
+        EXPECT_EQ(error.value().Error, expected) << message.substr(0, 200);
+    }
+    EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(AccountsTest, TheGameWritesOnlyWhatItIsAllowedTo) {
+    Prepare({{"UserData", {{"mail_weekly", "{}"}}}, {"Statistics", {{"Elo_Score", 700}}}});
+    Json expected = Holdings();
+
+    EXPECT_EQ(ErrorOf("updatePlayerReadOnlyDataMany", {{"equipment", "1_"}, {"tickets", "99"}}), NotAllowed);
+    EXPECT_EQ(ErrorOf("updatePlayerData", {{"key", "mail_forged"}, {"value", "{}"}}), NotAllowed);
+    EXPECT_EQ(ErrorOf("updateStatistics", {{"key", "PvP_Wins"}, {"value", "9"}}), NotAllowed);
+    Call("updateStatistics", {{"key", "Elo_Score"}, {"value", "1000"}});
+    Call("updateStatistics", {{"key", "Elo_Score_Skill"}, {"value", "3000"}});
+    Call("updatePlayerReadOnlyData", {{"key", "session_ticket"}, {"value", "secret"}});
+    Call("updatePlayerDataMultiple", {{"mail_weekly", nullptr}});
+
+    expected["UserData"].erase("mail_weekly");
+    EXPECT_EQ(Holdings(), expected);
+}
+
+TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseAndARefusedOneIsStoredNowhere) {
+    const LoginResult other = LogIn("second device");
+    CallAs(other, "setDisplayName", {{"DisplayName", "Éowyn"}});
+    Call("setDisplayName", {{"DisplayName", "Rowan"}});
+
+    EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", "éOWYN "}}), NameNotAvailable);
+    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("<b>x"), std::string(26, 'x')})
+        EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", name}}), InvalidParams) << name;
+
+    EXPECT_EQ(Call("getAccountInfo", {{"TitleDisplayName", "éowyn"}})["BackendId"], other.BackendId);
+    EXPECT_EQ(CallAs(other, "getPlayerProfile", {{"BackendId", m_Player.BackendId}})["DisplayName"], "Rowan");
+    With(m_Player, [](server::Context& context, server::Player& player) {
+        EXPECT_EQ(context.Objects(player.Id()).Get("DisplayName"), "Rowan");
+    });
+}
+
+TEST_F(AccountsTest, ALinkedAccountCanBeReachedFromAnotherDeviceWhichThenFollowsIt) {
+    Call("linkGoogle", {{"ServerAuthCode", "rowan"}});
+    EXPECT_EQ(ErrorAs(LogIn("second device"), "linkGoogle", {{"ServerAuthCode", "rowan"}}), LinkedAccountAlreadyClaimed);
+
+    CallAs({}, "loginWithGoogle", {{"ServerAuthCode", "rowan"}, {"CustomId", net::HashSecret("second device")}});
+    EXPECT_EQ(LogIn("second device").BackendId, m_Player.BackendId);
+}
+
+/// A dedicated server as its operator first starts it.
+class HostedAccountsTest : public ServerFixture {
+    void Configure(server::Settings& settings) override { settings.AllowStandIns = server::Settings().AllowStandIns; }
+};
+
+TEST_F(HostedAccountsTest, StandInsAreRefused) {
+    EXPECT_EQ(ErrorOf("redeemProduct", {{"ProductId", "premium_rewards"}}), NotAllowed);
+    EXPECT_EQ(ErrorOf("linkGoogle", {{"ServerAuthCode", "rowan"}}), NotAllowed);
+    EXPECT_EQ(ErrorOf("loginWithGoogle", {{"ServerAuthCode", "rowan"}, {"CustomId", net::NewSecret()}}), NotAllowed);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "drive/DrivenGame.h"
+#include "net/BackendClient.h"
+#include "net/Secrets.h"
+#include "net/SocketTransport.h"
+#include "server/host/SocketListener.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum BackendErrorCode;
+using State = net::Connection::State;
+
+/// A server listening on a free loopback port.
+class SocketTest : public testing::Test {
+protected:
+    SocketTest() { EnsureApplication(); }
+
+    static BackendErrorCode LogIn(net::Transport& transport) {
+        net::BackendClient client(transport);
+        BackendError error;
+        client.Call("loginWithDevice", {{"CustomId", net::NewSecret()}},
+                    [&](const net::Answer& answer) { error = answer.Error.value_or(BackendError()); });
+        client.WaitIdle();
+        client.Pump();
+        return error.Error;
+    }
+
+    static bool Reaches(State state, const net::Connection& connection, net::Transport& transport) {
+        for (int i = 0; i < 20'000 && connection.GetState() != state; ++i)
+            transport.Wait();
+        return connection.GetState() == state;
+    }
+
+    server::Server m_Server{{}};
+};
+
+TEST_F(SocketTest, TlsServesOnlyThoseWhoTrustTheCertificate) {
+    const QTemporaryDir folder;
+    const QString certificate = folder.filePath("cert.pem");
+    const QString key = folder.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", QProcess::splitCommand(u"req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                                                    "-subj /CN=test -addext subjectAltName=IP:127.0.0.1") +
+                                 QStringList{"-out", certificate, "-keyout", key});
+    ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
+    const server::SocketListener listener(m_Server, {"127.0.0.1", 0, certificate.toStdString(), key.toStdString()});
+
+    net::SocketTransport trusting(listener.GetUrl(), certificate.toStdString());
+    net::SocketTransport wary(listener.GetUrl());
+    EXPECT_EQ(LogIn(trusting), None);
+    EXPECT_EQ(LogIn(wary), ConnectionError);
+}
+
+TEST_F(SocketTest, AbusersAreCutOffAndTheOthersAreStillServed) {
+    const server::SocketListener listener(m_Server, {});
+    net::SocketTransport transport(listener.GetUrl());
+    const auto flooder = transport.Connect(net::kBackendService);
+    const auto giant = transport.Connect(net::kBackendService);
+    const auto lost = transport.Connect("no-such-service");
+    ASSERT_TRUE(Reaches(State::Open, *flooder, transport) && Reaches(State::Open, *giant, transport));
+
+    for (int i = 0; i < 10'000; ++i)
+        flooder->Send("{}");
+    giant->Send(std::string(8 * net::kMaxRequestBytes, 'x'));
+
+    EXPECT_EQ(LogIn(transport), None);
+    for (const auto* connection : {flooder.get(), giant.get(), lost.get()})
+        EXPECT_TRUE(Reaches(State::Closed, *connection, transport));
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+/// A real PostgreSQL on loopback, started for a test and removed with it. Throws when it cannot be started.
+class TestPostgres {
+public:
+    TestPostgres();
+    ~TestPostgres();
+
+    std::string Url() const;
+    void Start();
+    /// Without warning its clients, as in a crash.
+    void Stop();
+
+private:
+    struct Cluster;
+
+    std::unique_ptr<Cluster> m_Cluster;
+};
