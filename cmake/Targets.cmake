@@ -1,15 +1,35 @@
-# A precompiled header, with the libraries behind it, that layers are built on.
+# A precompiled header, with the libraries behind it, that layers are built on. It is made by hand and from no file,
+# because CMake's own would hold the path of the work tree, and then no two trees could share their ccache entries.
 function(hexbound_prelude name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LINKS")
-    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
-    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
-    target_include_directories(${name} PUBLIC src tools)
-    target_link_libraries(${name} PUBLIC ${arg_LINKS})
-    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-    target_precompile_headers(${name} PRIVATE
-        <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric>
-        <optional> <random> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-        <fmt/format.h> <nlohmann/json.hpp> ${arg_HEADERS})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_LINKS})
+
+    set(headers algorithm array chrono cmath coroutine deque filesystem functional map memory numeric optional random
+                set span string unordered_map unordered_set variant vector fmt/format.h nlohmann/json.hpp ${arg_HEADERS})
+    list(TRANSFORM headers PREPEND --include=)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    get_directory_property(options COMPILE_OPTIONS)
+    set(defines $<TARGET_PROPERTY:${name},INTERFACE_COMPILE_DEFINITIONS>)
+    set(folders $<FILTER:$<TARGET_PROPERTY:${name},INTERFACE_INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/include$>)
+    set(output ${CMAKE_BINARY_DIR}/${name})
+    add_custom_command(OUTPUT ${output}.pch DEPFILE ${output}.d WORKING_DIRECTORY / COMMAND_EXPAND_LISTS VERBATIM
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} ${flags} ${options}
+                "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" "$<$<BOOL:${folders}>:-isystem$<JOIN:${folders},;-isystem>>"
+                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${output}.d ${headers}
+                -x c++-header /dev/null -o ${output}.pch)
+    add_custom_target(${name}_pch DEPENDS ${output}.pch)
+endfunction()
+
+function(hexbound_use_prelude target prelude)
+    set(pch ${CMAKE_BINARY_DIR}/${prelude}.pch)
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
+    add_dependencies(${target} ${prelude}_pch)
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${pch}")
+    target_include_directories(${target} PRIVATE src tools)
+    target_link_libraries(${target} PRIVATE ${prelude})
 endfunction()
 
 # Every source below FOLDERS, but for the programs' main.cpp. Objects, not an archive, so that what only registers
@@ -22,9 +42,9 @@ function(hexbound_layer name prelude)
     if(arg_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
     endif()
-    add_library(${name} OBJECT ${sources} ${CMAKE_BINARY_DIR}/${prelude}.cpp)
-    target_link_libraries(${name} PUBLIC ${prelude} ${arg_LINKS})
-    target_precompile_headers(${name} REUSE_FROM ${prelude})
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    hexbound_use_prelude(${name} ${prelude})
 endfunction()
 
 # Registers a layer's QML_ELEMENT classes as a QML module, with the type information that qmllint reads.
@@ -57,7 +77,7 @@ function(hexbound_program name main)
     endif()
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM qt_prelude)
+    hexbound_use_prelude(${name} qt_prelude)
     add_dependencies(${name} assets)
     install(TARGETS ${name} OPTIONAL)
 endfunction()

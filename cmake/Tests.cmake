@@ -1,9 +1,9 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-hexbound_prelude(test_prelude HEADERS <gmock/gmock.h> LINKS qt_prelude GTest::gmock Qt6::Quick Qt6::Svg Qt6::WebSockets Qt6::Sql)
-target_include_directories(test_prelude PUBLIC tests)
+hexbound_prelude(test_prelude HEADERS gmock/gmock.h LINKS qt_prelude GTest::gmock Qt6::Quick Qt6::Svg Qt6::WebSockets Qt6::Sql)
 hexbound_layer(test_support test_prelude FOLDERS tests/support)
+target_include_directories(test_support PRIVATE tests)
 
 # One program for each folder of tests, each test in a process of its own.
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*Test.cpp)
@@ -14,7 +14,8 @@ foreach(folder ${test_folders})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${game_layers} drive test_support GTest::gmock_main)
-    target_precompile_headers(${folder}_tests REUSE_FROM test_prelude)
+    target_include_directories(${folder}_tests PRIVATE tests)
+    hexbound_use_prelude(${folder}_tests test_prelude)
     add_dependencies(${folder}_tests assets)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${folder} TIMEOUT 300)
