@@ -44,7 +44,10 @@ protected:
     Routine MoveToTargetRoutine();
     Routine MoveToSafestHexRoutine();
     Routine MoveToSafetyRoutine();
+    /// Null does nothing.
     Routine MoveToHexRoutine(const Hex* destination);
+    /// Takes no time when nothing is in flight.
+    Routine WaitForActions();
 
     static AISkillList GetEarlySkills(AISkillList skills);
     /// Off cooldown and affordable.
@@ -63,7 +66,6 @@ private:
     void RefreshPathToTarget();
     Routine TurnRoutine();
     Routine MoveRoutine(const Hex* destination);
-    Routine WaitForActions();
 
     Ref<SceneObject> GetHexTarget(const ScriptableSkill& skill) const;
     Ref<SceneObject> GetEntityTarget(const ScriptableSkill& skill) const;

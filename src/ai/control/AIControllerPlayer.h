@@ -14,7 +14,6 @@ private:
     Routine MyTurnRoutine() override;
     void CastSkill(const ScriptableSkill& skill, SceneObject& target) override;
     AISkillList GetSkillData() const;
-    AISkillList GetCastableCompanionSkills() const;
 
     bool m_IsPlaying = false;
 };

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "entities/contracts/SpeechData.h"
 
-class CompanionData;
+struct CompanionData;
 class EntityFigure;
 class EntityTemplate;
 class Hex;

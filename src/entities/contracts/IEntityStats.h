@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "entities/stats/ObscuredStats.h"
 
-class HexDataType;
+struct HexDataType;
 enum class DamageType;
 
 /// A fighter's stats. The getters give the live values, which statuses and tiles change.

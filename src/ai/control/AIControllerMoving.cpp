@@ -1,0 +1,67 @@
+// The blocks of `AIController` that choose where to stand and walk there.
+#include "ai/control/AIController.h"
+
+#include "ai/control/AIHelper.h"
+#include "board/grid/FirstLowest.h"
+#include "board/paths/HexPathFind.h"
+#include "board/tiles/HexDataType.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityMovement.h"
+
+namespace {
+
+constexpr int kFarthestRetreat = 3;
+
+} // namespace
+
+Routine AIController::MoveToTargetRoutine() {
+    co_await Seconds(AIHelper::MoveWaitTime);
+    RefreshPathToTarget();
+    if (!m_TargetEntity)
+        co_return;
+    const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
+    co_await MoveRoutine(m_PathToTargetBlocked
+                             ? GetWayAroundBlock()
+                             : HexPathFind::GetFarthestMovableHexInPath(steps, m_Entity->GetCurrentMP()));
+}
+
+Routine AIController::MoveToSafestHexRoutine() {
+    co_await Seconds(AIHelper::MoveWaitTime);
+    RefreshPathToTarget();
+    if (!m_TargetEntity)
+        co_return;
+    const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
+    const Hex& targetHex = *m_TargetEntity->GetHex();
+    co_await MoveRoutine(m_PathToTargetBlocked
+                             ? GetWayAroundBlock()
+                             : m_HexPathFind->GetSafestMovableHexInPath(steps, targetHex, m_Entity->GetCurrentMP()));
+}
+
+Hex* AIController::GetWayAroundBlock() const {
+    return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), *m_TargetEntity->GetHex());
+}
+
+Routine AIController::MoveToSafetyRoutine() {
+    const int mp = m_Entity->GetCurrentMP();
+    std::vector<Hex*> refuges = m_HexPathFind->GetSaferPassableHexesInRange(std::min(mp, kFarthestRetreat), MyHex());
+    std::erase_if(refuges, [&](const Hex* hex) {
+        const std::vector<Hex*> path = m_HexPathFind->FindPath(*m_Entity, MyHex(), *hex);
+        return path.empty() || HexPathFind::GetPathMoveCost(path, *hex) > mp;
+    });
+    co_await MoveToHexRoutine(FirstLowest(refuges, [](const Hex& hex) { return hex.Data().Danger; }));
+}
+
+Routine AIController::MoveToHexRoutine(const Hex* destination) {
+    if (!destination)
+        co_return;
+    co_await Seconds(AIHelper::MoveWaitTime);
+    co_await MoveRoutine(destination);
+}
+
+Routine AIController::MoveRoutine(const Hex* destination) {
+    if (!destination || !m_Entity->IsAlive())
+        co_return;
+    const Ref<IEntityMovement> movement = m_Entity->GetMovement();
+    movement->SetPosition(*destination);
+    co_await While([movement] { return movement->IsRequestingPathJob() || movement->IsMoving(); });
+}

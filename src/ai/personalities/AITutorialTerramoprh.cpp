@@ -1,0 +1,28 @@
+#include "ai/control/AIHelper.h"
+#include "ai/personalities/AIPersonality.h"
+#include "board/view/HexMapCreator.h"
+#include "skills/ScriptableSkill.h"
+
+namespace {
+
+/// Shows how tiles are changed: reshapes the one on its right, and steps onto it.
+class AITutorialTerramoprh : public AIPersonality {
+public:
+    using AIPersonality::AIPersonality;
+
+private:
+    Routine MyTurnRoutine() override {
+        const Hex* right = m_MapCreator->GetHexMap().GetNeighbourHex(MyHex(), HexDirection::W);
+        for (const AISkillData& entry : m_Fighter.Skills) {
+            if (!right || !entry.Skill->IsTileSkill() || !IsReady(*entry.Skill))
+                continue;
+            CastSkill(*entry.Skill, *m_MapCreator->GetHexGO(right));
+            co_await Seconds(AIHelper::SpecialCastWaitTime);
+        }
+        co_await MoveToHexRoutine(right);
+    }
+};
+
+const PersonalityRegistration<AITutorialTerramoprh> kTerramorph("AITutorialTerramoprh");
+
+} // namespace

@@ -1,0 +1,40 @@
+import QtQuick
+import engine.kit
+
+// The guide to every kind of tile.
+Dialog {
+    title: "Tiles"
+    panelWidth: 940
+    panelHeight: Math.min(height - 40, 780)
+
+    ScrollGrid {
+        id: kinds
+
+        objectName: "kinds"
+        anchors.fill: parent
+        cellWidth: Math.floor(width / 2)
+        cellHeight: 128
+        delegate: Well {
+            id: cell
+
+            required property var row
+
+            width: kinds.cellWidth - Theme.gap
+            height: kinds.cellHeight - Theme.gap
+            border { width: row.isUnderHero ? 3 : 0; color: Theme.textGold }
+
+            TilePicture { x: 14; y: 20; width: 72; ground: cell.row.ground; prop: cell.row.prop }
+            Label { x: 100; y: 6; height: 30; text: cell.row.name; title: true; size: 22; color: Theme.textGold }
+            Label {
+                x: 100
+                y: 38
+                width: parent.width - 112
+                height: parent.height - 44
+                text: cell.row.details
+                rich: true
+                wrap: true
+                size: Theme.fontSmall + 1
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import engine.kit
+
+// A tile of one kind with whatever stands on it, as an icon.
+Item {
+    id: root
+
+    property string ground
+    property string prop
+
+    height: width * 1.25
+
+    Art { anchors.fill: parent; sprite: root.ground }
+    Art { y: -root.width * 0.2; width: root.width; sprite: root.prop }
+}

@@ -1,0 +1,97 @@
+#include "board/highlights/HexHighlights.h"
+
+#include "board/highlights/HexMoveHighlights.h"
+#include "board/highlights/HexRangeHighlights.h"
+#include "board/state/HexMapState.h"
+#include "board/view/HexComponent.h"
+#include "board/view/HexMapCreator.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
+#include "match/referee/MatchState.h"
+#include "skills/casting/MatchPlayerSkills.h"
+
+void HexHighlights::OnCreate() {
+    m_MatchState = Find<MatchState>();
+    m_MoveHighlights = Find<HexMoveHighlights>();
+    m_RangeHighlights = Find<HexRangeHighlights>();
+
+    m_MatchState->OnBeforeTurnEnds.Subscribe(this, &HexHighlights::UnTrackPlayer);
+    m_MatchState->OnAfterTurnChanged.Subscribe(this, &HexHighlights::OnAfterTurnChanged);
+    m_MatchState->OnPlayStateChanged.Subscribe(this, [this] { ShowMoves(false); });
+    m_MatchState->OnEntityDied.Subscribe(this, &HexHighlights::RefreshMoves);
+    m_MatchState->OnMatchEnded.Subscribe(this, &HexHighlights::UnTrackPlayer);
+    Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexHighlights::RefreshMoves);
+
+    const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
+    skills->OnTargetModeActivated.Subscribe(this, &HexHighlights::ShowRange);
+    skills->OnInspectModeActivated.Subscribe(this, &HexHighlights::HideHighlights);
+    skills->OnBeforeSkillLaunched.Subscribe(this, &HexHighlights::HideHighlights);
+    skills->OnMoveModeActivated.Subscribe(this, [this](bool launchedSkill) { ShowMoves(!launchedSkill); });
+}
+
+void HexHighlights::OnAfterTurnChanged() {
+    UnTrackPlayer();
+    const Ref<IEntity> entity = m_MatchState->GetEntityOnTurn();
+    if (entity && entity->IsPlayer() && entity->IsMine()) {
+        TrackPlayer(*entity);
+        ShowMoves(false);
+    }
+}
+
+void HexHighlights::TrackPlayer(IEntity& entity) {
+    m_TrackedPlayer = &entity;
+    entity.OnMPChanged.Subscribe(this, &HexHighlights::RefreshMoves);
+    entity.GetHitpoints()->OnWeDied.Subscribe(this, &HexHighlights::HideHighlights);
+    entity.GetMovement()->OnWeTeleported.Subscribe(this, [this] { ShowMoves(false); });
+    entity.GetMovement()->OnMoveChanged.Subscribe(
+        this, [this](bool isMoving) { isMoving ? HideHighlights() : ShowMoves(false); });
+}
+
+void HexHighlights::UnTrackPlayer() {
+    HideHighlights();
+    if (const Ref<IEntity> entity = std::exchange(m_TrackedPlayer, nullptr)) {
+        entity->OnMPChanged.Unsubscribe(this);
+        entity->GetHitpoints()->OnWeDied.Unsubscribe(this);
+        entity->GetMovement()->OnWeTeleported.Unsubscribe(this);
+        entity->GetMovement()->OnMoveChanged.Unsubscribe(this);
+    }
+}
+
+void HexHighlights::ShowMoves(bool showCache) {
+    HideHighlights();
+    if (!showCache)
+        m_MoveHighlights->ForgetCache();
+    if (const Ref<IEntity> player = GetActingPlayer()) {
+        m_Mode = HighlightMode::Move;
+        m_MoveHighlights->ShowHighlights(*player);
+    }
+}
+
+void HexHighlights::RefreshMoves() {
+    m_MoveHighlights->ForgetCache();
+    if (m_Mode == HighlightMode::Move)
+        ShowMoves(false);
+}
+
+void HexHighlights::ShowRange(const ScriptableSkill& skill, Hex& sourceHex) {
+    HideHighlights();
+    if (const Ref<IEntity> player = GetActingPlayer()) {
+        m_Mode = HighlightMode::Skill;
+        m_RangeHighlights->ShowHighlights(*player, sourceHex, skill);
+    }
+}
+
+void HexHighlights::HideHighlights() {
+    m_Mode = HighlightMode::None;
+    m_MoveHighlights->Stop();
+    m_RangeHighlights->StopAllRoutines();
+    for (const Ref<HexComponent>& view : Find<HexMapCreator>()->GetHexComponents())
+        view->HideHighlight();
+}
+
+Ref<IEntity> HexHighlights::GetActingPlayer() const {
+    const bool mayAct = m_TrackedPlayer && m_TrackedPlayer->IsAlive() && !m_TrackedPlayer->GetMovement()->IsMoving() &&
+                        m_MatchState->PlayState() == MatchPlayState::Free && !m_MatchState->IsMatchOver();
+    return mayAct ? m_TrackedPlayer : nullptr;
+}

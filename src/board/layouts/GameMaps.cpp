@@ -1,0 +1,78 @@
+#include "board/layouts/GameMaps.h"
+
+#include "board/tiles/HexDataTypes.h"
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace {
+
+void CheckKinds(const MapData& layout) {
+    for (int cell = 0; cell < layout.Columns * layout.Rows; ++cell) {
+        const int id = layout.GetHexTypeId(cell % layout.Columns, cell / layout.Columns);
+        if (!HexDataTypes::Get().FindHexType(id))
+            throw std::invalid_argument(fmt::format("no tile kind has the id {}", id));
+    }
+}
+
+MapData ReadLayout(const ContentNode& node) {
+    const auto name = node.Get<std::string>("Name");
+    try {
+        MapData layout = node.Has("Picture") ? MapData::FromPicture(name, node.Get<std::vector<std::string>>("Picture"))
+                                             : MapData(name, node.Get<std::string>("Data"));
+        CheckKinds(layout);
+        return layout;
+    } catch (const std::invalid_argument& fault) {
+        node.Fail(fmt::format("in the layout \"{}\", {}", name, fault.what()));
+    }
+}
+
+} // namespace
+
+GameMaps::GameMaps() : GameMaps(Content::LoadFolder("board/layouts")) {}
+
+GameMaps::GameMaps(const std::vector<ContentNode>& files) : m_Maps{MapData(kRandomMapName)} {
+    for (const ContentNode& file : files) {
+        for (const ContentNode& node : file["Maps"].Items()) {
+            MapData layout = ReadLayout(node);
+            if (layout.Name.empty() || FindMap(layout.Name))
+                node["Name"].Fail(fmt::format("the name \"{}\" is empty or taken", layout.Name));
+            m_Maps.push_back(std::move(layout));
+        }
+        file.RejectUnreadFields();
+    }
+}
+
+const GameMaps& GameMaps::Get() {
+    return Content::Catalog<GameMaps>();
+}
+
+const MapData* GameMaps::FindMap(std::string_view name) const {
+    const auto found = std::ranges::find(m_Maps, name, &MapData::Name);
+    return found == m_Maps.end() ? nullptr : &*found;
+}
+
+const MapData& GameMaps::GetMap(std::string_view name) const {
+    const MapData* found = FindMap(name);
+    return found ? *found : m_Maps.front();
+}
+
+std::string GameMaps::GetRandomPvPMapName() const {
+    std::vector<std::string> names;
+    for (const MapData& layout : m_Maps) {
+        if (layout.Name.find("pvp") != std::string::npos)
+            names.push_back(layout.Name);
+    }
+    return names.empty() ? kRandomMapName : Dice().Pick(names);
+}
+
+std::vector<std::string> GameMaps::GetPlayableMapNames() const {
+    std::vector<std::string> names;
+    for (const MapData& layout : m_Maps) {
+        if (layout.Name.find("tutorial") == std::string::npos)
+            names.push_back(layout.Name);
+    }
+    return names;
+}

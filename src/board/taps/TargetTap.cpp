@@ -1,0 +1,42 @@
+#include "board/taps/TargetTap.h"
+
+#include "board/taps/EntityPicker.h"
+#include "board/view/HexComponent.h"
+#include "board/view/HexMapCreator.h"
+#include "entities/contracts/IEntity.h"
+#include "match/referee/MatchState.h"
+#include "skills/ScriptableSkill.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "skills/casting/MatchSkillHelper.h"
+
+void TargetTap::OnCreate() {
+    BoardTap::OnCreate();
+    const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
+    skills->OnTargetModeActivated.Subscribe(this,
+                                            [this](const ScriptableSkill& skill, Hex&) { m_TargetedSkill = &skill; });
+    skills->OnMoveModeActivated.Subscribe(this, [this] { m_TargetedSkill = nullptr; });
+    Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { m_TargetedSkill = nullptr; });
+}
+
+void TargetTap::Tap(Vec2 worldPosition) {
+    const Ref<SceneObject> target = m_TargetedSkill ? FindTarget(worldPosition) : nullptr;
+    if (target && IsAllowed(*MatchSkillHelper::GetTargetHex(*target)))
+        OnTargetTapped.Raise(*target);
+}
+
+Ref<SceneObject> TargetTap::FindTarget(Vec2 worldPosition) const {
+    const ScriptableSkill& skill = *m_TargetedSkill;
+    const Ref<HexMapCreator> board = Find<HexMapCreator>();
+    const Ref<HexComponent> tile = board->GetHexComponent(board->GetHexAt(worldPosition));
+    if (tile && tile->IsHighlighted()) {
+        if (skill.IsTileSkill() || (tile->GetHex().IsObject() && skill.HasCastableTarget(TargetType::Enemy)))
+            return &tile->Object();
+    }
+
+    const Ref<IEntity> caster = Find<MatchState>()->GetEntityOnTurn();
+    if (!caster || skill.IsTileSkill())
+        return nullptr;
+    const Ref<IEntity> entity = PickEntity(
+        worldPosition, [&](const IEntity& other) { return skill.HasCastableTarget(other.GetTargetType(*caster)); });
+    return entity ? &entity->Object() : nullptr;
+}

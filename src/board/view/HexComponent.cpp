@@ -1,0 +1,102 @@
+#include "board/view/HexComponent.h"
+
+#include "board/grid/HexMetrics.h"
+#include "board/tiles/HexDataType.h"
+#include "board/view/BoardOrder.h"
+#include "skills/SkillEnums.h"
+
+namespace {
+
+// Keeps a prop just behind a figure on the same tile.
+constexpr float kBehindFigure = 0.05f;
+
+std::string_view RangeStyle(TargetType target) {
+    switch (target) {
+    case TargetType::Enemy:
+        return "enemy";
+    case TargetType::Tile:
+        return "tile";
+    case TargetType::None:
+        return "range";
+    default:
+        return "friend";
+    }
+}
+
+} // namespace
+
+HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge)
+    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {}
+
+void HexComponent::OnCreate() {
+    const float y = Object().Position().Y;
+    m_Contour.Follow(Object());
+    m_Contour.SetOrder(BoardOrder::kContour);
+    m_Contour.Set("hasUnderside", m_IsFrontEdge);
+    m_Ground.Follow(Object());
+    m_Ground.SetOrder(BoardOrder::kGround - y);
+    m_Prop.Follow(Object(), HexMetrics::kStandingOffset);
+    m_Prop.SetOrder(BoardOrder::Standing(y + HexMetrics::kStandingOffset.Y) - kBehindFigure);
+    Reskin();
+}
+
+void HexComponent::OnUpdate() {
+    if (std::exchange(m_IsShownManned, m_Hex.IsManned) != m_Hex.IsManned)
+        m_Prop.Set("isManned", m_Hex.IsManned);
+}
+
+void HexComponent::Refresh(EnvironmentType environment, float delay) {
+    m_Environment = environment;
+    m_PendingReskin.Stop();
+    if (delay > 0)
+        m_PendingReskin = After(delay, [this] { Reskin(); });
+    else
+        Reskin();
+}
+
+void HexComponent::Reskin() {
+    if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
+        return;
+    const HexVisuals& visuals = m_ShownKind->Visuals;
+    m_Ground.Set("sprite", visuals.GetSprite(m_Environment));
+    const std::string prop = visuals.GetProp(m_Environment);
+    m_Prop.Set("sprite", prop);
+    m_Prop.SetHidden(prop.empty());
+}
+
+void HexComponent::ActivateMoveHighlight(int moveCost) {
+    SetHighlight("move", moveCost);
+}
+
+void HexComponent::ActivateRangeHighlight(TargetType target) {
+    SetHighlight(RangeStyle(target));
+}
+
+void HexComponent::HideHighlight() {
+    if (m_IsHighlighted)
+        SetHighlight({});
+}
+
+void HexComponent::SetHighlight(std::string_view style, int moveCost) {
+    m_IsHighlighted = !style.empty();
+    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}});
+    m_Prop.Set("isWalkable", moveCost > 0);
+}
+
+void HexComponent::ActivateVoidHighlight(bool activate) {
+    m_IsVoidHighlighted = activate;
+    m_Ground.Set("isDoomed", activate);
+}
+
+void HexComponent::SetFov(bool hidden) {
+    m_Ground.Set("isShaded", hidden);
+    m_Prop.Set("isShaded", hidden);
+}
+
+void HexComponent::PlayHitAnimation() {
+    m_Prop.Call("hit");
+}
+
+void HexComponent::PlayCollapseAnimation() {
+    m_Prop.Call("collapse");
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import engine.kit
+
+// The ground of one tile with what lights or shades it. The origin is the centre of its face.
+Item {
+    id: root
+
+    property string sprite
+    // "move", "range", "tile", "enemy", "friend", or empty for none.
+    property string highlight
+    property int moveCost: 0
+    property bool isShaded: false
+    property bool isDoomed: false
+
+    readonly property var highlightSprites: ({
+        move: "tiles/highlight-move", range: "tiles/highlight-range", tile: "tiles/highlight-area",
+        enemy: "tiles/highlight-target", friend: "tiles/highlight-move"
+    })
+
+    component Face: Art { x: -48; y: -48; width: 96; height: 120 }
+
+    onSpriteChanged: if (visible) change.restart()
+    onHighlightChanged: if (highlight) light.restart()
+
+    Face { id: ground; sprite: root.sprite }
+    Face {
+        visible: opacity > 0
+        opacity: root.isShaded ? 0.8 : 0
+        sprite: "tiles/highlight-shade"
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+    }
+    Face {
+        visible: root.isDoomed
+        sprite: "tiles/highlight-danger"
+        SequentialAnimation on opacity {
+            running: root.visible && root.isDoomed
+            loops: 3
+            NumberAnimation { to: 0.3; duration: 350; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 350; easing.type: Easing.InOutSine }
+        }
+    }
+    Item {
+        id: mark
+
+        visible: root.highlight !== ""
+
+        Face { sprite: root.highlightSprites[root.highlight] ?? "" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 30
+            height: 30
+            radius: 15
+            visible: root.moveCost > 0
+            color: Theme.ramps.blue[2]
+            border { width: 2; color: Theme.text }
+
+            Label { anchors.centerIn: parent; text: root.moveCost }
+        }
+    }
+    NumberAnimation { id: light; target: mark; property: "scale"; from: 0.7; to: 1; duration: 160; easing.type: Easing.OutBack }
+    NumberAnimation { id: change; target: ground; property: "y"; from: -62; to: -48; duration: 380; easing.type: Easing.OutBounce }
+}

@@ -1,0 +1,92 @@
+#include "board/view/HexMapCreator.h"
+
+#include "board/grid/HexMetrics.h"
+#include "board/layouts/GameMaps.h"
+#include "board/state/HexMapState.h"
+#include "board/tiles/HexDataTypes.h"
+#include "board/view/HexComponent.h"
+
+#include <algorithm>
+
+void HexMapCreator::CreateMap(std::string_view mapName) {
+    CreateMap(GameMaps::Get().GetMap(mapName));
+}
+
+void HexMapCreator::CreateMap(const MapData& layout) {
+    const bool hadBoard = IsMapCreated();
+    m_MapData = layout;
+    hadBoard ? ModifyHexMap() : CreateHexMap();
+}
+
+void HexMapCreator::CreateHexMap() {
+    const HexDataTypes& kinds = HexDataTypes::Get();
+    const EnvironmentType environment = Find<HexMapState>()->GetEnvType();
+    m_HexMap = HexMap(m_MapData->Columns, m_MapData->Rows, kinds.GetBaseHexType());
+    for (Hex* hex : m_HexMap.GetHexes()) {
+        hex->SetData(kinds.GetHexType(m_MapData->GetHexTypeId(hex->GetColumn(), hex->GetRow())));
+        const auto assemble = [&](SceneObject& object) {
+            object.SetPosition(HexMetrics::GetPosition(hex->Coordinates));
+            m_HexComponents.emplace_back(&object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0));
+        };
+        Instantiate("Hex (" + hex->GetID() + ")", assemble, &Object());
+    }
+    OnHexMapCreated.Raise();
+}
+
+void HexMapCreator::ModifyHexMap() {
+    for (const Hex* hex : m_HexMap.GetHexes())
+        Find<HexMapState>()->UpdateHex(hex->GetID(), m_MapData->GetHexTypeId(hex->GetColumn(), hex->GetRow()));
+}
+
+Hex* HexMapCreator::GetHex(const SceneObject& hexGO) const {
+    const Ref<HexComponent> view = hexGO.Get<HexComponent>();
+    return view ? &view->GetHex() : nullptr;
+}
+
+Hex* HexMapCreator::GetHexAt(Vec2 worldPosition) const {
+    return m_HexMap.GetHex(HexMetrics::GetCoordinatesAt(worldPosition));
+}
+
+Ref<SceneObject> HexMapCreator::GetHexGO(const Hex* hex) const {
+    const Ref<HexComponent> view = GetHexComponent(hex);
+    return view ? &view->Object() : nullptr;
+}
+
+Ref<HexComponent> HexMapCreator::GetHexComponent(const Hex* hex) const {
+    return hex ? m_HexComponents.at(m_HexMap.IndexOf(*hex)) : nullptr;
+}
+
+Vec2 HexMapCreator::GetCenterPosition(const Hex& hex) const {
+    return HexMetrics::GetPosition(hex.Coordinates) + HexMetrics::kStandingOffset;
+}
+
+Rect HexMapCreator::GetBounds() const {
+    const Vec2 tile{HexMetrics::kWidth, HexMetrics::kHeight};
+    const float right = HexMetrics::GetPosition({m_HexMap.Columns() - 1, m_HexMap.Rows() > 1 ? 1 : 0}).X;
+    const float top = HexMetrics::GetPosition({0, m_HexMap.Rows() - 1}).Y;
+    return {tile * -0.5f, Vec2{right, top} + tile};
+}
+
+std::vector<Hex*> HexMapCreator::GetSpawnHexes(bool teamMatch) const {
+    Hex* bottomLeft = m_HexMap.GetHex(0, 0);
+    Hex* bottomRight = m_HexMap.GetHex(m_HexMap.Columns() - 1, 0);
+    Hex* topLeft = m_HexMap.GetHex(0, m_HexMap.Rows() - 1);
+    Hex* topRight = m_HexMap.GetHex(m_HexMap.Columns() - 1, m_HexMap.Rows() - 1);
+    if (teamMatch)
+        return {bottomLeft, topLeft, topRight, bottomRight};
+    return {bottomLeft, topRight, bottomRight, topLeft};
+}
+
+Hex* HexMapCreator::GetSpawnHex(int playerIndex, bool teamMatch) const {
+    return GetSpawnHexes(teamMatch)[std::clamp(playerIndex, 0, 3)];
+}
+
+bool HexMapCreator::IsSpawnHex(std::string_view hexId) const {
+    const Hex* hex = GetHex(hexId);
+    return hex && std::ranges::count(GetSpawnHexes(true), hex) > 0;
+}
+
+bool HexMapCreator::IsTopYHex(std::string_view hexId) const {
+    const Hex* hex = GetHex(hexId);
+    return hex && hex->GetRow() == m_HexMap.Rows() - 1;
+}

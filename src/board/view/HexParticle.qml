@@ -1,0 +1,27 @@
+import QtQuick
+import engine.kit
+
+// Three motes that drift up from a tile and fade.
+Item {
+    id: root
+
+    property string sprite
+    property real time: 0
+
+    Repeater {
+        model: 3
+
+        Art {
+            required property int index
+            readonly property real age: Math.max(0, Math.min(1, root.time * 1.5 - index * 0.25))
+
+            x: -width / 2 + [-20, 18, -2][index] + Math.sin(age * 6 + index) * 5
+            y: -26 - age * 48
+            width: 22
+            sprite: root.sprite
+            opacity: Math.sin(age * Math.PI)
+            scale: 0.6 + age * 0.5
+        }
+    }
+    NumberAnimation { objectName: "play"; target: root; property: "time"; to: 1; duration: 1900 }
+}

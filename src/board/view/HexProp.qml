@@ -1,0 +1,40 @@
+import QtQuick
+import engine.kit
+
+// What stands on a tile: scenery, an ore or a map object. The origin is at its foot.
+Item {
+    id: root
+
+    property string sprite
+    property bool isShaded: false
+    // It fades for a fighter who stands in it, and for the cost of walking into it.
+    property bool isManned: false
+    property bool isWalkable: false
+
+    function hit() { shake.restart() }
+    function collapse() { fall.restart() }
+
+    onSpriteChanged: {
+        fall.stop()
+        if (visible)
+            rise.restart()
+    }
+    onVisibleChanged: if (visible) rise.restart()
+
+    Item {
+        id: pivot
+
+        opacity: root.isShaded || root.isManned || root.isWalkable ? 0.55 : 1
+        Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
+
+        Art { x: -width / 2; y: 8 - height * 236 / 256; width: 108; sprite: root.sprite }
+    }
+    NumberAnimation { id: rise; target: pivot; property: "scale"; from: 0.3; to: 1; duration: 320; easing.type: Easing.OutBack }
+    NumberAnimation { id: fall; target: pivot; property: "scale"; to: 0; duration: 380; easing.type: Easing.InBack }
+    SequentialAnimation {
+        id: shake
+
+        NumberAnimation { target: pivot; property: "rotation"; to: 9; duration: 50 }
+        NumberAnimation { target: pivot; property: "rotation"; to: 0; duration: 420; easing.type: Easing.OutElastic }
+    }
+}
