@@ -9,8 +9,17 @@ Item {
     property string backdrop: "backdrops/hall"
     property alias corner: cornerRow.data
     default property alias content: body.data
+    property bool counted: false
+
+    function count(shown: bool) {
+        Pages.open += Number(shown) - Number(counted)
+        counted = shown
+    }
 
     anchors.fill: parent
+    onVisibleChanged: count(visible)
+    Component.onCompleted: count(visible)
+    Component.onDestruction: count(false)
 
     Blocker {}
     Art {

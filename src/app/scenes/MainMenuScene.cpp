@@ -1,0 +1,22 @@
+#include "app/scenes/SceneSets.h"
+#include "modes/menu/MainMenu.h"
+#include "session/startup/SceneNames.h"
+
+namespace {
+
+void Build(SceneBuilder& scene) {
+    AddOverlays(scene);
+    scene.Add<MainMenu>();
+
+    // Counters and settings.
+
+    // The hero, and what the hero owns.
+
+    // Chests, eggs and rewards.
+
+    // Game modes.
+}
+
+const SceneRegistration kScene(SceneNames::MainMenu, Build);
+
+} // namespace
