@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/Experience.h"
+#include "contract/ExperienceCurve.h"
 #include "engine/scene/Component.h"
 #include "liveops/levels/LevelData.h"
 
@@ -9,7 +9,7 @@ struct CombinedInfo;
 /// The player's experience, as the backend's statistic has it, and the level that follows from it.
 class Levels : public Component {
 public:
-    static constexpr int MaxLevel = ExperienceRules::kMaxLevel;
+    static constexpr int MaxLevel = ExperienceCurve::MaxLevel;
 
     int Experience = 0;
 
@@ -18,9 +18,9 @@ public:
     /// With the amount just added.
     Event<int> OnExperienceIncreased;
 
-    static int GetExperienceToLevel(int level) { return ExperienceRules::GetThreshold(level); }
-    static int GetLevel(int experience) { return ExperienceRules::GetLevel(experience); }
-    static bool IsMaxLevel(int experience) { return GetLevel(experience) >= MaxLevel; }
+    static int GetExperienceToLevel(int level) { return ExperienceCurve::GetExperienceToLevel(level); }
+    static int GetLevel(int experience) { return ExperienceCurve::GetLevel(experience); }
+    static bool IsMaxLevel(int experience) { return ExperienceCurve::IsMaxLevel(experience); }
 
     int GetLevel() const { return GetLevel(Experience); }
     bool IsMaxLevel() const { return IsMaxLevel(Experience); }

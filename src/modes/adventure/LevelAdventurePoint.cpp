@@ -1,7 +1,5 @@
 #include "modes/adventure/LevelAdventurePoint.h"
 
-#include "contract/Experience.h"
-
 #include <algorithm>
 
 std::string LevelAdventurePoint::GetMapName() const {
@@ -14,6 +12,5 @@ int LevelAdventurePoint::GetLevelNumber(Difficulty difficulty) const {
 }
 
 void LevelAdventurePoint::SetCompleted(Difficulty difficulty, int stars) {
-    constexpr int kMaxStars = ExperienceRules::kPerStar.size();
     On(difficulty).Stars = std::max(GetStars(difficulty), std::min(stars, kMaxStars));
 }

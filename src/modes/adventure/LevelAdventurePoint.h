@@ -15,7 +15,7 @@ inline constexpr std::array kDifficulties{Difficulty::Normal, Difficulty::Hard, 
 
 /// One of a stage's enemies, and the hex on which it starts.
 struct StageEnemy {
-    const AIEntityTemplate* Template = nullptr;
+    const AIEntityTemplate* Fighter = nullptr;
     std::string HexId;
 };
 
@@ -23,6 +23,7 @@ struct StageEnemy {
 class LevelAdventurePoint {
 public:
     static constexpr float ExperienceMultiplier = 1.5f;
+    static constexpr int kMaxStars = 3;
 
     int ID = 0;
     std::string Name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/ui/View.h"
 
 /// A feature's medallion in the main menu. It is shown and hidden like any view.

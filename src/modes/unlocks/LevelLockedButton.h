@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/GameMode.h"
+#include "engine/core/Event.h"
 #include "engine/ui/View.h"
 
 /// A mode's card in the main menu, which can't be pressed below the mode's level. The mode's screen keeps one.
