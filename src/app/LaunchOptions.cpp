@@ -1,7 +1,9 @@
 #include "app/LaunchOptions.h"
 
+#include "app/BackendSetup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "session/startup/SceneNames.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ void Apply(LaunchOptions& options, const std::string& option, const std::string&
         options.DataFolder = value;
     } else if (option == "--server") {
         options.ServerUrl = value;
+    } else if (option == "--trust") {
+        options.TrustedCertificate = value;
     } else if (option == "--account") {
         options.AccountFile = value;
     } else if (option == "--seed") {
@@ -51,5 +55,6 @@ void LaunchOptions::Parse(const std::vector<std::string>& arguments) {
 
 void LaunchGame(const LaunchOptions& options) {
     AppState<LaunchOptions>() = options;
-    Scenes::Load("Authentication");
+    ConnectBackend(options);
+    Scenes::Load(SceneNames::Authentication);
 }

@@ -9,6 +9,8 @@ struct LaunchOptions {
     std::filesystem::path DataFolder;
     /// Empty for the embedded server.
     std::string ServerUrl;
+    /// The PEM file of a certificate to trust besides the system's, for a server that signed its own.
+    std::filesystem::path TrustedCertificate;
     /// A prepared player that the embedded server starts with.
     std::filesystem::path AccountFile;
     uint64_t Seed = 0;

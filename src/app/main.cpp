@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: hexbound [OPTIONS]
   --server URL   play on a hexbound-server (ws://HOST:PORT or wss://...), and not on this machine alone
+  --trust FILE   also trust this PEM certificate, for a wss:// server that signed its own
   --data DIR     keep the save and the preferences here (default: ~/.local/share/hexbound)
   --size WxH     the window's size (default: 1280x640)
   --seed N       roll the same dice every time

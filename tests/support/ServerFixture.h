@@ -27,7 +27,7 @@ protected:
     BackendErrorCode ErrorAs(const LoginResult& caller, const std::string& function, Json arguments = Json::object());
     net::Answer Send(const net::Request& request);
 
-    /// Gives m_Player what a description in the form of tests/accounts/*.json lists.
+    /// Gives m_Player what a description in the form of the files in tests/accounts lists.
     void Prepare(const Json& description) { Prepare(m_Player, description); }
     void Prepare(const LoginResult& player, const Json& description);
     /// What the player holds now, in the same form: Holdings()["Currencies"]["SC"].

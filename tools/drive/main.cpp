@@ -1,4 +1,5 @@
 #include "drive/DrivenGame.h"
+#include "drive/Relaunch.h"
 #include "engine/platform/Files.h"
 #include "engine/text/Text.h"
 
@@ -29,18 +30,31 @@ LaunchOptions ReadOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-void Play(const LaunchOptions& options, std::istream& script) {
-    DrivenGame game(options);
+/// Returns what the next process needs when the script asks for a relaunch.
+std::optional<Relaunch> Play(const LaunchOptions& options, std::istream& script) {
+    const std::optional<Relaunch> resumed = Relaunch::FromParentProcess();
+    DrivenGame game(options, resumed ? resumed->WallClock : kSteppedWallClockStart);
     LaunchGame(options);
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        try {
+
+    int number = resumed ? resumed->Line : 0;
+    std::string line = "relaunch";
+    try {
+        if (resumed) {
+            resumed->CheckHoldings(game.GetDriver());
+            for (int skipped = 0; skipped < number && &script != &std::cin; ++skipped)
+                std::getline(script, line);
+        }
+        while (++number, std::getline(script, line)) {
             game.GetDriver().Run(line);
             std::fflush(stdout);
-        } catch (const std::exception& failure) {
-            throw DriveFailure(fmt::format("line {}, {}: {}", number, line, failure.what()));
         }
+    } catch (Relaunch& relaunch) {
+        relaunch.Line = number;
+        return relaunch;
+    } catch (const std::exception& failure) {
+        throw DriveFailure(fmt::format("line {}, {}: {}", number, line, failure.what()));
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -58,8 +72,10 @@ int main(int argc, char** argv) try {
     std::ifstream file;
     if (!options.Operands.empty() && (file.open(options.Operands.front()), !file))
         throw std::invalid_argument("can't read " + options.Operands.front());
-    Play(options, file.is_open() ? file : std::cin);
-    return 0;
+    // Unbuffered, so that after a relaunch the next process finds the rest of the input.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    const std::optional<Relaunch> relaunch = Play(options, file.is_open() ? file : std::cin);
+    return relaunch ? relaunch->RunNextProcess({argv + 1, argv + argc}, options.DataFolder) : 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "hexbound-drive: {}\n", error.what());
     return 1;

@@ -1,5 +1,6 @@
 #include "session/startup/SceneLoader.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
@@ -44,5 +45,6 @@ Routine SceneLoader::Load() {
     co_await NextFrame();
     m_ProgressSlider.SetValue(1, 1);
     co_await RealSeconds(kShownSeconds);
+    Audio::Play(AudioChannel::Sound, "loaded");
     Scenes::Load(AppState<SceneChange>().Next);
 }

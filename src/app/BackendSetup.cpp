@@ -1,0 +1,75 @@
+#include "app/BackendSetup.h"
+
+#include "app/LaunchOptions.h"
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "net/DeviceId.h"
+#include "net/SocketTransport.h"
+#include "server/host/EmbeddedServer.h"
+#include "server/player/Accounts.h"
+#include "server/player/PreparedAccount.h"
+#include "session/gateway/BackendLink.h"
+
+namespace {
+
+void SetPreferences(const nlohmann::json& preferences) {
+    for (const auto& [key, value] : preferences.items()) {
+        if (value.is_string())
+            Prefs::SetString(key, value.get<std::string>());
+        else if (value.is_number_float())
+            Prefs::SetFloat(key, value);
+        else
+            Prefs::SetInt(key, value);
+    }
+}
+
+nlohmann::json ReadAccount(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        throw std::invalid_argument("can't read " + file.string());
+    return nlohmann::json::parse(*text);
+}
+
+} // namespace
+
+void ConnectBackend(const LaunchOptions& options) {
+    if (options.ServerUrl.empty()) {
+        const auto embedded = StartEmbeddedServer();
+        if (!options.AccountFile.empty())
+            PrepareDeviceAccount(*embedded, ReadAccount(options.AccountFile));
+        BackendLink::Current().Open(embedded);
+    } else if (options.AccountFile.empty()) {
+        BackendLink::Current().Open(std::make_shared<net::SocketTransport>(options.ServerUrl, options.TrustedCertificate),
+                                    options.ServerUrl);
+    } else {
+        throw std::invalid_argument("--account prepares a player on the embedded server, so it can't go with --server");
+    }
+}
+
+std::shared_ptr<server::EmbeddedServer> StartEmbeddedServer() {
+    const EngineOptions& engine = Engine::Current().Options();
+    // If this fails, so does opening the save, which tells the player.
+    std::error_code ignored;
+    std::filesystem::create_directories(engine.DataFolder, ignored);
+    return std::make_shared<server::EmbeddedServer>(server::Settings{.Database = engine.DataFolder / "save.sqlite",
+                                                                     .ContentDirectory = Files::AssetRoot() / "content",
+                                                                     .Clock = Time::UtcNow,
+                                                                     .Seed = engine.Seed});
+}
+
+void PrepareDeviceAccount(server::EmbeddedServer& embedded, const nlohmann::json& description) {
+    const std::string deviceId = net::LoadDeviceId(Engine::Current().Options().DataFolder, {});
+    bool isFresh = false;
+    embedded.GetServer().Transact([&](server::Context& context) {
+        server::Accounts accounts(context);
+        isFresh = !accounts.Find(server::Credential::Device, deviceId);
+        if (isFresh) {
+            server::Player player = accounts.FindOrCreate(server::Credential::Device, deviceId);
+            server::PrepareAccount(context, player, description);
+        }
+    });
+    if (isFresh && description.contains("Preferences"))
+        SetPreferences(description["Preferences"]);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+struct LaunchOptions;
+
+namespace server {
+class EmbeddedServer;
+}
+
+/// Gives the running engine its server: the one at `--server`, or else one of its own.
+void ConnectBackend(const LaunchOptions& options);
+
+/// A server that keeps its save in the running engine's data folder, and shares its clock and its seed.
+std::shared_ptr<server::EmbeddedServer> StartEmbeddedServer();
+
+/// Makes this device's player from a description (see tests/accounts), unless the device has one already.
+void PrepareDeviceAccount(server::EmbeddedServer& embedded, const nlohmann::json& description);

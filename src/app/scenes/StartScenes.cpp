@@ -1,0 +1,24 @@
+#include "app/scenes/SceneSets.h"
+#include "session/login/ConnectingStateUI.h"
+#include "session/startup/GameLauncher.h"
+#include "session/startup/SceneLoader.h"
+#include "session/startup/SceneNames.h"
+
+namespace {
+
+void BuildAuthentication(SceneBuilder& scene) {
+    AddManagers(scene.AddObject("Managers"));
+    scene.Add<GameLauncher>();
+    scene.Add<ConnectingStateUI>();
+    AddOverlays(scene);
+}
+
+void BuildSceneLoader(SceneBuilder& scene) {
+    scene.Add<SceneLoader>();
+    AddOverlays(scene);
+}
+
+const SceneRegistration kAuthentication(SceneNames::Authentication, BuildAuthentication);
+const SceneRegistration kSceneLoader(SceneNames::Loading, BuildSceneLoader);
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "session/SessionSetup.h"
+
+#include "session/gateway/BackendInventoryAPI.h"
+#include "session/gateway/ConnectionUI.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/player/PlayerData.h"
+#include "session/player/PlayerDataSaver.h"
+#include "session/player/ServerConfigurations.h"
+#include "session/services/PushNotification.h"
+#include "session/services/TimeTracker.h"
+#include "session/standins/StandInAds.h"
+#include "session/standins/StandInPurchases.h"
+#include "session/standins/StandInServices.h"
+#include "session/startup/GameInitializer.h"
+#include "session/startup/PersistentHolder.h"
+#include "session/startup/QuitApplication.h"
+
+void AddSessionManagers(SceneObject& root) {
+    root.Add<PersistentHolder>();
+    root.Add<GameInitializer>();
+    root.Add<BackendAPI>();
+    root.Add<BackendInventoryAPI>();
+    root.Add<BackendAuthentication>();
+    root.Add<ServerConfigurations>();
+    root.Add<PlayerData>();
+    root.Add<PlayerDataSaver>();
+}
+
+void AddSessionServices(SceneObject& root) {
+    root.Add<StandInAds>();
+    root.Add<StandInPurchases>();
+    root.Add<StandInSignIn>();
+    root.Add<StandInReview>();
+    root.Add<StandInPush>();
+    root.Add<StandInAnalytics>();
+    root.Add<PushNotification>();
+    root.Add<TimeTracker>();
+    root.Add<ConnectionUI>();
+    root.Add<QuitApplication>();
+}

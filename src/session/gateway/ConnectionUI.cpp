@@ -1,0 +1,35 @@
+#include "session/gateway/ConnectionUI.h"
+
+#include "session/gateway/BackendAPI.h"
+#include "session/gateway/BackendLink.h"
+#include "session/startup/PersistentHolder.h"
+
+namespace {
+
+constexpr float kFailureSeconds = 3;
+constexpr float kBacklogSeconds = 5;
+
+} // namespace
+
+void ConnectionUI::OnCreate() {
+    const auto gateway = Find<BackendAPI>();
+    gateway->OnRequestFailed.Subscribe(this, [this](const BackendError& error) {
+        if (BackendLink::Current().IsLoggedIn())
+            ShowBadConnectionPanel(kFailureSeconds, error.ErrorMessage);
+    });
+    gateway->OnTooManyRequests.Subscribe(this, [this] { ShowBadConnectionPanel(kBacklogSeconds); });
+    gateway->OnSessionRefused.Subscribe(this, [this] { m_SessionNotice.Show(); });
+    m_LogInAgain.OnClicked.Subscribe(this, [] { PersistentHolder::RestartSession(); });
+}
+
+void ConnectionUI::ShowBadConnectionPanel(float seconds, std::string_view reason) {
+    StopAllRoutines();
+    m_Panel.Set({{"reason", reason}, {"local", BackendLink::Current().IsEmbedded()}});
+    m_Panel.Show();
+    Start(HideAfter(seconds));
+}
+
+Routine ConnectionUI::HideAfter(float seconds) {
+    co_await RealSeconds(seconds);
+    m_Panel.Hide();
+}

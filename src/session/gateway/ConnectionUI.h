@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/View.h"
+#include "engine/ui/Widgets.h"
+
+/// Tells the player that their calls are not getting through, and leads to a new login once the session has ended.
+class ConnectionUI : public Component {
+public:
+    /// A new showing replaces the running one.
+    void ShowBadConnectionPanel(float seconds, std::string_view reason = {});
+    bool IsShown() const { return m_Panel.IsVisible(); }
+    bool IsSessionNoticeShown() const { return m_SessionNotice.IsVisible(); }
+
+private:
+    void OnCreate() override;
+    Routine HideAfter(float seconds);
+
+    ui::View m_Panel{"session/gateway/ConnectionUI.qml", ui::Layer::Alert};
+    ui::View m_SessionNotice{"session/gateway/SessionEndedUI.qml", ui::Layer::Alert};
+    ui::Button m_LogInAgain{m_SessionNotice, "logInAgain"};
+};

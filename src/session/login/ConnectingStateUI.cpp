@@ -1,0 +1,56 @@
+#include "session/login/ConnectingStateUI.h"
+
+#include "contract/GameConfigurations.h"
+#include "engine/core/Enum.h"
+#include "session/gateway/BackendLink.h"
+#include "session/startup/GameLauncher.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+
+} // namespace
+
+void ConnectingStateUI::OnCreate() {
+    m_Authentication = Find<BackendAuthentication>();
+    m_Authentication->OnAuthStateChanged.Subscribe(this, &ConnectingStateUI::ShowStatePanel);
+    m_Authentication->OnAuthenticated.Subscribe(this, [this] { Start(Finish()); });
+    for (ui::Button* button : {&m_InitGameButton, &m_RetryButton})
+        button->OnClicked.Subscribe(this, [this] { m_Authentication->Authenticate(); });
+
+    Object().KeepAcrossScenes();
+    m_View.Set("version", GameConfigurations::AppVersion);
+    m_View.Show();
+}
+
+void ConnectingStateUI::ShowStatePanel(ConnectingPhase phase) {
+    const bool hasStopped = phase == ConnectingPhase::OldVersion || phase == ConnectingPhase::Failed;
+    m_ConnectingText.SetText(hasStopped ? "" : EnumName(phase));
+    m_View.Set("waiting", !hasStopped && phase != ConnectingPhase::Loading);
+
+    if (phase == ConnectingPhase::OldVersion) {
+        ShowProblem("Update needed",
+                    fmt::format("Incorrect version detected ({}). Please update to version {}",
+                                GameConfigurations::AppVersion, m_Authentication->GetBackendVersion()),
+                    false);
+    } else if (phase == ConnectingPhase::Failed) {
+        ShowProblem(BackendLink::Current().IsEmbedded() ? "Your save cannot be loaded" : "Connection failed",
+                    m_Authentication->GetFailure().ErrorMessage, true);
+    } else {
+        m_Problem.Hide();
+    }
+}
+
+void ConnectingStateUI::ShowProblem(std::string_view title, std::string_view text, bool canRetry) {
+    m_Problem.Set({{"title", title}, {"message", text}, {"canRetry", canRetry}});
+    m_Problem.Show();
+}
+
+Routine ConnectingStateUI::Finish() {
+    co_await Until([launcher = Find<GameLauncher>()] { return !launcher || launcher->IsReady(); });
+    m_Fade.Play();
+    co_await Seconds(kFadeSeconds);
+    Object().Destroy();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "session/services/PlatformServices.h"
+#include "session/standins/StandInDialog.h"
+
+/// Stands in for Google sign-in: the name that the player types is the account.
+class StandInSignIn : public Component, public ISignInService {
+public:
+    void SignIn(Callback<const std::optional<std::string>&> onDone) override;
+
+private:
+    StandInDialog m_Dialog{"session/standins/StandInSignIn.qml"};
+    ui::TextField m_Account{m_Dialog, "standInAccount"};
+};
+
+/// Stands in for an app store's review form.
+class StandInReview : public Component, public IReviewService {
+public:
+    void RequestReview() override { m_Dialog.Ask({}); }
+
+private:
+    StandInDialog m_Dialog{"session/standins/StandInReview.qml"};
+};
+
+/// Stands in for a push service, with a token that reaches nothing.
+class StandInPush : public Component, public IPushService {
+public:
+    void RequestToken(Callback<const std::string&> onToken) override { onToken("stand-in"); }
+};
+
+/// Stands in for the analytics services: events go to the local log and no further.
+class StandInAnalytics : public Component, public IAnalyticsService {
+public:
+    void Send(AnalyticsChannel channel, std::string_view eventName, const TextMap& values) override;
+};

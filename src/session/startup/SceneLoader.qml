@@ -1,0 +1,28 @@
+import QtQuick
+import engine.kit
+
+// The screen between the menu and a match. Tips go into its dock.
+Rectangle {
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.panelBottom }
+        GradientStop { position: 1; color: Theme.ink }
+    }
+
+    Blocker {}
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.margin
+
+        Art { anchors.horizontalCenter: parent.horizontalCenter; width: 150; sprite: "pets/ember-fox" }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Loading..."
+            title: true
+            size: Theme.fontTitle
+            color: Theme.textGold
+        }
+        Bar { objectName: "loadingProgress"; anchors.horizontalCenter: parent.horizontalCenter; width: 440; ramp: "gold" }
+        Dock { name: "loading.tip"; width: 800; height: 90 }
+    }
+}

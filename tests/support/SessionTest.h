@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+class EmbeddedServer;
+}
+
+/// Adds a real login on the embedded server to `GameTest` or `ScreenTest`.
+template <typename Base>
+class WithSession : public Base {
+protected:
+    using AddManagersTo = std::function<void(SceneObject& root)>;
+
+    /// Creates the session's managers and then the given ones, which outlive a later `LoadScene`, and steps until the
+    /// login is done. `account` is a player in the form of the files in tests/accounts.
+    void LogIn(AddManagersTo addManagers = {}, const nlohmann::json& account = nlohmann::json::object());
+    void LogInWithAllManagers(const nlohmann::json& account = Veteran());
+    /// Saves, ends the run, and logs the same player in with the same managers.
+    void Relaunch();
+
+    /// Sends the batched records and every waiting call, and steps until they have been answered.
+    void SaveEverything();
+    /// What the server holds after `SaveEverything`, in the form of an account: `Stored()["Currencies"]["SC"]`.
+    nlohmann::json Stored();
+
+    static nlohmann::json Veteran();
+
+private:
+    void Begin(const nlohmann::json& account);
+
+    AddManagersTo m_BuildRoot;
+    std::weak_ptr<server::EmbeddedServer> m_Server;
+};
+
+using SessionTest = WithSession<GameTest>;
+using SessionScreenTest = WithSession<ScreenTest>;
