@@ -45,6 +45,6 @@ Routine SceneLoader::Load() {
     co_await NextFrame();
     m_ProgressSlider.SetValue(1, 1);
     co_await RealSeconds(kShownSeconds);
-    Audio::Play(AudioChannel::Sound, "loaded");
+    Audio::Play(AudioChannel::Effects, "loaded");
     Scenes::Load(AppState<SceneChange>().Next);
 }
