@@ -33,9 +33,9 @@ const ChestData& GetKind(Context& call, int chestId) {
 
 Json AddChests(Context& call) {
     for (const Arguments& row : call.Args().Record("chests").Records("Data")) {
-        const int chestId = row.Int("Id", 0, MaxInt);
+        const int chestId = row.Int("Id", 0, kMaxInt);
         GetKind(call, chestId);
-        AddToCount(call.Caller(), GetKey(chestId), row.Int("Value", 0, MaxInt), call.Args().Bool("initial"));
+        AddToCount(call.Caller(), GetKey(chestId), row.Int("Value", 0, kMaxInt), call.Args().Bool("initial"));
     }
     return Success();
 }
@@ -53,7 +53,7 @@ void DrawContents(Dice& dice, const ChestData& chest, OpenChestsResult& result) 
 }
 
 Json OpenChests(Context& call) {
-    const int chestId = call.Args().Int("chestId", 0, MaxInt);
+    const int chestId = call.Args().Int("chestId", 0, kMaxInt);
     const int amount = call.Args().Int("amount", 1, RewardGrants::kMaxChestsToOpen);
     const ChestData& chest = GetKind(call, chestId);
     if (!TryTakeCount(call.Caller(), GetKey(chestId), amount))

@@ -21,7 +21,7 @@ Json AddEggs(Context& call) {
     for (const Arguments& row : call.Args().Record("eggs").Records("Data")) {
         const std::string eggId = row.Text("Id");
         GetKind(call, eggId);
-        AddToCount(call.Caller(), GameStatics::KEY_EGGS + eggId, row.Int("Value", 0, MaxInt),
+        AddToCount(call.Caller(), GameStatics::KEY_EGGS + eggId, row.Int("Value", 0, kMaxInt),
                    call.Args().Bool("initial"));
     }
     return Success();
@@ -30,7 +30,7 @@ Json AddEggs(Context& call) {
 PetCounts ReadPetCounts(const Arguments& record) {
     PetCounts counts;
     for (const Arguments& row : record.Records("Data"))
-        counts[static_cast<Rarity>(row.Int("Rarity", 0, static_cast<int>(Rarity::Heroic)))] = row.Int("Value", 0, MaxInt);
+        counts[static_cast<Rarity>(row.Int("Rarity", 0, static_cast<int>(Rarity::Heroic)))] = row.Int("Value", 0, kMaxInt);
     return counts;
 }
 

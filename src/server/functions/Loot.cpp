@@ -53,7 +53,7 @@ void SortBestFirst(std::vector<LootTableItem>& rows, const ObtainableTable& rewa
 Json RollLoot(Context& call) {
     const Arguments request = call.Args().Record("request");
     const int difficulty = request.Int("Difficulty", 0, static_cast<int>(Difficulty::Nightmare));
-    const int progression = request.Int("Progression", -1, MaxInt);
+    const int progression = request.Int("Progression", -1, kMaxInt);
     const LootData& loot = call.GetContent().Get<LootCatalog>();
     const ModeLootData* mode = loot.FindMode(request.Text("Mode"));
     const LootTable* table = mode ? mode->FindTable(request.Text("TableId")) : nullptr;
@@ -61,7 +61,7 @@ Json RollLoot(Context& call) {
     if (!table)
         return result;
 
-    const LootLuck luck{request.Int("MagicFind", MinInt, MaxInt), call.Caller().IsMember(),
+    const LootLuck luck{request.Int("MagicFind", kMinInt, kMaxInt), call.Caller().IsMember(),
                         HasRolledToday(call, mode->Mode) ? 0 : mode->FirstTimeBonus};
     MarkRolledToday(call, mode->Mode);
     for (const LootTableItem& row : table->Items) {

@@ -21,12 +21,12 @@ Json AddOres(Context& call) {
     if (call.Args().Bool("initial") && player.ReadOnlyData().Find(GameStatics::KEY_ORES))
         return Success(false);
     for (const Arguments& row : call.Args().Record("ores").Records("Data"))
-        AddOre(call, player, row.Int("Id", 0, MaxInt), row.Int("Value", 0, MaxInt));
+        AddOre(call, player, row.Int("Id", 0, kMaxInt), row.Int("Value", 0, kMaxInt));
     return Success();
 }
 
 Json UpdateKits(Context& call) {
-    const int amount = call.Args().Int("amount", 0, MaxInt);
+    const int amount = call.Args().Int("amount", 0, kMaxInt);
     AddKits(call.Caller(), call.Args().Bool("add") ? amount : -amount);
     return Success();
 }

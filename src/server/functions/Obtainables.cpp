@@ -14,7 +14,7 @@ CatalogItem Describe(const ObtainableEntry& product) {
     return {.ItemId = product.CatalogId,
             .ItemClass = RewardNames::CatalogClass,
             .DisplayName = fields.at("Key"),
-            .VirtualCurrencyPrices = {{currency == CurrencyType::Real ? RealMoneyCode : GetCurrencyCode(currency),
+            .VirtualCurrencyPrices = {{currency == CurrencyType::Real ? kRealMoneyCode : GetCurrencyCode(currency),
                                        fields.at("Price").get<int>()}},
             .CustomData = Json{{GameStatics::DATA_JSON_KEY, Json::array({offer})}}.dump()};
 }
@@ -28,7 +28,7 @@ void CreditPurchase(Context& call, const Purchase& purchase) {
 }
 
 Json UpdateTickets(Context& call) {
-    const int amount = call.Args().Int("amount", 0, MaxInt);
+    const int amount = call.Args().Int("amount", 0, kMaxInt);
     AddToCount(call.Caller(), GameStatics::KEY_TICKETS, call.Args().Bool("add") ? amount : -amount,
                call.Args().Bool("initial"));
     return Success();

@@ -14,7 +14,7 @@ Json UnlockOrbs(Context& call) {
     const auto craftedBefore = GameStatics::ParseIds(player.UserData().Get(GameStatics::KEY_UNLOCKED_PASSIVES));
     auto orbs = ReadRecord<OrbsData>(player, GameStatics::KEY_ORBS);
     for (const Arguments& row : call.Args().Record("orbsData").Records("Data")) {
-        const int id = row.Int("Id", 0, MaxInt);
+        const int id = row.Int("Id", 0, kMaxInt);
         Require(prices.Find(id), BackendErrorCode::ItemNotFound, "There is no such recipe");
         if (std::ranges::count(orbs.Data, id, &OrbDataItem::Id) == 0)
             orbs.Data.push_back({id, row.Bool("IsCrafted") && std::ranges::count(craftedBefore, id) > 0});
@@ -25,7 +25,7 @@ Json UnlockOrbs(Context& call) {
 
 Json CraftOrb(Context& call) {
     const Player& player = call.Caller();
-    const int id = call.Args().Int("orbId", MinInt, MaxInt);
+    const int id = call.Args().Int("orbId", kMinInt, kMaxInt);
     const OrbCraftPrices prices = call.GetContent().File(kPricesFile);
     const OrbCraftPrice* price = prices.Find(id);
     auto orbs = ReadRecord<OrbsData>(player, GameStatics::KEY_ORBS);

@@ -25,9 +25,9 @@ Json UnlockPets(Context& call) {
     // Only a pet that is carried over from an older record starts above the first generation.
     const bool isCarriedOver = call.Args().Bool("initial") && player.UserData().Find(GameStatics::KEY_PETS);
     for (const Arguments& row : call.Args().Record("pets").Records("Data")) {
-        const int id = row.Int("Id", 0, MaxInt);
+        const int id = row.Int("Id", 0, kMaxInt);
         Require(FindPet(call, id).has_value(), BackendErrorCode::ItemNotFound, "There is no such pet");
-        const int generation = std::min(row.Int("Generation", 1, MaxInt), ItemPrices::kMaxPetGeneration);
+        const int generation = std::min(row.Int("Generation", 1, kMaxInt), ItemPrices::kMaxPetGeneration);
         if (std::ranges::count(pets.Data, id, &PetData::Id) == 0)
             pets.Data.push_back({id, isCarriedOver ? generation : 1});
     }
@@ -37,7 +37,7 @@ Json UnlockPets(Context& call) {
 
 Json IncreasePetLevel(Context& call) {
     const Player& player = call.Caller();
-    const int id = call.Args().Int("petId", MinInt, MaxInt);
+    const int id = call.Args().Int("petId", kMinInt, kMaxInt);
     const auto kind = FindPet(call, id);
     auto pets = ReadRecord<PetsData>(player, GameStatics::KEY_PETS);
     const auto pet = std::ranges::find(pets.Data, id, &PetData::Id);
@@ -59,7 +59,7 @@ Json IncreasePetLevel(Context& call) {
 
 Json UpgradeCompanionLevel(Context& call) {
     const Player& player = call.Caller();
-    const int level = call.Args().Int("currentLevel", 0, MaxInt);
+    const int level = call.Args().Int("currentLevel", 0, kMaxInt);
     const auto companion = FindOwnedKind(call, kCompanions);
     if (!companion || companion->Instance.GetInt(GameStatics::KEY_LEVEL, 1) != level ||
         level >= ItemPrices::kMaxCompanionLevel)

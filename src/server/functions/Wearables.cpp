@@ -47,7 +47,7 @@ Json UpgradeItem(Context& call) {
 
 Json UpgradeItemTier(Context& call) {
     const Player& player = call.Caller();
-    const int tier = call.Args().Int("currentTier", 0, MaxInt);
+    const int tier = call.Args().Int("currentTier", 0, kMaxInt);
     const auto item = FindOwnedKind(call, kWearables);
     if (!item || item->Kind.Base.TierSet == TierSet::None || GetRarity(*item) < kHeroic ||
         item->Instance.GetInt(GameStatics::KEY_ITEM_TIER, ItemPrices::kBaseTier) != tier ||
