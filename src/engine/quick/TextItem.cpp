@@ -39,7 +39,7 @@ QImage Outlined(const QImage& face, qreal width, const QColor& ink) {
 } // namespace
 
 TextItem::TextItem() {
-    for (const auto signal : {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::shapeChanged})
+    for (const auto signal : {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::wrapChanged, &TextItem::shapeChanged})
         connect(this, signal, this, &TextItem::Reshape);
     for (const auto signal : {&TextItem::colorChanged, &TextItem::lookChanged})
         connect(this, signal, this, &QQuickItem::update);

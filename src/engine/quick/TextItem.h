@@ -9,7 +9,7 @@ class TextItem : public RasterItem {
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER m_Text NOTIFY textChanged)
     Q_PROPERTY(bool rich MEMBER m_IsRich NOTIFY shapeChanged)
-    Q_PROPERTY(bool wrap MEMBER m_Wraps NOTIFY shapeChanged)
+    Q_PROPERTY(bool wrap MEMBER m_Wraps NOTIFY wrapChanged)
     Q_PROPERTY(QString family MEMBER m_Family NOTIFY shapeChanged)
     Q_PROPERTY(int weight MEMBER m_Weight NOTIFY shapeChanged)
     Q_PROPERTY(int size MEMBER m_Size NOTIFY sizeChanged)
@@ -31,6 +31,7 @@ signals:
     void textChanged();
     void sizeChanged();
     void colorChanged();
+    void wrapChanged();
     void shapeChanged();
     void lookChanged();
 
