@@ -80,15 +80,21 @@ std::string Cropped(std::string svg, const std::string& mark) {
                         fmt::format("viewBox=\"{} {} {} {}\"", x, y, width, height));
     if (turn == 0 || svg.find("</defs>") == svg.npos)
         return svg;
-    const std::string group = fmt::format("</defs><g transform=\"rotate({} {} {})\">", turn, x + width / 2, y + height / 2);
+    const std::string group =
+        fmt::format("</defs><g transform=\"rotate({} {} {})\">", turn, x + width / 2, y + height / 2);
     return Text::Replace(Text::Replace(svg, "</defs>", group), "</svg>", "</g></svg>");
 }
 
-/// The first layer that has the mark crops them all, so that a doll is cropped by its head.
-void CropAll(std::vector<std::string>& layers, std::string_view crop) {
+/// The first layer that has the mark speaks for them all, so that a doll is cropped by its head.
+std::string MarkOf(const std::vector<std::string>& layers, std::string_view crop) {
     std::string mark;
     for (size_t i = 0; i < layers.size() && mark.empty(); ++i)
         mark = AttributeOf(layers[i], fmt::format("data-{}", crop));
+    return mark;
+}
+
+void CropAll(std::vector<std::string>& layers, std::string_view crop) {
+    const std::string mark = MarkOf(layers, crop);
     if (mark.empty())
         return;
     for (std::string& layer : layers)
@@ -124,4 +130,15 @@ std::string Sprite::FindProblem(std::string_view name) {
         problem = error.what();
     }
     return verdicts[std::string(name)] = problem;
+}
+
+std::optional<Rect> Sprite::FindPortrait(std::string_view name) {
+    thread_local std::map<std::string, std::optional<Rect>, std::less<>> portraits;
+    if (const auto known = portraits.find(name); known != portraits.end())
+        return known->second;
+
+    Rect area;
+    std::istringstream mark(FindProblem(name).empty() ? MarkOf(ToSvgLayers(name), "portrait") : "");
+    mark >> area.Origin.X >> area.Origin.Y >> area.Size.X >> area.Size.Y;
+    return portraits[std::string(name)] = mark ? std::optional(area) : std::nullopt;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Vec2.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +21,8 @@ std::string FindProblem(std::string_view name);
 
 /// One SVG document for each layer. Throws `std::invalid_argument` for a name with a problem.
 std::vector<std::string> ToSvgLayers(std::string_view name);
+
+/// The square that `name@portrait` would show, in the drawing's own pixels; nothing when no layer marks one.
+std::optional<Rect> FindPortrait(std::string_view name);
 
 } // namespace Sprite

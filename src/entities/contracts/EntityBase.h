@@ -28,9 +28,9 @@ public:
     std::string GetInfoString() const override { return {}; }
     std::vector<SpeechData> GetSpeeches() const override { return {}; }
 
-    const std::string& GetHexId() const override { return m_HexId; }
-    Hex* GetHex() const override;
-    bool IsOnHex(const Hex& hex) const override;
+    const std::string& GetHexId() const override;
+    Hex* GetHex() const override { return m_Hex; }
+    bool IsOnHex(const Hex& hex) const override { return &hex == m_Hex; }
     void SetHex(Hex* hex) override;
 
     int GetMaxAP() const override { return m_AP.Max; }
@@ -68,7 +68,7 @@ private:
     int m_Id = 0;
     int m_TeamId = 0;
     bool m_MustKill = false;
-    std::string m_HexId;
+    Hex* m_Hex = nullptr;
     Points m_AP;
     Points m_MP;
 };

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "entities/contracts/SpeechData.h"
 
-struct CompanionData;
 class EntityFigure;
 class EntityTemplate;
 class Hex;
@@ -13,6 +12,7 @@ class IEntityStats;
 class IEntityStatuses;
 class ISkillLauncher;
 class ScriptableSkill;
+struct CompanionData;
 enum class TargetType;
 
 enum class EntityType { Basic, Boss };
@@ -84,8 +84,6 @@ public:
     Ref<IEntityStatuses> GetStatuses() const;
     Ref<EntityFigure> GetFigure() const;
 
-    /// The object of the figure: switch it off to hide the fighter.
-    Ref<SceneObject> GetSkinObject() const;
     /// The portrait, as a sprite.
     std::string GetHeadSprite() const;
     /// The top of the figure, in the world.

@@ -27,9 +27,6 @@ public:
     /// Takes the tile, and jumps there.
     virtual void TeleportTo(Hex& hex) = 0;
 
-    /// The cost of a path, in turns, once it has entered `hex`; -1 for an impassable tile.
-    virtual float GetTurnsToEnterHex(const Hex& hex, float turnsSoFar) const = 0;
-
     /// Faces along the step.
     virtual void Rotate(const Hex& from, const Hex& to) = 0;
     /// Faces the middle of the board.

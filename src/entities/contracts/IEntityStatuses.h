@@ -11,7 +11,7 @@ public:
     /// Raised for each stack applied, even at the cap.
     Event<IEntity&, StatusType> OnStackAdded;
     Event<IEntity&, StatusType, const StacksRemovedResult&> OnStacksRemoved;
-    /// Raised after any change to the records, those that the two events above pass over included.
+    /// Raised after each of the two above.
     Event<> OnChanged;
     /// The fighter is immune, and has refused statuses.
     Event<> OnImmune;

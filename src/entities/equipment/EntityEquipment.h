@@ -35,5 +35,5 @@ protected:
 private:
     void Dress();
 
-    std::optional<CharacterVisuals> m_Visuals;
+    CharacterVisuals m_Visuals;
 };

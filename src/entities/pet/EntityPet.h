@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-class Pet;
 class PetAbility;
+struct Pet;
 
 enum class MatchPetState { Idle, Ability };
 

@@ -8,6 +8,7 @@
 
 class ContentNode;
 class SceneObject;
+class WearableItem;
 
 /// What one kind of fighter is made from; content/fighters/README.md describes the fields.
 /// A subclass reads the fields of its class of fighter, and adds that fighter's `IEntity`.
@@ -19,14 +20,14 @@ public:
     ObscuredStats BaseStats;
     /// Takes no statuses.
     bool IsImmune = false;
-    /// The ids of the wearables that it always wears.
-    std::vector<int> StaticEquipment;
+    /// What it always wears.
+    std::vector<const WearableItem*> StaticEquipment;
 
     explicit EntityTemplate(const ContentNode& node);
     EntityTemplate(const EntityTemplate&) = delete;
     virtual ~EntityTemplate() = default;
 
-    /// Gives `object` all the components of the fighter, and its figure.
+    /// Gives `object` all the components of the fighter: its rules, its figure, and what floats over it.
     void Assemble(SceneObject& object) const;
 
     /// The picture of the whole figure, and of its head, for screens outside a match.
@@ -34,7 +35,7 @@ public:
     std::string GetHeadSprite() const;
 
 protected:
-    /// Stats, hit points, movement, statuses and launcher. They are created before the fighter itself.
+    /// Launcher, statuses, stats, hit points, movement and equipment. They are created before the fighter itself.
     virtual void AddParts(SceneObject& object) const;
     /// The `IEntity`, and whatever only this class of fighter has.
     virtual void AddEntity(SceneObject& object) const = 0;

@@ -17,10 +17,12 @@ struct TickStatus {
     int Stacks;
 };
 
-/// How a status shows on its holder: small pictures that keep moving in one of the ways of StatusEffect.qml.
+enum class StatusMotion { Rise, Fall, Orbit, Ground, Shell, Overhead };
+
+/// How a status shows on its holder: small pictures that keep moving.
 struct StatusEffect {
     std::string Sprite;
-    std::string Motion;
+    StatusMotion Motion;
 };
 
 /// What one kind of status does, and how it is described.

@@ -1,0 +1,96 @@
+#include "entities/contracts/EntityBase.h"
+
+#include "board/grid/Hex.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStats.h"
+#include "hero/companions/CompanionData.h"
+#include "match/referee/MatchState.h"
+
+EntityBase::EntityBase(const EntityTemplate& source, int maxAP, int maxMP)
+    : m_Template(source), m_AP{.Max = maxAP}, m_MP{.Max = maxMP} {}
+
+void EntityBase::OnCreate() {
+    Find<MatchState>()->OnBeforeTurnEnds.Subscribe(this, [this](int onTurnId) {
+        if (onTurnId == GetId())
+            OnOwnTurnEnds();
+    });
+}
+
+void EntityBase::SetTeam(int team) {
+    m_TeamId = team;
+    OnTeamSet.Raise(team);
+}
+
+TargetType EntityBase::GetTargetType(const IEntity& requester) const {
+    return requester.GetId() == GetId() ? TargetType::Self : GetTargetType(requester.GetTeamID());
+}
+
+TargetType EntityBase::GetTargetType(int requesterTeam) const {
+    return requesterTeam == GetTeamID() ? TargetType::Ally : TargetType::Enemy;
+}
+
+bool EntityBase::IsAlive() const {
+    return GetHitpoints()->GetCurrent() > 0;
+}
+
+std::vector<CompanionData> EntityBase::GetCompanions() const {
+    return {};
+}
+
+const std::string& EntityBase::GetHexId() const {
+    static const std::string nowhere;
+    return m_Hex ? m_Hex->GetID() : nowhere;
+}
+
+void EntityBase::SetHex(Hex* hex) {
+    if (hex)
+        GetStats()->SetHexStats(TakeHex(*hex), hex->GetID());
+    else if (m_Hex)
+        m_Hex->IsManned = false;
+}
+
+std::string EntityBase::TakeHex(Hex& hex) {
+    const std::string previousId = GetHexId();
+    if (m_Hex)
+        m_Hex->IsManned = false;
+    m_Hex = &hex;
+    hex.IsManned = true;
+    OnHexSet.Raise(previousId, hex.GetID());
+    return previousId;
+}
+
+void EntityBase::SetAP(int ap) {
+    Store(m_AP, ap, OnAPChanged);
+}
+
+void EntityBase::SetMP(int mp) {
+    Store(m_MP, mp, OnMPChanged);
+}
+
+void EntityBase::IncreaseAP(int increase) {
+    Store(m_AP, m_AP.Current + increase, OnAPChanged);
+}
+
+void EntityBase::IncreaseMP(int increase) {
+    Store(m_MP, m_MP.Current + increase, OnMPChanged);
+}
+
+void EntityBase::IncreaseMaxAP(int amount) {
+    m_AP.Max = std::max(m_AP.Max + amount, 0);
+    Store(m_AP, m_AP.Max, OnAPChanged);
+}
+
+void EntityBase::IncreaseMaxMP(int amount) {
+    m_MP.Max = std::max(m_MP.Max + amount, 0);
+    Store(m_MP, m_MP.Max, OnMPChanged);
+}
+
+void EntityBase::RefreshAttributes() {
+    SetAP(m_AP.Max);
+    SetMP(m_MP.Max);
+}
+
+void EntityBase::Store(Points& points, int value, const Event<IEntity&, int, int>& changed) {
+    const int previous = std::exchange(points.Current, std::max(value, 0));
+    changed.Raise(*this, previous, points.Current);
+}

@@ -1,0 +1,105 @@
+#include "entities/figure/EntityFigure.h"
+
+#include "board/view/BoardOrder.h"
+#include "engine/content/Sprite.h"
+#include "engine/core/Enum.h"
+#include "engine/text/Text.h"
+#include "engine/world/Camera.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityStatuses.h"
+#include "entities/figure/Sides.h"
+#include "entities/statuses/Statuses.h"
+#include "items/model/WearableItem.h"
+
+namespace {
+
+/// The side of a drawing's canvas on screen, at scale 1, and in the drawing's own pixels.
+constexpr float kCanvasOnScreen = 136;
+constexpr float kCanvas = 256;
+constexpr float kFeetY = 236;
+/// Hats and horns reach this far above a portrait.
+constexpr float kHeadroom = 10;
+/// Any more would hide the figure.
+constexpr size_t kMostStatusEffects = 3;
+
+float HeightOf(const FigureLook& look) {
+    const float top = Sprite::FindPortrait(look.Sprite).value_or(Rect{}).Origin.Y - kHeadroom;
+    return (kFeetY - top) / kCanvas * kCanvasOnScreen * look.Scale / Camera::kPixelsPerUnit;
+}
+
+} // namespace
+
+EntityFigure::EntityFigure(FigureLook look) : m_Look(std::move(look)) {}
+
+void EntityFigure::OnCreate() {
+    m_Entity = Get<IEntity>();
+    m_Entity->GetStatuses()->OnChanged.Subscribe(this, &EntityFigure::ShowStatuses);
+    m_Entity->OnTeamSet.Subscribe(this, &EntityFigure::ShowSide);
+    m_View.Set({{"size", kCanvasOnScreen * m_Look.Scale}, {"flies", m_Look.Flies}});
+    m_View.Follow(Object());
+    if (!m_Look.Sprite.empty())
+        SetSprite(m_Look.Sprite, m_Look.Sprite + "@portrait");
+}
+
+void EntityFigure::OnUpdate() {
+    const float y = Object().Position().Y;
+    if (std::exchange(m_OrderedAtY, y) != y)
+        m_View.SetOrder(BoardOrder::Standing(y));
+}
+
+void EntityFigure::SetSprite(std::string sprite, std::string portrait) {
+    m_Look.Sprite = std::move(sprite);
+    m_Portrait = std::move(portrait);
+    m_Height = HeightOf(m_Look);
+    m_View.Set({{"sprite", m_Look.Sprite}, {"stature", m_Height * Camera::kPixelsPerUnit}});
+    OnLookChanged.Raise();
+}
+
+void EntityFigure::Play(FigureMotion motion) {
+    if (m_IsGone)
+        return;
+    m_IsGone = motion == FigureMotion::Death || motion == FigureMotion::Vanish;
+    m_View.Call("play", {Text::Lower(EnumName(motion))});
+
+    // The smoke is an effect of its own because it stays where the figure was, and outlasts it.
+    if (m_IsGone || motion == FigureMotion::Teleport) {
+        WorldEffect::Play("entities/figure/Puff.qml", Object().Position(),
+                          {{"size", m_Height * Camera::kPixelsPerUnit},
+                           {"fatal", motion == FigureMotion::Death},
+                           {"z", BoardOrder::kEffects}});
+    }
+}
+
+void EntityFigure::SetWalking(bool walking) {
+    m_View.Set("walking", walking);
+}
+
+void EntityFigure::SetFacingRight(bool facingRight) {
+    m_View.Set("facingRight", facingRight);
+}
+
+void EntityFigure::SetStance(WeaponStance stance) {
+    m_Stance = stance;
+    m_View.Set("stance", EnumName(stance));
+}
+
+void EntityFigure::SetHidden(bool hidden) {
+    m_IsHidden = hidden;
+    m_View.SetHidden(hidden);
+    OnLookChanged.Raise();
+}
+
+void EntityFigure::ShowSide() {
+    m_View.Set("hostile", SideOf(*m_Entity) == TargetType::Enemy);
+}
+
+void EntityFigure::ShowStatuses() {
+    std::vector<ui::Props> effects;
+    for (const StatusData& data : m_Entity->GetStatuses()->GetStatusesData()) {
+        if (const auto& effect = Statuses::Instance().GetStatus(data.StatusType).Effect)
+            effects.push_back({{"sprite", effect->Sprite}, {"motion", EnumName(effect->Motion)}});
+    }
+    if (effects.size() > kMostStatusEffects)
+        effects.erase(effects.begin(), effects.end() - kMostStatusEffects);
+    m_View.Set("effects", effects);
+}

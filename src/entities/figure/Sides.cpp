@@ -1,0 +1,13 @@
+#include "entities/figure/Sides.h"
+
+#include "contract/GameConfigurations.h"
+#include "entities/contracts/IEntity.h"
+#include "match/referee/MatchState.h"
+
+TargetType SideOf(const IEntity& entity) {
+    if (entity.IsPlayer() && entity.IsMine())
+        return entity.IsMainPlayer() ? TargetType::Self : TargetType::Ally;
+    if (const Ref<IEntity> mine = Find<MatchState>()->GetMyAlivePlayerEntity())
+        return entity.GetTargetType(mine->GetTeamID());
+    return entity.IsPlayer() ? TargetType::Enemy : entity.GetTargetType(GameConfigurations::Team1Id);
+}

@@ -1,0 +1,81 @@
+#include "ai/control/AIControllerPlayer.h"
+#include "contract/GameConfigurations.h"
+#include "engine/content/Content.h"
+#include "entities/orbs/EntityEquipmentOrbs.h"
+#include "entities/pet/EntityPet.h"
+#include "entities/player/PlayerEntityCompanion.h"
+#include "entities/spawning/EntityTemplates.h"
+#include "skills/SkillCatalog.h"
+
+namespace {
+
+/// A fighter of the player's that has AP and MP of its own.
+class PlayerTemplate : public EntityTemplate {
+public:
+    explicit PlayerTemplate(const ContentNode& node)
+        : EntityTemplate(node),
+          m_AP(node.Get("AP", GameConfigurations::PlayerBaseAP)),
+          m_MP(node.Get("MP", GameConfigurations::PlayerBaseMP)) {}
+
+protected:
+    int m_AP;
+    int m_MP;
+};
+
+/// A hero who brings the player's orbs and pet.
+template <typename Hero>
+class HeroTemplate : public PlayerTemplate {
+public:
+    using PlayerTemplate::PlayerTemplate;
+
+private:
+    void AddEntity(SceneObject& object) const override {
+        object.Add<Hero>(*this, m_AP, m_MP);
+        object.Add<EntityPet>();
+        object.Add<EntityEquipmentOrbs>();
+        object.Add<AIControllerPlayer>();
+    }
+};
+
+/// A hero whose skills are part of the template.
+class SkilledTemplate : public PlayerTemplate {
+public:
+    explicit SkilledTemplate(const ContentNode& node) : PlayerTemplate(node) {
+        for (const ContentNode& id : node.Items("Skills"))
+            m_Skills.push_back(&SkillCatalog::Read(id));
+    }
+
+private:
+    void AddEntity(SceneObject& object) const override {
+        object.Add<PlayerEntitySkilled>(*this, m_AP, m_MP, m_Skills);
+        object.Add<AIControllerPlayer>();
+    }
+
+    std::vector<const ScriptableSkill*> m_Skills;
+};
+
+/// The body of a companion, which has only the hit points that its companion's stats give it.
+class CompanionTemplate : public EntityTemplate {
+public:
+    explicit CompanionTemplate(const ContentNode& node) : EntityTemplate(node) { MaxHP = 0; }
+
+private:
+    void AddEntity(SceneObject& object) const override {
+        object.Add<PlayerEntityCompanion>(*this);
+        object.Add<AIControllerPlayer>();
+    }
+};
+
+template <typename Template>
+std::unique_ptr<const EntityTemplate> Read(const ContentNode& node) {
+    return std::make_unique<Template>(node);
+}
+
+const EntityClassRegistration kClasses[] = {
+    {"PlayerEntity", Read<HeroTemplate<PlayerEntity>>},
+    {"PlayerEntityDraft", Read<HeroTemplate<PlayerEntityDraft>>},
+    {"PlayerEntitySkilled", Read<SkilledTemplate>},
+    {"PlayerEntityCompanion", Read<CompanionTemplate>},
+};
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "entities/statuses/EntityStatuses.h"
+
+#include "entities/contracts/IEntity.h"
+#include "entities/statuses/Statuses.h"
+#include "match/referee/MatchState.h"
+#include "skills/launch/ISkillLauncher.h"
+
+namespace {
+
+const Status& StatusOf(StatusType type) {
+    return Statuses::Instance().GetStatus(type);
+}
+
+} // namespace
+
+void EntityStatuses::OnCreate() {
+    m_Entity = Get<IEntity>();
+    const Ref<MatchState> match = Find<MatchState>();
+    match->OnTurnChanged.Subscribe(this, &EntityStatuses::OnTurnChanged);
+    match->OnBeforeTurnEnds.Subscribe(this, &EntityStatuses::OnBeforeTurnEnds);
+    m_Entity->GetLauncher()->OnLaunched.Subscribe(this, &EntityStatuses::OnLaunched);
+}
+
+const StatusData* EntityStatuses::GetStatusData(StatusType type) const {
+    const auto found = std::ranges::find(m_ActiveStatuses, type, &StatusData::StatusType);
+    return found == m_ActiveStatuses.end() ? nullptr : &*found;
+}
+
+StatusData* EntityStatuses::FindRecord(StatusType type) {
+    return const_cast<StatusData*>(GetStatusData(type));
+}
+
+void EntityStatuses::Apply(const std::vector<StatusType>& types) {
+    if (m_IsImmune && !types.empty()) {
+        OnImmune.Raise();
+        return;
+    }
+    for (const StatusType type : types)
+        ApplyStack(type);
+}
+
+void EntityStatuses::AddStacks(int stacks) {
+    for (const StatusType type : StatusData::ConvertToTypes(m_ActiveStatuses))
+        Apply(StatusData::ConvertToList(type, stacks));
+}
+
+void EntityStatuses::ApplyStack(StatusType type) {
+    const Ref<MatchState> match = Find<MatchState>();
+    // What is laid on before the first round lasts as if it had been laid at its start.
+    const int round = std::max(match->Round(), MatchState::FIRST_ROUND);
+    const bool hasTurn = match->Round() < round || match->HasTurnRemaining(m_Entity->GetId());
+
+    bool isAdded = true;
+    if (StatusData* record = FindRecord(type))
+        isAdded = record->AddStack(round, hasTurn);
+    else
+        m_ActiveStatuses.emplace_back(type, round, hasTurn);
+
+    if (isAdded && IsInCharge())
+        StatusOf(type).AddStack(*m_Entity);
+    OnStackAdded.Raise(*m_Entity, type);
+    OnChanged.Raise();
+}
+
+void EntityStatuses::RemoveStacks(const std::vector<StatusType>& types) {
+    OrderedMap<StatusType, int> counts;
+    for (const StatusType type : types)
+        ++counts[type];
+    for (const auto& [type, count] : counts) {
+        if (IsActive(type))
+            RemoveStacks(type, count);
+    }
+}
+
+void EntityStatuses::RemoveStacks(int stacks) {
+    const std::vector<StatusType> types = StatusData::ConvertToTypes(m_ActiveStatuses);
+    for (auto type = types.rbegin(); type != types.rend(); ++type)
+        RemoveStacks(*type, stacks);
+}
+
+void EntityStatuses::RemoveStacks(StatusType type, int stacks) {
+    StatusData* record = FindRecord(type);
+    if (!record)
+        return;
+
+    const StacksRemovedResult result = record->RemoveStacks(stacks);
+    std::erase_if(m_ActiveStatuses, [](const StatusData& data) { return data.GetStacks() == 0; });
+    if (IsInCharge())
+        StatusOf(type).RemoveStacks(*m_Entity, result.StacksRemoved);
+    OnStacksRemoved.Raise(*m_Entity, type, result);
+    OnChanged.Raise();
+}
+
+bool EntityStatuses::IsHolder(int entityId) const {
+    return entityId == m_Entity->GetId() && m_Entity->IsAlive() && IsInCharge();
+}
+
+void EntityStatuses::OnTurnChanged(int onTurnId) {
+    if (IsHolder(onTurnId) && !m_ActiveStatuses.empty())
+        Start(TriggerTurnStartRoutine());
+}
+
+Routine EntityStatuses::TriggerTurnStartRoutine() {
+    const Ref<MatchState> match = Find<MatchState>();
+    const ActionHold hold(*match, SyncedAction::StatusTick);
+    const std::vector<StatusType> types = StatusData::ConvertToTypes(m_ActiveStatuses);
+    for (const StatusType type : types) {
+        if (StatusOf(type).TriggerType != StatusTrigger::TurnStart)
+            continue;
+        Tick(type, StatusTrigger::TurnStart, false);
+        co_await While([match] { return match->HasActions(SyncedAction::EntityHPUpdate); });
+    }
+}
+
+void EntityStatuses::OnLaunched(const SkillLaunchData& launch) {
+    if (!IsInCharge())
+        return;
+    for (const StatusType type : StatusData::ConvertToTypes(m_ActiveStatuses))
+        Tick(type, StatusTrigger::SkillLaunch, launch.IsBefore);
+}
+
+void EntityStatuses::Tick(StatusType type, StatusTrigger trigger, bool isBefore) {
+    // An earlier tick may have ended the status.
+    if (const StatusData* record = GetStatusData(type))
+        StatusOf(type).Tick({*m_Entity, trigger, isBefore, record->GetStacks()});
+}
+
+void EntityStatuses::OnBeforeTurnEnds(int onTurnId) {
+    if (!IsHolder(onTurnId))
+        return;
+    const int round = Find<MatchState>()->Round();
+    const std::vector<StatusData> records = m_ActiveStatuses;
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        if (record->EndsWithTurn(StatusOf(record->StatusType), round))
+            RemoveStacks(record->StatusType, record->GetStacks());
+    }
+}

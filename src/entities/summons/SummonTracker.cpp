@@ -1,0 +1,68 @@
+#include "entities/summons/SummonTracker.h"
+
+#include "engine/core/Log.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "match/referee/MatchState.h"
+
+void SummonTracker::OnCreate() {
+    const Ref<MatchState> match = Find<MatchState>();
+    match->OnEntityDied.Subscribe(this, &SummonTracker::UnRegisterSummon);
+    match->OnMatchStarted.Subscribe(
+        this, [this] { Find<EntitySpawner>()->OnSummonSpawned.Subscribe(this, &SummonTracker::RegisterSummon); });
+}
+
+void SummonTracker::RegisterSummon(int skillId, int summonerId, IEntity& entity) {
+    const bool isHero = entity.IsPlayer() && entity.IsPetController();
+    if (!isHero)
+        m_AliveSummons.push_back({summonerId, skillId, &entity});
+}
+
+void SummonTracker::UnRegisterSummon(int entityId) {
+    std::erase_if(m_AliveSummons, [&](const SummonData& summon) {
+        return !summon.SummonedEntity || summon.SummonedEntity->GetId() == entityId;
+    });
+}
+
+std::vector<Ref<IEntity>> SummonTracker::GetAliveSummons(int skillId, int summonerId) const {
+    std::vector<Ref<IEntity>> summons = GetAliveSummons(summonerId);
+    std::erase_if(summons,
+                  [&](const Ref<IEntity>& summon) { return GetSummonData(summon->GetId())->SkillId != skillId; });
+    return summons;
+}
+
+std::vector<Ref<IEntity>> SummonTracker::GetAliveSummons(int summonerId) const {
+    std::vector<Ref<IEntity>> summons;
+    for (const SummonData& summon : m_AliveSummons) {
+        if (summon.SummonerId == summonerId && summon.SummonedEntity)
+            summons.push_back(summon.SummonedEntity);
+    }
+    return summons;
+}
+
+const SummonData* SummonTracker::GetSummonData(int entityId) const {
+    for (const SummonData& summon : m_AliveSummons) {
+        if (summon.SummonedEntity && summon.SummonedEntity->GetId() == entityId)
+            return &summon;
+    }
+    return nullptr;
+}
+
+bool SummonTracker::HasEntity(const IEntity& entity) const {
+    return GetSummonData(entity.GetId()) != nullptr;
+}
+
+void SummonTracker::KillSummon(Ref<IEntity> entity, bool silent) {
+    if (entity && HasEntity(*entity))
+        entity->GetHitpoints()->RemoveFromMatch(silent, false);
+    else
+        Log::Warning("[SummonTracker] KillSummon: Summon not found");
+}
+
+void SummonTracker::KillAllSummons() {
+    for (const SummonData& summon : std::vector(m_AliveSummons)) {
+        if (summon.SummonedEntity)
+            KillSummon(summon.SummonedEntity, true);
+    }
+}

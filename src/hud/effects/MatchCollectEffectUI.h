@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Sends a handful of pieces, such as coins, from a place on the board to the player's fighter.
+class MatchCollectEffectUI : public Component {
+public:
+    static constexpr int kMostPieces = 6;
+
+    /// `trailColor` is "#rrggbb".
+    void LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount);
+
+private:
+    Routine CollectRoutine(std::string sprite, std::string trailColor, Vec2 source, int pieces);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+
+/// The death camera: when a fighter falls, time slows and the view leans in on its tile. The turn waits for it.
+class MatchImpactEffects : public Component {
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnEntityDied(int entityId);
+    Routine DeathCameraRoutine(Vec2 tile);
+    /// `offset` and `sizeFactor` are measured against the fitted view.
+    Routine MoveCamera(Vec2 offset, float sizeFactor);
+
+    RoutineHandle m_DeathCamera;
+    ui::View m_FrameGlow{"hud/effects/FrameGlow.qml", ui::Layer::Hud};
+    ui::Clip m_FrameGlowShow{m_FrameGlow, "frame_glow_show"};
+    ui::Clip m_FrameGlowHide{m_FrameGlow, "frame_glow_hide"};
+};

@@ -1,0 +1,41 @@
+import QtQuick
+import engine.kit
+
+// A short line beside a fighter's face; its origin is the top of the fighter's head.
+Item {
+    id: root
+
+    property string text
+    property real seconds: 3
+    property bool toRight: true
+
+    Label { id: oneLine; visible: false; rich: true; text: root.text; size: line.size }
+    Bubble {
+        id: bubble
+
+        x: root.toRight ? 52 : -52 - width
+        y: 40 - Math.round(height / 2)
+        width: line.width + 24
+        height: line.height + 18
+        tailLeft: root.toRight
+
+        Label {
+            id: line
+
+            anchors.centerIn: parent
+            width: Math.min(oneLine.implicitWidth + 2, 200)
+            rich: true
+            wrap: true
+            text: root.text
+            size: Theme.fontSmall + 2
+            color: Theme.ink
+        }
+    }
+    SequentialAnimation {
+        objectName: "play"
+
+        NumberAnimation { target: bubble; property: "scale"; from: 0; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PauseAnimation { duration: root.seconds * 1000 }
+        NumberAnimation { target: bubble; property: "scale"; to: 0; duration: 140; easing.type: Easing.InBack }
+    }
+}

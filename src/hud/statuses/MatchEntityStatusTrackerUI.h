@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "hud/frame/BattleDocks.h"
+#include "hud/statuses/StatusListUI.h"
+
+/// Lists the statuses of whichever of the player's fighters has had the turn last.
+class MatchEntityStatusTrackerUI : public Component {
+private:
+    void OnCreate() override;
+    void OnTurnChanged();
+    void TrackEntity(Ref<IEntity> entity);
+    void Refresh();
+
+    Ref<IEntity> m_TrackedEntity;
+    ui::View m_View{"hud/statuses/MatchEntityStatusTrackerUI.qml", BattleDocks::Hud};
+    StatusListUI m_List{m_View, "myStatus"};
+};

@@ -1,0 +1,57 @@
+import QtQuick
+import engine.kit
+
+// One status: its icon, with the stacks above and the turns left below.
+Tappable {
+    id: root
+
+    required property var row
+    readonly property int stacks: row.stacks
+
+    width: 64
+    height: 64
+    holdable: true
+    onStacksChanged: pop.restart()
+
+    Rectangle {
+        id: disc
+
+        anchors.centerIn: parent
+        width: 54
+        height: 54
+        radius: 27
+        color: Theme.ink
+
+        Rectangle {
+            anchors { fill: parent; margins: 2 }
+            radius: 25
+            color: Theme.panelBottom
+            border { width: 3; color: root.row.buff ? Theme.ramps.blue[1] : Theme.ramps.red[1] }
+        }
+        Art { anchors.centerIn: parent; width: 38; sprite: root.row.icon }
+    }
+    Badge {
+        anchors { right: parent.right; top: parent.top }
+        width: root.stacks > 9 ? 30 : 24
+        height: 24
+        ramp: root.row.buff ? "blue" : "red"
+        text: root.stacks
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -2 }
+
+        Glyph { anchors.verticalCenter: parent.verticalCenter; width: 18; name: "hourglass"; ramp: "gold" }
+        Label { text: root.row.turns; size: Theme.fontSmall; outline: 2 }
+    }
+    NumberAnimation {
+        id: pop
+
+        target: disc
+        property: "scale"
+        from: 1.4
+        to: 1
+        duration: Theme.changeMs
+        easing.type: Easing.OutBack
+        running: root.visible
+    }
+}

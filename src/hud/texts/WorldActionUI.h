@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <deque>
+
+struct HpUpdateData;
+enum class AssetStatIcon;
+
+/// One floating text.
+struct ActionTextItem {
+    /// With mark-up.
+    std::string Text;
+    /// "#rrggbb"
+    std::string Color;
+    float FontSize = 0;
+    /// From the fighter's feet, in world units.
+    Vec2 Offset;
+};
+
+/// The texts that float up from a fighter, one at a time so that a burst of changes stays readable. Every fighter has
+/// one: `entity.Get<WorldActionUI>()`.
+class WorldActionUI : public Component {
+public:
+    static constexpr float DefaultFontSize = 0.6f;
+
+    /// Nothing for a change that shows no text.
+    static std::optional<ActionTextItem> Describe(const HpUpdateData& change);
+
+    /// Queues a signed number behind an icon.
+    void QueueActionText(std::string color, int amount, float fontSize, AssetStatIcon icon);
+    /// At once, whatever is queued.
+    void ShowText(const ActionTextItem& item) const;
+    /// The text that is showing does not count.
+    bool IsQueueFree() const { return m_TextQueue.empty(); }
+
+private:
+    void OnCreate() override;
+    void Setup();
+    void Enqueue(ActionTextItem item);
+    Routine ShowQueue();
+
+    std::deque<ActionTextItem> m_TextQueue;
+    RoutineHandle m_Showing;
+};
