@@ -1,4 +1,4 @@
-#include "engine/text/Strings.h"
+#include "engine/text/StringTable.h"
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
@@ -8,10 +8,10 @@
 namespace {
 
 /// All the texts, by key.
-struct StringTable {
+struct Table {
     std::map<std::string, std::string, std::less<>> Texts;
 
-    StringTable() {
+    Table() {
         for (const ContentNode& file : Content::LoadFolder("strings")) {
             for (const auto& [key, text] : file.Fields()) {
                 if (!Texts.emplace(key, text.As<std::string>()).second)
@@ -23,13 +23,13 @@ struct StringTable {
 
 } // namespace
 
-std::optional<std::string> Strings::Find(std::string_view key) {
-    const auto& texts = Content::Catalog<StringTable>().Texts;
+std::optional<std::string> StringTable::Find(std::string_view key) {
+    const auto& texts = Content::Catalog<Table>().Texts;
     const auto found = texts.find(key);
     return found == texts.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::string Strings::Get(std::string_view key) {
+std::string StringTable::Get(std::string_view key) {
     if (auto text = Find(key))
         return std::move(*text);
     Log::Error("the string table has no \"{}\"", key);

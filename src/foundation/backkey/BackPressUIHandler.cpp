@@ -1,0 +1,48 @@
+#include "foundation/backkey/BackPressUIHandler.h"
+
+#include "engine/platform/Input.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/settings/SettingsUI.h"
+
+void BackPressUIHandler::OnCreate() {
+    for (const auto& panel : FindAll<BackPressMono>())
+        panel->OnOpened.Subscribe(this, &BackPressUIHandler::OnUIOpened);
+    Input::Current().OnBack.Subscribe(this, &BackPressUIHandler::HandleBackPress);
+}
+
+void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
+    const auto found = std::ranges::find(m_BackPressActions, Ref(&panel));
+    if (open && found == m_BackPressActions.end()) {
+        m_BackPressActions.push_back(&panel);
+    } else if (!open && found != m_BackPressActions.end()) {
+        const bool wasOnTop = found + 1 == m_BackPressActions.end();
+        m_BackPressActions.erase(found);
+        if (wasOnTop)
+            RevealTop();
+    }
+}
+
+void BackPressUIHandler::HandleBackPress() {
+    if (std::ranges::any_of(FindAll<IBackKeyBlocker>(), [](const auto& blocker) { return blocker->BlocksBackKey(); }))
+        return;
+    if (IsPanelActive())
+        TryInvokeLastBackPress();
+    else if (const Ref<SettingsUI> settings = Find<SettingsUI>(); settings && !m_IsBackPressBlocked)
+        settings->OpenQuitConfirmClick(true);
+}
+
+void BackPressUIHandler::TryInvokeLastBackPress() {
+    const Ref<BackPressMono> top = m_BackPressActions.back();
+    if (!top->IsBackPressAllowed())
+        return;
+    m_BackPressActions.pop_back();
+    if (const auto close = top->GetBackPressAction()) {
+        close();
+        RevealTop();
+    }
+}
+
+void BackPressUIHandler::RevealTop() {
+    if (IsPanelActive())
+        m_BackPressActions.back()->OnVisible();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "contract/CurrencyType.h"
+#include "engine/scene/Component.h"
+
+/// Gold or gems that fly from a reward to their counter. It only shows a grant that was made elsewhere.
+class CurrencyEffectUI : public Component {
+public:
+    /// An icon has arrived.
+    Event<CurrencyType> OnCurrencyReached;
+
+    /// From a point of the canvas to the visible widget "goldCounter" or "gemsCounter", or else to the top right
+    /// corner. Other currencies don't fly.
+    void Launch(Vec2 startPosition, CurrencyType type, int amount);
+    /// Removes the icons that are in flight.
+    void ResetUI();
+
+    static int GetIconCount(int amount);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/AppState.h"
+#include "engine/core/Holds.h"
+
+/// The counted lock on taps on the board and on moving the camera. A lock ends at the latest with its holder.
+class InputState {
+public:
+    /// False releases one of the holder's own locks, if it has any.
+    static void LockInput(const Tracked* holder, bool lockInput) {
+        Holds<>& locks = AppState<InputState>().m_Locks;
+        if (lockInput)
+            locks.Add(holder);
+        else
+            locks.Remove(holder);
+    }
+
+    static bool IsLocked() { return AppState<InputState>().m_Locks.Any(); }
+
+private:
+    Holds<> m_Locks;
+};

@@ -1,0 +1,61 @@
+import QtQuick
+import engine.kit
+
+// The guide owl and what it says. The button appears once the words are all there.
+Item {
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ink
+        opacity: 0.55
+    }
+    Blocker {}
+    Tappable {
+        objectName: "dialogSkip"
+        anchors.fill: parent
+        sound: ""
+    }
+    Panel {
+        id: panel
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
+        width: 880
+        height: Math.max(190, words.height + 120)
+        ornate: true
+        solid: false
+
+        Art {
+            x: -24
+            y: parent.height - height + 4
+            width: 240
+            sprite: "pets/frost-owl"
+        }
+        Label {
+            id: words
+
+            objectName: "dialogText"
+            x: 216
+            y: 24
+            width: parent.width - x - 28
+            size: Theme.fontBody + 4
+            wrap: true
+        }
+        GameButton {
+            objectName: "dialogContinue"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
+            visible: words.visibleCharacters < 0
+            text: "Continue"
+            ramp: "gold"
+        }
+    }
+    NumberAnimation {
+        objectName: "show_tut_section_panel"
+        target: panel
+        property: "scale"
+        from: 0.8
+        to: 1
+        duration: Theme.changeMs
+        easing.type: Easing.OutBack
+    }
+}

@@ -1,0 +1,53 @@
+#include "foundation/settings/SettingsUI.h"
+
+#include "engine/Engine.h"
+#include "foundation/settings/GamePreferences.h"
+#include "session/startup/GameInitializer.h"
+
+SettingsUI::DisplaySwitch::DisplaySwitch(ui::View& view, const char* key) : Toggle(view, key), Key(key) {
+    OnToggled.Subscribe(this, [key](bool on) { on ? Prefs::Delete(key) : Prefs::SetInt(key, 1); });
+}
+
+void SettingsUI::Open(bool open) {
+    m_VersionText.SetText(std::string("Version ") + APPVERSION);
+    m_Sound.Refresh();
+    m_Music.Refresh();
+    m_CreatorsPanel.Hide();
+    m_AdvancedSettingsPanel.Hide();
+    m_SettingsPanel.SetVisible(open);
+    OnSettingsOpened.Raise(open);
+    OnOpened.Raise(open, *this);
+}
+
+void SettingsUI::OpenAdvancedSettingsClick(bool open) {
+    for (DisplaySwitch& toggle : m_Switches)
+        toggle.SetOn(!Prefs::Has(toggle.Key));
+    m_AdvancedSettingsPanel.SetVisible(open);
+}
+
+std::function<void()> SettingsUI::GetBackPressAction() {
+    return [this] { Open(false); };
+}
+
+void SettingsUI::OnCreate() {
+    using namespace GamePreferences;
+    for (const char* key : {kDisableAutoTarget, kDisableTileEffects, kDisableDeathEffects, kDisableStatusList, kDisableCharacterNames})
+        m_Switches.emplace_back(m_AdvancedSettingsPanel, key);
+
+    m_OpenButton.OnClicked.Subscribe(this, [this] { Open(true); });
+    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
+    m_Advanced.OnClicked.Subscribe(this, [this] { OpenAdvancedSettingsClick(true); });
+    m_CloseAdvanced.OnClicked.Subscribe(this, [this] { OpenAdvancedSettingsClick(false); });
+    m_Credits.OnClicked.Subscribe(this, [this] { m_CreatorsPanel.Show(); });
+    m_CloseCredits.OnClicked.Subscribe(this, [this] { m_CreatorsPanel.Hide(); });
+    WireQuitConfirmation();
+    m_MenuEntry.Show();
+}
+
+void SettingsUI::WireQuitConfirmation() {
+    m_ExitConfirmPanel.Set({{"title", "Quit"}, {"text", "Do you want to leave the game?"}, {"confirmName", "quitGame"}});
+    m_Quit.OnClicked.Subscribe(this, [this] { OpenQuitConfirmClick(true); });
+    m_CancelQuit.OnClicked.Subscribe(this, [this] { OpenQuitConfirmClick(false); });
+    // As with the window's close box, the player's changes are saved first.
+    m_ConfirmQuit.OnClicked.Subscribe(this, [] { Engine::Current().RequestClose(); });
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/audio/AudioButtonUI.h"
+#include "foundation/backkey/BackPressMono.h"
+
+#include <deque>
+
+/// The settings screen with its display switches and credits, and the question whether to quit. Other features put
+/// their sections into its docks "settingsProfile" and "settingsAccount".
+class SettingsUI : public BackPressMono {
+public:
+    Event<bool> OnSettingsOpened;
+
+    void Open(bool open);
+    void OpenAdvancedSettingsClick(bool open);
+    void OpenQuitConfirmClick(bool open) { m_ExitConfirmPanel.SetVisible(open); }
+
+    std::function<void()> GetBackPressAction() override;
+
+private:
+    /// A toggle for a feature that is off while its key is in the preferences.
+    struct DisplaySwitch : ui::Toggle {
+        DisplaySwitch(ui::View& view, const char* key);
+
+        const char* Key;
+    };
+
+    void OnCreate() override;
+    void WireQuitConfirmation();
+
+    ui::View m_MenuEntry{"foundation/settings/SettingsButton.qml", "menu.settings"};
+    ui::Button m_OpenButton{m_MenuEntry, "settings"};
+
+    ui::View m_SettingsPanel{"foundation/settings/SettingsUI.qml", ui::Layer::Screen};
+    ui::Button m_Back{m_SettingsPanel, "back"};
+    ui::Label m_VersionText{m_SettingsPanel, "version"};
+    AudioButtonUI m_Sound{m_SettingsPanel, "sound", AudioType::Sound};
+    AudioButtonUI m_Music{m_SettingsPanel, "music", AudioType::Music};
+    ui::Button m_Advanced{m_SettingsPanel, "advanced"};
+    ui::Button m_Credits{m_SettingsPanel, "credits"};
+    ui::Button m_Quit{m_SettingsPanel, "quit"};
+
+    ui::View m_AdvancedSettingsPanel{"foundation/settings/AdvancedSettings.qml", ui::Layer::Popup};
+    ui::Button m_CloseAdvanced{m_AdvancedSettingsPanel, "close"};
+    std::deque<DisplaySwitch> m_Switches;
+
+    ui::View m_CreatorsPanel{"foundation/settings/Credits.qml", ui::Layer::Popup};
+    ui::Button m_CloseCredits{m_CreatorsPanel, "close"};
+
+    ui::View m_ExitConfirmPanel{"foundation/popups/Question.qml", ui::Layer::Popup};
+    ui::Button m_ConfirmQuit{m_ExitConfirmPanel, "quitGame"};
+    ui::Button m_CancelQuit{m_ExitConfirmPanel, "cancel"};
+};

@@ -1,0 +1,85 @@
+#include "foundation/transitions/UITransition.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/world/Camera.h"
+#include "foundation/audio/GameAudio.h"
+
+namespace {
+
+constexpr float kSlidePixelsPerSecond = 2000;
+constexpr float kScalePerFrame = 0.06f;
+constexpr float kSmallScale = 0.5f;
+
+} // namespace
+
+UITransition::Cover::Cover(std::string file, std::string clipIn, std::string clipOut)
+    : View(std::move(file), ui::Layer::Cover), In(View, std::move(clipIn)), Out(View, std::move(clipOut)) {}
+
+bool UITransition::Launch(ui::Widget& panel, UITransitionType type, int id) {
+    if (std::ranges::count(m_MovingPanels, Ref(&panel)) > 0)
+        return false;
+    Start(Move(&panel, type, id));
+    return true;
+}
+
+bool UITransition::LaunchFade(bool fadeIn, int id, FadeType type, Callback<> then) {
+    if (std::exchange(m_IsFading, true))
+        return false;
+    Start(Fade(fadeIn, id, type, std::move(then)));
+    return true;
+}
+
+bool UITransition::Swap(Callback<> change, Callback<> afterwards) {
+    constexpr int kNobodysId = -1;
+    return LaunchFade(true, kNobodysId, FadeType::Basic, {this, [this, change, afterwards] {
+                          LaunchFade(false, kNobodysId, FadeType::Basic, afterwards);
+                          change();
+                      }});
+}
+
+Routine UITransition::Move(Ref<ui::Widget> panel, UITransitionType type, int id) {
+    m_MovingPanels.push_back(panel);
+    if (type == UITransitionType::LeftToRight || type == UITransitionType::RightToLeft)
+        co_await Slide(panel, type == UITransitionType::LeftToRight);
+    else if (type == UITransitionType::ScaleUp || type == UITransitionType::ScaleDown)
+        co_await Scale(panel, type == UITransitionType::ScaleUp);
+    std::erase(m_MovingPanels, panel);
+    OnTransitionFinished.Raise(id);
+}
+
+Routine UITransition::Slide(Ref<ui::Widget> panel, bool fromLeft) {
+    const float goal = panel->Get("x").Float();
+    float x = fromLeft ? -panel->Get("width").Float() : Camera::ScreenSize().X;
+    while (panel && x != goal) {
+        x = Math::MoveTowards(x, goal, kSlidePixelsPerSecond * Time::Delta());
+        panel->Set("x", x);
+        co_await NextFrame();
+    }
+}
+
+Routine UITransition::Scale(Ref<ui::Widget> panel, bool up) {
+    const float goal = up ? 1 : kSmallScale;
+    for (float scale = up ? kSmallScale : 1; panel && scale != goal; scale = Math::MoveTowards(scale, goal, kScalePerFrame)) {
+        panel->Set("scale", scale);
+        co_await NextFrame();
+    }
+    if (panel)
+        panel->Set("scale", 1);
+}
+
+Routine UITransition::Fade(bool fadeIn, int id, FadeType type, Callback<> then) {
+    const bool isHexagons = type == FadeType::Hexagons;
+    Cover& cover = isHexagons ? m_HexPanel : m_FadePanel;
+    (isHexagons ? m_FadePanel : m_HexPanel).View.Hide();
+    cover.View.Show();
+    if (isHexagons)
+        GameAudio::PlaySound("cover");
+    co_await (fadeIn ? cover.In : cover.Out).PlayToEnd();
+
+    // Settled before anyone is told, since a handler may start the next fade.
+    m_IsFading = false;
+    cover.View.SetVisible(fadeIn);
+    OnTransitionFinished.Raise(id);
+    then();
+}

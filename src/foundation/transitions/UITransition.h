@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/transitions/TransitionID.h"
+
+enum class UITransitionType { Fade, Animation, LeftToRight, RightToLeft, ScaleUp, ScaleDown };
+enum class FadeType { Basic, Hexagons };
+
+/// Moves panels into place, and covers and uncovers the screen. Each transition ends by reporting its caller's id.
+class UITransition : public Component, public IBackKeyBlocker {
+public:
+    Event<int> OnTransitionFinished;
+
+    /// Slides or scales `panel`; a scaled one ends at its full size. False while that panel is already moving.
+    bool Launch(ui::Widget& panel, UITransitionType type, int id);
+    /// Covers (`fadeIn`) or uncovers the screen. False while another fade runs. `then` is for a caller that would
+    /// only wait for its own id.
+    bool LaunchFade(bool fadeIn, int id, FadeType type = FadeType::Basic, Callback<> then = {});
+    /// Covers the screen, lets `change` open or close a menu, and uncovers it again. False while a fade runs.
+    bool Swap(Callback<> change, Callback<> afterwards = {});
+
+    bool IsRunning() const { return m_IsFading || !m_MovingPanels.empty(); }
+    bool BlocksBackKey() const override { return IsRunning(); }
+
+private:
+    /// A way of hiding the screen, with the clips that draw it and take it away.
+    struct Cover {
+        Cover(std::string file, std::string clipIn, std::string clipOut);
+
+        ui::View View;
+        ui::Clip In;
+        ui::Clip Out;
+    };
+
+    Routine Move(Ref<ui::Widget> panel, UITransitionType type, int id);
+    Routine Slide(Ref<ui::Widget> panel, bool fromLeft);
+    Routine Scale(Ref<ui::Widget> panel, bool up);
+    Routine Fade(bool fadeIn, int id, FadeType type, Callback<> then);
+
+    Cover m_FadePanel{"foundation/transitions/FadeCover.qml", "menu_fade_in", "menu_fade_out"};
+    Cover m_HexPanel{"foundation/transitions/HexCover.qml", "transition_split_in", "transition_split_out"};
+    std::vector<Ref<ui::Widget>> m_MovingPanels;
+    bool m_IsFading = false;
+};
