@@ -1,4 +1,24 @@
 #include "app/scenes/SceneSets.h"
+#include "foundation/audio/GameAudio.h"
+#include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/effects/UIPressEffect.h"
+#include "foundation/popups/ConfirmationUI.h"
+#include "foundation/popups/DialogUI.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "foundation/popups/NotificationUI.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/transitions/UITransition.h"
 
-void AddOverlays([[maybe_unused]] SceneBuilder& scene) {
+void AddOverlays(SceneBuilder& scene) {
+    scene.Add<GameAudio>();
+    scene.Add<UITransition>();
+    scene.Add<TimedPopupUI>();
+    scene.Add<NotificationUI>();
+    scene.Add<DialogUI>();
+    scene.Add<ModularPopupUI>();
+    scene.Add<ConfirmationUI>();
+    scene.Add<ProcessPanelUI>();
+    scene.Add<CurrencyEffectUI>();
+    scene.Add<UIPressEffect>();
 }

@@ -1,6 +1,7 @@
 #include "foundation/input/DragManager.h"
 
-DragManager::DragManager(ui::View& view, std::string name, int slotCount) : Widget(view, std::move(name)), m_Slots(slotCount) {
+DragManager::DragManager(ui::View& view, std::string name, int slotCount)
+    : Widget(view, std::move(name)), m_Slots(slotCount) {
     On("dropped", this, [this](const ui::Value::Array& slots) { OnDropped(slots.at(0).Int(), slots.at(1).Int()); });
 }
 

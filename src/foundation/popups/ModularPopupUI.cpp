@@ -13,7 +13,7 @@ void ModularPopupUI::Show(std::string_view title, std::string_view desc, std::st
 }
 
 bool ModularPopupUI::ShowNoSkillsSelectedWarning() {
-    if (!Find<Skills>()->SelectedSkillIds().empty())
+    if (!Find<Skills>()->SelectedSkillIds.empty())
         return false;
     Show("Warning", "You have no skills selected. You can activate skills from the hero menu.", "OK!", "Cancel");
     return true;

@@ -12,11 +12,23 @@ inline constexpr const char* kDisableFoVEffects = "disable_fov_effects";
 inline constexpr const char* kDisableStatusList = "disable_status_list";
 inline constexpr const char* kDisableCharacterNames = "disable_character_names";
 
-inline bool IsAutoTargetSkillsEnabled() { return !Prefs::Has(kDisableAutoTarget); }
-inline bool IsTileEffectsEnabled() { return !Prefs::Has(kDisableTileEffects); }
-inline bool IsDeathEffectsEnabled() { return !Prefs::Has(kDisableDeathEffects); }
-inline bool IsFoVEffectEnabled() { return !Prefs::Has(kDisableFoVEffects); }
-inline bool IsStatusListEnabled() { return !Prefs::Has(kDisableStatusList); }
-inline bool IsCharacterNamesEnabled() { return !Prefs::Has(kDisableCharacterNames); }
+inline bool IsAutoTargetSkillsEnabled() {
+    return !Prefs::Has(kDisableAutoTarget);
+}
+inline bool IsTileEffectsEnabled() {
+    return !Prefs::Has(kDisableTileEffects);
+}
+inline bool IsDeathEffectsEnabled() {
+    return !Prefs::Has(kDisableDeathEffects);
+}
+inline bool IsFoVEffectEnabled() {
+    return !Prefs::Has(kDisableFoVEffects);
+}
+inline bool IsStatusListEnabled() {
+    return !Prefs::Has(kDisableStatusList);
+}
+inline bool IsCharacterNamesEnabled() {
+    return !Prefs::Has(kDisableCharacterNames);
+}
 
 } // namespace GamePreferences

@@ -1,15 +1,15 @@
 #include "foundation/settings/SettingsUI.h"
 
+#include "contract/GameConfigurations.h"
 #include "engine/Engine.h"
 #include "foundation/settings/GamePreferences.h"
-#include "session/startup/GameInitializer.h"
 
 SettingsUI::DisplaySwitch::DisplaySwitch(ui::View& view, const char* key) : Toggle(view, key), Key(key) {
     OnToggled.Subscribe(this, [key](bool on) { on ? Prefs::Delete(key) : Prefs::SetInt(key, 1); });
 }
 
 void SettingsUI::Open(bool open) {
-    m_VersionText.SetText(std::string("Version ") + APPVERSION);
+    m_VersionText.SetText(std::string("Version ") + GameConfigurations::AppVersion);
     m_Sound.Refresh();
     m_Music.Refresh();
     m_CreatorsPanel.Hide();
@@ -31,7 +31,8 @@ std::function<void()> SettingsUI::GetBackPressAction() {
 
 void SettingsUI::OnCreate() {
     using namespace GamePreferences;
-    for (const char* key : {kDisableAutoTarget, kDisableTileEffects, kDisableDeathEffects, kDisableStatusList, kDisableCharacterNames})
+    for (const char* key :
+         {kDisableAutoTarget, kDisableTileEffects, kDisableDeathEffects, kDisableStatusList, kDisableCharacterNames})
         m_Switches.emplace_back(m_AdvancedSettingsPanel, key);
 
     m_OpenButton.OnClicked.Subscribe(this, [this] { Open(true); });
@@ -45,7 +46,8 @@ void SettingsUI::OnCreate() {
 }
 
 void SettingsUI::WireQuitConfirmation() {
-    m_ExitConfirmPanel.Set({{"title", "Quit"}, {"text", "Do you want to leave the game?"}, {"confirmName", "quitGame"}});
+    m_ExitConfirmPanel.Set(
+        {{"title", "Quit"}, {"text", "Do you want to leave the game?"}, {"confirmName", "quitGame"}});
     m_Quit.OnClicked.Subscribe(this, [this] { OpenQuitConfirmClick(true); });
     m_CancelQuit.OnClicked.Subscribe(this, [this] { OpenQuitConfirmClick(false); });
     // As with the window's close box, the player's changes are saved first.

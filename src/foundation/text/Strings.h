@@ -64,7 +64,9 @@ inline constexpr const char* AlertFailed = "Failed";
 inline constexpr const char* DotLevel = ". Level";
 inline constexpr const char* MaxLevel = "MAX LEVEL";
 inline constexpr const char* CompleteFirstLevelToAutoPlay = "Complete first level to enable auto-play";
-inline constexpr const char* DialogEnableAutoPlay = "Auto-play is a nice way to complete easier fights! Remember that skills which are higher in the list are more likely to be used first.";
+inline constexpr const char* DialogEnableAutoPlay =
+    "Auto-play is a nice way to complete easier fights! Remember that skills which are higher in the list are more "
+    "likely to be used first.";
 inline constexpr const char* ActionResetCheck = "Checking for reset";
 inline constexpr const char* ProgessSaving = "Saving...";
 inline constexpr const char* Lifesteal = "Lifesteal";

@@ -33,9 +33,10 @@ bool UITransition::LaunchFade(bool fadeIn, int id, FadeType type, Callback<> the
 bool UITransition::Swap(Callback<> change, Callback<> afterwards) {
     constexpr int kNobodysId = -1;
     return LaunchFade(true, kNobodysId, FadeType::Basic, {this, [this, change, afterwards] {
-                          LaunchFade(false, kNobodysId, FadeType::Basic, afterwards);
-                          change();
-                      }});
+                                                              LaunchFade(false, kNobodysId, FadeType::Basic,
+                                                                         afterwards);
+                                                              change();
+                                                          }});
 }
 
 Routine UITransition::Move(Ref<ui::Widget> panel, UITransitionType type, int id) {
@@ -60,7 +61,8 @@ Routine UITransition::Slide(Ref<ui::Widget> panel, bool fromLeft) {
 
 Routine UITransition::Scale(Ref<ui::Widget> panel, bool up) {
     const float goal = up ? 1 : kSmallScale;
-    for (float scale = up ? kSmallScale : 1; panel && scale != goal; scale = Math::MoveTowards(scale, goal, kScalePerFrame)) {
+    for (float scale = up ? kSmallScale : 1; panel && scale != goal;
+         scale = Math::MoveTowards(scale, goal, kScalePerFrame)) {
         panel->Set("scale", scale);
         co_await NextFrame();
     }
