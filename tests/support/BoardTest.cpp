@@ -4,6 +4,7 @@
 #include "board/state/HexMapState.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/content/Content.h"
+#include "entities/spawning/EntitiesListener.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
@@ -30,6 +31,7 @@ void BoardTest::LoadBoard(const std::vector<std::string>& picture, const SceneRe
             scene.Add<HexMapState>();
         AddBoardRules(scene);
         scene.Add<EntitySpawner>();
+        scene.Add<EntitiesListener>();
         scene.Add<SummonTracker>();
         scene.Add<MatchSkillHelper>();
         scene.Add<MatchPlayerSkills>();

@@ -7,7 +7,7 @@ Item {
 
     StatusList {
         objectName: "myStatus"
-        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 96 }
+        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 162 }
         width: 3 * 64
         layoutDirection: Qt.RightToLeft
     }

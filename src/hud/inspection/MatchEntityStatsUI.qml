@@ -1,0 +1,134 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import engine.kit
+import entities.figure
+import hud.statuses
+import items.cells
+
+// Everything about one fighter: who it is on the left, its numbers, statuses and gear on the right.
+Dialog {
+    id: root
+
+    property alias portrait: face.sprite
+    property string portraitFrame
+    property string elo
+    property int gearScore: 0
+    property alias pet: petFigure.sprite
+    property alias tileName: tileTitle.text
+    property alias tileDetails: tileText.text
+
+    component Heading: Label {
+        height: 28
+        title: true
+        color: Theme.textGold
+    }
+
+    panelWidth: 1000
+    panelHeight: 100 + Math.max(side.height, details.height)
+
+    Column {
+        id: side
+
+        width: 320
+        spacing: Theme.gap
+
+        Well {
+            width: parent.width
+            height: 250
+
+            Art { x: 30; y: 10; width: 260; height: 240; stretch: true; opacity: 0.35; sprite: "ui/glow" }
+            Art { x: 100; y: 208; width: 160; height: 40; stretch: true; sprite: "ui/shadow" }
+            Figure { objectName: "preview"; x: 65; y: 16; width: 230 }
+            Figure { id: petFigure; x: 6; y: 130; width: 104; flies: true; visible: sprite !== "" }
+            Item {
+                x: 8
+                y: 8
+                width: 72
+                height: 72
+
+                Rectangle { anchors { fill: parent; margins: 2 } radius: 10; color: Theme.panelTop }
+                Art { anchors.fill: parent; sprite: root.portraitFrame }
+                Art { id: face; anchors.centerIn: parent; width: 60 }
+            }
+            Column {
+                anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+                spacing: 4
+
+                Badge { anchors.right: parent.right; visible: root.gearScore > 0; ramp: "blue"; text: "Gear " + root.gearScore }
+                Badge { anchors.right: parent.right; visible: root.elo !== ""; ramp: "violet"; text: "Elo " + root.elo }
+            }
+        }
+        Well {
+            width: parent.width
+            height: tile.height + 16
+
+            Column {
+                id: tile
+
+                x: 12
+                y: 8
+
+                Heading { id: tileTitle }
+                Label { id: tileText; visible: text !== ""; width: side.width - 24; size: Theme.fontSmall; rich: true; wrap: true }
+            }
+        }
+    }
+    Column {
+        id: details
+
+        x: side.width + 20
+        width: parent.width - x
+        spacing: 4
+
+        Grid {
+            columns: 2
+            spacing: 6
+
+            Rows {
+                objectName: "stats"
+
+                Well {
+                    id: stat
+
+                    required property var row
+
+                    width: (details.width - 6) / 2
+                    height: 34
+
+                    Label { x: 10; height: parent.height; size: Theme.fontSmall + 2; rich: true; text: stat.row.name; color: Theme.textMuted }
+                    Label {
+                        anchors { right: parent.right; rightMargin: 12 }
+                        height: parent.height
+                        text: stat.row.value
+                        color: text.includes("+") ? Theme.textGood : text.includes("-") ? Theme.textBad : Theme.text
+                    }
+                }
+            }
+        }
+        Heading { visible: statuses.count > 0; text: "Statuses" }
+        StatusList { id: statuses; objectName: "status"; width: parent.width }
+        Heading { visible: worn.count > 0; text: "Equipment" }
+        Row {
+            spacing: Theme.gap
+
+            Rows {
+                id: worn
+
+                signal held(int index)
+
+                objectName: "worn"
+
+                ItemCell {
+                    required property var row
+                    required property int index
+
+                    objectName: "worn" + index
+                    width: 80
+                    cell: row
+                    holdable: true
+                    onHeld: worn.held(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#include "entities/spawning/EntitySpawner.h"
+
+#include "board/view/HexMapCreator.h"
+#include "engine/content/Content.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/spawning/EntitiesListener.h"
+#include "entities/spawning/EntityTemplates.h"
+#include "entities/summons/SummonTracker.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class EntitySpawnerTest : public BoardTest {
+protected:
+    static const EntityTemplate& Fighter(std::string_view id) { return EntityTemplates::Instance().Get(id); }
+    static EntitySpawner& Spawner() { return *Find<EntitySpawner>(); }
+};
+
+TEST_F(EntitySpawnerTest, RandomSpawnsAvoidReservedTilesUntilThereAreNoOthers) {
+    LoadBoard({". . ."});
+    EXPECT_EQ(Spawner().SpawnPlayerEntity(Fighter("hero"), 0, {"0,0", "2,0"})->GetHexId(), "1,0");
+    EXPECT_TRUE(Spawner().SpawnPlayerEntity(Fighter("draft-hero"), 0, {"0,0", "2,0"}));
+    EXPECT_TRUE(Spawner().SpawnEntity(Fighter("slime"), 1));
+    EXPECT_FALSE(Spawner().SpawnEntity(Fighter("slime"), 1));
+    EXPECT_THAT(Match().EntityIds(), ElementsAre(0, 1, 2));
+}
+
+TEST_F(EntitySpawnerTest, ASummonActsNextCountsForNothingAndIsFollowed) {
+    LoadBoard();
+    PlaceHero("0,0");
+    const IEntity& enemy = PlaceDummy("7,5");
+    StartMatch();
+    const Ref<IEntity> summon = Spawner().SpawnSummon(Fighter("slime"), At("1,0"), 0, 0, 42);
+
+    EXPECT_THAT(Match().AliveEntityIds(), ElementsAre(0, 2, 1));
+    EXPECT_TRUE(enemy.MustKill());
+    EXPECT_FALSE(summon->MustKill());
+
+    Tracked listener;
+    int heard = 0;
+    Find<EntitiesListener>()->OnHPChanged.Subscribe(&listener, [&] { ++heard; });
+    summon->GetHitpoints()->IncreaseHP(-1, DamageType::Neutral);
+    enemy.GetHitpoints()->IncreaseHP(-1, DamageType::Neutral);
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(EntitySpawnerTest, SummonsAreTrackedBySummonerAndSkillUntilTheyDie) {
+    LoadBoard();
+    PlaceHero("0,0");
+    IEntity& enemy = PlaceDummy("7,5");
+    StartMatch();
+    const Ref<SummonTracker> tracker = Find<SummonTracker>();
+    const Ref<IEntity> first = Spawner().SpawnSummon(Fighter("slime"), At("1,0"), 0, 0, 42);
+    const Ref<IEntity> second = Spawner().SpawnSummon(Fighter("slime"), At("2,0"), 0, 0, 43);
+    Spawner().SpawnSummon(Fighter("hero"), At("3,0"), 0, 0, 42);
+    Spawner().Summon(At("4,0"), enemy, Fighter("slime"));
+
+    EXPECT_THAT(tracker->GetAliveSummons(0), ElementsAre(first, second));
+    EXPECT_THAT(tracker->GetAliveSummons(42, 0), ElementsAre(first));
+
+    tracker->KillSummon(&enemy, false);
+    tracker->KillSummon(first, false);
+    EXPECT_TRUE(enemy.IsAlive());
+    EXPECT_THAT(tracker->GetAliveSummons(0), ElementsAre(second));
+
+    tracker->KillAllSummons();
+    WaitSeconds(1.2f);
+    EXPECT_THAT(Match().AliveEntityIds(), ElementsAre(0, 4, 1));
+}
+
+TEST_F(EntitySpawnerTest, AFaultyFighterIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Id": "a", "Class": "Nobody"})", "Class"},
+        {R"({"Id": "a", "Class": "PlayerEntity", "MaxHP": 0})", "MaxHP"},
+        {R"({"Id": "a", "Class": "PlayerEntity", "StaticEquipment": [7]})", "StaticEquipment"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { EntityTemplates::Make(ContentNode::Parse(test.first, "fighter")); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(test.second)));
+    }
+}
+
+} // namespace
