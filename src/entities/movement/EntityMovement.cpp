@@ -1,0 +1,145 @@
+#include "entities/movement/EntityMovement.h"
+
+#include "board/taps/HexTap.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/figure/EntityFigure.h"
+#include "foundation/audio/FootstepsAudio.h"
+#include "match/referee/MatchState.h"
+#include "match/timing/MatchTimeScale.h"
+
+namespace {
+
+/// Nearer than this to its target, the figure has arrived.
+constexpr float PositionOffset = 0.05f;
+constexpr float kUnitsPerSecond = 5;
+
+} // namespace
+
+void EntityMovement::OnCreate() {
+    m_Entity = Get<IEntity>();
+    m_TargetPosition = Object().Position();
+    // The MP are refilled when a turn ends, so the rest of a walk must not outlast it.
+    Find<MatchState>()->OnBeforeTurnEnds.Subscribe(this, &EntityMovement::ResetPath);
+    if (const Ref<HexTap> taps = Find<HexTap>(); taps && m_Entity->IsPlayer() && m_Entity->IsMine())
+        taps->OnHexTapped.Subscribe(this, &EntityMovement::OnHexTapped);
+}
+
+void EntityMovement::OnUpdate() {
+    const Vec2 position = Object().Position();
+    if (position == m_TargetPosition)
+        return;
+    const float speed = kUnitsPerSecond * (m_MoveType == MoveType::Move ? MatchTimeScale::SpeedScale() : 1);
+    Object().SetPosition(Math::MoveTowards(position, m_TargetPosition, speed * Time::Delta()));
+}
+
+void EntityMovement::OnHexTapped(SceneObject& hexObject) {
+    if (const Hex* hex = Find<HexMapCreator>()->GetHex(hexObject))
+        SetPosition(*hex);
+}
+
+void EntityMovement::SetPosition(const Hex& destination) {
+    const Ref<MatchState> match = Find<MatchState>();
+    const bool isOnTurn = match->IsTurnOf(m_Entity->GetId()) && !match->IsTurnChanging() && m_Entity->IsAlive();
+    if (!isOnTurn || IsRequestingPathJob() || m_IsMoving || !HasArrived())
+        return;
+
+    const auto onFinished = [this](const std::vector<Hex*>& path) {
+        OnPathFound({path.begin() + (path.empty() ? 0 : 1), path.end()});
+    };
+    m_PathFindJob.Begin(Find<HexMapCreator>()->GetHexMap(), m_Entity->GetMaxMP(), *m_Entity->GetHex(), destination,
+                        {this, onFinished});
+}
+
+void EntityMovement::OnPathFound(std::deque<Hex*> steps) {
+    m_HexPath = std::move(steps);
+    Start(WalkRoutine());
+}
+
+Routine EntityMovement::WalkRoutine() {
+    SetMoveState(true);
+    for (int step = 0; !m_HexPath.empty() && m_Entity->IsAlive(); ++step) {
+        Hex* next = m_HexPath.front();
+        if (m_Entity->GetCurrentMP() <= 0 || !CanStepOn(*next, m_Entity->GetCurrentMP()))
+            break;
+        m_HexPath.pop_front();
+
+        const Hex* previous = m_Entity->GetHex();
+        m_Entity->IncreaseMP(-next->GetMPCost());
+        m_Entity->SetHex(next);
+        OnMoved.Raise(*next, *m_Entity);
+        // Whatever lay on the tile may have sent the fighter elsewhere.
+        if (!m_IsMoving)
+            co_return;
+        co_await ShowStep(previous, next, step);
+    }
+    SetMoveState(false);
+}
+
+bool EntityMovement::CanStepOn(const Hex& hex, int movePoints) {
+    return hex.IsFree() && hex.GetMPCost() <= movePoints;
+}
+
+Routine EntityMovement::ShowStep(const Hex* from, const Hex* to, int stepNumber) {
+    Rotate(*from, *to);
+    FootstepsAudio::Play(stepNumber);
+    SendFigureTo(Find<HexMapCreator>()->GetCenterPosition(*to), MoveType::Move);
+    co_await Until([this] { return HasArrived(); });
+}
+
+void EntityMovement::SendFigureTo(Vec2 position, MoveType type) {
+    m_TargetPosition = position;
+    m_MoveType = type;
+    if (type == MoveType::Teleport) {
+        Get<EntityFigure>()->Play(FigureMotion::Teleport);
+        Object().SetPosition(position);
+    }
+}
+
+void EntityMovement::SetPosition(Vec2 position, MoveType type) {
+    StopAllRoutines();
+    ResetPath();
+    SendFigureTo(position, type);
+    OnMoved.Raise(*m_Entity->GetHex(), *m_Entity);
+    if (type == MoveType::Teleport)
+        OnWeTeleported.Raise();
+    SetMoveState(false);
+}
+
+void EntityMovement::TeleportTo(Hex& hex) {
+    m_Entity->SetHex(&hex);
+    SetPosition(Find<HexMapCreator>()->GetCenterPosition(hex), MoveType::Teleport);
+}
+
+void EntityMovement::SetMoveState(bool moving) {
+    m_IsMoving = moving;
+    Get<EntityFigure>()->SetWalking(moving);
+    OnMoveChanged.Raise(moving);
+}
+
+void EntityMovement::ResetPath() {
+    m_PathFindJob.Cancel();
+    m_HexPath.clear();
+}
+
+bool EntityMovement::HasArrived() const {
+    return (Object().Position() - m_TargetPosition).Length() < PositionOffset;
+}
+
+void EntityMovement::Rotate(const Hex& from, const Hex& to) {
+    const Ref<HexMapCreator> board = Find<HexMapCreator>();
+    if (&from != &to)
+        Face(board->GetCenterPosition(to).X > board->GetCenterPosition(from).X);
+}
+
+void EntityMovement::SetSpawnRotation() {
+    if (const Hex* hex = m_Entity->GetHex())
+        Face(hex->GetColumn() <= Find<HexMapCreator>()->GetHexMap().Columns() / 2);
+}
+
+void EntityMovement::Face(bool right) {
+    m_IsFacingRight = right;
+    Get<EntityFigure>()->SetFacingRight(right);
+}

@@ -1,0 +1,56 @@
+#include "entities/pet/MatchPetFigure.h"
+
+#include "board/view/BoardOrder.h"
+#include "engine/core/Math.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityMovement.h"
+#include "entities/figure/EntityFigure.h"
+#include "foundation/audio/GameAudio.h"
+
+namespace {
+
+/// At the owner's back, where it hides neither face nor weapon.
+constexpr Vec2 kIdleOffset{-1.35f, 0.8f};
+constexpr float kSmoothTime = 0.35f;
+constexpr float kAtRest = 0.01f;
+/// Just in front of the owner.
+constexpr float kOrderAboveOwner = 0.01f;
+
+} // namespace
+
+void MatchPetFigure::OnCreate() {
+    m_Pet->OnStateChanged.Subscribe(this, &MatchPetFigure::OnStateChanged);
+    m_View.Set("sprite", m_Pet->GetPetSprite());
+    m_View.Follow(Object());
+    m_View.Call("play", {"appear"});
+    GameAudio::PlaySound("pet-spawn");
+}
+
+void MatchPetFigure::OnUpdate() {
+    if (!m_Pet) {
+        Object().Destroy();
+        return;
+    }
+
+    const Ref<IEntity> owner = m_Pet->Get<IEntity>();
+    const Vec2 feet = owner->Object().Position();
+    const bool facesRight = owner->GetMovement()->IsFacingRight();
+    const Vec2 place = m_State == MatchPetState::Ability
+                           ? owner->GetHighestPosition()
+                           : feet + Vec2{facesRight ? kIdleOffset.X : -kIdleOffset.X, kIdleOffset.Y};
+    if ((place - Object().Position()).Length() > kAtRest)
+        Object().SetPosition(Math::SmoothDamp(Object().Position(), place, m_Velocity, kSmoothTime));
+
+    m_View.SetHidden(owner->GetFigure()->IsHidden());
+    m_View.Set({{"facingRight", facesRight}, {"z", BoardOrder::Standing(feet.Y) + kOrderAboveOwner}});
+}
+
+void MatchPetFigure::OnStateChanged(MatchPetState state) {
+    m_State = state;
+    if (state == MatchPetState::Ability) {
+        m_View.Call("play", {"cheer"});
+        GameAudio::PlaySound("pet-ability");
+        WorldEffect::Play("entities/figure/Flourish.qml", Object().Position(),
+                          {{"sprite", "effects/spark"}, {"z", BoardOrder::kEffects}}, &Object());
+    }
+}

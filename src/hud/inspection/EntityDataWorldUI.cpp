@@ -1,0 +1,60 @@
+#include "hud/inspection/EntityDataWorldUI.h"
+
+#include "board/view/BoardOrder.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStatuses.h"
+#include "entities/figure/EntityFigure.h"
+#include "entities/figure/Sides.h"
+#include "entities/statuses/Statuses.h"
+#include "foundation/settings/GamePreferences.h"
+#include "foundation/text/GameColors.h"
+#include "match/referee/MatchState.h"
+
+std::string EntityDataWorldUI::GetTargetColor(TargetType type) {
+    if (type == TargetType::Enemy)
+        return GameColors::HOSTILE_COLOR;
+    return type == TargetType::Ally ? GameColors::ALLY_COLOR : "#ffffff";
+}
+
+void EntityDataWorldUI::OnCreate() {
+    m_Entity = Get<IEntity>();
+    m_Entity->OnTeamSet.Subscribe(this, &EntityDataWorldUI::ShowName);
+    // Online, sides and names are only settled by then.
+    Find<MatchState>()->OnMatchStarted.Subscribe(this, &EntityDataWorldUI::ShowName);
+    m_Entity->GetFigure()->OnLookChanged.Subscribe(this, &EntityDataWorldUI::Place);
+    m_Entity->GetStatuses()->OnChanged.Subscribe(this, &EntityDataWorldUI::ShowStatuses);
+    m_Entity->GetHitpoints()->OnHPChanged.Subscribe(this, &EntityDataWorldUI::ShowHitpoints);
+    m_Entity->GetHitpoints()->OnWeDied.Subscribe(this, [this] { m_View.Set("fallen", true); });
+    m_View.SetOrder(BoardOrder::kBars);
+    Place();
+    ShowHitpoints();
+}
+
+void EntityDataWorldUI::Place() {
+    const Ref<EntityFigure> figure = m_Entity->GetFigure();
+    m_View.Follow(Object(), {0, figure->GetHeight()});
+    m_View.SetHidden(figure->IsHidden());
+}
+
+void EntityDataWorldUI::ShowName() {
+    const TargetType side = SideOf(*m_Entity);
+    m_View.Set({{"name", GamePreferences::IsCharacterNamesEnabled() ? m_Entity->GetName() : ""},
+                {"nameColor", GetTargetColor(side)},
+                {"hostile", side == TargetType::Enemy},
+                {"boss", m_Entity->GetEntityType() == EntityType::Boss}});
+}
+
+void EntityDataWorldUI::ShowHitpoints() {
+    const Ref<IEntityHitpoints> hitpoints = m_Entity->GetHitpoints();
+    m_View.Set({{"maximum", hitpoints->GetMax()}, {"hitpoints", hitpoints->GetCurrent()}});
+}
+
+void EntityDataWorldUI::ShowStatuses() {
+    std::vector<ui::Props> rows;
+    for (const StatusData& data : m_Entity->GetStatuses()->GetStatusesData()) {
+        const Status& status = Statuses::Instance().GetStatus(data.StatusType);
+        rows.push_back({{"icon", status.Icon}, {"buff", status.Category == StatusCategory::Buff}});
+    }
+    m_View.Set("statuses", rows);
+}

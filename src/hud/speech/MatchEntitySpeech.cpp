@@ -1,0 +1,97 @@
+#include "hud/speech/MatchEntitySpeech.h"
+
+#include "board/targets/HexMapTargets.h"
+#include "board/view/BoardOrder.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/core/Random.h"
+#include "engine/text/StringTable.h"
+#include "engine/text/Text.h"
+#include "engine/world/Camera.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
+#include "entities/figure/EntityFigure.h"
+#include "foundation/audio/GameAudio.h"
+#include "match/referee/MatchState.h"
+#include "skills/launch/ISkillLauncher.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kBarkSeconds = 3;
+constexpr float kCooldownSeconds = 2;
+
+} // namespace
+
+void MatchEntitySpeech::OnCreate() {
+    Find<MatchState>()->OnMatchStarted.Subscribe(this, &MatchEntitySpeech::RegisterTriggerListeners);
+}
+
+void MatchEntitySpeech::RegisterTriggerListeners() {
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
+        if (entity->IsPlayer() || entity->GetSpeeches().empty())
+            continue;
+        entity->GetLauncher()->OnLaunched.Subscribe(
+            this, [this, entity] { TriggerSpeechItem(SpeechTrigger::Ability, *entity); });
+        entity->GetHitpoints()->OnHPChanged.Subscribe(this, [this](const HpUpdateData& change) {
+            if (change.Current > 0 && change.Current < change.Previous)
+                TriggerSpeechItem(SpeechTrigger::LoseHitpoints, *change.Entity);
+        });
+    }
+}
+
+void MatchEntitySpeech::TriggerSpeechItem(SpeechTrigger trigger, const IEntity& entity) {
+    if (m_Cooldown.IsRunning() || Looks().Value() > TriggerChance)
+        return;
+    std::vector<SpeechData> lines = entity.GetSpeeches();
+    std::erase_if(lines, [&](const SpeechData& line) { return line.Trigger != trigger; });
+    if (!lines.empty() && ShowSpeechItem(entity, Looks().Pick(lines).Text, kBarkSeconds))
+        m_Cooldown = After(kCooldownSeconds, [] {});
+}
+
+bool MatchEntitySpeech::ShowSpeechItem(const IEntity& entity, const std::string& text, float duration) {
+    if (text.empty() || Find<HexMapCreator>()->IsTopYHex(entity.GetHexId()))
+        return false;
+    WorldEffect::Play("hud/speech/MatchSpeechItem.qml", entity.GetHighestPosition(),
+                      {{"text", text},
+                       {"seconds", duration},
+                       {"toRight", entity.GetMovement()->IsFacingRight()},
+                       {"z", BoardOrder::kTexts}},
+                      &entity.Object());
+    entity.GetFigure()->Play(FigureMotion::Talk);
+    return true;
+}
+
+Ref<IEntity> MatchEntitySpeech::GetStorySpeechTarget(const StorySpeech& step) {
+    const Ref<MatchState> match = Find<MatchState>();
+    const Ref<IEntity> player = match->GetMyAlivePlayerEntity();
+    if (player && step.Target == TargetType::Self)
+        return player;
+
+    const auto candidates =
+        player ? Find<HexMapTargets>()->GetTargetEntities(*player, step.Target) : match->GetAliveEntities();
+    if (candidates.empty())
+        return nullptr;
+    const bool isIndexed = player && step.Target == TargetType::Enemy && step.EnemyIndex < std::ssize(candidates);
+    return candidates[isIndexed ? std::max(step.EnemyIndex, 0) : 0];
+}
+
+bool MatchEntitySpeech::ShowStorySpeechItem(const StorySpeech& step) {
+    const Ref<IEntity> speaker = GetStorySpeechTarget(step);
+    const std::string text = StringTable::Find(step.Key).value_or("");
+    if (!speaker || Text::Length(text) < 2)
+        return false;
+
+    const Vec2 mouth = (speaker->Object().Position() + speaker->GetHighestPosition()) / 2;
+    m_StoryView.Set({{"speaker", speaker->GetName()},
+                     {"portrait", speaker->GetHeadSprite()},
+                     {"text", text},
+                     {"steps", fmt::format("{}/{}", step.Step, step.Steps)},
+                     {"point", Camera::Main().WorldToScreen(mouth)}});
+    m_StoryView.Show();
+    m_StoryStep.Play();
+    speaker->GetFigure()->Play(FigureMotion::Talk);
+    GameAudio::PlaySound("story");
+    return true;
+}

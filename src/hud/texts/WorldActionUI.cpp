@@ -1,0 +1,113 @@
+#include "hud/texts/WorldActionUI.h"
+
+#include "board/view/BoardOrder.h"
+#include "engine/world/WorldView.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
+#include "entities/contracts/IEntityStatuses.h"
+#include "foundation/text/GameColors.h"
+#include "foundation/text/SpriteAssetUtility.h"
+#include "match/referee/MatchState.h"
+#include "modes/unlocks/GameModeTracker.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kQueueWait = 2.0f / 3;
+constexpr Vec2 kQueuedOffset{0, 1.7f};
+constexpr Vec2 kAbsorbedOffset{1, 1.6f};
+constexpr Vec2 kImmuneOffset{1, 0.8f};
+
+constexpr float MinHPFontSize = 0.7f;
+constexpr float MaxHPFontSize = 1.1f;
+constexpr float kFontSizePerHP = 0.02f;
+constexpr float kCriticalFontBonus = 0.5f;
+
+std::string WithIcon(AssetStatIcon icon, const std::string& text) {
+    return fmt::format("<size=80%>{}</size>{}", SpriteAssetUtility::GetIcon(icon), text);
+}
+
+AssetStatIcon IconOf(const HpUpdateData& change) {
+    if (change.DamageType == DamageType::Neutral)
+        return change.Difference > 0 ? AssetStatIcon::HP : AssetStatIcon::Neutral;
+    return change.DamageType == DamageType::Physical ? AssetStatIcon::Physical : AssetStatIcon::Magical;
+}
+
+} // namespace
+
+void WorldActionUI::OnCreate() {
+    // Not before the frame is over: a newcomer is first given its stats, and those refills are no news.
+    const auto setUpSoon = [this] { After(0, [this] { Setup(); }); };
+    const Ref<MatchState> match = Find<MatchState>();
+    if (match->IsMatchStarted() || GameModeTracker::Mode() == GameMode::Tutorial)
+        setUpSoon();
+    else
+        match->OnMatchStarted.Subscribe(this, setUpSoon);
+}
+
+void WorldActionUI::Setup() {
+    const Ref<IEntity> entity = Get<IEntity>();
+    entity->OnAPChanged.Subscribe(this, [this](IEntity&, int previous, int now) {
+        QueueActionText(GameColors::COLOR_AP, now - previous, DefaultFontSize, AssetStatIcon::AP);
+    });
+    entity->OnMPChanged.Subscribe(this, [this](IEntity& source, int previous, int now) {
+        if (!source.GetMovement()->IsMoving())
+            QueueActionText(GameColors::COLOR_MP, now - previous, DefaultFontSize, AssetStatIcon::MP);
+    });
+    entity->GetHitpoints()->OnHPChanged.Subscribe(this, [this](const HpUpdateData& change) {
+        if (std::optional<ActionTextItem> item = Describe(change))
+            Enqueue(std::move(*item));
+    });
+    entity->GetHitpoints()->OnAbsorbed.Subscribe(this, [this] {
+        ShowText({"ABSORBED", GameColors::COLOR_OVERKILL, DefaultFontSize, kAbsorbedOffset});
+    });
+    entity->GetStatuses()->OnImmune.Subscribe(this, [this] {
+        ShowText({"IMMUNE", GameColors::COLOR_RESISTED, DefaultFontSize, kImmuneOffset});
+    });
+}
+
+std::optional<ActionTextItem> WorldActionUI::Describe(const HpUpdateData& change) {
+    if (change.Current == change.Previous || (change.Resisted == 0 && change.Difference == 0))
+        return std::nullopt;
+
+    const bool isHeal = change.Difference > 0;
+    std::string text = fmt::format("{:+}", isHeal ? change.Current - change.Previous : change.Difference);
+    std::string color = isHeal ? GameColors::ALLY_COLOR : GameColors::COLOR_HP;
+    float size = static_cast<float>(std::abs(change.Difference)) * kFontSizePerHP;
+    if (change.IsCritical) {
+        text += "!";
+        color = GameColors::COLOR_CRITICAL;
+        size += kCriticalFontBonus;
+    }
+    if (change.Resisted < 0)
+        text += GameColors::GetStringColored(fmt::format(" ({})", -change.Resisted), GameColors::COLOR_RESISTED_STRING);
+    return ActionTextItem{WithIcon(IconOf(change), text), color, std::clamp(size, MinHPFontSize, MaxHPFontSize),
+                          kQueuedOffset};
+}
+
+void WorldActionUI::QueueActionText(std::string color, int amount, float fontSize, AssetStatIcon icon) {
+    if (amount != 0)
+        Enqueue({WithIcon(icon, fmt::format("{:+}", amount)), std::move(color), fontSize, kQueuedOffset});
+}
+
+void WorldActionUI::Enqueue(ActionTextItem item) {
+    m_TextQueue.push_back(std::move(item));
+    if (!m_Showing.IsRunning())
+        m_Showing = Start(ShowQueue());
+}
+
+Routine WorldActionUI::ShowQueue() {
+    while (!m_TextQueue.empty()) {
+        ShowText(m_TextQueue.front());
+        m_TextQueue.pop_front();
+        co_await Seconds(kQueueWait);
+    }
+}
+
+void WorldActionUI::ShowText(const ActionTextItem& item) const {
+    WorldEffect::Play(
+        "hud/texts/WorldActionText.qml", Object().Position() + item.Offset,
+        {{"text", item.Text}, {"color", item.Color}, {"fontSize", item.FontSize}, {"z", BoardOrder::kTexts}});
+}
