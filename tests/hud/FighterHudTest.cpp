@@ -1,0 +1,119 @@
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/text/Markup.h"
+#include "engine/world/Camera.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStatuses.h"
+#include "foundation/settings/GamePreferences.h"
+#include "foundation/tooltips/TooltipUI.h"
+#include "hud/effects/MatchImpactEffects.h"
+#include "hud/inspection/MatchEntityStatsUI.h"
+#include "hud/inspection/MatchStatsUI.h"
+#include "hud/speech/MatchEntitySpeech.h"
+#include "hud/texts/WorldActionUI.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+TEST(WorldActionTextTest, HitPointTextsTellWhatHappened) {
+    struct Case {
+        HpUpdateData Change;
+        std::string Text;
+        float Size;
+    };
+    const Case cases[] = {
+        {{.Previous = 30, .Current = 0, .Difference = -100}, "-100", 1.1f},
+        {{.Previous = 80, .Current = 100, .Difference = 50}, "+20", 1},
+        {{.IsCritical = true, .Previous = 50, .Current = 40, .Difference = -10}, "-10!", 0.7f},
+        {{.Previous = 90, .Current = 50, .Difference = -40, .Resisted = -20}, "-40 (20)", 0.8f},
+    };
+    for (const Case& test : cases) {
+        const ActionTextItem item = WorldActionUI::Describe(test.Change).value();
+        EXPECT_THAT(Markup::Plain(item.Text), testing::EndsWith(test.Text));
+        EXPECT_FLOAT_EQ(item.FontSize, test.Size);
+    }
+    EXPECT_FALSE(WorldActionUI::Describe({.Previous = 100, .Current = 100, .Difference = 20}));
+    EXPECT_FALSE(WorldActionUI::Describe({.Previous = 40, .Current = 120}));
+}
+
+class FighterHudTest : public BoardTest {
+protected:
+    FighterHudTest() : BoardTest(true) {}
+
+    void Begin() {
+        LoadBoard({}, [](SceneBuilder& scene) {
+            scene.Add<TooltipUI>();
+            scene.Add<MatchEntityStatsUI>();
+            scene.Add<MatchStatsUI>();
+            scene.Add<MatchEntitySpeech>();
+            scene.Add<MatchImpactEffects>();
+        });
+        m_Hero = &PlaceHero("1,1");
+        m_Enemy = &PlaceDummy("4,2");
+        m_TopEnemy = &PlaceDummy("4,5");
+        StartMatch();
+    }
+
+    bool Sees(const std::string& target) { return GetDriver().Find(target).has_value(); }
+
+    Ref<IEntity> m_Hero, m_Enemy, m_TopEnemy;
+};
+
+TEST_F(FighterHudTest, ALongPressOnAFighterOpensItsPanelUntilItIsClosed) {
+    Begin();
+    m_Enemy->GetStatuses()->Apply(EnumValues<StatusType>());
+    GetDriver().Run("hold hex 4,2");
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(Sees("status25"));
+    EXPECT_FALSE(Sees("worn0"));
+
+    GetDriver().Run("tap close");
+    GetDriver().Run("hold hex 1,1");
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(Sees("worn6"));
+    EXPECT_FALSE(Sees("status0"));
+
+    GetDriver().Run("tap close");
+    GetDriver().Run("hold hex 6,1");
+    EXPECT_FALSE(Find<MatchEntityStatsUI>()->IsShown());
+}
+
+TEST_F(FighterHudTest, TheDeathCameraHoldsTheTurnAndLeavesEverythingAsItWas) {
+    Begin();
+    const Camera before = Camera::Main();
+    m_Enemy->GetHitpoints()->IncreaseHP(-100, DamageType::Neutral);
+
+    ASSERT_TRUE(StepUntil([&] { return Camera::Main().Zoom > before.Zoom * 1.05f; }, 2));
+    EXPECT_TRUE(Match().HasActions(SyncedAction::DeathEffect));
+    EXPECT_LT(Time::Scale(), 1);
+
+    Settle();
+    EXPECT_EQ(Camera::Main().Position, before.Position);
+    EXPECT_EQ(Camera::Main().Zoom, before.Zoom);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FighterHudTest, TheDeathCameraCanBeSwitchedOff) {
+    Prefs::SetInt(GamePreferences::kDisableDeathEffects, 1);
+    Begin();
+    m_Enemy->GetHitpoints()->IncreaseHP(-100, DamageType::Neutral);
+    EXPECT_FALSE(Match().HasActions(SyncedAction::DeathEffect));
+}
+
+TEST_F(FighterHudTest, SpeechNeedsASpeakerATextAndRoom) {
+    Begin();
+    const Ref<MatchEntitySpeech> speech = Find<MatchEntitySpeech>();
+    EXPECT_TRUE(speech->ShowSpeechItem(*m_Enemy, "Have at you!", 1));
+    EXPECT_FALSE(speech->ShowSpeechItem(*m_Enemy, "", 1));
+    EXPECT_FALSE(speech->ShowSpeechItem(*m_TopEnemy, "Have at you!", 1));
+    EXPECT_FALSE(speech->ShowStorySpeechItem({.Key = "story_nowhere"}));
+    WaitSeconds(2);
+
+    EXPECT_EQ(speech->GetStorySpeechTarget({TargetType::Self}), m_Hero);
+    EXPECT_EQ(speech->GetStorySpeechTarget({TargetType::Enemy, 1}), m_TopEnemy);
+    EXPECT_EQ(speech->GetStorySpeechTarget({TargetType::Enemy, 2}), m_Enemy);
+    EXPECT_FALSE(speech->GetStorySpeechTarget({TargetType::Ally}));
+}
+
+} // namespace
