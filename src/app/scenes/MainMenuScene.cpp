@@ -1,4 +1,6 @@
 #include "app/scenes/SceneSets.h"
+#include "foundation/backkey/BackPressUIHandler.h"
+#include "foundation/settings/SettingsUI.h"
 #include "modes/menu/MainMenu.h"
 #include "session/startup/SceneNames.h"
 
@@ -9,6 +11,8 @@ void Build(SceneBuilder& scene) {
     scene.Add<MainMenu>();
 
     // Counters and settings.
+    scene.Add<SettingsUI>();
+    scene.Add<BackPressUIHandler>();
 
     // The hero, and what the hero owns.
 

@@ -13,6 +13,7 @@
 #include <QAnimationDriver>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QVariantAnimation>
 #include <private/qquickwindow_p.h>
@@ -90,14 +91,17 @@ QuickDisplay::~QuickDisplay() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const std::string& dock, const ui::Props& properties) {
+std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const std::string& dock,
+                                                 const ui::Props& properties) {
     return Create(file, dock, properties);
 }
 
-std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock, const ui::Props& properties) {
+std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock,
+                                                const ui::Props& properties) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
     if (!component)
-        component = std::make_unique<QQmlComponent>(&m_Qml, QUrl::fromLocalFile(QmlRoot() + u'/' + ToQString(file)));
+        component =
+            std::make_unique<QQmlComponent>(&m_Qml, QUrl::fromLocalFile(QDir(QmlRoot()).filePath(ToQString(file))));
 
     std::unique_ptr<QQuickItem> root;
     if (component->isReady())
@@ -175,7 +179,8 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const Touch touch{event->type() == QEvent::MouseButtonPress ? TouchPhase::Began : TouchPhase::Ended,
-                          ToVec2(Canvas().mapFromScene(static_cast<QMouseEvent&>(*event).position())), {}};
+                          ToVec2(Canvas().mapFromScene(static_cast<QMouseEvent&>(*event).position())),
+                          {}};
         Enqueue([touch] { Input::Current().OnAnyTouch.Raise(touch); });
         break;
     }
@@ -193,7 +198,8 @@ void QuickDisplay::ListenToWorld() {
         m_LastWorldTouch = position;
         Input::Current().OnWorldTouch.Raise({phase, position, delta});
     });
-    m_Stage->Connect({}, "pinched", [](const ui::Value::Array& arguments) { Input::Current().OnPinch.Raise(arguments[0].Float()); });
+    m_Stage->Connect({}, "pinched",
+                     [](const ui::Value::Array& arguments) { Input::Current().OnPinch.Raise(arguments[0].Float()); });
 }
 
 void QuickDisplay::FitCanvas() {

@@ -1,0 +1,92 @@
+#include "contract/Rarity.h"
+#include "engine/content/Content.h"
+#include "engine/content/Sprite.h"
+#include "engine/platform/Prefs.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Text.h"
+#include "support/GameTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using PrefsTest = GameTest;
+
+TEST_F(PrefsTest, SurviveARestart) {
+    Prefs::SetInt("count", 3);
+    Prefs::SetString("gone", "x");
+    Prefs::Delete("gone");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("count"), 3);
+    EXPECT_EQ(Prefs::GetString("count", "other type"), "other type");
+    EXPECT_FALSE(Prefs::Has("gone"));
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAside) {
+    Files::WriteAtomically(DataFolder() / "preferences.json", "{\"count\": 3");
+    Restart();
+    EXPECT_FALSE(Prefs::Has("count"));
+    EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged"), "{\"count\": 3");
+}
+
+TEST(ContentTest, FaultsNameTheFileAndTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Items": [{"Rarity": "Epik"}]})", "items.json: Items[0].Rarity: \"Epik\" is not a known name"},
+        {R"({"Items": [{}]})", "items.json: Items[0]: the field \"Rarity\" is missing"},
+        {R"({"Items": [{"Rarity": "Epic", "Count": 1.5}]})", "Items[0].Count: must be a whole number"},
+        {R"({"Items": [{"Rarity": "Epic", "Cuont": 1}]})", "Items[0].Cuont: is not a known field"},
+        {R"({"Items": [{"Rarity": "Epic", "Icon": "enemies/nobody"}]})", "Items[0].Icon: there is no picture"},
+        {R"({"Items": [)", "items.json: "},
+    };
+    for (const auto& fault : cases) {
+        const auto load = [&] {
+            const ContentNode file = ContentNode::Parse(fault.first, "items.json");
+            for (const ContentNode& item : file.Items("Items")) {
+                item.Get<Rarity>("Rarity");
+                item.Get("Count", 0);
+                if (item.Has("Icon"))
+                    item["Icon"].Sprite();
+            }
+            file.RejectUnreadFields();
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(HasSubstr(fault.second)));
+    }
+}
+
+TEST(SpriteTest, DyesSwapAtOnceAndNamesStayInTheirFolder) {
+    const std::string plain = Sprite::ToSvgLayers("enemies/goblin").at(0);
+    const std::string swapped = Sprite::ToSvgLayers("enemies/goblin:red=moss,moss=red").at(0);
+    EXPECT_EQ(swapped.find("#dd3f45"), plain.find("#a3b93c"));
+    EXPECT_EQ(swapped.find("#a3b93c"), plain.find("#dd3f45"));
+    EXPECT_THAT(Sprite::ToSvgLayers("ui/star+enemies/goblin@portrait"),
+                testing::Each(HasSubstr("viewBox=\"62 52 144 144\"")));
+    EXPECT_NE(Sprite::FindProblem("../art/enemies/goblin"), "");
+    EXPECT_NE(Sprite::FindProblem("enemies/goblin:red=plaid"), "");
+}
+
+TEST(MarkupTest, ClosingTagsMayComeInAnyOrder) {
+    const auto runs =
+        Markup::Parse("<color=#FF0000><u>a</color>b</u></size><size=50%>c<sprite=\"icon_Stats\" index=3>");
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].Look, (Markup::Style{.Color = "#ff0000", .Underline = true}));
+    EXPECT_EQ(runs[1].Look, (Markup::Style{.Underline = true}));
+    EXPECT_EQ(runs[2].Look, (Markup::Style{.Scale = 0.5f}));
+    EXPECT_EQ(runs[3].Index, 3);
+}
+
+TEST(MarkupTest, EscapedTextShowsAsWritten) {
+    for (const std::string name :
+         {"<color=red>Bob", "a < b > c", "<lt>", "<<u>>", "<sprite=\"icon_Star\" index=0>", "<"})
+        EXPECT_EQ(Markup::Plain("<u>" + Markup::Escape(name) + "</u>"), name);
+}
+
+TEST(TextTest, NumbersHideFloatNoise) {
+    EXPECT_EQ(Text::Number(0.15f * 100), "15");
+    EXPECT_EQ(Text::Decimal(1.005f, 2), "1.01");
+    EXPECT_EQ(Text::BareDecimal(-0.5f, 2), "-.5");
+    EXPECT_EQ(Text::BareDecimal(0.004f, 2), "");
+    EXPECT_EQ(Text::Grouped(-123456), "-123,456");
+    EXPECT_EQ(Text::ParseInt("99999999999"), std::nullopt);
+}
+
+} // namespace

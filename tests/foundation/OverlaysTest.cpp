@@ -1,0 +1,191 @@
+#include "app/scenes/SceneSets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "foundation/backkey/BackPressUIHandler.h"
+#include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/input/DragManager.h"
+#include "foundation/input/LongTapDetector.h"
+#include "foundation/popups/DialogUI.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "foundation/popups/NotificationUI.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/settings/GamePreferences.h"
+#include "foundation/settings/SettingsUI.h"
+#include "foundation/time/DateTimeUtility.h"
+#include "foundation/transitions/UITransition.h"
+#include "support/GameTest.h"
+
+using namespace std::chrono;
+using testing::ElementsAre;
+
+namespace {
+
+/// A menu that only opens and closes.
+class BareMenu : public BackPressMono {
+public:
+    bool IsOpen = false;
+
+    void Open(bool open) { OnOpened.Raise(IsOpen = open, *this); }
+
+    std::function<void()> GetBackPressAction() override {
+        return [this] { Open(false); };
+    }
+};
+
+class OverlaysTest : public ScreenTest, public Tracked {
+protected:
+    OverlaysTest() { Load(); }
+
+    void Load() {
+        LoadScene([](SceneBuilder& scene) {
+            AddOverlays(scene);
+            scene.Add<BackPressUIHandler>();
+            scene.Add<SettingsUI>();
+            scene.Add<BareMenu>();
+            scene.Add<BareMenu>();
+        });
+    }
+};
+
+TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
+    const auto menus = FindAll<BareMenu>();
+    menus[0]->Open(true);
+    menus[1]->Open(true);
+    Find<SettingsUI>()->Open(true);
+    menus[1]->Open(false);
+
+    Find<ProcessPanelUI>()->Show();
+    Drive("until \"Processing...\"\n back");
+    Find<ProcessPanelUI>()->Hide();
+    EXPECT_TRUE(Sees("advanced"));
+    Drive("back");
+    EXPECT_FALSE(Sees("advanced"));
+    Drive("back");
+    EXPECT_FALSE(menus[0]->IsOpen);
+    Drive("back\n tap quitGame");
+    EXPECT_TRUE(Engine::Current().HasQuit());
+}
+
+TEST_F(OverlaysTest, SettingsAreKept) {
+    Find<SettingsUI>()->Open(true);
+    Drive("tap music\n tap advanced\n tap \"Status list\"\n tap \"Tile effects\"\n tap \"Tile effects\"\n tap close");
+    Restart();
+    Load();
+    EXPECT_EQ(Audio::Output().Volume(AudioChannel::Music), 0);
+    EXPECT_EQ(Audio::Output().Volume(AudioChannel::Effects), 0.5f);
+    EXPECT_FALSE(GamePreferences::IsStatusListEnabled());
+    EXPECT_TRUE(GamePreferences::IsTileEffectsEnabled());
+}
+
+TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
+    const Ref<UITransition> transition = Find<UITransition>();
+    std::vector<int> ids;
+    transition->OnTransitionFinished.Subscribe(this, [&](int id) {
+        ids.push_back(id);
+        if (id == 1)
+            transition->LaunchFade(false, 3, FadeType::Hexagons);
+    });
+    Find<SettingsUI>()->Open(true);
+    transition->LaunchFade(true, 1);
+    EXPECT_FALSE(transition->LaunchFade(true, 2));
+    EXPECT_FALSE(Sees("advanced"));
+    Drive("until advanced");
+    EXPECT_THAT(ids, ElementsAre(1, 3));
+}
+
+TEST_F(OverlaysTest, PopupsAnswerOnceAndBannersTakeTurns) {
+    int answers = 0;
+    Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", {this, [&] { ++answers; }});
+    Drive("tap \"No\"");
+    Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", {this, [&] { answers += 10; }});
+    Drive("tap \"Yes\"");
+    EXPECT_EQ(answers, 10);
+
+    Find<TimedPopupUI>()->LaunchError("Locked!");
+    Find<NotificationUI>()->Show("First", 1);
+    Find<NotificationUI>()->Show("Second", 1);
+    Drive("until \"Locked!\"\n until \"First\"");
+    EXPECT_FALSE(Sees("\"Second\""));
+    Drive("until \"Second\"\n until gone \"Second\"\n until gone toast");
+}
+
+TEST_F(OverlaysTest, ADialogGoesOnOnlyOnceItsLatestTextIsTyped) {
+    const Ref<DialogUI> dialog = Find<DialogUI>();
+    int closed = 0;
+    dialog->LaunchDialog("Short");
+    dialog->LaunchDialog(std::string(200, 'a'), {this, [&] { ++closed; }});
+    Step(30);
+    dialog->ContinueClick();
+    EXPECT_EQ(closed, 0);
+    Drive("tap dialogSkip\n tap dialogContinue");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(OverlaysTest, OverlappingCurrencyFlightsKeepTheirOwnIcons) {
+    std::map<CurrencyType, int> arrived;
+    const Ref<CurrencyEffectUI> effect = Find<CurrencyEffectUI>();
+    effect->OnCurrencyReached.Subscribe(this, [&](CurrencyType type) { ++arrived[type]; });
+    effect->Launch({600, 300}, CurrencyType::Soft, 2550);
+    WaitSeconds(0.5f);
+    effect->Launch({600, 300}, CurrencyType::Hard, 5);
+    effect->Launch({600, 300}, CurrencyType::PvPToken, 5);
+    WaitSeconds(3);
+    EXPECT_EQ(arrived, (std::map<CurrencyType, int>{{CurrencyType::Soft, 25}, {CurrencyType::Hard, 10}}));
+}
+
+TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
+    DragManager slots(view, "slots", 3);
+    LongTapDetector first(view, "slot0");
+    std::vector<bool> releases;
+    first.OnUp.Subscribe(this, [&](bool wasLong) { releases.push_back(wasLong); });
+    slots.Populate(0, 7);
+    slots.Populate(2, 9);
+    view.Show();
+    Drive("tap slot0\n hold slot0");
+    EXPECT_THAT(releases, ElementsAre(false, true));
+
+    view.Hide();
+    view.Show();
+    Drive("drag slot0 slot2\n drag slot1 slot0");
+    EXPECT_THAT(slots.Slots(), ElementsAre(9, std::nullopt, 7));
+}
+
+TEST_F(OverlaysTest, AMissingWidgetOrSpriteIsAnError) {
+    ui::View view("foundation/popups/Banner.qml", ui::Layer::Popup);
+    const ui::Label missing(view, "missing");
+    view.Set("ramp", "plaid");
+    view.Show();
+    Step();
+    EXPECT_THAT(Log::TakeErrors(),
+                ElementsAre(testing::HasSubstr("no widget \"missing\""), testing::HasSubstr("plaid")));
+}
+
+using DatesTest = GameTest;
+
+TEST_F(DatesTest, ResetsAreCountedInUtc) {
+    const sys_days sunday = January / 10 / 2027;
+    const std::tuple<UtcTime, std::string, std::string> cases[] = {
+        {sunday + 12h, "11h 59m 59s", "12h 0m 0s"},
+        {sunday + 24h - 1s, "0m 0s", "0m 1s"},
+        {sunday + 24h, "23h 59m 59s", "7d 0m 0s"},
+    };
+    for (const auto& [now, daily, weekly] : cases) {
+        Time::Reset(now);
+        EXPECT_EQ(DateTimeUtility::GetTimeToMidnightString(), daily);
+        EXPECT_EQ(DateTimeUtility::GetTimeToStartOfMondayString(), weekly);
+    }
+}
+
+TEST_F(DatesTest, AStoredDateComesBackAndADamagedOneIsAbsent) {
+    DateTimeUtility::SaveDateTimePrefs("date", Time::UtcNow() - 25h);
+    EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", true), Time::UtcNow() - 25h);
+    Prefs::SetString("date", "yesterday");
+    EXPECT_FALSE(DateTimeUtility::IsDateTimeSaved("date"));
+    EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", false), Time::UtcNow() + 24h);
+}
+
+} // namespace
