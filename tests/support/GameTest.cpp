@@ -43,7 +43,7 @@ void GameTest::Restart() {
         m_Engine.emplace(EngineOptions{DataFolder(), kSeed, true, kSteppedWallClockStart});
 }
 
-void ScreenTest::Drive(std::string_view script) {
+void GameTest::Drive(std::string_view script) {
     for (const std::string& line : Text::Split(script, '\n')) {
         try {
             GetDriver().Run(line);

@@ -25,6 +25,11 @@ protected:
     const std::filesystem::path& DataFolder() const { return m_Data.Path(); }
     Driver& GetDriver() { return m_Driven.value().GetDriver(); }
 
+    /// With a display: runs each line, and throws at the first that fails.
+    void Drive(std::string_view script);
+    /// Whether a widget's name or a "text" is on screen, enabled and not covered.
+    bool Sees(const std::string& target) { return GetDriver().Find(target).has_value(); }
+
 private:
     bool m_HasDisplay;
     Files::TemporaryFolder m_Data;
@@ -36,9 +41,4 @@ private:
 class ScreenTest : public GameTest {
 protected:
     ScreenTest() : GameTest(true) {}
-
-    /// Runs each line, and throws at the first that fails.
-    void Drive(std::string_view script);
-    /// Whether a widget's name or a "text" is on screen, enabled and not covered.
-    bool Sees(const std::string& target) { return GetDriver().Find(target).has_value(); }
 };

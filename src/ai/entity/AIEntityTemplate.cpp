@@ -11,7 +11,8 @@ AIEntityTemplate::AIEntityTemplate(const ContentNode& node)
     node.Read("AP", MaxAP);
     node.Read("MP", MaxMP);
     node.Read("Type", Type);
-    node.Read("League", League);
+    if (node.Has("League"))
+        League = node.Get<::League>("League");
     node.Read("MinElo", MinElo);
     node.Read("Skills", Skills);
     node.Read("Info", InfoString);

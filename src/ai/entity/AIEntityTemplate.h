@@ -13,8 +13,8 @@ public:
     int MaxAP = 100;
     int MaxMP = 2;
     EntityType Type = EntityType::Basic;
-    /// The league in which it stands in for a player, and its lowest rating there.
-    ::League League = ::League::Novice;
+    /// The league in which it stands in for a player, if any, and its lowest rating there.
+    std::optional<::League> League;
     int MinElo = 0;
     AISkillList Skills;
     /// May be null.

@@ -13,6 +13,7 @@ public:
     explicit HexSkill(const ContentNode& node);
 
     bool LaysImpassableTiles() const;
+    TileTarget AITileTarget() const { return m_AITileTarget; }
 
     bool CanLandOn(const Hex& hex) const override;
     DetailPieces GetDetailsPieces(const IEntity* caster) const override;

@@ -1,0 +1,57 @@
+#include "ai/control/AIControllerPlayer.h"
+
+#include "entities/contracts/IEntity.h"
+#include "hero/companions/CompanionData.h"
+#include "match/autoplay/MatchAutoPlay.h"
+#include "match/referee/MatchState.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "skills/casting/MatchSkillHelper.h"
+#include "skills/tiles/HexSkill.h"
+
+namespace {
+
+// Ground laid under the caster is wasted if it then walks away.
+bool IsCastOnlyAfterMoving(const ScriptableSkill& skill) {
+    const HexSkill* hexSkill = skill.As<HexSkill>();
+    return hexSkill && hexSkill->AITileTarget() == TileTarget::Self;
+}
+
+} // namespace
+
+void AIControllerPlayer::OnStart() {
+    const Ref<MatchAutoPlay> autoPlay = Find<MatchAutoPlay>();
+    if (m_MatchState->IsMatchStarted() && autoPlay && autoPlay->IsRunning() && !m_IsPlaying)
+        RefreshAutoPlay();
+}
+
+bool AIControllerPlayer::RefreshAutoPlay() {
+    m_IsPlaying = !m_IsPlaying;
+    StopAllRoutines();
+    m_MatchState->SetPlayState(m_IsPlaying ? MatchPlayState::Spectator : MatchPlayState::Free);
+    if (m_IsPlaying && m_MatchState->IsTurnOf(m_Entity->GetId()) && !m_MatchState->IsTurnChanging())
+        StartTurn();
+    return m_IsPlaying;
+}
+
+Routine AIControllerPlayer::MyTurnRoutine() {
+    co_await CastAntiBlockRoutine(MatchSkillHelper::GetPassableHexSkill(m_Entity->GetSkills()));
+    for (const CompanionData& companion : m_Entity->GetCompanions()) {
+        const ScriptableSkill* summon = companion.Companion->SummonSkill;
+        if (!Find<MatchPlayerSkills>()->IsCompanionUsed(*summon)) {
+            co_await CastRoutine(summon);
+            co_await WaitForActions();
+        }
+    }
+    co_await AttackRoutine(GetSkillData());
+}
+
+void AIControllerPlayer::CastSkill(const ScriptableSkill& skill, SceneObject& target) {
+    Find<MatchPlayerSkills>()->CastSkillSingle(skill, target);
+}
+
+AISkillList AIControllerPlayer::GetSkillData() const {
+    AISkillList skills;
+    for (const ScriptableSkill* skill : m_Entity->GetSkills())
+        skills.emplace_back(skill, !IsCastOnlyAfterMoving(*skill));
+    return skills;
+}

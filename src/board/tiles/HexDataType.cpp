@@ -1,0 +1,118 @@
+#include "board/tiles/HexDataType.h"
+
+#include "board/tiles/Environments.h"
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/text/Text.h"
+#include "foundation/text/SpriteAssetUtility.h"
+#include "skills/SkillEnums.h"
+#include "skills/text/SkillStringUtility.h"
+#include "skills/text/StatusStringUtility.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string OptionalSprite(const ContentNode& node, std::string_view field) {
+    return node.Has(field) ? node[field].Sprite() : std::string();
+}
+
+std::string PointsLine(int points, AssetStatIcon icon) {
+    return fmt::format("{} {} {} at start of turn", points < 0 ? "Lose" : "Gain", std::abs(points),
+                       SpriteAssetUtility::GetStatIcon(icon));
+}
+
+std::string DamageBonusLine(float bonus, AssetStatIcon icon) {
+    return fmt::format("{}{}% {} damage", bonus > 0 ? "+" : "", Text::Number(bonus * 100),
+                       SpriteAssetUtility::GetStatIcon(icon));
+}
+
+} // namespace
+
+HexEffects::HexEffects(const ContentNode& node) {
+    node.Read("DamagePercentage", DamagePercentage);
+    node.Read("Heal", Heal);
+    node.Read("MP", MP);
+    node.Read("AP", AP);
+    node.Read("RemovedStatuses", RemovedStatuses);
+}
+
+HexVisuals::HexVisuals(const ContentNode& node)
+    : Prop(OptionalSprite(node, "Prop")),
+      Effect(OptionalSprite(node, "Effect")),
+      Particle(OptionalSprite(node, "Particle")) {
+    for (const ContentNode& sprite : node.Items("Ground"))
+        Ground.push_back(sprite.Sprite());
+    node.Read("Stands", Stands);
+    if (node.Has("EffectAudioClip"))
+        EffectAudioClip = node["EffectAudioClip"].Sound();
+}
+
+std::string HexVisuals::GetSprite(EnvironmentType environment) const {
+    return Looks().Pick(Ground.empty() ? Environments::GetLook(environment).Ground : Ground);
+}
+
+std::string HexVisuals::GetProp(EnvironmentType environment) const {
+    if (Stands == Scenery::None)
+        return Prop;
+    const EnvironmentLook& look = Environments::GetLook(environment);
+    return Stands == Scenery::Block ? look.Block : look.Cover;
+}
+
+HexDataType::HexDataType(const ContentNode& node) : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")) {
+    node.Read("Symbol", Symbol);
+    node.Read("IsVisibilityBlocked", IsVisibilityBlocked);
+    node.Read("IsTargetable", IsTargetable);
+    node.Read("Cost", Cost);
+    node.Read("Danger", Danger);
+    node.Read("TileType", Type);
+    node.Read("Effects", Effects);
+    node.Read("Visuals", Visuals);
+    node.Read("Stats", Stats);
+    if (Symbol.size() > 1 || Symbol == " ")
+        node["Symbol"].Fail("must be one visible character");
+}
+
+std::vector<std::string> HexDataType::GetDetailPieces() const {
+    using SpriteAssetUtility::GetStatIcon;
+
+    std::vector<std::string> lines;
+    if (IsImpassable())
+        lines.emplace_back("Impassable");
+    if (Cost > 1)
+        lines.push_back(fmt::format("Move cost: {} {}", Cost, GetStatIcon(AssetStatIcon::MP)));
+    if (IsVisibilityBlocked)
+        lines.emplace_back("Block visibility");
+    if (Effects.DamagePercentage != 0) {
+        lines.push_back(SkillStringUtility::GetBaseDamagePerString(DamageType::Neutral, Effects.DamagePercentage) +
+                        " at start of turn");
+    }
+    if (Effects.Heal != 0)
+        lines.push_back(fmt::format("Restore {} {} at start of turn", Effects.Heal, GetStatIcon(AssetStatIcon::HP)));
+    if (Effects.MP != 0)
+        lines.push_back(PointsLine(Effects.MP, AssetStatIcon::MP));
+    if (Effects.AP != 0)
+        lines.push_back(PointsLine(Effects.AP, AssetStatIcon::AP));
+    if (Stats.PhysicalDamagePer != 0)
+        lines.push_back(DamageBonusLine(Stats.PhysicalDamagePer, AssetStatIcon::Physical));
+    if (Stats.MagicalDamagePer != 0)
+        lines.push_back(DamageBonusLine(Stats.MagicalDamagePer, AssetStatIcon::Magical));
+    if (Stats.Healing != 0)
+        lines.push_back(fmt::format("{:+} {}", Stats.Healing, GetStatIcon(AssetStatIcon::Healing)));
+    if (IsTargetable && Type == TileType::Object)
+        lines.emplace_back("Destructible");
+    if (!Effects.RemovedStatuses.empty())
+        lines.push_back(StatusStringUtility::GetRemovedSkillDescription(Effects.RemovedStatuses));
+    return lines;
+}
+
+std::string HexDataType::GetDetails() const {
+    return fmt::format("{}", fmt::join(GetDetailPieces(), "\n"));
+}
+
+std::string HexDataType::GetBulletedDetails() const {
+    std::vector<std::string> lines = GetDetailPieces();
+    for (std::string& line : lines)
+        line = SpriteAssetUtility::GetIcon(AssetMiscIcon::Bullet) + " " + line;
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}

@@ -1,0 +1,119 @@
+#include "board/camera/CameraAdjust.h"
+#include "board/guide/HexTypesUI.h"
+#include "board/state/HexMapState.h"
+#include "board/taps/HexTap.h"
+#include "board/taps/TargetLongTap.h"
+#include "board/view/HexComponent.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/world/Camera.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "foundation/input/InputState.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "skills/SkillCatalog.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+constexpr int kSpiritBolt = 310;
+
+/// The hero is on turn on a drawn board, with an enemy in sight and one behind a mountain.
+class BoardControlsTest : public BoardTest {
+protected:
+    BoardControlsTest() : BoardTest(true) {
+        LoadBoard({". . . . . .", " ~ . . . . .", ". . # . . ."});
+        m_Hero = &PlaceHero("0,0", {kSpiritBolt});
+        m_InSight = &PlaceDummy("2,2");
+        m_Hidden = &PlaceDummy("3,0");
+        StartMatch();
+        WaitSeconds(0.2f);
+    }
+
+    std::string Lit() {
+        WaitSeconds(0.2f);
+        return Ids(Board().GetHexMap().GetHexes(
+            [](const Hex& hex) { return Board().GetHexComponent(&hex)->IsHighlighted(); }));
+    }
+
+    Ref<IEntity> m_Hero;
+    Ref<IEntity> m_InSight;
+    Ref<IEntity> m_Hidden;
+};
+
+} // namespace
+
+TEST_F(BoardControlsTest, ATapOnALitTileWalksThereAndTheLightFollowsThePointsLeft) {
+    EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+    Drive("tap hex 1,0\nwait 1.5");
+    EXPECT_EQ(m_Hero->GetHexId(), "1,0");
+    EXPECT_EQ(Lit(), "0,0 1,1");
+
+    Tiles().UpdateHex("2,0", 0);
+    EXPECT_EQ(Lit(), "0,0 2,0 1,1");
+    Match().SetPlayState(MatchPlayState::Spectator);
+    EXPECT_EQ(Lit(), "");
+    Match().SetPlayState(MatchPlayState::Free);
+    Match().SetNextTurn();
+    EXPECT_EQ(Lit(), "");
+}
+
+TEST_F(BoardControlsTest, WhileAimingOnlyATargetInSightTakesATap) {
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kSpiritBolt));
+    EXPECT_EQ(Lit(), "0,0 1,0 2,0 0,1 1,1 2,1 0,2 1,2 2,2");
+
+    Drive("tap hex 1,0\ntap hex 3,0\nwait 1");
+    EXPECT_EQ(m_Hero->GetHexId(), "0,0");
+    EXPECT_EQ(m_Hidden->GetHitpoints()->GetLost(), 0);
+
+    GetDriver().Tap(Camera::Main().WorldToScreen(m_InSight->GetHighestPosition() - Vec2{0, 0.2f}));
+    WaitSeconds(2);
+    EXPECT_GT(m_InSight->GetHitpoints()->GetLost(), 0);
+    EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+}
+
+TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
+    Tracked listener;
+    std::vector<std::string> events;
+    Find<TargetLongTap>()->OnTargetLongTapped.Subscribe(&listener,
+                                                        [&](SceneObject& held) { events.push_back(held.Name()); });
+    Find<TargetLongTap>()->OnUp.Subscribe(&listener, [&] { events.emplace_back("up"); });
+
+    Drive("hold hex 1,0\nhold hex 2,2\ndrag hex 1,1 hex 1,0");
+    Find<HexTap>()->RestrictInput("1,1");
+    Drive("tap hex 1,0\nwait 1");
+    EXPECT_THAT(events, testing::ElementsAre("Hex (1,0)", "up", "test-dummy", "up"));
+    EXPECT_EQ(m_Hero->GetHexId(), "0,0");
+
+    Drive("tap hex 1,1\nwait 2");
+    EXPECT_EQ(m_Hero->GetHexId(), "1,1");
+}
+
+TEST_F(BoardControlsTest, TheCameraFollowsDragAndWheelWithinLimitsAndReturnsAfterACinematic) {
+    const float fitted = Find<CameraAdjust>()->GetFittedZoom();
+    const Vec2 before = GetDriver().Await("hex 2,1");
+    GetDriver().Drag(before, before + Vec2{100, 40});
+    EXPECT_LT((GetDriver().Await("hex 2,1") - before - Vec2{100, 40}).Length(), 2);
+
+    Drive("wheel hex 2,1 40\nwait 0.2");
+    EXPECT_GT(Camera::Main().Zoom, fitted * 1.2f);
+    EXPECT_LT(Camera::Main().Zoom, fitted * 3);
+
+    Match().SetPlayState(MatchPlayState::Cinematic);
+    WaitSeconds(2);
+    EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted / 0.9f);
+    Match().SetPlayState(MatchPlayState::Free);
+    WaitSeconds(2);
+    EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted);
+}
+
+TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndLeavesNoLockBehind) {
+    Tiles().UpdateHex("0,0", 16);
+    Find<HexTypesUI>()->OpenClick(true);
+    Find<HexTypesUI>()->OpenClick(true);
+    Drive("until \"Embers\"");
+    EXPECT_TRUE(InputState::IsLocked());
+
+    Drive("tap close\nwait 0.1");
+    EXPECT_FALSE(InputState::IsLocked());
+    EXPECT_FALSE(Sees("\"Embers\""));
+}

@@ -1,0 +1,191 @@
+#include "board/layouts/MapData.h"
+#include "board/objects/MapObject.h"
+#include "board/state/ChallengeHexMapState.h"
+#include "board/targets/HexMapTargets.h"
+#include "board/tiles/HexDataTypes.h"
+#include "board/view/HexComponent.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/content/Content.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStats.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "skills/SkillCatalog.h"
+#include "support/BoardTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kRune = 8;
+constexpr int kBarrel = 201;
+
+/// Shrinks every `interval` rounds, whatever the server says.
+class ShrinkingBoard : public ChallengeHexMapState {
+public:
+    explicit ShrinkingBoard(int interval) : m_Interval(interval) {}
+
+private:
+    int GetTurnsToVoidHexes() const override { return m_Interval; }
+
+    int m_Interval;
+};
+
+SkillCatalog OneSkill(const std::string& fields) {
+    return SkillCatalog({ContentNode::Parse(
+        R"({"Owner": "Enemy", "Skills": [{"ID": 1, "Name": "Test", "Sprite": "glyph/fireball", )" + fields + "}]}",
+        "the test's skill")});
+}
+
+using HexMapStateTest = BoardTest;
+
+} // namespace
+
+TEST_F(HexMapStateTest, AChangedTileSwapsTheStatsOfWhoeverStandsOnIt) {
+    LoadBoard();
+    IEntity& hero = PlaceHero("1,1");
+    Tracked listener;
+    int changes = 0;
+    Tiles().OnHexDataChanged.Subscribe(&listener, [&] { ++changes; });
+
+    Tiles().SetHexType("1,1", kRune);
+    Tiles().SetHexType("1,1", kRune);
+    Tiles().UpdateHex("9,9", kRune);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FLOAT_EQ(hero.GetStats()->GetMagicalDmgPer(), At("1,1").Data().Stats.MagicalDamagePer);
+
+    Tiles().UpdateHex("1,1", 777);
+    EXPECT_EQ(At("1,1").Data().Id, 0);
+    EXPECT_FLOAT_EQ(hero.GetStats()->GetMagicalDmgPer(), 0);
+}
+
+TEST_F(HexMapStateTest, ASecondLayoutOnlyRetypesTheBoardEvenWhenItIsSmaller) {
+    LoadBoard({" L L L", "L L L"});
+    const Hex* corner = &At("2,1");
+    Board().CreateMap(MapData("small", "8,8"));
+
+    EXPECT_EQ(Ids(Tiles().GetHexesOfType(kRune)), "0,0 1,0");
+    EXPECT_EQ(Ids(Tiles().GetHexesOfType(0)), "2,0 0,1 1,1 2,1");
+    EXPECT_EQ(Board().GetSpawnHex(1, false), corner);
+    EXPECT_EQ(Board().GetSpawnHex(1, true), Board().GetSpawnHex(5, false));
+}
+
+TEST_F(HexMapStateTest, ScatteringWallsNobodyInAndObjectsNeedFreeGroundOrMountain) {
+    LoadBoard({". L # ~"});
+    PlaceHero("0,0");
+    EXPECT_EQ(Tiles().CreateObjectTile(kBarrel), "2,0");
+    EXPECT_EQ(Tiles().CreateObjectTile(kBarrel), "");
+
+    for (int roll = 0; roll < 300; ++roll) {
+        Tiles().RandomizeNonMannedHexes(0);
+        ASSERT_FALSE(At("0,0").IsImpassable());
+        Tiles().SetHexType("1,0", HexDataTypes::kRandomPassableId);
+        ASSERT_FALSE(At("1,0").IsImpassable());
+    }
+}
+
+TEST_F(HexMapStateTest, TheArenaShrinksOnScheduleAndWarnsARoundAhead) {
+    LoadBoard({}, [](SceneBuilder& scene) { scene.Add<ShrinkingBoard>(3); });
+    std::vector<size_t> voids;
+    std::vector<long> warned;
+    for (int round = 1; round <= 21; ++round) {
+        Match().OnRoundChanged.Raise(round);
+        if (round % 3 == 0)
+            voids.push_back(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).size());
+        const long marks = std::ranges::count_if(Board().GetHexComponents(), &HexComponent::IsVoidHighlighted);
+        if (round % 3 == 2)
+            warned.push_back(marks);
+        else
+            EXPECT_EQ(marks, 0) << round;
+        if (round <= 2)
+            EXPECT_EQ(Tiles().GetNextRoundDangerIndex(At("0,2")), round == 2 ? HexDataTypes::VoidDanger : 0);
+    }
+    EXPECT_THAT(voids, ElementsAre(12, 24, 32, 40, 44, 48, 48));
+    EXPECT_THAT(warned, ElementsAre(12, 12, 8, 8, 4, 4, 0));
+
+    LoadBoard({}, [](SceneBuilder& scene) { scene.Add<ShrinkingBoard>(0); });
+    Match().OnRoundChanged.Raise(1);
+    EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
+}
+
+TEST_F(HexMapStateTest, AFleeingFighterWeighsDistanceDangerAndCover) {
+    LoadBoard({" . . . . . . . . . .", ". . . . . L . . . ."});
+    IEntity& threat = PlaceHero("0,0");
+    IEntity& runner = PlaceDummy("4,0");
+    const auto choose = [&](std::initializer_list<const char*> ids) {
+        std::vector<Hex*> hexes;
+        for (const char* id : ids)
+            hexes.push_back(&At(id));
+        return Tiles().GetBestFarthestHex(hexes, runner, threat, 5)->GetID();
+    };
+    EXPECT_EQ(choose({}), "4,0");
+    EXPECT_EQ(choose({"3,0", "8,0"}), "4,0");
+    EXPECT_EQ(choose({"5,0", "7,0", "6,0"}), "7,0");
+    EXPECT_EQ(choose({"5,0", "3,0"}), "3,0");
+
+    Tiles().UpdateHex("2,0", HexDataTypes::MountainHexId);
+    EXPECT_EQ(choose({"1,1", "6,1"}), "6,1");
+    Tiles().UpdateHex("2,0", 0);
+    Tiles().UpdateHex("5,0", HexDataTypes::MountainHexId);
+    EXPECT_EQ(choose({"6,0", "6,1"}), "6,0");
+}
+
+TEST_F(HexMapStateTest, ACastTouchesItsTargetFirstAndThenItsAreaInBoardOrder) {
+    LoadBoard();
+    IEntity& caster = PlaceHero("2,2");
+    PlaceDummy("3,3");
+    IEntity& target = PlaceDummy("3,2");
+    PlaceDummy("2,1", 100, 0);
+    PlaceDummy("6,2");
+    Tiles().UpdateHex("4,2", kBarrel);
+    const Ref<HexMapTargets> targets = Find<HexMapTargets>();
+
+    const SkillCatalog blast = OneSkill(
+        R"("Class": "StatusSkill", "AoeRange": 1, "CastableTargets": ["Enemy"], "AffectedTargets": ["Enemy", "Ally"])");
+    EXPECT_THAT(targets->GetAffectedTargetIds(target.Object(), blast.Get(1), caster), ElementsAre("2", "3", "1"));
+    EXPECT_THAT(targets->GetAffectedObjects(At("3,2"), blast.Get(1)), ElementsAre("4,2"));
+
+    const SkillCatalog flood =
+        OneSkill(R"("Class": "HexSkill", "HexDataID": 2, "AoeRange": 1, "CastableTargets": ["Tile"])");
+    EXPECT_THAT(targets->GetAffectedTargetIds(TileAt("0,1"), flood.Get(1), caster),
+                ElementsAre("0,1", "0,0", "1,0", "1,1", "0,2", "1,2"));
+
+    EXPECT_EQ(targets->GetClosestEntity(caster, TargetType::Enemy), &target);
+    EXPECT_EQ(Ids(Tiles().GetCastPath(At("0,0"), At("3,0"))), "3,0 2,0 1,0");
+}
+
+TEST_F(HexMapStateTest, TileSkillsAreAimedAtTheFirstTileThatFitsAndIsNotYetChanged) {
+    LoadBoard({"P ~ . # . L . #"});
+    IEntity& caster = PlaceHero("4,0");
+    PlaceDummy("1,0");
+    PlaceDummy("6,0");
+    const SkillCatalog flood =
+        OneSkill(R"("Class": "HexSkill", "HexDataID": 2, "Range": 4, "CastableTargets": ["Tile"])");
+
+    const std::pair<TileTarget, const char*> cases[] = {{TileTarget::Enemy, "6,0"}, {TileTarget::Self, "4,0"},
+                                                        {TileTarget::Ally, ""},     {TileTarget::Impassable, "3,0"},
+                                                        {TileTarget::Empty, "0,0"}, {TileTarget::EmptySafe, "2,0"},
+                                                        {TileTarget::Ignore, ""}};
+    for (const auto& [aim, expected] : cases) {
+        const Hex* hex = Tiles().GetTerramorphTargetHex(aim, caster, flood.Get(1));
+        EXPECT_EQ(hex ? hex->GetID() : "", expected) << EnumName(aim);
+    }
+}
+
+TEST_F(HexMapStateTest, ABarrelHurtsWhoeverIsNextToItAndANestSidesWithTheEnemy) {
+    LoadBoard();
+    IEntity& hero = PlaceHero("0,0");
+    IEntity& bystander = PlaceDummy("3,0");
+    StartMatch();
+    const auto object = [](std::string_view name) {
+        return std::ranges::find(MapObjects::All(), name, &MapObject::Name)->get();
+    };
+
+    object("Powder Barrel")->HexUpdated(At("2,0"), &hero);
+    Settle();
+    EXPECT_GT(bystander.GetHitpoints()->GetLost(), 0);
+    EXPECT_EQ(hero.GetHitpoints()->GetLost(), 0);
+
+    object("Nest")->Hit(At("5,5"), hero);
+    ASSERT_TRUE(Tiles().GetEntityOnHex("5,5"));
+    EXPECT_EQ(Tiles().GetEntityOnHex("5,5")->GetTeamID(), bystander.GetTeamID());
+}
