@@ -61,10 +61,13 @@ function(hexbound_qml_types layer uri)
     endforeach()
     list(TRANSFORM mocs APPEND .json OUTPUT_VARIABLE descriptions)
 
+    file(GLOB qt_types ${Qt6_DIR}/../../metatypes/qt6core_*.json ${Qt6_DIR}/../../metatypes/qt6quick_*.json)
+    list(JOIN qt_types , qt_types)
+
     file(CONFIGURE OUTPUT ${module}/qmldir CONTENT "module ${uri}\ntypeinfo types.qmltypes\ndepends QtQuick\n")
     add_custom_command(OUTPUT ${module}/registration.cpp
         COMMAND Qt6::moc --collect-json -o ${module}/types.json ${descriptions}
-        COMMAND Qt6::qmltyperegistrar --import-name ${uri} --major-version 1 --minor-version 0
+        COMMAND Qt6::qmltyperegistrar --import-name ${uri} --major-version 1 --minor-version 0 --foreign-types ${qt_types}
                 --generate-qmltypes ${module}/types.qmltypes -o ${module}/registration.cpp ${module}/types.json
         DEPENDS ${mocs})
     target_sources(${layer} PRIVATE ${mocs} ${module}/registration.cpp)

@@ -9,7 +9,6 @@ Item {
 
     objectName: "processing"
     anchors.fill: parent
-    opacity: 0
 
     SequentialAnimation on opacity {
         running: root.visible
