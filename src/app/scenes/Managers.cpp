@@ -1,4 +1,5 @@
 #include "app/scenes/SceneSets.h"
+#include "liveops/seasons/SeasonalEvents.h"
 #include "session/SessionSetup.h"
 
 // Managers load from the login payload in this order, so each comes after those that it reads while loading.
@@ -15,6 +16,7 @@ void AddManagers(SceneObject& root) {
     // Progress and modes.
 
     // Live operations.
+    root.Add<SeasonalEvents>();
 
     // Multiplayer and social.
 }

@@ -9,3 +9,8 @@ void AddOverlays(SceneBuilder& scene);
 
 /// What holds the player's state, under `root`, which outlives the first scene.
 void AddManagers(SceneObject& root);
+/// The board, the fighters' services and the HUD, with the overlays. Before it the mode adds its referee and its
+/// `HexMapState`; after it, its start screen, its finish and, last of all, its `MatchManager`.
+void AddBattle(SceneBuilder& scene);
+/// `AddBattle` with the extras of a match against the computer. The mode also adds a `FinishUI`.
+void AddSingleplayerBattle(SceneBuilder& scene);

@@ -7,7 +7,7 @@
 #include "entities/spawning/EntitySpawner.h"
 #include "items/equipment/Equipment.h"
 #include "items/orbs/Orbs.h"
-#include "match/goblin/MatchTreasureGoblin.h"
+#include "match/bounties/MatchTreasureGoblin.h"
 #include "match/referee/MatchState.h"
 #include "skills/launch/ISkillLauncher.h"
 

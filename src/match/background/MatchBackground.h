@@ -5,9 +5,6 @@
 
 /// The backdrop that fits the map's environment.
 class MatchBackground : public Component {
-public:
-    static bool HideAllUndergrounds();
-
 private:
     void OnStart() override;
 

@@ -1,5 +1,6 @@
 #include "match/timing/MatchTimeScale.h"
 
+#include "engine/text/Text.h"
 #include "match/referee/MatchState.h"
 
 #include <array>
@@ -35,13 +36,16 @@ void MatchTimeScale::UpdateSpeedClick() {
 
 void MatchTimeScale::SetSpeed(GameSpeed speed) {
     AppState<Pace>() = {speed, kFactors[static_cast<size_t>(speed)]};
-    OnChanged.Raise();
+    m_View.Set("speed", Text::Number(SpeedScale()) + "X");
 }
 
 void MatchTimeScale::OnCreate() {
     // A bot match keeps the pace of a match between people.
-    if (MatchState::IsBotMultiplayer())
+    if (MatchState::IsBotMultiplayer()) {
         AppState<Pace>().Current = kFactors.front();
-    else
-        SetSpeed(AppState<Pace>().Chosen);
+        return;
+    }
+    SetSpeed(AppState<Pace>().Chosen);
+    m_SpeedButton.OnClicked.Subscribe(this, &MatchTimeScale::UpdateSpeedClick);
+    m_View.Show();
 }

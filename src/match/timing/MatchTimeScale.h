@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "hud/frame/BattleDocks.h"
 
 enum class GameSpeed { Normal, Fast, VeryFast };
 
-/// The pace of matches, which the player's choice carries from one to the next.
+/// The speed button, and the pace that it sets for this match and the following ones.
 class MatchTimeScale : public Component {
 public:
-    Event<> OnChanged;
-
     /// Multiplies short waits: 1, 0.7 or 0.5.
     static float TimeScale();
     /// Multiplies the walking speed: 1, 1.2 or 1.4.
@@ -20,4 +20,7 @@ public:
 
 private:
     void OnCreate() override;
+
+    ui::View m_View{"match/timing/MatchTimeScale.qml", BattleDocks::Hud};
+    ui::Button m_SpeedButton{m_View, "gameSpeed"};
 };

@@ -1,0 +1,33 @@
+#include "app/scenes/SceneSets.h"
+#include "board/state/HexMapState.h"
+#include "engine/scene/Scenes.h"
+#include "hud/finish/StarsFinishUI.h"
+#include "hud/start/MatchStartUI.h"
+#include "hud/tasks/TaskManager.h"
+#include "match/adventure/AdventureFinish.h"
+#include "match/adventure/AdventureMatchManager.h"
+#include "match/adventure/AdventureMatchState.h"
+#include "match/bounties/MatchSeasonalEvent.h"
+#include "match/bounties/MatchTreasureGoblin.h"
+#include "modes/adventure/Adventure.h"
+#include "modes/adventure/AdventureStars.h"
+
+namespace {
+
+void Build(SceneBuilder& scene) {
+    scene.Add<AdventureMatchState>();
+    scene.Add<HexMapState>(Find<Adventure>()->GetLaunchedRegionData().Environment);
+    AddSingleplayerBattle(scene);
+    scene.Add<MatchTreasureGoblin>();
+    scene.Add<MatchSeasonalEvent>();
+    scene.Add<TaskManager>();
+    scene.Add<AdventureStars>();
+    scene.Add<AdventureStartUI>();
+    scene.Add<AdventureFinish>();
+    scene.Add<StarsFinishUI>();
+    scene.Add<AdventureMatchManager>();
+}
+
+const SceneRegistration kScene(Adventure::kSceneName, Build);
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "hud/finish/FinishUI.h"
+
+#include "contract/ExperienceCurve.h"
+#include "engine/core/Time.h"
+#include "foundation/audio/GameAudio.h"
+#include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/tooltips/TooltipUI.h"
+#include "hero/companions/CompanionsData.h"
+#include "hud/menu/EntryFeeButton.h"
+#include "hud/menu/MatchExitUI.h"
+#include "items/inventory/Inventory.h"
+#include "match/finish/MatchFinish.h"
+#include "rewards/obtainables/ResourceItems.h"
+#include "rewards/obtainables/UnlockItems.h"
+#include "rewards/tile/LootItemUI.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kPauseAfterLoot = 0.5f;
+constexpr float kExperiencePerSecond = 80;
+
+std::string CellName(size_t index) {
+    return "reward" + std::to_string(index);
+}
+
+} // namespace
+
+void FinishUI::OnCreate() {
+    MatchExitUI* menu = Find<MatchExitUI>().Get();
+    m_Menu.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmExitClick);
+    m_Restart.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmRestartClick);
+    m_Next.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmNextStageClick);
+    m_Rewards.On("held", this, &FinishUI::OnRewardHeld);
+    m_Rewards.On("chosen", this, &FinishUI::OnRewardTapped);
+}
+
+void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {
+    m_View.Set("win", win);
+    SetHeader(MatchManager::DescribeCurrent().Title);
+    ShowExperience(levelData.CurrentExperience, levelData.CurrentLevel);
+    ShowButtons(win);
+    m_View.Show();
+    m_Open.Play();
+    Start(PlayOut(win, levelData, std::move(onFinished)));
+}
+
+Routine FinishUI::PlayOut(bool win, LevelData levelData, Callback<> onFinished) {
+    co_await ShowRoutine(win, levelData);
+    onFinished();
+}
+
+Routine FinishUI::ShowRoutine(bool, LevelData levelData) {
+    ShowLoot();
+    co_await Seconds(kPauseAfterLoot);
+    co_await ShowExperienceRoutine(levelData);
+}
+
+void FinishUI::ShowButtons(bool win) {
+    const Ref<MatchManager> manager = Find<MatchManager>();
+    m_Menu.SetVisible(!manager || manager->CanReturnToMenu());
+    OfferForFee(m_Restart, manager ? manager->GetRestartFee() : std::nullopt);
+    OfferForFee(m_Next, manager && win ? manager->GetNextStageFee() : std::nullopt);
+}
+
+void FinishUI::ShowLoot() {
+    const Obtainables rewards = Find<MatchFinish>()->MatchRewards;
+    if (!rewards.empty())
+        GameAudio::PlaySound("loot");
+    m_Cells.clear();
+    for (const Obtainable& reward : rewards)
+        m_Cells.push_back({reward});
+    RedrawLoot();
+    m_View.Set("lootShown", true);
+    After(kPauseAfterLoot, [this] { LaunchCurrencyEffects(); });
+    OnLootShown.Raise(rewards);
+}
+
+void FinishUI::LaunchCurrencyEffects() {
+    for (size_t index = 0; index < m_Cells.size(); ++index) {
+        const auto* currency = m_Cells[index].Reward->As<ObtainableCurrencyItem>();
+        if (const std::optional<Rect> cell = ui::Locate(CellName(index)); cell && currency)
+            Find<CurrencyEffectUI>()->Launch(cell->Centre(), currency->Type, currency->GetAmount());
+    }
+}
+
+void FinishUI::ShowLootDoubled(const Obtainables& doubledRewards) {
+    for (Cell& cell : m_Cells)
+        cell.IsDoubled |= std::ranges::count(doubledRewards, cell.Reward) > 0;
+    RedrawLoot();
+}
+
+void FinishUI::RemoveLootItem(const ObtainableItem& item) {
+    std::erase_if(m_Cells, [&](const Cell& cell) { return cell.Reward->GetCatalogId() == item.GetCatalogId(); });
+    RedrawLoot();
+}
+
+std::string FinishUI::GetItemName(const ObtainableItem& item) const {
+    const auto found = std::ranges::find_if(m_Cells, [&](const Cell& cell) { return cell.Reward.get() == &item; });
+    return found == m_Cells.end() ? "" : CellName(found - m_Cells.begin());
+}
+
+void FinishUI::RedrawLoot() {
+    std::vector<ui::Props> rows;
+    for (const Cell& cell : m_Cells) {
+        ui::Props row = LootItemUI::Row(*cell.Reward, {.Flare = true, .Doubled = cell.IsDoubled});
+        row.Set("widget", CellName(rows.size())).Set("isSkill", cell.Reward->GetKind() == ObtainableKind::Skill);
+        rows.push_back(std::move(row));
+    }
+    m_Rewards.SetRows(rows);
+}
+
+void FinishUI::OnRewardHeld(int index) {
+    const ObtainableItem& reward = *m_Cells.at(index).Reward;
+    const Rect cell = ui::Locate(CellName(index)).value_or(Rect{});
+    if (const auto* skill = reward.As<ObtainableSkillItem>())
+        Find<TooltipUI>()->ShowSkillCard(*skill->RewardSkill, cell);
+    else
+        Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
+}
+
+void FinishUI::OnRewardTapped(int index) {
+    OnRewardHeld(index);
+}
+
+Routine FinishUI::ShowExperienceRoutine(LevelData levelData) {
+    if (levelData.ExperienceGained > 0)
+        GameAudio::PlaySound("experience");
+    m_View.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));
+    co_await ExperienceSliderRoutine(levelData.CurrentExperience,
+                                     levelData.CurrentExperience + levelData.ExperienceGained, levelData.CurrentLevel);
+}
+
+Routine FinishUI::ExperienceSliderRoutine(int currentExp, int goalExp, int level) {
+    ShowExperience(currentExp, level);
+    if (ExperienceCurve::IsMaxLevel(currentExp))
+        co_return;
+    const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
+    const int last = std::min(goalExp, next);
+    const double startTime = Time::Now();
+    for (int shown = currentExp; shown < last;) {
+        co_await NextFrame();
+        shown = std::min(last, currentExp + static_cast<int>((Time::Now() - startTime) * kExperiencePerSecond));
+        ShowExperience(shown, level);
+    }
+    if (last < next)
+        co_return;
+    GameAudio::PlaySound("level-up");
+    m_LevelUp.Play();
+    Start(ExperienceSliderRoutine(next, goalExp, level + 1));
+}
+
+void FinishUI::ShowExperience(int experience, int level) {
+    const int first = ExperienceCurve::GetExperienceToLevel(level);
+    const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
+    const bool isMaxLevel = ExperienceCurve::IsMaxLevel(experience);
+    m_View.Set("level", level);
+    m_LevelSlider.SetValue((isMaxLevel ? next : experience) - first, next - first);
+    m_LevelSlider.SetText(isMaxLevel ? "MAX LEVEL" : fmt::format("{}/{}", experience, next));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "liveops/levels/LevelData.h"
+#include "rewards/obtainables/Obtainable.h"
+
+/// The result panel: the rewards, the experience bar, and the ways on from here.
+class FinishUI : public Component {
+public:
+    Event<const Obtainables&> OnLootShown;
+
+    void Show(bool win, LevelData levelData, Callback<> onFinished);
+    void ShowLootDoubled(const Obtainables& doubledRewards);
+    void RemoveLootItem(const ObtainableItem& item);
+    /// The `objectName` of that reward's cell, for pointing at it; empty when it has none.
+    std::string GetItemName(const ObtainableItem& item) const;
+
+protected:
+    void OnCreate() override;
+    /// Plays the panel out. A mode may put something of its own in front.
+    virtual Routine ShowRoutine(bool win, LevelData levelData);
+
+    void SetHeader(std::string_view text) { m_View.Set("header", text); }
+    void ShowLoot();
+    /// Ends with the gain, or at the first new level while the bar runs on.
+    Routine ShowExperienceRoutine(LevelData levelData);
+
+    ui::View m_View{"hud/finish/FinishUI.qml", ui::Layer::Screen};
+
+private:
+    /// A reward on show.
+    struct Cell {
+        Obtainable Reward;
+        bool IsDoubled = false;
+    };
+
+    Routine PlayOut(bool win, LevelData levelData, Callback<> onFinished);
+    Routine ExperienceSliderRoutine(int currentExp, int goalExp, int level);
+    void ShowExperience(int experience, int level);
+    void ShowButtons(bool win);
+    void RedrawLoot();
+    void LaunchCurrencyEffects();
+    void OnRewardHeld(int index);
+    void OnRewardTapped(int index);
+
+    std::vector<Cell> m_Cells;
+    ui::List m_Rewards{m_View, "rewards"};
+    ui::Bar m_LevelSlider{m_View, "experience"};
+    ui::Clip m_Open{m_View, "open"};
+    ui::Clip m_LevelUp{m_View, "levelUp"};
+    ui::Button m_Menu{m_View, "resultMenu"};
+    ui::Button m_Restart{m_View, "resultRestart"};
+    ui::Button m_Next{m_View, "resultNext"};
+};

@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import engine.kit
+import rewards.tile
+
+// The result of a match: stars over a ribbon, the rewards, the experience bar, and the buttons that lead on.
+Item {
+    id: root
+
+    property bool win: true
+    property string header
+    // -1 in a mode without stars.
+    property int stars: -1
+    property bool lootShown: false
+    property int level: 1
+    property string gained
+
+    anchors.fill: parent
+
+    Blocker {}
+    Rectangle { id: dim; anchors.fill: parent; color: Theme.ink; opacity: 0.7 }
+    Item {
+        id: sheet
+        anchors { centerIn: parent; verticalCenterOffset: root.stars < 0 ? -44 : 0 }
+        width: 720
+        height: 616
+
+        Art {
+            x: (parent.width - width) / 2
+            y: -190
+            width: 620
+            visible: root.win
+            opacity: 0.55
+            sprite: "ui/rays"
+
+            RotationAnimation on rotation { running: root.visible && root.win; from: 0; to: 40; duration: 6000; easing.type: Easing.OutSine }
+        }
+        Panel { y: 146; width: parent.width; height: 382; ornate: true }
+        Ribbon {
+            x: (parent.width - width) / 2
+            y: 104
+            z: 1
+            width: 500
+            text: root.win ? "Victory!" : "Defeat"
+            ramp: root.win ? "red" : "slate"
+        }
+        Repeater {
+            model: root.stars < 0 ? 0 : 3
+
+            ResultStar {
+                required property int index
+
+                x: (sheet.width - width) / 2 + (index - 1) * 108
+                y: index === 1 ? 0 : 26
+                z: 2
+                width: index === 1 ? 116 : 92
+                rotation: (index - 1) * 14
+                earned: index < root.stars
+                animated: root.win
+            }
+        }
+        Label {
+            x: 24
+            y: 196
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            text: root.header
+            title: true
+            size: 28
+            color: Theme.textGold
+        }
+        Well {
+            x: 28
+            y: 242
+            width: parent.width - 56
+            height: 168
+
+            Label {
+                anchors.centerIn: parent
+                width: parent.width - 96
+                visible: root.lootShown && rewards.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                text: root.win ? "No loot this time." : "No loot this time.\nTry other skills or better gear, and come back stronger!"
+                wrap: true
+                color: Theme.textMuted
+            }
+            Row {
+                anchors.centerIn: parent
+                scale: Math.min(1, (parent.width - 16) / Math.max(1, width))
+
+                Rows {
+                    id: rewards
+                    objectName: "rewards"
+
+                    signal held(int index)
+                    signal chosen(int index)
+
+                    delegate: Item {
+                        id: cell
+
+                        required property var row
+                        required property int index
+
+                        width: 128
+                        height: 144
+                        scale: 0
+
+                        SequentialAnimation on scale {
+                            PauseAnimation { duration: 110 * Math.max(0, cell.index) }
+                            NumberAnimation { to: 1; duration: 320; easing.type: Easing.OutBack; easing.overshoot: 2.5 }
+                        }
+                        LootItemUI {
+                            objectName: cell.row.widget
+                            x: 16
+                            y: 6
+                            width: 96
+                            reward: cell.row
+                            holdable: true
+                            onHeld: rewards.held(cell.index)
+                            onTapped: rewards.chosen(cell.index)
+                        }
+                        Badge { anchors.horizontalCenter: parent.horizontalCenter; y: -6; visible: cell.row.isSkill; text: "New skill"; ramp: "violet" }
+                        Label {
+                            x: 2
+                            y: 106
+                            width: 124
+                            height: 42
+                            horizontalAlignment: Text.AlignHCenter
+                            text: cell.row.name
+                            wrap: true
+                            size: Theme.fontSmall
+                            color: cell.row.color
+                        }
+                    }
+                }
+            }
+        }
+        Bar { id: bar; objectName: "experience"; x: 100; y: 466; width: parent.width - 132; height: 32; ramp: "violet"; eased: false }
+        Label { anchors { right: bar.right; bottom: bar.top; bottomMargin: 4 } text: root.gained; size: 24; color: Theme.textGood; outline: 2 }
+        Label { id: levelUpText; x: 124; y: 430; opacity: 0; text: "Level up!"; title: true; size: 28; color: Theme.textGold; outline: 2 }
+        Art { id: levelGlow; anchors.centerIn: medal; width: 220; opacity: 0; sprite: "ui/glow" }
+        Art {
+            id: medal
+            x: 28
+            y: 428
+            width: 88
+            sprite: "ui/medallion"
+
+            Label { y: 18; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Level"; size: Theme.fontSmall; color: Theme.textMuted }
+            Label { y: 32; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.level; size: 30; outline: 2 }
+        }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: Theme.margin
+
+            GameButton { objectName: "resultMenu"; width: 200; height: 72; text: "Menu"; glyph: "house"; ramp: next.visible || !root.win ? "slate" : "gold" }
+            GameButton { objectName: "resultRestart"; width: 230; height: 72; text: root.win ? "Replay" : "Try again"; ramp: root.win ? "blue" : "gold" }
+            GameButton { id: next; objectName: "resultNext"; width: 250; height: 72; text: "Next stage"; ramp: "gold" }
+        }
+    }
+    ParallelAnimation {
+        objectName: "open"
+        NumberAnimation { target: dim; property: "opacity"; from: 0; to: 0.7; duration: 400 }
+        NumberAnimation { target: sheet; property: "opacity"; from: 0; to: 1; duration: 200 }
+        NumberAnimation { target: sheet; property: "scale"; from: root.win ? 0.7 : 1.15; to: 1; duration: 380; easing.type: Easing.OutBack }
+    }
+    ParallelAnimation {
+        objectName: "levelUp"
+        NumberAnimation { target: medal; property: "scale"; from: 1.7; to: 1; duration: 450; easing.type: Easing.OutBack }
+        NumberAnimation { target: levelGlow; property: "opacity"; from: 1; to: 0; duration: 900 }
+        NumberAnimation { target: levelUpText; property: "opacity"; from: 0; to: 1; duration: 150 }
+        NumberAnimation { target: levelUpText; property: "scale"; from: 1.8; to: 1; duration: 400; easing.type: Easing.OutBack }
+    }
+}

@@ -1,0 +1,20 @@
+#include "hud/frame/MatchButtons.h"
+
+void MatchButtons::OnStart() {
+    std::vector<ui::Props> rows;
+    for (const MatchButton& button : m_ActiveButtons)
+        rows.push_back({{"name", button.Name}, {"label", button.Label}, {"sprite", button.Sprite}});
+    m_Buttons.SetRows(rows);
+    m_Buttons.On("chosen", this, [this](int index) {
+        SetUnfolded(false);
+        m_ActiveButtons.at(index).OnClicked();
+    });
+    m_MoreButton.OnClicked.Subscribe(this, [this] { SetUnfolded(!m_IsUnfolded); });
+    m_View.Set("folds", m_ActiveButtons.size() > 1);
+    m_View.Show();
+}
+
+void MatchButtons::SetUnfolded(bool unfolded) {
+    m_IsUnfolded = unfolded;
+    m_View.Set("unfolded", unfolded);
+}

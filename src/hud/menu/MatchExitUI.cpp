@@ -1,0 +1,64 @@
+#include "hud/menu/MatchExitUI.h"
+
+#include "engine/platform/Input.h"
+#include "foundation/input/InputState.h"
+#include "hud/frame/MatchButtons.h"
+#include "hud/menu/EntryFeeButton.h"
+#include "match/referee/SingleplayerMatchState.h"
+
+void MatchExitUI::OnCreate() {
+    const auto close = [this] { OpenExitConfirmPanelClick(false); };
+    const auto open = [this] {
+        if (!Find<MatchState>()->IsMatchOver())
+            OpenExitConfirmPanelClick(true);
+    };
+    Input::Current().OnBack.Subscribe(this, open);
+    Find<MatchButtons>()->Add({"matchMenu", "Menu", "glyph/exit-door", {this, open}});
+    Find<MatchState>()->OnMatchEnded.Subscribe(this, close);
+    m_Close.OnClicked.Subscribe(this, close);
+    m_Resume.OnClicked.Subscribe(this, close);
+    m_Restart.OnClicked.Subscribe(this, &MatchExitUI::ConfirmRestartClick);
+    m_Surrender.OnClicked.Subscribe(this, &MatchExitUI::ConfirmSurrenderClick);
+    m_Leave.OnClicked.Subscribe(this, &MatchExitUI::ConfirmExitClick);
+}
+
+void MatchExitUI::OpenExitConfirmPanelClick(bool open) {
+    if (open == m_View.IsVisible())
+        return;
+    if (open) {
+        bool canOpen = true;
+        CanOpenConfirmPanel.Raise(canOpen);
+        if (!canOpen)
+            return;
+        Refresh();
+    }
+    m_View.SetVisible(open);
+    InputState::LockInput(this, open);
+}
+
+void MatchExitUI::Refresh() {
+    const Ref<MatchManager> manager = Find<MatchManager>();
+    OfferForFee(m_Restart, manager ? manager->GetRestartFee() : std::nullopt);
+    m_Surrender.SetVisible(bool(Find<SingleplayerMatchState>()));
+    const std::string title = MatchManager::DescribeCurrent().Title;
+    m_View.Set("title", title.empty() ? "Battle" : title);
+}
+
+void MatchExitUI::ConfirmRestartClick() {
+    if (const Ref<MatchManager> manager = Find<MatchManager>(); manager && manager->GetRestartFee())
+        manager->Restart();
+    else
+        ConfirmExitClick();
+}
+
+void MatchExitUI::ConfirmSurrenderClick() {
+    const Ref<SingleplayerMatchState> match = Find<SingleplayerMatchState>();
+    if (match && !match->IsMatchOver() && match->GetMyAlivePetPlayerEntity())
+        match->Surrender();
+    else
+        ConfirmExitClick();
+}
+
+void MatchExitUI::ConfirmNextStageClick() {
+    Find<MatchManager>()->PlayNextStage();
+}

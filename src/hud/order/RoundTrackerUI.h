@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "hud/frame/BattleDocks.h"
+
+/// The number of the round, which throbs red when the arena is about to shrink.
+class RoundTrackerUI : public Component {
+private:
+    void OnCreate() override;
+    void Refresh(int round);
+
+    ui::View m_View{"hud/order/RoundTrackerUI.qml", BattleDocks::Hud};
+};

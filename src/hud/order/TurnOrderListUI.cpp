@@ -1,0 +1,81 @@
+#include "hud/order/TurnOrderListUI.h"
+
+#include "board/view/BoardOrder.h"
+#include "engine/core/Enum.h"
+#include "engine/world/WorldView.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/spawning/EntitiesListener.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "match/referee/MatchState.h"
+
+namespace {
+
+constexpr float kNewcomerDelay = 1;
+constexpr Vec2 kMarkerOffset{0, 0.4f};
+
+} // namespace
+
+void TurnOrderListUI::OnCreate() {
+    m_MatchState = Find<MatchState>();
+    m_MatchState->OnRoundChanged.Subscribe(this, &TurnOrderListUI::RefreshEntityHeads);
+    m_MatchState->OnTurnChanged.Subscribe(this, &TurnOrderListUI::OnTurnChanged);
+    m_MatchState->OnEntityDied.Subscribe(this, &TurnOrderListUI::Redraw);
+    Find<EntitiesListener>()->OnHPChanged.Subscribe(this, &TurnOrderListUI::Redraw);
+    Find<EntitySpawner>()->OnEntitySkinSpawned.Subscribe(this, &TurnOrderListUI::OnEntitySkinSpawned);
+    m_List.On("chosen", this, &TurnOrderListUI::EntityItemClick);
+    m_View.Show();
+}
+
+void TurnOrderListUI::RefreshEntityHeads() {
+    const Ref<IEntity> me = m_MatchState->GetMyAlivePlayerEntity();
+    m_Heads.clear();
+    m_OnTurnIndex = 0;
+    for (const Ref<IEntity>& entity : m_MatchState->GetEntitiesOnRound()) {
+        m_Heads.push_back({entity,
+                           entity->GetId(),
+                           {{"sprite", entity->GetHeadSprite()},
+                            {"name", entity->GetName()},
+                            {"side", EnumName(me ? entity->GetTargetType(*me) : TargetType::None)},
+                            {"mine", entity->IsMine()},
+                            {"mustKill", entity->MustKill()}}});
+    }
+    Redraw();
+}
+
+void TurnOrderListUI::OnTurnChanged(int turnId) {
+    const auto onTurn = std::ranges::find(m_Heads, turnId, &RoundEntityItem::Id);
+    if (onTurn == m_Heads.end())
+        return RefreshEntityHeads();
+    m_OnTurnIndex = static_cast<int>(onTurn - m_Heads.begin());
+    Redraw();
+}
+
+void TurnOrderListUI::OnEntitySkinSpawned() {
+    if (!m_MatchState->IsMatchStarted())
+        return;
+    m_PendingRefresh.Stop();
+    m_PendingRefresh = After(kNewcomerDelay, [this] { RefreshEntityHeads(); });
+}
+
+void TurnOrderListUI::EntityItemClick(int index) {
+    if (index >= std::ssize(m_Heads) || !m_Heads[index].Entity)
+        return;
+    SceneObject& fighter = m_Heads[index].Entity->Object();
+    WorldEffect::Play("hud/order/EntityMarker.qml", fighter.Position() + kMarkerOffset, {{"z", BoardOrder::kEffects}},
+                      &fighter);
+}
+
+void TurnOrderListUI::Redraw() {
+    std::vector<ui::Props> rows;
+    for (const RoundEntityItem& head : m_Heads) {
+        const Ref<IEntityHitpoints> hitpoints = head.Entity ? head.Entity->GetHitpoints() : nullptr;
+        const int place = static_cast<int>(rows.size()) - m_OnTurnIndex;
+        rows.push_back(head.Look);
+        rows.back()
+            .Set("place", place)
+            .Set("hp", hitpoints ? hitpoints->GetCurrent() : 0)
+            .Set("maxHp", hitpoints ? hitpoints->GetMax() : 1);
+    }
+    m_List.SetRows(rows);
+}

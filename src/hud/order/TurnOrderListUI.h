@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "hud/frame/BattleDocks.h"
+
+class IEntity;
+class MatchState;
+
+/// The portraits of the fighter on turn and of those who follow in this round. A tap marks one on the board.
+class TurnOrderListUI : public Component {
+public:
+    /// For matches in which a hint takes its place.
+    void HideForGood() { m_View.Hide(); }
+
+private:
+    /// A portrait, which stays when its fighter has died.
+    struct RoundEntityItem {
+        Ref<IEntity> Entity;
+        int Id = 0;
+        ui::Props Look;
+    };
+
+    void OnCreate() override;
+    void RefreshEntityHeads();
+    void OnTurnChanged(int turnId);
+    void OnEntitySkinSpawned();
+    void EntityItemClick(int index);
+    void Redraw();
+
+    Ref<MatchState> m_MatchState;
+    std::vector<RoundEntityItem> m_Heads;
+    int m_OnTurnIndex = 0;
+    RoutineHandle m_PendingRefresh;
+    ui::View m_View{"hud/order/TurnOrderListUI.qml", BattleDocks::Hud};
+    ui::List m_List{m_View, "turnOrder"};
+};

@@ -1,0 +1,70 @@
+#include "hud/ores/MatchOresUI.h"
+
+#include "board/view/HexMapCreator.h"
+#include "engine/core/Random.h"
+#include "entities/contracts/IEntity.h"
+#include "foundation/audio/GameAudio.h"
+#include "items/ores/Ore.h"
+#include "items/ores/OreWorldEffectItem.h"
+#include "match/referee/MatchState.h"
+
+namespace {
+
+constexpr float kShownSeconds = 2;
+constexpr float kFadeSeconds = 0.5f;
+constexpr int kMaxFlyingPieces = 6;
+constexpr float kScatter = 2;
+constexpr const char* kTrailColor = "#636363";
+constexpr const char* kMiningSounds[] = {"mining-1", "mining-2", "mining-3"};
+
+} // namespace
+
+void MatchOresUI::OnCreate() {
+    MatchOres& ores = *Find<MatchOres>();
+    ores.OnOreMined.Subscribe(this, &MatchOresUI::OnOreMined);
+    ores.OnOresGiven.Subscribe(this, &MatchOresUI::OnOresGiven);
+}
+
+void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool collapsed) {
+    m_Entries[m_NextSerial] = {&ore, amount};
+    Redraw();
+    Start(RemoveEntryRoutine(m_NextSerial++));
+    GameAudio::PlaySound(collapsed ? "ore-break" : Looks().Pick(kMiningSounds));
+    const HexMapCreator& board = *Find<HexMapCreator>();
+    Start(CollectRoutine(&ore, board.GetCenterPosition(*board.GetHex(hexId)), amount));
+}
+
+void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {
+    StopAllRoutines();
+    m_Entries.clear();
+    for (const auto& [ore, amount] : totals)
+        m_Entries[m_NextSerial++] = {ore, amount};
+    m_View.Set("totals", true);
+    Redraw();
+}
+
+Routine MatchOresUI::RemoveEntryRoutine(int serial) {
+    co_await Seconds(kShownSeconds);
+    m_Entries[serial].IsFading = true;
+    Redraw();
+    co_await Seconds(kFadeSeconds);
+    m_Entries.Remove(serial);
+    Redraw();
+}
+
+Routine MatchOresUI::CollectRoutine(const Ore* ore, Vec2 tile, int amount) {
+    const Ref<IEntity> player = Find<MatchState>()->GetMyAlivePlayerEntity();
+    for (int piece = 0; player && piece < std::min(amount, kMaxFlyingPieces); ++piece) {
+        const Vec2 offset{Looks().Range(-kScatter, kScatter), Looks().Range(-kScatter, kScatter)};
+        OreWorldEffectItem::Launch(ore->Icon, kTrailColor, tile + offset, &player->Object());
+        co_await NextFrame();
+    }
+}
+
+void MatchOresUI::Redraw() {
+    std::vector<ui::Props> rows;
+    for (const auto& [serial, entry] : m_Entries)
+        rows.push_back({{"sprite", entry.Kind->Icon}, {"amount", entry.Amount}, {"fading", entry.IsFading}});
+    m_List.SetRows(rows);
+    m_View.SetVisible(!rows.empty());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "match/ores/MatchOres.h"
+
+/// Shows the yield of each hit on an ore for a moment, and the totals once they are handed out.
+class MatchOresUI : public Component {
+private:
+    /// One line of the panel.
+    struct Entry {
+        const Ore* Kind = nullptr;
+        int Amount = 0;
+        bool IsFading = false;
+    };
+
+    void OnCreate() override;
+    void OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool collapsed);
+    void OnOresGiven(const MatchOres::MinedOres& totals);
+    Routine RemoveEntryRoutine(int serial);
+    Routine CollectRoutine(const Ore* ore, Vec2 tile, int amount);
+    void Redraw();
+
+    OrderedMap<int, Entry> m_Entries;
+    int m_NextSerial = 0;
+    // The totals have to stand out over the result screen.
+    ui::View m_View{"hud/ores/MatchOresUI.qml", ui::Layer::Popup};
+    ui::List m_List{m_View, "minedOres"};
+};

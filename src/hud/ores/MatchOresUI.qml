@@ -1,0 +1,35 @@
+import QtQuick
+import engine.kit
+
+// The ores just mined, in a row beside the round; on the result screen, their totals down its left edge.
+Grid {
+    id: root
+
+    property bool totals: false
+
+    x: totals ? Theme.margin : 178
+    y: 14
+    columns: totals ? 1 : 8
+    spacing: Theme.gap
+
+    Label { visible: root.totals; text: "Mined"; title: true; size: Theme.fontHeading; color: Theme.textGold; outline: 2 }
+    Rows {
+        objectName: "minedOres"
+
+        delegate: Panel {
+            id: entry
+
+            required property var row
+
+            width: amount.width + 28
+            height: 46
+            solid: false
+            opacity: row.fading ? 0 : 1
+
+            Behavior on opacity { enabled: entry.opacity === 1; NumberAnimation { duration: 450 } }
+            NumberAnimation on scale { from: 1.5; to: 1; duration: 260; easing.type: Easing.OutBack }
+
+            Amount { id: amount; anchors.centerIn: parent; sprite: entry.row.sprite; text: "+" + entry.row.amount; size: 22 }
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "hud/skillbar/PlayerSkillsUI.h"
+
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
+#include "entities/pet/EntityPet.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "hero/companions/CompanionData.h"
+#include "hud/frame/MatchPlayStateHandlerUI.h"
+#include "hud/turn/TurnButtonHandler.h"
+#include "match/referee/MatchState.h"
+#include "skills/SkillCatalog.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "skills/launch/ISkillLauncher.h"
+
+void PlayerSkillsUI::OnCreate() {
+    m_MatchState = Find<MatchState>();
+    m_MatchState->OnPlayStateChanged.Subscribe(this, &PlayerSkillsUI::OnPlayStateChanged);
+    m_MatchState->OnRoundChanged.Subscribe(this, &PlayerSkillsUI::Redraw);
+    m_PlayerSkills = Find<MatchPlayerSkills>();
+    m_PlayerSkills->OnSkillLaunched.Subscribe(this, &PlayerSkillsUI::OnSkillLaunched);
+    m_PlayerSkills->OnMoveModeActivated.Subscribe(this, [this] { SetSkillItemsInspectable(true); });
+    Find<TurnButtonHandler>()->OnTurnChangeClicked.Subscribe(this, [this] { SetMyTurn(false); });
+
+    m_View.On("skillTapped", this, [this](int skillId) {
+        if (const auto found = std::ranges::find_if(m_Items, [&](auto& item) { return item.Skill->ID == skillId; });
+            found != m_Items.end())
+            SkillItemClick(*found->Skill);
+    });
+    m_View.On("skillHeld", this, &PlayerSkillsUI::ShowCard);
+    m_View.On("skillReleased", this, [this] { m_CardView.Hide(); });
+    m_View.Set("backdropOpacity", MatchPlayStateHandlerUI::GetHUDAlpha());
+}
+
+void PlayerSkillsUI::TrackPlayer(IEntity& player) {
+    m_Player = &player;
+    Tracked* tracking = &m_Tracking.emplace();
+    player.OnAPChanged.Subscribe(tracking, [this] { Redraw(); });
+    player.GetHitpoints()->OnWeDied.Subscribe(tracking, [this] { OnWeDied(); });
+    player.GetMovement()->OnMoveChanged.Subscribe(tracking, [this](bool moving) { SetSkillItemsInspectable(!moving); });
+    if (const Ref<EntityPet> pet = player.Get<EntityPet>()) {
+        pet->OnStateChanged.Subscribe(tracking, [this](MatchPetState state) {
+            if (state != MatchPetState::Ability)
+                return;
+            m_DidCastSkill = true;
+            SetSkillItemsInspectable(false);
+        });
+    }
+    RefreshSkillItems();
+    m_View.Show();
+}
+
+void PlayerSkillsUI::UnTrackPlayer(IEntity*) {
+    m_Tracking.reset();
+    m_Player = nullptr;
+    m_ActiveSkill = nullptr;
+    m_Items.clear();
+    Redraw();
+}
+
+void PlayerSkillsUI::RefreshSkillItems() {
+    if (!m_Player)
+        return;
+    m_Items.clear();
+    for (const ScriptableSkill* skill : m_Player->GetSkills())
+        m_Items.push_back({.Skill = skill});
+    for (const CompanionData& data : m_Player->GetCompanions()) {
+        if (std::ranges::count(m_UsedCompanions, data.Companion->SummonSkill) == 0)
+            m_Items.push_back({.Skill = data.Companion->SummonSkill, .Companion = data.Companion});
+    }
+    RefreshItemsState();
+}
+
+void PlayerSkillsUI::RefreshItemsState() {
+    if (!m_Player)
+        return;
+    m_DidCastSkill = false;
+    m_PlayerSkills->IsTargetMode = false;
+    SetMyTurn(m_MatchState->IsTurnOf(m_Player->GetId()) && m_Player->IsPlayer() && m_Player->IsMine());
+    SetSkillItemsInspectable(m_MatchState->PlayState() == MatchPlayState::Free);
+}
+
+void PlayerSkillsUI::SetMyTurn(bool isMyTurn) {
+    m_ActiveSkill = nullptr;
+    for (SkillItemUI& item : m_Items)
+        item.IsMyTurn = isMyTurn;
+    m_View.Set("myTurn", isMyTurn);
+    Redraw();
+}
+
+void PlayerSkillsUI::SetSkillItemsInspectable(bool available) {
+    if (!m_Player)
+        return;
+    m_ActiveSkill = nullptr;
+    for (SkillItemUI& item : m_Items)
+        item.IsClickable = available && m_MatchState->PlayState() != MatchPlayState::Spectator;
+    Redraw();
+}
+
+void PlayerSkillsUI::SkillItemClick(const ScriptableSkill& skill) {
+    const SkillItemUI* item = GetSkillItem(skill);
+    if (!m_Player || !item)
+        return;
+    if (&skill == m_ActiveSkill && item->IsClickable) {
+        CancelTargetModeClick();
+    } else if (item->IsAvailable()) {
+        m_ActiveSkill = &skill;
+        m_PlayerSkills->ActivateTargetMode(skill);
+        Redraw();
+    } else if (const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>()) {
+        toasts->LaunchInfo("Can't use right now");
+    }
+}
+
+void PlayerSkillsUI::CancelTargetModeClick() {
+    if (std::exchange(m_ActiveSkill, nullptr))
+        m_PlayerSkills->ActivateMoveMode(m_DidCastSkill);
+}
+
+bool PlayerSkillsUI::IsCompanionUsed(const ScriptableSkill& summonSkill) const {
+    return !GetSkillItem(summonSkill);
+}
+
+const SkillItemUI* PlayerSkillsUI::GetSkillItem(const ScriptableSkill& skill) const {
+    const auto found = std::ranges::find(m_Items, &skill, &SkillItemUI::Skill);
+    return found == m_Items.end() ? nullptr : &*found;
+}
+
+void PlayerSkillsUI::SetClickable(const ScriptableSkill& skill, bool clickable) {
+    if (const auto found = std::ranges::find(m_Items, &skill, &SkillItemUI::Skill); found != m_Items.end())
+        found->IsClickable = clickable;
+    Redraw();
+}
+
+void PlayerSkillsUI::OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target) {
+    if (!skill || !target)
+        return;
+    if (std::erase_if(m_Items, [&](const SkillItemUI& item) { return item.Companion && item.Skill == skill; }) > 0)
+        m_UsedCompanions.push_back(skill);
+    m_DidCastSkill = true;
+    SetSkillItemsInspectable(false);
+}
+
+void PlayerSkillsUI::OnPlayStateChanged() {
+    CancelTargetModeClick();
+    m_PlayerSkills->IsTargetMode = false;
+    SetSkillItemsInspectable(m_MatchState->PlayState() == MatchPlayState::Free);
+}
+
+void PlayerSkillsUI::OnWeDied() {
+    m_PlayerSkills->IsTargetMode = false;
+    SetSkillItemsInspectable(false);
+    m_Player = nullptr;
+    m_Tracking.reset();
+}
+
+void PlayerSkillsUI::ShowCard(int skillId) {
+    const ScriptableSkill* skill = SkillCatalog::Instance().Find(skillId);
+    if (!m_Player || !skill)
+        return;
+    m_Card.SetData(*skill, m_Player.Get());
+    m_CardView.Show();
+}
+
+void PlayerSkillsUI::ShowSelection() {
+    m_View.Set("aiming", m_ActiveSkill != nullptr);
+    if (!m_ActiveSkill)
+        return;
+    m_View.Set({{"aimedName", m_ActiveSkill->Name},
+                {"aimedRange", m_ActiveSkill->GetRangeInt(*m_Player)},
+                {"aimedDetails", m_ActiveSkill->GetDetailsText(m_Player.Get())}});
+}
+
+void PlayerSkillsUI::Redraw() {
+    std::vector<ui::Props> skills;
+    std::vector<ui::Props> companions;
+    for (SkillItemUI& item : m_Items) {
+        if (m_Player) {
+            const int round = m_MatchState->Round();
+            const int lastLaunch = m_Player->GetLauncher()->GetLastLaunchRound(item.Skill->ID);
+            item.CooldownLeft =
+                item.Skill->IsInCooldown(round, lastLaunch, true) ? item.Skill->GetCooldownLeft(round, lastLaunch) : 0;
+            item.HasAP = m_Player->GetCurrentAP() >= item.Skill->APCost;
+        }
+        (item.Companion ? companions : skills).push_back(item.ToRow(item.Skill == m_ActiveSkill));
+    }
+    m_Skills.SetRows(skills);
+    m_Companions.SetRows(companions);
+    ShowSelection();
+}

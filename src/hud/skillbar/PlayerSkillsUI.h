@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "foundation/cards/GenericSkillCardUI.h"
+#include "hud/frame/BattleDocks.h"
+#include "hud/skillbar/SkillItemUI.h"
+#include "skills/casting/ISkillBar.h"
+
+class MatchPlayerSkills;
+class MatchState;
+
+/// The skill bar: a button for each skill and waiting companion of the player's fighter. It selects, and never casts.
+class PlayerSkillsUI : public Component, public ISkillBar {
+public:
+    void TrackPlayer(IEntity& player) override;
+    void UnTrackPlayer(IEntity* player) override;
+    void RefreshItemsState() override;
+    void SetSkillItemsInspectable(bool available) override;
+    void SkillItemClick(const ScriptableSkill& skill) override;
+    bool IsCompanionUsed(const ScriptableSkill& summonSkill) const override;
+
+    /// Builds the buttons anew, for a fighter whose skills have changed.
+    void RefreshSkillItems();
+    void CancelTargetModeClick();
+    /// Null when the skill has no button.
+    const SkillItemUI* GetSkillItem(const ScriptableSkill& skill) const;
+    void SetClickable(const ScriptableSkill& skill, bool clickable);
+    bool HasUsedCompanions() const { return !m_UsedCompanions.empty(); }
+
+private:
+    void OnCreate() override;
+    void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target);
+    void OnPlayStateChanged();
+    void OnWeDied();
+    void SetMyTurn(bool isMyTurn);
+    void ShowCard(int skillId);
+    void ShowSelection();
+    void Redraw();
+
+    Ref<MatchState> m_MatchState;
+    Ref<MatchPlayerSkills> m_PlayerSkills;
+    Ref<IEntity> m_Player;
+    /// Owns the subscriptions to the tracked fighter, which end when it is replaced.
+    std::optional<Tracked> m_Tracking;
+    std::vector<SkillItemUI> m_Items;
+    std::vector<const ScriptableSkill*> m_UsedCompanions;
+    const ScriptableSkill* m_ActiveSkill = nullptr;
+    bool m_DidCastSkill = false;
+
+    ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud};
+    ui::List m_Skills{m_View, "skillButtons"};
+    ui::List m_Companions{m_View, "companionButtons"};
+    ui::View m_CardView{"hud/skillbar/HeldSkillCard.qml", ui::Layer::Tooltip};
+    GenericSkillCardUI m_Card{m_CardView, "heldCard"};
+};

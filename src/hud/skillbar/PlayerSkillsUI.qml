@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import engine.kit
+
+// The tray of skills along the bottom edge, the companions beside it, and a note on the skill that is being aimed.
+Item {
+    id: root
+
+    property real backdropOpacity: 1
+    property bool myTurn: false
+    property bool aiming: false
+    property string aimedName
+    property string aimedDetails
+    property int aimedRange: 0
+
+    signal skillTapped(int skillId)
+    signal skillHeld(int skillId)
+    signal skillReleased
+
+    anchors.fill: parent
+
+    Panel {
+        id: tray
+        x: buttons.x - 20
+        y: parent.height - 78
+        width: buttons.width + 40
+        height: 100
+        visible: skills.count > 0
+        opacity: 0.5 + root.backdropOpacity / 2
+        trim: Theme.brass
+    }
+    Row {
+        id: buttons
+        // A full bar makes room for the companions.
+        x: Math.round(Math.min((parent.width - width) / 2, parent.width - 196 - companions.width - width))
+        y: parent.height - 102
+        spacing: 7
+
+        Rows {
+            id: skills
+            objectName: "skillButtons"
+
+            delegate: SkillButton {
+                holdable: true
+                onTapped: root.skillTapped(row.id)
+                onHeld: root.skillHeld(row.id)
+                onUp: root.skillReleased()
+            }
+        }
+    }
+    Row {
+        id: companions
+        x: tray.x + tray.width + 4
+        y: parent.height - 84
+        spacing: 4
+        visible: root.myTurn
+
+        Rows {
+            objectName: "companionButtons"
+
+            delegate: SkillButton {
+                width: 66
+                portrait: true
+                onTapped: root.skillTapped(row.id)
+            }
+        }
+    }
+    Panel {
+        x: parent.width - (root.aiming ? width + 12 : width - 40)
+        y: parent.height - 176 - height
+        width: 204
+        height: note.height + 24
+        opacity: root.aiming ? 1 : 0
+        visible: opacity > 0
+        solid: false
+        trim: Theme.brass
+
+        Behavior on x { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }
+        Behavior on opacity { NumberAnimation { duration: 140 } }
+
+        Column {
+            id: note
+            x: 12
+            y: 12
+            width: parent.width - 24
+            spacing: 4
+
+            Label { width: parent.width; text: root.aimedName; title: true; size: 24; color: Theme.textGold }
+            Label {
+                width: parent.width
+                height: Math.min(implicitHeight, root.height - 400)
+                text: root.aimedDetails
+                rich: true
+                wrap: true
+                size: Theme.fontSmall
+            }
+            Amount { visible: root.aimedRange > 0; sprite: "glyph/archery-target:steel"; text: "Range " + root.aimedRange; size: Theme.fontSmall }
+            Label { text: "Tap again to cancel"; size: Theme.fontSmall; color: Theme.textMuted }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#include "hud/skillbar/SkillItemUI.h"
+
+#include "hero/companions/Companion.h"
+#include "skills/ScriptableSkill.h"
+
+std::string SkillItemUI::GetWidgetName() const {
+    return "skill" + std::to_string(Skill->ID);
+}
+
+ui::Props SkillItemUI::ToRow(bool isSelected) const {
+    return {{"id", Skill->ID},
+            {"widget", GetWidgetName()},
+            {"name", Skill->Name},
+            {"sprite", Companion ? Companion->GetIcon() : Skill->Sprite},
+            {"rarity", static_cast<int>(Companion ? Companion->Rarity : Skill->Rarity)},
+            {"cost", Skill->APCost},
+            {"cooldown", CooldownLeft},
+            {"affordable", HasAP},
+            {"clickable", IsClickable},
+            {"available", IsAvailable()},
+            {"selected", isSelected}};
+}

@@ -1,0 +1,40 @@
+#include "hud/sound/MatchAudio.h"
+
+#include "engine/core/Random.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/figure/EntityFigure.h"
+#include "foundation/audio/GameAudio.h"
+#include "hero/barber/CharacterVisuals.h"
+#include "match/flow/MatchManager.h"
+#include "match/referee/MatchState.h"
+
+namespace {
+
+constexpr const char* kMatchMusic[] = {"music-battle", "music-battle-2"};
+
+} // namespace
+
+void MatchAudio::OnCreate() {
+    MatchState& match = *Find<MatchState>();
+    match.OnMatchStarted.Subscribe(this, &MatchAudio::OnMatchStarted);
+    match.OnTurnChanged.Subscribe(this, [] { GameAudio::PlayHighPrioSound("turn-start"); });
+    match.OnMatchEnded.Subscribe(this, [](bool win) { GameAudio::PlayJingle(win ? "music-victory" : "music-defeat"); });
+}
+
+void MatchAudio::OnStart() {
+    GameAudio::PlayMusic(MatchManager::DescribeCurrent().IsBoss ? "music-boss" : Looks().Pick(kMatchMusic));
+}
+
+void MatchAudio::OnMatchStarted() {
+    for (const Ref<IEntityHitpoints>& hitpoints : FindAll<IEntityHitpoints>())
+        hitpoints->OnHPChanged.Subscribe(this, &MatchAudio::OnHitpointsChanged);
+}
+
+void MatchAudio::OnHitpointsChanged(const HpUpdateData& change) {
+    const bool isFemale = change.Entity && change.Entity->GetFigure()->GetGender() == Gender::Female;
+    if (change.Current <= 0)
+        GameAudio::PlaySound(isFemale ? "death-female" : "death-male");
+    else if (change.Current < change.Previous && change.DamageType == DamageType::Neutral)
+        GameAudio::PlaySound(isFemale ? "hurt-female" : "hurt-male");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+struct HpUpdateData;
+
+/// The music of a match, the chime of each turn, and the fighters' voices.
+class MatchAudio : public Component {
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnMatchStarted();
+    void OnHitpointsChanged(const HpUpdateData& change);
+};

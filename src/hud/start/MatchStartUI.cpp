@@ -1,0 +1,98 @@
+#include "hud/start/MatchStartUI.h"
+
+#include "board/camera/CameraAdjust.h"
+#include "board/view/BoardOrder.h"
+#include "contract/GameConfigurations.h"
+#include "engine/core/Enum.h"
+#include "engine/world/WorldView.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/figure/EntityFigure.h"
+#include "foundation/audio/GameAudio.h"
+#include "match/flow/MatchManager.h"
+#include "match/referee/MatchState.h"
+#include "skills/SkillEnums.h"
+
+namespace {
+
+constexpr float kSpawnInterval = 0.27f;
+constexpr float kVersusDelay = 0.35f;
+
+ui::Props Portrait(const IEntity& entity) {
+    return {{"name", entity.GetName()}, {"sprite", entity.GetHeadSprite()}};
+}
+
+/// At most `limit` of them.
+std::vector<ui::Props> Portraits(bool firstTeam, size_t limit = SIZE_MAX) {
+    std::vector<ui::Props> portraits;
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
+        if ((entity->GetTeamID() == GameConfigurations::Team1Id) == firstTeam && portraits.size() < limit)
+            portraits.push_back(Portrait(*entity));
+    }
+    return portraits;
+}
+
+const char* SpawnRamp(TargetType side) {
+    return side == TargetType::Self ? "gold" : side == TargetType::Ally ? "blue" : "red";
+}
+
+} // namespace
+
+Routine MatchStartUI::StartUIRoutine(bool) {
+    co_await NextFrame();
+}
+
+void MatchStartUI::EnableEntitySkins(bool enable) {
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
+        entity->GetFigure()->SetHidden(!enable);
+        if (enable)
+            entity->GetFigure()->Play(FigureMotion::Appear);
+    }
+}
+
+void MatchStartUI::ShowPanel(const std::vector<ui::Props>& firstSide, const std::vector<ui::Props>& secondSide) {
+    const MatchDescription match = MatchManager::DescribeCurrent();
+    m_StartPanel.Set({{"title", match.Title},
+                      {"difficulty", match.Difficulty == Difficulty::Normal ? "" : EnumName(match.Difficulty)},
+                      {"boss", match.IsBoss},
+                      {"firstSide", firstSide},
+                      {"secondSide", secondSide}});
+    m_StartPanel.Show();
+    m_Anim.Play();
+    GameAudio::PlaySound("versus");
+}
+
+Routine MatchStartUI::RevealRoutine() {
+    co_await m_Anim.Finished();
+    m_StartPanel.Hide();
+    EnableEntitySkins(true);
+    ShowSpawnEffects();
+}
+
+Routine MatchStartUI::ShowSpawnEffectsRoutine() {
+    GameAudio::PlaySound("spawn");
+    const Ref<IEntity> me = Find<MatchState>()->GetMyAlivePlayerEntity();
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
+        if (!me || !entity || !entity->IsAlive())
+            continue;
+        WorldEffect::Play("hud/start/SpawnEffect.qml", entity->Object().Position(),
+                          {{"ramp", SpawnRamp(entity->GetTargetType(*me))}, {"z", BoardOrder::kEffects}});
+        co_await Seconds(kSpawnInterval);
+    }
+}
+
+Routine BattleStartUI::StartUIRoutine(bool cameraZoom) {
+    if (const Ref<CameraAdjust> camera = Find<CameraAdjust>(); camera && cameraZoom)
+        Start(camera->CameraZoomOutRoutine());
+    EnableEntitySkins(false);
+    co_await Seconds(kVersusDelay);
+    ShowPanel(Portraits(true, 1), Portraits(false, 1));
+    co_await RevealRoutine();
+}
+
+Routine AdventureStartUI::StartUIRoutine(bool cameraZoom) {
+    EnableEntitySkins(MatchState::IsMultiplayer());
+    ShowPanel(Portraits(true), Portraits(false));
+    if (const Ref<CameraAdjust> camera = Find<CameraAdjust>(); camera && cameraZoom)
+        co_await camera->CameraZoomOutRoutine();
+    co_await RevealRoutine();
+}

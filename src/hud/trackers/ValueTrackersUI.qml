@@ -1,0 +1,40 @@
+import QtQuick
+import engine.kit
+
+// The three meters in the bottom left corner.
+Item {
+    id: root
+
+    property real backdropOpacity: 1
+
+    component Tracker: Bar {
+        id: bar
+
+        property string caption
+
+        x: 50
+        width: 184
+        text: value + " / " + maximum
+        onValueChanged: flash.restart()
+
+        Label { x: -38; height: parent.height; text: bar.caption; color: Theme.ramps[bar.ramp][0]; outline: 2 }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "white"
+            opacity: 0
+
+            NumberAnimation on opacity { id: flash; running: false; from: 0.55; to: 0; duration: 320 }
+        }
+    }
+
+    x: Theme.margin
+    y: parent.height - height - 12
+    width: 248
+    height: 108
+
+    Panel { anchors.fill: parent; opacity: 0.5 + root.backdropOpacity / 2 }
+    Tracker { objectName: "hpTracker"; y: 12; caption: "HP"; ramp: value <= maximum / 4 ? "red" : "green" }
+    Tracker { objectName: "apTracker"; y: 41; caption: "AP"; ramp: "blue" }
+    Tracker { objectName: "mpTracker"; y: 70; caption: "MP"; ramp: "gold" }
+}

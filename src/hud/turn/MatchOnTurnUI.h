@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "hud/frame/BattleDocks.h"
+
+class IEntity;
+enum class MatchPlayState;
+
+/// Points at the fighter on turn, and announces each player's turn with a banner that holds the end-turn button.
+class MatchOnTurnUI : public Component {
+public:
+    /// Cuts the banner short, and takes the pointer away.
+    void Hide();
+
+private:
+    void OnCreate() override;
+    void Announce();
+    void OnPlayStateChanged(MatchPlayState state);
+    Routine BannerRoutine(Ref<IEntity> player);
+    void EndBanner();
+
+    Ref<SceneObject> m_ActivePointer;
+    bool m_IsTurnRoutineOngoing = false;
+    bool m_IsShowingCinematic = false;
+    ui::View m_TurnPanel{"hud/turn/MatchOnTurnUI.qml", BattleDocks::Hud};
+    ui::Clip m_TurnPanelAnim{m_TurnPanel, "head_change_turn"};
+};

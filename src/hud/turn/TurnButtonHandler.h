@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "hud/frame/BattleDocks.h"
+
+class IEntity;
+class MatchState;
+
+/// The end-turn button: shown on the local player's turns, held back while an action plays out.
+class TurnButtonHandler : public Component {
+public:
+    /// With this many seconds of the turn left, or fewer, the timer is left to end it.
+    static constexpr float DurToBlockChange = 1.5f;
+
+    Event<> OnTurnChangeClicked;
+
+    void ChangeTurnClick();
+    /// Adds a request to keep the button from being pressed, or withdraws one.
+    void DisableTurnButton(bool disable);
+    void ActivateTurnButton(bool activate);
+    bool IsInteractable() const;
+    bool CanChangeTurn(const IEntity& entityOnTurn) const;
+
+private:
+    void OnCreate() override;
+    void OnTurnChanged(int turnId);
+    void OnMatchEnded();
+    void OnSkillLaunched();
+    void TrackEntity(IEntity& entity);
+    void ChangeMyTurn();
+    void RefreshTurnButton();
+    void RefreshOnTurnText(const IEntity& entityOnTurn);
+    void EndCastHold();
+
+    Ref<MatchState> m_MatchState;
+    Ref<IEntity> m_TrackedEntity;
+    RoutineHandle m_CastHold;
+    int m_DisableRequests = 0;
+    bool m_IsShown = false;
+    bool m_IsHeldAfterCast = false;
+    bool m_IsMoving = false;
+    ui::View m_View{"hud/turn/TurnButtonHandler.qml", BattleDocks::Hud};
+    ui::Button m_TurnButton{m_View, "endTurn"};
+};

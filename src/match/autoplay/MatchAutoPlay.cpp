@@ -1,0 +1,66 @@
+#include "match/autoplay/MatchAutoPlay.h"
+
+#include "ai/control/AIControllerPlayer.h"
+#include "engine/platform/Prefs.h"
+#include "entities/contracts/IEntity.h"
+#include "foundation/popups/DialogUI.h"
+#include "match/flow/MatchManager.h"
+#include "match/referee/MatchState.h"
+#include "modes/unlocks/GameModeTracker.h"
+
+namespace {
+
+constexpr const char* kExplanation = "Auto-play is a nice way to complete easier fights! Remember that skills which "
+                                     "are higher in the list are more likely to be used first.";
+
+struct AutoPlayChoice {
+    bool IsActive = false;
+};
+
+} // namespace
+
+void MatchAutoPlay::OnCreate() {
+    MatchState& match = *Find<MatchState>();
+    match.OnMatchStarted.Subscribe(this, [this] { m_View.Show(); });
+    match.OnRoundChanged.Subscribe(this, &MatchAutoPlay::OnRoundChanged);
+    m_AutoButton.OnClicked.Subscribe(this, &MatchAutoPlay::RefreshAutoPlayClick);
+}
+
+void MatchAutoPlay::RefreshAutoPlayClick() {
+    if (GameModeTracker::Mode() != GameMode::Adventure || Prefs::Has(TutorialKey))
+        return RefreshAIController();
+    Prefs::SetInt(TutorialKey, 1);
+    Find<DialogUI>()->LaunchDialog(kExplanation, {this, &MatchAutoPlay::RefreshAIController});
+}
+
+void MatchAutoPlay::RefreshAIController() {
+    bool isRunning = false;
+    for (const Ref<IEntity>& player : Find<MatchState>()->GetMyAlivePlayers()) {
+        if (const Ref<AIControllerPlayer> controller = player->Get<AIControllerPlayer>())
+            isRunning = controller->RefreshAutoPlay();
+    }
+    AppState<AutoPlayChoice>().IsActive = isRunning;
+    m_View.Set("running", isRunning);
+    if (std::exchange(m_IsRunning, isRunning) != isRunning)
+        OnAutoPlayStateChanged.Raise(isRunning);
+}
+
+void MatchAutoPlay::OnRoundChanged(int round) {
+    if (round != MatchState::FIRST_ROUND)
+        return;
+    const GameMode mode = GameModeTracker::Mode();
+    if (mode == GameMode::Tower && MatchManager::DescribeCurrent().Score == 1)
+        AppState<AutoPlayChoice>().IsActive = false;
+    if (mode == GameMode::Tower || (mode == GameMode::Adventure && !IsStartStoryPending))
+        Resume();
+}
+
+void MatchAutoPlay::OnAdventureScenarioFinished() {
+    IsStartStoryPending = false;
+    Resume();
+}
+
+void MatchAutoPlay::Resume() {
+    if (AppState<AutoPlayChoice>().IsActive && !m_IsRunning && !Find<MatchState>()->IsMatchOver())
+        RefreshAutoPlayClick();
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import engine.kit
+
+// The auto-play button, next to the speed button. It glows while the AI plays.
+Item {
+    id: root
+
+    property bool running: false
+
+    x: parent.width - 3 * width - Theme.margin - 20
+    y: Theme.margin
+    width: 64
+    height: 64
+
+    Art {
+        anchors.centerIn: parent
+        width: 150
+        visible: root.running
+        sprite: "ui/glow"
+
+        SequentialAnimation on opacity {
+            running: root.running && root.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.4; to: 1; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0.4; duration: 700; easing.type: Easing.InOutSine }
+        }
+    }
+    GameButton {
+        objectName: "autoPlay"
+        glyph: root.running ? "pause-button" : "play-button"
+        ramp: root.running ? "green" : "slate"
+        Accessible.name: "Auto-play"
+    }
+    Badge { anchors.horizontalCenter: parent.horizontalCenter; y: 48; height: 24; text: "Auto"; ramp: root.running ? "green" : "iron" }
+}

@@ -1,0 +1,24 @@
+#include "match/bounties/MatchSeasonalEvent.h"
+
+#include "engine/core/Random.h"
+#include "liveops/seasons/SeasonalEvents.h"
+#include "match/flow/MatchSettings.h"
+
+void MatchSeasonalEvent::TrySpawn() {
+    const float roll = Dice().Value();
+    m_SeasonalEvent = Find<SeasonalEvents>()->GetActiveEvent();
+    if (!m_SeasonalEvent)
+        return;
+    for (const SeasonalEntity& creature : MatchSettings::Instance().SeasonEntities) {
+        if (creature.SeasonalId == m_SeasonalEvent->Id && creature.Chance >= roll) {
+            m_CurrencyPerDamage = creature.CurrencyPerHit;
+            return SpawnCreature(*creature.Fighter);
+        }
+    }
+}
+
+void MatchSeasonalEvent::OnHit(int hitPointsLost) {
+    const int amount = static_cast<int>(m_CurrencyPerDamage * hitPointsLost);
+    m_SeasonalEvent->AddCurrency(amount);
+    ShowCollectEffects(m_SeasonalEvent->CurrencyIcon, amount, m_SeasonalEvent->CurrencyName);
+}

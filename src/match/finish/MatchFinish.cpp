@@ -1,0 +1,66 @@
+#include "match/finish/MatchFinish.h"
+
+#include "contract/GameConfigurations.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/figure/EntityFigure.h"
+#include "foundation/audio/GameAudio.h"
+#include "hud/finish/MatchFinishUI.h"
+#include "liveops/levels/Levels.h"
+#include "match/ores/MatchOres.h"
+#include "match/referee/MatchState.h"
+#include "rewards/obtainables/ObtainableHelper.h"
+
+void MatchFinish::Finish(MatchResult result) {
+    if (m_IsFinished) {
+        Log::Warning("[MatchFinish] Finish() called, but already finished! {}", EnumName(result));
+        return;
+    }
+    m_IsFinished = true;
+    if (!Find<MatchState>()->IsMatchStarted()) {
+        OnAbandoned.Raise();
+        return;
+    }
+
+    LevelData levelData = Find<Levels>()->GetCurrentLevelData();
+    levelData.ExperienceGained = GiveExperience(result);
+
+    const bool victory = result == MatchResult::Win;
+    m_BlockPanel.Set("victory", victory);
+    m_BlockPanel.Show();
+    PlayHurrayAnimations(victory);
+    RollRewards(victory, {this, [this, result, levelData](const Obtainables& rewards) {
+                              MatchRewards = ObtainableHelper::MergeItems(rewards);
+                              GameAudio::PlaySound("banner");
+                              Start(FinishRoutine(result, levelData));
+                          }});
+}
+
+Routine MatchFinish::FinishRoutine(MatchResult result, LevelData levelData) {
+    co_await Find<MatchState>()->ActionsFinished();
+    OnFinish(result, levelData);
+}
+
+void MatchFinish::ObtainMatchRewards(bool ad) {
+    Obtainables rewards = MatchRewards;
+    if (const Ref<MatchOres> ores = Find<MatchOres>(); ores && !ad)
+        std::ranges::copy(ores->GetMinedOreItems(), std::back_inserter(rewards));
+    if (!rewards.empty())
+        ObtainableHelper::ObtainItems(rewards);
+}
+
+void MatchFinish::ShowResult(MatchResult result, LevelData levelData) {
+    const bool victory = result == MatchResult::Win;
+    GameAudio::PlaySound(victory ? "win" : "lose");
+    if (const Ref<MatchFinishUI> screen = Find<MatchFinishUI>())
+        victory ? screen->ShowVictory(levelData) : screen->ShowDefeat(levelData);
+}
+
+void MatchFinish::PlayHurrayAnimations(bool victory) {
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
+        const bool isFirstTeam = entity->GetTeamID() == GameConfigurations::Team1Id;
+        if (victory ? entity->IsMine() || isFirstTeam : !isFirstTeam)
+            entity->GetFigure()->Play(FigureMotion::Cheer);
+    }
+}

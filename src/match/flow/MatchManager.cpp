@@ -1,0 +1,78 @@
+#include "match/flow/MatchManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/transitions/TransitionID.h"
+#include "foundation/transitions/UITransition.h"
+#include "hud/menu/MatchExitUI.h"
+#include "match/finish/MatchFinish.h"
+#include "rewards/currency/Tickets.h"
+#include "rewards/energy/GameEnergy.h"
+#include "session/startup/SceneLoader.h"
+#include "session/startup/SceneNames.h"
+
+namespace {
+
+bool TryPayEnergy(int amount) {
+    const Ref<GameEnergy> energy = Find<GameEnergy>();
+    if (energy->CurrentEnergy < amount) {
+        Find<TimedPopupUI>()->LaunchError(std::to_string(amount) + " energy required");
+        return false;
+    }
+    energy->SubtractEnergy(amount);
+    return true;
+}
+
+bool TryPayTickets(int amount) {
+    const Ref<Tickets> tickets = Find<Tickets>();
+    if (tickets->CurrentTickets < amount) {
+        Find<TimedPopupUI>()->LaunchError("Not enough tickets");
+        return false;
+    }
+    tickets->UseTickets(amount);
+    return true;
+}
+
+} // namespace
+
+MatchDescription MatchManager::DescribeCurrent() {
+    const Ref<MatchManager> manager = Find<MatchManager>();
+    return manager ? manager->Describe() : MatchDescription{};
+}
+
+void MatchManager::OnCreate() {
+    if (const Ref<MatchExitUI> menu = Find<MatchExitUI>())
+        menu->OnExitConfirmed.Subscribe(this, &MatchManager::Exit);
+    if (const Ref<MatchFinish> finish = Find<MatchFinish>())
+        finish->OnAbandoned.Subscribe(this, &MatchManager::Exit);
+}
+
+void MatchManager::Exit() {
+    if (m_IsLeaving)
+        return;
+    m_IsLeaving = Find<UITransition>()->LaunchFade(true, TransitionID::QuitTransitionID, FadeType::Basic,
+                                                   {this, &MatchManager::Leave});
+}
+
+void MatchManager::Leave() {
+    SceneLoader::LoadScene(SceneNames::MainMenu);
+}
+
+void MatchManager::Restart() {
+    if (TryPay(GetRestartFee()))
+        Scenes::Load(Scenes::ActiveName());
+}
+
+void MatchManager::PlayNextStage() {
+    if (!TryPay(GetNextStageFee()))
+        return;
+    SelectNextStage();
+    Scenes::Load(Scenes::ActiveName());
+}
+
+bool MatchManager::TryPay(std::optional<EntryFee> fee) {
+    if (!fee || m_IsLeaving)
+        return false;
+    m_IsLeaving = fee->PaidIn == EntryFee::Kind::Energy ? TryPayEnergy(fee->Amount) : TryPayTickets(fee->Amount);
+    return m_IsLeaving;
+}

@@ -1,0 +1,248 @@
+#include "match/referee/MatchState.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "entities/contracts/IEntity.h"
+#include "modes/unlocks/GameModeTracker.h"
+#include "skills/SkillEnums.h"
+
+namespace {
+
+int IndexOf(const std::vector<int>& ids, int id) {
+    const auto found = std::ranges::find(ids, id);
+    return found == ids.end() ? MatchState::NOT_SET : static_cast<int>(found - ids.begin());
+}
+
+/// Goes last when `predecessor` is not in the list.
+void InsertAfter(std::vector<int>& ids, int predecessor, int id) {
+    const auto found = std::ranges::find(ids, predecessor);
+    ids.insert(found == ids.end() ? found : found + 1, id);
+}
+
+template <typename Test>
+MatchState::Entities Filter(MatchState::Entities entities, Test test) {
+    std::erase_if(entities, [&](const Ref<IEntity>& entity) { return !test(*entity); });
+    return entities;
+}
+
+template <typename Test>
+Ref<IEntity> First(const MatchState::Entities& entities, Test test) {
+    const auto found = std::ranges::find_if(entities, [&](const Ref<IEntity>& entity) { return test(*entity); });
+    return found == entities.end() ? nullptr : *found;
+}
+
+} // namespace
+
+MatchResult MatchState::ConvertResultSimple(bool playerWon) {
+    return playerWon ? MatchResult::Win : MatchResult::Lose;
+}
+
+bool MatchState::IsMultiplayer() {
+    return Scenes::ActiveName() == "Game_Multiplayer";
+}
+
+bool MatchState::IsBotMultiplayer() {
+    return Scenes::ActiveName() == "Game_MultiplayerBot";
+}
+
+bool MatchState::IsCustomStatsInUse() {
+    const GameMode mode = GameModeTracker::Mode();
+    return mode == GameMode::Multiplayer_Skill || mode == GameMode::Draft;
+}
+
+void MatchState::SetPlayState(MatchPlayState state) {
+    if (std::exchange(m_PlayState, state) != state)
+        OnPlayStateChanged.Raise(state);
+}
+
+void MatchState::SetNextTurn() {
+    if (m_IsTurnChanging || m_IsMatchOver)
+        return;
+    m_IsTurnChanging = true;
+    OnBeforeTurnEnds.Raise(m_TurnId);
+    Start(ShouldChangeRound() ? SetRoundRoutine(++m_Round) : SetNextTurnRoutine());
+}
+
+Routine MatchState::SetRoundRoutine(int round) {
+    m_IsTurnChanging = true;
+    co_await ActionsFinished();
+    if (!m_IsMatchOver)
+        BeginRound(round);
+}
+
+Routine MatchState::SetNextTurnRoutine() {
+    co_await ActionsFinished();
+    if (m_IsMatchOver)
+        co_return;
+    // Everyone who was still to come may have died during the wait.
+    if (ShouldChangeRound()) {
+        BeginRound(m_Round + 1);
+    } else {
+        PassTurnTo(m_AliveEntityIds[GetNextOnTurnIndex()]);
+        AnnounceTurn();
+    }
+}
+
+Routine MatchState::ChangeDeathTurnRoutine(float wait) {
+    const int deadId = m_TurnId;
+    co_await Seconds(wait);
+    if (m_TurnId == deadId)
+        SetNextTurn();
+}
+
+void MatchState::BeginRound(int round) {
+    m_Round = round;
+    PassTurnTo(m_AliveEntityIds.at(0));
+    OnBeforeRoundChanged.Raise(round);
+    OnRoundChanged.Raise(round);
+    AnnounceTurn();
+}
+
+void MatchState::PassTurnTo(int id) {
+    m_PrevTurnEntityId = std::exchange(m_TurnId, id);
+    m_IsTurnChanging = false;
+}
+
+void MatchState::AnnounceTurn() {
+    BeforeTurnAnnounced();
+    OnTurnChanged.Raise(m_TurnId);
+    OnAfterTurnChanged.Raise(m_TurnId);
+}
+
+int MatchState::GetNextOnTurnIndex() const {
+    if (m_TurnId == NOT_SET)
+        return 0;
+    // The join order still knows where an entity stood that died on its turn.
+    for (size_t i = IndexOf(m_EntityIds, m_TurnId) + 1; i < m_EntityIds.size(); ++i) {
+        if (const int index = IndexOf(m_AliveEntityIds, m_EntityIds[i]); index != NOT_SET)
+            return index;
+    }
+    return 0;
+}
+
+bool MatchState::IsTurnOf(int id) const {
+    return m_Round != NOT_SET && m_TurnId == id;
+}
+
+bool MatchState::HasTurnRemaining(int id) const {
+    const int index = IndexOf(m_AliveEntityIds, id);
+    return index != NOT_SET && index >= IndexOf(m_AliveEntityIds, m_TurnId);
+}
+
+void MatchState::AddAction(const Tracked* holder, SyncedAction action) {
+    m_ActiveActions.Add(holder, action);
+}
+
+void MatchState::RemoveAction(const Tracked* holder, SyncedAction action) {
+    m_ActiveActions.Remove(holder, action);
+}
+
+bool MatchState::HasActions(SyncedAction action) const {
+    return std::ranges::count(m_ActiveActions.Kinds(), action) > 0;
+}
+
+bool MatchState::IsOnlyActionOrEmpty(SyncedAction action) const {
+    return AreActionsEmpty() || m_ActiveActions.Kinds() == std::vector{action};
+}
+
+Wait MatchState::ActionsFinished() const {
+    return Until([match = Ref<const MatchState>(this)] { return !match || match->AreActionsEmpty(); });
+}
+
+void MatchState::AddAliveEntity(IEntity& entity) {
+    AddAliveEntityDuringMatch(entity, IsMatchStarted() ? GetEntityOnTurn() : nullptr);
+}
+
+void MatchState::AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster) {
+    const int id = entity.GetId();
+    if (m_AliveEntitiesMap.Contains(id)) {
+        Log::Warning("[MatchState] Couldn't add entity: {}", id);
+        return;
+    }
+    m_AliveEntitiesMap[id] = &entity;
+    const int predecessor = caster ? caster->GetId() : NOT_SET;
+    InsertAfter(m_AliveEntityIds, predecessor, id);
+    InsertAfter(m_EntityIds, predecessor, id);
+}
+
+void MatchState::RemoveAliveEntity(IEntity& entity) {
+    m_DeadEntityNames.push_back(entity.GetName());
+    RemoveAliveEntity(entity.GetId());
+}
+
+void MatchState::RemoveAliveEntity(int id) {
+    if (m_AliveEntitiesMap.Remove(id))
+        std::erase(m_AliveEntityIds, id);
+    else
+        Log::Warning("[MatchState] Couldn't remove entity: {}", id);
+}
+
+bool MatchState::IsEntityDead(int id) const {
+    return !m_AliveEntitiesMap.Contains(id);
+}
+
+MatchState::Entities MatchState::GetAliveEntities() const {
+    Entities alive;
+    for (const auto& [id, entity] : m_AliveEntitiesMap) {
+        if (entity && entity->IsAlive())
+            alive.push_back(entity);
+    }
+    return alive;
+}
+
+MatchState::Entities MatchState::GetAlivePlayers() const {
+    return Filter(GetAliveEntities(), [](IEntity& entity) { return entity.IsPlayer(); });
+}
+
+MatchState::Entities MatchState::GetMyAlivePlayers() const {
+    return Filter(GetAlivePlayers(), [](IEntity& entity) { return entity.IsMine(); });
+}
+
+MatchState::Entities MatchState::GetEntitiesOnRound() const {
+    Entities remaining;
+    for (auto id = std::ranges::find(m_AliveEntityIds, m_TurnId); id != m_AliveEntityIds.end(); ++id) {
+        if (const Ref<IEntity> entity = GetEntity(*id))
+            remaining.push_back(entity);
+    }
+    return remaining;
+}
+
+Ref<IEntity> MatchState::GetEntity(int id) const {
+    const Ref<IEntity>* found = m_AliveEntitiesMap.Find(id);
+    return found ? *found : nullptr;
+}
+
+Ref<IEntity> MatchState::GetEntity(EntityType type) const {
+    return First(GetAliveEntities(), [&](IEntity& entity) { return entity.GetEntityType() == type; });
+}
+
+Ref<IEntity> MatchState::GetMyAlivePlayerEntity() const {
+    return First(GetAlivePlayers(), [](IEntity& entity) { return entity.IsMine(); });
+}
+
+Ref<IEntity> MatchState::GetMyAlivePetPlayerEntity() const {
+    return First(GetMyAlivePlayers(), [](IEntity& entity) { return entity.IsPetController(); });
+}
+
+Ref<IEntity> MatchState::GetAlivePlayerEntity(int team) const {
+    return First(GetAlivePlayers(), [&](IEntity& entity) { return entity.GetTeamID() == team; });
+}
+
+Ref<IEntity> MatchState::GetFirstMustKillEntity() const {
+    for (const auto& [id, entity] : m_AliveEntitiesMap) {
+        if (entity && entity->MustKill())
+            return entity;
+    }
+    return nullptr;
+}
+
+Ref<IEntity> MatchState::GetRandomEnemyEntity() const {
+    const Ref<IEntity> me = GetMyAlivePlayerEntity();
+    if (!me)
+        return nullptr;
+    return First(GetAliveEntities(), [&](IEntity& entity) { return entity.GetTargetType(*me) == TargetType::Enemy; });
+}
+
+Ref<IEntity> MatchState::FindEntity(int id) {
+    return First(FindAll<IEntity>(), [&](IEntity& entity) { return entity.GetId() == id; });
+}

@@ -1,0 +1,75 @@
+#include "match/timing/TurnDurationCounter.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "entities/contracts/IEntity.h"
+#include "foundation/audio/GameAudio.h"
+#include "hud/turn/TurnButtonHandler.h"
+#include "match/referee/MatchState.h"
+#include "modes/unlocks/GameModeTracker.h"
+#include "session/player/ServerConfigurations.h"
+
+namespace {
+
+constexpr float kUntimedSeconds = 100;
+
+} // namespace
+
+float TurnDurationCounter::GetSecondsRemaining() const {
+    const GameMode mode = GameModeTracker::Mode();
+    return mode == GameMode::Challenge || mode == GameMode::Multiplayer_Bot ? m_DurationLeft : kUntimedSeconds;
+}
+
+void TurnDurationCounter::OnUnPause(double secondsAway) {
+    if (secondsAway > 0)
+        m_DurationLeft = std::max(0.0f, m_DurationLeft - static_cast<float>(secondsAway));
+}
+
+void TurnDurationCounter::OnCreate() {
+    MatchState& match = *Find<MatchState>();
+    match.OnTurnChanged.Subscribe(this, &TurnDurationCounter::OnTurnChanged);
+    match.OnMatchEnded.Subscribe(this, &TurnDurationCounter::Stop);
+    m_View.Set("alertSeconds", AlertDuration);
+}
+
+void TurnDurationCounter::OnTurnChanged() {
+    Stop();
+    const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
+    m_IsMyTurn = entity && entity->IsMine();
+    m_ShowedAlert = !m_IsMyTurn;
+    m_MaxTurnDuration = Find<ServerConfigurations>()->Config.TurnDuration;
+    m_DurationLeft = static_cast<float>(m_MaxTurnDuration);
+    m_IsRunning = true;
+    m_View.Set("mine", m_IsMyTurn);
+    m_View.Show();
+}
+
+void TurnDurationCounter::Stop() {
+    m_IsRunning = false;
+    StopAllRoutines();
+    m_Alert.Stop();
+}
+
+void TurnDurationCounter::OnUpdate() {
+    if (!m_IsRunning)
+        return;
+    m_DurationLeft = std::max(0.0f, m_DurationLeft - Time::Delta());
+    m_DurationFill.SetValue(m_DurationLeft, m_MaxTurnDuration);
+    m_DurationFill.SetText(std::to_string(Math::CeilToInt(m_DurationLeft)));
+    if (m_DurationLeft <= AlertDuration && !std::exchange(m_ShowedAlert, true)) {
+        m_Alert.Play();
+        GameAudio::PlaySound("timer-alert");
+    }
+    if (m_DurationLeft > 0)
+        return;
+    m_IsRunning = false;
+    if (m_IsMyTurn)
+        Start(EndTurnRoutine());
+}
+
+Routine TurnDurationCounter::EndTurnRoutine() {
+    const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
+    co_await While([entity] { return entity && !Find<TurnButtonHandler>()->CanChangeTurn(*entity); });
+    if (entity)
+        OnTurnDurationEnded.Raise(entity->IsMine());
+}

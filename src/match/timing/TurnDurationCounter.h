@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "hud/frame/BattleDocks.h"
+#include "match/timing/TurnDuration.h"
+
+/// Limits the local player's turns to the configured length, with a bar and a warning.
+class TurnDurationCounter : public TurnDuration {
+public:
+    /// The seconds left at which the warning shows.
+    static constexpr int AlertDuration = 15;
+
+    float GetSecondsRemaining() const override;
+    /// Time spent in the background counts against the turn.
+    void OnUnPause(double secondsAway);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnTurnChanged();
+    void Stop();
+    Routine EndTurnRoutine();
+
+    int m_MaxTurnDuration = 0;
+    float m_DurationLeft = 0;
+    bool m_IsRunning = false;
+    bool m_IsMyTurn = false;
+    bool m_ShowedAlert = false;
+    ui::View m_View{"match/timing/TurnDurationCounter.qml", BattleDocks::Hud};
+    ui::Bar m_DurationFill{m_View, "turnTime"};
+    ui::Clip m_Alert{m_View, "alert"};
+};

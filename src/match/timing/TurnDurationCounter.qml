@@ -1,0 +1,32 @@
+import QtQuick
+import engine.kit
+
+// The time left in the turn, as a bar along the top, and the number that warns of its end.
+Item {
+    id: root
+
+    property bool mine: false
+    property int alertSeconds: 0
+
+    anchors.fill: parent
+    z: -1
+
+    Bar {
+        id: bar
+        objectName: "turnTime"
+        x: (parent.width - width) / 2
+        y: 10
+        width: 320
+        eased: false
+        ramp: !root.mine ? "iron" : value <= root.alertSeconds ? "red" : "gold"
+
+        Glyph { x: -22; y: -5; width: 36; name: "stopwatch" }
+    }
+    Label { id: alert; anchors.centerIn: parent; opacity: 0; text: root.alertSeconds; title: true; size: 160; color: Theme.textBad; outline: 6 }
+    ParallelAnimation {
+        objectName: "alert"
+        onStopped: alert.opacity = 0
+        NumberAnimation { target: alert; property: "scale"; from: 1.8; to: 1; duration: 350; easing.type: Easing.OutBack }
+        NumberAnimation { target: alert; property: "opacity"; from: 1; to: 0; duration: 1200; easing.type: Easing.InQuart }
+    }
+}
