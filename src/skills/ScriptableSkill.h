@@ -57,6 +57,9 @@ public:
     ScriptableSkill(const ScriptableSkill&) = delete;
     virtual ~ScriptableSkill() = default;
 
+    /// Checks, once every catalog has loaded, the fighters and skills that `node` names: fighters name skills too.
+    virtual void CheckReferences(const ContentNode& /*node*/) const {}
+
     /// This skill as a member of a family, or null.
     template <typename Family>
     const Family* As() const {
@@ -76,6 +79,8 @@ public:
     virtual bool CanLandOn(const Hex&) const { return true; }
     /// Whether it breaks ores and map objects.
     virtual bool CanHitObjects() const { return false; }
+    /// False for the classes that make fighters which only this device would know of.
+    virtual bool WorksOnline() const { return true; }
 
     // Numbers
 

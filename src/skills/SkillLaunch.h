@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
+class Hex;
 class IEntity;
 class ScriptableSkill;
 
@@ -15,7 +16,11 @@ struct SkillLaunch {
     /// Each is null when its object is gone or is no fighter.
     Ref<IEntity> CasterEntity() const;
     Ref<IEntity> TargetEntity() const;
+    Hex* TargetHex() const;
 };
+
+/// The hex of a target that is an entity or a tile; null for anything else.
+Hex* HexOf(const SceneObject& target);
 
 /// A whole cast, as a launcher announces it: once before its effect and once after.
 struct SkillLaunchData {

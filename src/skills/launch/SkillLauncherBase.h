@@ -21,7 +21,7 @@ protected:
     void Announce(SkillLaunchData cast, bool isBefore);
 
     void TurnTowards(const SceneObject& target);
-    void PlayAttack();
+    void PlayAttack(const ScriptableSkill& skill);
 
 private:
     SkillCooldowns m_Cooldowns;

@@ -11,16 +11,22 @@ public:
 
     explicit SummoningSkill(const ContentNode& node);
 
+    void CheckReferences(const ContentNode& node) const override;
     bool CanLandOn(const Hex& hex) const override;
     DetailPieces GetDetailsPieces(const IEntity* caster) const override;
     TileTarget GetAITileTarget(const AITargetData&) const override { return TileTarget::EmptySafe; }
 
 protected:
-    SummoningSkill(const ContentNode& node, std::vector<std::string> pool);
+    SummoningSkill(const ContentNode& node, const std::vector<ContentNode>& pool);
 
     void OnServerLaunch(const SkillLaunch& launch) const override;
-    virtual std::string GetSummonName() const;
+    /// Summons on another tile than the one that was aimed at.
+    void SummonElsewhere(Hex& hex, const SkillLaunch& launch) const;
 
+private:
+    int GetLimit(const IEntity& caster) const;
     /// Does nothing on a tile that is taken or impassable.
-    void Summon(Hex& hex, IEntity& caster) const;
+    void Summon(Hex& hex, const IEntity& caster) const;
+
+    std::string m_DescEntityName;
 };

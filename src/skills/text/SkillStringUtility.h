@@ -11,6 +11,13 @@ class ScriptableSkill;
 /// The rich-text phrases of which the descriptions of skills, statuses, tiles and orbs are made.
 namespace SkillStringUtility {
 
+// Inline pictures; each ends with a blank.
+std::string GetHPIcon();
+std::string GetAPIcon();
+std::string GetMPIcon();
+std::string GetCriticalIcon();
+std::string GetHealingIcon();
+
 /// 0.25 gives "25%".
 std::string GetPercentage(float value);
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "skills/ScriptableSkill.h"
+#include "skills/tiles/TileKind.h"
 
 /// A skill that turns the affected tiles into one kind.
 class HexSkill : public ScriptableSkill {
 public:
-    static constexpr int kRandomKind = -1;
-
-    /// A tile kind, or `kRandomKind` for any passable one.
+    /// A tile kind, or -1 for any passable one.
     int HexDataID = 0;
 
     explicit HexSkill(const ContentNode& node);
 
-    bool LaysImpassableTiles() const;
     TileTarget AITileTarget() const { return m_AITileTarget; }
+    bool LaysImpassableTiles() const { return m_Kind.IsImpassable(); }
 
     bool CanLandOn(const Hex& hex) const override;
     DetailPieces GetDetailsPieces(const IEntity* caster) const override;
@@ -24,6 +23,8 @@ protected:
     void OnServerLaunch(const SkillLaunch& launch) const override;
     int GetDetailIntentIndex() const override { return 1; }
 
+    TileKind m_Kind;
+
 private:
-    TileTarget m_AITileTarget = TileTarget::Ignore;
+    TileTarget m_AITileTarget;
 };
