@@ -110,6 +110,8 @@ public:
     std::string GetSkillTypesText() const;
     std::string GetCastableTargetsText() const;
     std::string GetCritDetails(const IEntity& caster) const;
+    /// The colour ramp of this skill's glyph, which dyes its effects too.
+    std::string GetRamp() const;
 
     // What an AI asks
 
@@ -142,8 +144,6 @@ protected:
     virtual int GetDetailIntentIndex() const { return -1; }
     virtual StatusTargetType GetStatusRecipient() const { return StatusTargetType::Target; }
 
-    /// The colour ramp of this skill's glyph, which dyes its effects too.
-    std::string GetRamp() const;
     /// The main effect for the target that was aimed at, the secondary one for any other.
     void DoTargetEffect(const SkillLaunch& launch, bool isCastTarget, int repeat = 0) const;
     void DoEffect(SceneObject& target, const SkillEffect& effect) const;

@@ -14,6 +14,7 @@ class GenericSkillCardUI : public ui::Widget {
 public:
     GenericSkillCardUI(ui::View& view, std::string name);
 
+    /// Removes the info rows too, so add them afterwards.
     void SetData(const ScriptableSkill& skill, const IEntity* caster = nullptr);
     /// Adds a row under the description, such as "Unlocks at" and "Level 5".
     void CreateInfoItem(const std::string& title, const std::string& content);

@@ -69,13 +69,13 @@ public:
     /// Never drawn as a new recipe.
     bool IsDisabled = false;
 
-    explicit PassiveSkill(const ContentNode& node);
+    PassiveSkill(const ContentNode& node, std::vector<PassiveTrigger> triggers);
     PassiveSkill(const PassiveSkill&) = delete;
     virtual ~PassiveSkill() = default;
 
     /// Does nothing unless the passive answers that trigger.
     void TriggerPassive(const PassiveUpdateData& data) const;
-    virtual std::vector<PassiveTrigger> GetTriggers() const = 0;
+    const std::vector<PassiveTrigger>& GetTriggers() const { return m_Triggers; }
 
     virtual std::string GetDescription() const = 0;
     virtual std::string GetShortDescription() const { return GetDescription(); }
@@ -86,4 +86,7 @@ public:
 
 protected:
     virtual void OnTrigger(const PassiveUpdateData& data) const = 0;
+
+private:
+    std::vector<PassiveTrigger> m_Triggers;
 };

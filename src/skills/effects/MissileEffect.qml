@@ -1,0 +1,5 @@
+// A bolt of magic.
+Projectile {
+    sprite: dyed("missile")
+    arc: [0, 26, -26][repeat % 3]
+}
