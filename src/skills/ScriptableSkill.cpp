@@ -24,13 +24,18 @@ Number ReadAmount(const ContentNode& node, std::string_view field) {
 } // namespace
 
 ScriptableSkill::ScriptableSkill(const ContentNode& node)
-    : ID(node.Get<int>("ID")), Name(node.Get<std::string>("Name")), APCost(ReadAmount<int>(node, "APCost")),
-      Cooldown(ReadAmount<int>(node, "Cooldown")), PreCooldown(ReadAmount<int>(node, "PreCooldown")),
-      Range(ReadAmount<float>(node, "Range")), AoeRange(ReadAmount<int>(node, "AoeRange")),
+    : ID(node.Get<int>("ID")),
+      Name(node.Get<std::string>("Name")),
+      APCost(ReadAmount<int>(node, "APCost")),
+      Cooldown(ReadAmount<int>(node, "Cooldown")),
+      PreCooldown(ReadAmount<int>(node, "PreCooldown")),
+      Range(ReadAmount<float>(node, "Range")),
+      AoeRange(ReadAmount<int>(node, "AoeRange")),
       CritChance(ReadAmount<float>(node, "CritChance")),
       CastableTargets(node.Get<std::vector<TargetType>>("CastableTargets")),
       AffectedTargets(node.Get("AffectedTargets", CastableTargets)),
-      StatusTargets(node.Get("StatusTargets", CastableTargets)), Sprite(node["Sprite"].Sprite()) {
+      StatusTargets(node.Get("StatusTargets", CastableTargets)),
+      Sprite(node["Sprite"].Sprite()) {
     if (CastableTargets.empty())
         node["CastableTargets"].Fail("must name at least one kind of target");
     node.Read("IsDisabled", IsDisabled);

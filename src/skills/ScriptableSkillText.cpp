@@ -53,6 +53,7 @@ std::string ScriptableSkill::GetDamageText(int baseDamage, const IEntity* caster
 }
 
 std::string ScriptableSkill::GetDamageText(int baseDamage, DamageType type, const IEntity* caster) const {
-    const int damage = caster ? SkillDamageExtensions::GetCalculatedDamage(baseDamage, *caster, type, false) : baseDamage;
+    const int damage =
+        caster ? SkillDamageExtensions::GetCalculatedDamage(baseDamage, *caster, type, false) : baseDamage;
     return GetColoredDamageString(*this, type, baseDamage, damage);
 }

@@ -27,6 +27,8 @@ public:
     /// Reads a text that must be the id of a fighter that the computer plays.
     static const AIEntityTemplate& Read(const ContentNode& id);
 
+    std::string GetName() const override { return Name; }
+
 protected:
     void AddEntity(SceneObject& object) const override;
     virtual void AddPersonality(SceneObject& object) const = 0;

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneSets.h"
 #include "foundation/audio/GameAudio.h"
+#include "foundation/cards/ZoomedSkillCardUI.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/effects/UIPressEffect.h"
 #include "foundation/popups/ConfirmationUI.h"
@@ -8,6 +9,7 @@
 #include "foundation/popups/NotificationUI.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/tooltips/TooltipUI.h"
 #include "foundation/transitions/UITransition.h"
 
 void AddOverlays(SceneBuilder& scene) {
@@ -19,6 +21,8 @@ void AddOverlays(SceneBuilder& scene) {
     scene.Add<ModularPopupUI>();
     scene.Add<ConfirmationUI>();
     scene.Add<ProcessPanelUI>();
+    scene.Add<TooltipUI>();
+    scene.Add<ZoomedSkillCardUI>();
     scene.Add<CurrencyEffectUI>();
     scene.Add<UIPressEffect>();
 }

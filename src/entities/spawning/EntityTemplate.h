@@ -30,6 +30,8 @@ public:
     /// Gives `object` all the components of the fighter: its rules, its figure, and what floats over it.
     void Assemble(SceneObject& object) const;
 
+    /// What its fighters are called, for those whose name does not come from a player.
+    virtual std::string GetName() const { return Id; }
     /// The picture of the whole figure, and of its head, for screens outside a match.
     std::string GetSprite() const;
     std::string GetHeadSprite() const;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "foundation/backkey/BackPressMono.h"
 #include "foundation/cards/GenericSkillCardUI.h"
 
 /// One skill's card, large, over whatever is on screen.
-class ZoomedSkillCardUI : public Component {
+class ZoomedSkillCardUI : public BackPressMono {
 public:
     void Show(const ScriptableSkill& skill);
     /// With the caster's numbers; does nothing when the caster is gone.
@@ -13,6 +13,7 @@ public:
     void CreateInfoItem(const std::string& title, const std::string& content);
     void HideClick();
     bool IsShown() const { return m_View.IsVisible(); }
+    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;

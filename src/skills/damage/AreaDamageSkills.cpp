@@ -119,7 +119,9 @@ protected:
     }
 
     virtual void Terramorph(const Hex& centre) const { m_Kind.LayAround(&centre, m_HexAoeRange); }
-    DetailPieces GetExtraPieces(const IEntity*) const override { return {TileKind::GetRandomizeString({m_Kind}, false)}; }
+    DetailPieces GetExtraPieces(const IEntity*) const override {
+        return {TileKind::GetRandomizeString({m_Kind}, false)};
+    }
     int GetDetailIntentIndex() const override { return 3; }
 
     TileKind m_Kind;
@@ -141,7 +143,9 @@ private:
         }
     }
 
-    DetailPieces GetExtraPieces(const IEntity*) const override { return {"Surround target with " + m_Kind.GetHexString()}; }
+    DetailPieces GetExtraPieces(const IEntity*) const override {
+        return {"Surround target with " + m_Kind.GetHexString()};
+    }
     int GetDetailIntentIndex() const override { return -1; }
 };
 

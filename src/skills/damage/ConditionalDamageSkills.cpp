@@ -19,8 +19,10 @@ namespace {
 class DamageMultiplierSkill : public DamageSkill {
 public:
     explicit DamageMultiplierSkill(const ContentNode& node)
-        : DamageSkill(node), m_Limit(node.Get<float>("HPToDoubleDamage")),
-          m_IsLowerHPRequired(node.Get("IsLowerHPRequired", false)), m_Multiplier(node.Get("Multiplier", 2)) {}
+        : DamageSkill(node),
+          m_Limit(node.Get<float>("HPToDoubleDamage")),
+          m_IsLowerHPRequired(node.Get("IsLowerHPRequired", false)),
+          m_Multiplier(node.Get("Multiplier", 2)) {}
 
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
@@ -74,7 +76,8 @@ private:
     }
 
     DetailPieces GetExtraPieces(const IEntity*) const override {
-        return {fmt::format("Deals {}X damage if target is on {}", Text::Decimal(m_Multiplier, 0), m_Kind.GetHexString())};
+        return {
+            fmt::format("Deals {}X damage if target is on {}", Text::Decimal(m_Multiplier, 0), m_Kind.GetHexString())};
     }
 
     TileKind m_Kind;
@@ -100,8 +103,10 @@ private:
 class DamageStatusDamageSkill : public DamageSkill {
 public:
     explicit DamageStatusDamageSkill(const ContentNode& node)
-        : DamageSkill(node), m_Status(node.Get<StatusType>("Status")),
-          m_SecondType(node.Get<DamageType>("StatusDamageType")), m_SecondDamage(node.Get<int>("StatusDamage")) {
+        : DamageSkill(node),
+          m_Status(node.Get<StatusType>("Status")),
+          m_SecondType(node.Get<DamageType>("StatusDamageType")),
+          m_SecondDamage(node.Get<int>("StatusDamage")) {
         m_DamageType = node.Get<DamageType>("DamageType");
     }
 

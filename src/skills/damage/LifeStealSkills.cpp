@@ -86,7 +86,9 @@ public:
 
 private:
     bool MayStealLife(const SkillLaunch& launch) const override { return TargetHas(launch, m_Status); }
-    DetailPieces GetExtraPieces(const IEntity*) const override { return {GetLifeStealString() + IfTargetHas(m_Status)}; }
+    DetailPieces GetExtraPieces(const IEntity*) const override {
+        return {GetLifeStealString() + IfTargetHas(m_Status)};
+    }
 
     StatusType m_Status;
 };
@@ -135,7 +137,8 @@ private:
 class DamageRestoreTargetSkill : public DamageHealSkill {
 public:
     explicit DamageRestoreTargetSkill(const ContentNode& node)
-        : DamageHealSkill(node), m_EntityType(node.Get<EntityType>("EntityType")),
+        : DamageHealSkill(node),
+          m_EntityType(node.Get<EntityType>("EntityType")),
           m_ChannelEffect(SkillEffect::Read(node, "ChannelEffect", GetRamp())) {}
 
 private:

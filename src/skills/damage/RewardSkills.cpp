@@ -17,7 +17,9 @@ struct PointReward {
     int MP = 0;
 
     void GiveTo(IEntity& caster) const { MP != 0 ? caster.IncreaseMP(MP) : caster.IncreaseAP(AP); }
-    std::string GetText() const { return MP != 0 ? GetMPString(MP, false, false, false) : GetAPString(AP, false, false); }
+    std::string GetText() const {
+        return MP != 0 ? GetMPString(MP, false, false, false) : GetAPString(AP, false, false);
+    }
 };
 
 /// Rewards its caster for a hit that kills.
@@ -175,8 +177,9 @@ private:
     }
 
     DetailPieces GetExtraPieces(const IEntity*) const override {
-        return {fmt::format("Exhaust all {} from caster", GetMPIcon()),
-                fmt::format("+{} {} per exhausted {}", GetPercentage(m_CritChancePerMP), GetCriticalIcon(), GetMPIcon())};
+        return {
+            fmt::format("Exhaust all {} from caster", GetMPIcon()),
+            fmt::format("+{} {} per exhausted {}", GetPercentage(m_CritChancePerMP), GetCriticalIcon(), GetMPIcon())};
     }
 
     float m_CritChancePerMP;

@@ -9,7 +9,8 @@
 #include <fmt/format.h>
 
 DurationSkill::DurationSkill(const ContentNode& node)
-    : ScriptableSkill(node), Duration(node.Get("Duration", kLongestDuration + 1)),
+    : ScriptableSkill(node),
+      Duration(node.Get("Duration", kLongestDuration + 1)),
       m_PersistentEffect(SkillEffect::Read(node, "PersistentEffect", GetRamp())) {}
 
 DetailPieces DurationSkill::GetDetailsPieces(const IEntity* caster) const {

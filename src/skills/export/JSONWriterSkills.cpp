@@ -26,10 +26,18 @@ nlohmann::ordered_json ToJson(const WritableSkillData& row) {
 } // namespace
 
 WritableSkillData::WritableSkillData(const ScriptableSkill& skill)
-    : ID(skill.ID), IsDisabled(skill.IsDisabled), Name(skill.Name), Description(skill.GetWritableDetailsText()),
-      APCost(skill.APCost), Range(static_cast<int>(skill.Range)), AoERange(skill.AoeRange), Cooldown(skill.Cooldown),
-      PreCooldown(skill.PreCooldown), MainType(static_cast<int>(skill.MainType)),
-      SubType(static_cast<int>(skill.SubType)), UseFoW(skill.UseFoW) {}
+    : ID(skill.ID),
+      IsDisabled(skill.IsDisabled),
+      Name(skill.Name),
+      Description(skill.GetWritableDetailsText()),
+      APCost(skill.APCost),
+      Range(static_cast<int>(skill.Range)),
+      AoERange(skill.AoeRange),
+      Cooldown(skill.Cooldown),
+      PreCooldown(skill.PreCooldown),
+      MainType(static_cast<int>(skill.MainType)),
+      SubType(static_cast<int>(skill.SubType)),
+      UseFoW(skill.UseFoW) {}
 
 namespace JSONWriterSkills {
 

@@ -6,8 +6,12 @@
 #include <algorithm>
 
 PassiveSkill::PassiveSkill(const ContentNode& node, std::vector<PassiveTrigger> triggers)
-    : Id(node.Get<int>("Id")), PassiveName(node.Get<std::string>("Name")), Rarity(node.Get<::Rarity>("Rarity")),
-      Type(node.Get<OrbType>("Type")), IsDisabled(node.Get("IsDisabled", false)), m_Triggers(std::move(triggers)) {}
+    : Id(node.Get<int>("Id")),
+      PassiveName(node.Get<std::string>("Name")),
+      Rarity(node.Get<::Rarity>("Rarity")),
+      Type(node.Get<OrbType>("Type")),
+      IsDisabled(node.Get("IsDisabled", false)),
+      m_Triggers(std::move(triggers)) {}
 
 void PassiveSkill::TriggerPassive(const PassiveUpdateData& data) const {
     if (data.HostEntity && std::ranges::find(m_Triggers, data.Trigger) != m_Triggers.end())

@@ -79,7 +79,8 @@ private:
 class PassiveUseSkillRefreshAP : public PassiveSkill {
 public:
     explicit PassiveUseSkillRefreshAP(const ContentNode& node)
-        : PassiveSkill(node, {PassiveTrigger::OnMySkillLaunched}), m_AP(node.Get<int>("APRefresh")),
+        : PassiveSkill(node, {PassiveTrigger::OnMySkillLaunched}),
+          m_AP(node.Get<int>("APRefresh")),
           m_SkillType(node.Get<SkillType>("SkillType")) {}
 
     std::string GetDescription() const override {

@@ -41,7 +41,8 @@ private:
 class PassiveSkillTypeStats : public StatPassive {
 public:
     explicit PassiveSkillTypeStats(const ContentNode& node)
-        : StatPassive(node, PassiveTrigger::OnMatchStarted), m_SkillType(node.Get<SkillType>("SkillType")),
+        : StatPassive(node, PassiveTrigger::OnMatchStarted),
+          m_SkillType(node.Get<SkillType>("SkillType")),
           m_SkillCount(node.Get<int>("SkillCount")) {}
 
     std::string GetDescription() const override {

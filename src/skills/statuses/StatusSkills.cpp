@@ -40,7 +40,9 @@ class EachStatusSkill : public ScriptableSkill {
 public:
     explicit EachStatusSkill(const ContentNode& node) : ScriptableSkill(node), m_Stacks(node.Get<int>("Stacks")) {}
 
-    bool CanAICastSkill(const AITargetData& data) const override { return SkillActions::HasAnyStatus(data.TargetEntity); }
+    bool CanAICastSkill(const AITargetData& data) const override {
+        return SkillActions::HasAnyStatus(data.TargetEntity);
+    }
 
 protected:
     int m_Stacks;

@@ -16,7 +16,8 @@
 SummoningSkill::SummoningSkill(const ContentNode& node) : SummoningSkill(node, {node["SummonEntity"]}) {}
 
 SummoningSkill::SummoningSkill(const ContentNode& node, const std::vector<ContentNode>& pool)
-    : ScriptableSkill(node), MaxSummons(node.Get("MaxSummons", 1)),
+    : ScriptableSkill(node),
+      MaxSummons(node.Get("MaxSummons", 1)),
       m_DescEntityName(node.Get<std::string>("DescEntityName", {})) {
     for (const ContentNode& id : pool)
         SummonEntities.push_back(id.As<std::string>());
@@ -29,7 +30,8 @@ bool SummoningSkill::CanLandOn(const Hex& hex) const {
 }
 
 void SummoningSkill::CheckReferences(const ContentNode& node) const {
-    for (const ContentNode& id : node.Has("SummonEntity") ? std::vector{node["SummonEntity"]} : node.Items("SummonEntityPool"))
+    for (const ContentNode& id :
+         node.Has("SummonEntity") ? std::vector{node["SummonEntity"]} : node.Items("SummonEntityPool"))
         EntityTemplates::Read(id);
 }
 

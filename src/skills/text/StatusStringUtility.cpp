@@ -37,8 +37,9 @@ OrderedMap<StatusType, int> GetStatusMap(const std::vector<StatusType>& statusTy
 std::vector<std::string> GetSkillDescription(const std::vector<StatusType>& statusTypes, StatusTargetType targetType) {
     std::vector<std::string> lines;
     for (const auto& [type, stacks] : GetStatusMap(statusTypes)) {
-        lines.push_back(fmt::format("Apply {}{} ({})", stacks > 1 ? WithStacks(type, stacks) : GetStatusNameColored(type),
-                                    Recipient(targetType), Statuses::Instance().GetStatus(type).GetDescription(stacks)));
+        lines.push_back(
+            fmt::format("Apply {}{} ({})", stacks > 1 ? WithStacks(type, stacks) : GetStatusNameColored(type),
+                        Recipient(targetType), Statuses::Instance().GetStatus(type).GetDescription(stacks)));
     }
     return lines;
 }

@@ -27,14 +27,16 @@ private:
 /// Takes AP from everybody else and, when cast on the caster, deals the board afresh.
 class HexMapAPAllSkill : public HexMapSkill {
 public:
-    explicit HexMapAPAllSkill(const ContentNode& node) : HexMapSkill(node), m_APReduction(node.Get<int>("APReduction")) {}
+    explicit HexMapAPAllSkill(const ContentNode& node)
+        : HexMapSkill(node), m_APReduction(node.Get<int>("APReduction")) {}
 
     std::vector<std::string> GetCustomTargetIds(const SceneObject& caster) const override {
         return SkillActions::GetAliveIdsExcept(caster);
     }
 
     DetailPieces GetDetailsPieces(const IEntity*) const override {
-        return {GetDealText(), fmt::format("Other characters lose {} {}", m_APReduction, SkillStringUtility::GetAPIcon())};
+        return {GetDealText(),
+                fmt::format("Other characters lose {} {}", m_APReduction, SkillStringUtility::GetAPIcon())};
     }
 
 private:
