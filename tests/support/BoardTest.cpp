@@ -21,8 +21,8 @@ BoardTest::~BoardTest() {
     LoadScene([](SceneBuilder&) {});
 }
 
-void BoardTest::LoadBoard(const std::vector<std::string>& picture, const SceneRecipe& extras) {
-    LoadScene([&](SceneBuilder& scene) {
+void BoardTest::LoadBoard(const std::vector<std::string>& picture, const SceneRecipe& extras, std::string sceneName) {
+    const SceneRecipe recipe = [&](SceneBuilder& scene) {
         if (extras)
             extras(scene);
         if (!Find<MatchState>())
@@ -37,7 +37,8 @@ void BoardTest::LoadBoard(const std::vector<std::string>& picture, const SceneRe
         scene.Add<MatchPlayerSkills>();
         if (m_HasControls)
             AddBoardControls(scene);
-    });
+    };
+    LoadScene(recipe, std::move(sceneName));
     Board().CreateMap(picture.empty() ? MapData("Test") : MapData::FromPicture("Test", picture));
 }
 

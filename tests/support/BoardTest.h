@@ -19,7 +19,9 @@ protected:
 
     /// `picture` is a layout as in content/board/README.md, top line first; without one the board is plain and 8 by 6.
     /// `extras` adds to the scene, and may bring its own kind of `HexMapState` or referee.
-    void LoadBoard(const std::vector<std::string>& picture = {}, const SceneRecipe& extras = {});
+    /// The name of the scene decides the mode.
+    void LoadBoard(const std::vector<std::string>& picture = {}, const SceneRecipe& extras = {},
+                   std::string sceneName = "Test");
 
     /// `fighter` is the id of a fighter in content, or one written out as JSON.
     IEntity& Place(std::string_view fighter, const std::string& hexId, int team);

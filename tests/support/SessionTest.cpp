@@ -9,6 +9,7 @@
 #include "session/gateway/BackendLink.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/player/PlayerDataSaver.h"
+#include "support/BoardTest.h"
 
 template <typename Base>
 void WithSession<Base>::LogIn(AddManagersTo addManagers, const nlohmann::json& account) {
@@ -77,3 +78,4 @@ nlohmann::json WithSession<Base>::Veteran() {
 
 template class WithSession<GameTest>;
 template class WithSession<ScreenTest>;
+template class WithSession<BoardTest>;
