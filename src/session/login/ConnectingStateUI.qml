@@ -19,9 +19,9 @@ Item {
 
     Repeater {
         model: [
-            { sprite: "companions/ranger", x: 580, y: 552, size: 190 },
-            { sprite: "enemies/moss-golem", x: 722, y: 552, size: 215, facesLeft: true },
-            { sprite: "pets/ember-fox", x: 505, y: 608, size: 130 },
+            { sprite: "companions/ranger", x: 548, y: 550, size: 185 },
+            { sprite: "enemies/moss-golem", x: 742, y: 552, size: 215, facesLeft: true },
+            { sprite: "pets/ember-fox", x: 498, y: 612, size: 130 },
             { sprite: "enemies/goblin", x: 778, y: 608, size: 150, facesLeft: true },
             { sprite: "hero/body-plate-back+hero/base-body+hero/shoes-sabatons+hero/body-plate+hero/main-sword+hero/base-hands"
                       + "+hero/base-head+hero/face-bold+hero/head-plumed-helm+hero/off-kite-shield", x: 640, y: 612, size: 225 }
@@ -47,6 +47,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Hexbound"
             title: true
+            height: 150
             size: 128
             color: "#fff3c0"
             shade: "#f5a524"

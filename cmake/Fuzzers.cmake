@@ -1,0 +1,10 @@
+# One libFuzzer program for each file of tools/fuzz: `cmake --build build --target fuzz-wire`. They see into the code
+# only when it is built with -DHEXBOUND_SANITIZERS=address,undefined,fuzzer-no-link.
+file(GLOB fuzz_sources CONFIGURE_DEPENDS tools/fuzz/*.cpp)
+foreach(source ${fuzz_sources})
+    cmake_path(GET source STEM name)
+    add_executable(fuzz-${name} EXCLUDE_FROM_ALL ${source})
+    target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz-${name} PRIVATE ${server_layers})
+endforeach()

@@ -1,0 +1,182 @@
+#include "UnreliableServer.h"
+#include "engine/core/Log.h"
+#include "server/player/Accounts.h"
+#include "session/gateway/ConnectionUI.h"
+#include "session/player/PlayerDataSaver.h"
+#include "session/startup/QuitApplication.h"
+
+using namespace testing;
+
+namespace {
+
+class GatewayTest : public UnreliableServerTest {
+protected:
+    void SetUp() override {
+        LogInWithPanels();
+        m_StartingGold = Stored()["Currencies"]["SC"];
+    }
+
+    void LogInWithPanels() {
+        LogIn([](SceneObject& root) {
+            root.Add<ConnectionUI>();
+            root.Add<QuitApplication>();
+        });
+    }
+
+    int Earned() { return Stored()["Currencies"]["SC"].get<int>() - m_StartingGold; }
+
+    int m_StartingGold = 0;
+};
+
+TEST_F(GatewayTest, ABurstIsSpacedOut) {
+    const double start = Time::RealNow();
+    for (int i = 0; i < 3; ++i)
+        m_API->CloudAddCurrency("SC", 10);
+    ASSERT_TRUE(Settle());
+    const auto after = [start](double seconds) { return DoubleNear(start + seconds, 0.05); };
+    EXPECT_THAT(m_Network->TimesOf("addCurrency2"), ElementsAre(after(0), after(1.6), after(3.2)));
+}
+
+TEST_F(GatewayTest, ALaterWriteNeverOvertakesOneThatIsBeingSentAgain) {
+    m_Network->IsDown = true;
+    m_API->SaveUserData("name_changes", "old");
+    WaitSeconds(8);
+    m_Network->IsDown = false;
+    m_API->SaveUserData("name_changes", "new");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Stored()["UserData"]["name_changes"], "new");
+}
+
+TEST_F(GatewayTest, TheFourteenthPendingCallShowsThePanel) {
+    for (int i = 0; i < 13; ++i)
+        m_API->CloudAddCurrency("SC", 1);
+    EXPECT_FALSE(Find<ConnectionUI>()->IsShown());
+    m_API->CloudAddCurrency("SC", 1);
+    WaitSeconds(4.9f);
+    EXPECT_TRUE(Find<ConnectionUI>()->IsShown());
+    WaitSeconds(0.2f);
+    EXPECT_FALSE(Find<ConnectionUI>()->IsShown());
+}
+
+TEST_F(GatewayTest, ACallWhoseAnswerIsLostAppliesOnceAndStillReachesItsCaller) {
+    m_Network->LoseAnswerOf = "addCurrency2";
+    int answers = 0;
+    m_API->Call("addCurrency2", {{"key", "SC"}, {"value", "7"}},
+                {&m_Listener, [&](const CloudAnswer& answer) { answers += answer.IsSuccess(); }},
+                {&m_Listener, [] { ADD_FAILURE() << "a call that ran was reported as failed"; }});
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(2));
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Earned(), 7);
+}
+
+TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACall) {
+    m_Network->IsDown = true;
+    int failures = 0;
+    bool wasTold = false;
+    m_API->OnRequestFailed.Subscribe(&m_Listener, [&] { ++failures; });
+    m_API->CloudUpdatePlayerData("name_changes", "1", {}, {&m_Listener, [&] { wasTold = true; }}, false);
+    m_API->CloudAddCurrency("SC", 3);
+    WaitSeconds(120);
+    EXPECT_TRUE(wasTold);
+    EXPECT_EQ(m_API->GetDataRequests(), 1);
+    EXPECT_THAT(failures, AllOf(Ge(15), Le(20)));
+
+    m_Network->IsDown = false;
+    WaitSeconds(8.1f);
+    EXPECT_EQ(Earned(), 3);
+    EXPECT_FALSE(Stored()["UserData"].contains("name_changes"));
+}
+
+TEST_F(GatewayTest, ARefusedCallEndsReleasesItsCallerAndHoldsUpNothing) {
+    std::optional<bool> success;
+    m_API->Call("addCurrency2", {{"key", "SC"}, {"value", "-1"}},
+                {&m_Listener, [&](const CloudAnswer& answer) { success = answer.IsSuccess(); }});
+    m_API->CloudAddCurrency("SC", 2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(success, false);
+    EXPECT_EQ(Earned(), 2);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("addCurrency2 was refused")));
+}
+
+TEST_F(GatewayTest, WhatARunLeavesUnsentIsInTheNextLoginsPayloadExactlyOnce) {
+    m_Network->LoseAnswerOf = "addCurrency2";
+    m_API->CloudAddCurrency("SC", 1);
+    m_API->CloudAddCurrency("SC", 10);
+    Find<PlayerDataSaver>()->AddSaveData("build_saves", "{}");
+    Step(2);
+
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        LogInWithPanels();
+        EXPECT_EQ(m_Login->Info().GetBalance("SC"), m_StartingGold + 11);
+        EXPECT_EQ(m_Login->Info().FindReadOnlyData("build_saves"), "{}");
+    }
+}
+
+TEST_F(GatewayTest, ARefusedSessionLeavesALastingNoticeAndTheNextLoginSavesWhatWaited) {
+    OnServer([](server::Context& context, server::Player& player) { server::Accounts(context).StartSession(player, "tablet"); });
+    m_API->CloudAddCurrency("SC", 5);
+    Step(3);
+    Find<ConnectionUI>()->ShowBadConnectionPanel(3);
+    WaitSeconds(60);
+    EXPECT_TRUE(Find<ConnectionUI>()->IsSessionNoticeShown());
+    EXPECT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(1));
+
+    m_Login->Authenticate();
+    ASSERT_TRUE(StepUntil([&] { return m_Login->IsOK(); }));
+    EXPECT_EQ(m_Login->Info().GetBalance("SC"), m_StartingGold + 5);
+}
+
+TEST_F(GatewayTest, TheSaverSendsTheLatestValuesEveryIntervalAndOnPauseAndLosesNoneToAnOutage) {
+    const auto saver = Find<PlayerDataSaver>();
+    saver->AddSaveData("equipment", "first");
+    saver->AddSaveData("equipment", "second");
+    WaitSeconds(44);
+    EXPECT_THAT(m_Network->TimesOf("updatePlayerReadOnlyDataMany"), IsEmpty());
+    WaitSeconds(2);
+    EXPECT_EQ(Stored()["ReadOnlyData"]["equipment"], "second");
+
+    m_Network->IsDown = true;
+    saver->AddSaveData("equipment", "third");
+    saver->AddSaveData("companions", "kept");
+    WaitSeconds(50);
+    saver->AddSaveData("equipment", "fourth");
+    Engine::Current().OnFocusChanged.Raise(false);
+    m_Network->IsDown = false;
+    WaitSeconds(10);
+    EXPECT_EQ(Stored()["ReadOnlyData"]["equipment"], "fourth");
+    EXPECT_EQ(Stored()["ReadOnlyData"]["companions"], "kept");
+}
+
+TEST_F(GatewayTest, QuittingSavesWithoutThePacing) {
+    for (int i = 0; i < 10; ++i)
+        m_API->CloudAddCurrency("SC", 1);
+    Find<PlayerDataSaver>()->AddSaveData("equipment", "worn");
+    Engine::Current().RequestClose();
+    ASSERT_TRUE(StepUntil([] { return Engine::Current().HasQuit(); }, 1));
+    EXPECT_EQ(Earned(), 10);
+    EXPECT_EQ(Stored()["ReadOnlyData"]["equipment"], "worn");
+}
+
+TEST_F(GatewayTest, QuittingDoesNotWaitForeverForAServerThatIsGone) {
+    m_Network->IsDown = true;
+    m_API->CloudAddCurrency("SC", 1);
+    Engine::Current().RequestClose();
+    EXPECT_TRUE(StepUntil([] { return Engine::Current().HasQuit(); }, 5));
+}
+
+TEST_F(GatewayTest, TheMultiplayerStateIsAlwaysReported) {
+    const std::pair<TextMap, MultiplayerState> cases[] = {{{{"multiplayer_state", "2"}}, MultiplayerState::Online},
+                                                          {{{"multiplayer_state", "soon"}}, MultiplayerState::Maintenance},
+                                                          {{}, MultiplayerState::Offline}};
+    for (const auto& [titleData, expected] : cases) {
+        m_Network->Tamper = [result = DataResult{titleData}](const std::string&, net::Answer& answer) { answer.Result = result; };
+        std::optional<MultiplayerState> reported;
+        m_API->FetchMultiplayerState({&m_Listener, [&](MultiplayerState state) { reported = state; }});
+        Step();
+        EXPECT_EQ(reported, expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "UnreliableServer.h"
+#include "session/player/PlayerData.h"
+#include "session/player/ServerConfigurations.h"
+
+#include <fstream>
+
+using namespace testing;
+using enum ConnectingPhase;
+
+namespace {
+
+class LoginTest : public UnreliableServerTest {
+protected:
+    void SetUp() override { Begin(); }
+
+    void Begin() {
+        m_Phases.clear();
+        Launch();
+        m_Login->OnAuthStateChanged.Subscribe(&m_Listener, [this](ConnectingPhase phase) { m_Phases.push_back(phase); });
+    }
+
+    void Tamper(std::string function, std::function<void(net::Answer&)> change) {
+        m_Network->Tamper = [=](const std::string& answered, net::Answer& answer) {
+            if (answered == function)
+                change(answer);
+        };
+    }
+
+    std::vector<ConnectingPhase> m_Phases;
+};
+
+TEST(VersionTest, PartsCompareAsNumbers) {
+    EXPECT_FALSE(IsOlderVersion("1.4.0", "1.4"));
+    EXPECT_FALSE(IsOlderVersion("1.10.0", "1.9.5"));
+    EXPECT_FALSE(IsOlderVersion("0.0.0", "-1"));
+    EXPECT_FALSE(IsOlderVersion("1.0.0", "1.x.0.7"));
+    EXPECT_TRUE(IsOlderVersion("2.0.0", "10.0.0"));
+    EXPECT_TRUE(IsOlderVersion("1.4.0", "1.4.1"));
+}
+
+TEST_F(LoginTest, ANewPlayerIsNamedAndIsKnownNextTime) {
+    WaitSeconds(1);
+    EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Loading));
+    EXPECT_TRUE(m_Login->IsNewUser());
+    const std::string playerId = m_Login->GetPlayerId();
+    EXPECT_EQ(Find<PlayerData>()->PlayerName(), "Player" + playerId.substr(0, 6));
+    EXPECT_GT(Find<ServerConfigurations>()->Config.TurnDuration, 0);
+
+    Restart();
+    LogIn();
+    EXPECT_EQ(m_Login->GetPlayerId(), playerId);
+    EXPECT_FALSE(m_Login->IsNewUser());
+}
+
+TEST_F(LoginTest, ARetryRemembersThatTheAccountIsNew) {
+    m_Network->LoseAnswerOf = "getCatalog";
+    WaitSeconds(1);
+    EXPECT_FALSE(m_Login->IsOK());
+    m_Login->Authenticate();
+    WaitSeconds(1);
+    EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Failed, Authenticating, Loading));
+    EXPECT_TRUE(m_Login->IsNewUser());
+}
+
+TEST_F(LoginTest, StartingOverAtAnyMomentGivesExactlyOneLogin) {
+    for (int frames = 1; frames < 8; ++frames) {
+        m_Login->Authenticate();
+        Step(frames);
+        m_Phases.clear();
+        m_Login->Authenticate();
+        WaitSeconds(2);
+        EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Loading)) << frames;
+        EXPECT_TRUE(m_API->HasSession());
+    }
+}
+
+TEST_F(LoginTest, AnOldAppStops) {
+    Tamper("getTitleData", [](net::Answer& answer) { answer.Result["Data"]["game_version"] = "99.1"; });
+    WaitSeconds(1);
+    EXPECT_THAT(m_Phases, ElementsAre(Authenticating, OldVersion));
+    EXPECT_FALSE(m_Login->IsOK());
+}
+
+TEST_F(LoginTest, ABadNameIsRepairedAndABadConfigurationReadsAsZeros) {
+    Tamper("getCombinedInfo", [](net::Answer& answer) {
+        answer.Result["AccountInfo"]["DisplayName"] = "é";
+        answer.Result["TitleData"]["config"] = "{broken";
+    });
+    WaitSeconds(1);
+    EXPECT_EQ(Find<PlayerData>()->PlayerName(), m_Login->GetDefaultName());
+    EXPECT_THAT(m_Network->TimesOf("setDisplayName"), SizeIs(2));
+    EXPECT_EQ(Find<ServerConfigurations>()->Config.TurnDuration, 0);
+}
+
+TEST_F(LoginTest, ADamagedKeyOrSaveFailsTheLoginByNameAndIsNotReplaced) {
+    for (const char* name : {"save.sqlite", "device-id"}) {
+        WaitSeconds(1);
+        Restart();
+        const std::string garbage = "not what the game wrote, and long enough to be no header";
+        std::ofstream(DataFolder() / name) << garbage;
+        Begin();
+        WaitSeconds(1);
+        EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Failed));
+        EXPECT_THAT(m_Login->GetFailure().ErrorMessage, HasSubstr(name));
+        EXPECT_EQ(Files::Read(DataFolder() / name), garbage);
+    }
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "drive/ServerProcess.h"
+
+#include "drive/DrivenGame.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+
+std::string ProgramPath(std::string_view name) {
+    return std::filesystem::canonical("/proc/self/exe").replace_filename(name);
+}
+
+ServerProcess::ServerProcess(std::string database) : m_Database(std::move(database)) {
+    EnsureApplication();
+    m_Process = std::make_unique<QProcess>();
+    m_Process->setProcessChannelMode(QProcess::MergedChannels);
+    Start();
+}
+
+ServerProcess::~ServerProcess() {
+    m_Process->terminate();
+    m_Process->waitForFinished();
+}
+
+void ServerProcess::Start() {
+    const size_t logged = ReadLog().size();
+    m_Process->start(QString::fromStdString(ProgramPath("hexbound-server")),
+                     {"--listen", QUrl(QString::fromStdString(m_Url)).authority(), "--database",
+                      QString::fromStdString(m_Database)});
+    const QRegularExpression listening("listening on (\\S+)\n");
+    while (m_Process->waitForReadyRead()) {
+        if (const auto match = listening.match(QString::fromStdString(ReadLog().substr(logged))); match.hasMatch()) {
+            m_Url = match.captured(1).toStdString();
+            return;
+        }
+    }
+    throw std::runtime_error("hexbound-server did not start: " + m_Process->errorString().toStdString() + "\n" + ReadLog());
+}
+
+void ServerProcess::Kill() {
+    m_Process->kill();
+    m_Process->waitForFinished();
+}
+
+const std::string& ServerProcess::ReadLog() {
+    if (m_Process->isOpen())
+        m_Log += m_Process->readAll().toStdString();
+    return m_Log;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QProcess;
+
+/// A real hexbound-server on a free loopback port, which it keeps when it is started again. It ends with this object.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::string database);
+    ~ServerProcess();
+
+    /// Returns once it is listening; throws with its output when it does not.
+    void Start();
+    /// As by kill -9.
+    void Kill();
+
+    const std::string& Url() const { return m_Url; }
+    /// All that it has logged so far.
+    const std::string& ReadLog();
+
+private:
+    std::string m_Database;
+    std::string m_Url = "ws://127.0.0.1:0";
+    std::string m_Log;
+    std::unique_ptr<QProcess> m_Process;
+};
+
+/// One of the project's programs, which are all in one folder.
+std::string ProgramPath(std::string_view name);
