@@ -1,3 +1,4 @@
+#include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/Markup.h"
