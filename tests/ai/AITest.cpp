@@ -19,13 +19,13 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int kBump = 300;
-constexpr int kSpiritBolt = 310;
-constexpr int kMend = 334;
-constexpr int kBlink = 337;
-constexpr int kDig = 338;
-constexpr int kFlurry = 350;
-constexpr int kFreeAP = 483;
+constexpr int kTackle = 300;
+constexpr int kQuickStab = 304;
+constexpr int kFirebolt = 340;
+constexpr int kPatchUp = 360;
+constexpr int kWarp = 372;
+constexpr int kBreakThrough = 380;
+constexpr int kFreeAP = 725;
 
 /// The hero only passes its turns, and notes what the others cast.
 class AITest : public BoardTest {
@@ -72,31 +72,31 @@ protected:
 
 TEST_F(AITest, AFighterWalksAroundAWallAndStrikesAsOftenAsItCanPay) {
     Open({" . . . . .", ". . # . ."}, "0,0");
-    IEntity& fighter = PlaceAI("AIAggressive", "3,0", kFlurry);
+    IEntity& fighter = PlaceAI("AIAggressive", "3,0", kQuickStab);
 
     EXPECT_THAT(PlayRound(), IsEmpty());
     EXPECT_EQ(fighter.GetHexId(), "1,1");
-    EXPECT_THAT(PlayRound(), ElementsAre("Flurry", "Flurry", "Flurry"));
+    EXPECT_THAT(PlayRound(), ElementsAre("Quick Stab", "Quick Stab"));
     EXPECT_EQ(Hex::GetDistance(*fighter.GetHex(), *m_Hero->GetHex()), 1);
 }
 
 TEST_F(AITest, AnArcherWhoHasShotKeepsItsDistanceButLeavesTheLava) {
     Open({". . P L ."}, "0,0");
-    IEntity& archer = PlaceAI("AIAggressive", "3,0", kSpiritBolt);
+    IEntity& archer = PlaceAI("AIAggressive", "3,0", kFirebolt);
 
-    EXPECT_THAT(PlayRound(), ElementsAre("Spirit Bolt"));
+    EXPECT_THAT(PlayRound(), ElementsAre("Firebolt"));
     EXPECT_EQ(archer.GetHexId(), "4,0");
 }
 
 TEST_F(AITest, AWalledInFighterDigsThroughOrWaitsAtTheWall) {
     Open({". # . ."}, "0,0");
-    IEntity& waiting = PlaceAI("AIAggressive", "3,0", kBump);
+    IEntity& waiting = PlaceAI("AIAggressive", "3,0", kTackle);
     EXPECT_THAT(PlayRound(), IsEmpty());
     EXPECT_EQ(waiting.GetHexId(), "2,0");
 
     Open({". # . ."}, "0,0");
-    PlaceAI("AIAggressive", "3,0", kBump, fmt::format(R"("AntiBlockSkill": {},)", kDig));
-    EXPECT_THAT(PlayRound(), ElementsAre("Dig Through", "Bump"));
+    PlaceAI("AIAggressive", "3,0", kTackle, fmt::format(R"("AntiBlockSkill": {},)", kBreakThrough));
+    EXPECT_THAT(PlayRound(), ElementsAre("Break Through", "Tackle"));
 }
 
 TEST_F(AITest, ASkillThatCostsNothingDoesNotHoldTheTurnForEver) {
@@ -107,64 +107,64 @@ TEST_F(AITest, ASkillThatCostsNothingDoesNotHoldTheTurnForEver) {
 
 TEST_F(AITest, APassiveFighterStopsShortOfDanger) {
     Open({". . . . L . ."}, "0,0");
-    IEntity& fighter = PlaceAI("AIPassive", "6,0", kBump, R"("MP": 1,)");
+    IEntity& fighter = PlaceAI("AIPassive", "6,0", kTackle, R"("MP": 1,)");
     PlayRound();
     EXPECT_EQ(fighter.GetHexId(), "5,0");
 }
 
 TEST_F(AITest, ASupporterGoesToTheMostHurtAllyAndHealsIt) {
     Open({". . . . . . . . ."}, "0,0");
-    IEntity& healer = PlaceAI("AISupportive", "3,0", kMend);
+    IEntity& healer = PlaceAI("AISupportive", "3,0", kPatchUp);
     IEntity& scratched = PlaceDummy("2,0");
     IEntity& hurt = PlaceDummy("8,0");
     StartMatch();
     Wound(scratched, 10);
     Wound(hurt, 60);
 
-    EXPECT_THAT(PlayRound(), ElementsAre("Mend"));
+    EXPECT_THAT(PlayRound(), ElementsAre("Patch Up"));
     EXPECT_EQ(healer.GetHexId(), "5,0");
     EXPECT_LT(hurt.GetHitpoints()->GetLost(), 60);
 }
 
 TEST_F(AITest, AChampionRecoversOnlyAfterARoundInPeace) {
     Open({". # ."}, "0,0");
-    IEntity& champion = PlaceAI("AIChampion", "2,0", kBump, R"("NoDamageSkill": 336,)");
+    IEntity& champion = PlaceAI("AIChampion", "2,0", kTackle, R"("NoDamageSkill": 361,)");
     EXPECT_THAT(PlayRound(), IsEmpty());
     EXPECT_THAT(PlayRound(), IsEmpty());
     Wound(champion, 50);
     EXPECT_THAT(PlayRound(), IsEmpty());
-    EXPECT_THAT(PlayRound(), ElementsAre("Second Wind"));
+    EXPECT_THAT(PlayRound(), ElementsAre("Regenerate"));
     Wound(champion, 5);
     EXPECT_THAT(PlayRound(), IsEmpty());
 }
 
 TEST_F(AITest, AnEyeFightsWhileItsBossLivesAndThenEndsItself) {
     Open({". . . . ."}, "0,0");
-    const Ref<IEntity> eye = &PlaceAI("AIEntityZozaroEye", "1,0", kBump, R"("SuicideSkill": 347,)");
-    IEntity& boss = PlaceAI("AIAggressive", "4,0", kBump, R"("Type": "Boss", "MP": 0,)");
+    const Ref<IEntity> eye = &PlaceAI("AIEntityZozaroEye", "1,0", kTackle, R"("SuicideSkill": 375,)");
+    IEntity& boss = PlaceAI("AIAggressive", "4,0", kTackle, R"("Type": "Boss", "MP": 0,)");
     PlaceDummy("3,0");
-    EXPECT_THAT(PlayRound(), ElementsAre("Bump"));
+    EXPECT_THAT(PlayRound(), ElementsAre("Tackle"));
 
     Wound(boss, 100);
-    EXPECT_THAT(PlayRound(), ElementsAre("Fade Away"));
+    EXPECT_THAT(PlayRound(), ElementsAre("Wither Away"));
     EXPECT_FALSE(eye && eye->IsAlive());
 }
 
 TEST_F(AITest, ATeleporterFleesOnlyOnceItHasStruck) {
     for (const std::string personality : {"AITeleporter", "AIEntityVuzez"}) {
         Open({". . . . . . ."}, "0,0");
-        IEntity& fighter = PlaceAI(personality, "5,0", kBump, fmt::format(R"("TeleportSkill": {},)", kBlink));
+        IEntity& fighter = PlaceAI(personality, "5,0", kTackle, fmt::format(R"("TeleportSkill": {},)", kWarp));
         EXPECT_THAT(PlayRound(), IsEmpty());
-        EXPECT_THAT(PlayRound(), ElementsAre("Bump", "Blink"));
+        EXPECT_THAT(PlayRound(), ElementsAre("Tackle", "Warp"));
         EXPECT_EQ(fighter.GetHexId(), "4,0");
     }
 }
 
 TEST_F(AITest, ATeleporterStrandedInTheVoidLaysGround) {
     Open({". V"}, "0,0");
-    PlaceAI("AITeleporter", "1,0", kBump, R"("HexSkill": 339,)");
-    EXPECT_THAT(PlayRound(), ElementsAre("Bump", "Firm Footing"));
-    EXPECT_EQ(At("1,0").Data().Id, HexDataTypes::BaseHexId);
+    PlaceAI("AITeleporter", "1,0", kTackle, R"("HexSkill": 382,)");
+    EXPECT_THAT(PlayRound(), ElementsAre("Tackle", "Take Cover"));
+    EXPECT_NE(At("1,0").Data().Id, HexDataTypes::VoidHexId);
 }
 
 TEST_F(AITest, TheTutorsShamanReshapesItsWayToTheEdgeAndStopsThere) {
@@ -177,9 +177,9 @@ TEST_F(AITest, TheTutorsShamanReshapesItsWayToTheEdgeAndStopsThere) {
 }
 
 TEST_F(AITest, AutoPlayTakesOverInMidTurnAndHandsTheRestBack) {
-    Open({". . ."}, "0,0", {kFlurry});
+    Open({". . ."}, "0,0", {kQuickStab});
     Watch(*m_Hero);
-    PlaceDummy("2,0", 90);
+    PlaceDummy("2,0", 30);
     StartMatch();
     const Ref<AIControllerPlayer> controller = m_Hero->Get<AIControllerPlayer>();
 

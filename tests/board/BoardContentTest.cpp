@@ -6,8 +6,10 @@
 #include "contract/AdventureRegion.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
-#include "engine/text/Markup.h"
+
 #include "support/BoardTest.h"
+
+#include <regex>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -76,7 +78,7 @@ TEST_F(BoardContentTest, BasicKindsHaveNoGapsAndDescribeThemselves) {
     };
     for (const auto& [fields, text] : cases) {
         const HexDataType kind(ContentNode::Parse(std::string(R"({"Id": 1, "Name": "Bog", )") + fields + "}", "bog"));
-        EXPECT_EQ(Markup::Plain(kind.GetDetails()), text);
+        EXPECT_EQ(std::regex_replace(kind.GetDetails(), std::regex("<sprite[^>]*> ?"), ""), text);
     }
 }
 

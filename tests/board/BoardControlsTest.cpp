@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr int kSpiritBolt = 310;
+constexpr int kFirebolt = 340;
 
 /// The hero is on turn on a drawn board, with an enemy in sight and one behind a mountain.
 class BoardControlsTest : public BoardTest {
 protected:
     BoardControlsTest() : BoardTest(true) {
         LoadBoard({". . . . . .", " ~ . . . . .", ". . # . . ."});
-        m_Hero = &PlaceHero("0,0", {kSpiritBolt});
+        m_Hero = &PlaceHero("0,0", {kFirebolt});
         m_InSight = &PlaceDummy("2,2");
         m_Hidden = &PlaceDummy("3,0");
         StartMatch();
@@ -58,7 +58,7 @@ TEST_F(BoardControlsTest, ATapOnALitTileWalksThereAndTheLightFollowsThePointsLef
 }
 
 TEST_F(BoardControlsTest, WhileAimingOnlyATargetInSightTakesATap) {
-    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kSpiritBolt));
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
     EXPECT_EQ(Lit(), "0,0 1,0 2,0 0,1 1,1 2,1 0,2 1,2 2,2");
 
     Drive("tap hex 1,0\ntap hex 3,0\nwait 1");
