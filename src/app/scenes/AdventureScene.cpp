@@ -11,6 +11,7 @@
 #include "match/bounties/MatchTreasureGoblin.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureStars.h"
+#include "modes/adventure/AdventureStarsUI.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<MatchSeasonalEvent>();
     scene.Add<TaskManager>();
     scene.Add<AdventureStars>();
+    scene.Add<AdventureStarsUI>();
     scene.Add<AdventureStartUI>();
     scene.Add<AdventureFinish>();
     scene.Add<StarsFinishUI>();

@@ -1,5 +1,9 @@
 #include "app/scenes/SceneSets.h"
+#include "liveops/levels/Levels.h"
 #include "liveops/seasons/SeasonalEvents.h"
+#include "modes/adventure/Adventure.h"
+#include "modes/adventure/AdventureProgression.h"
+#include "modes/unlocks/GameModeTracker.h"
 #include "session/SessionSetup.h"
 
 // Managers load from the login payload in this order, so each comes after those that it reads while loading.
@@ -14,6 +18,10 @@ void AddManagers(SceneObject& root) {
     // The hero's collection.
 
     // Progress and modes.
+    root.Add<GameModeTracker>();
+    root.Add<Levels>();
+    root.Add<Adventure>();
+    root.Add<AdventureProgression>();
 
     // Live operations.
     root.Add<SeasonalEvents>();

@@ -13,7 +13,6 @@ public:
     static constexpr int SkillTutorialLevelId = 1;
     static constexpr int LastTutorialLevelId = 2;
     static constexpr int LaunchEnergyCost = 5;
-    static constexpr int kLaunchTransition = 97;
     static constexpr const char* kSceneName = "Game_Adventure";
 
     /// From a launch until the next one.
@@ -29,13 +28,11 @@ public:
     /// In the main menu: whether it was reached from an adventure battle.
     static bool ReturnedFromAdventure();
 
-    /// Pays, and starts the transition `kLaunchTransition`, at whose end the map screen loads the battle.
+    /// Pays, and starts the launch transition, at whose end the map screen loads the battle.
     void LaunchStage(const LevelAdventurePoint& stage, Difficulty difficulty);
     /// Whether there is energy for a stage.
     bool CanLaunch() const;
-    bool CanLaunchCurrent() const { return GetLaunchedStage() && CanLaunch(); }
-    void ConsumeLaunchEnergy();
-    void SetLaunchedStage(int stageId);
+    void SetLaunchedStage(int stageId) { LaunchedStageId = stageId; }
 
     /// The best result before the battle in progress, until `CompleteLevelPoint`.
     int GetLaunchedStageStars() const;

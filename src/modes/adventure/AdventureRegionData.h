@@ -13,8 +13,10 @@ public:
     AdventureRegion Region = AdventureRegion::Dodezi_1;
     EnvironmentType Environment = EnvironmentType::Rocky;
     std::string Color;
-    /// The picture of its land, behind it on the map.
+    /// The sprites of its land, and of its island on the map.
     std::string Backdrop;
+    std::string Ground;
+    std::vector<std::string> Scenery;
     /// Joins every battle of the region, which is lost if it dies. May be null.
     const AIEntityTemplate* Ally = nullptr;
     /// In play order; never empty.

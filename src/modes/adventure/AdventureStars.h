@@ -10,9 +10,6 @@ class AdventureStars : public Component {
 public:
     static constexpr int MaxDamageFactor = 12;
 
-    /// The caps have been set, or the damage or the round has moved on.
-    Event<> OnChanged;
-
     /// The damage that a hero is expected to deal in a round.
     static int GetHPPerRound(AdventureRegion region);
 

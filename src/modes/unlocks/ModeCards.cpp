@@ -13,7 +13,8 @@ ModeCards::ModeCards() {
                            .Description = card.Get<std::string>("Description", ""),
                            .Sprite = card["Sprite"].Sprite(),
                            .Ramp = card.Get<std::string>("Ramp"),
-                           .LevelToUnlock = card.Get("LevelToUnlock", 0)});
+                           .LevelToUnlock = card.Get("LevelToUnlock", 0),
+                           .LastNoticeLevel = card.Get("LastNoticeLevel", 0)});
     }
     file.RejectUnreadFields();
 }

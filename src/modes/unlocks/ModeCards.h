@@ -14,6 +14,8 @@ struct ModeCardData {
     std::string Sprite;
     std::string Ramp;
     int LevelToUnlock = 0;
+    /// Past this level the mode is no longer news.
+    int LastNoticeLevel = 0;
 };
 
 /// The cards of content/modes/cards.json.

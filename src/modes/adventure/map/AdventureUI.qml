@@ -1,0 +1,92 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import engine.kit
+
+// The map: a chain of islands that scrolls sideways, before the land of the island in the middle.
+Page {
+    id: root
+
+    property string energy
+    property int progress: 0
+    readonly property real scroll: map.visibleArea.xPosition
+    readonly property int stride: 350
+    readonly property int lead: 90
+    readonly property int middle: Math.max(0, Math.min(regions.count - 1, (map.contentX + map.width / 2 - lead) / stride))
+    readonly property string land: regions.rows[middle]?.backdrop ?? ""
+
+    function restoreScroll(position: real) { map.contentX = position * map.contentWidth }
+    function centreOn(index: int) {
+        const wanted = lead + (index + 0.5) * stride - map.width / 2
+        map.contentX = Math.max(0, Math.min(map.contentWidth - map.width, wanted))
+    }
+
+    title: "Adventure"
+    backdrop: ""
+    onLandChanged: {
+        backdrop = nextLand.sprite || land
+        nextLand.sprite = land
+        fadeToLand.restart()
+    }
+    corner: [
+        Dock { name: "adventure.notices"; width: childrenRect.width; height: 56 },
+        Bar { y: 14; width: 190; height: 30; ramp: "gold"; value: root.progress; text: root.progress + " %" },
+        Amount { y: 8; sprite: "currency/energy"; text: root.energy; size: Theme.fontHeading }
+    ]
+
+    Art {
+        id: nextLand
+
+        x: -parent.x
+        y: -parent.y
+        width: root.width
+        height: root.height
+        cover: true
+
+        NumberAnimation on opacity { id: fadeToLand; running: false; from: 0; to: 1; duration: 450 }
+    }
+
+    Flickable {
+        id: map
+
+        anchors.fill: nextLand
+        contentWidth: 2 * root.lead + regions.count * root.stride
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: !regionDock.inUse
+
+        WheelHandler {
+            enabled: map.interactive
+            onWheel: wheel => map.flick((wheel.angleDelta.x + wheel.angleDelta.y) * 10, 0)
+        }
+
+        Rows {
+            id: regions
+            objectName: "regions"
+
+            signal picked(int index)
+
+            RegionIsland {
+                id: island
+
+                required property int index
+                readonly property real rise: Math.round(root.height * 0.085) * (index % 2 ? 1 : -1)
+
+                objectName: "region" + row.key
+                x: root.lead + index * root.stride + (root.stride - width) / 2
+                y: Math.round((root.height - height) / 2) + 28 - rise
+                trail: index > 0 ? Qt.point(-root.stride, 2 * rise) : Qt.point(0, 0)
+                moving: map.interactive
+                onTapped: regions.picked(index)
+            }
+        }
+    }
+
+    Dock {
+        id: regionDock
+
+        readonly property bool inUse: visibleChildren.length > 0
+
+        name: "adventure.region"
+        anchors.fill: parent
+    }
+}

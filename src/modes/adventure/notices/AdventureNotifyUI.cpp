@@ -1,0 +1,27 @@
+#include "modes/adventure/notices/AdventureNotifyUI.h"
+
+#include "foundation/backkey/BackPressMono.h"
+#include "rewards/chests/Chests.h"
+
+void AdventureNotifyUI::RefreshItems() {
+    std::vector<ui::Props> rows;
+    for (const AdventureNotice& notice : m_Notices) {
+        rows.push_back({{"name", notice.Name},
+                        {"caption", notice.Caption},
+                        {"sprite", notice.Sprite},
+                        {"shown", notice.CanShow()}});
+    }
+    m_Items.SetRows(rows);
+}
+
+void AdventureNotifyUI::OnCreate() {
+    m_Items.On("picked", this, [this](int index) { m_Notices.at(index).Open(); });
+    Find<Chests>()->OnChestsUpdated.Subscribe(this, &AdventureNotifyUI::RefreshItems);
+    for (const Ref<BackPressMono>& menu : FindAll<BackPressMono>())
+        menu->OnOpened.Subscribe(this, &AdventureNotifyUI::RefreshItems);
+}
+
+void AdventureNotifyUI::OnStart() {
+    RefreshItems();
+    m_View.Show();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/View.h"
+#include "engine/ui/Widgets.h"
+
+/// A button above the map that is there only while something waits for the player.
+struct AdventureNotice {
+    /// Of its widget.
+    std::string Name;
+    std::string Caption;
+    std::string Sprite;
+    std::function<bool()> CanShow;
+    Callback<> Open;
+};
+
+/// The row of notices on the adventure map. It looks again whenever a menu opens or closes, or chests come or go.
+class AdventureNotifyUI : public Component {
+public:
+    void Add(AdventureNotice notice) { m_Notices.push_back(std::move(notice)); }
+    void RefreshItems();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    std::vector<AdventureNotice> m_Notices;
+    ui::View m_View{"modes/adventure/notices/AdventureNotifyUI.qml", "adventure.notices"};
+    ui::List m_Items{m_View, "notices"};
+};

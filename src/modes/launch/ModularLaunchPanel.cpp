@@ -1,0 +1,57 @@
+#include "modes/launch/ModularLaunchPanel.h"
+
+#include "contract/rewards/LootData.h"
+#include "engine/core/Enum.h"
+#include "engine/text/Text.h"
+#include "foundation/text/GameColors.h"
+#include "modes/unlocks/ModeCards.h"
+#include "rewards/obtainables/ObtainableItem.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kMagicFindPerWhole = 10000;
+
+std::vector<PossibleLoot> GetCollectables(GameMode mode) {
+    const auto requirement = [mode](const LootTableItem& row) -> std::string {
+        if (mode == GameMode::Tower)
+            return fmt::format("\nFloors {}-{}", row.Min, row.Max);
+        return mode == GameMode::Draft ? fmt::format("\nBeat {} waves", row.Min) : "";
+    };
+    auto loot = PossibleLootUI::FromTable(EnumName(mode), EnumName(mode), 0, requirement);
+    std::erase_if(loot, [](const PossibleLoot& entry) {
+        return entry.Item->GetKind() != ObtainableKind::Wearable && entry.Item->GetKind() != ObtainableKind::Companion;
+    });
+    return loot;
+}
+
+std::string GetBonusText(float bonus) {
+    const std::string amount = "+" + Text::Number(bonus * kMagicFindPerWhole);
+    return (bonus > 0 ? GameColors::GetStringColored(amount, GameColors::ALLY_COLOR_STRING) : amount) + " Magic Find";
+}
+
+} // namespace
+
+void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) {
+    m_OnLaunch = std::move(onLaunch);
+    m_Loot.SetItems(GetCollectables(data.GameMode));
+    m_LaunchPanel.Set({{"title", data.Title},
+                       {"description", data.Description},
+                       {"emblem", ModeCards::Get(data.GameMode).Sprite},
+                       {"bonus", GetBonusText(data.LootBonus)}});
+    m_LaunchButton.Set({{"cost", std::to_string(data.Price)},
+                        {"costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon}});
+    m_LaunchPanel.Show();
+}
+
+void ModularLaunchPanel::Hide() {
+    m_OnLaunch = nullptr;
+    m_LaunchPanel.Hide();
+}
+
+void ModularLaunchPanel::OnCreate() {
+    m_Close.OnClicked.Subscribe(this, &ModularLaunchPanel::Hide);
+    // Called through a copy, because it hides the dialog while it runs.
+    m_LaunchButton.OnClicked.Subscribe(this, [this] { Callback<>{m_OnLaunch}(); });
+}
