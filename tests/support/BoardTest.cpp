@@ -51,7 +51,8 @@ IEntity& BoardTest::Place(std::string_view fighter, const std::string& hexId, in
 }
 
 IEntity& BoardTest::PlaceHero(const std::string& hexId, const std::vector<int>& skills, int maxHP) {
-    constexpr auto kHero = R"({{"Id": "test-hero", "Class": "PlayerEntitySkilled", "MaxHP": {}, "Skills": [{}]}})";
+    constexpr auto kHero = R"({{"Id": "test-hero", "Class": "PlayerEntitySkilled", "Sprite": "companions/squire",
+                                "MaxHP": {}, "Skills": [{}]}})";
     return Place(fmt::format(kHero, maxHP, fmt::join(skills, ",")), hexId, 0);
 }
 
