@@ -1,5 +1,13 @@
 #include "session/SessionSetup.h"
 
+#include "engine/scene/Scenes.h"
+#include "session/community/CommunityButtons.h"
+#include "session/community/ContactUsUI.h"
+#include "session/community/GameReviewUI.h"
+#include "session/login/GoogleAuthUI.h"
+#include "session/services/ServiceSettings.h"
+#include "session/terms/GameSetup.h"
+#include "session/terms/LegalPagesUI.h"
 #include "session/gateway/BackendInventoryAPI.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
@@ -37,4 +45,14 @@ void AddSessionServices(SceneObject& root) {
     root.Add<TimeTracker>();
     root.Add<ConnectionUI>();
     root.Add<QuitApplication>();
+}
+
+void AddSessionScreens(SceneBuilder& scene) {
+    scene.Add<GoogleAuthUI>();
+    scene.Add<ContactUsUI>();
+    scene.Add<LegalPagesUI>();
+    scene.Add<JoinDiscordButton>(ServiceSettings::Get().CommunityUrl);
+    scene.Add<PlayStoreButton>(ServiceSettings::Get().StorePageUrl);
+    scene.Add<GameReviewUI>();
+    scene.Add<GameSetup>();
 }

@@ -1,0 +1,79 @@
+#include "session/login/GoogleAuthUI.h"
+
+#include "engine/platform/Prefs.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "session/services/ServiceSettings.h"
+#include "session/startup/PersistentHolder.h"
+
+namespace {
+
+constexpr const char* LinkGuideSaveKey = "link_google_tip";
+constexpr const char* LinkingText = "LINKING...";
+constexpr const char* LinkedText = "LINKED";
+constexpr const char* LinkText = "Link Account";
+
+bool CheckIsAvailable() {
+    if (!ServiceSettings::Get().EnableGoogleAuth)
+        Find<TimedPopupUI>()->LaunchError("Not available");
+    return ServiceSettings::Get().EnableGoogleAuth;
+}
+
+void LoginGoogleClick() {
+    BackendAuthentication::TriggerGoogleAuth();
+    PersistentHolder::RestartSession();
+}
+
+} // namespace
+
+void GoogleAuthUI::OnCreate() {
+    m_Authentication = Find<BackendAuthentication>();
+    m_LinkButton.OnClicked.Subscribe(this, &GoogleAuthUI::LinkGoogleAccountClick);
+    m_LoginButton.OnClicked.Subscribe(this, &GoogleAuthUI::OpenConfirmLoginClick);
+    RefreshButtons();
+    m_View.Show();
+}
+
+void GoogleAuthUI::RefreshButtons() {
+    const bool isLinked = m_Authentication->HasGoogleLink();
+    m_LoginButton.SetVisible(!isLinked);
+    m_LinkButton.SetInteractable(!isLinked);
+    m_LinkButton.SetText(isLinked ? LinkedText : LinkText);
+}
+
+bool GoogleAuthUI::HasSuggestedLink() {
+    return Prefs::Has(LinkGuideSaveKey);
+}
+
+void GoogleAuthUI::OpenLinkGuideClick() {
+    if (m_Authentication->HasGoogleLink())
+        return;
+    Prefs::SetInt(LinkGuideSaveKey, 1);
+    Find<ModularPopupUI>()->Show("Keep your hero safe",
+                                 "Link your account, and you can get your hero back with it. You can also do this later, in the settings.",
+                                 LinkText, "Later", {this, &GoogleAuthUI::LinkGoogleAccountClick});
+}
+
+void GoogleAuthUI::OpenConfirmLoginClick() {
+    if (CheckIsAvailable()) {
+        Find<ModularPopupUI>()->Show("Log in with Google?",
+                                     "You will play the hero of that Google account from now on. This hero is not linked, and you will not be able to return to it.",
+                                     "Log in", "Cancel", {this, LoginGoogleClick});
+    }
+}
+
+void GoogleAuthUI::LinkGoogleAccountClick() {
+    if (!CheckIsAvailable())
+        return;
+    m_LinkButton.SetText(LinkingText);
+    m_LinkButton.SetInteractable(false);
+    m_Authentication->TryGoogleLink({this, &GoogleAuthUI::RefreshButtons}, {this, &GoogleAuthUI::OnLinkFailed});
+}
+
+void GoogleAuthUI::OnLinkFailed(const BackendError& error) {
+    RefreshButtons();
+    if (error.Error == BackendErrorCode::LinkedAccountAlreadyClaimed)
+        Find<ModularPopupUI>()->Show("Linking failed", "The email address is already linked to another account!", "OK", "OK");
+    else
+        Find<TimedPopupUI>()->LaunchError("Linking failed");
+}

@@ -1,0 +1,171 @@
+#include "drive/ServerProcess.h"
+#include "net/BackendClient.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "session/community/CommunityButtons.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/gateway/BackendLink.h"
+#include "session/gateway/ConnectionUI.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/services/SimpleVideoAdBehaviour.h"
+#include "support/SessionTest.h"
+
+#include <QProcess>
+#include <fstream>
+
+using namespace testing;
+
+namespace {
+
+/// The whole game, from its first scene.
+class WholeGameTest : public ScreenTest {
+protected:
+    void Launch(const std::string& serverUrl = {}) { LaunchGame({.ServerUrl = serverUrl}); }
+    void LaunchAsVeteran() { LaunchGame({.AccountFile = VeteranFile()}); }
+    static std::string PlayerId() { return Find<BackendAuthentication>()->GetPlayerId(); }
+
+    Tracked m_Listener;
+};
+
+TEST_F(WholeGameTest, AServerThatDiesInMidPlayShowsThePanelAndAfterItsRestartNothingIsMissing) {
+    ServerProcess server(DataFolder() / "hosted.sqlite");
+    server.Kill();
+    Launch(server.Url());
+    Drive("until \"Connection failed\"");
+    server.Start();
+    Drive("tap retryLogin");
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>()->IsOK(); }));
+    const int gold = Find<BackendAuthentication>()->Info().GetBalance("SC");
+
+    const auto gateway = Find<BackendAPI>();
+    for (int i = 0; i < 4; ++i)
+        gateway->CloudAddCurrency("SC", 10);
+    WaitSeconds(2);
+    server.Kill();
+    EXPECT_TRUE(StepUntil([] { return Find<ConnectionUI>()->IsShown(); }));
+    server.Start();
+    EXPECT_TRUE(StepUntil([&] { return gateway->GetDataRequests() == 0 && !Find<ConnectionUI>()->IsShown(); }));
+
+    Restart();
+    Launch(server.Url());
+    Drive("until scene MainMenu");
+    EXPECT_EQ(Find<BackendAuthentication>()->Info().GetBalance("SC"), gold + 40);
+    EXPECT_THAT(server.ReadLog(), Not(ContainsRegex("[0-9a-f]{32}"))) << "no ticket or device id";
+}
+
+TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
+    const ServerProcess server(DataFolder() / "hosted.sqlite");
+    const auto journey = VeteranFile().parent_path().parent_path() / "journeys/first-login.journey";
+    EXPECT_EQ(QProcess::execute(ProgramPath("hexbound-drive").c_str(), {"--server", server.Url().c_str(), journey.c_str()}), 0);
+}
+
+TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
+    LaunchAsVeteran();
+    Drive(R"(until scene MainMenu
+             tap settings
+             tap linkAccount
+             tap standInCancel
+             until "Linking failed"
+             tap "Link Account"
+             tap standInAccount
+             type rowan
+             tap standInAccept
+             until gone loginWithGoogle)");
+    const std::string linkedId = PlayerId();
+
+    Restart();
+    std::filesystem::remove(DataFolder() / "device-id");
+    auto other = VeteranAccount();
+    other["DisplayName"] = "Other";
+    std::ofstream(DataFolder() / "other.json") << other;
+    LaunchGame({.AccountFile = DataFolder() / "other.json"});
+    Drive(R"(until scene MainMenu
+             tap settings
+             tap linkAccount
+             tap standInAccount
+             type rowan
+             tap standInAccept
+             until "The email address is already linked to another account!"
+             tap confirm)");
+    EXPECT_NE(PlayerId(), linkedId);
+    Drive(R"(tap loginWithGoogle
+             tap confirm
+             until scene Authentication
+             tap standInAccount
+             type rowan
+             tap standInAccept
+             until scene MainMenu)");
+    EXPECT_EQ(PlayerId(), linkedId);
+    EXPECT_THAT(FindAll<BackendAPI>(), SizeIs(1));
+}
+
+TEST_F(WholeGameTest, OnlyAWatchedVideoCountsAndOnlyAnAcceptedPurchaseCompletes) {
+    LaunchAsVeteran();
+    Drive("until scene MainMenu");
+
+    SimpleVideoAdBehaviour video;
+    std::vector<ShowResult> results;
+    video.OnResult.Subscribe(&m_Listener, [&](ShowResult result) { results.push_back(result); });
+    video.ShowAd();
+    WaitSeconds(1);
+    EXPECT_FALSE(Sees("standInAccept"));
+    Drive("tap standInCancel");
+    video.ShowAd();
+    Drive("tap standInAccept");
+    EXPECT_THAT(results, ElementsAre(ShowResult::Failed, ShowResult::Finished));
+
+    std::string outcomes;
+    for (const char* tap : {"tap standInCancel", "tap standInAccept"}) {
+        Find<IPurchaseService>()->Purchase("premium_rewards", {&m_Listener, [&] { outcomes += "completed "; }},
+                                           {&m_Listener, [&] { outcomes += "failed "; }});
+        Drive(tap);
+        WaitSeconds(10);
+    }
+    EXPECT_EQ(outcomes, "failed completed ");
+}
+
+TEST_F(WholeGameTest, AContactMessageIsConfirmedOnlyOnceItIsWritten) {
+    LaunchAsVeteran();
+    Drive(R"(until scene MainMenu
+             tap settings
+             tap contactUs
+             tap contactMessage
+             type héll
+             tap sendMessage
+             until "Message is too short"
+             tap contactMessage
+             type o)");
+    BackendLink::Current().Client().SetSessionTicket("ended");
+    Drive(R"(tap sendMessage
+             until "The message could not be sent")");
+    EXPECT_TRUE(Sees("sendMessage")) << "the message is kept for another try";
+
+    Find<BackendAPI>()->CloudAddCurrency("SC", 1);
+    Drive(R"(tap logInAgain
+             until scene Authentication
+             until scene MainMenu
+             tap settings
+             tap contactUs
+             tap contactMessage
+             type hello
+             tap sendMessage
+             until "Message Sent!")");
+}
+
+TEST_F(WholeGameTest, TheCommunityButtonNeedsAnAddressAndRewardsAnAccountOnce) {
+    int gemsAtFirst = 0;
+    for (int run = 0; run < 2; ++run) {
+        LaunchAsVeteran();
+        Drive("until scene MainMenu\ntap settings\nuntil contactUs");
+        EXPECT_FALSE(Sees("joinCommunity"));
+        const int gems = Find<BackendAuthentication>()->Info().GetBalance("HC");
+        gemsAtFirst = run == 0 ? gems : gemsAtFirst;
+        EXPECT_EQ(gems > gemsAtFirst, run == 1);
+
+        Spawn<JoinDiscordButton>("https://example.org/invite");
+        Drive("tap joinCommunity\nwait 10\ntap joinCommunity\nwait 10");
+        EXPECT_EQ(Find<PlayerCurrency>()->GetCurrency(CurrencyType::Hard), gemsAtFirst + 25);
+        Restart();
+    }
+}
+
+} // namespace
