@@ -163,7 +163,7 @@ TEST_F(WholeGameTest, TheCommunityButtonNeedsAnAddressAndRewardsAnAccountOnce) {
 
         Spawn<JoinDiscordButton>("https://example.org/invite");
         Drive("tap joinCommunity\nwait 10\ntap joinCommunity\nwait 10");
-        EXPECT_EQ(Find<PlayerCurrency>()->GetCurrency(CurrencyType::Hard), gemsAtFirst + 25);
+        EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), gemsAtFirst + 25);
         Restart();
     }
 }

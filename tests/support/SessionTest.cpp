@@ -11,6 +11,14 @@
 #include "session/player/PlayerDataSaver.h"
 #include "support/BoardTest.h"
 
+std::filesystem::path VeteranFile() {
+    return std::filesystem::canonical(Files::AssetRoot() / "content").parent_path() / "tests/accounts/veteran.json";
+}
+
+nlohmann::json VeteranAccount() {
+    return nlohmann::json::parse(Files::Read(VeteranFile()).value());
+}
+
 template <typename Base>
 void WithSession<Base>::LogIn(AddManagersTo addManagers, const nlohmann::json& account) {
     m_BuildRoot = [addManagers](SceneObject& root) {
@@ -68,12 +76,6 @@ nlohmann::json WithSession<Base>::Stored() {
     m_Server.lock()->GetServer().Transact(
         [&](server::Context& context) { account = server::DescribeAccount(context.GetPlayer(playerId)); });
     return account;
-}
-
-template <typename Base>
-nlohmann::json WithSession<Base>::Veteran() {
-    const auto sources = std::filesystem::canonical(Files::AssetRoot() / "content").parent_path();
-    return nlohmann::json::parse(Files::Read(sources / "tests/accounts/veteran.json").value());
 }
 
 template class WithSession<GameTest>;

@@ -8,6 +8,10 @@ namespace server {
 class EmbeddedServer;
 }
 
+/// tests/accounts/veteran.json: a player who has unlocked most of the game.
+std::filesystem::path VeteranFile();
+nlohmann::json VeteranAccount();
+
 /// Adds a real login on the embedded server to `GameTest` or `ScreenTest`.
 template <typename Base>
 class WithSession : public Base {
@@ -17,7 +21,7 @@ protected:
     /// Creates the session's managers and then the given ones, which outlive a later `LoadScene`, and steps until the
     /// login is done. `account` is a player in the form of the files in tests/accounts.
     void LogIn(AddManagersTo addManagers = {}, const nlohmann::json& account = nlohmann::json::object());
-    void LogInWithAllManagers(const nlohmann::json& account = Veteran());
+    void LogInWithAllManagers(const nlohmann::json& account = VeteranAccount());
     /// Saves, ends the run, and logs the same player in with the same managers.
     void Relaunch();
 
@@ -25,8 +29,6 @@ protected:
     void SaveEverything();
     /// What the server holds after `SaveEverything`, in the form of an account: `Stored()["Currencies"]["SC"]`.
     nlohmann::json Stored();
-
-    static nlohmann::json Veteran();
 
 private:
     void Begin(const nlohmann::json& account);

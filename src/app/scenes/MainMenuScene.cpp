@@ -8,6 +8,7 @@
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/menu/MainMenu.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
+#include "session/SessionSetup.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
@@ -19,6 +20,7 @@ void Build(SceneBuilder& scene) {
     // Counters and settings.
     scene.Add<SettingsUI>();
     scene.Add<BackPressUIHandler>();
+    AddSessionScreens(scene);
 
     // The hero, and what the hero owns.
 

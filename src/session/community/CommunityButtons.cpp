@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
