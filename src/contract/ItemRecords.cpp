@@ -17,6 +17,7 @@ DEFINE_JSON_RECORD(PetData, Id, Generation);
 DEFINE_JSON_RECORD(PetsData, Data);
 DEFINE_JSON_RECORD(PetShard, Rarity, Value);
 DEFINE_JSON_RECORD(PetShardsData, Data);
+DEFINE_JSON_RECORD(SelectedCompanionsData, Ids);
 
 std::optional<GrowthData> ItemCatalog::ParseGrowth(std::string_view customData, const char* linesKey) {
     try {

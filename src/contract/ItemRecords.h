@@ -58,6 +58,12 @@ struct PetShardsData {
 };
 DECLARE_JSON_RECORD(PetShardsData);
 
+/// The record "companions": the catalog ids of the selected ones.
+struct SelectedCompanionsData {
+    std::vector<std::string> Ids;
+};
+DECLARE_JSON_RECORD(SelectedCompanionsData);
+
 /// The classes and ids under which the catalog lists what grows by steps.
 namespace ItemCatalog {
 

@@ -25,6 +25,8 @@
 #include "hud/trackers/ValueTrackersUI.h"
 #include "hud/turn/MatchOnTurnUI.h"
 #include "hud/turn/TurnButtonHandler.h"
+#include "items/dismantle/ItemDismantlerUI.h"
+#include "items/equipment/EquipItemUI.h"
 #include "match/achievements/MatchAchievements.h"
 #include "match/autoplay/MatchAutoPlay.h"
 #include "match/background/MatchBackground.h"
@@ -97,5 +99,7 @@ void AddSingleplayerBattle(SceneBuilder& scene) {
     scene.Add<MatchAutoPlay>();
     scene.Add<MatchGuides>();
     scene.Add<MatchFinishUI>();
+    scene.Add<EquipItemUI>();
+    scene.Add<ItemDismantlerUI>();
     scene.Add<MatchAchievements>();
 }

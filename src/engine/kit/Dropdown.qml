@@ -8,6 +8,8 @@ GameButton {
     property var options: []
     property int current: 0
     property bool open: false
+    // For one at the bottom of the screen.
+    property bool opensUp: false
 
     signal picked(int index)
 
@@ -16,7 +18,7 @@ GameButton {
     onVisibleChanged: open = false
 
     Panel {
-        y: root.height + 4
+        y: root.opensUp ? -height - 4 : root.height + 4
         width: root.width
         height: choices.height + 2 * Theme.gap
         visible: root.open

@@ -13,12 +13,13 @@ public:
     GrowingStats Stats;
     std::vector<CompanionSkill> Skills;
     const ScriptableSkill* SummonSkill = nullptr;
-    /// The id of the entity template that `SummonSkill` summons, and that template's figure.
+    /// The id of the entity template that `SummonSkill` summons.
     std::string TemplateId;
-    std::string Sprite;
 
     /// "companion_3": its key in the catalog and the backend's inventory.
     std::string GetId() const;
+    /// The whole figure; the icon is its head.
+    std::string GetSprite() const;
     /// At level 1.
     const ObscuredStats& GetStats() const { return Stats.Base; }
 
@@ -30,6 +31,7 @@ public:
     int GetAmount() const override { return 1; }
     bool Obtain(bool save = true) const override;
     bool IsOwned() const override;
+    std::vector<TooltipData> GetTooltipData() const override;
     std::string GetCatalogId() const override { return GetId(); }
     ::Rarity GetRarity() const override { return Rarity; }
 };

@@ -3,8 +3,12 @@
 #include "contract/GameMode.h"
 #include "engine/scene/Component.h"
 #include "hero/companions/CompanionData.h"
+#include "session/player/MirroredRecord.h"
 
 #include <deque>
+
+struct CombinedInfo;
+struct GrantedItems;
 
 /// The player's companions, and the two at most that go into battle. A companion never leaves the collection, so a
 /// pointer to one holds until the next login.
@@ -15,6 +19,8 @@ public:
     Event<> OnLoaded;
     Event<const CompanionData&> OnCompanionAdded;
     Event<> OnSelectedCompanionsUpdated;
+
+    CompanionsData();
 
     static bool AreCompanionsEnabled(GameMode mode);
 
@@ -45,12 +51,15 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
     CompanionData* Owned(std::string_view id);
     void SetSelection(const std::vector<std::string>& ids);
-    void SaveSelection();
-    Routine Upgrade(std::string id, Callback<bool> onResult);
+    bool TryAppend(const CompanionData* owned);
+    void OnSelectionChanged();
+    void OnItemsAdded(const GrantedItems& granted);
+    Routine Upgrade(CompanionData before, Callback<bool> onResult);
 
     std::deque<CompanionData> m_Companions;
     std::vector<const CompanionData*> m_Selected;
+    MirroredRecord m_SelectionRecord;
 };

@@ -5,6 +5,7 @@
 
 #include <map>
 
+struct CombinedInfo;
 struct Pet;
 
 /// The player's pet shards of each rarity. Only the server grants and takes them; this is its mirror.
@@ -13,6 +14,7 @@ public:
     /// Raised with the new count.
     Event<Rarity, int> OnShardsUpdated;
 
+    static std::string GetSprite(Rarity rarity);
     static std::string GetName(Rarity rarity);
     static std::string GetDescription(int value);
 
@@ -26,7 +28,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
 
     std::map<Rarity, int> m_Shards;
 };

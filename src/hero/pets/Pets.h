@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "hero/pets/Pet.h"
 
+struct CombinedInfo;
+
 /// The player's pets, their generations, and the one that goes into battle.
 class Pets : public Component {
 public:
@@ -41,9 +43,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
     void LoadCatalogStats();
-    void Own(const PetsData& record);
+    /// Returns the rows that added a pet.
+    PetsData Own(const PetsData& record);
     void SaveUnlocked(const PetsData& record, bool initial);
     void ApplyUpgrade(int petId, int shardsBack);
     Pet* FindPet(int id);

@@ -8,6 +8,8 @@
 #include "hero/companions/CompanionsData.h"
 #include "hud/menu/EntryFeeButton.h"
 #include "hud/menu/MatchExitUI.h"
+#include "items/dismantle/ItemDismantlerUI.h"
+#include "items/equipment/EquipItemUI.h"
 #include "items/inventory/Inventory.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/obtainables/ResourceItems.h"
@@ -34,6 +36,8 @@ void FinishUI::OnCreate() {
     m_Next.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmNextStageClick);
     m_Rewards.On("held", this, &FinishUI::OnRewardHeld);
     m_Rewards.On("chosen", this, &FinishUI::OnRewardTapped);
+    if (const Ref<ItemDismantlerUI> dismantler = Find<ItemDismantlerUI>())
+        dismantler->OnDismantled.Subscribe(this, &FinishUI::RemoveLootItem);
 }
 
 void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {
@@ -121,7 +125,10 @@ void FinishUI::OnRewardHeld(int index) {
 }
 
 void FinishUI::OnRewardTapped(int index) {
-    OnRewardHeld(index);
+    const ObtainableItem& reward = *m_Cells.at(index).Reward;
+    const Ref<EquipItemUI> popup = Find<EquipItemUI>();
+    if (!popup || !popup->TryShow(reward))
+        OnRewardHeld(index);
 }
 
 Routine FinishUI::ShowExperienceRoutine(LevelData levelData) {

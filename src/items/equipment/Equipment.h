@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "items/model/WearableItemData.h"
+#include "session/player/MirroredRecord.h"
 
 class Inventory;
 
@@ -11,6 +12,10 @@ public:
     /// Raised with the kinds that were put on or taken off.
     Event<const std::vector<const WearableItem*>&> OnUpdated;
 
+    Equipment();
+
+    /// What putting that kind on would take off.
+    std::vector<const WearableItem*> GetItemsInTheWay(const WearableItem& item) const;
     /// Takes off what is in its way. False for a kind that is not owned.
     bool EquipItem(const WearableItem& item);
     bool UnEquipItem(const WearableItem& item) { return UnEquipItems({&item}); }
@@ -39,9 +44,10 @@ public:
 private:
     void OnCreate() override;
     void OnInventoryLoaded();
-    std::vector<const WearableItem*> GetItemsInTheWay(const WearableItem& item) const;
+    static bool AreExclusive(const WearableItem& first, const WearableItem& second);
     void Save();
 
     Ref<Inventory> m_Inventory;
     std::vector<const WearableItem*> m_Worn;
+    MirroredRecord m_Record;
 };

@@ -4,7 +4,10 @@
 #include "engine/scene/Component.h"
 #include "items/inventory/BuildSaveOrb.h"
 #include "items/model/WearableItemData.h"
+#include "session/player/MirroredRecord.h"
 
+struct CombinedInfo;
+struct GrantedItems;
 struct ItemInstance;
 
 /// What came of putting an orb into a socket.
@@ -27,6 +30,8 @@ public:
     /// An item's rarity, tier or orbs have changed.
     Event<> OnItemsChanged;
 
+    Inventory();
+
     /// Null for a kind that is not owned.
     OwnedItem GetItemData(std::string_view id) const;
     OwnedItem GetItemData(const WearableItem& kind) const { return Owned(kind.Id); }
@@ -48,9 +53,8 @@ public:
     void AddItems(const std::vector<const WearableItem*>& kinds, bool save);
     bool RemoveItem(const WearableItem& kind);
 
-    /// Both ask the server, and change the item only when it agrees. Neither pays the local balances.
-    void UpgradeItemRarity(const WearableItemData& item, Callback<bool> onResult);
-    void UpgradeItemTier(const WearableItemData& item, Callback<bool> onResult);
+    /// Asks the server for the item's next rarity or tier, and takes the step when it agrees. `ItemUpgrader` pays.
+    void UpgradeItem(const WearableItemData& item, Callback<bool> onResult);
 
     OwnedItem GetOrbAttachmentItem(int orbId) const;
     bool IsOrbAttached(int orbId) const { return GetOrbAttachmentItem(orbId) != nullptr; }
@@ -65,14 +69,14 @@ private:
     using Record = std::shared_ptr<WearableItemData>;
 
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
     void Load(const ItemInstance& instance);
     Record Owned(int id) const;
-    Record Keep(const WearableItem& kind);
-    void SaveAddedItems(const std::vector<Record>& records);
+    void OnItemsAdded(const GrantedItems& granted);
+    void OnOrbsChanged();
     void SaveItemOrbs();
-    void SaveSlotAdditions();
 
     OrderedMap<int, Record> m_Items;
     int m_SlotAdditions = 0;
+    MirroredRecord m_OrbsRecord;
 };

@@ -46,6 +46,8 @@ public:
     int GetAmount() const override { return 1; }
     bool Obtain(bool save = true) const override;
     bool IsOwned() const override;
+    std::vector<TooltipData> GetTooltipData() const override;
+    TooltipTitleData GetTooltipTitleData() const override;
     std::string GetCatalogId() const override { return GetId(); }
     Rarity GetRarity() const override { return BaseRarity; }
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class PassiveSkill;
+struct CombinedInfo;
 
 /// An orb whose recipe the player has.
 struct OrbData {
@@ -35,15 +36,15 @@ public:
     void UnlockRecipe(int id) { UnlockRecipes({id}); }
     /// With one save.
     void UnlockRecipes(const std::vector<int>& ids);
-    /// Waits until the server has seen every earlier change; pays the ores when it agrees.
+    /// Asks the server, and pays the ores when it agrees.
     void CraftOrb(int id, Callback<bool> onResult);
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
     void TransferLegacyRecords(std::string_view recipes, std::string_view crafted);
     void SaveUnlockedOrbs(const OrbsData& rows);
-    Routine Craft(int id, Callback<bool> onResult);
+    void ApplyCraft(int id);
 
     std::vector<OrbDataItem> m_OrbsData;
     OrbCraftPrices m_CraftPrices;

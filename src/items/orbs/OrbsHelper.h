@@ -11,7 +11,6 @@ namespace OrbsHelper {
 
 std::string GetOrbSprite(Rarity rarity);
 std::string GetTypeSprite(OrbType type);
-std::string GetRecipeSprite(Rarity rarity);
 
 /// The `orb` of an OrbIcon.qml. Null gives an empty socket.
 ui::Props Describe(const PassiveSkill* orb, bool isCrafted = true);

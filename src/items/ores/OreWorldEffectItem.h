@@ -12,10 +12,10 @@ public:
     OreWorldEffectItem(std::string sprite, std::string trailColor, Ref<SceneObject> target);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     Routine Fly();
 
-    std::string m_Sprite;
-    std::string m_TrailColor;
+    WorldView m_View{"items/ores/OreWorldEffectItem.qml"};
     Ref<SceneObject> m_Target;
 };

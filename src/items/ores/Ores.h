@@ -7,6 +7,8 @@
 
 #include <map>
 
+struct CombinedInfo;
+
 /// How much of each ore the player has.
 class Ores : public Component {
 public:
@@ -28,7 +30,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
     void TransferLegacyRecord(std::string_view record);
     void SaveAddedOres(const OresData& rows, bool initial);
 

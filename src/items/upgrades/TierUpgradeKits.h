@@ -2,9 +2,13 @@
 
 #include "engine/scene/Component.h"
 
+struct CombinedInfo;
+
 /// The kits that raise a Heroic item of a tier set by one tier.
 class TierUpgradeKits : public Component {
 public:
+    static constexpr const char* kSprite = "rewards/upgrade-kit";
+
     Event<int> OnKitsUpdated;
 
     static std::string GetName() { return "Upgrade kit"; }
@@ -17,7 +21,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
     void SetKits(int kits);
 
     int m_Kits = 0;

@@ -1,0 +1,181 @@
+#include "hero/companions/CompanionsData.h"
+
+#include "contract/GameStatics.h"
+#include "contract/ItemPrices.h"
+#include "contract/ItemRecords.h"
+#include "contract/JsonText.h"
+#include "engine/core/Log.h"
+#include "foundation/settings/NewUIHelper.h"
+#include "hero/companions/Companions.h"
+#include "items/model/CatalogKinds.h"
+#include "multiplayer/feed/EventFeed.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "session/gateway/BackendInventoryAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+CompanionsData::CompanionsData() : m_SelectionRecord("e_csdda", GameStatics::KEY_COMPANIONS) {}
+
+void CompanionsData::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &CompanionsData::OnAuthenticated);
+}
+
+void CompanionsData::OnAuthenticated(const CombinedInfo& info) {
+    m_Selected.clear();
+    m_Companions.clear();
+    for (const ItemInstance& instance : info.UserInventory) {
+        const Companion* kind = Find<Companions>()->GetCompanion(instance.ItemId);
+        const int level = std::clamp(instance.GetInt(GameStatics::KEY_LEVEL, 1), 1, ItemPrices::kMaxCompanionLevel);
+        if (kind && !IsOwned(instance.ItemId))
+            m_Companions.push_back({kind, level, instance.ItemInstanceId});
+    }
+    if (const std::string selection = m_SelectionRecord.Load(); !selection.empty())
+        SetSelection(ParseRecord<SelectedCompanionsData>(selection).value_or(SelectedCompanionsData()).Ids);
+    OnLoaded.Raise();
+}
+
+bool CompanionsData::AreCompanionsEnabled(GameMode mode) {
+    return mode == GameMode::Adventure || mode == GameMode::Tower || mode == GameMode::Raid ||
+           mode == GameMode::GodFight;
+}
+
+std::vector<const CompanionData*> CompanionsData::GetCompanions() const {
+    std::vector<const CompanionData*> companions;
+    for (const CompanionData& companion : m_Companions)
+        companions.push_back(&companion);
+    return companions;
+}
+
+const CompanionData* CompanionsData::GetCompanionData(std::string_view id) const {
+    const auto found =
+        std::ranges::find_if(m_Companions, [&](const CompanionData& owned) { return owned.Companion->GetId() == id; });
+    return found == m_Companions.end() ? nullptr : &*found;
+}
+
+CompanionData* CompanionsData::Owned(std::string_view id) {
+    return const_cast<CompanionData*>(GetCompanionData(id));
+}
+
+bool CompanionsData::HasNewCompanions() const {
+    return std::ranges::any_of(
+        m_Companions, [](const CompanionData& owned) { return NewUIHelper::IsNewItem(owned.Companion->GetId()); });
+}
+
+std::vector<const Companion*> CompanionsData::GetChestRewards(Rarity rarity, const Obtainables& rolledRewards) const {
+    std::vector<const Companion*> candidates;
+    for (const Companion& kind : Find<Companions>()->AllCompanions()) {
+        if (kind.IsChestReward && CatalogKinds::CanStillDrop(kind, rarity, rolledRewards))
+            candidates.push_back(&kind);
+    }
+    return candidates;
+}
+
+bool CompanionsData::AddCompanion(const Companion& reward) {
+    const std::string id = reward.GetId();
+    if (IsOwned(id)) {
+        Log::Warning("[Inventory] AddItem: {} - already added", reward.Name);
+        return false;
+    }
+    // A reward may hold the designers' version of the kind, without the catalog's numbers.
+    const Companion* kind = Find<Companions>()->GetCompanion(id);
+    m_Companions.push_back({kind});
+    NewUIHelper::SetItemAsNew(id);
+    Find<BackendInventoryAPI>()->AddItems({id}, {this, &CompanionsData::OnItemsAdded});
+    OnCompanionAdded.Raise(m_Companions.back());
+    EventFeed::Announce(" found companion ", kind->Name, kind->Rarity);
+    return true;
+}
+
+void CompanionsData::OnItemsAdded(const GrantedItems& granted) {
+    for (const ItemInstance& instance : granted.Items) {
+        if (CompanionData* companion = Owned(instance.ItemId))
+            companion->ItemInstanceId = instance.ItemInstanceId;
+    }
+}
+
+void CompanionsData::UpgradeCompanionLevel(const CompanionData& companion, Callback<bool> onResult) {
+    Start(Upgrade(companion, std::move(onResult)));
+}
+
+Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
+    const std::string id = before.Companion->GetId();
+    if (before.ItemInstanceId.empty())
+        co_await Find<BackendAPI>()->RequestsFinished();
+    if (!IsOwned(id)) {
+        onResult(false);
+        co_return;
+    }
+    const auto apply = [this, id, before, onResult](bool success) {
+        if (CompanionData* companion = Owned(id); companion && success) {
+            Find<PlayerCurrency>()->Decrease(before.GetLevelUpPrice(), CurrencyType::Soft, false);
+            companion->Level = before.Level + 1;
+        }
+        onResult(success);
+    };
+    Find<BackendInventoryAPI>()->UpgradeCompanionLevel(Owned(id)->ItemInstanceId, before.Level,
+                                                       static_cast<int>(before.Companion->Rarity), {this, apply});
+}
+
+std::vector<int> CompanionsData::GetSelectedCompanionIds() const {
+    std::vector<int> numbers;
+    for (const CompanionData* companion : m_Selected)
+        numbers.push_back(companion->Companion->Id);
+    return numbers;
+}
+
+const CompanionData* CompanionsData::GetSelectedCompanionData(std::string_view templateId) const {
+    const auto found = std::ranges::find_if(
+        m_Selected, [&](const CompanionData* selected) { return selected->Companion->TemplateId == templateId; });
+    return found == m_Selected.end() ? nullptr : *found;
+}
+
+bool CompanionsData::IsSelected(const CompanionData& companion) const {
+    return std::ranges::count(GetSelectedCompanionIds(), companion.Companion->Id) > 0;
+}
+
+bool CompanionsData::TryAppend(const CompanionData* owned) {
+    if (!owned || IsSelected(*owned) || m_Selected.size() >= MaxSelected)
+        return false;
+    m_Selected.push_back(owned);
+    return true;
+}
+
+bool CompanionsData::SelectCompanion(const CompanionData& companion) {
+    if (!TryAppend(GetCompanionData(*companion.Companion)))
+        return false;
+    OnSelectionChanged();
+    return true;
+}
+
+bool CompanionsData::AbandonCompanion(const CompanionData& companion) {
+    if (std::erase(m_Selected, GetCompanionData(*companion.Companion)) == 0)
+        return false;
+    OnSelectionChanged();
+    return true;
+}
+
+bool CompanionsData::AbandonLastCompanion() {
+    return !m_Selected.empty() && AbandonCompanion(*m_Selected.back());
+}
+
+void CompanionsData::ReplaceCompanions(const std::vector<int>& numbers) {
+    std::vector<std::string> ids;
+    for (const int number : numbers)
+        ids.push_back(ItemCatalog::kCompanionPrefix + std::to_string(number));
+    if (!ids.empty())
+        SetSelection(ids);
+}
+
+void CompanionsData::SetSelection(const std::vector<std::string>& ids) {
+    m_Selected.clear();
+    for (const std::string& id : ids)
+        TryAppend(GetCompanionData(id));
+    OnSelectionChanged();
+}
+
+void CompanionsData::OnSelectionChanged() {
+    SelectedCompanionsData record;
+    for (const CompanionData* companion : m_Selected)
+        record.Ids.push_back(companion->Companion->GetId());
+    m_SelectionRecord.Save(FormatRecord(record));
+    OnSelectedCompanionsUpdated.Raise();
+}

@@ -1,0 +1,48 @@
+#include "items/cells/InventoryItemUI.h"
+
+#include "foundation/text/Strings.h"
+#include "hero/companions/Companion.h"
+#include "items/cells/SlotSprites.h"
+#include "items/model/WearableItemData.h"
+#include "items/orbs/Orbs.h"
+#include "items/orbs/OrbsHelper.h"
+
+namespace {
+
+int CountStars(Rarity rarity) {
+    return static_cast<int>(rarity) + 1;
+}
+
+} // namespace
+
+ui::Props InventoryItemUI::Describe(const WearableItemData& item) {
+    std::vector<ui::Props> sockets;
+    for (const int orbId : item.GetSockets())
+        sockets.push_back(OrbsHelper::Describe(Orbs::GetOrb(orbId)));
+    return {{"frame", SlotSprites::GetSlot(item)},
+            {"icon", item.Item->GetIcon()},
+            {"stars", CountStars(item.Item->BaseRarity)},
+            {"tier", item.Item->HasTierSet() ? Strings::ToRomanNumeral(item.Tier) : ""},
+            {"sockets", sockets}};
+}
+
+ui::Props InventoryItemUI::Describe(const Companion& companion) {
+    return {{"frame", SlotSprites::GetSlot(companion.Rarity)},
+            {"icon", companion.GetIcon()},
+            {"stars", CountStars(companion.Rarity)}};
+}
+
+ui::Props InventoryItemUI::DescribeHeader(const WearableItemData& item) {
+    return {{"cell", Describe(item)},
+            {"name", item.GetName()},
+            {"rarity", static_cast<int>(item.Rarity)},
+            {"slot", item.GetSlotString()},
+            {"gearScore", std::to_string(item.GetGearScore())}};
+}
+
+ui::Props InventoryItemUI::DescribeHeader(const Companion& companion) {
+    return {{"cell", Describe(companion)},
+            {"name", companion.Name},
+            {"rarity", static_cast<int>(companion.Rarity)},
+            {"slot", "Companion"}};
+}

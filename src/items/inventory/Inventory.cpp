@@ -1,0 +1,202 @@
+#include "items/inventory/Inventory.h"
+
+#include "contract/GameStatics.h"
+#include "contract/ItemPrices.h"
+#include "engine/core/Log.h"
+#include "engine/text/Text.h"
+#include "foundation/settings/NewUIHelper.h"
+#include "items/model/WearableItems.h"
+#include "items/orbs/Orbs.h"
+#include "multiplayer/feed/EventFeed.h"
+#include "session/gateway/BackendInventoryAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+Inventory::Inventory() : m_OrbsRecord("rdd_dd", GameStatics::KEY_ITEM_ORBS) {}
+
+void Inventory::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Inventory::OnAuthenticated);
+}
+
+void Inventory::OnAuthenticated(const CombinedInfo& info) {
+    const std::string additions = info.FindReadOnlyData(GameStatics::KEY_INV_SLOT_ADDS).value_or("");
+    m_SlotAdditions = std::clamp(Text::ParseInt(additions).value_or(0), 0, MaxAdditions);
+
+    m_Items.clear();
+    for (const ItemInstance& instance : info.UserInventory)
+        Load(instance);
+    for (const BuildSaveOrb& saved : ParseItemOrbs(m_OrbsRecord.Load())) {
+        if (const Record item = Owned(saved.ItemId))
+            item->SetOrbs(saved.OrbIds);
+    }
+    SaveItemOrbs();
+    OnLoaded.Raise();
+}
+
+void Inventory::Load(const ItemInstance& instance) {
+    const WearableItem* kind = Find<WearableItems>()->GetItem(instance.ItemId);
+    if (!kind || Owned(kind->Id))
+        return;
+    const int stored = instance.GetInt(GameStatics::KEY_ITEM_RARITY, -1);
+    const Rarity rarity = stored < 0 ? kind->BaseRarity : std::min(static_cast<Rarity>(stored), Rarity::Heroic);
+    const int tier = instance.GetInt(GameStatics::KEY_ITEM_TIER, ItemPrices::kBaseTier);
+    m_Items[kind->Id] = std::make_shared<WearableItemData>(*kind, rarity, tier, instance.ItemInstanceId);
+}
+
+Inventory::Record Inventory::Owned(int id) const {
+    const Record* found = m_Items.Find(id);
+    return found ? *found : nullptr;
+}
+
+OwnedItem Inventory::GetItemData(std::string_view id) const {
+    return Owned(Text::ParseInt(id).value_or(0));
+}
+
+std::vector<OwnedItem> Inventory::GetItems() const {
+    std::vector<OwnedItem> items;
+    for (const auto& [id, item] : m_Items)
+        items.push_back(item);
+    return items;
+}
+
+bool Inventory::HasNewItems() const {
+    return std::ranges::any_of(GetItems(),
+                               [](const OwnedItem& item) { return NewUIHelper::IsNewItem(item->Item->GetId()); });
+}
+
+bool Inventory::AddInventoryAddition() {
+    if (!CanBuySlots())
+        return false;
+    Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_INV_SLOT_ADDS, std::to_string(++m_SlotAdditions));
+    return true;
+}
+
+bool Inventory::AddItem(const WearableItem& kind) {
+    if (IsFull())
+        return false;
+    if (Owned(kind.Id)) {
+        Log::Warning("[Inventory] AddItem: {} - already added", kind.Name);
+        return false;
+    }
+    AddItems({&kind}, true);
+    OnItemAdded.Raise(kind);
+    return true;
+}
+
+void Inventory::AddItems(const std::vector<const WearableItem*>& kinds, bool save) {
+    std::vector<std::string> added;
+    for (const WearableItem* reward : kinds) {
+        if (Owned(reward->Id))
+            continue;
+        // A reward may hold the designers' version of the kind, without the catalog's numbers.
+        const WearableItem& kind = *Find<WearableItems>()->GetItem(reward->Id);
+        m_Items[kind.Id] = std::make_shared<WearableItemData>(kind);
+        NewUIHelper::SetItemAsNew(kind.GetId());
+        EventFeed::Announce(" found item ", kind.Name, kind.BaseRarity);
+        added.push_back(kind.GetId());
+    }
+    if (save && !added.empty())
+        Find<BackendInventoryAPI>()->AddItems(added, {this, &Inventory::OnItemsAdded});
+}
+
+void Inventory::OnItemsAdded(const GrantedItems& granted) {
+    std::vector<std::string> removedMeanwhile;
+    for (const ItemInstance& instance : granted.Items) {
+        if (const Record item = Owned(Text::ParseInt(instance.ItemId).value_or(0)))
+            item->ItemInstanceId = instance.ItemInstanceId;
+        else
+            removedMeanwhile.push_back(instance.ItemInstanceId);
+    }
+    if (!removedMeanwhile.empty())
+        Find<BackendInventoryAPI>()->RemoveItems(removedMeanwhile);
+}
+
+bool Inventory::RemoveItem(const WearableItem& kind) {
+    const Record item = Owned(kind.Id);
+    if (!item)
+        return false;
+    m_Items.Remove(kind.Id);
+    // Without an instance id yet, `OnItemsAdded` sends the removal.
+    if (!item->ItemInstanceId.empty())
+        Find<BackendInventoryAPI>()->RemoveItems({item->ItemInstanceId});
+    SaveItemOrbs();
+    OnItemsDeleted.Raise({item->Item});
+    return true;
+}
+
+void Inventory::UpgradeItem(const WearableItemData& upgraded, Callback<bool> onResult) {
+    const Record item = Owned(upgraded.Item->Id);
+    if (!item) {
+        onResult(false);
+        return;
+    }
+    const auto apply = [this, item, onResult](bool success) {
+        if (success) {
+            *item = item->PreviewUpgrade();
+            OnItemsChanged.Raise();
+        }
+        onResult(success);
+    };
+    const Ref<BackendInventoryAPI> backend = Find<BackendInventoryAPI>();
+    if (item->IsTierUpgradeNext())
+        backend->UpgradeItemTier(item->ItemInstanceId, item->Tier, {this, apply});
+    else
+        backend->UpgradeItemRarity(item->ItemInstanceId, static_cast<int>(item->Rarity), {this, apply});
+}
+
+OwnedItem Inventory::GetOrbAttachmentItem(int orbId) const {
+    for (const auto& [id, item] : m_Items) {
+        if (item->IsOrbAttached(orbId))
+            return item;
+    }
+    return nullptr;
+}
+
+AttachResult Inventory::AttachOrb(const WearableItemData& target, int orbId, int slot) {
+    const Record item = Owned(target.Item->Id);
+    if (!item || !item->IsValidSocketSlot(slot) || item->IsOrbAttached(orbId))
+        return {};
+    const OwnedItem holder = GetOrbAttachmentItem(orbId);
+    if (holder)
+        Owned(holder->Item->Id)->DetachOrb(orbId);
+    item->AttachOrb(slot, orbId);
+    OnOrbsChanged();
+    return {true, holder, item};
+}
+
+void Inventory::DetachOrb(const WearableItemData& target, int slot) {
+    if (const Record item = Owned(target.Item->Id)) {
+        item->AttachOrb(slot, WearableItem::EmptySocket);
+        OnOrbsChanged();
+    }
+}
+
+std::vector<BuildSaveOrb> Inventory::GetBuildSaveOrbs() const {
+    std::vector<BuildSaveOrb> saved;
+    for (const auto& [id, item] : m_Items) {
+        if (std::vector<int> orbIds = item->GetOrbIds(false); !orbIds.empty())
+            saved.push_back({id, std::move(orbIds)});
+    }
+    return saved;
+}
+
+void Inventory::SetItemOrbs(const std::vector<BuildSaveOrb>& buildSaveOrbs) {
+    if (buildSaveOrbs.empty())
+        return;
+    for (const auto& [id, item] : m_Items)
+        item->ClearOrbs();
+    for (const BuildSaveOrb& saved : buildSaveOrbs) {
+        const Record item = Owned(saved.ItemId);
+        if (item && Find<Orbs>()->AreOrbsCrafted(saved.OrbIds))
+            item->SetOrbs(saved.OrbIds);
+    }
+    OnOrbsChanged();
+}
+
+void Inventory::OnOrbsChanged() {
+    SaveItemOrbs();
+    OnItemsChanged.Raise();
+}
+
+void Inventory::SaveItemOrbs() {
+    m_OrbsRecord.Save(FormatItemOrbs(GetBuildSaveOrbs()));
+}

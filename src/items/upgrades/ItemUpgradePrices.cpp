@@ -1,0 +1,24 @@
+#include "items/upgrades/ItemUpgradePrices.h"
+
+#include "contract/GameStatics.h"
+#include "contract/JsonText.h"
+#include "items/model/WearableItemData.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/player/ServerConfigurations.h"
+
+void ItemUpgradePrices::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &ItemUpgradePrices::OnAuthenticated);
+}
+
+void ItemUpgradePrices::OnAuthenticated(const CombinedInfo& info) {
+    m_Table = ParseRecord<ItemUpgradePricesData>(info.FindTitleData(GameStatics::KEY_ITEM_UPGRADE_PRICES).value_or(""))
+                  .value_or(ItemUpgradePricesData());
+}
+
+ItemCraftPrice ItemUpgradePrices::GetCraftPrice(const WearableItemData& item) const {
+    return ItemPrices::GetRarityStep(m_Table, item.Rarity, ConvertToDataHolder(item.Item->Stats.Increase));
+}
+
+std::vector<OrePrice> ItemUpgradePrices::GetDismantleReward(const WearableItemData& item) const {
+    return ItemPrices::CutPrice(GetCraftPrice(item), Find<ServerConfigurations>()->Config.DismantleResources).OrePrices;
+}

@@ -1,0 +1,34 @@
+#include "items/upgrades/TierUpgradeKits.h"
+
+#include "contract/BackendFunctions.h"
+#include "contract/GameStatics.h"
+#include "engine/text/Text.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+void TierUpgradeKits::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &TierUpgradeKits::OnAuthenticated);
+}
+
+void TierUpgradeKits::OnAuthenticated(const CombinedInfo& info) {
+    SetKits(Text::ParseInt(info.FindReadOnlyData(GameStatics::KEY_UPGRADE_KITS).value_or("")).value_or(0));
+}
+
+std::string TierUpgradeKits::GetDescription(int value) {
+    return "Quantity: " + std::to_string(value) + "\nFound from: PvP";
+}
+
+void TierUpgradeKits::AddKits(int amount, bool save) {
+    SetKits(m_Kits + amount);
+    if (save)
+        Find<BackendAPI>()->CloudUpdateGatherable(BackendFunctions::UpdateKits, amount, false, true);
+}
+
+void TierUpgradeKits::SubtractKitsLocal(int amount) {
+    SetKits(m_Kits - amount);
+}
+
+void TierUpgradeKits::SetKits(int kits) {
+    m_Kits = std::max(0, kits);
+    OnKitsUpdated.Raise(m_Kits);
+}
