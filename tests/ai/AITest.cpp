@@ -81,7 +81,7 @@ TEST_F(AITest, AFighterWalksAroundAWallAndStrikesAsOftenAsItCanPay) {
 }
 
 TEST_F(AITest, AnArcherWhoHasShotKeepsItsDistanceButLeavesTheLava) {
-    Open({". . P L ."}, "0,0");
+    Open({". P P L ."}, "0,0");
     IEntity& archer = PlaceAI("AIAggressive", "3,0", kFirebolt);
 
     EXPECT_THAT(PlayRound(), ElementsAre("Firebolt"));
@@ -107,7 +107,7 @@ TEST_F(AITest, ASkillThatCostsNothingDoesNotHoldTheTurnForEver) {
 
 TEST_F(AITest, APassiveFighterStopsShortOfDanger) {
     Open({". . . . L . ."}, "0,0");
-    IEntity& fighter = PlaceAI("AIPassive", "6,0", kTackle, R"("MP": 1,)");
+    IEntity& fighter = PlaceAI("AIPassive", "6,0", kTackle);
     PlayRound();
     EXPECT_EQ(fighter.GetHexId(), "5,0");
 }

@@ -62,15 +62,19 @@ protected:
     Ref<HexMapTargets> m_Targets;
 
 private:
+    /// Which tile of the path to its target a fighter makes for.
+    enum class Advance { Farthest, Safest };
+
     void OnTurnChanged(int onTurnId);
     void RefreshPathToTarget();
     Routine TurnRoutine();
+    Routine AdvanceRoutine(Advance advance);
     Routine MoveRoutine(const Hex* destination);
 
     Ref<SceneObject> GetHexTarget(const ScriptableSkill& skill) const;
     Ref<SceneObject> GetEntityTarget(const ScriptableSkill& skill) const;
     bool CanBeCastedTo(const ScriptableSkill& skill, Hex& targetHex) const;
-    Hex* GetWayAroundBlock() const;
+    Hex* ChooseDestination(Advance advance) const;
 
     Ref<HexPathFind> m_HexPathFind;
     Ref<IEntity> m_TargetEntity;

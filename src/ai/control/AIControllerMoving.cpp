@@ -15,30 +15,30 @@ constexpr int kFarthestRetreat = 3;
 } // namespace
 
 Routine AIController::MoveToTargetRoutine() {
-    co_await Seconds(AIHelper::MoveWaitTime);
-    RefreshPathToTarget();
-    if (!m_TargetEntity)
-        co_return;
-    const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
-    co_await MoveRoutine(m_PathToTargetBlocked
-                             ? GetWayAroundBlock()
-                             : HexPathFind::GetFarthestMovableHexInPath(steps, m_Entity->GetCurrentMP()));
+    return AdvanceRoutine(Advance::Farthest);
 }
 
 Routine AIController::MoveToSafestHexRoutine() {
-    co_await Seconds(AIHelper::MoveWaitTime);
-    RefreshPathToTarget();
-    if (!m_TargetEntity)
-        co_return;
-    const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
-    const Hex& targetHex = *m_TargetEntity->GetHex();
-    co_await MoveRoutine(m_PathToTargetBlocked
-                             ? GetWayAroundBlock()
-                             : m_HexPathFind->GetSafestMovableHexInPath(steps, targetHex, m_Entity->GetCurrentMP()));
+    return AdvanceRoutine(Advance::Safest);
 }
 
-Hex* AIController::GetWayAroundBlock() const {
-    return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), *m_TargetEntity->GetHex());
+Routine AIController::AdvanceRoutine(Advance advance) {
+    co_await Seconds(AIHelper::MoveWaitTime);
+    RefreshPathToTarget();
+    if (m_TargetEntity)
+        co_await MoveRoutine(ChooseDestination(advance));
+}
+
+Hex* AIController::ChooseDestination(Advance advance) const {
+    const Hex& targetHex = *m_TargetEntity->GetHex();
+    if (m_PathToTargetBlocked)
+        return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), targetHex);
+
+    const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
+    // The cost of a path leaves out its first tile, which here is already a step.
+    const int mpAfterFirstStep = m_Entity->GetCurrentMP() - (steps.empty() ? 0 : steps.front()->GetMPCost());
+    return advance == Advance::Safest ? m_HexPathFind->GetSafestMovableHexInPath(steps, targetHex, mpAfterFirstStep)
+                                      : HexPathFind::GetFarthestMovableHexInPath(steps, mpAfterFirstStep);
 }
 
 Routine AIController::MoveToSafetyRoutine() {
