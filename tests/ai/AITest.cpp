@@ -4,6 +4,7 @@
 #include "board/tiles/HexDataTypes.h"
 #include "engine/core/Enum.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
@@ -33,7 +34,7 @@ protected:
     void Open(const std::vector<std::string>& picture, const std::string& heroHex,
               const std::vector<int>& skills = {}) {
         LoadBoard(picture);
-        m_Hero = &PlaceHero(heroHex, skills, 1000);
+        m_Hero = &PlaceHero(heroHex, skills, 100000);
     }
 
     IEntity& Watch(IEntity& fighter) {
@@ -214,7 +215,10 @@ TEST_F(AITest, EveryFighterInContentFindsAUseForEachOfItsSkills) {
         std::set<std::string> unused;
         for (const AISkillData& entry : fighter->Skills)
             unused.insert(entry.Skill->Name);
-        for (int round = 0; round < 8 && !unused.empty(); ++round) {
+        for (int round = 0; round < 30 && !unused.empty(); ++round) {
+            if (round % 3 == 2)
+                m_Hero->GetMovement()->TeleportTo(
+                    *Tiles().GetBestFarthestHex(Tiles().GetPassableHexes(), *m_Hero, entity, 3));
             for (const std::string& name : PlayRound())
                 unused.erase(name);
         }

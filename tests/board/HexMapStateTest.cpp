@@ -176,16 +176,20 @@ TEST_F(HexMapStateTest, ABarrelHurtsWhoeverIsNextToItAndANestSidesWithTheEnemy) 
     IEntity& hero = PlaceHero("0,0");
     IEntity& bystander = PlaceDummy("3,0");
     StartMatch();
-    const auto object = [](std::string_view name) {
-        return std::ranges::find(MapObjects::All(), name, &MapObject::Name)->get();
+    const auto object = [](const std::string& fields) {
+        return ContentNode::Parse(R"({"Name": "Thing", "TileId": 201, "DestructEffect": "effects/smoke",
+                                      "DestructSound": "trap", )" +
+                                      fields + "}",
+                                  "the test's object");
     };
 
-    object("Powder Barrel")->HexUpdated(At("2,0"), &hero);
+    MapObjectSkill(object(R"("PossibleSkills": [710])")).HexUpdated(At("1,0"), &hero);
+    MapObjectSkill(object(R"("PossibleSkills": [710], "IsTriggeredOnTerramorph": true)")).HexUpdated(At("2,0"), &hero);
     Settle();
     EXPECT_GT(bystander.GetHitpoints()->GetLost(), 0);
     EXPECT_EQ(hero.GetHitpoints()->GetLost(), 0);
 
-    object("Nest")->Hit(At("5,5"), hero);
+    MapObjectSpawn(object(R"("SummonObject": "slime")")).Hit(At("5,5"), hero);
     ASSERT_TRUE(Tiles().GetEntityOnHex("5,5"));
     EXPECT_EQ(Tiles().GetEntityOnHex("5,5")->GetTeamID(), bystander.GetTeamID());
 }

@@ -58,7 +58,7 @@ void HexComponent::Reskin() {
     if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
         return;
     const HexVisuals& visuals = m_ShownKind->Visuals;
-    m_Ground.Set("sprite", visuals.GetSprite(m_Environment));
+    m_Ground.Set({{"sprite", visuals.GetSprite(m_Environment)}, {"isSpecial", !visuals.Ground.empty()}});
     const std::string prop = visuals.GetProp(m_Environment);
     m_Prop.Set("sprite", prop);
     m_Prop.SetHidden(prop.empty());

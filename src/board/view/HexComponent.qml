@@ -9,6 +9,8 @@ Item {
     // "move", "range", "tile", "enemy", "friend", or empty for none.
     property string highlight
     property int moveCost: 0
+    // There is more to see here than ground, which a highlight must not hide.
+    property bool isSpecial: false
     property bool isShaded: false
     property bool isDoomed: false
 
@@ -44,9 +46,13 @@ Item {
 
         visible: root.highlight !== ""
 
-        Face { sprite: root.highlightSprites[root.highlight] ?? "" }
+        Face {
+            sprite: root.highlightSprites[root.highlight] ?? ""
+            opacity: root.highlight === "enemy" ? 1 : root.isSpecial ? 0.5 : root.highlight === "range" ? 0.8 : 1
+        }
         Rectangle {
-            anchors.centerIn: parent
+            x: -width / 2
+            y: root.isSpecial ? 10 : -height / 2
             width: 30
             height: 30
             radius: 15

@@ -27,7 +27,7 @@ Item {
         opacity: root.isShaded || root.isManned || root.isWalkable ? 0.55 : 1
         Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
 
-        Art { x: -width / 2; y: 8 - height * 236 / 256; width: 108; sprite: root.sprite }
+        Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite }
     }
     NumberAnimation { id: rise; target: pivot; property: "scale"; from: 0.3; to: 1; duration: 320; easing.type: Easing.OutBack }
     NumberAnimation { id: fall; target: pivot; property: "scale"; to: 0; duration: 380; easing.type: Easing.InBack }

@@ -26,7 +26,8 @@ SummoningSkill::SummoningSkill(const ContentNode& node, const std::vector<Conten
 }
 
 bool SummoningSkill::CanLandOn(const Hex& hex) const {
-    return hex.IsFree();
+    // One that is cast on the caster finds its own tiles.
+    return !IsTileSkill() || hex.IsFree();
 }
 
 void SummoningSkill::CheckReferences(const ContentNode& node) const {
