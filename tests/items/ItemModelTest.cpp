@@ -1,0 +1,130 @@
+#include "contract/ItemPrices.h"
+#include "engine/content/Content.h"
+#include "engine/core/Enum.h"
+#include "items/inventory/BuildSaveOrb.h"
+#include "items/model/WearableCatalog.h"
+#include "items/model/WearableItemData.h"
+#include "items/ores/OreCatalog.h"
+#include "skills/passives/PassiveCatalog.h"
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ItemModelTest = GameTest;
+
+TEST_F(ItemModelTest, StatsGrowWithRarityAboveTheBaseAndWithTier) {
+    WearableItem kind;
+    kind.BaseRarity = Rarity::Rare;
+    kind.Stats.Base.MaxHP = 10;
+    kind.Stats.Increase.MaxHP = 1;
+    for (const auto& [rarity, tier, hitPoints] :
+         {std::tuple{Rarity::Common, 1, 10}, {Rarity::Rare, 0, 10}, {Rarity::Epic, 1, 11}, {Rarity::Heroic, 3, 14}, {Rarity::Heroic, 5, 14}})
+        EXPECT_EQ(kind.GetStats(rarity, tier).MaxHP, hitPoints) << EnumName(rarity) << tier;
+}
+
+TEST_F(ItemModelTest, GearScoreCountsSocketsAndSoftensPenalties) {
+    WearableItem cursed;
+    cursed.Stats.Base.MaxHP = -10;
+    EXPECT_EQ(cursed.GetGearScore(Rarity::Common, 1), -9);
+
+    WearableItem sword;
+    sword.Stats.Base.PhysicalDamagePer = 0.05f;
+    sword.Stats.Base.MaxAP = 2;
+    sword.Sockets = 1;
+    EXPECT_EQ(sword.GetGearScore(Rarity::Common, 1), 69);
+    sword.StaticOrbIds = {1};
+    EXPECT_EQ(sword.GetGearScore(Rarity::Common, 1), 119);
+}
+
+TEST_F(ItemModelTest, OnlyAnItemOfASetGoesOnToTiers) {
+    const auto climb = [](int id) {
+        std::vector<std::string> steps;
+        for (WearableItemData item(*WearableCatalog::Instance().Find(id)); item.IsUpgradeable();) {
+            item = item.PreviewUpgrade();
+            steps.push_back(EnumName(item.Rarity) + " " + item.GetName());
+        }
+        return steps;
+    };
+    EXPECT_THAT(climb(1310), ElementsAre("Epic Knight's Sword", "Heroic Knight's Sword"));
+    EXPECT_THAT(climb(2101), ElementsAre("Heroic Dodezi's Antlers (I)", "Heroic Dodezi's Antlers (II)", "Heroic Dodezi's Antlers (III)"));
+}
+
+TEST_F(ItemModelTest, SocketsTakeEachOrbOnceAndNoListThatDoesNotFit) {
+    WearableItem kind;
+    kind.Sockets = 2;
+    kind.StaticOrbIds = {9};
+    WearableItemData item(kind);
+    item.SetOrbs({1, 2, 3});
+    EXPECT_EQ(item.GetTooltipData().at(1).Content, "Sockets: 2\n" + PassiveCatalog::Instance().Find(9)->GetShortDescription());
+    item.SetOrbs({4, 4});
+    EXPECT_THAT(item.GetSockets(), ElementsAre(4, -1));
+    item.AttachOrb(1, 5);
+    item.DetachOrb(4);
+    EXPECT_THAT(item.GetOrbIds(true), ElementsAre(5, 9));
+}
+
+TEST_F(ItemModelTest, TheOrbsRecordLosesOnlyItsMalformedEntries) {
+    const std::vector<BuildSaveOrb> orbs{{12, {3, 7}}, {40, {5}}};
+    EXPECT_EQ(FormatItemOrbs(orbs), "12x3z7z_40x5z_");
+    EXPECT_EQ(ParseItemOrbs("12_12x_12x3z-1z7z__12x9z_40x5z_41x6z"), orbs);
+}
+
+TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
+    const ItemUpgradePricesData table{
+        .Rarity = {{Rarity::Rare, 1, "ores", 7}, {Rarity::Rare, 2, "ores", 1}, {Rarity::Rare, 0, "SC", 50}, {Rarity::Rare, 0, "EN", 9}, {Rarity::Epic, 1, "ores", 99}},
+        .Stats = {{"HP", "ores", 1, 2}, {"HP", "ores", 4, 9}, {"AP", "ores", 4, 1}, {"MagialResistance", "ores", 3, 1}}};
+
+    const ItemCraftPrice price = ItemPrices::GetRarityStep(table, Rarity::Rare, {.HP = 40, .AP = -5, .MagicalResistance = 0.15f});
+    EXPECT_THAT(price.CurrencyPrices, ElementsAre(CurrencyPrice{CurrencyType::Soft, 50}));
+    // In 32 bits 0.15 is just above fifteen per cent, and the server has to agree.
+    EXPECT_THAT(price.OrePrices, ElementsAre(OrePrice{1, 87}, OrePrice{2, 1}, OrePrice{3, 16}));
+
+    const ItemCraftPrice reward = ItemPrices::CutPrice(price, 0.5f);
+    EXPECT_THAT(reward.CurrencyPrices, IsEmpty());
+    EXPECT_THAT(reward.OrePrices, ElementsAre(OrePrice{1, 43}, OrePrice{3, 8}));
+}
+
+TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {
+    using enum AdventureRegion;
+    const OreCatalog& ores = OreCatalog::Instance();
+    const auto highest = [](const std::vector<const Ore*>& nodes) { return std::ranges::max(nodes, {}, &Ore::Rarity)->Rarity; };
+    for (const auto& [region, difficulty, tier] : {std::tuple{Dodezi_3, Difficulty::Normal, Rarity::Common},
+                                                   {Dodezi_2, Difficulty::Nightmare, Rarity::Epic},
+                                                   {Vuzez_1, Difficulty::Normal, Rarity::Rare},
+                                                   {Vuzez_1, Difficulty::Hard, Rarity::Heroic},
+                                                   {Zado_3, Difficulty::Normal, Rarity::Epic},
+                                                   {HalfCompletion, Difficulty::Normal, Rarity::Heroic}}) {
+        const auto nodes = ores.GetAdventureMatchOres(region, difficulty, 200, 200);
+        ASSERT_EQ(nodes.size(), 200u);
+        EXPECT_EQ(highest(nodes), tier) << EnumName(region) << EnumName(difficulty);
+    }
+    for (const auto& [floor, tier] : {std::pair{6, Rarity::Common}, {7, Rarity::Rare}, {19, Rarity::Epic}, {20, Rarity::Heroic}})
+        EXPECT_EQ(highest(ores.GetTowerMatchOres(floor, 200, 200)), tier) << floor;
+}
+
+TEST_F(ItemModelTest, EveryOrbHasARecipeAndEveryPriceNamesRealOres) {
+    const OreCatalog& ores = OreCatalog::Instance();
+    const OrbCraftPrices recipes = Content::Load("items/orb-prices.json").Json();
+    for (const PassiveSkill* orb : PassiveCatalog::Instance().All()) {
+        const OrbCraftPrice* recipe = recipes.Find(orb->Id);
+        ASSERT_TRUE(recipe) << orb->PassiveName;
+        for (const OrePrice& row : recipe->Prices)
+            EXPECT_TRUE(ores.Find(row.Id)) << orb->PassiveName;
+    }
+    const ItemUpgradePricesData table = Content::Load("items/upgrade-prices.json").Json();
+    std::set<std::string> looks;
+    for (const WearableItem& kind : WearableCatalog::Instance().All()) {
+        EXPECT_TRUE(looks.insert(kind.IconSprite).second) << kind.Name << " looks like another item";
+        for (const Rarity rarity : EnumValues<Rarity>()) {
+            for (const OrePrice& row : ItemPrices::GetRarityStep(table, rarity, ConvertToDataHolder(kind.Stats.Increase)).OrePrices)
+                EXPECT_TRUE(ores.Find(row.Id)) << kind.Name;
+        }
+    }
+}
+
+} // namespace
