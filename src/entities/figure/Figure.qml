@@ -20,8 +20,8 @@ Item {
     readonly property real forward: facingRight ? 1 : -1
     // Figures that stand together must not breathe together.
     readonly property real phase: Math.random()
-    property real breath: 0
-    property real stride: 0
+    property real breath
+    property real stride
     readonly property real sway: Math.sin((breath + phase) * 2 * Math.PI)
     readonly property real hop: flies ? 0 : Math.sin(stride * Math.PI)
 

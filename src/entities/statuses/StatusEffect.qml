@@ -12,7 +12,7 @@ Item {
     property real stature: 100
     // Keeps the effects of one holder out of step.
     property real phase: 0
-    property real time: 0
+    property real time
 
     // Where piece `index` is at the point `t` of its loop.
     readonly property var ways: ({

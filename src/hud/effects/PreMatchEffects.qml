@@ -15,7 +15,7 @@ Item {
             id: spark
 
             required property int index
-            property real age: 0
+            property real age
             // Steps of the golden ratio scatter the sparks evenly.
             readonly property real life: (age + index * 0.618) % 1
 
