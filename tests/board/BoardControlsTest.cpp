@@ -7,7 +7,6 @@
 #include "board/view/HexMapCreator.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
-#include "foundation/input/InputState.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -106,14 +105,12 @@ TEST_F(BoardControlsTest, TheCameraFollowsDragAndWheelWithinLimitsAndReturnsAfte
     EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted);
 }
 
-TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndLeavesNoLockBehind) {
+TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhileOpen) {
     Tiles().UpdateHex("0,0", 16);
-    Find<HexTypesUI>()->OpenClick(true);
-    Find<HexTypesUI>()->OpenClick(true);
+    Find<HexTypesUI>()->OpenClick();
     Drive("until \"Embers\"");
-    EXPECT_TRUE(InputState::IsLocked());
+    EXPECT_FALSE(Sees("hex 1,0"));
 
-    Drive("tap close\nwait 0.1");
-    EXPECT_FALSE(InputState::IsLocked());
-    EXPECT_FALSE(Sees("\"Embers\""));
+    Drive("tap close\ntap hex 1,0\nwait 1");
+    EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }

@@ -3,7 +3,6 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
 #include "entities/contracts/IEntity.h"
-#include "foundation/input/InputState.h"
 #include "hud/frame/BattleDocks.h"
 #include "match/referee/MatchState.h"
 
@@ -16,15 +15,15 @@ ui::Props PictureOf(const HexDataType& kind) {
 
 } // namespace
 
-HexTypesUI::HexTypesUI() : m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud) {}
+HexTypesUI::HexTypesUI()
+    : ModalDialog("board/guide/HexTypesUI.qml"), m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud) {}
 
 void HexTypesUI::OnCreate() {
     const Ref<MatchState> match = Find<MatchState>();
     match->OnMatchStarted.Subscribe(this, &HexTypesUI::OnMatchStarted);
-    match->OnMatchEnded.Subscribe(this, [this] { OpenClick(false); });
+    match->OnMatchEnded.Subscribe(this, &HexTypesUI::Hide);
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexTypesUI::RefreshLocalKind);
-    m_Open.OnClicked.Subscribe(this, [this] { OpenClick(true); });
-    m_Close.OnClicked.Subscribe(this, [this] { OpenClick(false); });
+    m_Open.OnClicked.Subscribe(this, &HexTypesUI::OpenClick);
 }
 
 void HexTypesUI::OnMatchStarted() {
@@ -42,14 +41,7 @@ void HexTypesUI::RefreshLocalKind() {
         m_ButtonView.Set(PictureOf(*kind));
 }
 
-void HexTypesUI::OpenClick(bool open) {
-    if (open == m_Panel.IsVisible())
-        return;
-    InputState::LockInput(this, open);
-    m_Panel.SetVisible(open);
-    if (!open)
-        return;
-
+void HexTypesUI::OpenClick() {
     std::vector<ui::Props> rows;
     for (const HexDataType& kind : HexDataTypes::Get().HexTypes()) {
         const bool isUnderHero = &kind == m_LocalKind;
@@ -58,5 +50,6 @@ void HexTypesUI::OpenClick(bool open) {
             PictureOf(kind).Set("name", kind.Name).Set("details", kind.GetDetails()).Set("isUnderHero", isUnderHero));
     }
     m_Kinds.SetRows(rows);
+    ShowDialog();
     m_Kinds.ScrollTo(0);
 }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/ui/Widgets.h"
+#include "foundation/popups/ModalDialog.h"
 
 struct HexDataType;
 class IEntity;
 
 /// The tile guide: a button that shows the hero's tile, and the list of all kinds that it opens, that one first.
-class HexTypesUI : public Component {
+class HexTypesUI : public ModalDialog {
 public:
     HexTypesUI();
 
-    void OpenClick(bool open);
+    void OpenClick();
 
 private:
     void OnCreate() override;
@@ -20,9 +19,7 @@ private:
 
     ui::View m_ButtonView;
     ui::Button m_Open{m_ButtonView, "tileGuide"};
-    ui::View m_Panel{"board/guide/HexTypesUI.qml", ui::Layer::Screen};
-    ui::Button m_Close{m_Panel, "close"};
-    ui::List m_Kinds{m_Panel, "kinds"};
+    ui::List m_Kinds{m_View, "kinds"};
     Ref<IEntity> m_Hero;
     const HexDataType* m_LocalKind = nullptr;
 };

@@ -23,7 +23,7 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
 }
 
 void BackPressUIHandler::HandleBackPress() {
-    if (std::ranges::any_of(FindAll<IBackKeyBlocker>(), [](const auto& blocker) { return blocker->BlocksBackKey(); }))
+    if (IBackKeyBlocker::IsAnyBlocking())
         return;
     if (IsPanelActive())
         TryInvokeLastBackPress();

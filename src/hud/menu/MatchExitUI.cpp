@@ -1,6 +1,7 @@
 #include "hud/menu/MatchExitUI.h"
 
 #include "engine/platform/Input.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
 #include "foundation/input/InputState.h"
 #include "hud/frame/MatchButtons.h"
 #include "hud/menu/EntryFeeButton.h"
@@ -12,7 +13,10 @@ void MatchExitUI::OnCreate() {
         if (!Find<MatchState>()->IsMatchOver())
             OpenExitConfirmPanelClick(true);
     };
-    Input::Current().OnBack.Subscribe(this, open);
+    Input::Current().OnBack.Subscribe(this, [open] {
+        if (!IBackKeyBlocker::IsAnyBlocking())
+            open();
+    });
     Find<MatchButtons>()->Add({"matchMenu", "Menu", "glyph/exit-door", {this, open}});
     Find<MatchState>()->OnMatchEnded.Subscribe(this, close);
     m_Close.OnClicked.Subscribe(this, close);
