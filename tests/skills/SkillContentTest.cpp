@@ -1,0 +1,123 @@
+#include "board/state/HexMapState.h"
+#include "entities/statuses/Statuses.h"
+#include "skills/SkillTest.h"
+#include "skills/casting/MatchSkillHelper.h"
+#include "skills/duration/DurationSkill.h"
+#include "skills/export/JSONWriterSkills.h"
+#include "skills/passives/PassiveCatalog.h"
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+using SkillContentTest = SkillTest;
+
+TEST_F(SkillContentTest, EverySkillIsCastAtEachKindOfTargetAndLeavesNothingInFlight) {
+    for (const ScriptableSkill* skill : SkillCatalog::Instance().All()) {
+        for (TargetType kind : skill->CastableTargets) {
+            SCOPED_TRACE(skill->Name + " at " + EnumName(kind));
+            BeginMatch();
+            const std::map<TargetType, SceneObject*> targets{{TargetType::Self, &Hero->Object()},
+                                                             {TargetType::Ally, &Ally->Object()},
+                                                             {TargetType::Enemy, &Foe->Object()},
+                                                             {TargetType::Tile, &TileAt("2,3")}};
+            if (skill->Owner == SkillOwner::Hero)
+                EXPECT_NE(skill->GetDetailsText(Hero.Get()), "");
+            EXPECT_TRUE(Find<MatchSkillHelper>()->CanLaunchTo(*skill, *targets.at(kind), *Hero));
+            Cast(*skill, *targets.at(kind));
+            Settle();
+        }
+        // A player can aim at an ore or a map object with whatever breaks them.
+        if (skill->CanHitObjects() && skill->HasCastableTarget(TargetType::Enemy)) {
+            BeginMatch();
+            Tiles().UpdateHex("2,3", 201);
+            Cast(*skill, TileAt("2,3"));
+            Settle();
+        }
+    }
+}
+
+TEST_F(SkillContentTest, EveryOrbDescribesItselfAndAnswersItsTriggers) {
+    for (const PassiveSkill* orb : PassiveCatalog::Instance().All()) {
+        BeginMatch();
+        EXPECT_NE(orb->GetShortDescription(), "") << orb->PassiveName;
+        for (PassiveTrigger trigger : orb->GetTriggers())
+            orb->TriggerPassive({.Trigger = trigger, .HostEntity = Hero.Get(), .SummonedEntity = Ally.Get()});
+    }
+}
+
+TEST_F(SkillContentTest, TheContentUsesEveryClass) {
+    std::set<std::string> skills;
+    for (const ContentNode& file : Content::LoadFolder("skills")) {
+        for (const ContentNode& skill : file.Items("Skills"))
+            skills.insert(skill.Get<std::string>("Class"));
+    }
+    EXPECT_THAT(skills, testing::ElementsAreArray(ClassRegistry<ScriptableSkill>::Names()));
+
+    std::set<std::string> orbs;
+    for (const ContentNode& orb : Content::Load("passives/orbs.json").Items())
+        orbs.insert(orb.Get<std::string>("Class"));
+    EXPECT_THAT(orbs, testing::ElementsAreArray(ClassRegistry<PassiveSkill>::Names()));
+}
+
+TEST_F(SkillContentTest, AnAnnouncedDurationIsThatOfTheSkillsStatus) {
+    for (const ScriptableSkill* skill : SkillCatalog::Instance().All()) {
+        const DurationSkill* lasting = skill->As<DurationSkill>();
+        if (!lasting || lasting->Duration > DurationSkill::kLongestDuration)
+            continue;
+        ASSERT_FALSE(skill->Statuses.empty()) << skill->Name;
+        EXPECT_EQ(Statuses::Instance().GetStatus(skill->Statuses.back()).Duration, lasting->Duration) << skill->Name;
+    }
+}
+
+TEST_F(SkillContentTest, AFaultInASkillNamesItsFileAndField) {
+    constexpr auto kFile = R"({{"Owner": "Hero", "Skills": [
+        {{"ID": 1, "Name": "Test", "Sprite": "glyph/punch", "CastableTargets": ["Tile"], {}}}]}})";
+    const std::pair<const char*, const char*> faults[] = {
+        {R"("Class": "NoSuchSkill")", "Class"},
+        {R"("Class": "StatusSkill", "Statuses": ["Hiccups"])", "Statuses"},
+        {R"("Class": "StatusSkill", "Damage": 3)", "Damage"},
+        {R"("Class": "StatusSkill", "TargetEffect": "Slash:plaid")", "TargetEffect"},
+        {R"("Class": "HexSkill", "HexDataID": 77)", "HexDataID"},
+        {R"("Class": "CloningSkill", "SummonEntity": "summon-shade")", "Class"},
+    };
+    for (const auto& [fields, field] : faults) {
+        const ContentNode file = ContentNode::Parse(fmt::format(kFile, fields), "faulty.json");
+        EXPECT_THAT([&] { SkillCatalog catalog({file}); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr("faulty.json"), testing::HasSubstr(field))));
+    }
+}
+
+TEST_F(SkillContentTest, ADescriptionShowsTheCastersNumbersAndThenTheStatuses) {
+    BeginMatch();
+    const ScriptableSkill& skill = MakeSkill("DamageSkill", R"("Damage": 20, "CritChance": 0.1, "PreCooldown": 2,
+        "Statuses": ["Burn", "Poison", "Burn"], "RemovedStatuses": ["Root"], "StatusTargets": ["Self"])");
+    Hero->GetStats()->TriggerEvent(Stat::PhysicalDamage, 0.5f);
+    Hero->GetStats()->TriggerEvent(Stat::Critical, -0.025f);
+
+    const std::string text = skill.GetDetailsText(Hero.Get());
+    EXPECT_THAT(text, testing::StartsWith(R"(<sprite="icon_Bullet" index=0> Deal <color=green>30</color> )"
+                                          R"(<sprite="icon_Stats" index=0>  damage)"));
+    EXPECT_THAT(Text::Split(Readable(text), '\n'),
+                testing::ElementsAre(testing::_, testing::StartsWith(" Apply Burn (2) to self ("),
+                                     testing::StartsWith(" Apply Poison to self ("), " Remove Root (1)",
+                                     " Precooldown: 2 rounds"));
+    EXPECT_EQ(skill.GetCritDetails(*Hero), "<color=red>7.5</color>%");
+}
+
+TEST_F(SkillContentTest, TheSkillTableIsOneObjectAfterAnother) {
+    const ScriptableSkill& skill = MakeSkill("RandomStatusSkill", R"("Range": 1.5, "MainType": "Ranged")");
+    const std::string row = R"({"ID":9000,"IsDisabled":false,"Name":"Test","Description":"¤ Apply random status",)"
+                            R"("APCost":0,"Range":1,"AoERange":0,"Cooldown":0,"PreCooldown":0,"MainType":2,)"
+                            R"("SubType":0,"UseFoW":true})";
+    const std::filesystem::path file = DataFolder() / "sheets/Skills.json";
+    JSONWriterSkills::Write({&skill, &skill, &skill}, file);
+    JSONWriterSkills::Write({&skill, &skill}, file);
+    std::ifstream stream(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), row + row);
+    EXPECT_ANY_THROW(JSONWriterSkills::Write({&skill}, file.parent_path()));
+}
+
+} // namespace
