@@ -1,18 +1,19 @@
+#include "engine/core/Enum.h"
 #include "engine/world/WorldView.h"
-#include "skills/SkillTest.h"
+#include "skills/effects/SkillEffect.h"
+#include "support/BoardTest.h"
 
 namespace {
 
-class SkillEffectsTest : public SkillTest {
+class SkillEffectsTest : public BoardTest {
 protected:
-    SkillEffectsTest() : SkillTest(true) {}
+    SkillEffectsTest() : BoardTest(true) {}
 };
 
 TEST_F(SkillEffectsTest, EveryEffectPlaysAndEndsByItself) {
-    BeginMatch();
-    WaitSeconds(3);
+    LoadBoard();
     for (SkillEffectKind kind : EnumValues<SkillEffectKind>()) {
-        SkillEffect{kind, "ice"}.Play(Far->Object(), {.Source = &Hero->Object(), .Repeat = 1});
+        SkillEffect{kind, "ice"}.Play(TileAt("5,2"), {.Source = &TileAt("2,2"), .Repeat = 1});
         const bool passes = kind != SkillEffectKind::None && kind != SkillEffectKind::Halo;
         EXPECT_EQ(bool(Find<WorldEffect>()), passes) << EnumName(kind);
         EXPECT_TRUE(StepUntil([] { return !Find<WorldEffect>(); }, 2)) << EnumName(kind);
