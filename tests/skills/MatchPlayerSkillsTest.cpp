@@ -1,7 +1,7 @@
+#include "skills/casting/MatchPlayerSkills.h"
 #include "engine/platform/Prefs.h"
 #include "skills/SkillTest.h"
 #include "skills/casting/ISkillBar.h"
-#include "skills/casting/MatchPlayerSkills.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ protected:
     }
 
     /// Casts a skill of 30 AP at the foe, and tells whether it is selected again afterwards.
-    bool IsSelectedAgain(int ap, int cooldown, const std::function<void()>& meanwhile = [] {}) {
+    bool IsSelectedAgain(
+        int ap, int cooldown, const std::function<void()>& meanwhile = [] {}) {
         Hero->SetAP(ap);
         Casting->ActivateTargetMode(MakeSkill("StatusSkill", fmt::format(R"("APCost": 30, "Cooldown": {})", cooldown)));
         Casting->OnTargetTapped(Foe->Object());

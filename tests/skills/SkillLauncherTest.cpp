@@ -25,7 +25,8 @@ TEST_F(SkillLauncherTest, APaidCastIsAnnouncedTwiceAndHoldsTheTurnMeanwhile) {
     const ScriptableSkill& skill = MakeSkill("DamageSkill", R"("Damage": 20, "APCost": 30, "Cooldown": 2)");
     std::vector<std::string> heard;
     Hero->GetLauncher()->OnLaunched.Subscribe(Hero.Get(), [&](const SkillLaunchData& cast) {
-        heard.push_back(fmt::format("{} {} {} {}", cast.IsBefore, cast.TargetIds.at(0), Foe->GetHitpoints()->GetCurrent(),
+        heard.push_back(fmt::format("{} {} {} {}", cast.IsBefore, cast.TargetIds.at(0),
+                                    Foe->GetHitpoints()->GetCurrent(),
                                     Match().HasActions(SyncedAction::AbilityLaunch)));
     });
 
@@ -107,7 +108,8 @@ TEST_F(SkillLauncherTest, TeleportsLandOnFreeTilesForAsLongAsThereAreAny) {
 }
 
 TEST_F(SkillLauncherTest, TheOldestSummonMakesWayAndADispelDestroysOne) {
-    const ScriptableSkill& call = MakeSkill("SummoningSkill", fmt::format(R"("SummonEntity": "summon-wolf", {})", kOnTile));
+    const ScriptableSkill& call =
+        MakeSkill("SummoningSkill", fmt::format(R"("SummonEntity": "summon-wolf", {})", kOnTile));
     Cast(call, TileAt("4,4"));
     Cast(call, TileAt("5,4"));
     EXPECT_FALSE(Tiles().GetEntityOnHex("4,4"));
@@ -132,7 +134,8 @@ TEST_F(SkillLauncherTest, ResurrectionBringsBackTheNamedFighterOneAtATime) {
 }
 
 TEST_F(SkillLauncherTest, ACloneBearsItsCastersWoundsAndIsNotMadeOnline) {
-    const ScriptableSkill& clone = MakeSkill("CloningSkill", fmt::format(R"("SummonEntity": "summon-shade", {})", kOnTile));
+    const ScriptableSkill& clone =
+        MakeSkill("CloningSkill", fmt::format(R"("SummonEntity": "summon-shade", {})", kOnTile));
     EXPECT_EQ(ChangesOf([&] { clone.ServerLaunch({&Hero->Object(), &TileAt("4,4")}); }), "");
     Cast(clone, TileAt("4,4"));
     EXPECT_EQ(Tiles().GetEntityOnHex("4,4")->GetHitpoints()->GetLost(), 50);
@@ -141,14 +144,16 @@ TEST_F(SkillLauncherTest, ACloneBearsItsCastersWoundsAndIsNotMadeOnline) {
 TEST_F(SkillLauncherTest, SummonsCastTheTriggeredSkillWhereTheyStand) {
     constexpr int kCleave = 6;
     Summon("summon-wolf", "6,2");
-    const ScriptableSkill& command = MakeSkill("DamageSummonSourceSkill", fmt::format(R"("TriggeredSkill": {})", kCleave));
+    const ScriptableSkill& command =
+        MakeSkill("DamageSummonSourceSkill", fmt::format(R"("TriggeredSkill": {})", kCleave));
     EXPECT_THAT(ChangesOf([&] { Cast(command, Foe->Object()); }), testing::MatchesRegex("far.HP-[0-9]+"));
 }
 
 TEST_F(SkillLauncherTest, APetCastsForFreeWithoutCriticalHitsOrPreCooldown) {
-    const PetAbilityCastSkill ability(MakeSkill("DamageSkill", R"("Damage": 20, "APCost": 30, "CritChance": 1, "AoeRange": 1,
+    const PetAbilityCastSkill ability(
+        MakeSkill("DamageSkill", R"("Damage": 20, "APCost": 30, "CritChance": 1, "AoeRange": 1,
         "Cooldown": 2, "PreCooldown": 3, "CastableTargets": ["Self"], "AffectedTargets": ["Enemy"])"),
-                                      CastSitutation::TurnStart);
+        CastSitutation::TurnStart);
     EXPECT_FALSE(ability.TryLaunch(Hero.Get(), 0, -1));
     EXPECT_EQ(ChangesOf([&] { EXPECT_TRUE(ability.TryLaunch(Hero.Get(), 50, 0)); }), "foe.HP-20");
     EXPECT_FALSE(ability.TryLaunch(Hero.Get(), 50, 0));

@@ -43,12 +43,8 @@ protected:
 
     /// A free skill aimed at enemies, unless `fields`, the inside of a JSON object, say otherwise.
     const ScriptableSkill& MakeSkill(const std::string& skillClass, const std::string& fields) {
-        nlohmann::json json{{"ID", 9000 + m_Skills.size()},
-                            {"Name", "Test"},
-                            {"Class", skillClass},
-                            {"Sprite", "glyph/punch:red"},
-                            {"Range", 9},
-                            {"CastableTargets", {"Enemy"}}};
+        nlohmann::json json{{"ID", 9000 + m_Skills.size()}, {"Name", "Test"}, {"Class", skillClass},
+                            {"Sprite", "glyph/punch:red"},  {"Range", 9},     {"CastableTargets", {"Enemy"}}};
         json.update(nlohmann::json::parse("{" + fields + "}"));
         const ContentNode node = ContentNode::Parse(json.dump(), "the test's skill");
         m_Skills.push_back(ClassRegistry<ScriptableSkill>::Read(node));
@@ -79,8 +75,11 @@ protected:
     /// Without colours and bullets, and with the stat icons spelt out.
     static std::string Readable(std::string text) {
         using namespace SkillStringUtility;
-        for (const auto& [icon, name] : {std::pair{GetHPIcon(), "HP"}, {GetAPIcon(), "AP"}, {GetMPIcon(), "MP"},
-                                         {GetCriticalIcon(), "CRIT"}, {GetHealingIcon(), "HEALING"}})
+        for (const auto& [icon, name] : {std::pair{GetHPIcon(), "HP"},
+                                         {GetAPIcon(), "AP"},
+                                         {GetMPIcon(), "MP"},
+                                         {GetCriticalIcon(), "CRIT"},
+                                         {GetHealingIcon(), "HEALING"}})
             text = Text::Replace(text, icon, name);
         for (DamageType type : EnumValues<DamageType>())
             text = Text::Replace(text, GetDamageTypeIcon(type), Text::Upper(EnumName(type)));

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr qreal kPictureToFontSize = 1.2;
+// The fonts set their lines solid, with no room for a descender or an inline picture.
+constexpr qreal kLeading = 0.2;
 constexpr qreal kUnlimitedWidth = 1e5;
 
 } // namespace
@@ -59,8 +61,8 @@ void TextBlock::BreakLines(qreal wrapWidth) {
     m_Layout.beginLayout();
     for (QTextLine line = m_Layout.createLine(); line.isValid(); line = m_Layout.createLine()) {
         line.setLineWidth(wrapWidth > 0 ? wrapWidth : kUnlimitedWidth);
-        line.setPosition({0, m_Size.height()});
-        m_Size = {std::max(m_Size.width(), std::ceil(line.naturalTextWidth())), m_Size.height() + line.height()};
+        line.setPosition({0, std::round(m_Size.height() + (line.lineNumber() > 0 ? line.height() * kLeading : 0))});
+        m_Size = {std::max(m_Size.width(), std::ceil(line.naturalTextWidth())), line.y() + line.height()};
     }
     m_Layout.endLayout();
 }

@@ -12,7 +12,7 @@ Item {
     property var infoItems: []
     // Shows the button that raises `zoomed`.
     property bool zoomable: false
-    property int textSize: Theme.fontSmall + 1
+    property int textSize: Theme.fontSmall + 2
     readonly property color rarityColor: card.color ?? Theme.line
 
     signal zoomed
@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         solid: false
         trim: root.rarityColor
-        topColor: Qt.tint(Theme.panelTop, Qt.alpha(root.rarityColor, 0.22))
+        topColor: Qt.tint(Theme.panelTop, Qt.alpha(root.rarityColor, 0.16))
     }
     SkillIcon {
         id: icon

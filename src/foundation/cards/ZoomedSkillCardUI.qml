@@ -23,7 +23,7 @@ Item {
         objectName: "zoomedCard"
         anchors.centerIn: parent
         width: 420
-        height: 540
+        height: 470
         textSize: Theme.fontBody + 2
     }
     GameButton {

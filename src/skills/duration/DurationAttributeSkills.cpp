@@ -33,10 +33,14 @@ struct DurationAttributeRangeSkill : DurationSkill {
 };
 
 struct DurationAttributeResistanceSkill : DurationSkill {
-    explicit DurationAttributeResistanceSkill(const ContentNode& node) : DurationSkill(node) {
-        ChangeStat(node.Get("Magical", false) ? Stat::MagialResistance : Stat::PhysicalResistance,
-                   node.Get<float>("ResistanceAmount"));
+    explicit DurationAttributeResistanceSkill(const ContentNode& node)
+        : DurationSkill(node), Amount(node.Get<float>("ResistanceAmount")) {
+        ChangeStat(node.Get("Magical", false) ? Stat::MagialResistance : Stat::PhysicalResistance, Amount);
     }
+
+    std::string GetFootnote() const override { return GetPercentage(Amount) + " more resistance for the whole match"; }
+
+    float Amount;
 };
 
 struct DurationAttributesDamageRangeSkill : DurationSkill {

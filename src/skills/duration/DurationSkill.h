@@ -17,8 +17,8 @@ public:
 
     explicit DurationSkill(const ContentNode& node);
 
-    bool ChangesStats() const { return !m_StatChanges.empty(); }
     DetailPieces GetDetailsPieces(const IEntity* caster) const override;
+    std::string GetFootnote() const override { return m_StatChanges.empty() ? "" : "Lasts the whole match"; }
 
 protected:
     void OnServerLaunch(const SkillLaunch& launch) const override;
