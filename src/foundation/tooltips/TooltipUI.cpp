@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kParagraphBreak = "\n<size=8>\n</size>";
+constexpr const char* kParagraphBreak = "\n\n";
 constexpr const char* kTitleInfo = "Info";
 
 std::string Compose(const std::vector<TooltipData>& paragraphs) {
