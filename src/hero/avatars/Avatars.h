@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "hero/avatars/AvatarItem.h"
 
+#include <set>
+
 /// The avatars that the player has, the chosen one, and the portraits of other players. An account's avatar URL
 /// holds the avatar's id, and an unknown id gives the first avatar.
 class Avatars : public Component {
@@ -27,8 +29,6 @@ public:
 private:
     void OnCreate() override;
     void OnAuthenticated();
-    void Add(int id);
-    void Save();
 
-    std::vector<int> m_UnlockedAvatarIds;
+    std::set<int> m_UnlockedAvatarIds;
 };

@@ -48,6 +48,4 @@ struct CharacterVisuals {
     CharacterSkinColor SkinColor;
 
     CharacterVisualsData ToData() const { return {Face.Id, Hair.Id, SkinColor.Id}; }
-    /// The bare head, as a square picture.
-    std::string GetPortrait() const;
 };

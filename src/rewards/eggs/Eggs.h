@@ -8,11 +8,12 @@
 #include <map>
 
 class ObtainableEggItem;
+struct Pet;
 
 /// What came out of some eggs.
 struct HatchResult {
     Obtainables Shards;
-    std::vector<int> NewPetIds;
+    std::vector<const Pet*> NewPets;
 };
 
 /// The eggs that the player owns.
@@ -38,7 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnAuthenticated();
-    void SaveAddedEggs(const EggsSaveData& added, bool initial);
+    void Add(const EggsSaveData& added, bool save);
     static HatchResult GrantContents(const OpenEggsResult& result);
 
     std::map<std::string, int> m_Counts;

@@ -16,7 +16,6 @@ public:
 
     /// May pass the maximum.
     void AddEnergy(int amount, bool save);
-    void RechargeMax(bool save);
     /// Always saved, and never refused: the balance stops at 0.
     void SubtractEnergy(int amount);
 

@@ -13,3 +13,8 @@ using Obtainables = std::vector<Obtainable>;
 inline Obtainable AsReward(const ObtainableItem& asset) {
     return {Obtainable(), &asset};
 }
+
+/// Null stays null.
+inline Obtainable AsReward(const ObtainableItem* asset) {
+    return {Obtainable(), asset};
+}

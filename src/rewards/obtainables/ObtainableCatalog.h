@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/rewards/RewardGrants.h"
 #include "engine/content/Content.h"
 #include "rewards/obtainables/Obtainable.h"
 
@@ -33,6 +34,8 @@ public:
 
 private:
     friend class ObtainableReader;
+
+    Obtainable Resolve(const ContentNode& name, RewardRoad road) const;
 
     Obtainables m_Items;
     std::map<std::string, Obtainable, std::less<>> m_ByKey;

@@ -64,7 +64,7 @@ Json OpenChests(Context& call) {
         DrawContents(call.Random(), chest, result);
     for (const int rewardId : result.Rewards) {
         if (const ObtainableEntry* reward = call.GetContent().Get<ObtainableTable>().Find(rewardId))
-            CreditReward(call.Caller(), *reward, RewardRoad::ChestStack);
+            CreditReward(call, *reward, RewardRoad::ChestStack);
     }
     return result;
 }

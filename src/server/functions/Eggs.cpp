@@ -1,3 +1,4 @@
+#include "server/functions/Materials.h"
 #include "server/rewards/ContentNames.h"
 #include "server/rewards/Stocks.h"
 

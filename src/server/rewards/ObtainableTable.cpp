@@ -2,8 +2,8 @@
 
 #include "contract/CurrencyType.h"
 #include "contract/rewards/RewardNames.h"
+#include "server/functions/Materials.h"
 #include "server/rewards/ContentNames.h"
-#include "server/rewards/Stocks.h"
 
 namespace server {
 
@@ -42,24 +42,25 @@ int ObtainableTable::GetId(const std::string& name) const {
     return row.Id;
 }
 
-void CreditReward(Player& player, const ObtainableEntry& reward, RewardRoad road) {
+void CreditReward(Context& call, const ObtainableEntry& reward, RewardRoad road) {
     if (!RewardGrants::IsCreditedByServer(reward.Kind, road))
         return;
 
     using namespace GameStatics;
+    Player& player = call.Caller();
     const int amount = reward.Amount;
     switch (reward.Kind) {
     case ObtainableKind::Currency:
         return player.Currencies().Add(GetCurrencyCode(ReadCurrency(reward.Fields.at("Type"))), amount);
     case ObtainableKind::EnergyRefill: return player.Currencies().Add(KEY_ENERGY, RewardGrants::GetRefillEnergy(amount));
     case ObtainableKind::SkillShard: return player.Currencies().Add(KEY_SKILL_SHARD_CURRENCY, amount);
-    case ObtainableKind::Ore: return AddOres(player, reward.Fields.at("Ore"), amount);
+    case ObtainableKind::Ore: return AddOre(call, player, reward.Fields.at("Ore"), amount);
     case ObtainableKind::PetShard: return AddPetShards(player, ReadRarity(reward.Fields.at("Rarity")), amount);
     case ObtainableKind::Egg:
         player.ReadOnlyData().AddInt(KEY_EGGS + reward.Fields.at("Egg").get<std::string>(), amount);
         return;
     case ObtainableKind::Ticket: player.ReadOnlyData().AddInt(KEY_TICKETS, amount); return;
-    case ObtainableKind::UpgradeKit: player.ReadOnlyData().AddInt(KEY_UPGRADE_KITS, 1); return;
+    case ObtainableKind::UpgradeKit: return AddKits(player, 1);
     default: throw std::logic_error("the server has no way to credit reward " + std::to_string(reward.Id));
     }
 }

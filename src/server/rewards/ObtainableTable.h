@@ -37,7 +37,7 @@ private:
     std::map<std::string, int, std::less<>> m_IdsByKey;
 };
 
-/// Stores the reward if that falls to the server on this road; the game saves all others itself.
-void CreditReward(Player& player, const ObtainableEntry& reward, RewardRoad road);
+/// Stores the reward for the caller if that falls to the server on this road; the game saves all others itself.
+void CreditReward(Context& call, const ObtainableEntry& reward, RewardRoad road);
 
 } // namespace server

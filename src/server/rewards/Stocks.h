@@ -10,9 +10,6 @@ void AddToCount(Player& player, const std::string& key, int amount, bool initial
 /// Takes the whole amount off a count in the read-only data, or nothing.
 [[nodiscard]] bool TryTakeCount(Player& player, const std::string& key, int amount);
 
-void AddOres(Player& player, int oreId, int amount);
-void AddPetShards(Player& player, Rarity rarity, int amount);
-
 /// At exactly the chances that the game shows for this list.
 Rarity DrawRarity(Dice& dice, const std::vector<LootRarity>& rarities);
 

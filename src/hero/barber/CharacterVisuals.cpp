@@ -1,0 +1,5 @@
+#include "hero/barber/CharacterVisuals.h"
+
+#include <nlohmann/json.hpp>
+
+DEFINE_JSON_RECORD(CharacterVisualsData, FaceId, HairId, SkinColorId);

@@ -1,0 +1,57 @@
+#include "hero/skills/SkillShards.h"
+
+#include "contract/GameStatics.h"
+#include "contract/JsonText.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableAsset.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+void SkillShards::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &SkillShards::OnAuthenticated);
+}
+
+void SkillShards::OnAuthenticated() {
+    const CombinedInfo& info = Find<BackendAuthentication>()->Info();
+    m_Table =
+        ParseRecord<ShardsData>(info.FindTitleData(GameStatics::KEY_SKILL_SHARDS).value_or("")).value_or(ShardsData{});
+    CurrentShards = info.GetBalance(GameStatics::KEY_SKILL_SHARD_CURRENCY);
+}
+
+void SkillShards::AddShards(int amount, bool save) {
+    CurrentShards += amount;
+    if (save)
+        Find<BackendAPI>()->CloudAddCurrency(GameStatics::KEY_SKILL_SHARD_CURRENCY, amount);
+    OnShardsUpdated.Raise(CurrentShards);
+}
+
+void SkillShards::PurchaseSkill(Rarity rarity, Callback<bool> onResult) {
+    const int price = GetShardsPrice(rarity);
+    if (CurrentShards < price)
+        return onResult(false);
+    const auto onAnswer = [this, price, onResult](const CloudAnswer& answer) {
+        if (answer.IsSuccess())
+            AddShards(-price, false);
+        onResult(answer.IsSuccess());
+    };
+    Find<BackendAPI>()->CloudPurchaseSkill(static_cast<int>(rarity), {this, onAnswer});
+}
+
+Obtainable SkillShards::GetShardItem(Rarity rarity) const {
+    const Obtainables& items = ObtainableCatalog::Instance().Items();
+    const auto asset = std::ranges::find_if(items, [rarity](const Obtainable& item) {
+        return item->GetKind() == ObtainableKind::ShardRarity && item->GetRarity() == rarity;
+    });
+    if (asset == items.end())
+        return nullptr;
+    const std::shared_ptr<ObtainableAsset> item = (*asset)->As<ObtainableAsset>()->Copy();
+    for (const ShardData& row : m_Table.Data) {
+        if (row.Rarity == rarity)
+            item->Amount = row.Reward;
+    }
+    return item;
+}
+
+std::string SkillShards::GetDescription(int value) {
+    return "Quantity: " + std::to_string(value) + "\nFound from: Quest";
+}

@@ -1,0 +1,141 @@
+#include "rewards/chests/Chests.h"
+
+#include "contract/GameStatics.h"
+#include "contract/JsonText.h"
+#include "engine/core/Log.h"
+#include "rewards/chests/Chest.h"
+#include "rewards/currency/StoredCounts.h"
+#include "rewards/loot/LootUtility.h"
+#include "rewards/obtainables/ContainerItems.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableHelper.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+namespace {
+
+const auto& AllChests() {
+    return ObtainableCatalog::Instance().AllChests();
+}
+
+std::string GetKey(const Chest& chest) {
+    return GameStatics::KEY_CHESTS + std::to_string(chest.ID);
+}
+
+} // namespace
+
+void Chests::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Chests::OnAuthenticated);
+}
+
+void Chests::OnAuthenticated() {
+    const CombinedInfo& info = Find<BackendAuthentication>()->Info();
+    std::vector<std::string> keys;
+    for (const auto& chest : AllChests()) {
+        keys.push_back(GetKey(*chest));
+        if (const auto data = ParseRecord<ChestData>(info.FindTitleData(keys.back()).value_or("")))
+            m_LootRarities[chest->ID] = data->CategoryRarities;
+    }
+
+    const StoredCounts stored(info, keys);
+    ChestSaveData owned;
+    for (const auto& chest : AllChests()) {
+        if (const int count = m_Counts[chest->ID] = stored.ByKey.at(GetKey(*chest)); count > 0)
+            owned.Data.push_back({chest->ID, count});
+    }
+    if (stored.NeedsMigration)
+        SaveAddedChests(owned, true);
+    OnChestsUpdated.Raise();
+}
+
+const Chest* Chests::GetChestType(int id) {
+    const auto found = std::ranges::find(AllChests(), id, &Chest::ID);
+    return found == AllChests().end() ? nullptr : found->get();
+}
+
+int Chests::GetTotalChests(int chestId) const {
+    return m_Counts.contains(chestId) ? m_Counts.at(chestId) : 0;
+}
+
+int Chests::GetTotalChests() const {
+    int total = 0;
+    for (const auto& [id, count] : m_Counts)
+        total += count;
+    return total;
+}
+
+std::vector<const Chest*> Chests::GetOwnedKinds() const {
+    std::vector<const Chest*> kinds;
+    for (const auto& chest : AllChests()) {
+        if (GetTotalChests(chest->ID) > 0)
+            kinds.push_back(chest.get());
+    }
+    return kinds;
+}
+
+std::string Chests::GetRarityString(const Chest& chest) const {
+    return m_LootRarities.contains(chest.ID) ? LootUtility::GetRarityString(m_LootRarities.at(chest.ID)) : "";
+}
+
+void Chests::AddChests(const Chest& chest, int amount, bool save) {
+    m_Counts[chest.ID] += amount;
+    if (save)
+        SaveAddedChests({{{chest.ID, amount}}}, false);
+}
+
+void Chests::ObtainChestItems(const std::vector<const ObtainableChestItem*>& items) {
+    std::map<int, int> sums;
+    for (const ObtainableChestItem* item : items) {
+        sums[item->Chest->ID] += item->Amount;
+        AddChests(*item->Chest, item->Amount, false);
+    }
+    ChestSaveData added;
+    for (const auto& [id, sum] : sums)
+        added.Data.push_back({id, sum});
+    SaveAddedChests(added, false);
+}
+
+void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
+    if (added.Data.empty())
+        return;
+    Find<BackendAPI>()->CloudAddChests(FormatRecord(added), initial);
+    OnChestsUpdated.Raise();
+    OnChestGained.Raise();
+}
+
+void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult) {
+    const auto onAnswer = [this, &chest, amount, onResult](const CloudAnswer& answer) {
+        const std::optional<OpenChestsResult> result = answer.As<OpenChestsResult>();
+        if (!result) {
+            Log::Warning("[Chests] Failed to open chests");
+            return onResult({});
+        }
+        m_Counts[chest.ID] -= amount;
+        OnChestsUpdated.Raise();
+        onResult(ObtainableHelper::MergeItems(GrantContents(chest, *result)));
+        OnOpened.Raise(chest.ID, amount);
+    };
+    Find<BackendAPI>()->CloudOpenChests(chest.ID, amount, {this, onAnswer});
+}
+
+Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& result) {
+    Obtainables contents;
+    for (const int id : result.Rewards) {
+        if (const Obtainable reward = chest.GetReward(id)) {
+            ObtainableHelper::ObtainFrom(RewardRoad::ChestStack, *reward);
+            contents.push_back(reward);
+        }
+    }
+
+    Obtainables rolled;
+    for (const Rarity rarity : result.Rarities) {
+        Obtainable reward = chest.RollCategoryReward(rarity, rolled);
+        if (reward || (reward = chest.GetBackupReward()))
+            rolled.push_back(reward);
+    }
+    ObtainableHelper::ObtainItems(rolled);
+
+    std::ranges::stable_sort(rolled, {}, &ObtainableItem::GetRarity);
+    contents.insert(contents.end(), rolled.begin(), rolled.end());
+    return contents;
+}

@@ -1,0 +1,72 @@
+#include "rewards/currency/PlayerCurrency.h"
+
+#include "multiplayer/tokens/PvpTokens.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+void PlayerCurrency::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PlayerCurrency::OnAuthenticated);
+}
+
+void PlayerCurrency::OnAuthenticated() {
+    for (auto& [type, amount] : m_Currencies) {
+        amount = Find<BackendAuthentication>()->Info().GetBalance(GetCurrencyCode(type));
+        OnCurrencyUpdated.Raise(amount, type);
+    }
+}
+
+int PlayerCurrency::GetAmount(CurrencyType type) const {
+    return m_Currencies.at(type);
+}
+
+bool PlayerCurrency::HasEnoughCurrency(int amount, CurrencyType type) const {
+    if (type == CurrencyType::PvPToken)
+        return Find<PvpTokens>()->CurrentTokens >= amount;
+    return HasEnoughCurrency({{type, amount}});
+}
+
+bool PlayerCurrency::HasEnoughCurrency(const std::vector<CurrencyPrice>& prices) const {
+    // A price may name one currency in several rows.
+    std::map<CurrencyType, int> left = m_Currencies;
+    return std::ranges::all_of(prices, [&left](const CurrencyPrice& price) {
+        return left.contains(price.Type) && (left[price.Type] -= price.Amount) >= 0;
+    });
+}
+
+void PlayerCurrency::Increase(int amount, CurrencyType type, bool save) {
+    const int balance = m_Currencies.at(type) += amount;
+    if (save)
+        Find<BackendAPI>()->CloudAddCurrency(GetCurrencyCode(type), amount);
+    OnCurrencyUpdated.Raise(balance, type);
+}
+
+bool PlayerCurrency::Decrease(int amount, CurrencyType type, bool save) {
+    if (type == CurrencyType::PvPToken) {
+        Find<PvpTokens>()->SubtractTokensLocal(amount);
+        return true;
+    }
+    if (!HasEnoughCurrency(amount, type))
+        return false;
+    const int balance = m_Currencies.at(type) -= amount;
+    if (save)
+        Find<BackendAPI>()->CloudSubtractCurrency(GetCurrencyCode(type), amount);
+    OnCurrencyUpdated.Raise(balance, type);
+    return true;
+}
+
+bool PlayerCurrency::Decrease(const std::vector<CurrencyPrice>& prices) {
+    if (!HasEnoughCurrency(prices))
+        return false;
+    for (const CurrencyPrice& price : prices)
+        Decrease(price.Amount, price.Type, true);
+    return true;
+}
+
+std::string PlayerCurrency::GetNoCurrencyText(CurrencyType type) {
+    const std::string name = GetCurrencyNamePlural(type);
+    return name.empty() ? "Purchase failed" : "Not enough " + name;
+}
+
+std::string PlayerCurrency::GetCurrencyNamePlural(CurrencyType type) {
+    return type == CurrencyType::Soft ? "gold" : type == CurrencyType::Hard ? "gems" : "";
+}

@@ -1,0 +1,121 @@
+#include "rewards/obtainables/ObtainableItems.h"
+
+#include "contract/JsonText.h"
+#include "contract/rewards/LootData.h"
+#include "contract/rewards/RewardNames.h"
+#include "engine/text/Text.h"
+#include "hero/companions/Companions.h"
+#include "items/model/WearableItems.h"
+#include "liveops/store/StoreItemsData.h"
+#include "rewards/chests/Chest.h"
+#include "rewards/obtainables/ContainerItems.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "session/login/BackendAuthentication.h"
+
+namespace {
+
+/// The first object of a listing's custom data.
+struct Offer {
+    int DisplayWindow = -1;
+    bool SinglePurchase = false;
+};
+DEFINE_JSON_RECORD(Offer, DisplayWindow, SinglePurchase);
+
+struct OfferData {
+    std::vector<Offer> Data;
+};
+DEFINE_JSON_RECORD(OfferData, Data);
+
+template <typename Predicate>
+Obtainable FindFirst(const Obtainables& items, Predicate matches) {
+    const auto found = std::ranges::find_if(items, [&](const Obtainable& item) { return matches(*item); });
+    return found == items.end() ? nullptr : *found;
+}
+
+} // namespace
+
+void ObtainableItems::OnCreate() {
+    m_Items = ObtainableCatalog::Instance().Items();
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, [this] {
+        LoadCatalogItemsData();
+        LoadSoldOutItems();
+    });
+}
+
+Obtainable ObtainableItems::GetItem(std::string_view itemId, bool wearable) const {
+    if (!itemId.starts_with(RewardNames::CatalogPrefix))
+        return GetRealItem(itemId);
+    return GetItem(Text::ParseInt(Text::Split(itemId, '_')[1]).value_or(0), wearable);
+}
+
+Obtainable ObtainableItems::GetItem(int id, bool wearable) const {
+    if (wearable)
+        return AsReward(Find<WearableItems>()->GetItem(id));
+    return FindFirst(m_Items, [id](const ObtainableItem& item) { return item.Id == id; });
+}
+
+Obtainable ObtainableItems::GetItem(const LootTableItem& row) const {
+    if (row.CatalogClass == RewardNames::CompanionClass)
+        return AsReward(Find<Companions>()->GetCompanion(ItemCatalog::kCompanionPrefix + std::to_string(row.Id)));
+    return GetItem(row.Id, row.IsWearable);
+}
+
+Obtainable ObtainableItems::GetItem(const StoreItemDataHolder& key) const {
+    return GetItem(key.Id, key.IsWearable);
+}
+
+Obtainables ObtainableItems::GetItems(const std::vector<StoreItemDataHolder>& keys) const {
+    Obtainables items;
+    for (const StoreItemDataHolder& key : keys) {
+        if (Obtainable item = GetItem(key))
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
+Obtainable ObtainableItems::GetRealItem(std::string_view productId) const {
+    if (productId.empty())
+        return nullptr;
+    return FindFirst(m_Items, [productId](const ObtainableItem& item) { return item.GetProductId() == productId; });
+}
+
+Obtainable ObtainableItems::GetChestItem(int chestId) const {
+    return FindFirst(m_Items, [chestId](const ObtainableItem& item) {
+        const auto* chests = item.As<ObtainableChestItem>();
+        return chests && chests->Chest->ID == chestId;
+    });
+}
+
+void ObtainableItems::LoadCatalogItemsData() {
+    m_Items = ObtainableCatalog::Instance().Items();
+    std::erase_if(Find<StoreItemsData>()->DisplayItemsMap, [](const auto& entry) { return !entry.first.IsWearable; });
+    for (const CatalogItem& listing : Find<BackendAuthentication>()->GetCatalogItems(RewardNames::CatalogClass))
+        LoadCatalogItem(listing);
+}
+
+void ObtainableItems::LoadCatalogItem(const CatalogItem& listing) {
+    const Obtainable asset = GetItem(listing.ItemId, false);
+    if (!asset)
+        return;
+    const std::shared_ptr<ObtainableAsset> product = asset->As<ObtainableAsset>()->Copy();
+    for (const auto& [code, price] : listing.VirtualCurrencyPrices) {
+        product->CurrencyType = GetCurrencyType(code);
+        product->Price = price;
+    }
+    if (const auto data = ParseRecord<OfferData>(listing.CustomData); data && !data->Data.empty()) {
+        const Offer& offer = data->Data.front();
+        product->IsSinglePurchase = offer.SinglePurchase;
+        if (offer.DisplayWindow != -1)
+            Find<StoreItemsData>()->DisplayItemsMap.push_back({{product->Id, false}, offer.DisplayWindow});
+    }
+    *std::ranges::find(m_Items, asset) = product;
+}
+
+void ObtainableItems::LoadSoldOutItems() {
+    std::vector<int>& bought = Find<StoreItemsData>()->BoughtItems;
+    bought.clear();
+    for (const ItemInstance& owned : Find<BackendAuthentication>()->Info().UserInventory) {
+        if (const Obtainable item = GetItem(owned.ItemId, owned.ItemClass != RewardNames::CatalogClass))
+            bought.push_back(item->Id);
+    }
+}
