@@ -1,0 +1,64 @@
+#include "rewards/currency/CounterUI.h"
+
+#include "hero/skills/SkillShards.h"
+#include "rewards/currency/CurrencyUIHelper.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "rewards/currency/Tickets.h"
+#include "rewards/energy/GameEnergy.h"
+#include "rewards/energy/RefillEnergyUI.h"
+
+#include <fmt/format.h>
+
+CounterUI::CounterUI(const std::string& dock, std::string_view sprite) : m_View("rewards/currency/CounterUI.qml", dock) {
+    m_View.Set({{"objectName", dock.substr(dock.rfind('.') + 1) + "Counter"}, {"sprite", sprite}});
+}
+
+void CounterUI::OnStart() {
+    m_View.On("tapped", this, [this] { OnClicked.Raise(); });
+    m_View.Show();
+}
+
+CurrencyTrackerUI::CurrencyTrackerUI(const std::string& dock, CurrencyType type)
+    : CounterUI(dock, CurrencyUIHelper::GetCurrencyIcon(type)), m_Type(type) {}
+
+void CurrencyTrackerUI::OnCreate() {
+    Find<PlayerCurrency>()->OnCurrencyUpdated.Subscribe(this, &CurrencyTrackerUI::Refresh);
+    Refresh();
+}
+
+void CurrencyTrackerUI::Refresh() {
+    SetText(CurrencyUIHelper::FormatAmount(Find<PlayerCurrency>()->GetAmount(m_Type)));
+}
+
+void TicketTrackerUI::OnCreate() {
+    Find<Tickets>()->OnTicketsUpdated.Subscribe(this, &TicketTrackerUI::Refresh);
+    Refresh();
+}
+
+void TicketTrackerUI::Refresh() {
+    SetText(std::to_string(Find<Tickets>()->CurrentTickets));
+}
+
+void EnergyUITracker::OnCreate() {
+    Find<GameEnergy>()->OnEnergyUpdated.Subscribe(this, &EnergyUITracker::Refresh);
+    OnClicked.Subscribe(this, [] { Find<RefillEnergyUI>()->OpenClick(true); });
+    SetRefillable();
+    Refresh();
+}
+
+void EnergyUITracker::Refresh() {
+    const Ref<GameEnergy> energy = Find<GameEnergy>();
+    SetText(fmt::format("{}/{}", energy->CurrentEnergy, energy->MaxRechargeEnergy));
+    m_View.Set({{"value", energy->CurrentEnergy}, {"maximum", energy->MaxRechargeEnergy}});
+}
+
+SkillShardTrackerUI::SkillShardTrackerUI(const std::string& dock) : CounterUI(dock, CurrencyUIHelper::SkillShardSprite) {}
+
+void SkillShardTrackerUI::OnCreate() {
+    Find<SkillShards>()->OnShardsUpdated.Subscribe(this, &SkillShardTrackerUI::Refresh);
+    Refresh();
+}
+
+void SkillShardTrackerUI::Refresh() {
+    SetText(CurrencyUIHelper::FormatAmount(Find<SkillShards>()->CurrentShards));
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import engine.kit
+import rewards.presentation
+import rewards.tile
+
+// The hatchery: the player's eggs, one kind at a time in the nest, and what came out of them.
+Page {
+    id: root
+
+    // "Nest", "Hatching" or "Result".
+    property string phase: "Nest"
+    property var kind: ({})
+    property var result: ({})
+    property int total
+    property string hatchSeveralText
+
+    title: "Hatchery"
+    backdrop: "backdrops/hatchery"
+    corner: Amount { height: 56; sprite: "rewards/egg-common"; text: "×" + root.total; size: Theme.fontHeading }
+    onPhaseChanged: if (phase === "Result") revealing.restart()
+
+    Rectangle {
+        anchors { fill: parent; margins: -Theme.margin; topMargin: -88 }
+        color: Theme.ink
+        opacity: root.phase === "Nest" ? 0 : 0.66
+        Behavior on opacity { NumberAnimation { duration: 400 } }
+    }
+    Item {
+        id: prize
+
+        anchors { centerIn: parent; verticalCenterOffset: -100 }
+        visible: root.phase === "Result"
+
+        Shine { anchors.centerIn: parent; width: 620; color: root.result.color ?? "white" }
+        Art { anchors.centerIn: parent; width: root.result.isPet ? 300 : 200; sprite: root.result.sprite ?? "" }
+        Sparks { id: sparks; color: root.result.color ?? "white"; reach: 340 }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -212
+            text: root.result.info ?? ""
+            title: true
+            size: Theme.fontTitle
+            color: Theme.textGold
+            outline: 3
+        }
+        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 136; width: 460; height: 70; text: root.result.name ?? "" }
+        TrackerUI { objectName: "shardsTracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 208 }
+    }
+    Nest {
+        objectName: "nest"
+        anchors { centerIn: parent; verticalCenterOffset: -96 }
+        enabled: root.phase === "Nest"
+        cracking: root.phase === "Hatching"
+        showsNest: root.phase !== "Result"
+        shell: root.kind.shell ?? ""
+        color: root.kind.color ?? "white"
+    }
+    Item {
+        anchors.fill: parent
+        visible: root.phase === "Nest"
+
+        StockList { objectName: "eggKind"; height: parent.height }
+        OddsPanel {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: -44 }
+            name: root.kind.name ?? ""
+            description: root.kind.description ?? ""
+            odds: root.kind.odds ?? ""
+        }
+        Label { anchors { centerIn: parent; verticalCenterOffset: 140 } text: "Press to Hatch"; size: Theme.fontHeading; outline: 3 }
+    }
+    Row {
+        anchors { centerIn: parent; verticalCenterOffset: 216 }
+        spacing: Theme.margin
+
+        component Action: GameButton { width: 220; height: 76; textSize: Theme.fontHeading }
+
+        Action { objectName: "hatch"; visible: root.phase === "Nest"; text: "Hatch"; ramp: "gold" }
+        Action { objectName: "hatchSeveral"; visible: root.phase === "Nest" && text !== ""; text: root.hatchSeveralText; ramp: "blue" }
+        Action { objectName: "showPet"; visible: root.phase === "Result" && (root.result.isPet ?? false); text: "Show pet"; ramp: "blue" }
+        Action { objectName: "continue"; visible: root.phase === "Result"; text: "Continue"; ramp: "green" }
+    }
+    SequentialAnimation {
+        id: revealing
+
+        ScriptAction { script: sparks.burst() }
+        NumberAnimation { target: prize; property: "scale"; from: 0.2; to: 1; duration: 520; easing.type: Easing.OutBack }
+    }
+}

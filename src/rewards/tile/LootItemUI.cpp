@@ -1,0 +1,31 @@
+#include "rewards/tile/LootItemUI.h"
+
+#include "hero/skills/SkillRarity.h"
+#include "items/cells/SlotSprites.h"
+#include "rewards/currency/CurrencyUIHelper.h"
+#include "rewards/obtainables/ObtainableItem.h"
+
+namespace LootItemUI {
+
+ui::Props Row(const ObtainableItem& reward, LootItemLook look) {
+    return {{"name", reward.GetName()},
+            {"rarity", static_cast<int>(reward.GetRarity())},
+            {"color", SkillRarity::GetColor(reward.GetRarity())},
+            {"frame", SlotSprites::GetSlot(reward)},
+            {"icon", reward.GetIcon()},
+            {"innerIcon", reward.GetInnerIcon()},
+            {"amount", reward.GetAmount() > 1 ? CurrencyUIHelper::FormatAmount(reward.GetAmount()) : ""},
+            {"pop", look.Pop},
+            {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
+            {"doubled", look.Doubled},
+            {"owned", look.MarkOwned && reward.IsOwned()}};
+}
+
+std::vector<ui::Props> Rows(const Obtainables& rewards, LootItemLook look) {
+    std::vector<ui::Props> rows;
+    for (const Obtainable& reward : rewards)
+        rows.push_back(Row(*reward, look));
+    return rows;
+}
+
+} // namespace LootItemUI
