@@ -1,7 +1,6 @@
 #include "rewards/obtainables/ResourceItems.h"
 
 #include "engine/core/Enum.h"
-#include "foundation/ui/UIHelper.h"
 #include "hero/pets/PetShards.h"
 #include "hero/skills/SkillShards.h"
 #include "items/ores/Ores.h"
@@ -70,7 +69,7 @@ Obtainable ObtainablePetShardItem::Make(Rarity rarity, int amount) {
 }
 
 std::string ObtainablePetShardItem::GetIcon() const {
-    return Icon.empty() ? UIHelper::GetPetShardSprite(ShardRarity) : Icon;
+    return Icon.empty() ? CurrencyUIHelper::GetPetShardSprite(ShardRarity) : Icon;
 }
 
 std::string ObtainablePetShardItem::GetName() const {

@@ -2,22 +2,23 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <deque>
 
 /// The popup that shows what was just obtained. Of several rewards each waits for a tap; the last leaves by itself.
-class ObtainItemUI : public Component {
+class ObtainItemUI : public Component, public IBackKeyBlocker {
 public:
     void ShowObtained(Obtainable reward);
     void ShowObtained(const Obtainables& rewards);
     void SkipObtainableClick();
     bool IsRunning() const { return m_View.IsVisible(); }
+    bool BlocksBackKey() const override { return IsRunning(); }
 
 private:
     void OnCreate() override;
-    void ShowNext();
-    Routine Present(Obtainable reward);
+    Routine PresentNext();
 
     std::deque<Obtainable> m_ItemsToShow;
     ui::View m_View{"rewards/presentation/ObtainItemUI.qml", ui::Layer::Tooltip};

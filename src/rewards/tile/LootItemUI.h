@@ -3,10 +3,6 @@
 #include "engine/ui/Value.h"
 #include "rewards/obtainables/Obtainable.h"
 
-namespace ui {
-class Widget;
-}
-
 /// What a reward tile does besides showing its frame, icon and amount.
 struct LootItemLook {
     bool Pop = false;       ///< Springs in when it appears.
@@ -18,7 +14,7 @@ struct LootItemLook {
 /// The rows of the reward tile: `import rewards.tile`, then `LootItemUI { reward: row }`.
 namespace LootItemUI {
 
-/// Besides what the tile draws, a row holds the reward's `name`, `rarity` (the name) and `color`.
+/// Besides what the tile draws, a row holds the reward's `name`, `rarity` (its value) and `color`.
 ui::Props Row(const ObtainableItem& reward, LootItemLook look = {});
 std::vector<ui::Props> Rows(const Obtainables& rewards, LootItemLook look = {});
 

@@ -1,0 +1,9 @@
+import QtQuick
+import engine.kit
+import hero.builds
+
+// The hero and their pet, between the slots of the hero menu.
+HeroStand {
+    anchors.centerIn: parent
+    scale: parent ? Math.min(1.08, parent.height / height) : 1
+}

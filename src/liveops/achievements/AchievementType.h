@@ -1,0 +1,3 @@
+#pragma once
+
+enum class AchievementType { Misc, Adventure, Raid, Tower, Challenge };

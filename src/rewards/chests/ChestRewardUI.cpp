@@ -1,0 +1,108 @@
+#include "rewards/chests/ChestRewardUI.h"
+
+#include "foundation/audio/GameAudio.h"
+#include "foundation/effects/CurrencyEffectUI.h"
+#include "hero/menu/CharacterUI.h"
+#include "hero/skills/SkillShards.h"
+#include "items/ores/Ores.h"
+#include "rewards/currency/CurrencyUIHelper.h"
+#include "rewards/obtainables/ResourceItems.h"
+#include "rewards/obtainables/UnlockItems.h"
+#include "rewards/tile/LootItemUI.h"
+#include "skills/ScriptableSkill.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kNextDelaySeconds = 0.5f;
+
+/// Relative to a pile of gold at 100.
+int GetPictureSize(const ObtainableItem& reward) {
+    switch (reward.GetKind()) {
+    case ObtainableKind::Currency:
+    case ObtainableKind::Ticket:
+    case ObtainableKind::Avatar: return 100;
+    case ObtainableKind::Egg:
+    case ObtainableKind::Wearable: return 110;
+    case ObtainableKind::Recipe: return 120;
+    default: return 80;
+    }
+}
+
+bool HasRarityToShow(const ObtainableItem& reward) {
+    using enum ObtainableKind;
+    const ObtainableKind kind = reward.GetKind();
+    return kind == Skill || kind == Recipe || kind == Avatar || kind == Egg || kind == Wearable || kind == Companion;
+}
+
+} // namespace
+
+void ChestRewardUI::OnCreate() {
+    m_NextButton.OnClicked.Subscribe(this, &ChestRewardUI::NextClick);
+    m_ShowSkillButton.OnClicked.Subscribe(this, &ChestRewardUI::ShowSkillClick);
+    m_ContinueButton.OnClicked.Subscribe(this, [this] {
+        Close();
+        OnFinished.Raise();
+    });
+}
+
+void ChestRewardUI::ShowRewards(const Obtainables& rewards) {
+    m_CurrentRewards = rewards;
+    m_Revealed = 0;
+    m_View.Show();
+    ShowNextReward();
+}
+
+void ChestRewardUI::Close() {
+    Find<CurrencyEffectUI>()->ResetUI();
+    m_View.Hide();
+}
+
+void ChestRewardUI::NextClick() {
+    if (m_Revealed < m_CurrentRewards.size() && !m_NextDelay.IsRunning())
+        ShowNextReward();
+}
+
+void ChestRewardUI::ShowNextReward() {
+    m_NextButton.SetInteractable(false);
+    m_NextDelay = After(kNextDelaySeconds, [this] { m_NextButton.SetInteractable(true); });
+    const ObtainableItem& reward = *m_CurrentRewards.at(m_Revealed++);
+    const size_t count = m_CurrentRewards.size();
+    const auto* skill = reward.As<ObtainableSkillItem>();
+
+    m_View.Set({{"reward", LootItemUI::Row(reward)},
+                {"info", reward.GetObtainedDescription(true)},
+                {"counter", count > 1 ? fmt::format("{}/{}", m_Revealed, count) : ""},
+                {"pictureSize", GetPictureSize(reward)},
+                {"showsRarity", HasRarityToShow(reward)},
+                {"framed", reward.GetKind() == ObtainableKind::Avatar},
+                {"isSkill", skill != nullptr},
+                {"isLast", m_Revealed == count}});
+    m_Haul.SetRows(LootItemUI::Rows({m_CurrentRewards.begin(), m_CurrentRewards.begin() + m_Revealed}, {.Pop = true}));
+    if (skill)
+        m_SkillCard.SetData(*skill->RewardSkill);
+    ShowTracker(reward);
+    m_ItemDetails.Show(reward);
+    m_RevealClip.Play();
+    GameAudio::PlayHighPrioSound(skill ? "unlock" : "chest-reveal");
+
+    const Ref<CurrencyEffectUI> flight = Find<CurrencyEffectUI>();
+    flight->ResetUI();
+    if (const auto* money = reward.As<ObtainableCurrencyItem>())
+        flight->Launch(m_Picture.ScreenRect().Center(), money->Type, money->Amount);
+}
+
+void ChestRewardUI::ShowTracker(const ObtainableItem& reward) {
+    std::optional<int> owned;
+    if (const auto* ore = reward.As<ObtainableOreItem>())
+        owned = Find<Ores>()->GetAmount(ore->OreId);
+    else if (reward.As<ObtainableShardRarityItem>() || reward.As<ObtainableSkillShardItem>())
+        owned = Find<SkillShards>()->CurrentShards;
+    m_Tracker.Set({{"sprite", owned ? reward.GetIcon() : ""}, {"text", std::to_string(owned.value_or(0))}});
+}
+
+void ChestRewardUI::ShowSkillClick() {
+    if (const auto* skill = m_CurrentRewards.at(m_Revealed - 1)->As<ObtainableSkillItem>())
+        Find<CharacterUI>()->OpenShowSkillClick(skill->RewardSkill->ID);
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import engine.kit
+import foundation.cards
+import rewards.presentation
+import rewards.tile
+
+// One reward out of a chest, above the row of those revealed so far. A tap anywhere brings the next.
+Item {
+    id: root
+
+    property var reward: ({})
+    property string info
+    property string counter
+    property int pictureSize: 100
+    property bool showsRarity: false
+    property bool framed: false
+    property bool isSkill: false
+    property bool isLast: false
+    readonly property color glow: showsRarity ? reward.color : "white"
+
+    anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.9 }
+    Blocker {}
+    Tappable { objectName: "nextReward"; anchors.fill: parent; visible: !root.isLast; pressedScale: 1; sound: "" }
+
+    Item {
+        id: stage
+
+        anchors { centerIn: parent; verticalCenterOffset: -56 }
+
+        Shine { anchors.centerIn: parent; width: 680; color: root.glow }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -252
+            text: root.info
+            title: true
+            size: Theme.fontTitle
+            color: Theme.textGold
+            outline: 3
+        }
+        Item {
+            id: prize
+
+            Item {
+                visible: !root.isSkill
+
+                Art { anchors.centerIn: parent; width: 290; visible: root.framed; sprite: root.reward.frame ?? "" }
+                RewardIcon { objectName: "rewardPicture"; anchors { centerIn: parent; verticalCenterOffset: root.framed ? 0 : -16 } width: Math.round(root.pictureSize * 1.15) * 2; reward: root.reward }
+                Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 500; height: 72; text: root.reward.name ?? "" }
+            }
+            SkillCard { objectName: "rewardSkillCard"; anchors { centerIn: parent; verticalCenterOffset: 20 } visible: root.isSkill }
+        }
+        Sparks { id: sparks; color: root.glow; reach: 380 }
+        TrackerUI { objectName: "tracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 212 }
+        RewardItemDetailsUI { objectName: "rewardDetails"; x: 280; y: -170; visible: false }
+    }
+
+    Label { x: 28; y: 16; text: root.counter; size: Theme.fontTitle; outline: 2 }
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.margin }
+        y: 12
+        spacing: Theme.gap
+
+        Dock { name: "reveal.gold"; width: 144; height: 56 }
+        Dock { name: "reveal.gems"; width: 144; height: 56 }
+    }
+    Row {
+        anchors { left: parent.left; bottom: parent.bottom; margins: 24 }
+        spacing: 6
+        scale: Math.min(1, (root.width - 520) / Math.max(1, width))
+        transformOrigin: Item.Left
+
+        Rows {
+            objectName: "haul"
+
+            LootItemUI {
+                required property var row
+
+                width: 72
+                enabled: false
+                reward: row
+            }
+        }
+    }
+    Row {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+        spacing: Theme.margin
+
+        Label { height: 72; visible: !root.isLast; text: "Tap for the next reward"; color: Theme.textMuted }
+        GameButton { objectName: "showSkill"; width: 200; height: 72; visible: root.isLast && root.isSkill; text: "Show skill"; ramp: "blue" }
+        GameButton { objectName: "continue"; width: 220; height: 72; visible: root.isLast; text: "Continue"; ramp: "green" }
+    }
+
+    ParallelAnimation {
+        objectName: "reveal"
+
+        ScriptAction { script: sparks.burst() }
+        NumberAnimation { target: prize; property: "scale"; from: 0.15; to: 1; duration: 440; easing.type: Easing.OutBack }
+        NumberAnimation { target: prize; property: "y"; from: 110; to: 0; duration: 380; easing.type: Easing.OutCubic }
+    }
+}

@@ -1,0 +1,14 @@
+#include "rewards/presentation/BackendWait.h"
+
+#include "foundation/popups/ProcessPanelUI.h"
+#include "session/gateway/BackendAPI.h"
+
+Routine AwaitPendingRequests() {
+    const Ref<BackendAPI> backend = Find<BackendAPI>();
+    if (backend->GetDataRequests() == 0)
+        co_return;
+    Find<ProcessPanelUI>()->Show();
+    backend->Hurry();
+    co_await backend->RequestsFinished();
+    Find<ProcessPanelUI>()->Hide();
+}

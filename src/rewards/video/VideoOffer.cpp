@@ -1,0 +1,45 @@
+#include "rewards/video/VideoOffer.h"
+
+#include "engine/core/Enum.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "session/services/AdCooldowns.h"
+
+VideoOffer::VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey)
+    : Button(view, name), m_CooldownSlider(view, name + "Cooldown"), m_CooldownKey(std::move(cooldownKey)) {
+    OnClicked.Subscribe(this, &VideoOffer::ShowVideoAd);
+    m_Video.OnResult.Subscribe(this, &VideoOffer::OnAdWatchResult);
+}
+
+void VideoOffer::Prepare(std::string readyText) {
+    m_ReadyText = std::move(readyText);
+    m_Video.LoadAd();
+    Refresh();
+}
+
+void VideoOffer::Refresh() {
+    const int minutes = std::max(0, AdCooldowns::GetCooldownLeft(m_CooldownKey));
+    m_CooldownSlider.SetValue(minutes, AdCooldowns::GetTotalCooldown(m_CooldownKey));
+    SetText(minutes > 0 ? std::to_string(minutes) + " Mins" : m_ReadyText);
+    SetInteractable(minutes == 0);
+}
+
+bool VideoOffer::IsAvailable() const {
+    return AdCooldowns::GetCooldownLeft(m_CooldownKey) <= 0;
+}
+
+void VideoOffer::ShowVideoAd() {
+    if (m_IsRequested || !IsAvailable())
+        return;
+    m_IsRequested = true;
+    m_Video.ShowAd();
+}
+
+void VideoOffer::OnAdWatchResult(ShowResult result) {
+    if (!std::exchange(m_IsRequested, false))
+        return;
+    if (result != ShowResult::Finished)
+        return Find<TimedPopupUI>()->LaunchError(1, "Show Ad " + EnumName(result));
+    AdCooldowns::AddWatch(m_CooldownKey);
+    Refresh();
+    OnWatched.Raise();
+}

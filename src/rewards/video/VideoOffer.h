@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "session/services/SimpleVideoAdBehaviour.h"
+
+/// A button that plays a rewarded video once per cooldown, with a bar of the minutes left, named as it is plus "Cooldown".
+class VideoOffer : public ui::Button {
+public:
+    /// The video was watched to its end, and the cooldown has begun.
+    Event<> OnWatched;
+
+    VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey);
+
+    /// Preloads the video. The button reads `readyText` whenever no cooldown runs.
+    void Prepare(std::string readyText);
+    void Refresh();
+    bool IsAvailable() const;
+
+private:
+    void ShowVideoAd();
+    void OnAdWatchResult(ShowResult result);
+
+    ui::Bar m_CooldownSlider;
+    SimpleVideoAdBehaviour m_Video;
+    std::string m_CooldownKey;
+    std::string m_ReadyText;
+    bool m_IsRequested = false;
+};
