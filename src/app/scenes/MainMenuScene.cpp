@@ -1,4 +1,21 @@
 #include "app/scenes/SceneSets.h"
+#include "hero/avatars/AvatarUI.h"
+#include "hero/barber/BarberUI.h"
+#include "hero/builds/BuildPreviewUI.h"
+#include "hero/builds/BuildSavesUI.h"
+#include "hero/filters/FiltersUI.h"
+#include "hero/firstpick/FirstBuildPickUI.h"
+#include "hero/menu/CharacterUI.h"
+#include "hero/selection/SelectedSkillsUI.h"
+#include "hero/selection/SkillSelectionUI.h"
+#include "hero/selection/UnlockSkillConfirmUI.h"
+#include "items/inventory/InventoryFullUI.h"
+#include "items/upgrades/UpgradePopupUI.h"
+#include "rewards/chests/ChestRewardUI.h"
+#include "rewards/chests/ChestsUI.h"
+#include "rewards/chests/RarityInfoUI.h"
+#include "rewards/currency/CounterUI.h"
+#include "rewards/eggs/EggHatchUI.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/settings/SettingsUI.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
@@ -18,13 +35,37 @@ void Build(SceneBuilder& scene) {
     scene.Add<MainMenu>();
 
     // Counters and settings.
+    scene.Add<EnergyUITracker>(MenuDocks::Energy);
+    scene.Add<TicketTrackerUI>(MenuDocks::Tickets);
+    scene.Add<CurrencyTrackerUI>(MenuDocks::Gold, CurrencyType::Soft);
+    scene.Add<CurrencyTrackerUI>(MenuDocks::Gems, CurrencyType::Hard);
     scene.Add<SettingsUI>();
     scene.Add<BackPressUIHandler>();
     AddSessionScreens(scene);
 
     // The hero, and what the hero owns.
+    scene.Add<CharacterUI>();
+    scene.Add<SkillShardTrackerUI>("hero.shards");
+    scene.Add<CurrencyTrackerUI>("hero.gold", CurrencyType::Soft);
+    scene.Add<BuildPreviewUI>();
+    scene.Add<FiltersUI>();
+    scene.Add<SkillSelectionUI>();
+    scene.Add<SelectedSkillsUI>();
+    scene.Add<UnlockSkillConfirmUI>();
+    scene.Add<BuildSavesUI>();
+    scene.Add<BarberUI>();
+    scene.Add<AvatarUI>();
+    scene.Add<FirstBuildPickUI>();
+    scene.Add<InventoryFullUI>();
+    scene.Add<UpgradePopupUI>();
 
     // Chests, eggs and rewards.
+    scene.Add<ChestsUI>();
+    scene.Add<ChestRewardUI>();
+    scene.Add<CurrencyTrackerUI>("reveal.gold", CurrencyType::Soft);
+    scene.Add<CurrencyTrackerUI>("reveal.gems", CurrencyType::Hard);
+    scene.Add<RarityInfoUI>();
+    scene.Add<EggHatchUI>();
 
     // Game modes.
     scene.Add<AdventureUI>();

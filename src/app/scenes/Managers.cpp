@@ -1,4 +1,20 @@
 #include "app/scenes/SceneSets.h"
+#include "hero/avatars/Avatars.h"
+#include "hero/barber/Barber.h"
+#include "hero/builds/BuildSaves.h"
+#include "hero/skills/SkillShards.h"
+#include "hero/skills/Skills.h"
+#include "liveops/membership/MembershipManager.h"
+#include "liveops/store/ItemPurchaser.h"
+#include "liveops/store/StoreItemsData.h"
+#include "multiplayer/tokens/PvpTokens.h"
+#include "rewards/chests/Chests.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "rewards/currency/Tickets.h"
+#include "rewards/eggs/Eggs.h"
+#include "rewards/energy/GameEnergy.h"
+#include "rewards/loot/LootTables.h"
+#include "rewards/obtainables/ObtainableItems.h"
 #include "liveops/levels/Levels.h"
 #include "hero/companions/Companions.h"
 #include "hero/companions/CompanionsData.h"
@@ -34,21 +50,37 @@ void AddManagers(SceneObject& root) {
     root.Add<ItemUpgrader>();
 
     // Rewards.
+    root.Add<ObtainableItems>();
+    root.Add<PlayerCurrency>();
+    root.Add<GameEnergy>();
+    root.Add<Tickets>();
+    root.Add<LootTables>();
+    root.Add<Chests>();
+    root.Add<Eggs>();
 
     // The hero's collection.
     root.Add<Pets>();
     root.Add<PetShards>();
     root.Add<Companions>();
     root.Add<CompanionsData>();
+    root.Add<SkillShards>();
+    root.Add<Barber>();
+    root.Add<Avatars>();
+    root.Add<BuildSaves>();
 
     // Progress and modes.
     root.Add<GameModeTracker>();
     root.Add<Levels>();
     root.Add<Adventure>();
     root.Add<AdventureProgression>();
+    root.Add<Skills>(); // Whether it restores the starting skills depends on the adventure.
 
     // Live operations.
+    root.Add<MembershipManager>();
+    root.Add<StoreItemsData>();
+    root.Add<ItemPurchaser>();
     root.Add<SeasonalEvents>();
 
     // Multiplayer and social.
+    root.Add<PvpTokens>();
 }

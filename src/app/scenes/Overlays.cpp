@@ -11,6 +11,9 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "foundation/transitions/UITransition.h"
+#include "rewards/energy/RefillEnergyUI.h"
+#include "rewards/presentation/ObtainItemUI.h"
+#include "tutorial/help/HelpUI.h"
 
 void AddOverlays(SceneBuilder& scene) {
     scene.Add<GameAudio>();
@@ -25,4 +28,7 @@ void AddOverlays(SceneBuilder& scene) {
     scene.Add<ZoomedSkillCardUI>();
     scene.Add<CurrencyEffectUI>();
     scene.Add<UIPressEffect>();
+    scene.Add<HelpUI>();
+    scene.Add<ObtainItemUI>();
+    scene.Add<RefillEnergyUI>();
 }

@@ -12,11 +12,6 @@ std::string GetCurrencyIcon(CurrencyType type) {
     return {};
 }
 
-std::string GetPetShardSprite(Rarity rarity) {
-    constexpr const char* kRamps[] = {"steel", "blue", "violet", "gold"};
-    return std::string("rewards/pet-shard:teal=") + kRamps[static_cast<int>(rarity)];
-}
-
 std::string FormatAmount(int amount) {
     return amount < 100000 ? std::to_string(amount) : std::to_string(amount / 1000) + "K";
 }

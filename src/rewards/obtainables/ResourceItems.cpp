@@ -69,7 +69,7 @@ Obtainable ObtainablePetShardItem::Make(Rarity rarity, int amount) {
 }
 
 std::string ObtainablePetShardItem::GetIcon() const {
-    return Icon.empty() ? CurrencyUIHelper::GetPetShardSprite(ShardRarity) : Icon;
+    return Icon.empty() ? PetShards::GetSprite(ShardRarity) : Icon;
 }
 
 std::string ObtainablePetShardItem::GetName() const {
