@@ -90,7 +90,7 @@ void ChestRewardUI::ShowNextReward() {
     const Ref<CurrencyEffectUI> flight = Find<CurrencyEffectUI>();
     flight->ResetUI();
     if (const auto* money = reward.As<ObtainableCurrencyItem>())
-        flight->Launch(m_Picture.ScreenRect().Center(), money->Type, money->Amount);
+        flight->Launch(m_Picture.ScreenRect().Centre(), money->Type, money->Amount);
 }
 
 void ChestRewardUI::ShowTracker(const ObtainableItem& reward) {

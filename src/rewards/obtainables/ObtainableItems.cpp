@@ -1,5 +1,6 @@
 #include "rewards/obtainables/ObtainableItems.h"
 
+#include "contract/ItemRecords.h"
 #include "contract/JsonText.h"
 #include "contract/rewards/LootData.h"
 #include "contract/rewards/RewardNames.h"
