@@ -3,6 +3,7 @@
 #include "contract/ItemRecords.h"
 #include "contract/JsonText.h"
 #include "contract/rewards/LootData.h"
+#include "contract/rewards/OfferData.h"
 #include "contract/rewards/RewardNames.h"
 #include "engine/text/Text.h"
 #include "hero/companions/Companions.h"
@@ -14,18 +15,6 @@
 #include "session/login/BackendAuthentication.h"
 
 namespace {
-
-/// The first object of a listing's custom data.
-struct Offer {
-    int DisplayWindow = -1;
-    bool SinglePurchase = false;
-};
-DEFINE_JSON_RECORD(Offer, DisplayWindow, SinglePurchase);
-
-struct OfferData {
-    std::vector<Offer> Data;
-};
-DEFINE_JSON_RECORD(OfferData, Data);
 
 template <typename Predicate>
 Obtainable FindFirst(const Obtainables& items, Predicate matches) {

@@ -1,3 +1,4 @@
+#include "contract/rewards/OfferData.h"
 #include "contract/rewards/RewardNames.h"
 #include "server/rewards/ContentNames.h"
 #include "server/rewards/ObtainableTable.h"
@@ -9,14 +10,13 @@ namespace {
 CatalogItem Describe(const ObtainableEntry& product) {
     const Json& fields = product.Fields;
     const CurrencyType currency = ReadCurrency(fields.at("CurrencyType"));
-    const Json offer = {{"DisplayWindow", fields.value("DisplayWindow", -1)},
-                        {"SinglePurchase", fields.value("IsSinglePurchase", false)}};
+    const Offer offer{fields.value("DisplayWindow", -1), fields.value("IsSinglePurchase", false)};
     return {.ItemId = product.CatalogId,
             .ItemClass = RewardNames::CatalogClass,
             .DisplayName = fields.at("Key"),
             .VirtualCurrencyPrices = {{currency == CurrencyType::Real ? kRealMoneyCode : GetCurrencyCode(currency),
                                        fields.at("Price").get<int>()}},
-            .CustomData = Json{{GameStatics::DATA_JSON_KEY, Json::array({offer})}}.dump()};
+            .CustomData = Json(OfferData{{offer}}).dump()};
 }
 
 void CreditPurchase(Context& call, const Purchase& purchase) {

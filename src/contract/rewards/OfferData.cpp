@@ -1,0 +1,6 @@
+#include "contract/rewards/OfferData.h"
+
+#include <nlohmann/json.hpp>
+
+DEFINE_JSON_RECORD(Offer, DisplayWindow, SinglePurchase);
+DEFINE_JSON_RECORD(OfferData, Data);

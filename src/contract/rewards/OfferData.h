@@ -1,0 +1,18 @@
+#pragma once
+
+#include "contract/JsonRecord.h"
+
+#include <vector>
+
+/// How the store offers a product.
+struct Offer {
+    int DisplayWindow = -1;
+    bool SinglePurchase = false;
+};
+DECLARE_JSON_RECORD(Offer);
+
+/// The custom data of an obtainable in the catalog; only the first offer counts.
+struct OfferData {
+    std::vector<Offer> Data;
+};
+DECLARE_JSON_RECORD(OfferData);
