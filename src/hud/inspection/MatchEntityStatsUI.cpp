@@ -28,7 +28,6 @@ bool ShowsEquipment(const IEntity& entity) {
 } // namespace
 
 void MatchEntityStatsUI::OnCreate() {
-    m_Close.OnClicked.Subscribe(this, &MatchEntityStatsUI::Hide);
     m_Equipment.On("held", this, &MatchEntityStatsUI::OnItemPressed);
     Find<MatchState>()->OnMatchEnded.Subscribe(this, &MatchEntityStatsUI::Hide);
 }
@@ -44,13 +43,9 @@ void MatchEntityStatsUI::Show(const IEntity& entity) {
     ShowStats(entity);
     ShowEquipment(entity);
     m_Statuses.Show(entity);
-    m_View.Show();
+    ShowDialog();
     ShowFigure(entity);
     GameAudio::PlaySound("panel-open");
-}
-
-void MatchEntityStatsUI::Hide() {
-    m_View.Hide();
 }
 
 void MatchEntityStatsUI::ShowProfile(const IEntity& entity) {

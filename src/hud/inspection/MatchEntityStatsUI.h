@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "foundation/popups/ModalDialog.h"
 #include "hud/statuses/StatusListUI.h"
 #include "items/model/WearableItemData.h"
 
 #include <map>
 
 /// The panel that tells everything about one fighter: its figure, stats, statuses, gear and tile.
-class MatchEntityStatsUI : public Component {
+class MatchEntityStatsUI : public ModalDialog {
 public:
     /// Who stands behind a fighter in a duel.
     struct Duelist {
@@ -15,9 +15,9 @@ public:
         int Elo = 0;
     };
 
+    MatchEntityStatsUI() : ModalDialog("hud/inspection/MatchEntityStatsUI.qml") {}
+
     void Show(const IEntity& entity);
-    void Hide();
-    bool IsShown() const { return m_View.IsVisible(); }
 
     /// From now on the fighter's panel shows this avatar and Elo.
     void SetDuelist(int entityId, Duelist duelist) { m_Duelists[entityId] = std::move(duelist); }
@@ -33,8 +33,6 @@ private:
     std::map<int, Duelist> m_Duelists;
     /// One for each slot on show.
     std::vector<std::optional<WearableItemData>> m_Worn;
-    ui::View m_View{"hud/inspection/MatchEntityStatsUI.qml", ui::Layer::Screen};
-    ui::Button m_Close{m_View, "close"};
     ui::Widget m_Figure{m_View, "preview"};
     ui::List m_Stats{m_View, "stats"};
     ui::List m_Equipment{m_View, "worn"};
