@@ -76,15 +76,26 @@ void ObtainableReader::ReadAll() {
     const ContentNode chests = Content::Load("rewards/chests.json");
     for (const ContentNode& node : chests.Items())
         ReadChest(node);
-    for (const ContentNode& file : Content::LoadFolder("rewards/obtainables")) {
-        for (const ContentNode& node : file.Items())
-            ReadItem(node);
-        file.RejectUnreadFields();
-    }
+    ReadItems();
     auto chest = m_Catalog.m_Chests.begin();
     for (const ContentNode& node : chests.Items())
         ReadChestRewards(node, **chest++);
     chests.RejectUnreadFields();
+}
+
+void ObtainableReader::ReadItems() {
+    const std::vector<ContentNode> files = Content::LoadFolder("rewards/obtainables");
+    // Bundles come last, so that they can name a reward of any file.
+    for (const bool bundles : {false, true}) {
+        for (const ContentNode& file : files) {
+            for (const ContentNode& node : file.Items()) {
+                if ((node.Get<ObtainableKind>("Kind") == ObtainableKind::Bundle) == bundles)
+                    ReadItem(node);
+            }
+        }
+    }
+    for (const ContentNode& file : files)
+        file.RejectUnreadFields();
 }
 
 void ObtainableReader::ReadEgg(const ContentNode& node) {

@@ -13,6 +13,7 @@ private:
     void ReadEgg(const ContentNode& node);
     void ReadChest(const ContentNode& node);
     void ReadChestRewards(const ContentNode& node, Chest& chest) const;
+    void ReadItems();
     void ReadItem(const ContentNode& node);
     std::shared_ptr<ObtainableAsset> ReadKind(const ContentNode& node) const;
 
