@@ -33,3 +33,7 @@ add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measur
 add_dependencies(session_tests hexbound-server hexbound-drive)
 add_test(NAME bench.crashes COMMAND hexbound-bench crashes --count 10)
 set_tests_properties(bench.crashes PROPERTIES PASS_REGULAR_EXPRESSION [["kills":10,.*"lost":0,"doubled":0,"corrupt":0]])
+
+add_test(NAME bench.matches COMMAND hexbound-bench matches --count 40 --seed 1)
+set_tests_properties(bench.matches PROPERTIES LABELS match TIMEOUT 600
+                     PASS_REGULAR_EXPRESSION "\"stalled\":0,\"errors\":0,")

@@ -42,17 +42,6 @@
 
 namespace {
 
-void AddRules(SceneBuilder& scene) {
-    AddBoardRules(scene);
-    scene.Add<EntitySpawner>();
-    scene.Add<EntitiesListener>();
-    scene.Add<SummonTracker>();
-    scene.Add<MatchSkillHelper>();
-    scene.Add<MatchPlayerSkills>();
-    scene.Add<PetSkillLauncher>();
-    scene.Add<MatchActionLogs>();
-}
-
 void AddField(SceneBuilder& scene) {
     scene.Add<MatchBackground>();
     AddBoardControls(scene);
@@ -82,9 +71,20 @@ void AddHud(SceneBuilder& scene) {
 
 } // namespace
 
+void AddBattleRules(SceneBuilder& scene) {
+    AddBoardRules(scene);
+    scene.Add<EntitySpawner>();
+    scene.Add<EntitiesListener>();
+    scene.Add<SummonTracker>();
+    scene.Add<MatchSkillHelper>();
+    scene.Add<MatchPlayerSkills>();
+    scene.Add<PetSkillLauncher>();
+    scene.Add<MatchActionLogs>();
+}
+
 void AddBattle(SceneBuilder& scene) {
     AddOverlays(scene);
-    AddRules(scene);
+    AddBattleRules(scene);
     AddField(scene);
     AddHud(scene);
 }

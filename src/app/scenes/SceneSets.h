@@ -9,6 +9,8 @@ void AddOverlays(SceneBuilder& scene);
 
 /// What holds the player's state, under `root`, which outlives the first scene.
 void AddManagers(SceneObject& root);
+/// What a match needs besides its referee and its `HexMapState`, with nothing to see or tap.
+void AddBattleRules(SceneBuilder& scene);
 /// The board, the fighters' services and the HUD, with the overlays. Before it the mode adds its referee and its
 /// `HexMapState`; after it, its start screen, its finish and, last of all, its `MatchManager`.
 void AddBattle(SceneBuilder& scene);

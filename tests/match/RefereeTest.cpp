@@ -1,0 +1,142 @@
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "support/BoardTest.h"
+
+#include <fmt/format.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Three of the player's own, on whose turns the match waits, and an enemy that comes last.
+class RefereeTest : public BoardTest, public Tracked {
+protected:
+    void SetUp() override {
+        LoadBoard();
+        for (const char* hex : {"0,0", "1,0", "2,0"})
+            PlaceHero(hex);
+        PlaceDummy("7,5");
+        StartMatch();
+        Match().OnBeforeTurnEnds.Subscribe(this, Note("ends"));
+        Match().OnRoundChanged.Subscribe(this, Note("round"));
+        Match().OnTurnChanged.Subscribe(this, Note("turn"));
+        Match().OnMatchEnded.Subscribe(this, Note("won"));
+    }
+
+    std::function<void(int)> Note(std::string what) {
+        return [this, what](int number) { m_Events.push_back(fmt::format("{} {}", what, number)); };
+    }
+
+    static void Kill(int id) { Match().GetEntity(id)->GetHitpoints()->IncreaseHP(-1000, DamageType::Neutral); }
+
+    void PassTo(int id) {
+        while (!Match().IsTurnOf(id)) {
+            Match().SetNextTurn();
+            Settle();
+        }
+        m_Events.clear();
+    }
+
+    std::vector<std::string> m_Events;
+};
+
+TEST_F(RefereeTest, NewcomersActRightAfterTheFighterOnTurn) {
+    PassTo(1);
+    PlaceHero("3,0");
+    PlaceHero("4,0");
+    EXPECT_THAT(Match().AliveEntityIds(), ElementsAre(0, 1, 5, 4, 2, 3));
+    EXPECT_FALSE(Match().HasTurnRemaining(0));
+    EXPECT_TRUE(Match().HasTurnRemaining(1));
+    EXPECT_TRUE(Match().HasTurnRemaining(4));
+}
+
+TEST_F(RefereeTest, TheLastTurnLeadsIntoTheNextRound) {
+    PassTo(2);
+    PassUntilTurnOf(*Match().GetEntity(0));
+    EXPECT_THAT(m_Events, ElementsAre("ends 2", "turn 3", "ends 3", "round 2", "turn 0"));
+}
+
+TEST_F(RefereeTest, ATurnChangeWaitsForActionsAndIsMadeOnce) {
+    std::optional<ActionHold> hold(std::in_place, Match(), SyncedAction::AbilityLaunch);
+    Match().SetNextTurn();
+    Match().SetNextTurn();
+    // Nobody can release the hold of another.
+    Match().RemoveAction(this, SyncedAction::AbilityLaunch);
+    WaitSeconds(1);
+    EXPECT_THAT(m_Events, ElementsAre("ends 0"));
+
+    hold.reset();
+    WaitSeconds(1);
+    EXPECT_THAT(m_Events, ElementsAre("ends 0", "turn 1"));
+}
+
+TEST_F(RefereeTest, TheTurnOfTheDeadPassesOnAfterAPause) {
+    PassTo(1);
+    Kill(1);
+    WaitSeconds(1.4f);
+    EXPECT_TRUE(Match().IsTurnOf(1));
+    EXPECT_FALSE(Match().GetEntityOnTurn());
+    WaitSeconds(2);
+    EXPECT_THAT(m_Events, ElementsAre("ends 1", "turn 2"));
+}
+
+TEST_F(RefereeTest, ALateHandOverSkipsNobody) {
+    PassTo(1);
+    Kill(1);
+    Match().SetNextTurn();
+    WaitSeconds(5);
+    EXPECT_THAT(m_Events, ElementsAre("ends 1", "turn 2"));
+}
+
+TEST_F(RefereeTest, ARoundWhoseRestDiesDuringTheChangeIsFollowedByANewOne) {
+    IEntity& early = PlaceDummy("6,5");
+    PassTo(2);
+    ASSERT_TRUE(early.IsAlive());
+    Match().SetNextTurn();
+    Kill(3);
+    WaitSeconds(4);
+    EXPECT_THAT(m_Events, ElementsAre("ends 2", "round 2", "turn 0"));
+}
+
+TEST_F(RefereeTest, TheMatchIsWonWithTheLastEnemyThatCounts) {
+    PlaceDummy("6,5").SetMustKill(false);
+    Match().SetEntityDeath(-1, "");
+    EXPECT_FALSE(Match().IsMatchOver());
+
+    Match().SetNextTurn();
+    Kill(3);
+    Kill(4);
+    WaitSeconds(5);
+    EXPECT_TRUE(Match().IsMatchOver());
+    EXPECT_THAT(m_Events, ElementsAre("ends 0", "won 1"));
+}
+
+TEST_F(RefereeTest, TheMatchIsLostWithThePlayersLastFighter) {
+    Kill(1);
+    Kill(2);
+    EXPECT_FALSE(Match().IsMatchOver());
+    Kill(0);
+    EXPECT_THAT(m_Events, ElementsAre("won 0"));
+}
+
+class DrawTest : public BoardTest, public Tracked, public testing::WithParamInterface<SingleplayerMatchState::Draws> {};
+
+TEST_P(DrawTest, BothSidesFallingTogetherIsAWinUnlessDrawsAreEnabled) {
+    LoadBoard({}, [](SceneBuilder& scene) { scene.Add<SingleplayerMatchState>(GetParam()); });
+    IEntityHitpoints& hero = *PlaceHero("0,0").GetHitpoints();
+    IEntityHitpoints& enemy = *PlaceDummy("7,5").GetHitpoints();
+    StartMatch();
+    std::vector<bool> endings;
+    Match().OnMatchEnded.Subscribe(this, [&](bool won) { endings.push_back(won); });
+
+    hero.OnWeDied.Subscribe(this, [&] { enemy.IncreaseHP(-1000, DamageType::Neutral); });
+    hero.IncreaseHP(-1000, DamageType::Neutral);
+    EXPECT_THAT(endings, ElementsAre(GetParam() == SingleplayerMatchState::Draws::Disabled));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrawTest,
+                         testing::Values(SingleplayerMatchState::Draws::Disabled,
+                                         SingleplayerMatchState::Draws::Enabled));
+
+} // namespace
