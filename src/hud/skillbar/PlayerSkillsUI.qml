@@ -60,7 +60,6 @@ Item {
 
             delegate: SkillButton {
                 width: 66
-                portrait: true
                 onTapped: root.skillTapped(row.id)
             }
         }

@@ -1,14 +1,12 @@
 import QtQuick
 import engine.kit
+import foundation.cards
 
 // A button of the skill bar, with its AP cost, a shade that wipes over it when it can't be used, and its cooldown.
 Tappable {
     id: root
 
     required property var row
-    // A companion's portrait fills the frame, where a skill's glyph stands on a plate of its colour.
-    property bool portrait: false
-    readonly property var colors: Theme.ramps[portrait ? "blue" : row.sprite.split(":")[1]] ?? Theme.ramps.slate
 
     objectName: row.widget
     width: 84
@@ -22,19 +20,7 @@ Tappable {
         Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
     }
 
-    Rectangle {
-        anchors { fill: parent; margins: 5 }
-        radius: 10
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.colors[2] }
-            GradientStop { position: 1; color: Qt.darker(root.colors[2], 2) }
-        }
-    }
-    Art {
-        anchors { centerIn: parent; verticalCenterOffset: -1 }
-        width: Math.round(root.width * (root.portrait ? 0.42 : 0.38)) * 2
-        sprite: root.row.sprite
-    }
+    SkillIcon { anchors.fill: parent; sprite: root.row.sprite }
     Rectangle {
         x: 6
         y: parent.height - 6 - height
@@ -46,7 +32,6 @@ Tappable {
 
         Behavior on height { NumberAnimation { duration: Theme.changeMs } }
     }
-    Art { anchors.fill: parent; sprite: root.portrait ? "ui/frame-skill:gold=steel" : "ui/frame-skill" }
     Art { anchors { fill: parent; margins: -5 } visible: root.row.selected; sprite: "ui/frame-selected" }
     Label {
         anchors { centerIn: parent; verticalCenterOffset: -3 }

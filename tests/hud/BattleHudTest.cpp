@@ -1,0 +1,186 @@
+#include "app/scenes/SceneSets.h"
+#include "engine/core/Time.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "hud/finish/MatchEndEloUI.h"
+#include "hud/frame/MatchPlayStateHandlerUI.h"
+#include "hud/frame/MatchWaitUI.h"
+#include "hud/order/TurnOrderListUI.h"
+#include "hud/skillbar/PlayerSkillsUI.h"
+#include "hud/start/MatchStartUI.h"
+#include "hud/trackers/ValueTrackersUI.h"
+#include "hud/turn/MatchOnTurnUI.h"
+#include "hud/turn/TurnButtonHandler.h"
+#include "entities/figure/EntityFigure.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "match/timing/MatchTimeScale.h"
+#include "match/timing/TurnDurationCounter.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/player/ServerConfigurations.h"
+#include "skills/SkillCatalog.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+constexpr int kFireball = 74;
+/// Has a cooldown of two rounds.
+constexpr int kFlameWave = 62;
+/// Is locked in the first round.
+constexpr int kMeteor = 72;
+
+/// The hero at 1,1 and two dummies, under the controls of a battle.
+class BattleHudTest : public BoardTest {
+protected:
+    BattleHudTest() : BoardTest(true) {}
+
+    void Load(const SceneRecipe& extras = {}) {
+        LoadBoard({}, [&](SceneBuilder& scene) {
+            AddOverlays(scene);
+            scene.Add<MatchPlayStateHandlerUI>();
+            scene.Add<TurnOrderListUI>();
+            scene.Add<ValueTrackersUI>();
+            scene.Add<TurnButtonHandler>();
+            scene.Add<PlayerSkillsUI>();
+            scene.Add<MatchOnTurnUI>();
+            if (extras)
+                extras(scene);
+        });
+        m_Hero = &PlaceHero("1,1", {kFireball, kFlameWave, kMeteor});
+        m_Enemy = &PlaceDummy("4,1");
+        PlaceDummy("7,5");
+    }
+
+    void Begin(const SceneRecipe& extras = {}) {
+        Load(extras);
+        StartMatch();
+        Drive({"until endTurn"});
+    }
+
+    void Drive(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            GetDriver().Run(line);
+    }
+
+    bool Sees(const std::string& target) { return GetDriver().Find(target).has_value(); }
+
+    static const SkillItemUI& Item(int skillId) {
+        return *Find<PlayerSkillsUI>()->GetSkillItem(SkillCatalog::Instance().Get(skillId));
+    }
+
+    static bool IsAiming() { return Find<MatchPlayerSkills>()->IsTargetMode; }
+
+    Ref<IEntity> m_Hero;
+    Ref<IEntity> m_Enemy;
+};
+
+TEST_F(BattleHudTest, ATapSelectsAndCancelsAndALongPressOnlyShowsTheCard) {
+    Begin();
+    Drive({"tap skill74"});
+    EXPECT_TRUE(IsAiming());
+    Drive({"tap skill74"});
+    EXPECT_FALSE(IsAiming());
+
+    GetDriver().Hold(GetDriver().Await("skill74"), 0.8f, [] { EXPECT_TRUE(ui::Locate("heldCard")); });
+    EXPECT_FALSE(IsAiming());
+    EXPECT_FALSE(ui::Locate("heldCard"));
+
+    Drive({"tap skill72"});
+    EXPECT_FALSE(IsAiming());
+    EXPECT_EQ(Find<TimedPopupUI>()->LastText(), "Can't use right now");
+}
+
+TEST_F(BattleHudTest, ButtonsFollowCooldownsAndActionPoints) {
+    Begin();
+    EXPECT_EQ(Item(kMeteor).CooldownLeft, 1);
+    Drive({"tap skill62", "tap hex 4,1"});
+    EXPECT_FALSE(Item(kFireball).IsAvailable()) << "the bar rests after a cast";
+    EXPECT_FALSE(Sees("endTurn"));
+    WaitSeconds(1.5f);
+    EXPECT_EQ(Item(kFlameWave).CooldownLeft, 2);
+    EXPECT_TRUE(Item(kFireball).IsAvailable());
+    m_Hero->IncreaseAP(-30);
+    EXPECT_FALSE(Item(kFireball).IsAvailable());
+
+    Drive({"tap endTurn", "until \"ENEMY'S TURN\"", "until endTurn"});
+    EXPECT_EQ(Item(kFlameWave).CooldownLeft, 1);
+    EXPECT_TRUE(Item(kMeteor).IsAvailable());
+}
+
+TEST_F(BattleHudTest, TheControlsComeBackAfterAnyRunOfPlayStates) {
+    Load();
+    StartMatch();
+    for (const MatchPlayState state : {MatchPlayState::Spectator, MatchPlayState::Cinematic}) {
+        Match().SetPlayState(state);
+        WaitSeconds(0.3f);
+        EXPECT_FALSE(Sees("endTurn"));
+        EXPECT_FALSE(Item(kFireball).IsAvailable());
+    }
+    Match().SetPlayState(MatchPlayState::Free);
+    EXPECT_FALSE(Find<TurnButtonHandler>()->IsInteractable()) << "the banner that was cut short plays again";
+    Drive({"tap skill74", "tap endTurn", "until \"ENEMY'S TURN\""});
+}
+
+TEST_F(BattleHudTest, TheOrderStartsWithTheFighterOnTurnEvenAfterADeath) {
+    Begin();
+    m_Enemy->GetHitpoints()->IncreaseHP(-1000, DamageType::Neutral);
+    Drive({"wait 2", "tap turnOrder2", "tap turnOrder1", "tap endTurn", "wait 0.5"});
+    ASSERT_TRUE(Match().IsTurnOf(2));
+    EXPECT_FALSE(Sees("turnOrder0"));
+    EXPECT_FALSE(Sees("turnOrder1"));
+    EXPECT_TRUE(Sees("turnOrder2"));
+}
+
+TEST_F(BattleHudTest, TheTimerEndsMyTurnOnceTheButtonWouldAllowIt) {
+    Begin([](SceneBuilder& scene) {
+        scene.Add<BackendAuthentication>().SetEnabled(false);
+        scene.Add<ServerConfigurations>().Config.TurnDuration = 30;
+        scene.Add<TurnDurationCounter>();
+    });
+    WaitSeconds(20);
+    Find<TurnButtonHandler>()->DisableTurnButton(true);
+    Find<TurnDurationCounter>()->OnUnPause(40);
+    WaitSeconds(1);
+    EXPECT_TRUE(Match().IsTurnOf(m_Hero->GetId()));
+
+    Find<TurnButtonHandler>()->DisableTurnButton(false);
+    Step(3);
+    EXPECT_TRUE(Match().IsTurnOf(m_Enemy->GetId()));
+}
+
+TEST_F(BattleHudTest, TheSpeedCyclesAndCarriesOverToTheNextMatch) {
+    const SceneRecipe speedButton = [](SceneBuilder& scene) { scene.Add<MatchTimeScale>(); };
+    Begin(speedButton);
+    Drive({"until \"1.2X\"", "tap gameSpeed", "until \"1.4X\"", "tap gameSpeed", "until \"1X\""});
+    Load(speedButton);
+    EXPECT_EQ(MatchTimeScale::SpeedScale(), 1);
+}
+
+TEST_F(BattleHudTest, TheVersusScreenShowsTheFightersAgainAndSurvivesADeath) {
+    Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
+    Match().StartMatch();
+    Drive({"until \"VS\""});
+    EXPECT_TRUE(m_Hero->GetFigure()->IsHidden());
+    ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
+    EXPECT_FALSE(m_Hero->GetFigure()->IsHidden());
+
+    Match().GetEntity(2)->GetHitpoints()->RemoveFromMatch(true, true);
+    WaitSeconds(2);
+}
+
+TEST_F(BattleHudTest, TheWaitCoverLiftsWhenTheMatchStarts) {
+    Load([](SceneBuilder& scene) { scene.Add<MatchWaitUI>(); });
+    EXPECT_TRUE(Sees("\"Preparing Match\""));
+    StartMatch();
+    Drive({"until endTurn"});
+}
+
+TEST_F(ScreenTest, ARankedResultNamesTheWinnerFirst) {
+    LoadScene([](SceneBuilder& scene) { scene.Add<MatchEndEloUI>(ui::Layer::Screen); });
+    Find<MatchEndEloUI>()->Show(MatchResult::Lose, {"Rowan", 1000, 984}, {"Ash", 1010, 1025});
+    Drive("until \"Change: +15\"\nuntil \"Change: -16\"");
+    EXPECT_LT(GetDriver().Await("\"Ash (1025)\"").Y, GetDriver().Await("\"Rowan (984)\"").Y);
+}
+
+} // namespace
