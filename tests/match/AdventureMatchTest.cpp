@@ -26,7 +26,7 @@ constexpr int kStage = 3;
 class AdventureMatchTest : public BattleTest, public Tracked {
 protected:
     void SetUp() override {
-        nlohmann::json account = Veteran();
+        nlohmann::json account = VeteranAccount();
         for (const char* progress : {"adventure2", "adventure2_Hard", "adventure2_Nightmare"})
             account["ReadOnlyData"].erase(progress);
         LogInWithAllManagers(account);
