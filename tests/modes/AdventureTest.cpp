@@ -1,0 +1,128 @@
+#include "modes/adventure/Adventure.h"
+
+#include "app/scenes/SceneSets.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "modes/adventure/AdventureProgression.h"
+#include "rewards/chests/Chests.h"
+#include "rewards/energy/GameEnergy.h"
+#include "support/AdventureAccounts.h"
+#include "support/SessionTest.h"
+
+using enum Difficulty;
+using enum AdventureRegion;
+using testing::ElementsAre;
+
+namespace {
+
+class AdventureTest : public SessionTest {
+protected:
+    static Adventure& Game() { return *Find<Adventure>(); }
+
+    static void Win(int stageId, int stars, Difficulty difficulty = Normal) {
+        Game().SetLaunchedStage(stageId);
+        Game().CompleteLevelPoint(stars, difficulty);
+    }
+
+    /// The ids of the stages of the twelve regions that are open and not yet won.
+    static std::vector<int> OpenStages(Difficulty difficulty) {
+        std::vector<int> ids;
+        for (const AdventureRegionData& region : Game().Regions()) {
+            for (const LevelAdventurePoint& stage : region.Stages) {
+                if (!region.IsBonus() && stage.IsUnlocked(difficulty) && !stage.IsCompleted(difficulty))
+                    ids.push_back(stage.ID);
+            }
+        }
+        return ids;
+    }
+
+    bool Claim(AdventureRegion region) {
+        std::optional<bool> isGranted;
+        Find<AdventureProgression>()->ClaimRegionReward(
+            region, {&Game(), [&](const Obtainable& reward) { isGranted = reward != nullptr; }});
+        EXPECT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
+        return isGranted.value_or(false);
+    }
+};
+
+} // namespace
+
+TEST_F(AdventureTest, ADamagedRecordGivesWhatCanBeReadOfIt) {
+    LogInWithAllManagers(Adventurer("3x2_5x0_9999x3_1x77_2xtwo_6x3"));
+    EXPECT_EQ(Game().GetStage(3)->GetStars(Normal), 2);
+    EXPECT_EQ(Game().GetStage(1)->GetStars(Normal), 3);
+    EXPECT_THAT(OpenStages(Normal), ElementsAre(0, 2, 4));
+    EXPECT_THAT(OpenStages(Hard), ElementsAre());
+}
+
+TEST_F(AdventureTest, ABossOpensTheNextRegionAndTheNextDifficultyForGood) {
+    LogInWithAllManagers(Adventurer(WonStages(7)));
+    Win(7, 1);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THAT(OpenStages(Normal), ElementsAre(8));
+        EXPECT_THAT(OpenStages(Hard), ElementsAre(0));
+        EXPECT_THAT(OpenStages(Nightmare), ElementsAre());
+        EXPECT_EQ(Game().GetFrontierStage().ID, 8);
+        Relaunch();
+    }
+}
+
+TEST_F(AdventureTest, OnlyABetterResultIsKeptAndOnlyNewStarsPay) {
+    LogInWithAllManagers(Adventurer("0x2_", "0x1_"));
+    Win(0, 1);
+    Win(0, 3, Hard);
+    Win(1, 2);
+    EXPECT_EQ(Game().FirstTimeCompletedStageId, 1);
+    const nlohmann::json records = Stored()["ReadOnlyData"];
+    EXPECT_EQ(records["adventure2"], "0x2_1x2_");
+    EXPECT_EQ(records["adventure2_Hard"], "0x3_");
+
+    const auto& rewards = Campaign::Get().StarRewards;
+    EXPECT_THAT(Adventure::GetRewards(2, 0), ElementsAre(rewards[0].Reward, rewards[1].Reward));
+    EXPECT_THAT(Adventure::GetRewards(3, 2), ElementsAre(rewards[2].Reward));
+    EXPECT_THAT(Adventure::GetRewards(1, 3), ElementsAre());
+}
+
+TEST_F(AdventureTest, CompletionWeighsStarsAndLeavesOutTheBonusRegions) {
+    LogInWithAllManagers(Adventurer(WonStages(112), WonStages(95, 1)));
+    EXPECT_EQ(Game().GetProgressPercentage(), 49);
+    Win(95, 1, Hard);
+    EXPECT_EQ(Game().GetProgressPercentage(), 50);
+    EXPECT_EQ(Game().GetRegionData(Zado_1).GetProgressPercentage(), 50);
+    for (int id = 0; id < 96; ++id) {
+        Win(id, 3, Hard);
+        Win(id, 3, Nightmare);
+    }
+    EXPECT_TRUE(Game().IsAdventureCompleted());
+}
+
+TEST_F(AdventureTest, ALaunchIsPaidOnceAndRefusedWithoutEnergy) {
+    nlohmann::json account = Adventurer(WonStages(2));
+    account["Currencies"]["EN"] = 14;
+    LogInWithAllManagers(account);
+    const auto launch = [](int id) { Game().LaunchStage(*Game().GetStage(id), Normal); };
+
+    for (const int energyLeft : {9, 4}) {
+        LoadScene(AddOverlays);
+        launch(1);
+        launch(2);
+        EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, energyLeft);
+    }
+    LoadScene(AddOverlays);
+    launch(2);
+    EXPECT_EQ(Find<TimedPopupUI>()->LastText(), "5 energy required");
+    EXPECT_EQ(Game().LaunchedStageId, 1);
+    EXPECT_EQ(Stored()["Currencies"]["EN"], 4);
+}
+
+TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
+    LogInWithAllManagers(Adventurer(WonStages(15)));
+    EXPECT_FALSE(Claim(Dodezi_2));
+    EXPECT_FALSE(Claim(static_cast<AdventureRegion>(40)));
+    EXPECT_TRUE(Claim(Dodezi_1));
+    EXPECT_FALSE(Claim(Dodezi_1));
+
+    Relaunch();
+    EXPECT_TRUE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1));
+    EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_2));
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(), 1);
+}

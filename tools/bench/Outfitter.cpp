@@ -1,0 +1,145 @@
+#include "bench/Outfitter.h"
+
+#include "contract/GameConfigurations.h"
+#include "hero/companions/CompanionsData.h"
+#include "hero/pets/Pets.h"
+#include "hero/skills/Skills.h"
+#include "items/equipment/Equipment.h"
+#include "items/inventory/Inventory.h"
+#include "modes/adventure/Adventure.h"
+#include "modes/adventure/AdventureProgression.h"
+#include "rewards/chests/Chest.h"
+#include "rewards/chests/Chests.h"
+#include "rewards/eggs/Eggs.h"
+#include "skills/damage/DamageSkill.h"
+#include "skills/heal/HealSkill.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kFavouriteWeight = 2;
+constexpr int kDamagePerStatus = 3;
+constexpr int kSpareSlots = 8;
+
+/// Damage for each action point; 0 for a skill that is no plain attack.
+float RateAttack(const ScriptableSkill& skill) {
+    const DamageSkill* attack = skill.As<DamageSkill>();
+    if (!attack || !skill.HasCastableTarget(TargetType::Enemy) || skill.HasAffectedTarget(TargetType::Self))
+        return 0;
+    const int damage = attack->Damage + kDamagePerStatus * static_cast<int>(skill.Statuses.size());
+    return static_cast<float>(damage) / static_cast<float>(std::max(skill.APCost, 15));
+}
+
+int RateHeal(const ScriptableSkill* skill) {
+    const HealSkill* heal = skill->As<HealSkill>();
+    return heal && skill->HasCastableTarget(TargetType::Self) ? heal->HPIncrease : 0;
+}
+
+void WearBestGear() {
+    Inventory& inventory = *Find<Inventory>();
+    Equipment& equipment = *Find<Equipment>();
+    std::vector<OwnedItem> items = inventory.GetItems();
+    std::ranges::stable_sort(items, std::greater(), &WearableItemData::GetGearScore);
+
+    std::map<WearableSlot, const WearableItem*> best;
+    for (const OwnedItem& item : items)
+        best.emplace(item->Item->Slot, item->Item);
+    if (best.contains(WearableSlot::MainHand) && best[WearableSlot::MainHand]->IsTwoHanded)
+        best.erase(WearableSlot::OffHand);
+    for (const auto& [slot, item] : best) {
+        if (equipment.GetEquippedItem(slot) != item)
+            equipment.EquipItem(*item);
+    }
+
+    for (; inventory.GetEmptySpace() < kSpareSlots; items.pop_back()) {
+        if (!equipment.IsItemEquipped(items.back()->Item->GetId()))
+            inventory.RemoveItem(*items.back()->Item);
+    }
+}
+
+void SelectBestFollowers() {
+    Pets& pets = *Find<Pets>();
+    if (!pets.OwnedPets().empty())
+        pets.Select(std::ranges::max(pets.OwnedPets(), {}, &Pet::Rarity)->ID);
+
+    CompanionsData& companions = *Find<CompanionsData>();
+    std::vector<const CompanionData*> owned = companions.GetCompanions();
+    std::ranges::stable_sort(owned, std::greater(),
+                             [](const CompanionData* one) { return one->Companion->GetRarity(); });
+    owned.resize(std::min<size_t>(owned.size(), CompanionsData::MaxSelected));
+    if (owned == companions.SelectedCompanions())
+        return;
+    while (companions.AbandonLastCompanion()) {
+    }
+    for (const CompanionData* companion : owned)
+        companions.SelectCompanion(*companion);
+}
+
+} // namespace
+
+void Outfitter::Prepare() {
+    ClaimRegionRewards();
+    OpenChests();
+    HatchEggs();
+    WearBestGear();
+    SelectBestFollowers();
+    SelectSkills();
+}
+
+void Outfitter::ClaimRegionRewards() {
+    AdventureProgression& progression = *Find<AdventureProgression>();
+    for (const AdventureRegionData& region : Find<Adventure>()->Regions()) {
+        if (region.IsCompleted(Difficulty::Normal) && !progression.IsRegionRewardClaimed(region.Region))
+            Await([&](auto done) { progression.ClaimRegionReward(region.Region, {this, done}); });
+    }
+}
+
+void Outfitter::OpenChests() {
+    Chests& chests = *Find<Chests>();
+    for (const Chest* kind : chests.GetOwnedKinds()) {
+        const int count = std::min(chests.GetTotalChests(kind->ID), RewardGrants::kMaxChestsToOpen);
+        Await([&](auto done) { chests.OpenChests(*kind, count, {this, done}); });
+    }
+}
+
+void Outfitter::HatchEggs() {
+    Eggs& eggs = *Find<Eggs>();
+    for (const Egg* kind : eggs.GetOwnedKinds())
+        Await([&](auto done) { eggs.HatchEggs(*kind, 1, {this, done}); });
+}
+
+// The AI tries skills in slot order: a heal, the attacks that must cool down, and then one close and one far filler.
+void Outfitter::SelectSkills() const {
+    Skills& skills = *Find<Skills>();
+    Skills::List owned = skills.GetUnlockedSkills();
+    std::ranges::stable_sort(owned, std::greater(), [this](const ScriptableSkill* skill) {
+        return RateAttack(*skill) * (skill->MainType == m_Favourite ? kFavouriteWeight : 1);
+    });
+    const auto isAttack = [](const ScriptableSkill* skill) { return RateAttack(*skill) > 0; };
+
+    std::vector<int> fillers;
+    for (const bool isClose : {true, false}) {
+        const auto filler = std::ranges::find_if(owned, [&](const ScriptableSkill* skill) {
+            return isAttack(skill) && skill->Cooldown == 0 && (skill->Range < 2) == isClose;
+        });
+        if (filler != owned.end())
+            fillers.push_back((*filler)->ID);
+    }
+
+    std::vector<int> ids{std::ranges::max(owned, {}, RateHeal)->ID};
+    for (const ScriptableSkill* skill : owned) {
+        if (isAttack(skill) && skill->Cooldown > 0 &&
+            std::ssize(ids) + std::ssize(fillers) < GameConfigurations::MaxSkills)
+            ids.push_back(skill->ID);
+    }
+    ids.insert(ids.end(), fillers.begin(), fillers.end());
+    if (ids != skills.SelectedSkillIds)
+        skills.SelectSkills(ids);
+}
+
+void Outfitter::Await(const std::function<void(std::function<void()>)>& request) {
+    bool isDone = false;
+    request([&] { isDone = true; });
+    m_WaitUntil([&] { return isDone; });
+}
