@@ -4,7 +4,7 @@
 #include "board/paths/QPath.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
-#include "engine/core/Enum.h"
+#include "engine/content/Content.h"
 #include "hero/companions/Companions.h"
 #include "hero/pets/Pet.h"
 #include "hero/skills/Skills.h"
@@ -48,7 +48,7 @@ public:
         if (const auto* chest = reward->As<ObtainableChestItem>(); chest && m_Opened.insert(chest->Chest).second)
             Open(*chest->Chest);
         if (const auto* egg = reward->As<ObtainableEggItem>(); egg && m_Opened.insert(egg->Egg).second)
-            PetRarities.merge(GetRarities("rewards/eggs.json", egg->Egg->Id));
+            PetRarities.merge(GetRarities("rewards/eggs.json", egg->Egg->ID));
     }
 
 private:
@@ -155,7 +155,7 @@ TEST_F(CampaignTest, EveryCollectableCanBeWonInTheAdventureAlone) {
     for (const ScriptableSkill* skill : Skills::GetActiveSkills())
         EXPECT_TRUE(finds.Skills.contains(skill->ID) || Find<Skills>()->IsUnlocked(skill->ID)) << skill->Name;
     for (const PassiveSkill* orb : PassiveCatalog::Instance().All())
-        EXPECT_TRUE(finds.Orbs.contains(orb->Id)) << orb->Name;
+        EXPECT_TRUE(finds.Orbs.contains(orb->Id)) << orb->PassiveName;
     for (const Pet& pet : PetCatalog::Instance().All())
         EXPECT_TRUE(finds.PetRarities.contains(pet.Rarity)) << pet.Name;
 }

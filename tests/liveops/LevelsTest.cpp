@@ -5,7 +5,7 @@
 using LevelsTest = SessionTest;
 
 TEST_F(LevelsTest, ALevelBeginsExactlyAtItsThreshold) {
-    for (const auto [level, total] : {std::pair{2, 82}, {11, 1258}, {25, 6398}, {50, 62467}, {100, 4800425}}) {
+    for (const auto& [level, total] : {std::pair{2, 82}, {11, 1258}, {25, 6398}, {50, 62467}, {100, 4800425}}) {
         EXPECT_EQ(Levels::GetLevel(total), level);
         EXPECT_EQ(Levels::GetLevel(total - 1), level - 1);
     }

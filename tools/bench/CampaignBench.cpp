@@ -5,6 +5,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/transitions/UITransition.h"
 #include "items/equipment/Equipment.h"
 #include "liveops/levels/Levels.h"

@@ -36,22 +36,19 @@ std::string GetBonusText(float bonus) {
 void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) {
     m_OnLaunch = std::move(onLaunch);
     m_Loot.SetItems(GetCollectables(data.GameMode));
-    m_LaunchPanel.Set({{"title", data.Title},
+    m_View.Set({{"title", data.Title},
                        {"description", data.Description},
                        {"emblem", ModeCards::Get(data.GameMode).Sprite},
                        {"bonus", GetBonusText(data.LootBonus)}});
     m_LaunchButton.Set({{"cost", std::to_string(data.Price)},
                         {"costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon}});
-    m_LaunchPanel.Show();
-}
-
-void ModularLaunchPanel::Hide() {
-    m_OnLaunch = nullptr;
-    m_LaunchPanel.Hide();
+    ShowDialog();
 }
 
 void ModularLaunchPanel::OnCreate() {
-    m_Close.OnClicked.Subscribe(this, &ModularLaunchPanel::Hide);
-    // Called through a copy, because it hides the dialog while it runs.
-    m_LaunchButton.OnClicked.Subscribe(this, [this] { Callback<>{m_OnLaunch}(); });
+    m_LaunchButton.OnClicked.Subscribe(this, [this] {
+        // The second tap of a double tap can arrive after the first has closed the dialog.
+        if (IsShown())
+            m_OnLaunch();
+    });
 }

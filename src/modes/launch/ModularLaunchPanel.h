@@ -1,8 +1,7 @@
 #pragma once
 
 #include "contract/GameMode.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/View.h"
+#include "foundation/popups/ModalDialog.h"
 #include "modes/launch/PossibleLootUI.h"
 
 /// What the launch dialog says about a run.
@@ -18,18 +17,17 @@ struct LaunchPanelData {
 };
 
 /// The dialog from which a run of the tower or the draft is launched.
-class ModularLaunchPanel : public Component {
+class ModularLaunchPanel : public ModalDialog {
 public:
+    ModularLaunchPanel() : ModalDialog("modes/launch/ModularLaunchPanel.qml") {}
+
     /// The launch button calls `onLaunch`, which pays and calls `Hide`.
     void Show(const LaunchPanelData& data, Callback<> onLaunch);
-    void Hide();
 
 private:
     void OnCreate() override;
 
-    ui::View m_LaunchPanel{"modes/launch/ModularLaunchPanel.qml", ui::Layer::Popup};
-    ui::Button m_LaunchButton{m_LaunchPanel, "launch"};
-    ui::Button m_Close{m_LaunchPanel, "close"};
-    PossibleLootUI m_Loot{m_LaunchPanel, "launchLoot"};
+    ui::Button m_LaunchButton{m_View, "launch"};
+    PossibleLootUI m_Loot{m_View, "launchLoot"};
     Callback<> m_OnLaunch;
 };

@@ -26,9 +26,9 @@ bool IsDue(GameMode mode) {
 } // namespace
 
 void GameModeUnlockNotificationUI::OnCreate() {
-    m_CancelButton.OnClicked.Subscribe(this, [this] { m_NotificationPanel.Hide(); });
+    m_CancelButton.OnClicked.Subscribe(this, [this] { Hide(); });
     m_ConfirmButton.OnClicked.Subscribe(this, [this] {
-        m_NotificationPanel.Hide();
+        Hide();
         OnConfirmed.Raise(m_Mode);
     });
 }
@@ -48,7 +48,7 @@ Routine GameModeUnlockNotificationUI::Announce(GameMode mode) {
     m_Mode = mode;
     const ModeCardData& card = ModeCards::Get(mode);
     GameAudio::PlaySound("unlock");
-    m_NotificationPanel.Set(
+    m_View.Set(
         {{"modeName", card.Title}, {"description", card.Description}, {"sprite", card.Sprite}, {"ramp", card.Ramp}});
-    m_NotificationPanel.Show();
+    ShowDialog();
 }

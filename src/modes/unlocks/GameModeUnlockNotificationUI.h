@@ -1,13 +1,13 @@
 #pragma once
 
 #include "contract/GameMode.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/View.h"
-#include "engine/ui/Widgets.h"
+#include "foundation/popups/ModalDialog.h"
 
 /// Tells the player, once for each, that a mode has opened, and offers to take them there.
-class GameModeUnlockNotificationUI : public Component {
+class GameModeUnlockNotificationUI : public ModalDialog {
 public:
+    GameModeUnlockNotificationUI() : ModalDialog("modes/unlocks/GameModeUnlockNotificationUI.qml") {}
+
     /// The player wants to go: the mode's screen opens at once, or starts a free run.
     Event<GameMode> OnConfirmed;
 
@@ -16,8 +16,7 @@ private:
     void OnStart() override;
     Routine Announce(GameMode mode);
 
-    ui::View m_NotificationPanel{"modes/unlocks/GameModeUnlockNotificationUI.qml", ui::Layer::Popup};
-    ui::Button m_ConfirmButton{m_NotificationPanel, "tryMode"};
-    ui::Button m_CancelButton{m_NotificationPanel, "later"};
+    ui::Button m_ConfirmButton{m_View, "tryMode"};
+    ui::Button m_CancelButton{m_View, "later"};
     GameMode m_Mode = GameMode::Challenge;
 };

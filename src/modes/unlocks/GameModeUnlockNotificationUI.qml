@@ -12,7 +12,6 @@ Dialog {
     property string ramp: "blue"
 
     title: "New game mode unlocked!"
-    closable: false
     panelWidth: 720
     panelHeight: 390
 

@@ -26,7 +26,6 @@ bool IsWaiting() {
 } // namespace
 
 void FreePackRewardUI::OnCreate() {
-    m_Close.OnClicked.Subscribe(this, &FreePackRewardUI::Hide);
     m_Packs.On("picked", this, &FreePackRewardUI::SelectClick);
     m_Packs.On("inspect", this, &FreePackRewardUI::InspectSkill);
     Find<AdventureUI>()->OnNewAreaUIUnlocked.Subscribe(this, [this](AdventureRegion region) {
@@ -51,7 +50,7 @@ void FreePackRewardUI::Show() {
                         {"contents", LootItemUI::Rows(GetContents(pack), {.MarkOwned = true})}});
     }
     m_Packs.SetRows(rows);
-    m_Panel.Show();
+    ShowDialog();
 }
 
 bool FreePackRewardUI::IsPackGiven() {
