@@ -1,4 +1,6 @@
 #include "app/scenes/SceneSets.h"
+#include "foundation/backkey/BackPressUIHandler.h"
+#include "foundation/settings/SettingsUI.h"
 #include "hero/avatars/AvatarUI.h"
 #include "hero/barber/BarberUI.h"
 #include "hero/builds/BuildPreviewUI.h"
@@ -11,13 +13,6 @@
 #include "hero/selection/UnlockSkillConfirmUI.h"
 #include "items/inventory/InventoryFullUI.h"
 #include "items/upgrades/UpgradePopupUI.h"
-#include "rewards/chests/ChestRewardUI.h"
-#include "rewards/chests/ChestsUI.h"
-#include "rewards/chests/RarityInfoUI.h"
-#include "rewards/currency/CounterUI.h"
-#include "rewards/eggs/EggHatchUI.h"
-#include "foundation/backkey/BackPressUIHandler.h"
-#include "foundation/settings/SettingsUI.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
 #include "modes/adventure/map/AdventureUI.h"
 #include "modes/adventure/notices/AdventureNotifyUI.h"
@@ -25,6 +20,11 @@
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/menu/MainMenu.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
+#include "rewards/chests/ChestRewardUI.h"
+#include "rewards/chests/ChestsUI.h"
+#include "rewards/chests/RarityInfoUI.h"
+#include "rewards/currency/CounterUI.h"
+#include "rewards/eggs/EggHatchUI.h"
 #include "session/SessionSetup.h"
 #include "session/startup/SceneNames.h"
 
@@ -69,6 +69,7 @@ void Build(SceneBuilder& scene) {
 
     // Game modes.
     scene.Add<AdventureUI>();
+    scene.Add<EnergyUITracker>("adventure.energy");
     scene.Add<AdventureRegionInfoUI>();
     scene.Add<AdventureNotifyUI>();
     scene.Add<FreePackRewardUI>();

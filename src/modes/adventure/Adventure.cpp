@@ -8,6 +8,7 @@
 #include "foundation/transitions/UITransition.h"
 #include "items/equipment/Equipment.h"
 #include "rewards/energy/GameEnergy.h"
+#include "rewards/energy/RefillEnergyUI.h"
 #include "rewards/loot/LootTables.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -71,6 +72,8 @@ void Adventure::LaunchStage(const LevelAdventurePoint& stage, Difficulty difficu
     if (transition.IsRunning())
         return;
     if (!CanLaunch()) {
+        if (const Ref<RefillEnergyUI> refill = Find<RefillEnergyUI>())
+            refill->OpenClick(true);
         Find<TimedPopupUI>()->LaunchError(fmt::format("{} energy required", LaunchEnergyCost));
         return;
     }

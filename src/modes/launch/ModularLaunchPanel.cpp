@@ -37,9 +37,9 @@ void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) 
     m_OnLaunch = std::move(onLaunch);
     m_Loot.SetItems(GetCollectables(data.GameMode));
     m_View.Set({{"title", data.Title},
-                       {"description", data.Description},
-                       {"emblem", ModeCards::Get(data.GameMode).Sprite},
-                       {"bonus", GetBonusText(data.LootBonus)}});
+                {"description", data.Description},
+                {"emblem", ModeCards::Get(data.GameMode).Sprite},
+                {"bonus", GetBonusText(data.LootBonus)}});
     m_LaunchButton.Set({{"cost", std::to_string(data.Price)},
                         {"costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon}});
     ShowDialog();

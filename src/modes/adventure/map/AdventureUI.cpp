@@ -9,7 +9,6 @@
 #include "foundation/transitions/UITransition.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
-#include "rewards/energy/GameEnergy.h"
 #include "session/startup/SceneLoader.h"
 
 #include <fmt/format.h>
@@ -42,8 +41,6 @@ void AdventureUI::OnCreate() {
         Find<AdventureRegionInfoUI>()->ShowRegion(m_Adventure->Regions().at(index).Region, Difficulty::Normal);
     });
     Find<UITransition>()->OnTransitionFinished.Subscribe(this, &AdventureUI::OnTransitionFinished);
-    Find<GameEnergy>()->OnEnergyUpdated.Subscribe(this, &AdventureUI::RefreshEnergy);
-    RefreshEnergy();
     RefreshCard();
 }
 
@@ -128,11 +125,6 @@ void AdventureUI::RefreshCard() {
                 {"boss", GetBossSprite(region)},
                 {"minion", region.Stages.front().Enemies.front().Fighter->GetSprite()}});
     m_Card.Show();
-}
-
-void AdventureUI::RefreshEnergy() {
-    const GameEnergy& energy = *Find<GameEnergy>();
-    m_AdventurePanel.Set("energy", fmt::format("{}/{}", energy.CurrentEnergy, energy.MaxRechargeEnergy));
 }
 
 void AdventureUI::RefreshRegionComponents() {

@@ -33,7 +33,6 @@ private:
     void ScrollTo(const AdventureRegionData& region);
 
     void RefreshCard();
-    void RefreshEnergy();
     void RefreshRegionComponents();
     ui::Props DescribeRegion(const AdventureRegionData& region) const;
 

@@ -6,7 +6,6 @@ import engine.kit
 Page {
     id: root
 
-    property string energy
     property int progress: 0
     readonly property real scroll: map.visibleArea.xPosition
     readonly property int stride: 350
@@ -30,7 +29,7 @@ Page {
     corner: [
         Dock { name: "adventure.notices"; width: childrenRect.width; height: 56 },
         Bar { y: 14; width: 190; height: 30; ramp: "gold"; value: root.progress; text: root.progress + " %" },
-        Amount { y: 8; sprite: "currency/energy"; text: root.energy; size: Theme.fontHeading }
+        Dock { name: "adventure.energy"; width: 144; height: 56 }
     ]
 
     Art {

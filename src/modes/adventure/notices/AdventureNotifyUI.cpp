@@ -2,6 +2,7 @@
 
 #include "foundation/backkey/BackPressMono.h"
 #include "rewards/chests/Chests.h"
+#include "rewards/chests/ChestsUI.h"
 
 void AdventureNotifyUI::RefreshItems() {
     std::vector<ui::Props> rows;
@@ -15,6 +16,12 @@ void AdventureNotifyUI::RefreshItems() {
 }
 
 void AdventureNotifyUI::OnCreate() {
+    Add({.Name = "chestNotice",
+         .Caption = "Chests",
+         .Sprite = "rewards/chest-wood",
+         .CanShow = [] { return Find<Chests>()->GetTotalChests() > 0; },
+         .Open = {this, [] { Find<ChestsUI>()->OpenChestsPanelClick(true); }}});
+
     m_Items.On("picked", this, [this](int index) { m_Notices.at(index).Open(); });
     Find<Chests>()->OnChestsUpdated.Subscribe(this, &AdventureNotifyUI::RefreshItems);
     for (const Ref<BackPressMono>& menu : FindAll<BackPressMono>())
