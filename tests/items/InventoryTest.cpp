@@ -35,7 +35,7 @@ protected:
     static bool Wears(int id) { return Find<Equipment>()->IsItemEquipped(Kind(id).GetId()); }
 
     void LogInWith(const Json& changes = Json::object()) {
-        Json account = Veteran();
+        Json account = VeteranAccount();
         account.merge_patch(changes);
         LogInWithAllManagers(account);
     }

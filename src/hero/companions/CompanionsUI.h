@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hero/filters/FilterButtonUI.h"
+#include "hero/filters/FilterUI.h"
 #include "hero/roster/RosterScreen.h"
 
 class CompanionsData;
@@ -24,7 +24,7 @@ private:
     void LevelUpClick() override;
     void Refresh() override;
 
-    void OnFiltersConfirmed(FilterCategory category, const FilterData& filter);
+    void OnFiltersConfirmed(const FilterData& filter);
     void CreateItems();
     void RefreshDetails(const CompanionData& companion);
     RosterEntry Describe(const CompanionData& companion) const;

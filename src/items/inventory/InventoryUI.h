@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
-#include "hero/filters/FilterButtonUI.h"
+#include "hero/filters/FilterUI.h"
 #include "hero/menu/CharacterCategoryPanel.h"
 #include "items/model/WearableItemData.h"
 
@@ -24,7 +24,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFiltersConfirmed(FilterCategory category, const FilterData& filter);
+    void OnFiltersConfirmed(const FilterData& filter);
     void CreateItems();
     void RefreshCells();
     void ClickCell(int index);

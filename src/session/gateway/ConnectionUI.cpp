@@ -1,5 +1,6 @@
 #include "session/gateway/ConnectionUI.h"
 
+#include "foundation/popups/ProcessPanelUI.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
 #include "session/startup/PersistentHolder.h"
@@ -18,7 +19,12 @@ void ConnectionUI::OnCreate() {
             ShowBadConnectionPanel(kFailureSeconds, error.ErrorMessage);
     });
     gateway->OnTooManyRequests.Subscribe(this, [this] { ShowBadConnectionPanel(kBacklogSeconds); });
-    gateway->OnSessionRefused.Subscribe(this, [this] { m_SessionNotice.Show(); });
+    gateway->OnSessionRefused.Subscribe(this, [this] {
+        // The answer that it waits for will never come.
+        if (const Ref<ProcessPanelUI> processing = Find<ProcessPanelUI>())
+            processing->Hide();
+        m_SessionNotice.Show();
+    });
     m_LogInAgain.OnClicked.Subscribe(this, [] { PersistentHolder::RestartSession(); });
 }
 
