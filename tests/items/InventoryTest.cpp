@@ -24,7 +24,8 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 // The veteran's.
-constexpr int kHelm = 1007, kPlate = 1113, kPlainSword = 1301, kSword = 1310, kCleaver = 1327, kShield = 1406, kAntlers = 2101;
+constexpr int kHelm = 1007, kPlate = 1113, kPlainSword = 1301, kSword = 1310, kCleaver = 1327, kShield = 1406,
+              kAntlers = 2101;
 constexpr int kUnownedClub = 1302;
 constexpr int kCopper = 1, kIron = 2;
 
@@ -43,7 +44,8 @@ protected:
     std::vector<UpgradeResult> Upgrade(int id, int taps = 1) {
         std::vector<UpgradeResult> results;
         for (int tap = 0; tap < taps; ++tap)
-            Find<ItemUpgrader>()->TryUpgradeItem(Owned(id), {this, [&](UpgradeResult result) { results.push_back(result); }});
+            Find<ItemUpgrader>()->TryUpgradeItem(Owned(id),
+                                                 {this, [&](UpgradeResult result) { results.push_back(result); }});
         EXPECT_TRUE(StepUntil([&] { return std::ssize(results) == taps; }));
         return results;
     }
@@ -199,7 +201,8 @@ TEST_F(InventoryTest, ADoubleTapBuysOneStepAtThePriceThatTheServerTakes) {
 TEST_F(InventoryTest, ANameCannotBringMarkUpIntoTheFeed) {
     LogInWith();
     std::vector<std::string> lines;
-    EventFeed::OnAnnounced().Subscribe(this, [&](const std::string& line, Rarity) { lines.push_back(Markup::Plain(line)); });
+    EventFeed::OnAnnounced().Subscribe(this,
+                                       [&](const std::string& line, Rarity) { lines.push_back(Markup::Plain(line)); });
     Find<PlayerData>()->SetName("<size=99>Al", false);
     Kind(kUnownedClub).Obtain();
     Find<Orbs>()->UnlockRecipes({2, 2, 1});

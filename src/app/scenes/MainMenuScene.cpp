@@ -5,14 +5,19 @@
 #include "hero/barber/BarberUI.h"
 #include "hero/builds/BuildPreviewUI.h"
 #include "hero/builds/BuildSavesUI.h"
+#include "hero/companions/AbandonCompanionUI.h"
+#include "hero/companions/CompanionsUI.h"
 #include "hero/filters/FiltersUI.h"
 #include "hero/firstpick/FirstBuildPickUI.h"
 #include "hero/menu/CharacterUI.h"
+#include "hero/pets/PetUpgradeUI.h"
+#include "hero/pets/PetsUI.h"
 #include "hero/selection/SelectedSkillsUI.h"
 #include "hero/selection/SkillSelectionUI.h"
 #include "hero/selection/UnlockSkillConfirmUI.h"
 #include "items/inventory/InventoryFullUI.h"
 #include "items/upgrades/UpgradePopupUI.h"
+#include "items/ItemsSetup.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
 #include "modes/adventure/map/AdventureUI.h"
 #include "modes/adventure/notices/AdventureNotifyUI.h"
@@ -44,6 +49,11 @@ void Build(SceneBuilder& scene) {
     AddSessionScreens(scene);
 
     // The hero, and what the hero owns.
+    AddItemScreens(scene);
+    scene.Add<PetsUI>();
+    scene.Add<PetUpgradeUI>();
+    scene.Add<CompanionsUI>();
+    scene.Add<AbandonCompanionUI>();
     scene.Add<CharacterUI>();
     scene.Add<SkillShardTrackerUI>("hero.shards");
     scene.Add<CurrencyTrackerUI>("hero.gold", CurrencyType::Soft);
@@ -56,8 +66,6 @@ void Build(SceneBuilder& scene) {
     scene.Add<BarberUI>();
     scene.Add<AvatarUI>();
     scene.Add<FirstBuildPickUI>();
-    scene.Add<InventoryFullUI>();
-    scene.Add<UpgradePopupUI>();
 
     // Chests, eggs and rewards.
     scene.Add<ChestsUI>();
