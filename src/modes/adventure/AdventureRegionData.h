@@ -15,7 +15,7 @@ public:
     std::string Color;
     /// The sprites of its land, and of its island on the map.
     std::string Backdrop;
-    std::string Ground;
+    std::vector<std::string> Ground;
     std::vector<std::string> Scenery;
     /// Joins every battle of the region, which is lost if it dies. May be null.
     const AIEntityTemplate* Ally = nullptr;

@@ -10,6 +10,13 @@
 
 namespace {
 
+std::vector<std::string> ReadSprites(const ContentNode& list) {
+    std::vector<std::string> sprites;
+    for (const ContentNode& sprite : list.Items())
+        sprites.push_back(sprite.Sprite());
+    return sprites;
+}
+
 LevelAdventurePoint ReadStage(const ContentNode& node, const AdventureRegionData& region) {
     LevelAdventurePoint stage;
     stage.ID = node.Get<int>("Id");
@@ -40,9 +47,8 @@ AdventureRegionData ReadRegion(const ContentNode& file) {
     region.Environment = file.Get<EnvironmentType>("Environment");
     region.Color = file.Get<std::string>("Color");
     region.Backdrop = file["Backdrop"].Sprite();
-    region.Ground = file["Ground"].Sprite();
-    for (const ContentNode& sprite : file["Scenery"].Items())
-        region.Scenery.push_back(sprite.Sprite());
+    region.Ground = ReadSprites(file["Ground"]);
+    region.Scenery = ReadSprites(file["Scenery"]);
     if (file.Has("Ally"))
         region.Ally = &AIEntityTemplate::Read(file["Ally"]);
     for (const ContentNode& stage : file["Stages"].Items())

@@ -29,7 +29,7 @@ Tappable {
             z: -1
             width: 28
             height: 35
-            sprite: root.row.ground + "-1"
+            sprite: root.row.ground[0]
             tint: root.shade
         }
     }
@@ -67,7 +67,7 @@ Tappable {
                 width: 96
                 height: 87
                 stretch: true
-                sprite: root.row.ground + "-" + (index % 3 + 1)
+                sprite: root.row.ground[index % root.row.ground.length]
                 tint: root.shade
             }
         }
