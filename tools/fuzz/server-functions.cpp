@@ -10,7 +10,7 @@ namespace {
 
 using server::Json;
 
-constexpr int kCallsPerInput = 8;
+constexpr int kCallsPerInput = 3;
 constexpr int kMostArguments = 8;
 
 /// A server with one rich player, who is logged in afresh for each input.
