@@ -7,17 +7,16 @@
 #include "session/gateway/BackendLink.h"
 
 void ContactUsUI::OnCreate() {
-    Find<SettingsUI>()->OnSettingsOpened.Subscribe(this, [this] { OpenClick(false); });
-    m_Open.OnClicked.Subscribe(this, [this] { OpenClick(true); });
-    m_Close.OnClicked.Subscribe(this, [this] { OpenClick(false); });
+    Find<SettingsUI>()->OnSettingsOpened.Subscribe(this, [this] { Hide(); });
+    m_Open.OnClicked.Subscribe(this, &ContactUsUI::OpenClick);
     m_Send.OnClicked.Subscribe(this, &ContactUsUI::SendClick);
-    m_ContactPanel.Set("local", BackendLink::Current().IsEmbedded());
+    m_View.Set("local", BackendLink::Current().IsEmbedded());
     m_SettingsButton.Show();
 }
 
-void ContactUsUI::OpenClick(bool open) {
+void ContactUsUI::OpenClick() {
     m_InputField.SetText({});
-    m_ContactPanel.SetVisible(open);
+    ShowDialog();
 }
 
 void ContactUsUI::SendClick() {
@@ -32,7 +31,7 @@ void ContactUsUI::SendClick() {
 void ContactUsUI::OnSent(bool isWritten) {
     m_Send.SetInteractable(true);
     if (isWritten) {
-        OpenClick(false);
+        Hide();
         Find<TimedPopupUI>()->LaunchInfo("Message Sent!", "confirm");
     } else {
         Find<TimedPopupUI>()->LaunchError("The message could not be sent");

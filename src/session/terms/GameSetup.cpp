@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
+#include "hero/barber/BarberUI.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/GameInitializer.h"
@@ -25,5 +26,13 @@ void GameSetup::OnStart() {
 void GameSetup::AcceptClick() {
     m_Panel.Hide();
     Find<BackendAPI>()->SaveUserData(GameStatics::KEY_TERMS, "True");
-    OnUIClosed.Raise();
+
+    const auto barber = Find<BarberUI>();
+    barber->OpenWithNameModule();
+    barber->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono& screen) {
+        if (!isOpen) {
+            screen.OnOpened.Unsubscribe(this);
+            OnUIClosed.Raise();
+        }
+    });
 }

@@ -30,7 +30,6 @@ struct LegalPages {
 void LegalPagesUI::OnCreate() {
     m_Terms.OnClicked.Subscribe(this, &LegalPagesUI::OpenTermsClick);
     m_Privacy.OnClicked.Subscribe(this, &LegalPagesUI::OpenPrivacyPolicyClick);
-    m_Close.OnClicked.Subscribe(this, [this] { m_Page.Hide(); });
     m_SettingsButtons.Show();
 }
 
@@ -44,8 +43,8 @@ void LegalPagesUI::OpenPrivacyPolicyClick() {
 
 void LegalPagesUI::Open(const std::string& url, const ui::Props& page) {
     if (url.empty()) {
-        m_Page.Set(page);
-        m_Page.Show();
+        m_View.Set(page);
+        ShowDialog();
     } else {
         OpenLink(url);
     }

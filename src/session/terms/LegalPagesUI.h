@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/ui/View.h"
-#include "engine/ui/Widgets.h"
+#include "foundation/popups/ModalDialog.h"
 
 /// Shows the terms and the privacy policy: the host's web pages where there are any, else the game's own.
-class LegalPagesUI : public Component {
+class LegalPagesUI : public ModalDialog {
 public:
+    LegalPagesUI() : ModalDialog("session/terms/LegalPage.qml") {}
+
     void OpenTermsClick();
     void OpenPrivacyPolicyClick();
 
@@ -17,6 +17,4 @@ private:
     ui::View m_SettingsButtons{"session/terms/LegalButtons.qml", "settingsAccount"};
     ui::Button m_Terms{m_SettingsButtons, "terms"};
     ui::Button m_Privacy{m_SettingsButtons, "privacy"};
-    ui::View m_Page{"session/terms/LegalPage.qml", ui::Layer::Popup};
-    ui::Button m_Close{m_Page, "close"};
 };
