@@ -107,6 +107,14 @@ TEST_F(SkillLauncherTest, TeleportsLandOnFreeTilesForAsLongAsThereAreAny) {
                 testing::UnorderedElementsAre("0,0", "7,0", "5,2", "1,2"));
 }
 
+TEST_F(SkillLauncherTest, ACasterThatDiesOfItsCastTakesNoTile) {
+    SetHP(*Far, 1);
+    Far->GetStatuses()->Apply({StatusType::Bleed});
+    Far->GetLauncher()->LaunchSkill(MakeSkill("TeleportTargetSkill", kOnTile), TileAt("4,4"));
+    EXPECT_FALSE(Far->IsAlive());
+    EXPECT_FALSE(At("4,4").IsManned);
+}
+
 TEST_F(SkillLauncherTest, TheOldestSummonMakesWayAndADispelDestroysOne) {
     const ScriptableSkill& call =
         MakeSkill("SummoningSkill", fmt::format(R"("SummonEntity": "summon-wolf", {})", kOnTile));

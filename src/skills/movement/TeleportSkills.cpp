@@ -18,7 +18,9 @@ public:
 
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
-        launch.CasterEntity()->GetMovement()->TeleportTo(*launch.TargetHex());
+        // A caster that bled to death as it cast would keep the tile manned for good.
+        if (launch.CasterEntity()->IsAlive())
+            launch.CasterEntity()->GetMovement()->TeleportTo(*launch.TargetHex());
     }
 };
 
