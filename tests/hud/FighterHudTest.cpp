@@ -31,7 +31,7 @@ TEST(WorldActionTextTest, HitPointTextsTellWhatHappened) {
     };
     for (const Case& test : cases) {
         const ActionTextItem item = WorldActionUI::Describe(test.Change).value();
-        EXPECT_THAT(Markup::Plain(item.Text), testing::EndsWith(test.Text));
+        EXPECT_EQ(Markup::Plain(item.Text), test.Text);
         EXPECT_FLOAT_EQ(item.FontSize, test.Size);
     }
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 100, .Current = 100, .Difference = 20}));

@@ -18,12 +18,14 @@ constexpr float kCanvasOnScreen = 136;
 constexpr float kCanvas = 256;
 constexpr float kFeetY = 236;
 /// Hats and horns reach this far above a portrait.
-constexpr float kHeadroom = 10;
+constexpr float kHeadroom = 14;
+constexpr float kHover = 20;
 /// Any more would hide the figure.
 constexpr size_t kMostStatusEffects = 3;
 
 float HeightOf(const FigureLook& look) {
-    const float top = Sprite::FindPortrait(look.Sprite).value_or(Rect{}).Origin.Y - kHeadroom;
+    const float top =
+        Sprite::FindPortrait(look.Sprite).value_or(Rect{}).Origin.Y - kHeadroom - (look.Flies ? kHover : 0);
     return (kFeetY - top) / kCanvas * kCanvasOnScreen * look.Scale / Camera::kPixelsPerUnit;
 }
 

@@ -14,11 +14,13 @@ Item {
     property real phase: 0
     property real time
 
+    // Clear of the face.
+    readonly property var lanes: [-36, 38, -24]
     // Where piece `index` is at the point `t` of its loop.
     readonly property var ways: ({
-        Rise: { count: 3, size: 24, at: (t, index) => ({ x: (index - 1) * 26 + 4 * wave(t), y: -10 - t * stature * 0.7, opacity: swell(t) }) },
-        Fall: { count: 3, size: 18, at: (t, index) => ({ x: (index - 1) * 26, y: -(1 - t * t) * stature * 0.6, opacity: swell(t) }) },
-        Orbit: { count: 2, size: 24, at: t => ({ x: 40 * wave(t + 0.25), y: 10 * wave(t) - stature * 0.72, opacity: 0.6 + 0.6 * wave(t) }) },
+        Rise: { count: 3, size: 24, at: (t, index) => ({ x: lanes[index] + 4 * wave(t), y: -10 - t * stature * 0.6, opacity: swell(t) }) },
+        Fall: { count: 3, size: 18, at: (t, index) => ({ x: lanes[index], y: -(1 - t * t) * stature * 0.6, opacity: swell(t) }) },
+        Orbit: { count: 2, size: 24, at: t => ({ x: 46 * wave(t + 0.25), y: 12 * wave(t) - stature * 0.25, opacity: 0.6 + 0.6 * wave(t) }) },
         Ground: { count: 4, size: 26, at: (t, index) => ({ x: (index - 1.5) * 22, y: (index % 3 ? 2 : -6) + 2 * wave(t), opacity: 1 }) },
         Shell: { count: 1, size: Math.round(stature * 1.25), at: t => ({ x: 0, y: -stature * 0.46, opacity: 0.3 + 0.08 * wave(t) }) },
         Overhead: { count: 1, size: 30, at: t => ({ x: -42, y: 3 * wave(t) - stature * 0.8, opacity: 1 }) }

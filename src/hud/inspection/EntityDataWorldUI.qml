@@ -65,7 +65,7 @@ Item {
                 width: 26
                 height: 26
                 radius: 13
-                color: row.buff ? Theme.ramps.blue[2] : Theme.ramps.wine[2]
+                color: Qt.tint(Theme.ramps[row.buff ? "blue" : "red"][0], "#60ffffff")
                 border { width: 2; color: Theme.ink }
 
                 Art { anchors.centerIn: parent; width: 22; sprite: disc.row.icon }

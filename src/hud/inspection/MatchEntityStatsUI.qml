@@ -14,7 +14,7 @@ Dialog {
     property string elo
     property int gearScore: 0
     property alias pet: petFigure.sprite
-    property alias tileName: tileTitle.text
+    property string tileName
     property alias tileDetails: tileText.text
 
     component Heading: Label {
@@ -34,12 +34,18 @@ Dialog {
 
         Well {
             width: parent.width
-            height: 250
+            height: Math.max(270, details.height - tileWell.height - side.spacing)
 
-            Art { x: 30; y: 10; width: 260; height: 240; stretch: true; opacity: 0.35; sprite: "ui/glow" }
-            Art { x: 100; y: 208; width: 160; height: 40; stretch: true; sprite: "ui/shadow" }
-            Figure { objectName: "preview"; x: 65; y: 16; width: 230 }
-            Figure { id: petFigure; x: 6; y: 130; width: 104; flies: true; visible: sprite !== "" }
+            Item {
+                anchors { centerIn: parent; verticalCenterOffset: 12 }
+                width: 240
+                height: 240
+
+                Art { anchors.centerIn: parent; width: 260; opacity: 0.35; sprite: "ui/glow" }
+                Art { x: 40; y: 200; width: 160; height: 40; stretch: true; sprite: "ui/shadow" }
+                Figure { objectName: "preview"; width: parent.width }
+                Figure { id: petFigure; x: -40; y: 140; width: 100; flies: true; visible: sprite !== "" }
+            }
             Item {
                 x: 8
                 y: 8
@@ -59,6 +65,8 @@ Dialog {
             }
         }
         Well {
+            id: tileWell
+
             width: parent.width
             height: tile.height + 16
 
@@ -68,7 +76,7 @@ Dialog {
                 x: 12
                 y: 8
 
-                Heading { id: tileTitle }
+                Heading { text: "Tile: " + root.tileName }
                 Label { id: tileText; visible: text !== ""; width: side.width - 24; size: Theme.fontSmall; rich: true; wrap: true }
             }
         }

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property alias text: label.text
+    property alias icon: icon.sprite
     property color color
     // 0.6 is an ordinary text, 1.1 the heaviest blow.
     property real fontSize: 0.6
@@ -13,12 +14,18 @@ Item {
     Item {
         id: floater
 
+        Art {
+            id: icon
+
+            anchors { right: label.left; rightMargin: -2; verticalCenter: label.verticalCenter }
+            width: Math.round(10 + label.size / 2)
+        }
         Label {
             id: label
 
             anchors.centerIn: parent
             rich: true
-            size: Math.max(Theme.fontSmall, Math.round(root.fontSize * 56 - 10))
+            size: Math.max(Theme.fontSmall, Math.round(root.fontSize * 47))
             color: Qt.tint(root.color, "#b0ffffff")
             shade: Qt.tint(root.color, "#28ffffff")
             outline: size > 26 ? 3.5 : 2.5
@@ -31,6 +38,8 @@ Item {
             NumberAnimation { target: floater; property: "scale"; from: 0.5; to: 1.5; duration: 90 }
             NumberAnimation { target: floater; property: "scale"; to: 1; duration: 220; easing.type: Easing.OutBack }
         }
+        // A number swings out from before the face; a word begins beside it.
+        NumberAnimation { target: floater; property: "x"; to: root.icon ? -58 : 0; duration: 600; easing.type: Easing.OutQuint }
         NumberAnimation { target: floater; property: "y"; to: -75; duration: 1500; easing.type: Easing.OutSine }
         NumberAnimation { target: floater; property: "opacity"; to: 0; duration: 1500; easing.type: Easing.InQuart }
     }

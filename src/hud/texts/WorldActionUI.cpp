@@ -25,10 +25,6 @@ constexpr float MaxHPFontSize = 1.1f;
 constexpr float kFontSizePerHP = 0.02f;
 constexpr float kCriticalFontBonus = 0.5f;
 
-std::string WithIcon(AssetStatIcon icon, const std::string& text) {
-    return fmt::format("<size=80%>{}</size>{}", SpriteAssetUtility::GetIcon(icon), text);
-}
-
 AssetStatIcon IconOf(const HpUpdateData& change) {
     if (change.DamageType == DamageType::Neutral)
         return change.Difference > 0 ? AssetStatIcon::HP : AssetStatIcon::Neutral;
@@ -83,13 +79,14 @@ std::optional<ActionTextItem> WorldActionUI::Describe(const HpUpdateData& change
     }
     if (change.Resisted < 0)
         text += GameColors::GetStringColored(fmt::format(" ({})", -change.Resisted), GameColors::COLOR_RESISTED_STRING);
-    return ActionTextItem{WithIcon(IconOf(change), text), color, std::clamp(size, MinHPFontSize, MaxHPFontSize),
-                          kQueuedOffset};
+    return ActionTextItem{text, color, std::clamp(size, MinHPFontSize, MaxHPFontSize), kQueuedOffset,
+                          SpriteAssetUtility::GetStatIconSprite(IconOf(change))};
 }
 
 void WorldActionUI::QueueActionText(std::string color, int amount, float fontSize, AssetStatIcon icon) {
     if (amount != 0)
-        Enqueue({WithIcon(icon, fmt::format("{:+}", amount)), std::move(color), fontSize, kQueuedOffset});
+        Enqueue({fmt::format("{:+}", amount), std::move(color), fontSize, kQueuedOffset,
+                 SpriteAssetUtility::GetStatIconSprite(icon)});
 }
 
 void WorldActionUI::Enqueue(ActionTextItem item) {
@@ -107,7 +104,10 @@ Routine WorldActionUI::ShowQueue() {
 }
 
 void WorldActionUI::ShowText(const ActionTextItem& item) const {
-    WorldEffect::Play(
-        "hud/texts/WorldActionText.qml", Object().Position() + item.Offset,
-        {{"text", item.Text}, {"color", item.Color}, {"fontSize", item.FontSize}, {"z", BoardOrder::kTexts}});
+    WorldEffect::Play("hud/texts/WorldActionText.qml", Object().Position() + item.Offset,
+                      {{"text", item.Text},
+                       {"icon", item.Icon},
+                       {"color", item.Color},
+                       {"fontSize", item.FontSize},
+                       {"z", BoardOrder::kTexts}});
 }

@@ -16,6 +16,8 @@ struct ActionTextItem {
     float FontSize = 0;
     /// From the fighter's feet, in world units.
     Vec2 Offset;
+    /// A sprite in front of the text, or empty.
+    std::string Icon{};
 };
 
 /// The texts that float up from a fighter, one at a time so that a burst of changes stays readable. Every fighter has
