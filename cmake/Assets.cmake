@@ -30,3 +30,5 @@ add_custom_target(assets DEPENDS glyphs.stamp audio.stamp)
 
 install(DIRECTORY art content ${asset_root}/audio ${asset_root}/fonts ${asset_root}/glyphs DESTINATION share/hexbound)
 install(DIRECTORY src/ DESTINATION share/hexbound/qml FILES_MATCHING PATTERN *.qml PATTERN *.js PATTERN qmldir)
+install(FILES packaging/hexbound.desktop DESTINATION share/applications)
+install(FILES art/ui/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME hexbound.svg)

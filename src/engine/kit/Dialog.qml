@@ -60,9 +60,13 @@ Item {
             height: 56
             visible: root.closable
             ramp: "red"
-            glyph: "cross-mark"
-            textSize: 17
             Accessible.name: "Close"
+
+            Art {
+                anchors { centerIn: parent; verticalCenterOffset: -3 }
+                width: 30
+                sprite: "ui/cross"
+            }
         }
     }
     ParallelAnimation {

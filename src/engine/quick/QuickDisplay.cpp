@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
+#include "engine/quick/SpriteCache.h"
 #include "engine/quick/Variants.h"
 #include "engine/ui/View.h"
 #include "engine/world/Camera.h"
@@ -15,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QVariantAnimation>
 #include <private/qquickwindow_p.h>
 
@@ -76,6 +78,7 @@ QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnim
     ListenToWorld();
 
     m_Window.setColor(QColor(0x15, 0x0f, 0x26));
+    m_Window.setIcon(QPixmap::fromImage(RenderSprite({"ui/app-icon", {128, 128}})));
     m_Window.setMinimumSize({640, 360});
     m_Window.resize(size);
     m_Window.installEventFilter(this);
