@@ -36,6 +36,7 @@
 #include "match/objects/MatchObjects.h"
 #include "match/ores/MatchOres.h"
 #include "match/timing/MatchTimeScale.h"
+#include "rewards/video/RewardedVideoAds.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "skills/casting/MatchSkillHelper.h"
 #include "skills/pets/PetSkillLauncher.h"
@@ -99,6 +100,7 @@ void AddSingleplayerBattle(SceneBuilder& scene) {
     scene.Add<MatchAutoPlay>();
     scene.Add<MatchGuides>();
     scene.Add<MatchFinishUI>();
+    scene.Add<RewardedVideoAds>();
     scene.Add<EquipItemUI>();
     scene.Add<ItemDismantlerUI>();
     scene.Add<MatchAchievements>();

@@ -27,7 +27,6 @@ int ReadNumber(const ui::TextField& field) {
 } // namespace
 
 void FiltersUI::OnCreate() {
-    m_Close.OnClicked.Subscribe(this, &FiltersUI::Hide);
     m_Confirm.OnClicked.Subscribe(this, &FiltersUI::ConfirmClick);
     m_Groups.On("flipped", this, [this](int chip) {
         m_Chips.at(chip).Flip();
@@ -47,7 +46,7 @@ void FiltersUI::Show(FilterCategory category) {
     m_View.Set("category", EnumName(category));
     AddGroups();
     RefreshChips();
-    m_View.Show();
+    ShowDialog();
 }
 
 void FiltersUI::AddGroups() {

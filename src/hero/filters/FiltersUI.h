@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "foundation/popups/ModalDialog.h"
 #include "hero/filters/FilterUI.h"
 
 /// The one filter panel of the menus. It opens with everything let through, and answers the list that asked.
-class FiltersUI : public Component {
+class FiltersUI : public ModalDialog {
 public:
+    FiltersUI() : ModalDialog("hero/filters/FiltersUI.qml") {}
+
     Event<FilterCategory, const FilterData&> OnConfirmed;
     /// A tutorial sets it, to keep what it points at from being filtered away.
     bool IsLocked = false;
 
     void Show(FilterCategory category);
-    void Hide() { m_View.Hide(); }
     void Clear(FilterCategory category) { OnConfirmed.Raise(category, FilterData::Cleared()); }
 
 private:
@@ -35,8 +36,6 @@ private:
     FilterData m_Data;
     std::vector<Chip> m_Chips;
 
-    ui::View m_View{"hero/filters/FiltersUI.qml", ui::Layer::Popup};
-    ui::Button m_Close{m_View, "close"};
     ui::Button m_Confirm{m_View, "confirmFilters"};
     ui::List m_Groups{m_View, "filterGroups"};
     FilterUI m_Sort{m_View, "sortOrder"};

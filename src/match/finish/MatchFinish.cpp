@@ -44,6 +44,9 @@ Routine MatchFinish::FinishRoutine(MatchResult result, LevelData levelData) {
 
 void MatchFinish::ObtainMatchRewards(bool ad) {
     Obtainables rewards = MatchRewards;
+    // A wearable dismantled on the result screen is no longer owned, and would come back.
+    if (ad)
+        std::erase_if(rewards, [](const Obtainable& reward) { return reward->GetKind() == ObtainableKind::Wearable; });
     if (const Ref<MatchOres> ores = Find<MatchOres>(); ores && !ad)
         std::ranges::copy(ores->GetMinedOreItems(), std::back_inserter(rewards));
     if (!rewards.empty())

@@ -38,7 +38,7 @@ void ChestsUI::OnCreate() {
     m_OpenButton.OnClicked.Subscribe(this, [this] { OpenChestsClick(1); });
     m_Pedestal.OnClicked.Subscribe(this, [this] { OpenChestsClick(1); });
     m_OpenMultipleButton.OnClicked.Subscribe(this, [this] { OpenChestsClick(RewardGrants::kMaxChestsToOpen); });
-    m_InfoButton.OnClicked.Subscribe(this, [] { Find<RarityInfoUI>()->Open(true); });
+    m_InfoButton.OnClicked.Subscribe(this, [] { Find<RarityInfoUI>()->Show(); });
     m_Kinds.On("chosen", this, [this](int index) {
         if (!m_IsBusy)
             PrepareChest(*m_Chests->GetOwnedKinds().at(index));

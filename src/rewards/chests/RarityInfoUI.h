@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/ui/Widgets.h"
+#include "foundation/popups/ModalDialog.h"
 
 /// The chances of every kind of chest and egg.
-class RarityInfoUI : public Component {
+class RarityInfoUI : public ModalDialog {
 public:
-    void Open(bool open);
+    RarityInfoUI() : ModalDialog("rewards/chests/RarityInfoUI.qml") {}
+
+    void Show();
 
 private:
-    void OnCreate() override;
-
-    ui::View m_View{"rewards/chests/RarityInfoUI.qml", ui::Layer::Popup};
-    ui::Button m_Close{m_View, "close"};
     ui::List m_Items{m_View, "rarityInfoItems"};
 };

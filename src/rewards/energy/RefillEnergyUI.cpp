@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kCooldownRefreshSeconds = 5;
-
 /// The rewards of content/rewards/energy.json.
 struct EnergyOffers {
     Obtainable Refill;
@@ -39,30 +37,24 @@ Obtainable GetRefill() {
 } // namespace
 
 void RefillEnergyUI::OnCreate() {
-    m_Close.OnClicked.Subscribe(this, GetBackPressAction());
     m_Buy.OnClicked.Subscribe(this, &RefillEnergyUI::PurchaseClick);
-    Find<GameEnergy>()->OnEnergyUpdated.Subscribe(this, &RefillEnergyUI::RefreshBalance);
-}
-
-std::function<void()> RefillEnergyUI::GetBackPressAction() {
-    return [this] { OpenClick(false); };
+    // The overlays also stand in scenes that come before the player's managers.
+    if (const Ref<GameEnergy> energy = Find<GameEnergy>())
+        energy->OnEnergyUpdated.Subscribe(this, &RefillEnergyUI::RefreshBalance);
+    Every(VideoOffer::kRefreshSeconds, VideoOffer::kRefreshSeconds, [this] { m_Video.Refresh(); });
 }
 
 void RefillEnergyUI::OpenClick(bool open) {
-    m_CooldownRefresh.Stop();
-    if (open) {
-        const Obtainable refill = GetRefill();
-        const bool costsMoney = refill->CurrencyType == CurrencyType::Real;
-        m_Buy.SetText(costsMoney ? refill->GetLocalizedPriceString()
-                                 : fmt::format("{} {}", refill->Price,
-                                               PlayerCurrency::GetCurrencyNamePlural(refill->CurrencyType)));
-        m_View.Set("refillAmount", fmt::format("+{}", RewardGrants::GetRefillEnergy(refill->GetAmount())));
-        RefreshBalance();
-        m_Video.Offer(Content::Catalog<EnergyOffers>().VideoReward);
-        m_CooldownRefresh = Every(kCooldownRefreshSeconds, kCooldownRefreshSeconds, [this] { m_Video.Refresh(); });
-    }
-    m_View.SetVisible(open);
-    OnOpened.Raise(open, *this);
+    if (!open)
+        return Hide();
+    const Obtainable refill = GetRefill();
+    m_Buy.SetText(refill->CurrencyType == CurrencyType::Real
+                      ? refill->GetLocalizedPriceString()
+                      : fmt::format("{} {}", refill->Price, PlayerCurrency::GetCurrencyNamePlural(refill->CurrencyType)));
+    m_View.Set("refillAmount", fmt::format("+{}", RewardGrants::GetRefillEnergy(refill->GetAmount())));
+    RefreshBalance();
+    m_Video.Offer(Content::Catalog<EnergyOffers>().VideoReward);
+    ShowDialog();
 }
 
 void RefillEnergyUI::RefreshBalance() {
@@ -92,6 +84,6 @@ void RefillEnergyUI::OnPurchaseResult(PurchaseResult result, const Obtainable& r
         Find<TimedPopupUI>()->LaunchError(PlayerCurrency::GetNoCurrencyText(refill->CurrencyType));
     } else if (result == PurchaseResult::Success) {
         Find<ObtainItemUI>()->ShowObtained(refill);
-        OpenClick(false);
+        Hide();
     }
 }

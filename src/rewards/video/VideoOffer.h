@@ -6,6 +6,9 @@
 /// A button that plays a rewarded video once per cooldown, with a bar of the minutes left, named as it is plus "Cooldown".
 class VideoOffer : public ui::Button {
 public:
+    /// How often its owner should call `Refresh`.
+    static constexpr float kRefreshSeconds = 5;
+
     /// The video was watched to its end, and the cooldown has begun.
     Event<> OnWatched;
 

@@ -2,5 +2,5 @@
 
 void HelpUI::Show(const std::vector<std::string>& lines) {
     m_View.Set("lines", lines);
-    m_View.Show();
+    ShowDialog();
 }

@@ -1,0 +1,27 @@
+import QtQuick
+import engine.kit
+
+// The offer beside the victory panel: a video for the same rewards again.
+Panel {
+    id: root
+
+    property bool claimed: false
+
+    anchors { centerIn: parent; horizontalCenterOffset: 494; verticalCenterOffset: 10 }
+    width: 232
+    height: 268
+    ornate: true
+    onVisibleChanged: if (visible) popIn.restart()
+
+    Art { anchors.centerIn: gift; width: 200; sprite: "ui/glow" }
+    Art { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 112; sprite: "rewards/gift"; grey: root.claimed }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 132
+        text: root.claimed ? "Rewards doubled" : "Watch a video"
+        color: Theme.textMuted
+    }
+    Bar { objectName: "doubleRewardsCooldown"; x: 20; y: 164; width: 192; height: 14; ramp: root.claimed ? "red" : "blue"; visible: value > 0 }
+    GameButton { objectName: "doubleRewards"; x: 16; y: 186; width: 200; ramp: "green"; glyph: "clapperboard" }
+    NumberAnimation { id: popIn; target: root; property: "scale"; from: 0.3; to: 1; duration: 360; easing.type: Easing.OutBack }
+}
