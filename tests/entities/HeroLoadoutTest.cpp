@@ -1,11 +1,13 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
+#include "entities/equipment/EntityEquipment.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/orbs/EntityEquipmentOrbs.h"
 #include "entities/pet/EntityPet.h"
 #include "entities/pet/MatchPetFigure.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
+#include "hero/barber/Barber.h"
 #include "hero/companions/CompanionsData.h"
 #include "hero/pets/Pets.h"
 #include "items/equipment/Equipment.h"
@@ -27,7 +29,8 @@ protected:
     HeroLoadoutTest() { LogInWithAllManagers(nlohmann::json::object()); }
 
     void SpawnHero(std::string sceneName = "Game_Adventure") {
-        LoadBoard({}, [](SceneBuilder& scene) { scene.Add<PetSkillLauncher>(); }, std::move(sceneName));
+        LoadBoard(
+            {}, [](SceneBuilder& scene) { scene.Add<PetSkillLauncher>(); }, std::move(sceneName));
         m_Hero = Find<EntitySpawner>()->SpawnPlayerEntity(EntityTemplates::Instance().Get("hero"), At("0,0"), 0);
         m_Enemy = &PlaceDummy("1,0", 1000);
     }
@@ -80,6 +83,14 @@ TEST_F(HeroLoadoutTest, InADraftGearIsOnlyWornAndThePetStaysHome) {
     EXPECT_FALSE(Find<MatchPetFigure>());
 }
 
+TEST_F(HeroLoadoutTest, TheVoiceFollowsTheLookThatIsAppliedNotThePlayers) {
+    SpawnHero();
+    CharacterVisuals other = Find<Barber>()->CurrentVisuals;
+    other.Hair.Gender = other.Hair.Gender == Gender::Male ? Gender::Female : Gender::Male;
+    m_Hero->Get<EntityEquipment>()->SetSkin(other);
+    EXPECT_EQ(m_Hero->GetFigure()->GetGender(), other.Hair.Gender);
+}
+
 TEST_F(HeroLoadoutTest, APetsCastHoldsTheTurnForASecond) {
     TakePet();
     SpawnHero();
@@ -91,7 +102,8 @@ TEST_F(HeroLoadoutTest, APetsCastHoldsTheTurnForASecond) {
     });
     StartMatch();
 
-    EXPECT_THAT(states, testing::ElementsAre(std::pair(MatchPetState::Ability, true), std::pair(MatchPetState::Idle, false)));
+    EXPECT_THAT(states,
+                testing::ElementsAre(std::pair(MatchPetState::Ability, true), std::pair(MatchPetState::Idle, false)));
 }
 
 TEST_F(HeroLoadoutTest, OrbsFireOnceForEachCopyAndOnlyForDamageThatTheHeroDeals) {

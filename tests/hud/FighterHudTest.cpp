@@ -8,9 +8,11 @@
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "hud/effects/MatchImpactEffects.h"
+#include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/inspection/MatchEntityStatsUI.h"
 #include "hud/inspection/MatchStatsUI.h"
 #include "hud/speech/MatchEntitySpeech.h"
+#include "hud/statuses/MatchEntityStatusTrackerUI.h"
 #include "hud/texts/WorldActionUI.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "support/BoardTest.h"
@@ -45,6 +47,8 @@ protected:
     void Begin() {
         LoadBoard({}, [](SceneBuilder& scene) {
             scene.Add<TooltipUI>();
+            scene.Add<MatchPlayStateHandlerUI>();
+            scene.Add<MatchEntityStatusTrackerUI>();
             scene.Add<MatchEntityStatsUI>();
             scene.Add<MatchStatsUI>();
             scene.Add<MatchEntitySpeech>();
@@ -78,6 +82,20 @@ TEST_F(FighterHudTest, ALongPressOnAFighterOpensItsPanelUntilItIsClosed) {
     GetDriver().Run("tap close");
     GetDriver().Run("hold hex 6,1");
     EXPECT_FALSE(Find<MatchEntityStatsUI>()->IsShown());
+}
+
+TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
+    Begin();
+    m_Hero->GetStatuses()->Apply({StatusType::Poison, StatusType::Luck, StatusType::Poison});
+    m_Enemy->GetStatuses()->Apply({StatusType::Burn});
+    GetDriver().Hold(GetDriver().Await("myStatus0"), 1, [] { EXPECT_TRUE(Find<TooltipUI>()->IsShown()); });
+    EXPECT_TRUE(Sees("myStatus1"));
+    EXPECT_FALSE(Sees("myStatus2"));
+
+    m_Hero->GetStatuses()->RemoveStacks(1);
+    Step();
+    EXPECT_TRUE(Sees("myStatus0"));
+    EXPECT_FALSE(Sees("myStatus1"));
 }
 
 TEST_F(FighterHudTest, TheDeathCameraHoldsTheTurnAndLeavesEverythingAsItWas) {

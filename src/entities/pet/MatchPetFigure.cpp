@@ -9,8 +9,8 @@
 
 namespace {
 
-/// At the owner's back, where it hides neither face nor weapon.
-constexpr Vec2 kIdleOffset{-1.35f, 0.8f};
+/// At the owner's heel, where it hides neither face nor weapon.
+constexpr Vec2 kIdleOffset{-1.25f, -0.2f};
 constexpr float kSmoothTime = 0.35f;
 constexpr float kAtRest = 0.01f;
 /// Just in front of the owner.
