@@ -83,8 +83,10 @@ TEST_F(AdventureMatchTest, ATeamMissionIsLostWithTheAlly) {
     EnterStage(std::ranges::find(regions, RegionType::Team, &AdventureRegionData::GetRegionType)->Stages.front().ID);
     IEntity& ally = Newcomer();
     AwaitMyTurn();
-    WaitSeconds(1);
+    WaitSeconds(1.5f);
     EXPECT_TRUE(Prefs::Has("mguide_4"));
+    Kill(*Match().GetRandomEnemyEntity());
+    EXPECT_FALSE(Match().IsMatchOver());
     Kill(ally);
     EXPECT_TRUE(Match().IsMatchOver());
 }

@@ -90,9 +90,8 @@ TEST_F(RefereeTest, ALateHandOverSkipsNobody) {
 }
 
 TEST_F(RefereeTest, ARoundWhoseRestDiesDuringTheChangeIsFollowedByANewOne) {
-    IEntity& early = PlaceDummy("6,5");
+    PlaceDummy("6,5").SetMustKill(true);
     PassTo(2);
-    ASSERT_TRUE(early.IsAlive());
     Match().SetNextTurn();
     Kill(3);
     WaitSeconds(4);

@@ -8,6 +8,7 @@
 #include "match/finish/MatchFinish.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/energy/GameEnergy.h"
+#include "rewards/energy/RefillEnergyUI.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 
@@ -16,7 +17,7 @@ namespace {
 bool TryPayEnergy(int amount) {
     const Ref<GameEnergy> energy = Find<GameEnergy>();
     if (energy->CurrentEnergy < amount) {
-        Find<TimedPopupUI>()->LaunchError(std::to_string(amount) + " energy required");
+        Find<RefillEnergyUI>()->OpenClick(true);
         return false;
     }
     energy->SubtractEnergy(amount);
