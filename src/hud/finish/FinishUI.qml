@@ -152,6 +152,10 @@ Item {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.margin
+            opacity: root.lootShown ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
 
             GameButton { objectName: "resultMenu"; width: 200; height: 72; text: "Menu"; glyph: "house"; ramp: next.visible || !root.win ? "slate" : "gold" }
             GameButton { objectName: "resultRestart"; width: 230; height: 72; text: root.win ? "Replay" : "Try again"; ramp: root.win ? "blue" : "gold" }
