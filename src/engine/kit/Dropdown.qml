@@ -17,6 +17,12 @@ GameButton {
     onTapped: open = !open
     onVisibleChanged: open = false
 
+    Glyph {
+        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 }
+        width: 18
+        name: "play-button"
+        rotation: root.opensUp ? -90 : 90
+    }
     Panel {
         y: root.opensUp ? -height - 4 : root.height + 4
         width: root.width

@@ -25,8 +25,9 @@ Dialog {
 
         ScrollArea {
             anchors { fill: parent; margins: Theme.gap }
+            contentHeight: loot.height + 12
 
-            PossibleLoot { objectName: "launchLoot"; y: 6; width: parent.width; tileSize: 68 }
+            PossibleLoot { id: loot; objectName: "launchLoot"; y: 6; width: parent.width; tileSize: 68 }
         }
     }
 

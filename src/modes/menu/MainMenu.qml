@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
@@ -23,7 +24,7 @@ Item {
     component BarSlot: Slot {
         readonly property bool captionBeside: true
 
-        slotWidth: 176
+        slotWidth: (children[0] as Item)?.implicitWidth ?? 0
     }
     component CardSlot: Dock { width: 153; height: Math.round(124 + root.spare * 0.26) }
 
@@ -144,6 +145,7 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -16
+                spacing: 22
 
                 BarSlot { name: "menu.hero" }
                 BarSlot { name: "menu.chests" }

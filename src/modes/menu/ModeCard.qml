@@ -40,8 +40,8 @@ Tappable {
         }
         Art {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.round((parent.height - width) * 0.25) + 2
-            width: Math.min(176, root.height + 20)
+            y: Math.round((parent.height - width) * 0.4) - 8
+            width: Math.min(root.width + 10, root.height + 4)
             sprite: root.sprite
             grey: root.locked
             opacity: root.locked ? 0.55 : 1

@@ -14,12 +14,17 @@ Item {
     anchors.fill: parent
 
     Tappable {
+        id: card
         objectName: "adventureButton"
+
         anchors.fill: parent
         pressedScale: 0.98
         Accessible.name: "Adventure"
 
-        Panel { anchors.fill: parent; ornate: true; solid: false
+        Panel {
+            anchors.fill: parent
+            ornate: true
+
             Item {
                 anchors { fill: parent; margins: 4 }
                 clip: true
@@ -64,7 +69,7 @@ Item {
             ramp: "gold"
             text: "Play"
             textSize: Theme.fontHeading + 2
-            onTapped: parent.tapped()
+            onTapped: card.tapped()
         }
     }
 }

@@ -48,7 +48,7 @@ Item {
                 z: 1
                 spacing: Theme.margin
 
-                Dropdown { objectName: "difficulty"; width: 220; glyph: "death-skull" }
+                Dropdown { objectName: "difficulty"; width: 220 }
                 Amount {
                     anchors.verticalCenter: parent.verticalCenter
                     sprite: root.ally || "glyph/visored-helm:steel"

@@ -8,8 +8,8 @@ Page {
 
     property int progress: 0
     readonly property real scroll: map.visibleArea.xPosition
-    readonly property int stride: 350
-    readonly property int lead: 90
+    readonly property int stride: 400
+    readonly property int lead: 40
     readonly property int middle: Math.max(0, Math.min(regions.count - 1, (map.contentX + map.width / 2 - lead) / stride))
     readonly property string land: regions.rows[middle]?.backdrop ?? ""
 

@@ -22,7 +22,7 @@ Tappable {
 
         Art {
             required property int index
-            readonly property real along: 0.4 + index * 0.1
+            readonly property real along: 0.41 + index * 0.09
 
             x: root.width / 2 + root.trail.x * along - width / 2
             y: 186 + root.trail.y * (0.15 + index * 0.35)
