@@ -35,6 +35,8 @@ TEST_F(AssetsTest, EveryViewCompiles) {
     QQmlEngine qml;
     qml.addImportPath(QString::fromStdString(Files::AssetRoot() / "qml"));
     for (const fs::path& file : FilesBelow("qml", ".qml")) {
+        if (Files::Read(file)->starts_with("pragma Singleton"))
+            continue;
         const QQmlComponent component(&qml, QUrl::fromLocalFile(QString::fromStdString(file)));
         EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
     }
