@@ -3,14 +3,16 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
 #include "engine/ui/Widgets.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
 
 /// Tells the player that their calls are not getting through, and leads to a new login once the session has ended.
-class ConnectionUI : public Component {
+class ConnectionUI : public Component, public IBackKeyBlocker {
 public:
     /// A new showing replaces the running one.
     void ShowBadConnectionPanel(float seconds, std::string_view reason = {});
     bool IsShown() const { return m_Panel.IsVisible(); }
     bool IsSessionNoticeShown() const { return m_SessionNotice.IsVisible(); }
+    bool BlocksBackKey() const override { return IsSessionNoticeShown(); }
 
 private:
     void OnCreate() override;

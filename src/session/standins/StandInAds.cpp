@@ -5,7 +5,7 @@
 
 void StandInAds::Show(std::string_view, Callback<ShowResult> onEnded) {
     StopAllRoutines();
-    m_Dialog.Ask({this, [onEnded](bool isWatched) { onEnded(isWatched ? ShowResult::Finished : ShowResult::Skipped); }});
+    Ask({this, [onEnded](bool isWatched) { onEnded(isWatched ? ShowResult::Finished : ShowResult::Skipped); }});
     Start(Play());
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "session/services/PlatformServices.h"
-#include "session/standins/StandInDialog.h"
+#include "session/standins/StandIn.h"
 
 /// Stands in for an advertising service with a few seconds of our own.
-class StandInAds : public Component, public IAdService {
+class StandInAds : public StandIn, public IAdService {
 public:
+    StandInAds() : StandIn("session/standins/StandInAds.qml") {}
+
     /// There is nothing to fetch.
     void Load(std::string_view) override {}
     void Show(std::string_view placement, Callback<ShowResult> onEnded) override;
 
 private:
     Routine Play();
-
-    StandInDialog m_Dialog{"session/standins/StandInAds.qml"};
 };

@@ -45,7 +45,7 @@ void StandInPurchases::Purchase(const std::string& productId, Callback<const Sto
     }
     if (!m_Dialog.IsVisible())
         m_Dialog.Set({{"product", product->Title}, {"price", GetLocalizedPriceString(productId)}});
-    m_Dialog.Ask({this, [=, this](bool isAccepted) { isAccepted ? Redeem(*product, onCompleted, onFailed) : onFailed(); }});
+    Ask({this, [=, this](bool isAccepted) { isAccepted ? Redeem(*product, onCompleted, onFailed) : onFailed(); }});
 }
 
 void StandInPurchases::Redeem(const StoreProduct& product, Callback<const StoreProduct&> onCompleted, Callback<> onFailed) {

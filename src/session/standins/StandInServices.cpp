@@ -8,7 +8,7 @@
 
 void StandInSignIn::SignIn(Callback<const std::optional<std::string>&> onDone) {
     m_Account.SetText({});
-    m_Dialog.Ask({this, [this, onDone](bool isAccepted) {
+    Ask({this, [this, onDone](bool isAccepted) {
         const std::string account(TextParsing::Trim(m_Account.Text()));
         onDone(isAccepted && !account.empty() ? std::optional(account) : std::nullopt);
     }});

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "session/services/PlatformServices.h"
-#include "session/standins/StandInDialog.h"
+#include "session/standins/StandIn.h"
 
 /// Stands in for Google sign-in: the name that the player types is the account.
-class StandInSignIn : public Component, public ISignInService {
+class StandInSignIn : public StandIn, public ISignInService {
 public:
+    StandInSignIn() : StandIn("session/standins/StandInSignIn.qml") {}
+
     void SignIn(Callback<const std::optional<std::string>&> onDone) override;
 
 private:
-    StandInDialog m_Dialog{"session/standins/StandInSignIn.qml"};
     ui::TextField m_Account{m_Dialog, "standInAccount"};
 };
 
 /// Stands in for an app store's review form.
-class StandInReview : public Component, public IReviewService {
+class StandInReview : public StandIn, public IReviewService {
 public:
-    void RequestReview() override { m_Dialog.Ask({}); }
+    StandInReview() : StandIn("session/standins/StandInReview.qml") {}
 
-private:
-    StandInDialog m_Dialog{"session/standins/StandInReview.qml"};
+    void RequestReview() override { Ask({}); }
 };
 
 /// Stands in for a push service, with a token that reaches nothing.

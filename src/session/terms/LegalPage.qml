@@ -29,7 +29,7 @@ Dialog {
                     required property var modelData
 
                     Label { text: section.modelData.heading; color: Theme.textGold }
-                    Label { width: page.width - 2 * Theme.margin; wrap: true; size: Theme.fontBody - 2; text: section.modelData.text }
+                    Label { width: page.width - 2 * Theme.margin; wrap: true; text: section.modelData.text }
                 }
             }
         }

@@ -1,21 +1,21 @@
-#include "session/standins/StandInDialog.h"
+#include "session/standins/StandIn.h"
 
 // In front of everything, as the real services' windows are, and so also of the processing panel.
-StandInDialog::StandInDialog(std::string file) : View(std::move(file), ui::Layer::Alert) {
+StandIn::StandIn(std::string file) : m_Dialog(std::move(file), ui::Layer::Alert) {
     m_Accept.OnClicked.Subscribe(this, [this] { Close(true); });
     m_Cancel.OnClicked.Subscribe(this, [this] { Close(false); });
 }
 
-void StandInDialog::Ask(Callback<bool> onAnswer) {
-    if (IsVisible()) {
+void StandIn::Ask(Callback<bool> onAnswer) {
+    if (m_Dialog.IsVisible()) {
         onAnswer(false);
         return;
     }
     m_OnAnswer = std::move(onAnswer);
-    Show();
+    m_Dialog.Show();
 }
 
-void StandInDialog::Close(bool isAccepted) {
-    Hide();
+void StandIn::Close(bool isAccepted) {
+    m_Dialog.Hide();
     std::exchange(m_OnAnswer, {})(isAccepted);
 }
