@@ -41,8 +41,8 @@ void ConnectBackend(const LaunchOptions& options) {
             PrepareDeviceAccount(*embedded, ReadAccount(options.AccountFile));
         BackendLink::Current().Open(embedded);
     } else if (options.AccountFile.empty()) {
-        BackendLink::Current().Open(std::make_shared<net::SocketTransport>(options.ServerUrl, options.TrustedCertificate),
-                                    options.ServerUrl);
+        BackendLink::Current().Open(
+            std::make_shared<net::SocketTransport>(options.ServerUrl, options.TrustedCertificate), options.ServerUrl);
     } else {
         throw std::invalid_argument("--account prepares a player on the embedded server, so it can't go with --server");
     }

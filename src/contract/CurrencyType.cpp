@@ -4,10 +4,14 @@
 
 const char* GetCurrencyCode(CurrencyType type) {
     switch (type) {
-    case CurrencyType::Soft: return GameStatics::KEY_SOFT_CURRENCY;
-    case CurrencyType::Hard: return GameStatics::KEY_HARD_CURRENCY;
-    case CurrencyType::PvPToken: return GameStatics::KEY_PVP_TOKEN;
-    case CurrencyType::Real: break;
+    case CurrencyType::Soft:
+        return GameStatics::KEY_SOFT_CURRENCY;
+    case CurrencyType::Hard:
+        return GameStatics::KEY_HARD_CURRENCY;
+    case CurrencyType::PvPToken:
+        return GameStatics::KEY_PVP_TOKEN;
+    case CurrencyType::Real:
+        break;
     }
     return "";
 }

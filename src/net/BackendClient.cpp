@@ -87,7 +87,8 @@ void BackendClient::Accept(const std::string& message) {
         return;
     }
     // The server answers in order, so a refusal of something it could not read at all is meant for the oldest call.
-    const auto call = answer->Id.empty() ? m_Pending.begin() : std::ranges::find(m_Pending, answer->Id, &PendingCall::Id);
+    const auto call =
+        answer->Id.empty() ? m_Pending.begin() : std::ranges::find(m_Pending, answer->Id, &PendingCall::Id);
     if (call != m_Pending.end()) {
         m_Finished.emplace_back(std::move(call->OnAnswer), std::move(*answer));
         m_Pending.erase(call);
@@ -97,9 +98,9 @@ void BackendClient::Accept(const std::string& message) {
 void BackendClient::Disconnect() {
     m_Connection.reset();
     for (PendingCall& call : std::exchange(m_Pending, {})) {
-        const BackendError error = call.IsSent
-                                       ? BackendError{BackendErrorCode::AnswerLost, "The server did not answer"}
-                                       : BackendError{BackendErrorCode::ConnectionError, "The server cannot be reached"};
+        const BackendError error =
+            call.IsSent ? BackendError{BackendErrorCode::AnswerLost, "The server did not answer"}
+                        : BackendError{BackendErrorCode::ConnectionError, "The server cannot be reached"};
         m_Finished.emplace_back(std::move(call.OnAnswer), Answer{call.Id, {}, error});
     }
 }

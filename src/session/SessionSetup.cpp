@@ -4,17 +4,15 @@
 #include "session/community/CommunityButtons.h"
 #include "session/community/ContactUsUI.h"
 #include "session/community/GameReviewUI.h"
-#include "session/login/GoogleAuthUI.h"
-#include "session/services/ServiceSettings.h"
-#include "session/terms/GameSetup.h"
-#include "session/terms/LegalPagesUI.h"
 #include "session/gateway/BackendInventoryAPI.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
+#include "session/login/GoogleAuthUI.h"
 #include "session/player/PlayerData.h"
 #include "session/player/PlayerDataSaver.h"
 #include "session/player/ServerConfigurations.h"
 #include "session/services/PushNotification.h"
+#include "session/services/ServiceSettings.h"
 #include "session/services/TimeTracker.h"
 #include "session/standins/StandInAds.h"
 #include "session/standins/StandInPurchases.h"
@@ -22,6 +20,8 @@
 #include "session/startup/GameInitializer.h"
 #include "session/startup/PersistentHolder.h"
 #include "session/startup/QuitApplication.h"
+#include "session/terms/GameSetup.h"
+#include "session/terms/LegalPagesUI.h"
 
 void AddSessionManagers(SceneObject& root) {
     root.Add<PersistentHolder>();

@@ -9,7 +9,7 @@ TEST(GameStaticsTest, AFieldThatCannotBeUsedGivesTheDefault) {
         const char* Entry;
         int Index;
         int Expected;
-    } cases[] = {{"12x3", 1, 3},  {"12x +2 ", 1, 2}, {"", 0, -7},   {"12x7", 1, -7},  {"12x-1", 1, -7},
+    } cases[] = {{"12x3", 1, 3},   {"12x +2 ", 1, 2}, {"", 0, -7},   {"12x7", 1, -7},       {"12x-1", 1, -7},
                  {"12xab", 1, -7}, {"12", 1, -7},     {"1", -1, -7}, {"99999999999", 0, -7}};
     for (const auto& [entry, index, expected] : cases) {
         EXPECT_EQ(GameStatics::ParseDataString(entry, index, 0, 3, -7), expected) << entry;

@@ -25,7 +25,8 @@ TEST_F(AccountsTest, NoCallButTheLoginsWorksWithoutTheNewestSession) {
 
 TEST_F(AccountsTest, UnreadableMessagesGetAClearErrorAndChangeNothing) {
     const Json before = Holdings();
-    const std::string head = R"({"id":"1","function":"addCurrency2","sessionTicket":")" + m_Player.SessionTicket + "\",";
+    const std::string head =
+        R"({"id":"1","function":"addCurrency2","sessionTicket":")" + m_Player.SessionTicket + "\",";
     const std::string arguments = R"("arguments":{"key":"SC","value":"1","pad":)";
     const std::pair<std::string, BackendErrorCode> cases[] = {
         {"", InvalidRequest},
@@ -77,7 +78,8 @@ TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseAndARefusedOneIsStoredNowher
 
 TEST_F(AccountsTest, ALinkedAccountCanBeReachedFromAnotherDeviceWhichThenFollowsIt) {
     Call("linkGoogle", {{"ServerAuthCode", "rowan"}});
-    EXPECT_EQ(ErrorAs(LogIn("second device"), "linkGoogle", {{"ServerAuthCode", "rowan"}}), LinkedAccountAlreadyClaimed);
+    EXPECT_EQ(ErrorAs(LogIn("second device"), "linkGoogle", {{"ServerAuthCode", "rowan"}}),
+              LinkedAccountAlreadyClaimed);
 
     CallAs({}, "loginWithGoogle", {{"ServerAuthCode", "rowan"}, {"CustomId", net::HashSecret("second device")}});
     EXPECT_EQ(LogIn("second device").BackendId, m_Player.BackendId);

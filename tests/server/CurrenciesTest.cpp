@@ -7,7 +7,9 @@ namespace {
 class CurrenciesTest : public ServerFixture {
 protected:
     void Add(const char* code, const char* amount) { Call("addCurrency2", {{"key", code}, {"value", amount}}); }
-    void Subtract(const char* code, const char* amount) { Call("subtractCurrency", {{"key", code}, {"value", amount}}); }
+    void Subtract(const char* code, const char* amount) {
+        Call("subtractCurrency", {{"key", code}, {"value", amount}});
+    }
     int Balance(const char* code) { return Holdings()["Currencies"][code]; }
 };
 

@@ -42,9 +42,10 @@ TEST_F(SocketTest, TlsServesOnlyThoseWhoTrustTheCertificate) {
     const QString certificate = folder.filePath("cert.pem");
     const QString key = folder.filePath("key.pem");
     QProcess openssl;
-    openssl.start("openssl", QProcess::splitCommand(u"req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
-                                                    "-subj /CN=test -addext subjectAltName=IP:127.0.0.1") +
-                                 QStringList{"-out", certificate, "-keyout", key});
+    openssl.start("openssl",
+                  QProcess::splitCommand(u"req -x509 -nodes -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                                         "-subj /CN=test -addext subjectAltName=IP:127.0.0.1") +
+                      QStringList{"-out", certificate, "-keyout", key});
     ASSERT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0);
     const server::SocketListener listener(m_Server, {"127.0.0.1", 0, certificate.toStdString(), key.toStdString()});
 

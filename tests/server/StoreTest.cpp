@@ -100,9 +100,10 @@ TEST_P(StoreTest, ACallSentAgainGetsItsFirstAnswerAndChangesNothing) {
 
 TEST_P(StoreTest, AFailedCallRollsBackAloneAmongItsNeighbours) {
     const int before = Gold();
-    const std::vector messages = {net::Encode(AddGold("a", "1")),
-                                  net::Encode(net::Request{"b", "testGrantThenFail", Json::object(), m_Player.SessionTicket}),
-                                  std::string("{"), net::Encode(AddGold("c", "2"))};
+    const std::vector messages = {
+        net::Encode(AddGold("a", "1")),
+        net::Encode(net::Request{"b", "testGrantThenFail", Json::object(), m_Player.SessionTicket}), std::string("{"),
+        net::Encode(AddGold("c", "2"))};
     std::vector<BackendErrorCode> errors;
     for (const std::string& answer : m_Backend->Handle(messages))
         errors.push_back(net::DecodeAnswer(answer)->Error.value_or(BackendError()).Error);
@@ -113,7 +114,8 @@ TEST_P(StoreTest, AFailedCallRollsBackAloneAmongItsNeighbours) {
 }
 
 TEST_P(StoreTest, ADatabaseFromANewerVersionIsLeftAlone) {
-    With(m_Player, [](Context& context, Player&) { context.Sql().Execute("INSERT INTO migrations VALUES ('core', 999)"); });
+    With(m_Player,
+         [](Context& context, Player&) { context.Sql().Execute("INSERT INTO migrations VALUES ('core', 999)"); });
     Restart();
     EXPECT_EQ(ErrorOf("getCombinedInfo"), BackendErrorCode::ServiceUnavailable);
 }

@@ -115,7 +115,9 @@ TEST_F(GatewayTest, WhatARunLeavesUnsentIsInTheNextLoginsPayloadExactlyOnce) {
 }
 
 TEST_F(GatewayTest, ARefusedSessionLeavesALastingNoticeAndTheNextLoginSavesWhatWaited) {
-    OnServer([](server::Context& context, server::Player& player) { server::Accounts(context).StartSession(player, "tablet"); });
+    OnServer([](server::Context& context, server::Player& player) {
+        server::Accounts(context).StartSession(player, "tablet");
+    });
     m_API->CloudAddCurrency("SC", 5);
     Step(3);
     Find<ConnectionUI>()->ShowBadConnectionPanel(3);
@@ -167,11 +169,14 @@ TEST_F(GatewayTest, QuittingDoesNotWaitForeverForAServerThatIsGone) {
 }
 
 TEST_F(GatewayTest, TheMultiplayerStateIsAlwaysReported) {
-    const std::pair<TextMap, MultiplayerState> cases[] = {{{{"multiplayer_state", "2"}}, MultiplayerState::Online},
-                                                          {{{"multiplayer_state", "soon"}}, MultiplayerState::Maintenance},
-                                                          {{}, MultiplayerState::Offline}};
+    const std::pair<TextMap, MultiplayerState> cases[] = {
+        {{{"multiplayer_state", "2"}}, MultiplayerState::Online},
+        {{{"multiplayer_state", "soon"}}, MultiplayerState::Maintenance},
+        {{}, MultiplayerState::Offline}};
     for (const auto& [titleData, expected] : cases) {
-        m_Network->Tamper = [result = DataResult{titleData}](const std::string&, net::Answer& answer) { answer.Result = result; };
+        m_Network->Tamper = [result = DataResult{titleData}](const std::string&, net::Answer& answer) {
+            answer.Result = result;
+        };
         std::optional<MultiplayerState> reported;
         m_API->FetchMultiplayerState({&m_Listener, [&](MultiplayerState state) { reported = state; }});
         Step();

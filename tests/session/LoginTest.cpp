@@ -16,7 +16,8 @@ protected:
     void Begin() {
         m_Phases.clear();
         Launch();
-        m_Login->OnAuthStateChanged.Subscribe(&m_Listener, [this](ConnectingPhase phase) { m_Phases.push_back(phase); });
+        m_Login->OnAuthStateChanged.Subscribe(&m_Listener,
+                                              [this](ConnectingPhase phase) { m_Phases.push_back(phase); });
     }
 
     void Tamper(std::string function, std::function<void(net::Answer&)> change) {

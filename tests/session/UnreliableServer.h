@@ -36,7 +36,9 @@ protected:
     /// Starts the login without waiting for it.
     void Launch(const std::function<void(SceneObject& root)>& addMore = {});
     void LogIn(const std::function<void(SceneObject& root)>& addMore = {});
-    [[nodiscard]] bool Settle() { return StepUntil([this] { return m_API->GetDataRequests() == 0; }); }
+    [[nodiscard]] bool Settle() {
+        return StepUntil([this] { return m_API->GetDataRequests() == 0; });
+    }
     void OnServer(const std::function<void(server::Context&, server::Player&)>& work);
     nlohmann::json Stored();
 

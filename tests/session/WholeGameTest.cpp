@@ -55,7 +55,9 @@ TEST_F(WholeGameTest, AServerThatDiesInMidPlayShowsThePanelAndAfterItsRestartNot
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
     const ServerProcess server(DataFolder() / "hosted.sqlite");
     const auto journey = VeteranFile().parent_path().parent_path() / "journeys/first-login.journey";
-    EXPECT_EQ(QProcess::execute(ProgramPath("hexbound-drive").c_str(), {"--server", server.Url().c_str(), journey.c_str()}), 0);
+    EXPECT_EQ(
+        QProcess::execute(ProgramPath("hexbound-drive").c_str(), {"--server", server.Url().c_str(), journey.c_str()}),
+        0);
 }
 
 TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {

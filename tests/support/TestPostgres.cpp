@@ -43,14 +43,16 @@ struct TestPostgres::Cluster {
             });
         }
         process.start(FindPrograms() + program, QStringList{"-D", Folder.filePath("data")} + arguments);
-        return process.waitForFinished(120'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        return process.waitForFinished(120'000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
     }
 };
 
 TestPostgres::TestPostgres() : m_Cluster(std::make_unique<Cluster>()) {
     const passwd* owner = m_Cluster->Owner;
     const bool isOwned = !owner || chown(qPrintable(m_Cluster->Folder.path()), owner->pw_uid, owner->pw_gid) == 0;
-    if (!isOwned || !m_Cluster->Run("initdb", {"--no-sync", "--auth=trust", "--username=hexbound", "--encoding=UTF8", "--no-locale"}))
+    if (!isOwned || !m_Cluster->Run("initdb", {"--no-sync", "--auth=trust", "--username=hexbound", "--encoding=UTF8",
+                                               "--no-locale"}))
         throw std::runtime_error("initdb failed");
     Start();
 }

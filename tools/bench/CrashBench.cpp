@@ -62,7 +62,8 @@ void KillGames(int count, RandomStream& random, Tally& tally) {
     for (int started = 0; started <= count; ++started) {
         QProcess game;
         game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        game.start(QString::fromStdString(ProgramPath("hexbound-bench")), {"crashes", "--victim", folder.Path().c_str()});
+        game.start(QString::fromStdString(ProgramPath("hexbound-bench")),
+                   {"crashes", "--victim", folder.Path().c_str()});
         while (!game.canReadLine()) {
             if (!game.waitForReadyRead()) {
                 ++tally.Corrupt;
@@ -122,7 +123,11 @@ nlohmann::ordered_json CountCrashDamage(const BenchOptions& options) {
     Tally tally;
     KillGames(count / 2, random, tally);
     KillServers(count - count / 2, options.Text("database", folder.Path() / "crashes.sqlite"), random, tally);
-    return {{"kills", tally.Kills}, {"changes", tally.Changes}, {"lost", tally.Lost}, {"doubled", tally.Doubled}, {"corrupt", tally.Corrupt}};
+    return {{"kills", tally.Kills},
+            {"changes", tally.Changes},
+            {"lost", tally.Lost},
+            {"doubled", tally.Doubled},
+            {"corrupt", tally.Corrupt}};
 }
 
 const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres://...]", CountCrashDamage);

@@ -7,7 +7,8 @@
 using Clock = std::chrono::steady_clock;
 
 GoldEarner::GoldEarner(const std::string& serverUrl) : m_Transport(serverUrl) {
-    m_Client.SetSessionTicket(Ask(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}})["SessionTicket"]);
+    m_Client.SetSessionTicket(
+        Ask(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}})["SessionTicket"]);
     m_StartingGold = FetchGold();
 }
 

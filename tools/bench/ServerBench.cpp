@@ -44,6 +44,7 @@ nlohmann::ordered_json MeasureCalls(const BenchOptions& options) {
             {"wrong_balances", wrongBalances}};
 }
 
-const Benchmark kServer("server [--players N] [--seconds N] [--database FILE|postgres://...] [--servers N]", MeasureCalls);
+const Benchmark kServer("server [--players N] [--seconds N] [--database FILE|postgres://...] [--servers N]",
+                        MeasureCalls);
 
 } // namespace

@@ -32,7 +32,8 @@ const DriveCommand kExpect("expect /PATH JSON", "fail unless that part of the ho
 
 const DriveCommand kDays("days N", "move the wall clock on (not that of a --server)",
                          [](Driver& driver, const DriveArguments& arguments) {
-                             const std::chrono::duration<double, std::chrono::days::period> days(NumberAt(arguments, 0));
+                             const std::chrono::duration<double, std::chrono::days::period> days(
+                                 NumberAt(arguments, 0));
                              Time::ShiftWallClock(std::chrono::round<std::chrono::milliseconds>(days));
                              driver.Step();
                          });

@@ -19,14 +19,16 @@ void QuitAndRelaunch(Driver& driver, const DriveArguments&) {
     throw Relaunch{DriveHolding::ReadLasting(driver), Time::UtcNow()};
 }
 
-const DriveCommand kRelaunch("relaunch", "quit, go on in a new process, and fail if the holdings differ", QuitAndRelaunch);
+const DriveCommand kRelaunch("relaunch", "quit, go on in a new process, and fail if the holdings differ",
+                             QuitAndRelaunch);
 
 } // namespace
 
 int Relaunch::RunNextProcess(const std::vector<std::string>& arguments, const std::filesystem::path& dataFolder) const {
     const Files::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "relaunch.json";
-    const nlohmann::json handOver = {{"Holdings", Holdings}, {"WallClock", WallClock.time_since_epoch().count()}, {"Line", Line}};
+    const nlohmann::json handOver = {
+        {"Holdings", Holdings}, {"WallClock", WallClock.time_since_epoch().count()}, {"Line", Line}};
     if (!Files::WriteAtomically(file, handOver.dump()))
         throw DriveFailure("can't write " + file.string());
     qputenv(kHandOverVariable, file.c_str());
@@ -49,7 +51,8 @@ std::optional<Relaunch> Relaunch::FromParentProcess() {
     if (!file)
         return std::nullopt;
     const auto handOver = nlohmann::json::parse(Files::Read(file).value());
-    return Relaunch{handOver["Holdings"], UtcTime(UtcTime::duration(handOver["WallClock"].get<int64_t>())), handOver["Line"]};
+    return Relaunch{handOver["Holdings"], UtcTime(UtcTime::duration(handOver["WallClock"].get<int64_t>())),
+                    handOver["Line"]};
 }
 
 void Relaunch::CheckHoldings(Driver& driver) const {

@@ -34,7 +34,8 @@ void ServerProcess::Start() {
             return;
         }
     }
-    throw std::runtime_error("hexbound-server did not start: " + m_Process->errorString().toStdString() + "\n" + ReadLog());
+    throw std::runtime_error("hexbound-server did not start: " + m_Process->errorString().toStdString() + "\n" +
+                             ReadLog());
 }
 
 void ServerProcess::Kill() {

@@ -41,17 +41,28 @@ private:
 
     Json MakeValue(FuzzedDataProvider& input, int depth = 0) {
         switch (input.ConsumeIntegralInRange(0, depth < 2 ? 10 : 7)) {
-        case 0: return input.ConsumeBool();
-        case 1: return input.ConsumeIntegralInRange(-1, 20);
-        case 2: return input.PickValueInArray({server::kMinInt, server::kMaxInt, server::kMaxInt - 1, 1 << 16});
-        case 3: return std::to_string(input.ConsumeIntegral<int>());
-        case 4: return input.PickValueInArray({"SC", "HC", "EN", "Experience", "equipment", "Adventure", "Tower"});
-        case 5: return input.ConsumeRandomLengthString(32);
-        case 6: return m_Login.BackendId;
-        case 7: return Pick(input, m_Backend.GetWorld().Defined.Catalog).ItemId;
-        case 8: return Json::array({MakeValue(input, depth + 1), MakeValue(input, depth + 1)});
-        case 9: return {{"Data", Json::array({{{"Id", MakeValue(input, 2)}, {"Value", MakeValue(input, 2)}}})}};
-        default: return net::ParseUntrusted(input.ConsumeRandomLengthString(128)).value_or(Json());
+        case 0:
+            return input.ConsumeBool();
+        case 1:
+            return input.ConsumeIntegralInRange(-1, 20);
+        case 2:
+            return input.PickValueInArray({server::kMinInt, server::kMaxInt, server::kMaxInt - 1, 1 << 16});
+        case 3:
+            return std::to_string(input.ConsumeIntegral<int>());
+        case 4:
+            return input.PickValueInArray({"SC", "HC", "EN", "Experience", "equipment", "Adventure", "Tower"});
+        case 5:
+            return input.ConsumeRandomLengthString(32);
+        case 6:
+            return m_Login.BackendId;
+        case 7:
+            return Pick(input, m_Backend.GetWorld().Defined.Catalog).ItemId;
+        case 8:
+            return Json::array({MakeValue(input, depth + 1), MakeValue(input, depth + 1)});
+        case 9:
+            return {{"Data", Json::array({{{"Id", MakeValue(input, 2)}, {"Value", MakeValue(input, 2)}}})}};
+        default:
+            return net::ParseUntrusted(input.ConsumeRandomLengthString(128)).value_or(Json());
         }
     }
 

@@ -23,7 +23,8 @@ void StoreAnswer(Database& database, const Session& session, const std::string& 
     const auto& [playerId, device] = session;
     const std::int64_t serial =
         database.QueryValue("SELECT MAX(serial) FROM answers WHERE player_id = ? AND device = ?", playerId, device)
-            .Int64() + 1;
+            .Int64() +
+        1;
     database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", playerId, requestId, device, serial,
                      net::Serialize(result));
     if (serial % kAnswersKeptPerDevice == 0) {
@@ -85,7 +86,8 @@ std::string Backend::Answer(const std::string& message, const std::function<void
     }
     const std::optional<net::Request> request = net::DecodeRequest(message);
     if (!request) {
-        return Refuse("", {BackendErrorCode::InvalidRequest, "A request is a JSON object of id, function and arguments"});
+        return Refuse("",
+                      {BackendErrorCode::InvalidRequest, "A request is a JSON object of id, function and arguments"});
     }
     try {
         Json result;

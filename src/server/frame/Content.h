@@ -21,7 +21,8 @@ public:
     std::vector<std::string> List(const std::string& folder) const;
 
     /// A table that is built from the content once, by its constructor T(const Content&).
-    template <typename T> const T& Get() const {
+    template <typename T>
+    const T& Get() const {
         std::shared_ptr<const void>& table = m_Tables[typeid(T)];
         if (!table) {
             table = std::make_shared<const T>(*this);

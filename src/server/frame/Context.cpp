@@ -3,11 +3,15 @@
 namespace server {
 
 World::World(Settings settings)
-    : Setup(std::move(settings)), Files(Setup.ContentDirectory), Defined(Topic::DefineAll(Files)),
+    : Setup(std::move(settings)),
+      Files(Setup.ContentDirectory),
+      Defined(Topic::DefineAll(Files)),
       Rolls(Setup.Seed ? *Setup.Seed : std::uint64_t{std::random_device()()} << 32 | std::random_device()()) {}
 
 Context::Context(World& world, Database& database, Json arguments)
-    : m_World(world), m_Database(database), m_Arguments(std::move(arguments)),
+    : m_World(world),
+      m_Database(database),
+      m_Arguments(std::move(arguments)),
       m_Now(std::chrono::floor<std::chrono::seconds>(world.Setup.Clock())) {}
 
 Player& Context::Caller() {

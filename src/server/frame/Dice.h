@@ -20,7 +20,8 @@ public:
     std::string NewId();
 
     /// An element of a list that is not empty.
-    template <typename List> const auto& Pick(const List& list) {
+    template <typename List>
+    const auto& Pick(const List& list) {
         return list.at(static_cast<size_t>(Range(0, static_cast<int>(list.size()))));
     }
 

@@ -10,13 +10,15 @@ std::multimap<std::string, Topic::Definition>& GetTopics() {
     return topics;
 }
 
-template <typename Map, typename Value> void AddOnce(Map& map, const std::string& name, Value value) {
+template <typename Map, typename Value>
+void AddOnce(Map& map, const std::string& name, Value value) {
     if (!map.emplace(name, std::move(value)).second) {
         throw std::logic_error(fmt::format("'{}' is defined twice", name));
     }
 }
 
-template <typename Hook> void AddIfGiven(std::vector<Hook>& hooks, Hook hook) {
+template <typename Hook>
+void AddIfGiven(std::vector<Hook>& hooks, Hook hook) {
     if (hook) {
         hooks.push_back(std::move(hook));
     }

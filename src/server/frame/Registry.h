@@ -42,7 +42,8 @@ struct Definitions {
         Access Kind;
         Handler Run;
     };
-    template <typename T> using ByName = std::map<std::string, T, std::less<>>;
+    template <typename T>
+    using ByName = std::map<std::string, T, std::less<>>;
 
     ByName<Endpoint> Endpoints;
     std::vector<Migration> Migrations;

@@ -17,11 +17,14 @@ Json WritePlayerEvent(Context& call) {
     Database& sql = call.Sql();
     const std::string& playerId = call.Caller().Id();
     const std::int64_t serial =
-        sql.QueryValue("SELECT MAX(serial) FROM player_events WHERE player_id = ? AND name = ?", playerId, name).Int64() + 1;
+        sql.QueryValue("SELECT MAX(serial) FROM player_events WHERE player_id = ? AND name = ?", playerId, name)
+            .Int64() +
+        1;
     sql.Execute("INSERT INTO player_events VALUES (?, ?, ?, ?, ?)", playerId, name, serial, call.UnixTime(), body);
     sql.Execute("DELETE FROM player_events WHERE player_id = ? AND name = ? AND serial <= ?", playerId, name,
                 serial - kEventsKeptPerName);
-    Require(sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <= kMaxEventsPerPlayer,
+    Require(sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <=
+                kMaxEventsPerPlayer,
             BackendErrorCode::LimitExceeded, "Too many events are stored for this player");
     return Success();
 }

@@ -43,12 +43,14 @@ void WriteReadOnlyData(Context& call, const std::string& key, const std::string&
     }
 }
 
-template <auto WriteRecord> Json UpdateOne(Context& call) {
+template <auto WriteRecord>
+Json UpdateOne(Context& call) {
     WriteRecord(call, call.Args().Text("key"), "value");
     return Success();
 }
 
-template <auto WriteRecord> Json UpdateMany(Context& call) {
+template <auto WriteRecord>
+Json UpdateMany(Context& call) {
     for (const std::string& key : call.Args().GetNames()) {
         WriteRecord(call, key, key);
     }
@@ -67,9 +69,9 @@ Json GetUserReadOnlyData(Context& call) {
 }
 
 void AllowTheGamesWrites(Registry& registry) {
-    for (const char* key : {KEY_TERMS, KEY_UNLOCKED_AVATARS, KEY_NAME_CHANGES, KEY_CLAIMED_REWARDS_STREAK,
-                            KEY_DAILY_QUESTS, KEY_WEEKLY_QUESTS, KEY_TOWER_BONUSES2, KEY_SEASONAL_EVENT,
-                            KEY_UNLOCKED_SKILLS}) {
+    for (const char* key :
+         {KEY_TERMS, KEY_UNLOCKED_AVATARS, KEY_NAME_CHANGES, KEY_CLAIMED_REWARDS_STREAK, KEY_DAILY_QUESTS,
+          KEY_WEEKLY_QUESTS, KEY_TOWER_BONUSES2, KEY_SEASONAL_EVENT, KEY_UNLOCKED_SKILLS}) {
         registry.WritableUserData(key);
     }
     for (const char* key : {KEY_IDLE_GOLD_STACKS, KEY_LEVEL_REWARD_PASS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS,

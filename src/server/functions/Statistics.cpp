@@ -13,7 +13,8 @@ Json UpdateStatistics(Context& call) {
     const auto rules = writable.find(name);
     Require(rules != writable.end(), BackendErrorCode::NotAllowed, "The game may not set '" + name + "'");
 
-    const bool isAccepted = std::ranges::all_of(rules->second, [&](const auto& accepts) { return accepts(call, value); });
+    const bool isAccepted =
+        std::ranges::all_of(rules->second, [&](const auto& accepts) { return accepts(call, value); });
     if (isAccepted) {
         call.Caller().Statistics().Set(name, value);
     }

@@ -56,7 +56,8 @@ QWebSocketServer::SslMode GetMode(const ListenSettings& settings) {
 }
 
 QHostAddress ParseHost(const std::string& host) {
-    const QHostAddress address = host == "localhost" ? QHostAddress::LocalHost : QHostAddress(QString::fromStdString(host));
+    const QHostAddress address =
+        host == "localhost" ? QHostAddress::LocalHost : QHostAddress(QString::fromStdString(host));
     if (address.isNull()) {
         throw std::runtime_error("'" + host + "' is not an IP address");
     }
@@ -152,13 +153,12 @@ private:
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
         m_Clients.emplace(id, Client{socket, peer});
 
-        QObject::connect(socket, &QWebSocket::binaryMessageReceived, m_Listener.get(), [this, id](const QByteArray& message) {
-            Receive(id, message);
-        });
-        QObject::connect(socket, &QWebSocket::textMessageReceived, m_Listener.get(), [this, id](const QString& message) {
-            Receive(id, message.toUtf8());
-        });
-        QObject::connect(socket, &QWebSocket::pong, m_Listener.get(), [this, id] { m_Clients.at(id).HasSpoken = true; });
+        QObject::connect(socket, &QWebSocket::binaryMessageReceived, m_Listener.get(),
+                         [this, id](const QByteArray& message) { Receive(id, message); });
+        QObject::connect(socket, &QWebSocket::textMessageReceived, m_Listener.get(),
+                         [this, id](const QString& message) { Receive(id, message.toUtf8()); });
+        QObject::connect(socket, &QWebSocket::pong, m_Listener.get(),
+                         [this, id] { m_Clients.at(id).HasSpoken = true; });
         QObject::connect(socket, &QWebSocket::disconnected, m_Listener.get(), [this, id] { Drop(id); });
 
         const std::string service = socket->requestUrl().path().section('/', -1).toStdString();

@@ -59,8 +59,8 @@ LoginResult Accounts::StartSession(const Player& player, const std::string& devi
 }
 
 std::optional<Session> Accounts::FindSession(const std::string& ticket) const {
-    const auto row =
-        m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ?", net::HashSecret(ticket));
+    const auto row = m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ?",
+                                              net::HashSecret(ticket));
     return row ? std::optional(Session{(*row)[0].Text(), (*row)[1].Text()}) : std::nullopt;
 }
 

@@ -24,7 +24,11 @@ void RequireValidName(const std::string& name) {
 } // namespace
 
 std::string FoldName(const std::string& name) {
-    return QString::fromStdString(name).normalized(QString::NormalizationForm_KC).simplified().toCaseFolded().toStdString();
+    return QString::fromStdString(name)
+        .normalized(QString::NormalizationForm_KC)
+        .simplified()
+        .toCaseFolded()
+        .toStdString();
 }
 
 Records Player::UserData() const {
@@ -69,13 +73,17 @@ void Player::SetAvatarUrl(const std::string& url) {
 
 UserAccountInfo Player::GetAccountInfo() const {
     const PlayerProfile profile = GetProfile();
-    return {m_Id, {m_Id, EntityKey::kPlayerType}, profile.DisplayName, profile.AvatarUrl,
+    return {m_Id,
+            {m_Id, EntityKey::kPlayerType},
+            profile.DisplayName,
+            profile.AvatarUrl,
             Accounts(*m_Context).HasCredential(*this, Credential::Google)};
 }
 
 PlayerProfile Player::GetProfile() const {
-    const Row row =
-        m_Context->Sql().QueryRow("SELECT display_name, avatar_url, last_login FROM players WHERE id = ?", m_Id).value();
+    const Row row = m_Context->Sql()
+                        .QueryRow("SELECT display_name, avatar_url, last_login FROM players WHERE id = ?", m_Id)
+                        .value();
     return {m_Id, row[0].Text(), row[1].Text(), Statistics().GetAll(), row[2].Int64()};
 }
 

@@ -167,9 +167,9 @@ Database::Database(const std::string& address) : m_Connection(std::make_unique<C
     try {
         m_Connection->OpenSqlite(ToQt(address));
     } catch (const StorageError& error) {
-        throw StorageError(StorageError::Kind::Unavailable,
-                           fmt::format("The save file {} cannot be opened: {}. It has been left as it is.", address,
-                                       error.what()));
+        throw StorageError(
+            StorageError::Kind::Unavailable,
+            fmt::format("The save file {} cannot be opened: {}. It has been left as it is.", address, error.what()));
     }
 }
 

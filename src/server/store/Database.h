@@ -61,23 +61,27 @@ public:
     ~Database();
 
     /// Returns the number of rows changed.
-    template <typename... Values> int Execute(std::string_view sql, const Values&... values) {
+    template <typename... Values>
+    int Execute(std::string_view sql, const Values&... values) {
         return Run(sql, {SqlValue(values)...}, nullptr);
     }
 
-    template <typename... Values> std::vector<Row> Query(std::string_view sql, const Values&... values) {
+    template <typename... Values>
+    std::vector<Row> Query(std::string_view sql, const Values&... values) {
         std::vector<Row> rows;
         Run(sql, {SqlValue(values)...}, &rows);
         return rows;
     }
 
-    template <typename... Values> std::optional<Row> QueryRow(std::string_view sql, const Values&... values) {
+    template <typename... Values>
+    std::optional<Row> QueryRow(std::string_view sql, const Values&... values) {
         std::vector<Row> rows = Query(sql, values...);
         return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
     }
 
     /// The first column of the first row; NULL when there is no row.
-    template <typename... Values> SqlValue QueryValue(std::string_view sql, const Values&... values) {
+    template <typename... Values>
+    SqlValue QueryValue(std::string_view sql, const Values&... values) {
         const std::optional<Row> row = QueryRow(sql, values...);
         return row ? row->front() : SqlValue();
     }

@@ -42,7 +42,8 @@ void HideProcessing() {
 void JoinDiscordButton::OnCreate() {
     const ObtainableItem& reward = *Content::Catalog<CommunityReward>().Item;
     m_Join.OnClicked.Subscribe(this, &JoinDiscordButton::JoinClick);
-    m_Join.Set({{"costSprite", reward.GetIcon()}, {"cost", HasClaimedReward() ? "" : std::to_string(reward.GetAmount())}});
+    m_Join.Set(
+        {{"costSprite", reward.GetIcon()}, {"cost", HasClaimedReward() ? "" : std::to_string(reward.GetAmount())}});
     m_View.SetVisible(!m_Url.empty());
 }
 

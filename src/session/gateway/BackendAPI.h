@@ -44,7 +44,8 @@ public:
     bool HasSession() const;
 
     /// A counted call of any server function.
-    void Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {}, ErrorCallback onFailed = {});
+    void Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {},
+              ErrorCallback onFailed = {});
     /// The same, for a function whose refusal is an everyday matter that only its caller should hear of.
     void CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed);
     /// A direct call: sent at once, neither counted nor sent again.
@@ -107,7 +108,8 @@ public:
                                    bool readOnly);
     void CloudUpdateStatistics(const std::string& statisticsName, int value);
     /// The server keeps the player's entity object "DisplayName" in step.
-    void SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet, ErrorCallback onFailed);
+    void SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet,
+                        ErrorCallback onFailed);
     void SetPlayerAvatarURL(const std::string& url);
 
     // Direct reads.

@@ -21,7 +21,8 @@ void BackendInventoryAPI::UpgradeItemRarity(const std::string& itemInstanceId, i
 }
 
 void BackendInventoryAPI::UpgradeItemTier(const std::string& itemInstanceId, int currentTier, Callback<bool> onAnswer) {
-    m_BackendAPI->Call(BackendFunctions::UpgradeItemTier, {{"itemInstanceId", itemInstanceId}, {"currentTier", currentTier}},
+    m_BackendAPI->Call(BackendFunctions::UpgradeItemTier,
+                       {{"itemInstanceId", itemInstanceId}, {"currentTier", currentTier}},
                        m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
 }
 

@@ -12,7 +12,8 @@ public:
     // Each takes the value before the upgrade, and reports whether the server made it.
     void UpgradeItemRarity(const std::string& itemInstanceId, int rarity, Callback<bool> onAnswer);
     void UpgradeItemTier(const std::string& itemInstanceId, int currentTier, Callback<bool> onAnswer);
-    void UpgradeCompanionLevel(const std::string& itemInstanceId, int currentLevel, int rarity, Callback<bool> onAnswer);
+    void UpgradeCompanionLevel(const std::string& itemInstanceId, int currentLevel, int rarity,
+                               Callback<bool> onAnswer);
 
 private:
     void OnCreate() override { m_BackendAPI = Find<BackendAPI>(); }

@@ -36,7 +36,10 @@ void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswe
 void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
                                const std::string& petsUnlockedData, AnswerCallback onAnswer) {
     Call(BackendFunctions::OpenEggs,
-         {{"eggId", eggId}, {"amount", amount}, {"petsLockedData", petsLockedData}, {"petsUnlockedData", petsUnlockedData}},
+         {{"eggId", eggId},
+          {"amount", amount},
+          {"petsLockedData", petsLockedData},
+          {"petsUnlockedData", petsUnlockedData}},
          std::move(onAnswer));
 }
 

@@ -8,7 +8,9 @@
 namespace {
 
 nlohmann::json LeaderboardRequest(const std::string& leaderboardName) {
-    return {{"StatisticName", leaderboardName}, {"StartPosition", 0}, {"MaxResultsCount", BackendAPI::MaxLeaderboardResults}};
+    return {{"StatisticName", leaderboardName},
+            {"StartPosition", 0},
+            {"MaxResultsCount", BackendAPI::MaxLeaderboardResults}};
 }
 
 MultiplayerState ParseMultiplayerState(const std::optional<std::string>& text) {
@@ -82,12 +84,14 @@ void BackendAPI::GetPlayerProfile(const std::string& backendId, Callback<const P
 
 void BackendAPI::GetAccountInfo(const std::string& displayName, Callback<const UserAccountInfo&> onResult,
                                 ErrorCallback onFailed) {
-    Read(BackendOperations::GetAccountInfo, {{"TitleDisplayName", displayName}}, std::move(onResult), std::move(onFailed));
+    Read(BackendOperations::GetAccountInfo, {{"TitleDisplayName", displayName}}, std::move(onResult),
+         std::move(onFailed));
 }
 
 void BackendAPI::GetLeaderboardResult(const std::string& leaderboardName, Callback<const LeaderboardResult&> onResult,
                                       ErrorCallback onFailed) {
-    Read(BackendOperations::GetLeaderboard, LeaderboardRequest(leaderboardName), std::move(onResult), std::move(onFailed));
+    Read(BackendOperations::GetLeaderboard, LeaderboardRequest(leaderboardName), std::move(onResult),
+         std::move(onFailed));
 }
 
 void BackendAPI::GetFriendLeaderboardResult(const std::string& leaderboardName,

@@ -5,7 +5,7 @@ import engine.kit
 Dialog {
     title: "Session ended"
     closable: false
-    panelHeight: 320
+    panelHeight: 270
 
     Label {
         width: parent.width

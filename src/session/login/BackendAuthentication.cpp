@@ -112,8 +112,8 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
 
 Routine BackendAuthentication::SetUpAccount() {
     if (m_LoginResult.NewlyCreated) {
-        m_BackendAPI->SetDisplayName(GetDefaultName(), {},
-                                     {&*m_Attempt, [](const BackendError& error) { SendErrorEvent(error, "NameSetup"); }});
+        m_BackendAPI->SetDisplayName(
+            GetDefaultName(), {}, {&*m_Attempt, [](const BackendError& error) { SendErrorEvent(error, "NameSetup"); }});
     }
     // What the last run left unsent has to be in the payload.
     if (m_BackendAPI->GetDataRequests() > 0)
@@ -144,11 +144,12 @@ void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
         OnAuthStateChanged.Raise(ConnectingPhase::OldVersion);
     } else if (const auto realtime = Find<IRealtimeLink>()) {
         OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
-        realtime->RequestRealtimeToken(m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
-            if (!isLinked)
-                Log::Warning("[BackendAuthentication]: Failed to link Backend with Realtime");
-            Finish();
-        }});
+        realtime->RequestRealtimeToken(
+            m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
+                                if (!isLinked)
+                                    Log::Warning("[BackendAuthentication]: Failed to link Backend with Realtime");
+                                Finish();
+                            }});
     } else {
         Finish();
     }
@@ -187,9 +188,11 @@ void BackendAuthentication::TryGoogleLink(Callback<> onLinked, ErrorCallback onF
         onLinked();
     };
     Find<ISignInService>()->SignIn({this, [=, this](const std::optional<std::string>& code) {
-        if (code)
-            m_BackendAPI->CallQuietly(BackendOperations::LinkGoogle, {{"ServerAuthCode", *code}}, {this, onAnswer}, onFailed);
-        else
-            onFailed({});
-    }});
+                                        if (code)
+                                            m_BackendAPI->CallQuietly(BackendOperations::LinkGoogle,
+                                                                      {{"ServerAuthCode", *code}}, {this, onAnswer},
+                                                                      onFailed);
+                                        else
+                                            onFailed({});
+                                    }});
 }

@@ -49,15 +49,17 @@ void GoogleAuthUI::OpenLinkGuideClick() {
     if (m_Authentication->HasGoogleLink())
         return;
     Prefs::SetInt(LinkGuideSaveKey, 1);
-    Find<ModularPopupUI>()->Show("Keep your hero safe",
-                                 "Link your account, and you can get your hero back with it. You can also do this later, in the settings.",
-                                 LinkText, "Later", {this, &GoogleAuthUI::LinkGoogleAccountClick});
+    Find<ModularPopupUI>()->Show(
+        "Keep your hero safe",
+        "Link your account, and you can get your hero back with it. You can also do this later, in the settings.",
+        LinkText, "Later", {this, &GoogleAuthUI::LinkGoogleAccountClick});
 }
 
 void GoogleAuthUI::OpenConfirmLoginClick() {
     if (CheckIsAvailable()) {
         Find<ModularPopupUI>()->Show("Log in with Google?",
-                                     "You will play the hero of that Google account from now on. This hero is not linked, and you will not be able to return to it.",
+                                     "You will play the hero of that Google account from now on. This hero is not "
+                                     "linked, and you will not be able to return to it.",
                                      "Log in", "Cancel", {this, LoginGoogleClick});
     }
 }
@@ -73,7 +75,8 @@ void GoogleAuthUI::LinkGoogleAccountClick() {
 void GoogleAuthUI::OnLinkFailed(const BackendError& error) {
     RefreshButtons();
     if (error.Error == BackendErrorCode::LinkedAccountAlreadyClaimed)
-        Find<ModularPopupUI>()->Show("Linking failed", "The email address is already linked to another account!", "OK", "OK");
+        Find<ModularPopupUI>()->Show("Linking failed", "The email address is already linked to another account!", "OK",
+                                     "OK");
     else
         Find<TimedPopupUI>()->LaunchError("Linking failed");
 }

@@ -35,7 +35,8 @@ public:
     /// Empty for a product that the store does not know.
     virtual std::string GetLocalizedPriceString(std::string_view productId) const = 0;
     /// By the time `onCompleted` runs, the server has run its purchase hooks. `onFailed` also reports a cancel.
-    virtual void Purchase(const std::string& productId, Callback<const StoreProduct&> onCompleted, Callback<> onFailed) = 0;
+    virtual void Purchase(const std::string& productId, Callback<const StoreProduct&> onCompleted,
+                          Callback<> onFailed) = 0;
 };
 
 /// Google sign-in.

@@ -14,14 +14,15 @@ void PushNotification::OnCreate() {
 
 void PushNotification::OnStart() {
     Find<IPushService>()->RequestToken({this, [this](const std::string& token) {
-        m_PushToken = token;
-        RegisterForPush();
-    }});
+                                            m_PushToken = token;
+                                            RegisterForPush();
+                                        }});
 }
 
 void PushNotification::RegisterForPush() {
     if (m_PushToken.empty() || !Find<BackendAuthentication>()->IsOK())
         return;
-    Find<BackendAPI>()->CallDirect(BackendOperations::RegisterForPush, {{"DeviceToken", std::exchange(m_PushToken, {})}},
-                                   {}, {this, [] { Log::Warning("[PushNotification] Failed To Register"); }});
+    Find<BackendAPI>()->CallDirect(BackendOperations::RegisterForPush,
+                                   {{"DeviceToken", std::exchange(m_PushToken, {})}}, {},
+                                   {this, [] { Log::Warning("[PushNotification] Failed To Register"); }});
 }

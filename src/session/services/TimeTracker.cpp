@@ -16,7 +16,8 @@ constexpr const char* kLastReportedKey = "LastReported";
 
 void TimeTracker::OnStart() {
     StartSession();
-    Engine::Current().OnFocusChanged.Subscribe(this, [this](bool hasFocus) { hasFocus ? StartSession() : EndSession(); });
+    Engine::Current().OnFocusChanged.Subscribe(this,
+                                               [this](bool hasFocus) { hasFocus ? StartSession() : EndSession(); });
 }
 
 void TimeTracker::StartSession() {

@@ -2,6 +2,8 @@
 
 #include "contract/BackendFunctions.h"
 #include "engine/core/Log.h"
+#include "rewards/obtainables/ObtainableItem.h"
+#include "rewards/obtainables/ObtainableItems.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/services/ServiceSettings.h"
@@ -16,7 +18,8 @@ constexpr double kCentsPerDollar = 100;
 std::optional<StoreProduct> FindProduct(std::string_view productId) {
     const CatalogItem* item = Find<BackendAuthentication>()->FindCatalogItem(productId);
     if (item && item->VirtualCurrencyPrices.contains(kRealMoneyCode)) {
-        return StoreProduct{item->ItemId, item->DisplayName, ProductType::Consumable,
+        const Obtainable goods = Find<ObtainableItems>()->GetRealItem(item->ItemId);
+        return StoreProduct{item->ItemId, goods ? goods->GetName() : item->DisplayName, ProductType::Consumable,
                             item->VirtualCurrencyPrices.at(kRealMoneyCode) / kCentsPerDollar, "USD"};
     }
     const std::vector<StoreProduct>& products = ServiceSettings::Get().Products;
@@ -48,10 +51,12 @@ void StandInPurchases::Purchase(const std::string& productId, Callback<const Sto
     Ask({this, [=, this](bool isAccepted) { isAccepted ? Redeem(*product, onCompleted, onFailed) : onFailed(); }});
 }
 
-void StandInPurchases::Redeem(const StoreProduct& product, Callback<const StoreProduct&> onCompleted, Callback<> onFailed) {
+void StandInPurchases::Redeem(const StoreProduct& product, Callback<const StoreProduct&> onCompleted,
+                              Callback<> onFailed) {
     Find<BackendAPI>()->CallQuietly(BackendOperations::RedeemProduct, {{"ProductId", product.ProductId}},
-                         {this, [=] { onCompleted(product); }}, {this, [=](const BackendError& error) {
-                             Log::Warning("[StandInPurchases] {}", error.GenerateErrorReport());
-                             onFailed();
-                         }});
+                                    {this, [=] { onCompleted(product); }},
+                                    {this, [=](const BackendError& error) {
+                                         Log::Warning("[StandInPurchases] {}", error.GenerateErrorReport());
+                                         onFailed();
+                                     }});
 }

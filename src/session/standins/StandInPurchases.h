@@ -10,7 +10,8 @@ public:
 
     bool IsReady() const override;
     std::string GetLocalizedPriceString(std::string_view productId) const override;
-    void Purchase(const std::string& productId, Callback<const StoreProduct&> onCompleted, Callback<> onFailed) override;
+    void Purchase(const std::string& productId, Callback<const StoreProduct&> onCompleted,
+                  Callback<> onFailed) override;
 
 private:
     void Redeem(const StoreProduct& product, Callback<const StoreProduct&> onCompleted, Callback<> onFailed);

@@ -9,9 +9,9 @@
 void StandInSignIn::SignIn(Callback<const std::optional<std::string>&> onDone) {
     m_Account.SetText({});
     Ask({this, [this, onDone](bool isAccepted) {
-        const std::string account(TextParsing::Trim(m_Account.Text()));
-        onDone(isAccepted && !account.empty() ? std::optional(account) : std::nullopt);
-    }});
+             const std::string account(TextParsing::Trim(m_Account.Text()));
+             onDone(isAccepted && !account.empty() ? std::optional(account) : std::nullopt);
+         }});
 }
 
 void StandInAnalytics::Send(AnalyticsChannel channel, std::string_view eventName, const TextMap& values) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "foundation/popups/ProcessPanelUI.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/player/PlayerDataSaver.h"
 
@@ -24,6 +25,8 @@ Routine QuitApplication::SaveAndQuit() {
     const auto gateway = Find<BackendAPI>();
     Find<PlayerDataSaver>()->SaveBackend();
     gateway->Hurry();
+    if (const auto processing = Find<ProcessPanelUI>(); processing && gateway->GetDataRequests() > 0)
+        processing->Show("Saving...");
     const double deadline = Time::RealNow() + kLongestWait;
     while (gateway->GetDataRequests() > 0 && gateway->HasSession() && Time::RealNow() < deadline)
         co_await NextFrame();
