@@ -58,7 +58,7 @@ void PetsUI::ShowPet(const Pet& pet) {
 RosterEntry PetsUI::Describe(const Pet& pet) const {
     return {.WidgetName = "pet" + std::to_string(pet.ID),
             .Name = pet.Name,
-            .Sprite = pet.Portrait(),
+            .Sprite = pet.Portrait() + "@icon",
             .Rarity = pet.Rarity,
             .Level = m_Pets->IsLocked(pet) ? 0 : pet.Generation,
             .LevelText = pet.GetGenerationText(),

@@ -20,8 +20,8 @@ Card {
 
     Art {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.owned ? 0 : 24
-        width: 120
+        y: root.owned ? 6 : 28
+        width: 112
         sprite: root.entry.sprite ?? ""
         tint: root.owned ? "white" : "black"
     }

@@ -15,7 +15,7 @@ DetailsPanel {
     rarity: entry.rarity ?? 0
 
     Art { x: -24; y: -20; width: 180; sprite: "ui/rays"; tint: Theme.rarityColors[root.rarity]; opacity: 0.7 }
-    Art { x: -8; y: -10; width: 144; sprite: root.entry.sprite ?? "" }
+    Art { width: 128; sprite: root.entry.sprite ?? "" }
     Label {
         anchors { left: parent.left; right: parent.right; leftMargin: 138 }
         height: 58

@@ -24,7 +24,7 @@ Column {
 
             Art { x: 6; anchors.verticalCenter: parent.verticalCenter; width: root.lineHeight - 8; sprite: line.row.icon }
             Label {
-                anchors { left: parent.left; leftMargin: 42; right: values.left; rightMargin: 4 }
+                anchors { left: parent.left; leftMargin: root.lineHeight + 6; right: values.left; rightMargin: 4 }
                 height: parent.height
                 text: line.row.name
                 size: Theme.fontBody - 2

@@ -49,7 +49,7 @@ Item {
             width: 280
             height: Theme.touchTarget
             ramp: "red"
-            glyph: "hammer-break"
+            glyph: "trash-can"
             text: "Dismantle"
         }
     }

@@ -14,12 +14,12 @@ DetailsPanel {
 
     rarity: header.rarity ?? 0
 
-    ItemHeader { id: top; width: parent.width; header: root.header }
+    ItemHeader { id: heading; width: parent.width; header: root.header }
     ScrollArea {
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: socketRow.top; topMargin: 12; bottomMargin: 6 }
+        anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: socketRow.top; topMargin: 12; bottomMargin: 6 }
 
         Column {
-            width: top.width
+            width: heading.width
             spacing: Theme.gap
 
             StatLines { objectName: "stats"; width: parent.width }
@@ -29,7 +29,7 @@ DetailsPanel {
                 Label {
                     required property string modelData
 
-                    width: top.width
+                    width: heading.width
                     text: '<sprite="icon_Bullet" index=0> ' + modelData
                     rich: true
                     wrap: true
@@ -75,7 +75,7 @@ DetailsPanel {
         id: dismantle
         objectName: "dismantle"
         anchors { right: parent.right; top: socketRow.top }
-        glyph: "hammer-break"
+        glyph: "trash-can"
         Accessible.name: "Dismantle"
     }
     UpgradeButton {

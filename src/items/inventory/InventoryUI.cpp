@@ -48,6 +48,12 @@ void InventoryUI::Show(bool show) {
 void InventoryUI::Show(const OwnedItem& item) {
     if (!m_View.IsVisible())
         Show(true);
+    Select(item);
+    if (const auto listed = std::ranges::find(m_Items, item); listed != m_Items.end())
+        m_Grid.ScrollTo(static_cast<int>(listed - m_Items.begin()));
+}
+
+void InventoryUI::Select(const OwnedItem& item) {
     NewUIHelper::RemoveItemNewState(item->Item->GetId());
     m_DetailsUI->Show(item);
     RefreshCells();
@@ -99,6 +105,6 @@ void InventoryUI::ClickCell(int index) {
         return;
     }
     const OwnedItem item = m_Items[index];
-    Show(item);
+    Select(item);
     OnItemSelected.Raise(Find<Equipment>()->IsItemEquipped(item->Item->GetId()));
 }

@@ -17,7 +17,7 @@ public:
     Event<bool> OnItemSelected;
 
     void Show(bool show);
-    /// Opens the screen if it is closed, and shows the item's details.
+    /// Opens the screen if it is closed, scrolls to the item and shows its details.
     void Show(const OwnedItem& item);
     /// The name of the first item's cell, for pointing at it; empty when there is none.
     std::string GetFirstInventoryItem() const;
@@ -27,6 +27,7 @@ private:
     void OnFiltersConfirmed(const FilterData& filter);
     void CreateItems();
     void RefreshCells();
+    void Select(const OwnedItem& item);
     void ClickCell(int index);
 
     Ref<Inventory> m_Inventory;

@@ -47,7 +47,7 @@ DetailsPanel {
                     spacing: 2
 
                     Label { width: parent.width; visible: text !== ""; text: socket.row.name; color: Theme.rarityColors[socket.row.rarity] }
-                    Label { width: parent.width; height: 78; visible: text !== ""; text: socket.row.description; rich: true; wrap: true; size: Theme.fontSmall }
+                    Label { width: parent.width; height: Math.min(implicitHeight, 78); visible: text !== ""; text: socket.row.description; rich: true; wrap: true; size: Theme.fontSmall }
                     Label { text: socket.row.info; size: Theme.fontSmall + 1; color: Theme.textGold }
                 }
             }

@@ -7,7 +7,7 @@ import items.cells
 Dialog {
     title: "Choose an Orb"
     panelWidth: 870
-    panelHeight: 560
+    panelHeight: 130 + grid.cellHeight * Math.min(3, Math.ceil(grid.count / 7))
 
     ScrollGrid {
         id: grid
