@@ -1,0 +1,145 @@
+#include "engine/quick/QuickDisplay.h"
+#include "hero/companions/CompanionsData.h"
+#include "hero/skills/Skills.h"
+#include "items/equipment/EquipItemUI.h"
+#include "items/equipment/Equipment.h"
+#include "items/inventory/Inventory.h"
+#include "items/model/WearableCatalog.h"
+#include "match/finish/MatchFinish.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "support/BattleTest.h"
+#include "support/HeroMenuTest.h"
+
+#include <QQuickItem>
+
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using ItemScreensTest = HeroMenuTest;
+using RewardEquippingTest = BattleScreenTest;
+
+Json ListWearables(size_t count) {
+    Json items = Json::array();
+    for (const WearableItem& kind : WearableCatalog::Instance().All()) {
+        if (items.size() < count)
+            items.push_back({{"ItemId", kind.GetId()}});
+    }
+    return items;
+}
+
+int CountItemCells(const QQuickItem& item) {
+    int count = item.property("emptyGlyph").isValid() && item.property("cell").isValid();
+    for (const QQuickItem* child : item.childItems())
+        count += CountItemCells(*child);
+    return count;
+}
+
+TEST_F(ItemScreensTest, WhatCannotBePaidIsRefusedAndChangesNothing) {
+    OpenTab("equipmentTab", Json::parse(R"({"Currencies": {"HC": 0}, "ReadOnlyData": {"ores": null, "upgrade_kits": 0}})"));
+    const Json before = Stored();
+    for (const std::string item : {"item1113", "item2101"})
+        Drive("tap " + item + "\ntap upgrade\ntap confirmUpgrade\ntap \"Not enough materials\"\nback");
+    Drive(R"(wheel inventory -60
+             tap addSlots
+             tap buySlotsForGems
+             tap "Purchase failed"
+             tap close
+             tap orbsTab
+             tap orb10
+             tap craft
+             tap "Not enough ores")");
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(ItemScreensTest, AFullInventorySaysSoAndGrowsForGemsOrMoney) {
+    LogInAs({{"Inventory", ListWearables(Inventory::BaseSlots)}});
+    Drive(R"(until "Inventory Full"
+             tap close
+             tap heroButton
+             tap equipmentTab
+             wheel inventory -60
+             tap addSlots
+             tap buySlotsForGems
+             until "75/100"
+             wheel inventory -60
+             tap addSlots
+             tap buySlotsForMoney
+             tap standInAccept
+             until "75/125")");
+    EXPECT_EQ(Stored()["ReadOnlyData"]["inventory_adds"], "2");
+    EXPECT_EQ(Stored()["Currencies"]["HC"], VeteranAccount()["Currencies"]["HC"].get<int>() - 100);
+}
+
+TEST_F(ItemScreensTest, TheLargestInventoryScrollsThroughAFewRecycledCells) {
+    OpenTab("equipmentTab", {{"Inventory", ListWearables(375)}, {"ReadOnlyData", {{"inventory_adds", 12}}}});
+    for (int turn = 0; turn < 20; ++turn) {
+        Drive("wheel inventory -8\nwait 0.5");
+        EXPECT_LT(CountItemCells(GetDriver().Display().Canvas()), 90);
+    }
+    Drive("tap wornHead");
+    EXPECT_TRUE(Sees("item1007")) << "a worn item is scrolled to";
+}
+
+TEST_F(ItemScreensTest, TheBackKeyClosesADialogBeforeTheMenu) {
+    OpenTab("equipmentTab");
+    Drive("tap item1113\ntap editOrbs\ntap socket0\nwait 0.5\nback\nwait 2\ntap socket0\ntap chooseNoOrb");
+    EXPECT_FALSE(Find<Inventory>()->IsOrbAttached(3));
+    Drive("back\nuntil heroButton");
+}
+
+TEST_F(ItemScreensTest, AnOrbLeadsToItsItemAndAFilterEndsWithTheTab) {
+    OpenTab("orbsTab");
+    Drive(R"(tap orb3
+             tap attachedItem
+             until "Unequip"
+             tap filters
+             tap minGearScore
+             type 99999
+             tap confirmFilters
+             until "No item passes the filters."
+             tap orbsTab
+             tap equipmentTab
+             until "Filters"
+             until item1327)");
+}
+
+TEST_F(ItemScreensTest, NothingIsDismantledDuringTheTutorials) {
+    OpenTab("equipmentTab", {{"ReadOnlyData", {{"adventure2", "0x3_"}}}});
+    Drive("tap item1327\ntap dismantle\nuntil \"Complete tutorials\"");
+    EXPECT_FALSE(Sees("confirmDismantle"));
+}
+
+TEST_F(RewardEquippingTest, WhatIsWonCanBeTakenAlongOrDismantledOnTheResultScreen) {
+    LogInWithAllManagers();
+    Find<CompanionsData>()->ReplaceCompanions({1, 2});
+    EnterStage(3);
+    AwaitMyTurn();
+    WinMatch();
+    const auto win = [](const char* name) {
+        const Obtainable reward = ObtainableCatalog::Instance().Find(name);
+        reward->Obtain();
+        Find<MatchFinish>()->MatchRewards.push_back(reward);
+        EXPECT_TRUE(Find<EquipItemUI>()->TryShow(*reward)) << name;
+        return reward;
+    };
+
+    win("companion:4");
+    Drive("tap equip\nuntil \"Unequip\"\nwait 1\nshot /tmp/is/5.png");
+    EXPECT_FALSE(Sees("dismantle"));
+    EXPECT_THAT(Find<CompanionsData>()->GetSelectedCompanionIds(), ElementsAre(1, 4));
+
+    win("skill:146");
+    while (Find<Skills>()->SelectedSkills().size() > 1)
+        Find<Skills>()->RemoveSelectedSkill(Find<Skills>()->SelectedSkillIds.back(), true);
+    Drive("tap equip\nuntil \"Unequip\"\nwait 1\nshot /tmp/is/6.png");
+    EXPECT_TRUE(Find<Skills>()->IsSelected(146));
+
+    const Obtainable sword = win("wearable:1328");
+    Drive("tap equip\nuntil \"Unequip\"\nwait 1\nshot /tmp/is/7.png\ntap dismantle\nuntil \"This item is equipped!\"\ntap confirmDismantle\nuntil obtainedItem");
+    EXPECT_FALSE(sword->IsOwned());
+    EXPECT_FALSE(Find<Equipment>()->GetEquippedItem(WearableSlot::MainHand));
+    EXPECT_THAT(Find<MatchFinish>()->MatchRewards, testing::Not(testing::Contains(sword)));
+}
+
+} // namespace
