@@ -17,11 +17,7 @@ TEST_F(RosterScreensTest, APetIsSelectedAndRaisedUntilItsShardsRunOut) {
              tap levelUp
              until "Level up Ember Fox to generation 4"
              until "+3"
-             wait 1
-             shot /tmp/is/1.png
              tap confirmLevelUp
-             wait 0.5
-             shot /tmp/is/2.png
              until "4. Generation"
              tap levelUp
              tap confirmLevelUp
@@ -31,8 +27,7 @@ TEST_F(RosterScreensTest, APetIsSelectedAndRaisedUntilItsShardsRunOut) {
              until "Not enough shards"
              tap cancelLevelUp
              tap rosterSkill0
-             wait 1
-             shot /tmp/is/3.png)");
+             until "Ember Nip")");
     EXPECT_EQ(Find<Pets>()->GetSelectedPetId(), 1);
     EXPECT_EQ(Find<Pets>()->SelectedPet()->Generation, 5);
 }
@@ -52,8 +47,6 @@ TEST_F(RosterScreensTest, AThirdCompanionTakesThePlaceOfTheOneThatThePlayerPicks
                    until "Companions (2/2)"
                    tap companion10
                    tap select
-                   wait 1
-                   shot /tmp/is/4.png
                    tap abandon0
                    tap levelUp
                    tap "Yes"

@@ -36,7 +36,8 @@ int CountItemCells(const QQuickItem& item) {
 }
 
 TEST_F(ItemScreensTest, WhatCannotBePaidIsRefusedAndChangesNothing) {
-    OpenTab("equipmentTab", Json::parse(R"({"Currencies": {"HC": 0}, "ReadOnlyData": {"ores": null, "upgrade_kits": 0}})"));
+    OpenTab("equipmentTab",
+            Json::parse(R"({"Currencies": {"HC": 0}, "ReadOnlyData": {"ores": null, "upgrade_kits": 0}})"));
     const Json before = Stored();
     for (const std::string item : {"item1113", "item2101"})
         Drive("tap " + item + "\ntap upgrade\ntap confirmUpgrade\ntap \"Not enough materials\"\nback");
@@ -77,6 +78,7 @@ TEST_F(ItemScreensTest, TheLargestInventoryScrollsThroughAFewRecycledCells) {
         Drive("wheel inventory -8\nwait 0.5");
         EXPECT_LT(CountItemCells(GetDriver().Display().Canvas()), 90);
     }
+    EXPECT_FALSE(Sees("item1007"));
     Drive("tap wornHead");
     EXPECT_TRUE(Sees("item1007")) << "a worn item is scrolled to";
 }
@@ -125,18 +127,19 @@ TEST_F(RewardEquippingTest, WhatIsWonCanBeTakenAlongOrDismantledOnTheResultScree
     };
 
     win("companion:4");
-    Drive("tap equip\nuntil \"Unequip\"\nwait 1\nshot /tmp/is/5.png");
+    Drive("tap equip\nuntil \"Unequip\"");
     EXPECT_FALSE(Sees("dismantle"));
     EXPECT_THAT(Find<CompanionsData>()->GetSelectedCompanionIds(), ElementsAre(1, 4));
 
     win("skill:146");
     while (Find<Skills>()->SelectedSkills().size() > 1)
         Find<Skills>()->RemoveSelectedSkill(Find<Skills>()->SelectedSkillIds.back(), true);
-    Drive("tap equip\nuntil \"Unequip\"\nwait 1\nshot /tmp/is/6.png");
+    Drive("tap equip\nuntil \"Unequip\"");
     EXPECT_TRUE(Find<Skills>()->IsSelected(146));
 
     const Obtainable sword = win("wearable:1328");
-    Drive("tap equip\nuntil \"Unequip\"\nwait 1\nshot /tmp/is/7.png\ntap dismantle\nuntil \"This item is equipped!\"\ntap confirmDismantle\nuntil obtainedItem");
+    Drive("tap equip\nuntil \"Unequip\"\ntap dismantle\nuntil \"This item is equipped!\"\ntap confirmDismantle\nuntil "
+          "obtainedItem");
     EXPECT_FALSE(sword->IsOwned());
     EXPECT_FALSE(Find<Equipment>()->GetEquippedItem(WearableSlot::MainHand));
     EXPECT_THAT(Find<MatchFinish>()->MatchRewards, testing::Not(testing::Contains(sword)));

@@ -19,7 +19,7 @@ Item {
         id: panel
         gridName: "roster"
         headerHeight: 36
-        cellWidth: 176
+        minCellWidth: 176
         cellHeight: 184
         emptyGlyph: "magnifying-glass"
         emptyText: "None found."
@@ -30,8 +30,8 @@ Item {
             required property var row
             required property int index
 
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: panel.cellWidth
+            height: panel.cellHeight
 
             RosterCard {
                 objectName: place.row.widget

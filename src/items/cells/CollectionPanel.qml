@@ -9,8 +9,9 @@ Panel {
     property alias delegate: grid.delegate
     // Left free above the grid.
     property int headerHeight: 0
-    property int cellWidth: 88
-    property int cellHeight: cellWidth
+    property int minCellWidth: 88
+    readonly property int cellWidth: Math.floor(grid.width / Math.max(1, Math.floor(grid.width / minCellWidth)))
+    property int cellHeight: minCellWidth
     property alias emptyGlyph: note.glyph
     property alias emptyText: note.text
     default property alias footer: footerRow.data
@@ -27,7 +28,7 @@ Panel {
         signal picked(int index)
 
         anchors { fill: parent; margins: 10; topMargin: 10 + root.headerHeight; bottomMargin: 84 }
-        cellWidth: Math.floor(width / Math.max(1, Math.floor(width / root.cellWidth)))
+        cellWidth: root.cellWidth
         cellHeight: root.cellHeight
     }
     EmptyNote { id: note; visible: grid.count === 0 }

@@ -17,8 +17,8 @@ CollectionPanel {
         required property var row
         required property int index
 
-        width: GridView.view.cellWidth
-        height: GridView.view.cellHeight
+        width: root.cellWidth
+        height: root.cellHeight
 
         ItemCell {
             objectName: place.row.name ?? ""

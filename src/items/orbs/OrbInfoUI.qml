@@ -21,7 +21,13 @@ DetailsPanel {
         tint: Theme.rarityColors[root.rarity]
     }
     OrbIcon { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 112; orb: root.orb }
-    GameButton { objectName: "closeOrb"; anchors.right: parent.right; width: 56; height: 56; glyph: "cross-mark"; textSize: 17 }
+    GameButton {
+        objectName: "closeOrb"
+        anchors.right: parent.right
+        Accessible.name: "Close"
+
+        Art { anchors { centerIn: parent; verticalCenterOffset: -3 } width: 30; sprite: "ui/cross" }
+    }
     Label {
         y: 134
         width: parent.width

@@ -11,7 +11,7 @@ Item {
     CollectionPanel {
         id: panel
         gridName: "orbs"
-        cellWidth: 116
+        minCellWidth: 116
         cellHeight: 144
         emptyGlyph: "scroll-unfurled"
         emptyText: "No recipes yet. Find them in chests and on your adventures."
@@ -22,8 +22,8 @@ Item {
             required property var row
             required property int index
 
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: panel.cellWidth
+            height: panel.cellHeight
 
             Card {
                 objectName: "orb" + place.row.id

@@ -1,25 +1,15 @@
 #include "server/functions/GrowingKinds.h"
 
-#include "contract/CurrencyType.h"
-
-#include <algorithm>
+#include "server/rewards/ContentNames.h"
 
 namespace server {
 namespace {
 
-/// `names` are those of the enumeration's members, in order from 0.
-template <typename Enum> Enum ReadName(const std::string& name, std::initializer_list<std::string_view> names) {
-    const auto found = std::ranges::find(names, name);
-    if (found == names.end())
-        throw std::invalid_argument("\"" + name + "\" is not a known name");
-    return static_cast<Enum>(found - names.begin());
-}
-
 GrowthData ReadGrowth(const Json& kind) {
     GrowthData growth{kind.at("Base"), kind.at("Increase"), kind.value("Skills", std::vector<CompanionSkillData>())};
     ItemDataHolder& base = growth.Base;
-    base.Rarity = ReadName<Rarity>(kind.at("Rarity"), {"Common", "Rare", "Epic", "Heroic"});
-    base.TierSet = ReadName<TierSet>(kind.value("TierSet", "None"), {"None", "Dodezi", "Vuzez", "Zado", "Zozaro"});
+    base.Rarity = ReadRarity(kind.at("Rarity"));
+    base.TierSet = ReadTierSet(kind.value("TierSet", "None"));
     base.LootItem = kind.value("LootItem", false);
     base.Sockets = kind.value("Sockets", 0);
     base.TwoHanded = kind.value("TwoHanded", false);
@@ -30,7 +20,7 @@ CurrencyMap ReadPrice(const Json& kind) {
     if (!kind.contains("Price"))
         return {};
     const Json& price = kind.at("Price");
-    const auto type = ReadName<CurrencyType>(price.at("Currency"), {"Soft", "Hard", "Real", "PvPToken"});
+    const auto type = ReadCurrency(price.at("Currency"));
     return {{GetCurrencyCode(type), price.at("Amount")}};
 }
 

@@ -22,10 +22,14 @@ CurrencyType ReadCurrency(const std::string& name) {
     return Read<CurrencyType>(name, {"Soft", "Hard", "Real", "PvPToken"});
 }
 
+TierSet ReadTierSet(const std::string& name) {
+    return Read<TierSet>(name, {"None", "Dodezi", "Vuzez", "Zado", "Zozaro"});
+}
+
 ObtainableKind ReadKind(const std::string& name) {
     return Read<ObtainableKind>(name, {"Bundle", "Chest", "Currency", "Egg", "EnergyRefill", "InvSlots", "Membership",
-                                       "Ore", "PetShard", "Recipe", "ShardRarity", "RandomShard", "Skill",
-                                       "SkillShard", "Ticket", "UpgradeKit"});
+                                       "Ore", "PetShard", "Recipe", "ShardRarity", "RandomShard", "Skill", "SkillShard",
+                                       "Ticket", "UpgradeKit"});
 }
 
 std::vector<LootRarity> ReadRarities(const Json& chances) {
