@@ -85,5 +85,6 @@ inline constexpr const char* PurchaseItem = "purchaseItem";
 inline constexpr const char* RedeemProduct = "redeemProduct";
 inline constexpr const char* WritePlayerEvent = "writePlayerEvent";
 inline constexpr const char* RegisterForPush = "registerForPush";
+inline constexpr const char* GetRealtimeToken = "getRealtimeToken";
 
 } // namespace BackendOperations

@@ -1,0 +1,24 @@
+#pragma once
+
+/// The names that a ranked room is made with.
+namespace RoomKeys {
+
+inline constexpr const char* Lobby = "customSqlLobby";
+inline constexpr const char* PvpPlugin = "PvPPlugin";
+inline constexpr const char* DuelScene = "Game_Multiplayer";
+
+// The properties that the lobby filters on.
+inline constexpr const char* Elo = "C0";
+inline constexpr const char* Version = "C1";
+inline constexpr const char* LobbyMode = "C2";
+
+inline constexpr const char* GameMode = "gm";
+inline constexpr const char* MapName = "mn";
+inline constexpr const char* TurnDuration = "td";
+inline constexpr const char* VoidHexes = "vh";
+
+/// The shared clock at the start of the turn, and the fighter whose turn it is.
+inline constexpr const char* TurnStart = "TStart";
+inline constexpr const char* TurnId = "TId";
+
+} // namespace RoomKeys

@@ -1,0 +1,215 @@
+#include "net/rooms/RoomClient.h"
+
+#include <utility>
+
+namespace net {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kPingInterval(1000);
+
+} // namespace
+
+milliseconds RoomClient::SteadyClock() {
+    return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool RoomClient::Connect(Transport& transport) {
+    if (IsConnected()) {
+        return false;
+    }
+    m_Connection = transport.Connect(kRoomService);
+    m_HasEndToReport = false;
+    m_LastHeard = m_LastPing = m_Clock();
+    m_BestRoundTrip = milliseconds::max();
+    Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
+    return true;
+}
+
+void RoomClient::Disconnect() {
+    if (!IsConnected()) {
+        return;
+    }
+    Flush();
+    m_Connection.reset();
+    m_Outgoing.clear();
+    m_Incoming.clear();
+    m_Room.reset();
+    m_IsWelcomed = m_IsInLobby = m_IsEntering = false;
+    m_HasEndToReport = true;
+}
+
+bool RoomClient::JoinLobby(const std::string& lobby) {
+    if (!m_IsWelcomed || m_Room || m_IsEntering) {
+        return false;
+    }
+    Request(RoomRequest::JoinLobby, {lobby});
+    return true;
+}
+
+bool RoomClient::CreateRoom(const std::string& lobby, const RoomOptions& options) {
+    return RequestEntry(RoomRequest::CreateRoom, {lobby, options.MaxPlayers, PackProperties(options.Properties),
+                                                  options.LobbyProperties, options.Plugins});
+}
+
+bool RoomClient::JoinRandomRoom(const std::string& lobby, int maxPlayers, const std::string& filter) {
+    return RequestEntry(RoomRequest::JoinRandomRoom, {lobby, maxPlayers, filter});
+}
+
+bool RoomClient::LeaveRoom() {
+    if (!m_Room) {
+        return false;
+    }
+    Request(RoomRequest::LeaveRoom);
+    m_Room.reset();
+    return true;
+}
+
+void RoomClient::SetRoomVisible(bool isVisible) {
+    RequestInRoom(RoomRequest::SetVisible, {isVisible});
+}
+
+void RoomClient::SetRoomProperties(const RoomProperties& changes) {
+    RequestInRoom(RoomRequest::SetProperties, RoomValues(1, PackProperties(changes)));
+}
+
+void RoomClient::LoadLevel(const std::string& scene) {
+    RequestInRoom(RoomRequest::LoadScene, {scene});
+}
+
+int RoomClient::Instantiate(const std::string& templateName, RoomValues arguments) {
+    const int viewId = LocalActor() * kViewsPerActor + ++m_ObjectsMade;
+    RequestInRoom(RoomRequest::Instantiate, {viewId, templateName, arguments});
+    return viewId;
+}
+
+void RoomClient::DestroyObject(int viewId) {
+    RequestInRoom(RoomRequest::Destroy, {viewId});
+}
+
+void RoomClient::RaiseEvent(int code, RoomValues content, Receivers receivers) {
+    RequestInRoom(RoomRequest::Raise, {code, receivers == Receivers::All, content});
+}
+
+void RoomClient::Flush() {
+    if (!m_Outgoing.empty() && m_Connection && m_Connection->GetState() == Connection::State::Open) {
+        m_Connection->Send(Encode(std::exchange(m_Outgoing, {})));
+    }
+}
+
+void RoomClient::Pump() {
+    // Read first: whatever was sent before the close is then sure to be received below.
+    const bool wasClosed = m_Connection && m_Connection->GetState() == Connection::State::Closed;
+    const Connection* const pumped = m_Connection.get();
+    Receive();
+    while (!m_Incoming.empty() && IsListening()) {
+        const RoomItem<RoomNotice> item = std::move(m_Incoming.front());
+        m_Incoming.pop_front();
+        if (Apply(item.What, item.Args)) {
+            OnNotice(item.What, item.Args);
+        }
+    }
+    if (wasClosed && m_Incoming.empty() && m_Connection.get() == pumped) {
+        Disconnect();
+    }
+    KeepAlive();
+    if (std::exchange(m_HasEndToReport, false)) {
+        OnConnectionEnded();
+    }
+}
+
+void RoomClient::Request(RoomRequest request, RoomValues args) {
+    m_Outgoing.push_back({request, std::move(args)});
+}
+
+void RoomClient::RequestInRoom(RoomRequest request, RoomValues args) {
+    if (m_Room) {
+        Request(request, std::move(args));
+    }
+}
+
+bool RoomClient::RequestEntry(RoomRequest request, RoomValues args) {
+    if (!m_IsWelcomed || m_Room || m_IsEntering) {
+        return false;
+    }
+    m_IsEntering = true;
+    Request(request, std::move(args));
+    return true;
+}
+
+void RoomClient::Receive() {
+    while (const std::optional<std::string> message = m_Connection ? m_Connection->Receive() : std::nullopt) {
+        m_LastHeard = m_Clock();
+        if (const std::optional<RoomNotices> notices = DecodeRoomNotices(*message)) {
+            m_Incoming.insert(m_Incoming.end(), notices->begin(), notices->end());
+        } else {
+            Disconnect();
+        }
+    }
+}
+
+void RoomClient::KeepAlive() {
+    const milliseconds now = m_Clock();
+    if (IsConnected() && now - m_LastHeard > kRoomSilenceLimit) {
+        Disconnect();
+    } else if (m_IsWelcomed && now - m_LastPing >= kPingInterval) {
+        m_LastPing = now;
+        Request(RoomRequest::Ping, {ToTimestamp(now)});
+    }
+}
+
+bool RoomClient::Apply(RoomNotice notice, const RoomValues& args) {
+    switch (notice) {
+    case RoomNotice::Welcome:
+        m_IsWelcomed = true;
+        m_ClockOffset = Elapsed(ToTimestamp(m_Clock()), args[0].Int());
+        m_CountOfRooms = args[1].Int();
+        return true;
+    case RoomNotice::Pong:
+        SetClock(args[0].Int(), args[1].Int());
+        return false;
+    case RoomNotice::JoinedLobby:
+        m_IsInLobby = true;
+        return true;
+    case RoomNotice::RoomList:
+        m_CountOfRooms = args[0].Int();
+        return true;
+    case RoomNotice::JoinedRoom:
+        m_Room = Room{args[0].Text(), args[1].Int(), args[2].ListOf<int>(), UnpackProperties(args[3])};
+        m_ObjectsMade = 0;
+        m_IsInLobby = m_IsEntering = false;
+        return true;
+    case RoomNotice::JoinFailed:
+    case RoomNotice::CreateFailed:
+        m_IsEntering = false;
+        return true;
+    default:
+        return m_Room && ApplyToRoom(notice, args);
+    }
+}
+
+bool RoomClient::ApplyToRoom(RoomNotice notice, const RoomValues& args) {
+    if (notice == RoomNotice::PlayerEntered) {
+        m_Room->Actors.push_back(args[0].Int());
+    } else if (notice == RoomNotice::PlayerLeft) {
+        std::erase(m_Room->Actors, args[0].Int());
+    } else if (notice == RoomNotice::PropertiesChanged) {
+        for (auto& [key, value] : UnpackProperties(args[0])) {
+            m_Room->Properties[key] = std::move(value);
+        }
+    }
+    return true;
+}
+
+// The quickest round trip leaves the least doubt about when the server read its clock.
+void RoomClient::SetClock(int sentAt, int serverTime) {
+    const int now = ToTimestamp(m_Clock());
+    const milliseconds roundTrip = Elapsed(sentAt, now);
+    if (roundTrip <= m_BestRoundTrip) {
+        m_BestRoundTrip = roundTrip;
+        m_ClockOffset = Elapsed(now, serverTime) + roundTrip / 2;
+    }
+}
+
+} // namespace net

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "net/Transport.h"
+#include "net/rooms/Room.h"
+#include "net/rooms/RoomWire.h"
+
+#include <deque>
+#include <functional>
+
+namespace net {
+
+/// A client of the room server: its connection, lobby and room, and the clock that it shares with the others.
+/// Requests wait for `Flush` and leave as one piece. Those that return a bool say whether they could be made now.
+class RoomClient {
+public:
+    /// Any clock that runs at the pace of the server's.
+    using Clock = std::function<std::chrono::milliseconds()>;
+    static std::chrono::milliseconds SteadyClock();
+
+    explicit RoomClient(Clock clock = SteadyClock) : m_Clock(std::move(clock)) {}
+    virtual ~RoomClient() = default;
+
+    void SetAuthValues(AuthValues values) { m_AuthValues = std::move(values); }
+    const AuthValues& GetAuthValues() const { return m_AuthValues; }
+
+    bool Connect(Transport& transport);
+    /// Takes effect at once, and is reported by the next `Pump`.
+    void Disconnect();
+    /// True from `Connect` on, while `IsConnectedAndReady` also needs the server to have accepted the token.
+    bool IsConnected() const { return m_Connection != nullptr; }
+    bool IsConnectedAndReady() const { return m_IsWelcomed; }
+
+    bool JoinLobby(const std::string& lobby);
+    bool InLobby() const { return m_IsInLobby; }
+    int CountOfRooms() const { return m_CountOfRooms; }
+
+    /// The server names the room.
+    bool CreateRoom(const std::string& lobby, const RoomOptions& options);
+    /// Joins the fullest room that passes a filter such as "C0 BETWEEN 800 AND 1200 AND C1 = 20".
+    bool JoinRandomRoom(const std::string& lobby, int maxPlayers, const std::string& filter);
+    /// Takes effect at once: nothing more is heard from the room.
+    bool LeaveRoom();
+    bool InRoom() const { return m_Room.has_value(); }
+    const Room* CurrentRoom() const { return m_Room ? &*m_Room : nullptr; }
+    /// Both are 0 outside a room.
+    int PlayerCount() const { return m_Room ? m_Room->PlayerCount() : 0; }
+    int LocalActor() const { return m_Room ? m_Room->LocalActor : 0; }
+    bool IsMasterClient() const { return LocalActor() == kMasterActor; }
+
+    void SetRoomVisible(bool isVisible);
+    /// The room's properties change, here too, when the server has passed them on.
+    void SetRoomProperties(const RoomProperties& changes);
+    /// The master has every client of the room, itself included, load a scene.
+    void LoadLevel(const std::string& scene);
+    /// Tells the others to create an object of this client's, and returns its view id.
+    int Instantiate(const std::string& templateName, RoomValues arguments = {});
+    /// Every client, this one included, is told to destroy the object.
+    void DestroyObject(int viewId);
+    /// Everybody hears the events of a room in one order, and never inside this call.
+    void RaiseEvent(int code, RoomValues content, Receivers receivers = Receivers::All);
+
+    /// The server's clock in milliseconds; see `Elapsed`.
+    int ServerTimestamp() const { return ToTimestamp(m_Clock() + m_ClockOffset); }
+
+    void Flush();
+    /// Reports what has arrived, in order, for as long as `IsListening`, and keeps the connection alive.
+    void Pump();
+
+protected:
+    virtual bool IsListening() const { return true; }
+    /// Called once the client's own state reflects the notice. Its arguments have their shape.
+    virtual void OnNotice(RoomNotice notice, const RoomValues& args) = 0;
+    virtual void OnConnectionEnded() = 0;
+
+private:
+    void Request(RoomRequest request, RoomValues args = {});
+    void RequestInRoom(RoomRequest request, RoomValues args);
+    bool RequestEntry(RoomRequest request, RoomValues args);
+    void Receive();
+    void KeepAlive();
+    bool Apply(RoomNotice notice, const RoomValues& args);
+    bool ApplyToRoom(RoomNotice notice, const RoomValues& args);
+    void SetClock(int sentAt, int serverTime);
+
+    Clock m_Clock;
+    AuthValues m_AuthValues;
+    std::unique_ptr<Connection> m_Connection;
+    RoomRequests m_Outgoing;
+    std::deque<RoomItem<RoomNotice>> m_Incoming;
+    std::optional<Room> m_Room;
+    std::chrono::milliseconds m_LastHeard{};
+    std::chrono::milliseconds m_LastPing{};
+    std::chrono::milliseconds m_ClockOffset{};
+    std::chrono::milliseconds m_BestRoundTrip{};
+    int m_CountOfRooms = 0;
+    int m_ObjectsMade = 0;
+    bool m_IsWelcomed = false;
+    bool m_IsInLobby = false;
+    bool m_IsEntering = false;
+    bool m_HasEndToReport = false;
+};
+
+} // namespace net
