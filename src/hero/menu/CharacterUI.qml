@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
-import hero.builds
 
 // The hero menu. The hero stands on the left among their slots, and the tabs choose what docks on the right.
 Page {
@@ -74,7 +73,15 @@ Page {
                             holdable: true
                             onHeld: stats.explain(index)
 
-                            BuildStatItem { anchors.fill: parent; stat: line.row }
+                            Well { anchors.fill: parent }
+                            Art { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 44; sprite: line.row.sprite }
+                            Column {
+                                x: 62
+                                anchors.verticalCenter: parent.verticalCenter
+
+                                Label { text: line.row.text; size: Theme.fontHeading - 2; color: line.row.color; outline: 2 }
+                                Label { text: line.row.name; size: Theme.fontSmall; color: Theme.textMuted }
+                            }
                         }
                     }
                 }

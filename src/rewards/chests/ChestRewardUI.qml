@@ -16,11 +16,11 @@ Item {
     property bool framed: false
     property bool isSkill: false
     property bool isLast: false
-    readonly property color glow: showsRarity ? reward.color : "white"
+    readonly property color glow: showsRarity ? reward.color : Theme.text
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.9 }
+    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.94 }
     Blocker {}
     Tappable { objectName: "nextReward"; anchors.fill: parent; visible: !root.isLast; pressedScale: 1; sound: "" }
 

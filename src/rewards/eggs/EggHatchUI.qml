@@ -14,6 +14,8 @@ Page {
     property int total
     property string hatchSeveralText
 
+    component Action: GameButton { width: 220; height: 76; textSize: Theme.fontHeading }
+
     title: "Hatchery"
     backdrop: "backdrops/hatchery"
     corner: Amount { height: 56; sprite: "rewards/egg-common"; text: "×" + root.total; size: Theme.fontHeading }
@@ -48,7 +50,7 @@ Page {
     }
     Nest {
         objectName: "nest"
-        anchors { centerIn: parent; verticalCenterOffset: -96 }
+        anchors { centerIn: parent; verticalCenterOffset: -112 }
         enabled: root.phase === "Nest"
         cracking: root.phase === "Hatching"
         showsNest: root.phase !== "Result"
@@ -66,13 +68,11 @@ Page {
             description: root.kind.description ?? ""
             odds: root.kind.odds ?? ""
         }
-        Label { anchors { centerIn: parent; verticalCenterOffset: 140 } text: "Press to Hatch"; size: Theme.fontHeading; outline: 3 }
+        Label { anchors { centerIn: parent; verticalCenterOffset: 150 } text: "Press to Hatch"; size: Theme.fontHeading; outline: 3 }
     }
     Row {
         anchors { centerIn: parent; verticalCenterOffset: 216 }
         spacing: Theme.margin
-
-        component Action: GameButton { width: 220; height: 76; textSize: Theme.fontHeading }
 
         Action { objectName: "hatch"; visible: root.phase === "Nest"; text: "Hatch"; ramp: "gold" }
         Action { objectName: "hatchSeveral"; visible: root.phase === "Nest" && text !== ""; text: root.hatchSeveralText; ramp: "blue" }

@@ -19,6 +19,7 @@ Tappable {
     pressedScale: 1
 
     Art { x: -20; y: -30; width: 440; visible: root.showsNest; sprite: "ui/glow-white"; tint: root.color; opacity: 0.7 }
+    Art { x: -20; y: 306; width: 440; height: 176; visible: root.showsNest; sprite: "props/plinth" }
     Art { y: 236; width: 400; height: 160; visible: root.showsNest; sprite: "rewards/nest-back" }
     Art {
         id: whole

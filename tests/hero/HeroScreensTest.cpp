@@ -1,0 +1,105 @@
+#include "engine/platform/Prefs.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "hero/barber/Barber.h"
+#include "hero/barber/BarberUI.h"
+#include "hero/builds/BuildSaves.h"
+#include "hero/firstpick/FirstBuildPickUI.h"
+#include "hero/menu/CharacterUI.h"
+#include "hero/skills/SkillShards.h"
+#include "hero/skills/Skills.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/player/PlayerData.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+class HeroScreensTest : public SessionScreenTest {
+protected:
+    void EnterMenu(const Json& account = VeteranAccount()) {
+        LogInWithAllManagers(account);
+        Scenes::Load("MainMenu");
+        Drive("until scene MainMenu");
+    }
+
+    void ShowSkill(int id) {
+        Find<CharacterUI>()->OpenShowSkillClick(id);
+        Drive("until selectSkill\nwait 1");
+    }
+
+    static Json NewPlayer() { return {{"UserData", {{"terms_accepted", "True"}}}}; }
+    static int LockedSkill() { return Find<Skills>()->GetRandomLockedSkill({Rarity::Epic})->ID; }
+};
+
+TEST_F(HeroScreensTest, TheTutorialsKeepTheMenuShutAndTheFirstSkillsSelected) {
+    EnterMenu(NewPlayer());
+    Drive("tap heroButton\ntap \"Complete tutorials\"");
+    ShowSkill(2);
+    Drive("tap selectSkill\ntap \"Complete tutorials\"\ntap resetSkills\ntap \"Complete tutorials\"");
+    EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(74, 55, 2, 40));
+}
+
+TEST_F(HeroScreensTest, TheSlotsHoldSevenSkillsInTheOrderShown) {
+    EnterMenu();
+    ShowSkill(9);
+    Drive("tap selectSkill\ntap skill7\ntap selectSkill\ntap \"All slots are in use!\"");
+    Drive("tap skillSlot1\ntap \"Deactivate\"\ntap skill7\ntap \"Activate\"\nwait 1\ndrag skillSlot0 skillSlot6\nwait 1");
+    EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(9, 7, 2, 40, 6, 59, 74));
+    Drive("tap resetSkills\nuntil gone resetSkills\nback\nuntil heroButton");
+    EXPECT_EQ(Stored()["ReadOnlyData"]["active_skills"], "");
+}
+
+TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
+    Json account = VeteranAccount();
+    account["Currencies"]["SH"] = 149;
+    EnterMenu(account);
+    const int id = LockedSkill();
+    ShowSkill(id);
+    Drive("tap selectSkill\ntap buySkill\ntap \"Not enough shards\"");
+    Find<SkillShards>()->AddShards(1, false);
+    Drive("tap buySkill\nuntil \"Not enough shards\"\nuntil buySkill");
+    EXPECT_TRUE(Find<Skills>()->IsLocked(id));
+    EXPECT_EQ(Stored()["Currencies"]["SH"], 149);
+
+    Find<BackendAPI>()->EndSession();
+    Drive("tap buySkill\nwait 1");
+    EXPECT_TRUE(Find<ProcessPanelUI>()->IsActive());
+    Find<BackendAPI>()->OnSessionRefused.Raise();
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
+}
+
+TEST_F(HeroScreensTest, ABuildNeedsANameOfItsOwnAndIsDeletedByALongPress) {
+    EnterMenu();
+    Find<BuildSaves>()->CreateSave(5, "Save_1");
+    Drive("tap heroButton\ntap builds\ntap buildSlot1\ntap saveBuild\nuntil invalidName\ntap close\ntap buildSlot2\nuntil saveBuild");
+    EXPECT_FALSE(Sees("invalidName"));
+    Drive("tap close\nhold buildSlot5\ntap \"Yes\"\nuntil gone \"Save_1\"");
+    EXPECT_FALSE(Find<BuildSaves>()->GetSave(1) || Find<BuildSaves>()->GetSave(5));
+}
+
+TEST_F(HeroScreensTest, TheBarberKeepsTheOldLookUntilItIsConfirmedAndTheNameAccepted) {
+    EnterMenu(NewPlayer());
+    Find<BarberUI>()->Open(true);
+    Drive("tap nextFace\nback\nuntil heroButton");
+    Find<BarberUI>()->OpenWithNameModule();
+    Drive("tap previousSkin\ntap nameInput\ntype <\ntap confirmLook\nuntil \"Invalid name\"\nback");
+    Drive("tap nameInput\ntype b>\ntap confirmLook\nuntil toast\ntap toast");
+    EXPECT_EQ(Find<Barber>()->CurrentVisuals.ToData(), CharacterVisualsData{});
+
+    Drive("tap nameInput\ntype Wren\ntap confirmLook\nuntil heroButton");
+    Relaunch();
+    EXPECT_EQ(Find<PlayerData>()->PlayerName(), "Wren");
+    EXPECT_EQ(Find<Barber>()->CurrentVisuals.ToData(), (CharacterVisualsData{0, 0, 5}));
+}
+
+TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
+    EnterMenu(NewPlayer());
+    Find<FirstBuildPickUI>()->ForceOpenFirstPickPanel();
+    Drive("tap pickWarrior\nuntil \"Starting skills [Warrior]\"\ntap cancelClass\ntap pickArcher\ntap confirmClass\nuntil heroButton");
+    EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
+    EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(74, 55, 2, 40));
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "contract/rewards/LootData.h"
+#include "contract/rewards/SealedRewards.h"
+#include "hero/skills/Skills.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "rewards/currency/Tickets.h"
+#include "rewards/eggs/Eggs.h"
+#include "rewards/energy/GameEnergy.h"
+#include "rewards/loot/LootTables.h"
+#include "rewards/loot/LootUtility.h"
+#include "rewards/obtainables/ContainerItems.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableHelper.h"
+#include "rewards/obtainables/ObtainableItems.h"
+#include "session/login/BackendAuthentication.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+Obtainables Rewards(std::initializer_list<const char*> names) {
+    Obtainables rewards;
+    for (const char* name : names)
+        rewards.push_back(ObtainableCatalog::Instance().Find(name));
+    return rewards;
+}
+
+std::vector<std::string> Names(const Obtainables& rewards) {
+    std::vector<std::string> names;
+    for (const Obtainable& reward : rewards)
+        names.push_back(reward->GetName());
+    return names;
+}
+
+using ObtainablesTest = SessionTest;
+
+TEST_F(ObtainablesTest, MergingStacksLikeRewardsKindByKindAndLeavesTheAssetsAlone) {
+    Obtainables rewards = Rewards({"upgrade-kit", "ticket", "gold-10", "chest-wood", "gems-5", "gold-25", "tickets-2",
+                                   "chests-wood-3", "upgrade-kit", "stray-shards", "stray-shards"});
+    for (const Rarity rarity : {Rarity::Common, Rarity::Epic, Rarity::Common})
+        rewards.push_back(ObtainableEggItem::Make(Eggs::GetEggType(rarity)));
+    EXPECT_THAT(Names(ObtainableHelper::MergeItems(rewards)),
+                ElementsAre("35 gold", "5 gems", "2 Speckled Eggs", "Gilded Egg", "3 tickets", "4 Wooden Chests",
+                            "14 skill shards", "Upgrade Kit", "Upgrade Kit"));
+    EXPECT_EQ(rewards[2]->GetAmount(), 10);
+}
+
+TEST_F(ObtainablesTest, ContentCannotNameWhatIsMissingOrWouldBeLost) {
+    for (const char* name : {"gold-7", "skill:9999", "skill:x", "avatar:100", "wearable:1", "pet-shards-rare-3"})
+        EXPECT_THROW(ObtainableCatalog::Read(ContentNode::Parse(Json(name).dump(), "test")), ContentError) << name;
+}
+
+TEST_F(ObtainablesTest, ABundleOfSkillsStrikesOutWhatIsOwnedAndSellsOutWithTheLast) {
+    LogInWithAllManagers(Json::object());
+    ObtainableBundleItem bundle;
+    bundle.Items = Rewards({"skill:2", "skill:17"});
+    EXPECT_THAT(bundle.GetInfoDescription(), testing::MatchesRegex("Contains <color=.*><s>.*</s></color>, .*<u>.*</u></color>"));
+    EXPECT_TRUE(bundle.IsAvailable());
+    bundle.Obtain();
+    EXPECT_FALSE(bundle.IsAvailable());
+    EXPECT_FALSE(bundle.Items[1]->Obtain());
+}
+
+TEST_F(ObtainablesTest, EveryLootRowNamesARewardThatExists) {
+    LogInWithAllManagers();
+    const LootData loot = Json::parse(Find<BackendAuthentication>()->Info().FindTitleData("loot_tables_3").value());
+    for (const ModeLootData& mode : loot.Data) {
+        for (const LootTable& table : mode.LootTables)
+            EXPECT_EQ(Find<LootTables>()->GetLootTableItems(mode.Mode, table.Id).size(), table.Items.size()) << table.Id;
+    }
+}
+
+TEST_F(ObtainablesTest, ARollKeepsTheFirstRewardsThatThePlayerCanUse) {
+    LogInWithAllManagers(Json::object());
+    const Obtainables rolled =
+        Rewards({"skill:2", "wearable:1001", "wearable:1002", "iron-3", "chest-wood", "egg-common", "gold-10"});
+    EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 4, 1), ElementsAre(rolled[1], rolled[3], rolled[4], rolled[5]));
+    EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 1, -3), ElementsAre(rolled[3]));
+}
+
+TEST_F(ObtainablesTest, WithoutLootTablesEveryQueryIsEmpty) {
+    const LootTables tables;
+    EXPECT_TRUE(tables.GetLootTableItems("Adventure", "Dodezi_1").empty());
+    EXPECT_EQ(tables.GetRateMultiplier(2), 1);
+    EXPECT_EQ(tables.GetLootChance({.Chance = 0.5f}, 0), -1);
+}
+
+TEST(LootChanceTest, ChancesFollowDifficultyLuckAndProgression) {
+    const LootData loot{{{"Tower", 0.01}}, {{1, 2}}};
+    const LootTableItem row{.Chance = 0.1f, .Min = 5, .Max = 20};
+    EXPECT_NEAR(loot.GetChance(row, 1, {.MagicFind = 2000, .IsMember = true}), 0.7, 1e-6);
+    EXPECT_NEAR(loot.GetChance(row, 0, {.MagicFind = -500}, "Tower", 9), 0.14, 1e-6);
+    EXPECT_NEAR(loot.GetChance({.Chance = 0.1f}, 0, {}, "Tower", 0), 0.11, 1e-6);
+    EXPECT_EQ(loot.GetChance({.Chance = 0.6f}, 1, {}), 1);
+    for (const int outside : {4, 21})
+        EXPECT_EQ(loot.GetChance(row, 0, {}, "Tower", outside), -1);
+    EXPECT_EQ(loot.GetChance({}, 0, {.IsMember = true}), -1);
+    EXPECT_EQ(loot.GetChance(row, 0, {}, "Raid", 9), -1);
+}
+
+TEST(LootChanceTest, ChancesAreWrittenInTheirColours) {
+    for (const auto& [chance, text] : {std::pair{0.004, "<color=#C34B4B>.4%"}, {0.125, "<color=orange>12.5%"},
+                                       {0.3, "<color=#A6A6A6>30%"}, {0.5, "<color=#0096B3>50%"}, {1, "<color=#53BC62>100%"}})
+        EXPECT_EQ(LootUtility::GetLootChanceString(chance), std::string("Loot Rate: ") + text + "</color>");
+    EXPECT_EQ(LootUtility::GetRarityString({{Rarity::Epic, 0.1f}, {Rarity::Common, 0.5f}, {Rarity::Rare, 0.3f}}),
+              "<color=#A6A6A6>Common:</color> 60%\n<color=#0096B3>Rare:</color> 30%\n<color=purple>Epic:</color> 10%");
+}
+
+using BalancesTest = SessionTest;
+
+TEST_F(BalancesTest, APriceIsPaidWholeOrNotAtAll) {
+    using enum CurrencyType;
+    LogInWithAllManagers({{"Currencies", {{"SC", 100}, {"HC", 5}}}});
+    const Ref<PlayerCurrency> purse = Find<PlayerCurrency>();
+    EXPECT_FALSE(purse->Decrease(101, Soft, true));
+    EXPECT_FALSE(purse->Decrease({{Soft, 50}, {Hard, 6}}));
+    EXPECT_FALSE(purse->Decrease({{Soft, 60}, {Soft, 60}}));
+    EXPECT_TRUE(purse->Decrease({{Soft, 100}, {Hard, 2}}));
+    EXPECT_EQ(purse->GetAmount(Soft), 0);
+    EXPECT_EQ(Stored()["Currencies"]["HC"], 3);
+}
+
+TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {
+    LogInWithAllManagers({{"Currencies", {{"EN", 3}}}, {"ReadOnlyData", {{"tickets", 2}}}});
+    Find<Tickets>()->UseTickets(3);
+    Find<GameEnergy>()->SubtractEnergy(5);
+    EXPECT_EQ(Find<Tickets>()->CurrentTickets, 0);
+    EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, 0);
+    EXPECT_EQ(Stored()["ReadOnlyData"]["tickets"], "0");
+
+    Time::ShiftWallClock(std::chrono::hours(24));
+    WaitSeconds(GameEnergy::RechargeInterval + 1);
+    EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, Find<GameEnergy>()->MaxRechargeEnergy);
+}
+
+} // namespace

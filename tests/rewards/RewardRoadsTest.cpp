@@ -1,0 +1,177 @@
+#include "drive/Holdings.h"
+#include "hero/skills/Skills.h"
+#include "items/model/WearableItems.h"
+#include "liveops/store/ItemPurchaser.h"
+#include "liveops/store/StoreItemsData.h"
+#include "rewards/chests/Chest.h"
+#include "rewards/chests/Chests.h"
+#include "rewards/eggs/Eggs.h"
+#include "rewards/obtainables/ContainerItems.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableHelper.h"
+#include "rewards/obtainables/ObtainableItems.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+#include "support/SessionTest.h"
+
+#include <set>
+
+namespace {
+
+using Json = nlohmann::json;
+
+Obtainable Reward(std::string_view name) {
+    return ObtainableCatalog::Instance().Find(name);
+}
+
+/// Whatever road a reward takes, the next login must show what the game showed.
+class RewardRoadsTest : public SessionScreenTest, public Tracked {
+protected:
+    Json Holdings() { return DriveHolding::ReadAll(GetDriver()); }
+
+    void ExpectTheSameAfterRelaunch() {
+        SaveEverything();
+        const Json shown = Holdings();
+        Relaunch();
+        EXPECT_EQ(Json::diff(shown, Holdings()), Json::array());
+    }
+
+    template <typename Result, typename Ask>
+    Result Await(Ask ask) {
+        std::optional<Result> result;
+        ask(Callback<const Result&>(this, [&](const Result& answer) { result = answer; }));
+        Find<BackendAPI>()->Hurry();
+        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+        return result.value();
+    }
+
+    Obtainables Open(int chestId, int amount) {
+        return Await<Obtainables>([=](auto done) { Find<Chests>()->OpenChests(*Chests::GetChestType(chestId), amount, done); });
+    }
+
+    HatchResult Hatch(Rarity kind, int amount) {
+        return Await<HatchResult>([=](auto done) { Find<Eggs>()->HatchEggs(Eggs::GetEggType(kind), amount, done); });
+    }
+
+    PurchaseResult Buy(std::string_view name) {
+        return Await<PurchaseResult>([&](auto done) {
+            Find<ItemPurchaser>()->TryPurchaseItem(
+                Find<ObtainableItems>()->GetItem(Reward(name)->Id, false),
+                {this, [done](PurchaseResult result, const Obtainable&) { done(result); }});
+        });
+    }
+};
+
+TEST_F(RewardRoadsTest, EveryKindThatTheGameGrantsChangesTheHoldingsAndIsStoredOnce) {
+    LogInWithAllManagers(Json::object());
+    std::set<ObtainableKind> kinds;
+    for (const char* name : {"starter-bundle", "chests-wood-3", "gold-100", "eggs-rare-3", "energy-refill", "inventory-slots",
+                             "membership", "iron-5", "recipe:3", "shards-for-epic-skill", "stray-shards", "skill:17",
+                             "skill-shards-5", "tickets-2", "upgrade-kit", "wearable:1001", "avatar:20", "companion:2"}) {
+        const Json before = Holdings();
+        ObtainableHelper::ObtainItems({Reward(name), nullptr, Reward(name)});
+        EXPECT_NE(Holdings(), before) << name;
+        kinds.insert(Reward(name)->GetKind());
+    }
+    EXPECT_EQ(kinds.size(), EnumValues<ObtainableKind>().size() - 1) << "all but pet shards";
+    EXPECT_EQ(Holdings()["gold"], 2200);
+    EXPECT_EQ(Holdings()["energy"], 240);
+    EXPECT_EQ(Holdings()["companions"].size(), 1);
+    ExpectTheSameAfterRelaunch();
+}
+
+TEST_F(RewardRoadsTest, EveryStackRewardOfEveryChestIsStoredOnce) {
+    Json account;
+    for (const auto& chest : ObtainableCatalog::Instance().AllChests())
+        account["ReadOnlyData"]["chest_" + std::to_string(chest->ID)] = 40;
+    LogInWithAllManagers(account);
+
+    std::set<ObtainableKind> seen;
+    for (const auto& chest : ObtainableCatalog::Instance().AllChests()) {
+        for (int batch = 0; batch < 8; ++batch) {
+            for (const Obtainable& reward : Open(chest->ID, 5))
+                seen.insert(reward->GetKind());
+        }
+        for (const Obtainable& reward : chest->StackRewards)
+            EXPECT_THAT(seen, testing::Contains(reward->GetKind()));
+    }
+    using enum ObtainableKind;
+    EXPECT_THAT(seen, testing::IsSupersetOf({Skill, Recipe, Wearable, Companion, Chest, PetShard}));
+    ExpectTheSameAfterRelaunch();
+}
+
+TEST_F(RewardRoadsTest, EggsGivePetsUntilNoneIsLeftAndThenShards) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"egg_rare", 300}}}});
+    EXPECT_EQ(Hatch(Rarity::Rare, 1).NewPets.size(), 1) << "the first egg holds a pet";
+    for (int batch = 0; batch < 29; ++batch)
+        Hatch(Rarity::Rare, 10);
+    const HatchResult last = Hatch(Rarity::Rare, 9);
+    EXPECT_TRUE(last.NewPets.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(last.Shards, {}, &ObtainableItem::GetRarity));
+    EXPECT_EQ(Find<Eggs>()->GetTotalEggs(), 0);
+    ExpectTheSameAfterRelaunch();
+}
+
+TEST_F(RewardRoadsTest, OpeningMoreThanIsOwnedIsRefusedAndLosesNothing) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_1", 2}, {"egg_common", 1}}}});
+    const Json before = Holdings();
+    EXPECT_TRUE(Open(1, 3).empty());
+    EXPECT_TRUE(Open(2, 1).empty());
+    const HatchResult hatched = Hatch(Rarity::Common, 2);
+    EXPECT_TRUE(hatched.NewPets.empty() && hatched.Shards.empty());
+    EXPECT_EQ(Holdings(), before);
+    ExpectTheSameAfterRelaunch();
+}
+
+TEST_F(RewardRoadsTest, AnItemChestWithNothingToGivePaysItsPriceBack) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_5", 2}}}});
+    Obtainables everything;
+    for (const WearableItem& item : Find<WearableItems>()->GetAll())
+        everything.push_back(AsReward(item));
+    ObtainableHelper::ObtainItems(everything);
+
+    const Obtainables refund = Open(5, 2);
+    ASSERT_EQ(refund.size(), 1);
+    EXPECT_EQ(refund[0]->GetAmount(), 2 * Reward("chest-armoury")->Price);
+    EXPECT_EQ(Holdings()["gems"], refund[0]->GetAmount());
+    ExpectTheSameAfterRelaunch();
+}
+
+TEST_F(RewardRoadsTest, PurchasesAreChargedAndStoredOnceOrRefusedWhole) {
+    LogInWithAllManagers({{"Currencies", {{"HC", 80}}}});
+    EXPECT_EQ(Buy("gold-pouch"), PurchaseResult::Success);
+    EXPECT_EQ(Buy("chest-silver"), PurchaseResult::Success);
+    EXPECT_EQ(Buy("egg-common"), PurchaseResult::FailNoCurrency);
+    EXPECT_EQ(Holdings()["gems"], 10);
+    EXPECT_EQ(Holdings()["gold"], 1500);
+    ExpectTheSameAfterRelaunch();
+}
+
+TEST_F(RewardRoadsTest, EveryProductForMoneyIsStoredOnceAndASinglePurchaseSellsOut) {
+    LogInWithAllManagers(Json::object());
+    for (const Obtainable& product : ObtainableCatalog::Instance().Items()) {
+        if (product->GetProductId().empty())
+            continue;
+        Find<BackendAPI>()->Call("redeemProduct", {{"ProductId", product->GetProductId()}});
+        ObtainableHelper::ObtainFrom(RewardRoad::MoneyPurchase, *product);
+    }
+    ExpectTheSameAfterRelaunch();
+
+    const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
+    const size_t windows = Find<StoreItemsData>()->DisplayItemsMap.size();
+    login->OnAuthenticated.Raise(login->Info());
+    EXPECT_EQ(Find<StoreItemsData>()->DisplayItemsMap.size(), windows);
+    EXPECT_THAT(Find<StoreItemsData>()->BoughtItems, testing::ElementsAre(Reward("starter-bundle")->Id));
+    EXPECT_TRUE(Find<StoreItemsData>()->IsSoldOut(*Find<ObtainableItems>()->GetRealItem("starter_bundle")));
+}
+
+TEST_F(RewardRoadsTest, CountsOfAnOlderAccountAreMovedOnce) {
+    LogInWithAllManagers({{"UserData", {{"tickets", "4"}, {"chest_2", "3"}, {"chest_3", "many"}, {"egg_rare", "2"}}}});
+    EXPECT_EQ(Holdings()["tickets"], 4);
+    EXPECT_EQ(Holdings()["chests"], (Json{{"2", 3}}));
+    EXPECT_EQ(Stored()["ReadOnlyData"]["egg_rare"], "2");
+    ExpectTheSameAfterRelaunch();
+    ExpectTheSameAfterRelaunch();
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "drive/Holdings.h"
+#include "match/finish/MatchFinish.h"
+#include "items/inventory/Inventory.h"
+#include "rewards/chests/Chest.h"
+#include "rewards/chests/Chests.h"
+#include "rewards/eggs/Eggs.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/presentation/ObtainItemUI.h"
+#include "session/gateway/BackendAPI.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Obtainable Reward(std::string_view name) {
+    return ObtainableCatalog::Instance().Find(name);
+}
+
+class RewardScreensTest : public BattleScreenTest {
+protected:
+    void EnterMenu(const Json& records = Json::object()) {
+        LogInWithAllManagers({{"UserData", {{"terms_accepted", "True"}}}, {"ReadOnlyData", records}});
+        Scenes::Load("MainMenu");
+        Drive("until scene MainMenu");
+    }
+
+    Json Holdings() { return DriveHolding::ReadAll(GetDriver()); }
+};
+
+TEST_F(RewardScreensTest, OfSeveralRewardsEachWaitsForATapButTheLast) {
+    EnterMenu();
+    Find<ObtainItemUI>()->ShowObtained({Reward("gold-10"), Reward("ticket")});
+    Find<ObtainItemUI>()->ShowObtained(Obtainables{});
+    Drive("wait 5\ntap \"10 gold\"\nuntil \"Ticket\"\nwait 3");
+    EXPECT_FALSE(Find<ObtainItemUI>()->IsRunning());
+}
+
+TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {
+    EnterMenu({{"chest_5", 1}, {"egg_common", 3}});
+    Drive("tap chestsButton\nuntil openChest");
+    EXPECT_FALSE(Sees("openChests"));
+    Drive("tap openChest\nuntil continue\ntap continue\ntap eggsButton\ntap \"Hatch 3 eggs\"\nuntil continue\ntap continue");
+    Drive("until heroButton");
+    EXPECT_FALSE(Sees("chestsButton") || Sees("eggsButton"));
+}
+
+TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {
+    EnterMenu();
+    // The game believes in a chest and an egg that the server has never heard of.
+    Find<Chests>()->AddChests(*Chests::GetChestType(1), 1, false);
+    Find<Chests>()->OnChestsUpdated.Raise();
+    Find<Eggs>()->AddEggs(Eggs::GetEggType(Rarity::Common), 1, false);
+    Drive("tap chestsButton\ntap openChest\nuntil gone back\nuntil openChest\ntap back");
+    Drive("tap eggsButton\ntap hatch\nuntil gone back\nuntil hatch\ntap back\nuntil heroButton");
+}
+
+TEST_F(RewardScreensTest, ARefusedSessionEndsTheWait) {
+    EnterMenu({{"chest_1", 1}, {"egg_common", 1}});
+    SaveEverything();
+    Find<BackendAPI>()->EndSession();
+    for (const char* opening : {"tap chestsButton\ntap openChest\nwait 5", "tap eggsButton\ntap hatch\nwait 5"}) {
+        Drive(opening);
+        EXPECT_FALSE(Sees("back"));
+        Find<BackendAPI>()->OnSessionRefused.Raise();
+        Drive("tap back");
+    }
+}
+
+TEST_F(RewardScreensTest, EnergyComesFromAVideoOncePerCooldownAndFromAPurchase) {
+    EnterMenu();
+    Drive("tap energyCounter\ntap energyVideo\ntap standInCancel\nuntil \"Show Ad Failed\"");
+    EXPECT_EQ(Holdings()["energy"], 80);
+    Drive("tap energyVideo\nuntil standInAccept\ntap standInAccept\nuntil \"Energy Boost\"\nuntil buyEnergy");
+    EXPECT_FALSE(Sees("energyVideo"));
+    Drive("tap buyEnergy\ntap standInAccept\nuntil obtainedItem\nuntil \"180/80\"");
+    EXPECT_EQ(Stored()["Currencies"]["EN"], 180);
+}
+
+TEST_F(RewardScreensTest, AVideoDoublesTheStacksOfAVictoryOnceAndBringsNoWearableBack) {
+    LogInWithAllManagers();
+    EnterStage(3);
+    AwaitMyTurn();
+    WinMatch();
+    Find<MatchFinish>()->MatchRewards = {Reward("gold-100"), Reward("egg-rare"), Reward("wearable:1020")};
+    const Json before = Holdings();
+    Drive("until doubleRewards\ntap doubleRewards\nuntil standInAccept\ntap standInAccept\nuntil \"Rewards doubled\"");
+    EXPECT_FALSE(Sees("doubleRewards"));
+    Relaunch();
+    EXPECT_EQ(Holdings()["gold"], before["gold"].get<int>() + 100);
+    EXPECT_EQ(Holdings()["eggs"]["rare"], before["eggs"]["rare"].get<int>() + 1);
+    EXPECT_EQ(Holdings()["items"], before["items"]);
+}
+
+} // namespace

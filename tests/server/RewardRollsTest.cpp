@@ -1,0 +1,90 @@
+#include "contract/rewards/LootData.h"
+#include "contract/rewards/SealedRewards.h"
+#include "support/ServerFixture.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRolls = 2000;
+
+class RewardRollsTest : public ServerFixture {
+protected:
+    Json TitleData(const std::string& key) {
+        return Json::parse(Call("getTitleData", {{"Keys", {key}}})["Data"][key].get<std::string>());
+    }
+
+    std::vector<LootTableItem> Roll(const std::string& table, int difficulty, int magicFind, int progression) {
+        const Json request = {{"Mode", "Adventure"},    {"TableId", table},          {"Difficulty", difficulty},
+                              {"MagicFind", magicFind}, {"Progression", progression}};
+        return Call("rollLoot2", {{"request", request.dump()}}).get<LootRollResult>().Rewards;
+    }
+
+    /// Within four standard deviations.
+    static void ExpectShare(int hits, int trials, double chance) {
+        EXPECT_NEAR(hits, trials * chance, 4 * std::sqrt(trials * chance * (1 - chance)));
+    }
+};
+
+TEST_F(RewardRollsTest, LootDropsAtTheChancesShownAndGrantsNothing) {
+    Prepare({{"ReadOnlyData", {{"member", "true"}}}});
+    const Json before = Holdings();
+    const LootData loot = TitleData("loot_tables_3");
+    const LootTable& table = loot.FindMode("Adventure")->LootTables.at(1);
+
+    std::map<Json, int> drops;
+    for (int roll = 0; roll < kRolls; ++roll) {
+        for (const LootTableItem& row : Roll(table.Id, 1, 700, 5))
+            ++drops[row];
+    }
+    for (const LootTableItem& row : table.Items)
+        ExpectShare(drops[row], kRolls, std::max(0.0, loot.GetChance(row, 1, {700, true}, "Adventure", 5)));
+    EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(RewardRollsTest, PromisedCollectablesLeadTheAnswerAndAnUnknownTableDropsNothing) {
+    const std::vector<LootTableItem> rows = Roll("Dodezi_1", 0, 10000, 3);
+    ASSERT_GT(rows.size(), 4);
+    EXPECT_EQ(rows.front().CatalogClass, "Companion");
+    EXPECT_FALSE(rows.back().IsWearable);
+    EXPECT_TRUE(Roll("Nowhere", 0, 0, -1).empty());
+}
+
+TEST_F(RewardRollsTest, ChestsAndEggsDrawTheRaritiesShown) {
+    Prepare({{"ReadOnlyData", {{"chest_2", kRolls}, {"egg_rare", kRolls}}}});
+    const std::string noPets = R"({"Data":[]})";
+    std::map<Rarity, int> fromChests;
+    std::map<Rarity, int> fromEggs;
+    for (int batch = 0; batch < kRolls / 5; ++batch) {
+        for (const Rarity rarity : Call("openChests2", {{"chestId", 2}, {"amount", 5}}).get<OpenChestsResult>().Rarities)
+            ++fromChests[rarity];
+        const Json eggs = {{"eggId", "rare"}, {"amount", 5}, {"petsLockedData", noPets}, {"petsUnlockedData", noPets}};
+        for (const OpenEggsResultItem& reward : Call("openEggs2", eggs).get<OpenEggsResult>().Rewards)
+            ++fromEggs[reward.Rarity];
+    }
+    for (const LootRarity& shown : GetEffectiveRarities(TitleData("chest_2")["CategoryRarities"]))
+        ExpectShare(fromChests[shown.Rarity], kRolls, shown.Chance);
+    for (const LootRarity& shown : GetEffectiveRarities(TitleData("egg_rare")["CategoryRarities"]))
+        ExpectShare(fromEggs[shown.Rarity], kRolls, shown.Chance);
+}
+
+TEST_F(RewardRollsTest, NonsenseAndRepeatedMigrationsChangeNothing) {
+    Prepare({{"Currencies", {{"SH", 24}}}, {"ReadOnlyData", {{"chest_1", 9}, {"tickets", 1}}}});
+    const Json before = Holdings();
+    const std::pair<const char*, Json> refused[] = {
+        {"openChests2", {{"chestId", 1}, {"amount", 6}}},
+        {"openChests2", {{"chestId", 1}, {"amount", -1}}},
+        {"openChests2", {{"chestId", 99}, {"amount", 1}}},
+        {"addChests2", {{"chests", R"({"Data":[{"Id":1,"Value":1},{"Id":1,"Value":-5}]})"}, {"initial", false}}},
+        {"addEggs2", {{"eggs", R"({"Data":[{"Id":"dragon","Value":1}]})"}, {"initial", false}}},
+        {"updateTickets", {{"amount", -3}, {"add", false}, {"initial", false}}},
+        {"purchaseSkill", {{"rarity", 4}}},
+    };
+    for (const auto& [function, arguments] : refused)
+        EXPECT_NE(ErrorOf(function, arguments), BackendErrorCode::None) << arguments;
+    EXPECT_EQ(Call("purchaseSkill", {{"rarity", 0}})["success"], false);
+    Call("updateTickets", {{"amount", 4}, {"add", true}, {"initial", true}});
+    EXPECT_EQ(Holdings(), before);
+}
+
+} // namespace
