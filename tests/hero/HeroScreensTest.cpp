@@ -9,6 +9,7 @@
 #include "hero/skills/Skills.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/player/PlayerData.h"
+#include "skills/ScriptableSkill.h"
 #include "support/SessionTest.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "drive/Holdings.h"
+#include "foundation/popups/ProcessPanelUI.h"
 #include "match/finish/MatchFinish.h"
-#include "items/inventory/Inventory.h"
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/Chests.h"
-#include "rewards/eggs/Eggs.h"
+#include "rewards/eggs/EggHatchUI.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "session/gateway/BackendAPI.h"
@@ -59,12 +59,14 @@ TEST_F(RewardScreensTest, ARefusedSessionEndsTheWait) {
     EnterMenu({{"chest_1", 1}, {"egg_common", 1}});
     SaveEverything();
     Find<BackendAPI>()->EndSession();
-    for (const char* opening : {"tap chestsButton\ntap openChest\nwait 5", "tap eggsButton\ntap hatch\nwait 5"}) {
-        Drive(opening);
-        EXPECT_FALSE(Sees("back"));
-        Find<BackendAPI>()->OnSessionRefused.Raise();
-        Drive("tap back");
-    }
+    Drive("tap chestsButton\ntap openChest\nwait 5");
+    Find<EggHatchUI>()->OpenPanelClick(true);
+    Drive("tap hatch\nwait 5");
+    EXPECT_FALSE(ui::Locate("back") || ui::Locate("openChest") || ui::Locate("hatch"));
+
+    Find<BackendAPI>()->OnSessionRefused.Raise();
+    EXPECT_TRUE(ui::Locate("back") && ui::Locate("openChest") && ui::Locate("hatch"));
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
 }
 
 TEST_F(RewardScreensTest, EnergyComesFromAVideoOncePerCooldownAndFromAPurchase) {

@@ -1,5 +1,4 @@
 import QtQuick
-import engine.kit
 import hero.builds
 
 // The hero and their pet, between the slots of the hero menu.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
@@ -8,7 +9,9 @@ Dialog {
     panelHeight: 540
 
     ScrollGrid {
+        id: grid
         objectName: "rarityInfoItems"
+
         anchors.fill: parent
         cellWidth: width / 4
         cellHeight: 218
@@ -17,7 +20,7 @@ Dialog {
 
             required property var row
 
-            width: GridView.view.cellWidth
+            width: grid.cellWidth
             height: 218
 
             Well { anchors { fill: parent; margins: 5 } }

@@ -68,7 +68,7 @@ Page {
             description: root.kind.description ?? ""
             odds: root.kind.odds ?? ""
         }
-        Label { anchors { centerIn: parent; verticalCenterOffset: 150 } text: "Press to Hatch"; size: Theme.fontHeading; outline: 3 }
+        Label { anchors { centerIn: parent; verticalCenterOffset: -272 } text: "Press to Hatch"; size: Theme.fontHeading; outline: 3 }
     }
     Row {
         anchors { centerIn: parent; verticalCenterOffset: 216 }
