@@ -14,6 +14,7 @@
 #include "match/finish/MatchFinish.h"
 #include "rewards/obtainables/UnlockItems.h"
 #include "skills/ScriptableSkill.h"
+#include "tutorial/menu/MainMenuTutorials.h"
 
 void EquipItemUI::OnCreate() {
     m_Equip.OnClicked.Subscribe(this, &EquipItemUI::EquipClick);
@@ -66,6 +67,10 @@ void EquipItemUI::Show(const CompanionData& companion) {
 }
 
 void EquipItemUI::Show(const ScriptableSkill& skill) {
+    if (!MainMenuTutorials::IsSkillTutorialDone()) {
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertCompleteTutorials);
+        return;
+    }
     m_SkillCard.SetData(skill);
 
     const Ref<Skills> skills = Find<Skills>();
