@@ -23,6 +23,7 @@
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 
+#include <ctime>
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
@@ -123,13 +124,13 @@ private:
         });
     }
 
-    /// A turn is timed whole, with its casts and its idle frames, which bounds the AI's thinking from above.
+    /// The processor time of a whole turn, with its casts and idle frames, bounds the AI's thinking from above.
     void Watch(Engine& engine, MatchState& match, uint64_t seed) {
         double turnBegan = Time::RealNow();
-        Clock::time_point turnBeganAt = Clock::now();
+        std::clock_t turnBeganAt = std::clock();
         match.OnTurnChanged.Subscribe(this, [&](int turnId) {
-            const Clock::duration spent = Clock::now() - std::exchange(turnBeganAt, Clock::now());
-            m_TurnMilliseconds.push_back(std::chrono::duration<double, std::milli>(spent).count());
+            const std::clock_t now = std::clock();
+            m_TurnMilliseconds.push_back(1000.0 * (now - std::exchange(turnBeganAt, now)) / CLOCKS_PER_SEC);
             turnBegan = Time::RealNow();
             Digest(turnId);
             for (const Ref<IEntity>& entity : match.GetAliveEntities())

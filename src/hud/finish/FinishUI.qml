@@ -103,11 +103,11 @@ Item {
 
                         width: 128
                         height: 144
-                        scale: 0
 
                         SequentialAnimation on scale {
+                            PropertyAction { value: 0 }
                             PauseAnimation { duration: 110 * Math.max(0, cell.index) }
-                            NumberAnimation { to: 1; duration: 320; easing.type: Easing.OutBack; easing.overshoot: 2.5 }
+                            NumberAnimation { from: 0; to: 1; duration: 320; easing.type: Easing.OutBack; easing.overshoot: 2.5 }
                         }
                         LootItemUI {
                             objectName: cell.row.widget

@@ -10,13 +10,12 @@ void MatchActionLogsUI::OnCreate() {
         if (m_View.IsVisible())
             m_List.SetRows(m_Lines);
     });
-    Find<MatchButtons>()->Add({"matchLog", "Log", "glyph/scroll-unfurled", {this, [this] { OpenClick(true); }}});
-    m_Close.OnClicked.Subscribe(this, [this] { OpenClick(false); });
+    Find<MatchButtons>()->Add({"matchLog", "Log", "glyph/scroll-unfurled", {this, &MatchActionLogsUI::Open}});
 }
 
-void MatchActionLogsUI::OpenClick(bool open) {
-    m_View.SetVisible(open);
-    if (!open || m_Lines.empty())
+void MatchActionLogsUI::Open() {
+    ShowDialog();
+    if (m_Lines.empty())
         return;
     m_List.SetRows(m_Lines);
     m_List.ScrollTo(static_cast<int>(m_Lines.size()) - 1);

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/ui/Widgets.h"
+#include "foundation/popups/ModalDialog.h"
 
 /// The panel in which the player reads what has happened, line by line.
-class MatchActionLogsUI : public Component {
+class MatchActionLogsUI : public ModalDialog {
 public:
-    void OpenClick(bool open);
+    MatchActionLogsUI() : ModalDialog("hud/log/MatchActionLogsUI.qml") {}
 
 private:
     void OnCreate() override;
+    void Open();
 
     /// Every line of the match, also those that the recorder has dropped.
     std::vector<ui::Props> m_Lines;
-    ui::View m_View{"hud/log/MatchActionLogsUI.qml", ui::Layer::Popup};
     ui::List m_List{m_View, "logLines"};
-    ui::Button m_Close{m_View, "close"};
 };

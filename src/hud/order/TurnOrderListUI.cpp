@@ -77,5 +77,6 @@ void TurnOrderListUI::Redraw() {
             .Set("hp", hitpoints ? hitpoints->GetCurrent() : 0)
             .Set("maxHp", hitpoints ? hitpoints->GetMax() : 1);
     }
+    m_View.Set("waiting", std::ssize(rows) - m_OnTurnIndex - 1);
     m_List.SetRows(rows);
 }

@@ -6,7 +6,7 @@ import engine.kit
 Item {
     id: root
 
-    readonly property int waiting: list.rows.filter(row => row.place > 0).length
+    property int waiting: 0
     // A crowded round overlaps its portraits.
     readonly property real step: Math.min(66, (height - 88 - 62) / Math.max(1, waiting - 1))
 

@@ -65,9 +65,9 @@ Item {
         }
     }
     Panel {
-        x: parent.width - (root.aiming ? width + 12 : width - 40)
+        x: parent.width - (root.aiming ? width + 6 : width - 40)
         y: parent.height - 176 - height
-        width: 204
+        width: 186
         height: note.height + 24
         opacity: root.aiming ? 1 : 0
         visible: opacity > 0
@@ -79,9 +79,9 @@ Item {
 
         Column {
             id: note
-            x: 12
+            x: 10
             y: 12
-            width: parent.width - 24
+            width: parent.width - 20
             spacing: 4
 
             Label { width: parent.width; text: root.aimedName; title: true; size: 24; color: Theme.textGold }

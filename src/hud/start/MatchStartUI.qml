@@ -32,7 +32,7 @@ Item {
         height: left.height
         fighters: root.secondSide
         ramp: "red"
-        onRight: true
+        mirrored: true
     }
     Column {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: left.top; bottomMargin: 22 }
@@ -41,7 +41,7 @@ Item {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text !== ""
-            text: [root.boss ? "Boss battle" : "", root.difficulty].filter(Boolean).join("  ·  ")
+            text: !root.boss ? root.difficulty : root.difficulty ? root.difficulty + " boss battle" : "Boss battle"
             size: Theme.fontHeading
             color: Theme.textBad
             outline: 2

@@ -9,7 +9,7 @@ Item {
     property var fighters: []
     property string ramp: "blue"
     // The band is brightest at the edge that meets the other side, and the portraits look that way.
-    property bool onRight: false
+    property bool mirrored: false
 
     Rectangle {
         anchors { fill: parent; topMargin: -6; bottomMargin: -6 }
@@ -19,14 +19,14 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: root.onRight ? 1 : 0; color: Qt.darker(Theme.ramps[root.ramp][2], 2.2) }
-            GradientStop { position: root.onRight ? 0 : 1; color: Theme.ramps[root.ramp][2] }
+            GradientStop { position: root.mirrored ? 1 : 0; color: Qt.darker(Theme.ramps[root.ramp][2], 2.2) }
+            GradientStop { position: root.mirrored ? 0 : 1; color: Theme.ramps[root.ramp][2] }
         }
     }
     Rectangle { width: parent.width; height: 4; color: Theme.brass }
     Rectangle { y: parent.height - 4; width: parent.width; height: 4; color: Theme.brass }
     Grid {
-        anchors { centerIn: parent; horizontalCenterOffset: root.onRight ? 36 : -36 }
+        anchors { centerIn: parent; horizontalCenterOffset: root.mirrored ? 36 : -36 }
         columns: root.fighters.length > 4 ? Math.ceil(root.fighters.length / 2) : root.fighters.length
         spacing: Theme.gap
         scale: Math.min(1, (root.width - 120) / Math.max(1, width))
@@ -53,7 +53,7 @@ Item {
                         GradientStop { position: 1; color: Theme.ramps[root.ramp][1] }
                     }
 
-                    Art { x: 8; y: 8; width: parent.width - 16; sprite: fighter.modelData.sprite; mirror: root.onRight }
+                    Art { x: 8; y: 8; width: parent.width - 16; sprite: fighter.modelData.sprite; mirror: root.mirrored }
                     Rectangle { anchors { fill: parent; margins: 4 } radius: 12; color: "transparent"; border { width: 4; color: Theme.brass } }
                 }
                 Label {

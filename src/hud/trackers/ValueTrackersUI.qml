@@ -19,13 +19,13 @@ Item {
 
         Label { x: -38; height: parent.height; text: bar.caption; color: Theme.ramps[bar.ramp][0]; outline: 2 }
         Rectangle {
+            id: glare
             anchors.fill: parent
             radius: parent.radius
             color: "white"
             opacity: 0
-
-            NumberAnimation on opacity { id: flash; running: false; from: 0.55; to: 0; duration: 320 }
         }
+        NumberAnimation { id: flash; target: glare; property: "opacity"; from: 0.55; to: 0; duration: 320 }
     }
 
     x: Theme.margin

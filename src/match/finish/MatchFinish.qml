@@ -7,7 +7,7 @@ Item {
     id: root
 
     property bool victory: false
-    property real progress: 0
+    property real progress
 
     anchors.fill: parent
 

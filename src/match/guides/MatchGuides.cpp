@@ -40,10 +40,13 @@ void MatchGuides::OnCreate() {
         StopAllRoutines();
         m_View.Hide();
     });
-    m_Close.OnClicked.Subscribe(this, [this] {
-        if (!m_IsAnimating)
-            Start(HideRoutine());
-    });
+    match.OnBeforeTurnEnds.Subscribe(this, &MatchGuides::HideGuide);
+    m_Close.OnClicked.Subscribe(this, &MatchGuides::HideGuide);
+}
+
+void MatchGuides::HideGuide() {
+    if (m_View.IsVisible() && !m_IsAnimating)
+        Start(HideRoutine());
 }
 
 Routine MatchGuides::ShowGuideRoutine() {

@@ -8,6 +8,7 @@ class MatchGuides : public Component {
 private:
     void OnCreate() override;
     Routine ShowGuideRoutine();
+    void HideGuide();
     Routine HideRoutine();
 
     bool m_IsAnimating = false;

@@ -1,7 +1,7 @@
 import QtQuick
 import engine.kit
 
-// A hint that drops in from the top edge, and stays until it is tapped.
+// A hint that drops in from the top edge, and stays until it is tapped or the turn ends.
 Tappable {
     id: root
     objectName: "closeGuide"
