@@ -30,10 +30,9 @@ std::string CellName(size_t index) {
 } // namespace
 
 void FinishUI::OnCreate() {
-    MatchExitUI* menu = Find<MatchExitUI>().Get();
-    m_Menu.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmExitClick);
-    m_Restart.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmRestartClick);
-    m_Next.OnClicked.Subscribe(menu, &MatchExitUI::ConfirmNextStageClick);
+    m_Menu.OnClicked.Subscribe(this, [this] { LeadOn(&MatchExitUI::ConfirmExitClick); });
+    m_Restart.OnClicked.Subscribe(this, [this] { LeadOn(&MatchExitUI::ConfirmRestartClick); });
+    m_Next.OnClicked.Subscribe(this, [this] { LeadOn(&MatchExitUI::ConfirmNextStageClick); });
     m_Rewards.On("held", this, &FinishUI::OnRewardHeld);
     m_Rewards.On("chosen", this, &FinishUI::OnRewardTapped);
     if (const Ref<ItemDismantlerUI> dismantler = Find<ItemDismantlerUI>())
@@ -47,12 +46,23 @@ void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {
     ShowButtons(win);
     m_View.Show();
     m_Open.Play();
-    Start(PlayOut(win, levelData, std::move(onFinished)));
+    m_OnFinished = std::move(onFinished);
+    Start(PlayOut(win, levelData));
 }
 
-Routine FinishUI::PlayOut(bool win, LevelData levelData, Callback<> onFinished) {
+Routine FinishUI::PlayOut(bool win, LevelData levelData) {
     co_await ShowRoutine(win, levelData);
-    onFinished();
+    ReportFinished();
+}
+
+void FinishUI::ReportFinished() {
+    std::exchange(m_OnFinished, nullptr)();
+}
+
+void FinishUI::LeadOn(void (MatchExitUI::*way)()) {
+    // The achievements hear of the loot even when the player does not wait for the experience bar.
+    ReportFinished();
+    std::invoke(way, *Find<MatchExitUI>());
 }
 
 Routine FinishUI::ShowRoutine(bool, LevelData levelData) {

@@ -5,6 +5,8 @@
 #include "liveops/levels/LevelData.h"
 #include "rewards/obtainables/Obtainable.h"
 
+class MatchExitUI;
+
 /// The result panel: the rewards, the experience bar, and the ways on from here.
 class FinishUI : public Component {
 public:
@@ -35,7 +37,9 @@ private:
         bool IsDoubled = false;
     };
 
-    Routine PlayOut(bool win, LevelData levelData, Callback<> onFinished);
+    Routine PlayOut(bool win, LevelData levelData);
+    void ReportFinished();
+    void LeadOn(void (MatchExitUI::*way)());
     Routine ExperienceSliderRoutine(int currentExp, int goalExp, int level);
     void ShowExperience(int experience, int level);
     void ShowButtons(bool win);
@@ -45,6 +49,7 @@ private:
     void OnRewardTapped(int index);
 
     std::vector<Cell> m_Cells;
+    Callback<> m_OnFinished;
     ui::List m_Rewards{m_View, "rewards"};
     ui::Bar m_LevelSlider{m_View, "experience"};
     ui::Clip m_Open{m_View, "open"};

@@ -7,14 +7,14 @@ Item {
 
     Art {
         x: -width / 2
-        width: 30
+        width: 40
         sprite: "ui/turn-pointer"
 
         SequentialAnimation on y {
             running: root.visible
             loops: Animation.Infinite
-            NumberAnimation { from: -30; to: -38; duration: 450; easing.type: Easing.OutSine }
-            NumberAnimation { to: -30; duration: 450; easing.type: Easing.InSine }
+            NumberAnimation { from: -36; to: -46; duration: 450; easing.type: Easing.OutSine }
+            NumberAnimation { to: -36; duration: 450; easing.type: Easing.InSine }
         }
     }
 }

@@ -4,11 +4,9 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/spawning/EntitiesListener.h"
 #include "match/referee/MatchState.h"
-#include "session/gateway/BackendAPI.h"
 #include "skills/ScriptableSkill.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 void MatchActionLogs::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &MatchActionLogs::OnTurnChanged);
@@ -22,13 +20,6 @@ void MatchActionLogs::AddLog(ActionLog log) {
         m_Logs.pop_front();
     m_Logs.push_back(log);
     OnLogAdded.Raise(log);
-}
-
-void MatchActionLogs::SendLogsBackend() const {
-    nlohmann::json lines = nlohmann::json::array();
-    for (const ActionLog& log : m_Logs)
-        lines.push_back({{"Content", log.Content}});
-    BackendAPI::SendEvent("match_logs", nlohmann::json{{"Logs", lines}}.dump());
 }
 
 void MatchActionLogs::OnTurnChanged() {

@@ -26,8 +26,6 @@ public:
     /// Oldest first.
     const std::deque<ActionLog>& Logs() const { return m_Logs; }
     void AddLog(ActionLog log);
-    /// Sends the whole log as the player event "match_logs".
-    void SendLogsBackend() const;
 
 private:
     void OnCreate() override;

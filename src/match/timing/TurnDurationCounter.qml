@@ -22,7 +22,7 @@ Item {
 
         Glyph { x: -22; y: -5; width: 36; name: "stopwatch" }
     }
-    Label { id: alert; anchors.centerIn: parent; opacity: 0; text: root.alertSeconds; title: true; size: 160; color: Theme.textBad; outline: 6 }
+    Label { id: alert; anchors.centerIn: parent; opacity: 0; text: root.alertSeconds; size: 160; color: Theme.textBad; outline: 6 }
     ParallelAnimation {
         objectName: "alert"
         onStopped: alert.opacity = 0

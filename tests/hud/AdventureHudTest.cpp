@@ -1,0 +1,65 @@
+#include "board/state/HexMapState.h"
+#include "board/tiles/HexDataType.h"
+#include "engine/platform/Prefs.h"
+#include "hud/finish/MatchFinishUI.h"
+#include "items/ores/OreCatalog.h"
+#include "liveops/levels/Levels.h"
+#include "match/ores/MatchOres.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+class AdventureHudTest : public BattleScreenTest, public Tracked {
+protected:
+    void Begin(int stageId) {
+        LogInWithAllManagers();
+        EnterStage(stageId);
+        AwaitMyTurn();
+    }
+
+    static void KillEnemies() {
+        while (const Ref<IEntity> enemy = Match().GetRandomEnemyEntity())
+            Kill(*enemy);
+    }
+};
+
+TEST_F(AdventureHudTest, TheChecklistGoesOnceBothGesturesHaveBeenTried) {
+    constexpr int kWater = 2;
+    Begin(5);
+    Hex& tile = *Find<HexMapState>()->GetPassableHexes().front();
+    Find<HexMapState>()->SetHexType(tile.GetID(), kWater);
+    Drive("until \"any character\"\nhold hex " + tile.GetID());
+    EXPECT_TRUE(Prefs::Has("showHexUI"));
+    EXPECT_FALSE(Prefs::Has("showEntityUI"));
+
+    Drive("hold hex " + Hero().GetHexId() + "\nwait 2\nback\nuntil endTurn");
+    EXPECT_TRUE(Prefs::Has("showEntityUI"));
+    EXPECT_FALSE(Sees("\"any character\""));
+}
+
+TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) {
+    Begin(3);
+    Find<Levels>()->Experience = Levels::GetExperienceToLevel(2) - 1;
+    const Ore& ore = OreCatalog::Instance().All().front();
+    const std::string yield = fmt::format("\"+{}\"", ore.OresPerHit);
+    Find<MatchOres>()->MineOre(Find<MatchOres>()->SpawnOreTile(ore));
+    Drive("until " + yield + "\nuntil gone " + yield);
+
+    KillEnemies();
+    Drive("until \"Mined\"\nuntil " + yield + "\nuntil \"Level up!\"");
+    Drive(fmt::format("until \"{}/{}\"", Find<Levels>()->Experience, Find<Levels>()->GetNextLevelExperience()));
+    EXPECT_EQ(Find<Levels>()->GetLevel(), 3);
+}
+
+TEST_F(AdventureHudTest, APlayerWhoHurriesOnStillCompletesTheResult) {
+    Begin(3);
+    int completions = 0;
+    Find<MatchFinishUI>()->OnShowUICompleted.Subscribe(this, [&] { ++completions; });
+    KillEnemies();
+    Drive("until resultNext");
+    ASSERT_EQ(completions, 0);
+    Drive("tap resultNext\nuntil \"VS\"");
+    EXPECT_EQ(completions, 1);
+}
+
+} // namespace
