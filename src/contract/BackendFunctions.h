@@ -38,6 +38,7 @@ inline constexpr const char* Raid = "finishRaid";
 inline constexpr const char* IncrementTower = "incrementTowerFloor2";
 inline constexpr const char* RankedMatchWin = "winRankedPvPMatch4";
 inline constexpr const char* RankedMatchResult = "setRankedPvPMatchResult2";
+inline constexpr const char* RankedBotMatchBegin = "beginRankedPvPBotMatch";
 inline constexpr const char* RankedBotMatchEnd = "endRankedPvPBotMatch4";
 
 // Player data and statistics.

@@ -24,6 +24,8 @@
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureProgression.h"
 #include "modes/unlocks/GameModeTracker.h"
+#include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/ranked/LocalPlayerStats.h"
 #include "multiplayer/tokens/PvpTokens.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -83,4 +85,6 @@ void AddManagers(SceneObject& root) {
 
     // Multiplayer and social.
     root.Add<PvpTokens>();
+    root.Add<EloScore>();
+    root.Add<LocalPlayerStats>();
 }

@@ -120,7 +120,7 @@ const Pet* Pets::HatchPet(Rarity rarity) {
     const Pet* pet = Dice().Pick(candidates);
     SaveUnlocked(Own({{{pet->ID, 1}}}), false);
     NewUIHelper::SetPetAsNew(pet->ID);
-    EventFeed::Announce(" unlocked pet ", pet->Name, pet->Rarity);
+    EventFeed::Announce(" unlocked pet ", pet->Name, pet->Rarity, {}, EventFeed::Unheard::Drop);
     OnNewPetAdded.Raise(*pet);
     return pet;
 }

@@ -206,7 +206,7 @@ void Skills::ObtainSkillItems(const Obtainables& items) {
 }
 
 void Skills::SendSkillUnlockedEvent(const ScriptableSkill& skill) {
-    EventFeed::Announce(" unlocked skill ", skill.Name, skill.Rarity);
+    EventFeed::Announce(" unlocked skill ", skill.Name, skill.Rarity, {}, EventFeed::Unheard::Drop);
 }
 
 Obtainable Skills::RollReward(Rarity rarity, const Obtainables& rolledRewards, bool rollShards) const {

@@ -1,14 +1,51 @@
 #include "multiplayer/tokens/PvpTokens.h"
 
 #include "contract/GameStatics.h"
+#include "contract/RankedRules.h"
+#include "liveops/membership/MembershipManager.h"
+#include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
+using GameStatics::KEY_PVP_TOKEN, GameStatics::KEY_PVP_TOKEN_POOL;
+
 void PvpTokens::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(
-        this, [this](const CombinedInfo& info) { CurrentTokens = info.GetBalance(GameStatics::KEY_PVP_TOKEN); });
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PvpTokens::OnAuthenticated);
+}
+
+void PvpTokens::OnAuthenticated(const CombinedInfo& info) {
+    CurrentTokens = info.GetBalance(KEY_PVP_TOKEN);
+    CurrentTokenPool = info.GetBalance(KEY_PVP_TOKEN_POOL);
+    const auto recharge = info.UserVirtualCurrencyRechargeTimes.find(KEY_PVP_TOKEN_POOL);
+    MaxTokenPool = recharge == info.UserVirtualCurrencyRechargeTimes.end() ? 0 : recharge->second.RechargeMax;
+}
+
+void PvpTokens::FetchTokensBackend() {
+    Find<BackendAPI>()->GetUserInventory({this, &PvpTokens::OnGotInventory});
+}
+
+void PvpTokens::OnGotInventory(const InventoryResult& inventory) {
+    CurrencyMap balances = inventory.VirtualCurrency;
+    Update(balances[KEY_PVP_TOKEN], balances[KEY_PVP_TOKEN_POOL]);
+}
+
+int PvpTokens::GetGainedTokensLocal(MatchResult result) const {
+    const RankedReward& reward = result == MatchResult::Draw   ? kRankedDraw
+                                 : result == MatchResult::Lose ? kRankedLoss
+                                                               : kRankedWin;
+    return reward.GetTokens(Find<MembershipManager>()->IsSubscribed, CurrentTokenPool);
+}
+
+void PvpTokens::EarnTokensLocal(int amount) {
+    Update(CurrentTokens + amount, CurrentTokenPool - amount);
 }
 
 void PvpTokens::SubtractTokensLocal(int amount) {
-    CurrentTokens -= amount;
-    OnTokensUpdated.Raise(CurrentTokens);
+    Update(CurrentTokens - amount, CurrentTokenPool);
+}
+
+void PvpTokens::Update(int tokens, int pool) {
+    CurrentTokens = tokens;
+    CurrentTokenPool = pool;
+    OnTokensUpdated.Raise(tokens);
+    OnTokenPoolUpdated.Raise(pool);
 }

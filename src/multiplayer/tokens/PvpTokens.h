@@ -1,16 +1,32 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "match/referee/MatchResult.h"
 
-/// The local copy of the tokens that ranked matches earn and the PvP shop takes. Only the backend changes the real ones.
+struct CombinedInfo;
+struct InventoryResult;
+
+/// The local copy of the tokens that ranked matches earn and the PvP shop takes, and of the recharging pool that they
+/// are earned from. Only the backend changes the real ones.
 class PvpTokens : public Component {
 public:
     int CurrentTokens = 0;
-    /// With the new count.
+    int CurrentTokenPool = 0;
+    int MaxTokenPool = 0;
+    /// Each with the new count.
     Event<int> OnTokensUpdated;
+    Event<int> OnTokenPoolUpdated;
 
+    void FetchTokensBackend();
+    /// What the server pays for this result.
+    int GetGainedTokensLocal(MatchResult result) const;
+    /// Moves tokens from the pool to the wallet, as the server has.
+    void EarnTokensLocal(int amount);
     void SubtractTokensLocal(int amount);
 
 private:
     void OnCreate() override;
+    void OnAuthenticated(const CombinedInfo& info);
+    void OnGotInventory(const InventoryResult& inventory);
+    void Update(int tokens, int pool);
 };

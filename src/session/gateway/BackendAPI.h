@@ -96,6 +96,7 @@ public:
     void CloudFinishTower(AnswerCallback onAnswer);
     void CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode);
     void CloudSetPvPResult(int result);
+    void CloudBeginRankedBotPvPMatch(int botElo, const std::string& botName, int gameMode);
     void CloudEndRankedBotPvPMatch(int botElo, const MatchData& matchData, bool won, int gameMode);
 
     // The player's records. In a write of many keys, no value deletes the key.

@@ -45,6 +45,10 @@ void BackendAPI::CloudSetPvPResult(int result) {
     Call(BackendFunctions::RankedMatchResult, {{"result", result}});
 }
 
+void BackendAPI::CloudBeginRankedBotPvPMatch(int botElo, const std::string& botName, int gameMode) {
+    Call(BackendFunctions::RankedBotMatchBegin, {{"botElo", botElo}, {"botName", botName}, {"gameMode", gameMode}});
+}
+
 void BackendAPI::CloudEndRankedBotPvPMatch(int botElo, const MatchData& matchData, bool won, int gameMode) {
     Call(BackendFunctions::RankedBotMatchEnd,
          {{"botElo", botElo}, {"matchData", matchData}, {"result", won ? 1 : 0}, {"gameMode", gameMode}});

@@ -1,0 +1,135 @@
+#include "multiplayer/ranked/RankedMatchData.h"
+
+#include "contract/GameConfigurations.h"
+#include "engine/platform/Prefs.h"
+#include "match/referee/MatchState.h"
+#include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/ranked/LocalPlayerStats.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/player/PlayerData.h"
+
+namespace {
+
+constexpr const char* GameModeKey = "rnkd";
+constexpr const char* OpponentNameKey = "op_name";
+constexpr const char* OpponentAvatarId = "op_avatar";
+constexpr const char* OpponentEloKey = "op_elo";
+constexpr const char* EndKey = "end";
+
+/// The part of the record that a restart may forget.
+struct RankedRun {
+    GameMode LaunchedMode = GameMode::Multiplayer_Classic;
+    std::string OpponentBackendId;
+    bool IsRealPvp = false;
+};
+
+MatchData GetMatchData(bool won) {
+    const Ref<MatchState> match = Find<MatchState>();
+    MatchData data{match ? match->Round() : 0, Find<PlayerData>()->PlayerName(), RankedMatchData::GetOpponentName()};
+    if (!won)
+        std::swap(data.WinnerName, data.LoserName);
+    return data;
+}
+
+void Report(MatchResult result) {
+    BackendAPI& backend = *Find<BackendAPI>();
+    const bool won = result == MatchResult::Win;
+    const int mode = static_cast<int>(RankedMatchData::GetGameMode());
+    if (MatchState::IsBotMultiplayer())
+        backend.CloudEndRankedBotPvPMatch(RankedMatchData::GetOpponentElo(), GetMatchData(won), won, mode);
+    else if (won)
+        backend.CloudWinRankedPvPMatch(RankedMatchData::GetOpponentBackendId(), GetMatchData(won), mode);
+    else
+        backend.CloudSetPvPResult(static_cast<int>(result));
+}
+
+} // namespace
+
+void RankedMatchData::OnCreate() {
+    SaveOpponentBackendId({});
+    ResetData();
+    Find<MatchState>()->OnMatchStarted.Subscribe(this, &RankedMatchData::OnMatchStarted);
+}
+
+void RankedMatchData::OnMatchStarted() {
+    if (std::exchange(m_HasMatchStarted, true))
+        return;
+    AppState<RankedRun>().IsRealPvp = MatchState::IsMultiplayer();
+    const int mode = static_cast<int>(GetLaunchedMode());
+    Prefs::SetInt(GameModeKey, mode);
+    Prefs::SetInt(EndKey, static_cast<int>(MatchResult::Progress));
+    Prefs::Save();
+    if (MatchState::IsBotMultiplayer())
+        Find<BackendAPI>()->CloudBeginRankedBotPvPMatch(GetOpponentElo(), GetOpponentName(), mode);
+}
+
+void RankedMatchData::SetMatchEnd(MatchResult result) {
+    if (result != MatchResult::Draw) {
+        Report(result);
+        Find<EloScore>()->SetNewElo(GetOpponentElo(), result == MatchResult::Win, GetGameMode());
+        Find<LocalPlayerStats>()->AddPvPResult(result);
+    }
+    Prefs::SetInt(EndKey, static_cast<int>(result));
+    Prefs::Save();
+}
+
+void RankedMatchData::ResetData() {
+    for (const char* key : {GameModeKey, OpponentNameKey, OpponentEloKey, EndKey})
+        Prefs::Delete(key);
+}
+
+GameMode RankedMatchData::GetLaunchedMode() {
+    return AppState<RankedRun>().LaunchedMode;
+}
+
+void RankedMatchData::SetLaunchedMode(GameMode mode) {
+    AppState<RankedRun>().LaunchedMode = mode;
+}
+
+void RankedMatchData::SaveOpponentName(std::string_view name) {
+    Prefs::SetString(OpponentNameKey, name);
+}
+
+void RankedMatchData::SaveOpponentAvatarId(std::string_view id) {
+    Prefs::SetString(OpponentAvatarId, id);
+}
+
+void RankedMatchData::SaveOpponentElo(int rating) {
+    Prefs::SetInt(OpponentEloKey, rating);
+}
+
+void RankedMatchData::SaveOpponentBackendId(std::string id) {
+    AppState<RankedRun>().OpponentBackendId = std::move(id);
+}
+
+std::string RankedMatchData::GetOpponentName() {
+    return Prefs::GetString(OpponentNameKey, "Unknown");
+}
+
+std::string RankedMatchData::GetOpponentAvatarId() {
+    return Prefs::GetString(OpponentAvatarId, "0");
+}
+
+int RankedMatchData::GetOpponentElo() {
+    return Prefs::GetInt(OpponentEloKey, GameConfigurations::DefaultElo);
+}
+
+const std::string& RankedMatchData::GetOpponentBackendId() {
+    return AppState<RankedRun>().OpponentBackendId;
+}
+
+bool RankedMatchData::IsRealPvp() {
+    return AppState<RankedRun>().IsRealPvp;
+}
+
+GameMode RankedMatchData::GetGameMode() {
+    return static_cast<GameMode>(Prefs::GetInt(GameModeKey));
+}
+
+std::string RankedMatchData::GetGameModeString(GameMode mode) {
+    return mode == GameMode::Multiplayer_Classic ? "(Classic)" : "(Skill)";
+}
+
+MatchResult RankedMatchData::GetPreviousMatchResult() {
+    return static_cast<MatchResult>(Prefs::GetInt(EndKey, static_cast<int>(MatchResult::Unkown)));
+}

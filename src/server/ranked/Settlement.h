@@ -1,0 +1,29 @@
+#pragma once
+
+#include "contract/GameMode.h"
+#include "server/frame/Context.h"
+
+#include <array>
+
+namespace server {
+
+/// How a ranked match went, as the server recorded it. The arrays are by team.
+struct DuelRecord {
+    GameMode Mode = GameMode::Multiplayer_Classic;
+    /// Empty for a bot.
+    std::array<std::string, 2> PlayerIds;
+    /// As they were at the start.
+    std::array<int, 2> Ratings{};
+    /// Nothing for a draw.
+    std::optional<int> WinnerTeam;
+    int Rounds = 0;
+    std::string BotName{};
+};
+
+int GetRating(const Player& player, GameMode mode);
+
+/// Gives the players their experience and tokens and, unless it was a draw, their new ratings, tallies and a line of
+/// history. The caller sees to it that a match is settled only once.
+void SettleDuel(Context& call, const DuelRecord& duel);
+
+} // namespace server
