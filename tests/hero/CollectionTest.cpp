@@ -36,8 +36,8 @@ TEST_F(CollectionTest, ANewPlayerOwnsTheStartingSkillsAndTheCommonAvatars) {
 }
 
 TEST_F(CollectionTest, ThisDevicesSelectionWinsAndTheBackendsFollowsToANewOne) {
-    LogInWithAllManagers({{"UserData", {{"unlocked_skills", "2_x_6_9999_9_300_7"}}},
-                          {"ReadOnlyData", {{"active_skills", "9_7_2_9_"}}}});
+    LogInWithAllManagers(
+        {{"UserData", {{"unlocked_skills", "2_x_6_9999_9_300_7"}}}, {"ReadOnlyData", {{"active_skills", "9_7_2_9_"}}}});
     EXPECT_EQ(Find<Skills>()->GetUnlockedSkills().size(), 3);
     EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(9, 2));
 

@@ -46,7 +46,8 @@ TEST_F(HeroScreensTest, TheSlotsHoldSevenSkillsInTheOrderShown) {
     EnterMenu();
     ShowSkill(9);
     Drive("tap selectSkill\ntap skill7\ntap selectSkill\ntap \"All slots are in use!\"");
-    Drive("tap skillSlot1\ntap \"Deactivate\"\ntap skill7\ntap \"Activate\"\nwait 1\ndrag skillSlot0 skillSlot6\nwait 1");
+    Drive(
+        "tap skillSlot1\ntap \"Deactivate\"\ntap skill7\ntap \"Activate\"\nwait 1\ndrag skillSlot0 skillSlot6\nwait 1");
     EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(9, 7, 2, 40, 6, 59, 74));
     Drive("tap resetSkills\nuntil gone resetSkills\nback\nuntil heroButton");
     EXPECT_EQ(Stored()["ReadOnlyData"]["active_skills"], "");
@@ -74,7 +75,8 @@ TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
 TEST_F(HeroScreensTest, ABuildNeedsANameOfItsOwnAndIsDeletedByALongPress) {
     EnterMenu();
     Find<BuildSaves>()->CreateSave(5, "Save_1");
-    Drive("tap heroButton\ntap builds\ntap buildSlot1\ntap saveBuild\nuntil invalidName\ntap close\ntap buildSlot2\nuntil saveBuild");
+    Drive("tap heroButton\ntap builds\ntap buildSlot1\ntap saveBuild\nuntil invalidName\ntap close\ntap "
+          "buildSlot2\nuntil saveBuild");
     EXPECT_FALSE(Sees("invalidName"));
     Drive("tap close\nhold buildSlot5\ntap \"Yes\"\nuntil gone \"Save_1\"");
     EXPECT_FALSE(Find<BuildSaves>()->GetSave(1) || Find<BuildSaves>()->GetSave(5));
@@ -98,7 +100,8 @@ TEST_F(HeroScreensTest, TheBarberKeepsTheOldLookUntilItIsConfirmedAndTheNameAcce
 TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
     EnterMenu(NewPlayer());
     Find<FirstBuildPickUI>()->ForceOpenFirstPickPanel();
-    Drive("tap pickWarrior\nuntil \"Starting skills [Warrior]\"\ntap cancelClass\ntap pickArcher\ntap confirmClass\nuntil heroButton");
+    Drive("tap pickWarrior\nuntil \"Starting skills [Warrior]\"\ntap cancelClass\ntap pickArcher\ntap "
+          "confirmClass\nuntil heroButton");
     EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
     EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(74, 55, 2, 40));
 }

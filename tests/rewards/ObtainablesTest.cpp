@@ -55,7 +55,8 @@ TEST_F(ObtainablesTest, ABundleOfSkillsStrikesOutWhatIsOwnedAndSellsOutWithTheLa
     LogInWithAllManagers(Json::object());
     ObtainableBundleItem bundle;
     bundle.Items = Rewards({"skill:2", "skill:17"});
-    EXPECT_THAT(bundle.GetInfoDescription(), testing::MatchesRegex("Contains <color=.*><s>.*</s></color>, .*<u>.*</u></color>"));
+    EXPECT_THAT(bundle.GetInfoDescription(),
+                testing::MatchesRegex("Contains <color=.*><s>.*</s></color>, .*<u>.*</u></color>"));
     EXPECT_TRUE(bundle.IsAvailable());
     bundle.Obtain();
     EXPECT_FALSE(bundle.IsAvailable());
@@ -67,7 +68,8 @@ TEST_F(ObtainablesTest, EveryLootRowNamesARewardThatExists) {
     const LootData loot = Json::parse(Find<BackendAuthentication>()->Info().FindTitleData("loot_tables_3").value());
     for (const ModeLootData& mode : loot.Data) {
         for (const LootTable& table : mode.LootTables)
-            EXPECT_EQ(Find<LootTables>()->GetLootTableItems(mode.Mode, table.Id).size(), table.Items.size()) << table.Id;
+            EXPECT_EQ(Find<LootTables>()->GetLootTableItems(mode.Mode, table.Id).size(), table.Items.size())
+                << table.Id;
     }
 }
 
@@ -75,7 +77,8 @@ TEST_F(ObtainablesTest, ARollKeepsTheFirstRewardsThatThePlayerCanUse) {
     LogInWithAllManagers(Json::object());
     const Obtainables rolled =
         Rewards({"skill:2", "wearable:1001", "wearable:1002", "iron-3", "chest-wood", "egg-common", "gold-10"});
-    EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 4, 1), ElementsAre(rolled[1], rolled[3], rolled[4], rolled[5]));
+    EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 4, 1),
+                ElementsAre(rolled[1], rolled[3], rolled[4], rolled[5]));
     EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 1, -3), ElementsAre(rolled[3]));
 }
 
@@ -100,8 +103,11 @@ TEST(LootChanceTest, ChancesFollowDifficultyLuckAndProgression) {
 }
 
 TEST(LootChanceTest, ChancesAreWrittenInTheirColours) {
-    for (const auto& [chance, text] : {std::pair{0.004, "<color=#C34B4B>.4%"}, {0.125, "<color=orange>12.5%"},
-                                       {0.3, "<color=#A6A6A6>30%"}, {0.5, "<color=#0096B3>50%"}, {1, "<color=#53BC62>100%"}})
+    for (const auto& [chance, text] : {std::pair{0.004, "<color=#C34B4B>.4%"},
+                                       {0.125, "<color=orange>12.5%"},
+                                       {0.3, "<color=#A6A6A6>30%"},
+                                       {0.5, "<color=#0096B3>50%"},
+                                       {1, "<color=#53BC62>100%"}})
         EXPECT_EQ(LootUtility::GetLootChanceString(chance), std::string("Loot Rate: ") + text + "</color>");
     EXPECT_EQ(LootUtility::GetRarityString({{Rarity::Epic, 0.1f}, {Rarity::Common, 0.5f}, {Rarity::Rare, 0.3f}}),
               "<color=#A6A6A6>Common:</color> 60%\n<color=#0096B3>Rare:</color> 30%\n<color=purple>Epic:</color> 10%");

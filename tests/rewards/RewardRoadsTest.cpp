@@ -46,7 +46,8 @@ protected:
     }
 
     Obtainables Open(int chestId, int amount) {
-        return Await<Obtainables>([=](auto done) { Find<Chests>()->OpenChests(*Chests::GetChestType(chestId), amount, done); });
+        return Await<Obtainables>(
+            [=](auto done) { Find<Chests>()->OpenChests(*Chests::GetChestType(chestId), amount, done); });
     }
 
     HatchResult Hatch(Rarity kind, int amount) {
@@ -65,9 +66,10 @@ protected:
 TEST_F(RewardRoadsTest, EveryKindThatTheGameGrantsChangesTheHoldingsAndIsStoredOnce) {
     LogInWithAllManagers(Json::object());
     std::set<ObtainableKind> kinds;
-    for (const char* name : {"starter-bundle", "chests-wood-3", "gold-100", "eggs-rare-3", "energy-refill", "inventory-slots",
-                             "membership", "iron-5", "recipe:3", "shards-for-epic-skill", "stray-shards", "skill:17",
-                             "skill-shards-5", "tickets-2", "upgrade-kit", "wearable:1001", "avatar:20", "companion:2"}) {
+    for (const char* name :
+         {"starter-bundle", "chests-wood-3", "gold-100", "eggs-rare-3", "energy-refill", "inventory-slots",
+          "membership", "iron-5", "recipe:3", "shards-for-epic-skill", "stray-shards", "skill:17", "skill-shards-5",
+          "tickets-2", "upgrade-kit", "wearable:1001", "avatar:20", "companion:2"}) {
         const Json before = Holdings();
         ObtainableHelper::ObtainItems({Reward(name), nullptr, Reward(name)});
         EXPECT_NE(Holdings(), before) << name;
@@ -76,6 +78,7 @@ TEST_F(RewardRoadsTest, EveryKindThatTheGameGrantsChangesTheHoldingsAndIsStoredO
     EXPECT_EQ(kinds.size(), EnumValues<ObtainableKind>().size() - 1) << "all but pet shards";
     EXPECT_EQ(Holdings()["gold"], 2200);
     EXPECT_EQ(Holdings()["energy"], 240);
+    EXPECT_EQ(Holdings()["skillShards"], 2 * (30 + 7 + 5));
     EXPECT_EQ(Holdings()["companions"].size(), 1);
     ExpectTheSameAfterRelaunch();
 }

@@ -40,7 +40,8 @@ TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {
     EnterMenu({{"chest_5", 1}, {"egg_common", 3}});
     Drive("tap chestsButton\nuntil openChest");
     EXPECT_FALSE(Sees("openChests"));
-    Drive("tap openChest\nuntil continue\ntap continue\ntap eggsButton\ntap \"Hatch 3 eggs\"\nuntil continue\ntap continue");
+    Drive("tap openChest\nuntil continue\ntap continue\ntap eggsButton\ntap \"Hatch 3 eggs\"\nuntil continue\ntap "
+          "continue");
     Drive("until heroButton");
     EXPECT_FALSE(Sees("chestsButton") || Sees("eggsButton"));
 }

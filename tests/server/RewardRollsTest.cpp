@@ -15,8 +15,11 @@ protected:
     }
 
     std::vector<LootTableItem> Roll(const std::string& table, int difficulty, int magicFind, int progression) {
-        const Json request = {{"Mode", "Adventure"},    {"TableId", table},          {"Difficulty", difficulty},
-                              {"MagicFind", magicFind}, {"Progression", progression}};
+        const Json request = {{"Mode", "Adventure"},
+                              {"TableId", table},
+                              {"Difficulty", difficulty},
+                              {"MagicFind", magicFind},
+                              {"Progression", progression}};
         return Call("rollLoot2", {{"request", request.dump()}}).get<LootRollResult>().Rewards;
     }
 
@@ -56,7 +59,8 @@ TEST_F(RewardRollsTest, ChestsAndEggsDrawTheRaritiesShown) {
     std::map<Rarity, int> fromChests;
     std::map<Rarity, int> fromEggs;
     for (int batch = 0; batch < kRolls / 5; ++batch) {
-        for (const Rarity rarity : Call("openChests2", {{"chestId", 2}, {"amount", 5}}).get<OpenChestsResult>().Rarities)
+        for (const Rarity rarity :
+             Call("openChests2", {{"chestId", 2}, {"amount", 5}}).get<OpenChestsResult>().Rarities)
             ++fromChests[rarity];
         const Json eggs = {{"eggId", "rare"}, {"amount", 5}, {"petsLockedData", noPets}, {"petsUnlockedData", noPets}};
         for (const OpenEggsResultItem& reward : Call("openEggs2", eggs).get<OpenEggsResult>().Rewards)

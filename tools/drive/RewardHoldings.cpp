@@ -21,7 +21,8 @@ const DriveHolding kGold("gold", [] { return Find<PlayerCurrency>()->GetAmount(C
 const DriveHolding kGems("gems", [] { return Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard); });
 const DriveHolding kTickets("tickets", [] { return Find<Tickets>()->CurrentTickets; });
 const DriveHolding kSkillShards("skillShards", [] { return Find<SkillShards>()->CurrentShards; });
-const DriveHolding kEnergy("energy", [] { return Find<GameEnergy>()->CurrentEnergy; }, DriveHolding::Kind::ChangesWithTime);
+const DriveHolding kEnergy(
+    "energy", [] { return Find<GameEnergy>()->CurrentEnergy; }, DriveHolding::Kind::ChangesWithTime);
 const DriveHolding kMember("member", [] { return Find<MembershipManager>()->IsSubscribed; });
 const DriveHolding kLook("look", [] { return Json(Find<Barber>()->CurrentVisuals.ToData()); });
 const DriveHolding kAvatar("avatar", [] { return Find<Avatars>()->SelectedAvatar->Id; });

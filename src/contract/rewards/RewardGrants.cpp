@@ -11,12 +11,16 @@ bool IsCreditedByServer(ObtainableKind kind, RewardRoad road) {
         return std::ranges::find(kinds, kind) != kinds.end();
     };
     switch (road) {
-    case RewardRoad::Granted: return false;
+    case RewardRoad::Granted:
+        return false;
     case RewardRoad::ChestStack:
         return isOneOf({Currency, Egg, EnergyRefill, Ore, PetShard, SkillShard, Ticket, UpgradeKit});
-    case RewardRoad::Hatched: return isOneOf({PetShard});
-    case RewardRoad::CurrencyPurchase: return isOneOf({Currency});
-    case RewardRoad::MoneyPurchase: return isOneOf({Currency, EnergyRefill, SkillShard});
+    case RewardRoad::Hatched:
+        return isOneOf({PetShard});
+    case RewardRoad::CurrencyPurchase:
+        return isOneOf({Currency});
+    case RewardRoad::MoneyPurchase:
+        return isOneOf({Currency, EnergyRefill, SkillShard});
     }
     return false;
 }

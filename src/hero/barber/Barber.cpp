@@ -28,8 +28,10 @@ struct LookCatalog {
         for (const ContentNode& node : file["Faces"].Items())
             Faces.push_back({static_cast<int>(Faces.size()), node.Get<std::string>("Name"), node["Sprite"].Sprite()});
         for (const ContentNode& node : file["Skins"].Items()) {
-            Skins.push_back({static_cast<int>(Skins.size()), node.Get<std::string>("Name"), node.Get<std::string>("Ramp")});
-            if (const std::string problem = Sprite::FindProblem("hero/base-head:skin=" + Skins.back().Ramp); !problem.empty())
+            Skins.push_back(
+                {static_cast<int>(Skins.size()), node.Get<std::string>("Name"), node.Get<std::string>("Ramp")});
+            if (const std::string problem = Sprite::FindProblem("hero/base-head:skin=" + Skins.back().Ramp);
+                !problem.empty())
                 node.Fail(problem);
         }
         if (Hair.empty() || Faces.empty() || Skins.empty())
@@ -59,7 +61,8 @@ void Barber::OnCreate() {
 void Barber::OnAuthenticated() {
     if (CurrentVisuals.ToData() != CharacterVisualsData{})
         return;
-    const std::string record = Find<BackendAuthentication>()->Info().FindReadOnlyData(GameStatics::KEY_SKIN).value_or("");
+    const std::string record =
+        Find<BackendAuthentication>()->Info().FindReadOnlyData(GameStatics::KEY_SKIN).value_or("");
     if (record.empty())
         Save();
     else if (const auto stored = ParseRecord<CharacterVisualsData>(record))
@@ -105,9 +108,12 @@ CharacterVisuals Barber::GetRandomVisuals() {
 
 int Barber::GetCount(CharacterVisual piece) {
     switch (piece) {
-    case CharacterVisual::Hair: return static_cast<int>(Pieces().Hair.size());
-    case CharacterVisual::Face: return static_cast<int>(Pieces().Faces.size());
-    case CharacterVisual::Skin: break;
+    case CharacterVisual::Hair:
+        return static_cast<int>(Pieces().Hair.size());
+    case CharacterVisual::Face:
+        return static_cast<int>(Pieces().Faces.size());
+    case CharacterVisual::Skin:
+        break;
     }
     return static_cast<int>(Pieces().Skins.size());
 }

@@ -15,7 +15,9 @@
 namespace {
 
 int& IdOf(CharacterVisualsData& look, CharacterVisual piece) {
-    return piece == CharacterVisual::Hair ? look.HairId : piece == CharacterVisual::Face ? look.FaceId : look.SkinColorId;
+    return piece == CharacterVisual::Hair   ? look.HairId
+           : piece == CharacterVisual::Face ? look.FaceId
+                                            : look.SkinColorId;
 }
 
 ui::Props Describe(CharacterVisual piece, const std::string& name, int id) {

@@ -94,5 +94,6 @@ void BuildSavesUI::AskToDelete(int slot) {
         m_Saves->DeleteSave(slot);
         Refresh();
     };
-    Find<ModularPopupUI>()->Show("Confirm Delete", "Are you sure you want to delete the build?", "Yes", "No", {this, remove});
+    Find<ModularPopupUI>()->Show("Confirm Delete", "Are you sure you want to delete the build?", "Yes", "No",
+                                 {this, remove});
 }

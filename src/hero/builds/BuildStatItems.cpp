@@ -12,10 +12,14 @@ constexpr const char* kWhite = "#ffffff";
 /// What the stats add to the three that a hero has by nature, whose texts carry no sign.
 int GetBonus(const ObscuredStats& stats, AssetStatIcon icon) {
     switch (icon) {
-    case AssetStatIcon::HP: return stats.MaxHP;
-    case AssetStatIcon::AP: return stats.MaxAP;
-    case AssetStatIcon::MP: return stats.MaxMP;
-    default: return 0;
+    case AssetStatIcon::HP:
+        return stats.MaxHP;
+    case AssetStatIcon::AP:
+        return stats.MaxAP;
+    case AssetStatIcon::MP:
+        return stats.MaxMP;
+    default:
+        return 0;
     }
 }
 

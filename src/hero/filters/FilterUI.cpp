@@ -35,12 +35,13 @@ FilterButtonUI::FilterButtonUI(ui::View& view, std::string name, FilterCategory 
 }
 
 void FilterButtonUI::Connect(Callback<const FilterData&> onConfirmed) {
-    Find<FiltersUI>()->OnConfirmed.Subscribe(this, [this, onConfirmed](FilterCategory category, const FilterData& data) {
-        if (category != m_Category)
-            return;
-        SetFiltered(data.IsSet);
-        onConfirmed(data);
-    });
+    Find<FiltersUI>()->OnConfirmed.Subscribe(this,
+                                             [this, onConfirmed](FilterCategory category, const FilterData& data) {
+                                                 if (category != m_Category)
+                                                     return;
+                                                 SetFiltered(data.IsSet);
+                                                 onConfirmed(data);
+                                             });
 }
 
 void FilterButtonUI::SetFiltered(bool filtered) {

@@ -80,10 +80,11 @@ ItemList OrderEquipment(ItemList items, FilterType order, bool descending) {
 
 CompanionList OrderCompanions(CompanionList companions, const CompanionList& selected, FilterType order,
                               bool descending) {
-    return Sorted(std::move(companions), order, {FilterType::Rarity, FilterType::Level}, [&](const CompanionData* data) {
-        return Keys(!Has(selected, data),
-                    Key(order == FilterType::Rarity ? Key(data->Companion->Rarity) : data->Level, descending));
-    });
+    return Sorted(
+        std::move(companions), order, {FilterType::Rarity, FilterType::Level}, [&](const CompanionData* data) {
+            return Keys(!Has(selected, data),
+                        Key(order == FilterType::Rarity ? Key(data->Companion->Rarity) : data->Level, descending));
+        });
 }
 
 SkillList FilterSkills(const FilterData& filter, SkillList skills) {

@@ -26,7 +26,8 @@ std::vector<OrbData> OrderOrbs(std::vector<OrbData> orbs, FilterType order, bool
 /// By Rarity, GearScore or Type.
 ItemList OrderEquipment(ItemList items, FilterType order, bool descending);
 /// By Rarity or Level, the selected first.
-CompanionList OrderCompanions(CompanionList companions, const CompanionList& selected, FilterType order, bool descending);
+CompanionList OrderCompanions(CompanionList companions, const CompanionList& selected, FilterType order,
+                              bool descending);
 
 SkillList FilterSkills(const FilterData& filter, SkillList skills);
 ItemList FilterEquipment(const FilterData& filter, ItemList items);

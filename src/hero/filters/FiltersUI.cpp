@@ -65,7 +65,8 @@ void FiltersUI::AddGroups() {
             "Frame", m_Data.ActiveItemFrames,
             [](int frame) { return frame == kTierSetFrame ? "Tier set" : EnumName(static_cast<Rarity>(frame)); },
             [](int frame) {
-                return frame == kTierSetFrame ? SlotSprites::kTierItemSlot : SlotSprites::GetSlot(static_cast<Rarity>(frame));
+                return frame == kTierSetFrame ? SlotSprites::kTierItemSlot
+                                              : SlotSprites::GetSlot(static_cast<Rarity>(frame));
             });
     }
 }
@@ -86,7 +87,8 @@ void FiltersUI::RefreshChips() {
     OrderedMap<std::string, std::vector<ui::Props>> groups;
     int index = 0;
     for (const Chip& chip : m_Chips)
-        groups[chip.Group].push_back({{"id", index++}, {"text", chip.Text}, {"sprite", chip.Sprite}, {"on", chip.IsOn()}});
+        groups[chip.Group].push_back(
+            {{"id", index++}, {"text", chip.Text}, {"sprite", chip.Sprite}, {"on", chip.IsOn()}});
     std::vector<ui::Props> rows;
     for (const auto& [title, chips] : groups)
         rows.push_back({{"title", title}, {"chips", chips}});

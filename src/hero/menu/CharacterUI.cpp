@@ -26,7 +26,8 @@ void CharacterUI::OnCreate() {
     m_StatsButton.OnClicked.Subscribe(this, &CharacterUI::ToggleShowStats);
     m_BuildsButton.OnClicked.Subscribe(this, [] { Find<BuildSavesUI>()->ActivateSavesClick(true); });
     m_BarberButton.OnClicked.Subscribe(this, [] { Find<BarberUI>()->Open(true); });
-    m_View.On("categoryChosen", this, [this](int category) { OpenCategory(static_cast<CharacterUICategory>(category)); });
+    m_View.On("categoryChosen", this,
+              [this](int category) { OpenCategory(static_cast<CharacterUICategory>(category)); });
     m_StatItems.On("explain", this, &CharacterUI::ShowStatTooltip);
     WatchTheBuild();
 }
@@ -50,8 +51,8 @@ std::function<void()> CharacterUI::GetBackPressAction() {
 }
 
 bool CharacterUI::IsBackPressAllowed() const {
-    return !BlockCloseCharacterUI &&
-           std::ranges::all_of(FindAll<CharacterCategoryPanel>(), [](const auto& panel) { return panel->CanBackPress(); });
+    return !BlockCloseCharacterUI && std::ranges::all_of(FindAll<CharacterCategoryPanel>(),
+                                                         [](const auto& panel) { return panel->CanBackPress(); });
 }
 
 void CharacterUI::OpenClick(bool open) {

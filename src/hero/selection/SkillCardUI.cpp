@@ -11,7 +11,9 @@
 #include "skills/ScriptableSkill.h"
 
 SkillCardUI::SkillCardUI(ui::View& view, std::string name)
-    : LongTapDetector(view, std::move(name)), m_SwitchClip(view, "card_switch"), m_PopClip(view, "card_pop"),
+    : LongTapDetector(view, std::move(name)),
+      m_SwitchClip(view, "card_switch"),
+      m_PopClip(view, "card_pop"),
       m_PopOutClip(view, "card_pop_out") {
     OnLongTapped.Subscribe(this, [this] {
         if (m_ShownSkill)

@@ -42,7 +42,8 @@ bool SkillSelectionUI::CanBackPress() const {
 
 void SkillSelectionUI::Fill(const FilterData& filter) {
     const Skills::List all = Skills::GetActiveSkills();
-    m_Listed = FilterUtility::OrderSkills(filter.IsSet ? FilterUtility::FilterSkills(filter, all) : all, filter.SortOrder, true);
+    m_Listed = FilterUtility::OrderSkills(filter.IsSet ? FilterUtility::FilterSkills(filter, all) : all,
+                                          filter.SortOrder, true);
     Refresh();
     m_Grid.ScrollTo(0);
 }

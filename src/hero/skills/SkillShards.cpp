@@ -2,8 +2,8 @@
 
 #include "contract/GameStatics.h"
 #include "contract/JsonText.h"
-#include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableAsset.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 

@@ -10,9 +10,12 @@ namespace {
 
 PurchaseResult GetResult(BackendErrorCode error) {
     switch (error) {
-    case BackendErrorCode::InsufficientFunds: return PurchaseResult::FailNoCurrency;
-    case BackendErrorCode::WrongPrice: return PurchaseResult::FailWrongPrice;
-    default: return PurchaseResult::FailConnection;
+    case BackendErrorCode::InsufficientFunds:
+        return PurchaseResult::FailNoCurrency;
+    case BackendErrorCode::WrongPrice:
+        return PurchaseResult::FailWrongPrice;
+    default:
+        return PurchaseResult::FailConnection;
     }
 }
 

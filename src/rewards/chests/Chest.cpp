@@ -40,12 +40,18 @@ Obtainable Chest::GetReward(int rewardId) const {
 
 Obtainable LootChest::RollCategoryReward(Rarity rarity, const Obtainables& rolledRewards) const {
     switch (Dice().Pick(MainRewardCategories)) {
-    case ChestRewardCategory::Skill: return Find<Skills>()->RollReward(rarity, rolledRewards, CanRollShards);
-    case ChestRewardCategory::Cosmetic: break;
-    case ChestRewardCategory::Egg: return ObtainableEggItem::Make(Eggs::GetEggType(rarity));
-    case ChestRewardCategory::PassiveRecipe: return RollRecipe(rarity, rolledRewards);
-    case ChestRewardCategory::Equipment: return RollEquipment(rarity, rolledRewards);
-    case ChestRewardCategory::Companion: return PickOne(Find<CompanionsData>()->GetChestRewards(rarity, rolledRewards));
+    case ChestRewardCategory::Skill:
+        return Find<Skills>()->RollReward(rarity, rolledRewards, CanRollShards);
+    case ChestRewardCategory::Cosmetic:
+        break;
+    case ChestRewardCategory::Egg:
+        return ObtainableEggItem::Make(Eggs::GetEggType(rarity));
+    case ChestRewardCategory::PassiveRecipe:
+        return RollRecipe(rarity, rolledRewards);
+    case ChestRewardCategory::Equipment:
+        return RollEquipment(rarity, rolledRewards);
+    case ChestRewardCategory::Companion:
+        return PickOne(Find<CompanionsData>()->GetChestRewards(rarity, rolledRewards));
     }
     return nullptr;
 }
@@ -62,8 +68,9 @@ Obtainable ItemChest::GetBackupReward() const {
     if (MainRewardBackup)
         return MainRewardBackup;
     const Obtainable product = Find<ObtainableItems>()->GetChestItem(ID);
-    const bool isRefundable = product && product->Price > 0 &&
-                              (product->CurrencyType == CurrencyType::Soft || product->CurrencyType == CurrencyType::Hard);
+    const bool isRefundable =
+        product && product->Price > 0 &&
+        (product->CurrencyType == CurrencyType::Soft || product->CurrencyType == CurrencyType::Hard);
     return isRefundable ? ObtainableCurrencyItem::Make(product->CurrencyType, product->Price) : nullptr;
 }
 

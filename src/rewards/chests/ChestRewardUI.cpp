@@ -22,11 +22,15 @@ int GetPictureSize(const ObtainableItem& reward) {
     switch (reward.GetKind()) {
     case ObtainableKind::Currency:
     case ObtainableKind::Ticket:
-    case ObtainableKind::Avatar: return 100;
+    case ObtainableKind::Avatar:
+        return 100;
     case ObtainableKind::Egg:
-    case ObtainableKind::Wearable: return 110;
-    case ObtainableKind::Recipe: return 120;
-    default: return 80;
+    case ObtainableKind::Wearable:
+        return 110;
+    case ObtainableKind::Recipe:
+        return 120;
+    default:
+        return 80;
     }
 }
 

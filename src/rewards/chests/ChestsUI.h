@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
-#include "engine/ui/Widgets.h"
 #include "rewards/obtainables/Obtainable.h"
 
 class Chest;

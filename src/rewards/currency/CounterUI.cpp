@@ -9,7 +9,8 @@
 
 #include <fmt/format.h>
 
-CounterUI::CounterUI(const std::string& dock, std::string_view sprite) : m_View("rewards/currency/CounterUI.qml", dock) {
+CounterUI::CounterUI(const std::string& dock, std::string_view sprite)
+    : m_View("rewards/currency/CounterUI.qml", dock) {
     m_View.Set({{"objectName", dock.substr(dock.rfind('.') + 1) + "Counter"}, {"sprite", sprite}});
 }
 
@@ -52,7 +53,8 @@ void EnergyUITracker::Refresh() {
     m_View.Set({{"value", energy->CurrentEnergy}, {"maximum", energy->MaxRechargeEnergy}});
 }
 
-SkillShardTrackerUI::SkillShardTrackerUI(const std::string& dock) : CounterUI(dock, CurrencyUIHelper::SkillShardSprite) {}
+SkillShardTrackerUI::SkillShardTrackerUI(const std::string& dock)
+    : CounterUI(dock, CurrencyUIHelper::SkillShardSprite) {}
 
 void SkillShardTrackerUI::OnCreate() {
     Find<SkillShards>()->OnShardsUpdated.Subscribe(this, &SkillShardTrackerUI::Refresh);

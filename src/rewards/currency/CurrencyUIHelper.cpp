@@ -4,10 +4,14 @@ namespace CurrencyUIHelper {
 
 std::string GetCurrencyIcon(CurrencyType type) {
     switch (type) {
-    case CurrencyType::Soft: return "currency/gold";
-    case CurrencyType::Hard: return "currency/gems";
-    case CurrencyType::PvPToken: return "rewards/pvp-token";
-    case CurrencyType::Real: break;
+    case CurrencyType::Soft:
+        return "currency/gold";
+    case CurrencyType::Hard:
+        return "currency/gems";
+    case CurrencyType::PvPToken:
+        return "rewards/pvp-token";
+    case CurrencyType::Real:
+        break;
     }
     return {};
 }

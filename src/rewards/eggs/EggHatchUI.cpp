@@ -147,8 +147,9 @@ void EggHatchUI::ShowResult() {
                                        {"name", shards.GetName()},
                                        {"sprite", shards.GetIcon()},
                                        {"color", SkillRarity::GetColor(shards.GetRarity())}});
-        m_ShardsTracker.Set({{"sprite", shards.GetIcon()},
-                             {"text", CurrencyUIHelper::FormatAmount(Find<PetShards>()->GetShards(shards.GetRarity()))}});
+        m_ShardsTracker.Set(
+            {{"sprite", shards.GetIcon()},
+             {"text", CurrencyUIHelper::FormatAmount(Find<PetShards>()->GetShards(shards.GetRarity()))}});
     }
     m_ScatterClip.Play();
     GameAudio::PlayHighPrioSound("unlock");

@@ -48,9 +48,10 @@ void RefillEnergyUI::OpenClick(bool open) {
     if (!open)
         return Hide();
     const Obtainable refill = GetRefill();
-    m_Buy.SetText(refill->CurrencyType == CurrencyType::Real
-                      ? refill->GetLocalizedPriceString()
-                      : fmt::format("{} {}", refill->Price, PlayerCurrency::GetCurrencyNamePlural(refill->CurrencyType)));
+    m_Buy.SetText(
+        refill->CurrencyType == CurrencyType::Real
+            ? refill->GetLocalizedPriceString()
+            : fmt::format("{} {}", refill->Price, PlayerCurrency::GetCurrencyNamePlural(refill->CurrencyType)));
     m_View.Set("refillAmount", fmt::format("+{}", RewardGrants::GetRefillEnergy(refill->GetAmount())));
     RefreshBalance();
     m_Video.Offer(Content::Catalog<EnergyOffers>().VideoReward);

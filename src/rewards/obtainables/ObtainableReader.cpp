@@ -130,8 +130,12 @@ void ObtainableReader::ReadChest(const ContentNode& node) {
         chests.push_back(std::move(loot));
         break;
     }
-    case ChestClass::ItemChest: chests.push_back(std::make_unique<ItemChest>()); break;
-    case ChestClass::SkillChest: chests.push_back(std::make_unique<SkillChest>()); break;
+    case ChestClass::ItemChest:
+        chests.push_back(std::make_unique<ItemChest>());
+        break;
+    case ChestClass::SkillChest:
+        chests.push_back(std::make_unique<SkillChest>());
+        break;
     }
 
     Chest& chest = *chests.back();
@@ -205,16 +209,30 @@ std::shared_ptr<ObtainableAsset> ObtainableReader::ReadKind(const ContentNode& n
         return MakeWith<ObtainableOreItem>(&ObtainableOreItem::OreId, OreCatalog::Instance().Read(node["Ore"]).Id);
     case ObtainableKind::PetShard:
         return MakeWith<ObtainablePetShardItem>(&ObtainablePetShardItem::ShardRarity, node.Get<Rarity>("Rarity"));
-    case ObtainableKind::ShardRarity:
-        return MakeWith<ObtainableShardRarityItem>(&ObtainableShardRarityItem::Rarity, node.Get<Rarity>("Rarity"));
+    case ObtainableKind::ShardRarity: {
+        auto shards =
+            MakeWith<ObtainableShardRarityItem>(&ObtainableShardRarityItem::Rarity, node.Get<Rarity>("Rarity"));
+        for (const ContentNode& row : Content::Load("hero/skill-shards.json").Items()) {
+            if (row.Get<Rarity>("Rarity") == shards->Rarity)
+                shards->Amount = row.Get<int>("Reward");
+        }
+        return shards;
+    }
     case ObtainableKind::RandomShard:
         return MakeWith<ObtainableRandomShardItem>(&ObtainableShardRarityItem::Rarity, node.Get<Rarity>("Rarity"));
-    case ObtainableKind::EnergyRefill: return std::make_shared<ObtainableEnergyRefillItem>();
-    case ObtainableKind::InvSlots: return std::make_shared<ObtainableInvSlots>();
-    case ObtainableKind::Membership: return std::make_shared<ObtainableMembershipItem>();
-    case ObtainableKind::SkillShard: return std::make_shared<ObtainableSkillShardItem>();
-    case ObtainableKind::Ticket: return std::make_shared<ObtainableTicketItem>();
-    case ObtainableKind::UpgradeKit: return std::make_shared<ObtainableUpgradeKitItem>();
-    default: node.Fail("rewards of that kind need no entry: name them by kind and id, as in \"skill:17\"");
+    case ObtainableKind::EnergyRefill:
+        return std::make_shared<ObtainableEnergyRefillItem>();
+    case ObtainableKind::InvSlots:
+        return std::make_shared<ObtainableInvSlots>();
+    case ObtainableKind::Membership:
+        return std::make_shared<ObtainableMembershipItem>();
+    case ObtainableKind::SkillShard:
+        return std::make_shared<ObtainableSkillShardItem>();
+    case ObtainableKind::Ticket:
+        return std::make_shared<ObtainableTicketItem>();
+    case ObtainableKind::UpgradeKit:
+        return std::make_shared<ObtainableUpgradeKitItem>();
+    default:
+        node.Fail("rewards of that kind need no entry: name them by kind and id, as in \"skill:17\"");
     }
 }

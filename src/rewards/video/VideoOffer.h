@@ -3,7 +3,8 @@
 #include "engine/ui/Widgets.h"
 #include "session/services/SimpleVideoAdBehaviour.h"
 
-/// A button that plays a rewarded video once per cooldown, with a bar of the minutes left, named as it is plus "Cooldown".
+/// A button that plays a rewarded video once per cooldown, with a bar of the minutes left, named as it is plus
+/// "Cooldown".
 class VideoOffer : public ui::Button {
 public:
     /// How often its owner should call `Refresh`.

@@ -31,7 +31,8 @@ Json AddEggs(Context& call) {
 PetCounts ReadPetCounts(const Arguments& record) {
     PetCounts counts;
     for (const Arguments& row : record.Records("Data"))
-        counts[static_cast<Rarity>(row.Int("Rarity", 0, static_cast<int>(Rarity::Heroic)))] = row.Int("Value", 0, kMaxInt);
+        counts[static_cast<Rarity>(row.Int("Rarity", 0, static_cast<int>(Rarity::Heroic)))] =
+            row.Int("Value", 0, kMaxInt);
     return counts;
 }
 

@@ -23,8 +23,7 @@ void CreditPurchase(Context& call, const Purchase& purchase) {
     const auto& entries = call.GetContent().Get<ObtainableTable>().All();
     const auto bought = std::ranges::find(entries, purchase.ItemId, &ObtainableEntry::CatalogId);
     if (bought != entries.end())
-        CreditReward(call, *bought,
-                     purchase.IsRealMoney ? RewardRoad::MoneyPurchase : RewardRoad::CurrencyPurchase);
+        CreditReward(call, *bought, purchase.IsRealMoney ? RewardRoad::MoneyPurchase : RewardRoad::CurrencyPurchase);
 }
 
 Json UpdateTickets(Context& call) {

@@ -52,16 +52,24 @@ void CreditReward(Context& call, const ObtainableEntry& reward, RewardRoad road)
     switch (reward.Kind) {
     case ObtainableKind::Currency:
         return player.Currencies().Add(GetCurrencyCode(ReadCurrency(reward.Fields.at("Type"))), amount);
-    case ObtainableKind::EnergyRefill: return player.Currencies().Add(KEY_ENERGY, RewardGrants::GetRefillEnergy(amount));
-    case ObtainableKind::SkillShard: return player.Currencies().Add(KEY_SKILL_SHARD_CURRENCY, amount);
-    case ObtainableKind::Ore: return AddOre(call, player, reward.Fields.at("Ore"), amount);
-    case ObtainableKind::PetShard: return AddPetShards(player, ReadRarity(reward.Fields.at("Rarity")), amount);
+    case ObtainableKind::EnergyRefill:
+        return player.Currencies().Add(KEY_ENERGY, RewardGrants::GetRefillEnergy(amount));
+    case ObtainableKind::SkillShard:
+        return player.Currencies().Add(KEY_SKILL_SHARD_CURRENCY, amount);
+    case ObtainableKind::Ore:
+        return AddOre(call, player, reward.Fields.at("Ore"), amount);
+    case ObtainableKind::PetShard:
+        return AddPetShards(player, ReadRarity(reward.Fields.at("Rarity")), amount);
     case ObtainableKind::Egg:
         player.ReadOnlyData().AddInt(KEY_EGGS + reward.Fields.at("Egg").get<std::string>(), amount);
         return;
-    case ObtainableKind::Ticket: player.ReadOnlyData().AddInt(KEY_TICKETS, amount); return;
-    case ObtainableKind::UpgradeKit: return AddKits(player, 1);
-    default: throw std::logic_error("the server has no way to credit reward " + std::to_string(reward.Id));
+    case ObtainableKind::Ticket:
+        player.ReadOnlyData().AddInt(KEY_TICKETS, amount);
+        return;
+    case ObtainableKind::UpgradeKit:
+        return AddKits(player, 1);
+    default:
+        throw std::logic_error("the server has no way to credit reward " + std::to_string(reward.Id));
     }
 }
 
