@@ -8,5 +8,10 @@ AvatarItemUI {
     y: 16
     width: 176
 
-    Badge { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } height: 32; text: "Change"; ramp: "blue" }
+    Badge {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+        height: 32
+        text: "Change"
+        ramp: "blue"
+    }
 }

@@ -19,6 +19,11 @@ Tappable {
         sprite: root.avatar.icon ?? ""
         opacity: root.locked ? 0.35 : 1
     }
-    Glyph { anchors { right: parent.right; bottom: parent.bottom; margins: 6 } visible: root.locked; name: "padlock"; ramp: "steel" }
+    Glyph {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+        visible: root.locked
+        name: "padlock"
+        ramp: "steel"
+    }
     Art { anchors { fill: parent; margins: -8 } visible: root.selected; sprite: "ui/frame-selected" }
 }

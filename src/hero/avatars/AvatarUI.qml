@@ -37,5 +37,9 @@ Dialog {
             }
         }
     }
-    Toggle { objectName: "showAvatar"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } text: "Show avatar" }
+    Toggle {
+        objectName: "showAvatar"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        text: "Show avatar"
+    }
 }

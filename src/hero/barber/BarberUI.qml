@@ -38,7 +38,14 @@ Page {
 
                 Label { text: "Name"; color: Theme.textGold }
                 Label { objectName: "nameError"; anchors.right: parent.right; color: Theme.textBad }
-                TextField { objectName: "nameInput"; y: 30; width: parent.width; height: 64; maximumLength: 25; placeholder: "Tap to enter your name" }
+                TextField {
+                    objectName: "nameInput"
+                    y: 30
+                    width: parent.width
+                    height: 64
+                    maximumLength: 25
+                    placeholder: "Tap to enter your name"
+                }
             }
             Rows {
                 id: pieces
@@ -64,12 +71,28 @@ Page {
                         y: 12
                         width: 76
 
-                        Art { anchors { centerIn: parent; verticalCenterOffset: -3 } width: 36; sprite: "ui/arrow-back"; mirror: arrow.forwards }
+                        Art {
+                            anchors { centerIn: parent; verticalCenterOffset: -3 }
+                            width: 36
+                            sprite: "ui/arrow-back"
+                            mirror: arrow.forwards
+                        }
                     }
 
                     Arrow { objectName: "previous" + piece.row.piece; x: 12; onTapped: pieces.previous(piece.index) }
-                    Arrow { objectName: "next" + piece.row.piece; x: parent.width - width - 12; forwards: true; onTapped: pieces.next(piece.index) }
-                    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 6; text: piece.row.piece; size: Theme.fontSmall; color: Theme.textMuted }
+                    Arrow {
+                        objectName: "next" + piece.row.piece
+                        x: parent.width - width - 12
+                        forwards: true
+                        onTapped: pieces.next(piece.index)
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 6
+                        text: piece.row.piece
+                        size: Theme.fontSmall
+                        color: Theme.textMuted
+                    }
                     Label { anchors.centerIn: parent; text: piece.row.name; title: true; size: Theme.fontHeading }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
@@ -93,7 +116,14 @@ Page {
             Row {
                 spacing: Theme.margin
 
-                GameButton { objectName: "randomize"; width: 220; height: 72; text: "Random"; glyph: "rolling-dices"; ramp: "blue" }
+                GameButton {
+                    objectName: "randomize"
+                    width: 220
+                    height: 72
+                    text: "Random"
+                    glyph: "rolling-dices"
+                    ramp: "blue"
+                }
                 GameButton { objectName: "confirmLook"; width: 256; height: 72; text: "Confirm"; ramp: "green" }
             }
         }

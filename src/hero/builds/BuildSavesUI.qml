@@ -45,8 +45,19 @@ Page {
                     trim: slot.filled ? Theme.brass : Theme.line
                     topColor: slot.filled ? Theme.ramps.violet[2] : Theme.well
 
-                    Glyph { anchors { centerIn: parent; verticalCenterOffset: -16 } width: 48; visible: !slot.filled; name: "health-normal"; ramp: "slate" }
-                    Art { x: 2; anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -18 } width: 120; sprite: slot.row.hero ?? "" }
+                    Glyph {
+                        anchors { centerIn: parent; verticalCenterOffset: -16 }
+                        width: 48
+                        visible: !slot.filled
+                        name: "health-normal"
+                        ramp: "slate"
+                    }
+                    Art {
+                        x: 2
+                        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -18 }
+                        width: 120
+                        sprite: slot.row.hero ?? ""
+                    }
                     Flow {
                         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter; verticalCenterOffset: -16 }
                         width: 108
@@ -70,7 +81,15 @@ Page {
                         outline: 2
                     }
                 }
-                NumberAnimation { id: flip; target: face; property: "scale"; from: 0.6; to: 1; duration: 340; easing.type: Easing.OutBack }
+                NumberAnimation {
+                    id: flip
+                    target: face
+                    property: "scale"
+                    from: 0.6
+                    to: 1
+                    duration: 340
+                    easing.type: Easing.OutBack
+                }
             }
         }
     }

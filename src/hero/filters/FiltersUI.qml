@@ -75,7 +75,12 @@ Dialog {
                             onTapped: groups.flipped(row.id)
 
                             Panel { anchors.fill: parent; trim: chip.row.on ? Theme.brass : Theme.line }
-                            Amount { anchors.centerIn: parent; sprite: chip.row.sprite; text: chip.row.text; spacing: Theme.gap }
+                            Amount {
+                                anchors.centerIn: parent
+                                sprite: chip.row.sprite
+                                text: chip.row.text
+                                spacing: Theme.gap
+                            }
                         }
                     }
                 }

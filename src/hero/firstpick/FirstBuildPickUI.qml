@@ -60,7 +60,13 @@ Item {
                 Figure { id: figure; y: 4; width: 300; sprite: hero.row.sprite }
                 Sparks { id: sparks; x: 150; y: 160; color: Theme.ramps[hero.row.ramp][0] }
                 Ribbon { x: 10; y: 338; text: hero.row.name; ramp: hero.row.ramp }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 396; text: hero.row.motto; size: Theme.fontSmall + 2; outline: 2 }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 396
+                    text: hero.row.motto
+                    size: Theme.fontSmall + 2
+                    outline: 2
+                }
                 Connections {
                     target: root
                     enabled: root.picked === hero.index
@@ -85,7 +91,14 @@ Item {
             anchors.centerIn: parent
             spacing: 12
 
-            Label { anchors.horizontalCenter: parent.horizontalCenter; text: root.infoTitle; title: true; size: Theme.fontTitle; color: Theme.textGold; outline: 3 }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.infoTitle
+                title: true
+                size: Theme.fontTitle
+                color: Theme.textGold
+                outline: 3
+            }
             Row {
                 spacing: Theme.gap
 

@@ -74,12 +74,22 @@ Page {
                             onHeld: stats.explain(index)
 
                             Well { anchors.fill: parent }
-                            Art { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 44; sprite: line.row.sprite }
+                            Art {
+                                x: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 44
+                                sprite: line.row.sprite
+                            }
                             Column {
                                 x: 62
                                 anchors.verticalCenter: parent.verticalCenter
 
-                                Label { text: line.row.text; size: Theme.fontHeading - 2; color: line.row.color; outline: 2 }
+                                Label {
+                                    text: line.row.text
+                                    size: Theme.fontHeading - 2
+                                    color: line.row.color
+                                    outline: 2
+                                }
                                 Label { text: line.row.name; size: Theme.fontSmall; color: Theme.textMuted }
                             }
                         }
@@ -93,7 +103,11 @@ Page {
 
             component Action: GameButton { width: (stage.width - 2 * Theme.gap) / 3; textSize: Theme.fontBody }
 
-            Action { objectName: "showStats"; text: root.showingStats ? "Hero" : "Stats"; glyph: root.showingStats ? "breastplate" : "histogram" }
+            Action {
+                objectName: "showStats"
+                text: root.showingStats ? "Hero" : "Stats"
+                glyph: root.showingStats ? "breastplate" : "histogram"
+            }
             Action { objectName: "builds"; text: "Builds"; glyph: "bookmark" }
             Action { objectName: "barber"; text: "Barber"; glyph: "scissors" }
         }

@@ -38,9 +38,24 @@ Item {
             onTapped: if (draggable) slots.chosen(skillId)
             onSkillIdChanged: if (visible && skillId >= 0) landing.restart()
 
-            ItemFrame { id: frame; width: 84; enabled: false; sprite: cell.row.sprite; rarity: cell.row.rarity; slotGlyph: "spell-book" }
+            ItemFrame {
+                id: frame
+                width: 84
+                enabled: false
+                sprite: cell.row.sprite
+                rarity: cell.row.rarity
+                slotGlyph: "spell-book"
+            }
             Badge { x: -4; y: -4; text: cell.index + 1; ramp: "slate" }
-            NumberAnimation { id: landing; target: frame; property: "scale"; from: 1.4; to: 1; duration: 300; easing.type: Easing.OutBack }
+            NumberAnimation {
+                id: landing
+                target: frame
+                property: "scale"
+                from: 1.4
+                to: 1
+                duration: 300
+                easing.type: Easing.OutBack
+            }
         }
     }
     GameButton {

@@ -23,7 +23,14 @@ Tappable {
             trim: root.skill.selected ? "#30b018" : Theme.brass
             topColor: Qt.tint(Theme.panelTop, Qt.alpha(root.tone, 0.3))
 
-            ItemFrame { x: 16; y: 18; width: 92; enabled: false; sprite: root.skill.sprite ?? ""; rarity: root.skill.rarity ?? 0 }
+            ItemFrame {
+                x: 16
+                y: 18
+                width: 92
+                enabled: false
+                sprite: root.skill.sprite ?? ""
+                rarity: root.skill.rarity ?? 0
+            }
             Glyph { x: 80; y: 82; visible: root.skill.locked ?? false; name: "padlock"; ramp: "steel" }
             Column {
                 x: 116
@@ -31,12 +38,31 @@ Tappable {
                 width: card.width - x - 14
                 spacing: 2
 
-                Label { width: parent.width; height: 34; text: root.skill.name ?? ""; title: true; size: Theme.fontHeading; color: Theme.textGold; outline: 2 }
-                Label { text: root.skill.rarityName ?? ""; size: Theme.fontSmall + 2; color: root.skill.rarityColor ?? "white"; outline: 2 }
+                Label {
+                    width: parent.width
+                    height: 34
+                    text: root.skill.name ?? ""
+                    title: true
+                    size: Theme.fontHeading
+                    color: Theme.textGold
+                    outline: 2
+                }
+                Label {
+                    text: root.skill.rarityName ?? ""
+                    size: Theme.fontSmall + 2
+                    color: root.skill.rarityColor ?? "white"
+                    outline: 2
+                }
                 Row {
                     Art { width: 26; sprite: root.skill.mainType ?? "" }
                     Art { width: 26; sprite: root.skill.subType ?? "" }
-                    Label { width: card.width - 182; height: 26; text: " " + (root.skill.types ?? ""); size: Theme.fontSmall; color: Theme.textMuted }
+                    Label {
+                        width: card.width - 182
+                        height: 26
+                        text: " " + (root.skill.types ?? "")
+                        size: Theme.fontSmall
+                        color: Theme.textMuted
+                    }
                 }
             }
             Grid {
@@ -85,8 +111,31 @@ Tappable {
                 height: 64
             }
         },
-        NumberAnimation { objectName: "card_switch"; target: card; property: "scale"; from: 0.95; to: 1; duration: 160 },
-        NumberAnimation { objectName: "card_pop"; target: card; property: "scale"; from: 1.06; to: 1; duration: 280; easing.type: Easing.OutBack },
-        NumberAnimation { objectName: "card_pop_out"; target: card; property: "scale"; from: 0.9; to: 1; duration: 280; easing.type: Easing.OutBack }
+        NumberAnimation {
+            objectName: "card_switch"
+            target: card
+            property: "scale"
+            from: 0.95
+            to: 1
+            duration: 160
+        },
+        NumberAnimation {
+            objectName: "card_pop"
+            target: card
+            property: "scale"
+            from: 1.06
+            to: 1
+            duration: 280
+            easing.type: Easing.OutBack
+        },
+        NumberAnimation {
+            objectName: "card_pop_out"
+            target: card
+            property: "scale"
+            from: 0.9
+            to: 1
+            duration: 280
+            easing.type: Easing.OutBack
+        }
     ]
 }

@@ -39,14 +39,37 @@ Item {
                     sound: ""
                     onTapped: grid.chosen(cell.row.id)
                 }
-                Badge { x: parent.width - width - 2; y: parent.height - height - 2; visible: cell.row.selected; glyph: "check-mark"; ramp: "green" }
+                Badge {
+                    x: parent.width - width - 2
+                    y: parent.height - height - 2
+                    visible: cell.row.selected
+                    glyph: "check-mark"
+                    ramp: "green"
+                }
                 Badge { x: 2; y: 1; visible: cell.row.isNew; text: "New" }
-                Glyph { x: parent.width - width - 6; y: parent.height - height - 6; width: 26; visible: cell.row.locked; name: "padlock"; ramp: "steel" }
+                Glyph {
+                    x: parent.width - width - 6
+                    y: parent.height - height - 6
+                    width: 26
+                    visible: cell.row.locked
+                    name: "padlock"
+                    ramp: "steel"
+                }
             }
         }
-        Label { anchors.centerIn: grid; visible: grid.count === 0; text: "No skill passes the filters"; color: Theme.textMuted }
+        Label {
+            anchors.centerIn: grid
+            visible: grid.count === 0
+            text: "No skill passes the filters"
+            color: Theme.textMuted
+        }
         Label { x: 18; anchors.verticalCenter: filters.verticalCenter; text: root.tally; color: Theme.textMuted }
-        GameButton { id: filters; objectName: "skillFilters"; anchors { right: parent.right; bottom: parent.bottom; margins: 12 } width: 164 }
+        GameButton {
+            id: filters
+            objectName: "skillFilters"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+            width: 164
+        }
     }
     Panel {
         anchors.fill: card
@@ -57,7 +80,13 @@ Item {
             spacing: Theme.margin
 
             Glyph { anchors.horizontalCenter: parent.horizontalCenter; width: 120; name: "spell-book"; ramp: "slate" }
-            Label { width: 240; horizontalAlignment: Text.AlignHCenter; wrap: true; text: "Tap a skill to read its card.\nYour hero takes up to seven into battle."; color: Theme.textMuted }
+            Label {
+                width: 240
+                horizontalAlignment: Text.AlignHCenter
+                wrap: true
+                text: "Tap a skill to read its card.\nYour hero takes up to seven into battle."
+                color: Theme.textMuted
+            }
         }
     }
     SkillCardUI {
@@ -76,7 +105,8 @@ Item {
             text: card.skill.locked ? "Unlock" : card.skill.selected ? "Deactivate" : "Activate"
             ramp: card.skill.locked ? "violet" : card.skill.selected ? "red" : "green"
             costSprite: "rewards/skill-shard"
-            cost: !card.skill.locked ? "" : card.skill.affordable ? card.skill.price : `<color=#F57157>${card.skill.price}</color>`
+            cost: card.skill.locked ? `<color=${card.skill.affordable ? "white" : "#F57157"}>${card.skill.price}</color>`
+                                    : ""
         }
     }
 }

@@ -31,7 +31,15 @@ Tappable {
     Art { id: chest; x: 56; y: 50; width: 288; sprite: root.sprite; transformOrigin: Item.Bottom }
     Sparks { id: sparks; x: 200; y: 170; color: root.color; reach: 340 }
 
-    NumberAnimation { id: dropping; target: chest; property: "y"; from: -160; to: 50; duration: 520; easing.type: Easing.OutBounce }
+    NumberAnimation {
+        id: dropping
+        target: chest
+        property: "y"
+        from: -160
+        to: 50
+        duration: 520
+        easing.type: Easing.OutBounce
+    }
     ParallelAnimation {
         id: straining
 
@@ -48,7 +56,14 @@ Tappable {
     ParallelAnimation {
         id: bursting
 
-        NumberAnimation { target: chest; property: "scale"; from: 1.25; to: 1; duration: 320; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: chest
+            property: "scale"
+            from: 1.25
+            to: 1
+            duration: 320
+            easing.type: Easing.OutBack
+        }
         NumberAnimation { target: shine; property: "scale"; from: 1.8; to: 1; duration: 600 }
     }
 }

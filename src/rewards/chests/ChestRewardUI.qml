@@ -46,10 +46,25 @@ Item {
                 visible: !root.isSkill
 
                 Art { anchors.centerIn: parent; width: 290; visible: root.framed; sprite: root.reward.frame ?? "" }
-                RewardIcon { objectName: "rewardPicture"; anchors { centerIn: parent; verticalCenterOffset: root.framed ? 0 : -16 } width: Math.round(root.pictureSize * 1.15) * 2; reward: root.reward }
-                Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 500; height: 72; text: root.reward.name ?? "" }
+                RewardIcon {
+                    objectName: "rewardPicture"
+                    anchors { centerIn: parent; verticalCenterOffset: root.framed ? 0 : -16 }
+                    width: Math.round(root.pictureSize * 1.15) * 2
+                    reward: root.reward
+                }
+                Ribbon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 140
+                    width: 500
+                    height: 72
+                    text: root.reward.name ?? ""
+                }
             }
-            SkillCard { objectName: "rewardSkillCard"; anchors { centerIn: parent; verticalCenterOffset: 20 } visible: root.isSkill }
+            SkillCard {
+                objectName: "rewardSkillCard"
+                anchors { centerIn: parent; verticalCenterOffset: 20 }
+                visible: root.isSkill
+            }
         }
         Sparks { id: sparks; color: root.glow; reach: 380 }
         TrackerUI { objectName: "tracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 212 }
@@ -88,15 +103,36 @@ Item {
         spacing: Theme.margin
 
         Label { height: 72; visible: !root.isLast; text: "Tap for the next reward"; color: Theme.textMuted }
-        GameButton { objectName: "showSkill"; width: 200; height: 72; visible: root.isLast && root.isSkill; text: "Show skill"; ramp: "blue" }
-        GameButton { objectName: "continue"; width: 220; height: 72; visible: root.isLast; text: "Continue"; ramp: "green" }
+        GameButton {
+            objectName: "showSkill"
+            width: 200
+            height: 72
+            visible: root.isLast && root.isSkill
+            text: "Show skill"
+            ramp: "blue"
+        }
+        GameButton {
+            objectName: "continue"
+            width: 220
+            height: 72
+            visible: root.isLast
+            text: "Continue"
+            ramp: "green"
+        }
     }
 
     ParallelAnimation {
         objectName: "reveal"
 
         ScriptAction { script: sparks.burst() }
-        NumberAnimation { target: prize; property: "scale"; from: 0.15; to: 1; duration: 440; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: prize
+            property: "scale"
+            from: 0.15
+            to: 1
+            duration: 440
+            easing.type: Easing.OutBack
+        }
         NumberAnimation { target: prize; property: "y"; from: 110; to: 0; duration: 380; easing.type: Easing.OutCubic }
     }
 }

@@ -37,8 +37,22 @@ Page {
             anchors { centerIn: parent; verticalCenterOffset: 216 }
             spacing: Theme.margin
 
-            GameButton { objectName: "openChest"; width: 220; height: 76; text: "Open"; textSize: Theme.fontHeading + 2; ramp: "gold" }
-            GameButton { objectName: "openChests"; width: 240; height: 76; visible: text !== ""; text: root.openSeveralText; ramp: "blue" }
+            GameButton {
+                objectName: "openChest"
+                width: 220
+                height: 76
+                text: "Open"
+                textSize: Theme.fontHeading + 2
+                ramp: "gold"
+            }
+            GameButton {
+                objectName: "openChests"
+                width: 240
+                height: 76
+                visible: text !== ""
+                text: root.openSeveralText
+                ramp: "blue"
+            }
         }
     }
 }

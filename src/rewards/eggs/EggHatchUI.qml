@@ -45,7 +45,13 @@ Page {
             color: Theme.textGold
             outline: 3
         }
-        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 136; width: 460; height: 70; text: root.result.name ?? "" }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 136
+            width: 460
+            height: 70
+            text: root.result.name ?? ""
+        }
         TrackerUI { objectName: "shardsTracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 208 }
     }
     Nest {
@@ -68,21 +74,43 @@ Page {
             description: root.kind.description ?? ""
             odds: root.kind.odds ?? ""
         }
-        Label { anchors { centerIn: parent; verticalCenterOffset: -272 } text: "Press to Hatch"; size: Theme.fontHeading; outline: 3 }
+        Label {
+            anchors { centerIn: parent; verticalCenterOffset: -272 }
+            text: "Press to Hatch"
+            size: Theme.fontHeading
+            outline: 3
+        }
     }
     Row {
         anchors { centerIn: parent; verticalCenterOffset: 216 }
         spacing: Theme.margin
 
         Action { objectName: "hatch"; visible: root.phase === "Nest"; text: "Hatch"; ramp: "gold" }
-        Action { objectName: "hatchSeveral"; visible: root.phase === "Nest" && text !== ""; text: root.hatchSeveralText; ramp: "blue" }
-        Action { objectName: "showPet"; visible: root.phase === "Result" && (root.result.isPet ?? false); text: "Show pet"; ramp: "blue" }
+        Action {
+            objectName: "hatchSeveral"
+            visible: root.phase === "Nest" && text !== ""
+            text: root.hatchSeveralText
+            ramp: "blue"
+        }
+        Action {
+            objectName: "showPet"
+            visible: root.phase === "Result" && (root.result.isPet ?? false)
+            text: "Show pet"
+            ramp: "blue"
+        }
         Action { objectName: "continue"; visible: root.phase === "Result"; text: "Continue"; ramp: "green" }
     }
     SequentialAnimation {
         id: revealing
 
         ScriptAction { script: sparks.burst() }
-        NumberAnimation { target: prize; property: "scale"; from: 0.2; to: 1; duration: 520; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: prize
+            property: "scale"
+            from: 0.2
+            to: 1
+            duration: 520
+            easing.type: Easing.OutBack
+        }
     }
 }

@@ -61,6 +61,21 @@ Tappable {
     }
     Art { y: 236; width: 400; height: 160; visible: root.showsNest; sprite: "rewards/nest-front" }
 
-    NumberAnimation { objectName: "egg_pieces_hatched"; target: root; property: "scatter"; from: 0.01; to: 0.2; duration: 450; easing.type: Easing.OutExpo }
-    NumberAnimation { objectName: "egg_pieces_scatter"; target: root; property: "scatter"; to: 1; duration: 500; easing.type: Easing.OutQuad }
+    NumberAnimation {
+        objectName: "egg_pieces_hatched"
+        target: root
+        property: "scatter"
+        from: 0.01
+        to: 0.2
+        duration: 450
+        easing.type: Easing.OutExpo
+    }
+    NumberAnimation {
+        objectName: "egg_pieces_scatter"
+        target: root
+        property: "scatter"
+        to: 1
+        duration: 500
+        easing.type: Easing.OutQuad
+    }
 }

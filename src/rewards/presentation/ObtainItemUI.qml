@@ -42,7 +42,14 @@ Item {
 
         PropertyAction { target: root; property: "opacity"; value: 1 }
         ScriptAction { script: sparks.burst() }
-        NumberAnimation { target: prize; property: "scale"; from: 0.2; to: 1; duration: 420; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: prize
+            property: "scale"
+            from: 0.2
+            to: 1
+            duration: 420
+            easing.type: Easing.OutBack
+        }
         PauseAnimation { duration: 1100 }
     }
     ParallelAnimation {

@@ -22,8 +22,21 @@ Panel {
         width: root.width - 44
         spacing: 12
 
-        Label { width: parent.width; text: root.name; title: true; size: Theme.fontHeading + 2; color: Theme.textGold; outline: 2 }
-        Label { width: parent.width; text: root.description; wrap: true; size: Theme.fontSmall + 2; color: Theme.textMuted }
+        Label {
+            width: parent.width
+            text: root.name
+            title: true
+            size: Theme.fontHeading + 2
+            color: Theme.textGold
+            outline: 2
+        }
+        Label {
+            width: parent.width
+            text: root.description
+            wrap: true
+            size: Theme.fontSmall + 2
+            color: Theme.textMuted
+        }
         Well {
             width: parent.width
             height: chances.height + 20

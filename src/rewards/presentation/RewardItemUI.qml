@@ -21,7 +21,12 @@ Tappable {
         opacity: root.claimed ? 0.6 : 1
 
         Shine { anchors.centerIn: icon; width: root.width + 30; visible: root.claimable }
-        RewardIcon { id: icon; anchors { centerIn: parent; verticalCenterOffset: -16 } width: Math.round(root.width * 0.31) * 2; reward: root.reward }
+        RewardIcon {
+            id: icon
+            anchors { centerIn: parent; verticalCenterOffset: -16 }
+            width: Math.round(root.width * 0.31) * 2
+            reward: root.reward
+        }
         Label {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
             horizontalAlignment: Text.AlignHCenter

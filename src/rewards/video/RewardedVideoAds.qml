@@ -14,14 +14,37 @@ Panel {
     onVisibleChanged: if (visible) popIn.restart()
 
     Art { anchors.centerIn: gift; width: 200; sprite: "ui/glow" }
-    Art { id: gift; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 112; sprite: "rewards/gift"; grey: root.claimed }
+    Art {
+        id: gift
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 20
+        width: 112
+        sprite: "rewards/gift"
+        grey: root.claimed
+    }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 132
         text: root.claimed ? "Rewards doubled" : "Watch a video"
         color: Theme.textMuted
     }
-    Bar { objectName: "doubleRewardsCooldown"; x: 20; y: 164; width: 192; height: 14; ramp: root.claimed ? "red" : "blue"; visible: value > 0 }
+    Bar {
+        objectName: "doubleRewardsCooldown"
+        x: 20
+        y: 164
+        width: 192
+        height: 14
+        ramp: root.claimed ? "red" : "blue"
+        visible: value > 0
+    }
     GameButton { objectName: "doubleRewards"; x: 16; y: 186; width: 200; ramp: "green"; glyph: "clapperboard" }
-    NumberAnimation { id: popIn; target: root; property: "scale"; from: 0.3; to: 1; duration: 360; easing.type: Easing.OutBack }
+    NumberAnimation {
+        id: popIn
+        target: root
+        property: "scale"
+        from: 0.3
+        to: 1
+        duration: 360
+        easing.type: Easing.OutBack
+    }
 }
