@@ -7,9 +7,14 @@ namespace {
 
 constexpr const char* kPricesFile = "items/orb-prices.json";
 
+/// The price table, converted once rather than at every call.
+struct CraftPrices : OrbCraftPrices {
+    explicit CraftPrices(const Content& content) : OrbCraftPrices(content.File(kPricesFile).get<OrbCraftPrices>()) {}
+};
+
 Json UnlockOrbs(Context& call) {
     const Player& player = call.Caller();
-    const OrbCraftPrices prices = call.GetContent().File(kPricesFile);
+    const OrbCraftPrices& prices = call.GetContent().Get<CraftPrices>();
     // Apart from paying for it, only an older record can show that an orb is crafted.
     const auto craftedBefore = GameStatics::ParseIds(player.UserData().Get(GameStatics::KEY_UNLOCKED_PASSIVES));
     auto orbs = ReadRecord<OrbsData>(player, GameStatics::KEY_ORBS);
@@ -26,7 +31,7 @@ Json UnlockOrbs(Context& call) {
 Json CraftOrb(Context& call) {
     const Player& player = call.Caller();
     const int id = call.Args().Int("orbId", kMinInt, kMaxInt);
-    const OrbCraftPrices prices = call.GetContent().File(kPricesFile);
+    const OrbCraftPrices& prices = call.GetContent().Get<CraftPrices>();
     const OrbCraftPrice* price = prices.Find(id);
     auto orbs = ReadRecord<OrbsData>(player, GameStatics::KEY_ORBS);
     const auto recipe = std::ranges::find(orbs.Data, id, &OrbDataItem::Id);
