@@ -69,7 +69,7 @@ TEST_F(AdventureMenusTest, TheFirstBossOffersOnePackWhichWaitsUntilItIsChosen) {
     OpenMenu(Adventurer(WonStages(7)));
     ReturnFromWinning(7);
     EXPECT_FALSE(Find<AdventureRegionInfoUI>()->IsShown());
-    Drive("tap close\ntap freePackNotice\ntap pickPack1\nwait 5");
+    Drive("until pickPack1\ntap close\ntap freePackNotice\ntap pickPack1\nwait 5");
     EXPECT_TRUE(Find<Skills>()->IsUnlocked(26));
     EXPECT_FALSE(Find<Skills>()->IsUnlocked(42));
     EXPECT_FALSE(Sees("freePackNotice"));

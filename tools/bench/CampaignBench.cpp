@@ -83,6 +83,8 @@ private:
         }
         if (region.Region == AdventureRegion::Dodezi_1)
             Find<FreePackRewardUI>()->SelectClick(static_cast<int>(m_Class));
+        if (m_IsVerbose)
+            fmt::print(stderr, "{}\n", Outfitter::Describe());
         const double winRate = static_cast<double>(m_Cleared - clearedBefore) / (m_Attempts - attemptsBefore);
         return {{"region", EnumName(region.Region)},
                 {"win_rate", std::round(100 * winRate) / 100},
@@ -96,22 +98,22 @@ private:
         for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
             ++m_Attempts;
             m_WorstAttempts = std::max(m_WorstAttempts, attempt);
-            if (Fight(stage)) {
+            if (Fight(stage, attempt - 1)) {
                 ++m_Cleared;
                 return true;
             }
             if (const auto* earlier =
                     Find<Adventure>()->GetStage(stage.ID - 1 - (attempt - 1) % Campaign::StagesPerRegion)) {
                 ++m_Replays;
-                Fight(*earlier);
+                Fight(*earlier, 0);
             }
         }
         return false;
     }
 
-    bool Fight(const LevelAdventurePoint& stage) {
+    bool Fight(const LevelAdventurePoint& stage, int losses) {
         Adventure& adventure = *Find<Adventure>();
-        m_Outfitter.Prepare();
+        m_Outfitter.Prepare(losses);
         if (!adventure.CanLaunch())
             Time::ShiftWallClock(std::chrono::hours(3));
         Until([&] { return adventure.CanLaunch() && !Find<UITransition>()->IsRunning(); });

@@ -15,10 +15,13 @@
 #include "skills/heal/HealSkill.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace {
 
-constexpr float kFavouriteWeight = 2;
+constexpr float kFavouriteWeight = 1.6f;
+constexpr float kDoubtPerLoss = 0.15f;
+constexpr float kMostDoubt = 0.45f;
 constexpr int kDamagePerStatus = 3;
 constexpr int kSpareSlots = 8;
 
@@ -78,13 +81,24 @@ void SelectBestFollowers() {
 
 } // namespace
 
-void Outfitter::Prepare() {
+void Outfitter::Prepare(int losses) {
     ClaimRegionRewards();
     OpenChests();
     HatchEggs();
     WearBestGear();
     SelectBestFollowers();
-    SelectSkills();
+    SelectSkills(losses);
+}
+
+std::string Outfitter::Describe() {
+    const ObscuredStats stats = Find<Equipment>()->GetStats();
+    std::string text = fmt::format("HP {:+} AP {:+} physical {:+.2f} magical {:+.2f}", stats.MaxHP, stats.MaxAP,
+                                   stats.PhysicalDamagePer, stats.MagicalDamagePer);
+    for (const ScriptableSkill* skill : Find<Skills>()->SelectedSkills())
+        text += ", " + skill->Name;
+    for (const CompanionData* companion : Find<CompanionsData>()->SelectedCompanions())
+        text += "; " + companion->Companion->GetName();
+    return text;
 }
 
 void Outfitter::ClaimRegionRewards() {
@@ -110,12 +124,16 @@ void Outfitter::HatchEggs() {
 }
 
 // The AI tries skills in slot order: a heal, the attacks that must cool down, and then one close and one far filler.
-void Outfitter::SelectSkills() const {
+void Outfitter::SelectSkills(int losses) {
     Skills& skills = *Find<Skills>();
     Skills::List owned = skills.GetUnlockedSkills();
-    std::ranges::stable_sort(owned, std::greater(), [this](const ScriptableSkill* skill) {
-        return RateAttack(*skill) * (skill->MainType == m_Favourite ? kFavouriteWeight : 1);
-    });
+    const float doubt = std::min(kMostDoubt, kDoubtPerLoss * static_cast<float>(losses));
+    std::map<const ScriptableSkill*, float> ratings;
+    for (const ScriptableSkill* skill : owned) {
+        const float weight = skill->MainType == m_Favourite ? kFavouriteWeight : 1;
+        ratings[skill] = RateAttack(*skill) * weight * m_Whims.Range(1 - doubt, 1 + doubt);
+    }
+    std::ranges::stable_sort(owned, std::greater(), [&](const ScriptableSkill* skill) { return ratings[skill]; });
     const auto isAttack = [](const ScriptableSkill* skill) { return RateAttack(*skill) > 0; };
 
     std::vector<int> fillers;

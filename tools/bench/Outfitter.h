@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "skills/SkillEnums.h"
 
@@ -14,15 +15,19 @@ public:
 
     Outfitter(SkillMainType favourite, Waiter waitUntil) : m_Favourite(favourite), m_WaitUntil(std::move(waitUntil)) {}
 
-    void Prepare();
+    /// The more `losses` in a row, the more readily it tries skills that look worse on paper.
+    void Prepare(int losses);
+    /// What the hero takes into battle, on one line.
+    static std::string Describe();
 
 private:
     void ClaimRegionRewards();
     void OpenChests();
     void HatchEggs();
-    void SelectSkills() const;
+    void SelectSkills(int losses);
     void Await(const std::function<void(std::function<void()> done)>& request);
 
     SkillMainType m_Favourite;
     Waiter m_WaitUntil;
+    RandomStream m_Whims;
 };

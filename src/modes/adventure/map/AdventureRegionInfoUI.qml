@@ -40,7 +40,7 @@ Item {
             y: 14
             z: 1
             width: 416
-            spacing: 6 + Math.round((panel.height - 536) / 24)
+            spacing: 6 + Math.round((panel.height - 536) / 44)
 
             Label { width: parent.width; height: 46; text: root.name; title: true; size: Theme.fontTitle; outline: 2 }
             Label { width: parent.width; height: 46; wrap: true; text: root.description; size: 17; color: Theme.textMuted }
@@ -57,7 +57,7 @@ Item {
                 }
             }
             Label { height: 34; rich: true; text: root.lootRate; color: Theme.textGold }
-            PossibleLoot { objectName: "regionLoot"; width: parent.width }
+            PossibleLoot { objectName: "regionLoot"; width: parent.width; tileSize: panel.height < 780 ? 64 : 98 }
         }
 
         Well {
@@ -105,9 +105,9 @@ Item {
             width: 58
             height: 58
             ramp: "red"
-            glyph: "cross-mark"
-            textSize: 17
             Accessible.name: "Close"
+
+            Art { anchors { centerIn: parent; verticalCenterOffset: -3 } width: 30; sprite: "ui/cross" }
         }
     }
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr float kAfterBannerSeconds = 2.6f;
+
 const Obtainables& GetContents(const Obtainable& pack) {
     return pack->As<ObtainableBundleItem>()->Items;
 }
@@ -30,7 +32,7 @@ void FreePackRewardUI::OnCreate() {
     m_Packs.On("inspect", this, &FreePackRewardUI::InspectSkill);
     Find<AdventureUI>()->OnNewAreaUIUnlocked.Subscribe(this, [this](AdventureRegion region) {
         if (region == AdventureRegion::Dodezi_1)
-            Show();
+            After(kAfterBannerSeconds, [this] { Show(); });
     });
     // A player who closes the panel, or the game, without choosing can come back to it.
     Find<AdventureNotifyUI>()->Add({.Name = "freePackNotice",

@@ -38,8 +38,9 @@ Dialog {
                 Art { x: 7; y: 22; width: 240; sprite: "ui/glow"; opacity: 0.5 }
                 Art { x: 27; y: 44; width: 200; sprite: pack.row.sprite }
                 Label {
+                    x: 12
                     y: 10
-                    width: parent.width
+                    width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
                     text: pack.row.name
                     title: true
