@@ -25,6 +25,7 @@
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/menu/MainMenu.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
+#include "multiplayer/ArenaSetup.h"
 #include "rewards/chests/ChestRewardUI.h"
 #include "rewards/chests/ChestsUI.h"
 #include "rewards/chests/RarityInfoUI.h"
@@ -83,6 +84,8 @@ void Build(SceneBuilder& scene) {
     scene.Add<FreePackRewardUI>();
     scene.Add<ModularLaunchPanel>();
     scene.Add<GameModeUnlockNotificationUI>();
+
+    AddArenaScreens(scene);
 }
 
 const SceneRegistration kScene(SceneNames::MainMenu, Build);

@@ -24,6 +24,7 @@
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureProgression.h"
 #include "modes/unlocks/GameModeTracker.h"
+#include "multiplayer/connection/RealtimeAuth.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/LocalPlayerStats.h"
 #include "multiplayer/tokens/PvpTokens.h"
@@ -87,4 +88,5 @@ void AddManagers(SceneObject& root) {
     root.Add<PvpTokens>();
     root.Add<EloScore>();
     root.Add<LocalPlayerStats>();
+    root.Add<RealtimeAuth>();
 }

@@ -1,7 +1,5 @@
 #include "hud/finish/FinishUI.h"
 
-#include "contract/ExperienceCurve.h"
-#include "engine/core/Time.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/tooltips/TooltipUI.h"
@@ -16,12 +14,9 @@
 #include "rewards/obtainables/UnlockItems.h"
 #include "rewards/tile/LootItemUI.h"
 
-#include <fmt/format.h>
-
 namespace {
 
 constexpr float kPauseAfterLoot = 0.5f;
-constexpr float kExperiencePerSecond = 80;
 
 std::string CellName(size_t index) {
     return "reward" + std::to_string(index);
@@ -42,7 +37,7 @@ void FinishUI::OnCreate() {
 void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {
     m_View.Set("win", win);
     SetHeader(MatchManager::DescribeCurrent().Title);
-    ShowExperience(levelData.CurrentExperience, levelData.CurrentLevel);
+    m_ExpSliderUI.Show(levelData);
     ShowButtons(win);
     m_View.Show();
     m_Open.Play();
@@ -139,40 +134,4 @@ void FinishUI::OnRewardTapped(int index) {
     const Ref<EquipItemUI> popup = Find<EquipItemUI>();
     if (!popup || !popup->TryShow(reward))
         OnRewardHeld(index);
-}
-
-Routine FinishUI::ShowExperienceRoutine(LevelData levelData) {
-    if (levelData.ExperienceGained > 0)
-        GameAudio::PlaySound("experience");
-    m_View.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));
-    co_await ExperienceSliderRoutine(levelData.CurrentExperience,
-                                     levelData.CurrentExperience + levelData.ExperienceGained, levelData.CurrentLevel);
-}
-
-Routine FinishUI::ExperienceSliderRoutine(int currentExp, int goalExp, int level) {
-    ShowExperience(currentExp, level);
-    if (ExperienceCurve::IsMaxLevel(currentExp))
-        co_return;
-    const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
-    const int last = std::min(goalExp, next);
-    const double startTime = Time::Now();
-    for (int shown = currentExp; shown < last;) {
-        co_await NextFrame();
-        shown = std::min(last, currentExp + static_cast<int>((Time::Now() - startTime) * kExperiencePerSecond));
-        ShowExperience(shown, level);
-    }
-    if (last < next)
-        co_return;
-    GameAudio::PlaySound("level-up");
-    m_LevelUp.Play();
-    Start(ExperienceSliderRoutine(next, goalExp, level + 1));
-}
-
-void FinishUI::ShowExperience(int experience, int level) {
-    const int first = ExperienceCurve::GetExperienceToLevel(level);
-    const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
-    const bool isMaxLevel = ExperienceCurve::IsMaxLevel(experience);
-    m_View.Set("level", level);
-    m_LevelSlider.SetValue((isMaxLevel ? next : experience) - first, next - first);
-    m_LevelSlider.SetText(isMaxLevel ? "MAX LEVEL" : fmt::format("{}/{}", experience, next));
 }

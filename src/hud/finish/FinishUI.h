@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/ui/Widgets.h"
-#include "liveops/levels/LevelData.h"
+#include "hud/finish/ExpSliderUI.h"
 #include "rewards/obtainables/Obtainable.h"
 
 class MatchExitUI;
@@ -26,7 +25,7 @@ protected:
     void SetHeader(std::string_view text) { m_View.Set("header", text); }
     void ShowLoot();
     /// Ends with the gain, or at the first new level while the bar runs on.
-    Routine ShowExperienceRoutine(LevelData levelData);
+    Routine ShowExperienceRoutine(LevelData levelData) { return m_ExpSliderUI.Launch(levelData); }
 
     ui::View m_View{"hud/finish/FinishUI.qml", ui::Layer::Screen};
 
@@ -40,8 +39,6 @@ private:
     Routine PlayOut(bool win, LevelData levelData);
     void ReportFinished();
     void LeadOn(void (MatchExitUI::*way)());
-    Routine ExperienceSliderRoutine(int currentExp, int goalExp, int level);
-    void ShowExperience(int experience, int level);
     void ShowButtons(bool win);
     void RedrawLoot();
     void LaunchCurrencyEffects();
@@ -51,9 +48,8 @@ private:
     std::vector<Cell> m_Cells;
     Callback<> m_OnFinished;
     ui::List m_Rewards{m_View, "rewards"};
-    ui::Bar m_LevelSlider{m_View, "experience"};
+    ExpSliderUI m_ExpSliderUI{*this, m_View};
     ui::Clip m_Open{m_View, "open"};
-    ui::Clip m_LevelUp{m_View, "levelUp"};
     ui::Button m_Menu{m_View, "resultMenu"};
     ui::Button m_Restart{m_View, "resultRestart"};
     ui::Button m_Next{m_View, "resultNext"};

@@ -12,8 +12,6 @@ Item {
     // -1 in a mode without stars.
     property int stars: -1
     property bool lootShown: false
-    property int level: 1
-    property string gained
 
     anchors.fill: parent
 
@@ -135,20 +133,7 @@ Item {
                 }
             }
         }
-        Bar { id: bar; objectName: "experience"; x: 100; y: 466; width: parent.width - 132; height: 32; ramp: "violet"; eased: false }
-        Label { anchors { right: bar.right; bottom: bar.top; bottomMargin: 4 } text: root.gained; size: 24; color: Theme.textGood; outline: 2 }
-        Label { id: levelUpText; x: 124; y: 430; opacity: 0; text: "Level up!"; title: true; size: 28; color: Theme.textGold; outline: 2 }
-        Art { id: levelGlow; anchors.centerIn: medal; width: 220; opacity: 0; sprite: "ui/glow" }
-        Art {
-            id: medal
-            x: 28
-            y: 428
-            width: 88
-            sprite: "ui/medallion"
-
-            Label { y: 18; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Level"; size: Theme.fontSmall; color: Theme.textMuted }
-            Label { y: 32; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.level; size: 30; outline: 2 }
-        }
+        ExpSliderUI { x: 28; y: 428; width: parent.width - 60 }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.margin
@@ -167,12 +152,5 @@ Item {
         NumberAnimation { target: dim; property: "opacity"; from: 0; to: 0.7; duration: 400 }
         NumberAnimation { target: sheet; property: "opacity"; from: 0; to: 1; duration: 200 }
         NumberAnimation { target: sheet; property: "scale"; from: root.win ? 0.7 : 1.15; to: 1; duration: 380; easing.type: Easing.OutBack }
-    }
-    ParallelAnimation {
-        objectName: "levelUp"
-        NumberAnimation { target: medal; property: "scale"; from: 1.7; to: 1; duration: 450; easing.type: Easing.OutBack }
-        NumberAnimation { target: levelGlow; property: "opacity"; from: 1; to: 0; duration: 900 }
-        NumberAnimation { target: levelUpText; property: "opacity"; from: 0; to: 1; duration: 150 }
-        NumberAnimation { target: levelUpText; property: "scale"; from: 1.8; to: 1; duration: 400; easing.type: Easing.OutBack }
     }
 }

@@ -41,7 +41,7 @@ void EventFeed::QueueEvent(std::string text, Rarity rarity) {
     std::deque<RealtimeEventMessage>& queue = AppState<EventFeed>().m_QueuedMessages;
     queue.push_back({std::move(text), rarity});
     if (queue.size() > kMaxQueuedMessages)
-        queue.pop_front();
+        queue.erase(std::ranges::min_element(queue, {}, &RealtimeEventMessage::Rarity));
 }
 
 std::deque<RealtimeEventMessage> EventFeed::TakeQueuedMessages() {

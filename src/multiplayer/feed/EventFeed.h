@@ -28,7 +28,7 @@ public:
     static void Announce(std::string_view deed, std::string_view subject, Rarity rarity, std::string_view ending = {},
                          Unheard unheard = Unheard::Queue);
 
-    /// Keeps the line for the next connection. A full queue gives up its oldest.
+    /// Keeps the line for the next connection. A full queue gives up the oldest of its commonest lines.
     static void QueueEvent(std::string text, Rarity rarity);
     static std::deque<RealtimeEventMessage> TakeQueuedMessages();
 

@@ -1,9 +1,8 @@
 #pragma once
 
-/// The scenes of a ranked match.
+/// The scenes of ranked play, besides `RoomKeys::DuelScene`.
 namespace RankedScenes {
 
-inline constexpr const char* Duel = "Game_Multiplayer";
 inline constexpr const char* BotMatch = "Game_MultiplayerBot";
 inline constexpr const char* MatchEnd = "MatchEnd";
 

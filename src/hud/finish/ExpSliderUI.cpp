@@ -1,0 +1,53 @@
+#include "hud/finish/ExpSliderUI.h"
+
+#include "contract/ExperienceCurve.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "foundation/audio/GameAudio.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kExperiencePerSecond = 80;
+
+} // namespace
+
+ExpSliderUI::ExpSliderUI(Component& owner, ui::View& view)
+    : m_Owner(owner), m_Root(view, "experienceGain"), m_LevelSlider(view, "experience"), m_LevelUp(view, "levelUp") {}
+
+Routine ExpSliderUI::Launch(LevelData levelData) {
+    if (levelData.ExperienceGained > 0)
+        GameAudio::PlaySound("experience");
+    m_Root.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));
+    co_await Fill(levelData.CurrentExperience,
+                                     levelData.CurrentExperience + levelData.ExperienceGained, levelData.CurrentLevel);
+}
+
+Routine ExpSliderUI::Fill(int currentExp, int goalExp, int level) {
+    Show(currentExp, level);
+    if (ExperienceCurve::IsMaxLevel(currentExp))
+        co_return;
+    const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
+    const int last = std::min(goalExp, next);
+    const double startTime = Time::Now();
+    for (int shown = currentExp; shown < last;) {
+        co_await NextFrame();
+        shown = std::min(last, currentExp + static_cast<int>((Time::Now() - startTime) * kExperiencePerSecond));
+        Show(shown, level);
+    }
+    if (last < next)
+        co_return;
+    GameAudio::PlaySound("level-up");
+    m_LevelUp.Play();
+    m_Owner.Start(Fill(next, goalExp, level + 1));
+}
+
+void ExpSliderUI::Show(int experience, int level) {
+    const int first = ExperienceCurve::GetExperienceToLevel(level);
+    const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
+    const bool isMaxLevel = ExperienceCurve::IsMaxLevel(experience);
+    m_Root.Set("level", level);
+    m_LevelSlider.SetValue((isMaxLevel ? next : experience) - first, next - first);
+    m_LevelSlider.SetText(isMaxLevel ? "MAX LEVEL" : fmt::format("{}/{}", experience, next));
+}

@@ -1,0 +1,25 @@
+#include "multiplayer/ArenaSetup.h"
+
+#include "engine/scene/Scenes.h"
+#include "multiplayer/feed/RealtimeChatClient.h"
+#include "multiplayer/feed/RealtimeChatUI.h"
+#include "multiplayer/history/PvpMatchLogsUI.h"
+#include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
+#include "multiplayer/menu/PvPUI.h"
+#include "multiplayer/menu/RealtimeQuickPlayButton.h"
+#include "multiplayer/menu/RealtimeQuickPlayUI.h"
+#include "multiplayer/ranked/MatchForceQuitChecker.h"
+#include "multiplayer/tokens/PvpTokenTrackerUI.h"
+
+void AddArenaScreens(SceneBuilder& scene) {
+    scene.Add<MatchForceQuitChecker>();
+    scene.Add<RealtimeEloMatchMaking>();
+    scene.Add<RealtimeQuickPlayButton>();
+    scene.Add<RealtimeQuickPlayUI>();
+    scene.Add<PvPUI>();
+    scene.Add<PvpTokenTrackerUI>(PvPUI::kTokensDock);
+    scene.Add<PvpTokenPoolTrackerUI>(PvPUI::kTokenPoolDock);
+    scene.Add<PvpMatchLogsUI>();
+    scene.Add<RealtimeChatClient>();
+    scene.Add<RealtimeChatUI>();
+}

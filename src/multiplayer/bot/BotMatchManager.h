@@ -1,0 +1,14 @@
+#pragma once
+
+#include "match/flow/MatchManager.h"
+
+/// Sets the player against a bot of their league, when a ranked search has found nobody.
+class BotMatchManager : public MatchManager {
+public:
+    MatchDescription Describe() const override;
+    /// Leaving a match that has begun loses it.
+    void Exit() override;
+
+private:
+    void SetUpMatch() override;
+};

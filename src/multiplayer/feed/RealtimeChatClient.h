@@ -1,0 +1,33 @@
+#pragma once
+
+#include "contract/Rarity.h"
+#include "engine/scene/Component.h"
+
+namespace net {
+class Connection;
+}
+
+/// The main menu's connection to the event feed: publishes what the game announces, and reports everybody's lines.
+/// It connects once; what is announced while it is not subscribed waits for the next subscription.
+class RealtimeChatClient : public Component {
+public:
+    Event<const std::vector<std::string>&> OnGotMessages;
+
+    RealtimeChatClient();
+    ~RealtimeChatClient() override;
+
+    bool IsSubscribed() const { return m_IsSubscribed; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void Subscribe();
+    void Receive(const std::string& message);
+    void SendEvent(const std::string& text, Rarity rarity);
+
+    std::unique_ptr<net::Connection> m_Connection;
+    int m_MinRarity = 0;
+    bool m_HasGreeted = false;
+    bool m_IsSubscribed = false;
+};

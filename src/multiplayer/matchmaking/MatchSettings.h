@@ -1,0 +1,17 @@
+#pragma once
+
+#include "contract/Configurations.h"
+#include "contract/GameMode.h"
+#include "net/rooms/Room.h"
+
+/// How a ranked room is made, and how it is looked for.
+namespace MatchSettings {
+
+/// How far an opponent's rating may be from the player's, either way.
+inline constexpr int StrictEloRange = 200;
+
+net::RoomOptions GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
+                                         const Configurations& config);
+std::string GetEloJoinRoomSQLFilter(int elo, GameMode mode);
+
+} // namespace MatchSettings

@@ -1,0 +1,70 @@
+#include "multiplayer/menu/PvPUI.h"
+
+#include "contract/GameStatics.h"
+#include "engine/core/Enum.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "foundation/transitions/UITransition.h"
+#include "multiplayer/history/PvpMatchLogsUI.h"
+#include "multiplayer/leagues/PvpLeagues.h"
+#include "multiplayer/menu/RealtimeQuickPlayUI.h"
+#include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/tokens/PvpTokens.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+#include <fmt/format.h>
+
+void PvPUI::OnCreate() {
+    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
+    m_History.OnClicked.Subscribe(this, [] { Find<PvpMatchLogsUI>()->Open(); });
+    m_GearMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Classic); });
+    m_SkillMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Skill); });
+    Find<EloScore>()->OnUpdated.Subscribe(this, &PvPUI::SetRankTexts);
+    SetRankTexts();
+}
+
+std::function<void()> PvPUI::GetBackPressAction() {
+    return [this] { Open(false); };
+}
+
+void PvPUI::Open(bool open) {
+    Find<UITransition>()->Swap({this, [this, open] { SetOpen(open); }});
+}
+
+void PvPUI::SetOpen(bool open) {
+    m_View.SetVisible(open);
+    if (open && !std::exchange(m_IsFetched, true))
+        Start(FetchData());
+    OnOpened.Raise(open, *this);
+}
+
+Routine PvPUI::FetchData() {
+    const Ref<BackendAPI> backend = Find<BackendAPI>();
+    // The report of the last match may still be on its way.
+    co_await backend->RequestsFinished();
+    backend->GetPlayerProfile(Find<BackendAuthentication>()->GetPlayerId(), {this, &PvPUI::OnGotProfile});
+    Find<PvpTokens>()->FetchTokensBackend();
+}
+
+void PvPUI::OnGotProfile(const PlayerProfile& profile) {
+    Find<EloScore>()->SetEloScores(profile.Statistics);
+    const auto count = [&](const char* name) { return std::to_string(FindStatistic(profile.Statistics, name).value_or(0)); };
+    m_View.Set({{"wins", count(GameStatics::KEY_PVP_WINS)}, {"losses", count(GameStatics::KEY_PVP_LOSSES)}});
+}
+
+void PvPUI::SetRankTexts() {
+    const EloScore& elo = *Find<EloScore>();
+    const int rating = elo.GetEloScore(GameMode::Multiplayer_Classic);
+    const PvpLeague& league = PvpLeagues::GetLeague(rating);
+    const PvpLeague* next = PvpLeagues::GetNextLeague(rating);
+    m_View.Set({{"rating", rating},
+                {"skillRating", elo.GetEloScore(GameMode::Multiplayer_Skill)},
+                {"league", EnumName(league.League)},
+                {"leagueIcon", league.Icon},
+                {"goal", next ? fmt::format("{} at {}", EnumName(next->League), league.MaxElo) : ""}});
+}
+
+void PvPUI::Launch(GameMode mode) {
+    if (!Find<ModularPopupUI>()->ShowNoSkillsSelectedWarning())
+        Find<RealtimeQuickPlayUI>()->ConnectAndPlay(mode);
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import engine.kit
+
+// The arena: rank on the left, the two modes beside it, and the shop along the bottom.
+Page {
+    id: root
+
+    property int rating
+    property int skillRating
+    property string league
+    property string leagueIcon
+    property string goal
+    property string wins: "-"
+    property string losses: "-"
+
+    component Tally: Well {
+        id: tally
+
+        property string caption
+        property string count
+        property color ink
+
+        width: 108
+        height: 64
+
+        Label { y: 4; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: tally.count; size: Theme.fontHeading; color: tally.ink }
+        Label { y: 38; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: tally.caption; size: Theme.fontSmall; color: Theme.textMuted }
+    }
+
+    title: "Arena"
+    backdrop: "backdrops/arena"
+    corner: [
+        Label { height: 56; text: "Left to earn"; size: Theme.fontSmall + 2; outline: 2 },
+        Dock { name: "pvp.tokenPool"; width: 144; height: 56 },
+        Dock { name: "pvp.tokens"; width: 144; height: 56 }
+    ]
+
+    Panel {
+        id: rank
+
+        width: 440
+        height: shop.y - Theme.margin
+        ornate: true
+
+        Item {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: record.top; margins: Theme.gap }
+
+            Art { anchors.centerIn: emblem; width: emblem.width * 1.4; opacity: 0.5; sprite: "ui/glow" }
+            Art { id: emblem; x: 12; anchors.verticalCenter: parent.verticalCenter; width: Math.min(190, parent.height - 8); sprite: root.leagueIcon }
+            Column {
+                anchors { left: emblem.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+
+                Label { text: root.league; title: true; size: 42; color: Theme.textGold; outline: 3 }
+                Amount { sprite: "rewards/trophy"; text: root.rating; size: 30 }
+                Label { visible: root.goal !== ""; height: 32; text: root.goal; size: Theme.fontSmall + 2; color: Theme.textMuted }
+            }
+        }
+        Row {
+            id: record
+
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+            spacing: Theme.gap
+
+            Tally { caption: "Wins"; count: root.wins; ink: Theme.textGood }
+            Tally { caption: "Losses"; count: root.losses; ink: Theme.textBad }
+            GameButton { objectName: "matchHistory"; width: 164; text: "History"; glyph: "scroll-unfurled" }
+        }
+    }
+    Row {
+        id: modes
+
+        readonly property real cardWidth: (width - spacing) / 2
+
+        anchors { left: rank.right; leftMargin: Theme.margin; right: parent.right }
+        spacing: Theme.margin
+
+        MultiplayerGameModeUI {
+            width: modes.cardWidth
+            height: rank.height
+            button: "playClassic"
+            title: "Classic"
+            rules: "Bring your gear, your orbs and your pet."
+            sprite: "companions/valkyrie"
+            ramp: "red"
+            rating: root.rating
+        }
+        MultiplayerGameModeUI {
+            width: modes.cardWidth
+            height: rank.height
+            button: "playSkill"
+            title: "Skill"
+            rules: "Against players, only your skills count."
+            sprite: "companions/monk"
+            ramp: "blue"
+            rating: root.skillRating
+        }
+    }
+    Dock {
+        id: shop
+
+        name: "pvp.shop"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 248
+    }
+}

@@ -1,0 +1,27 @@
+#include "multiplayer/menu/RealtimeQuickPlayButton.h"
+
+#include "engine/core/Enum.h"
+#include "liveops/levels/Levels.h"
+#include "multiplayer/leagues/PvpLeagues.h"
+#include "multiplayer/menu/PvPUI.h"
+#include "multiplayer/ranked/EloScore.h"
+
+void RealtimeQuickPlayButton::OnCreate() {
+    m_Card.OnClicked.Subscribe(this, [] { Find<PvPUI>()->Open(true); });
+    Find<EloScore>()->OnUpdated.Subscribe(this, &RealtimeQuickPlayButton::Refresh);
+    Find<Levels>()->OnExperienceUpdated.Subscribe(this, &RealtimeQuickPlayButton::Refresh);
+    Find<BackendAPI>()->FetchMultiplayerState({this, &RealtimeQuickPlayButton::SetState},
+                                              {this, [this] { SetState(MultiplayerState::Offline); }});
+    Refresh();
+}
+
+void RealtimeQuickPlayButton::SetState(MultiplayerState state) {
+    m_State = state;
+    Refresh();
+}
+
+void RealtimeQuickPlayButton::Refresh() {
+    m_Card.Refresh(EnumName(PvpLeagues::GetLeagueType(Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic))));
+    if (m_State != MultiplayerState::Online)
+        m_Card.Set({{"locked", true}, {"caption", EnumName(m_State)}});
+}

@@ -1,0 +1,77 @@
+#include "multiplayer/menu/RealtimeQuickPlayUI.h"
+
+#include "engine/platform/Input.h"
+#include "foundation/audio/GameAudio.h"
+#include "foundation/backkey/BackPressUIHandler.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
+#include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
+#include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kCounterPeriod = 0.5f;
+constexpr float kCancelSeconds = 1;
+
+const char* GetWaitingString(MatchMakingState state) {
+    switch (state) {
+    case MatchMakingState::Connecting:
+        return "Connecting...";
+    case MatchMakingState::FindingOpponent:
+        return "Searching for opponent...";
+    case MatchMakingState::OpponentFound:
+        return "Launching Match!";
+    case MatchMakingState::Disconnected:
+        break;
+    }
+    return "Cancelling search...";
+}
+
+bool IsSearching(MatchMakingState state) {
+    return state == MatchMakingState::Connecting || state == MatchMakingState::FindingOpponent;
+}
+
+} // namespace
+
+void RealtimeQuickPlayUI::OnCreate() {
+    m_MatchMaking = Find<RealtimeEloMatchMaking>();
+    m_MatchMaking->OnStateChanged.Subscribe(this, &RealtimeQuickPlayUI::OnStateChanged);
+    m_CancelButton.OnClicked.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
+    Input::Current().OnBack.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
+}
+
+void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
+    if (IsShown())
+        return;
+    const int rating = Find<EloScore>()->GetEloScore(mode);
+    m_View.Set({{"title", "Ranked " + RankedMatchData::GetGameModeString(mode)},
+                {"range", fmt::format("{}-{}", rating - MatchSettings::StrictEloRange, rating + MatchSettings::StrictEloRange)}});
+    UpdateCounter();
+    m_CounterUpdates = Every(kCounterPeriod, kCounterPeriod, [this] { UpdateCounter(); });
+    ShowDialog();
+    m_MatchMaking->ConnectAndPlay(mode);
+}
+
+void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state) {
+    Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
+    m_View.Set({{"status", GetWaitingString(state)},
+                {"searching", IsSearching(state)},
+                {"found", state == MatchMakingState::OpponentFound}});
+    if (state == MatchMakingState::OpponentFound)
+        GameAudio::PlaySound("match-start");
+    if (state == MatchMakingState::Disconnected) {
+        m_CounterUpdates.Stop();
+        After(kCancelSeconds, [this] { Hide(); });
+    }
+}
+
+void RealtimeQuickPlayUI::CancelPlayClick() {
+    if (IsSearching(m_MatchMaking->GetState()))
+        m_MatchMaking->Cancel();
+}
+
+void RealtimeQuickPlayUI::UpdateCounter() {
+    m_View.Set("seconds", m_MatchMaking->MatchFindCounter());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "contract/GameMode.h"
+#include "foundation/popups/ModalDialog.h"
+
+class RealtimeEloMatchMaking;
+enum class MatchMakingState;
+
+/// The waiting panel of a ranked search. Only the end of the search closes it.
+class RealtimeQuickPlayUI : public ModalDialog {
+public:
+    RealtimeQuickPlayUI() : ModalDialog("multiplayer/menu/RealtimeQuickPlayUI.qml") {}
+
+    void ConnectAndPlay(GameMode mode);
+
+private:
+    void OnCreate() override;
+    bool CanClose() const override { return false; }
+
+    void OnStateChanged(MatchMakingState state);
+    void CancelPlayClick();
+    void UpdateCounter();
+
+    Ref<RealtimeEloMatchMaking> m_MatchMaking;
+    RoutineHandle m_CounterUpdates;
+    ui::Button m_CancelButton{m_View, "cancelSearch"};
+};

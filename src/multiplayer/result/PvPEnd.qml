@@ -1,0 +1,124 @@
+import QtQuick
+import engine.kit
+import entities.figure
+import "../../hud/finish"
+
+// The end of a ranked match: the hero in the arena, and beside them the ratings and the winnings.
+Item {
+    id: root
+
+    // The name of a MatchResult.
+    property string result
+    property string header
+    property string tokens
+    property string league
+    property string leagueIcon
+    property bool promoted: false
+    readonly property bool win: result === "Win"
+    readonly property string verdict: ({ Win: "Victory!", Draw: "Draw", Lose: "Defeat" })[result] ?? ""
+
+    anchors.fill: parent
+
+    Art { anchors.fill: parent; sprite: "backdrops/arena"; cover: true }
+    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: root.win ? 0.25 : 0.55 }
+
+    Item {
+        anchors.centerIn: parent
+        width: 1160
+        height: 616
+
+        Item {
+            id: champion
+
+            width: 420
+            height: parent.height
+
+            Art {
+                anchors { centerIn: parent; verticalCenterOffset: -50 }
+                width: 640
+                visible: root.win
+                opacity: 0.6
+                sprite: "ui/rays"
+
+                RotationAnimation on rotation { running: root.visible && root.win; from: 0; to: 40; duration: 6000; easing.type: Easing.OutSine }
+            }
+            Art { x: 80; y: 384; width: 260; height: 70; stretch: true; sprite: "ui/shadow" }
+            Figure { objectName: "hero"; x: 20; y: 70; width: 380; height: 380 }
+            Row {
+                id: rank
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 470
+                spacing: Theme.gap
+
+                Art { width: 96; sprite: root.leagueIcon }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Label { visible: root.promoted; text: "Promoted!"; color: Theme.textGood; outline: 2 }
+                    Label { text: root.league; title: true; size: Theme.fontTitle; outline: 3 }
+                }
+            }
+        }
+        Item {
+            id: sheet
+
+            x: 440
+            width: 720
+            height: parent.height
+
+            Panel { y: 62; width: parent.width; height: 460; ornate: true }
+            Ribbon {
+                x: (parent.width - width) / 2
+                y: 18
+                z: 1
+                width: 500
+                visible: root.verdict !== ""
+                text: root.verdict
+                ramp: root.win ? "red" : root.result === "Draw" ? "blue" : "slate"
+            }
+            Label {
+                y: 112
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.header
+                title: true
+                size: 28
+                color: Theme.textGold
+            }
+            Dock { name: "pvpEnd.ratings"; x: 28; y: 160; width: parent.width - 56; height: 132 }
+            Amount {
+                id: winnings
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 322
+                sprite: "rewards/pvp-token"
+                text: root.tokens
+                size: 44
+                color: Theme.textGold
+            }
+            ExpSliderUI { x: 28; y: 412; width: parent.width - 60 }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+                spacing: Theme.margin
+
+                GameButton { objectName: "reportPlayer"; width: 200; height: 72; text: "Report"; glyph: "flying-flag" }
+                GameButton { objectName: "continue"; width: 280; height: 72; text: "Continue"; ramp: "gold" }
+            }
+        }
+    }
+    Rectangle { id: curtain; anchors.fill: parent; color: Theme.ink; visible: opacity > 0 }
+    ParallelAnimation {
+        objectName: "open"
+
+        NumberAnimation { target: curtain; property: "opacity"; from: 1; to: 0; duration: 300 }
+        NumberAnimation { target: sheet; property: "scale"; from: root.win ? 0.7 : 1.15; to: 1; duration: 420; easing.type: Easing.OutBack }
+        NumberAnimation { target: champion; property: "x"; from: -160; to: 0; duration: 420; easing.type: Easing.OutCubic }
+        SequentialAnimation {
+            PropertyAction { target: winnings; property: "scale"; value: 0 }
+            PauseAnimation { duration: 420 }
+            NumberAnimation { target: winnings; property: "scale"; to: 1; duration: 360; easing.type: Easing.OutBack; easing.overshoot: 3 }
+            NumberAnimation { target: rank; property: "scale"; from: root.promoted ? 1.8 : 1; to: 1; duration: root.promoted ? 450 : 0; easing.type: Easing.OutBack }
+        }
+    }
+}

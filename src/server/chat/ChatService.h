@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/frame/Backend.h"
+#include "server/host/RateLimit.h"
+#include "server/host/Service.h"
+
+#include <deque>
+
+namespace server {
+
+/// The one public channel of the event feed (see contract/ChatWire.h). It admits players by their realtime token, and
+/// passes on their lines with no mark-up but colours.
+class ChatService : public Service {
+public:
+    static constexpr size_t kMaxLineBytes = 300;
+    /// The lines that a player may publish at once; after them, one every two seconds. The rest are dropped.
+    static constexpr int kBurst = 20;
+
+    explicit ChatService(Backend& backend) : m_Backend(backend) {}
+
+    void OnMessage(const PeerRef& peer, std::string message) override;
+    void OnClosed(const PeerRef& peer) override { m_Listeners.erase(peer); }
+
+private:
+    bool Greet(const PeerRef& peer, const Arguments& greeting);
+    void Publish(const std::string& playerId, const std::string& text);
+
+    Backend& m_Backend;
+    /// With their player ids.
+    std::map<PeerRef, std::string> m_Listeners;
+    /// By player, so that connecting again does not refill one.
+    std::map<std::string, RateLimit> m_Allowances;
+    std::deque<std::string> m_History;
+};
+
+} // namespace server
