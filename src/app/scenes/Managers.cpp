@@ -18,6 +18,7 @@
 #include "items/upgrades/TierUpgradeKits.h"
 #include "liveops/levels/Levels.h"
 #include "liveops/membership/MembershipManager.h"
+#include "liveops/reset/TimedContentHandler.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "liveops/store/ItemPurchaser.h"
 #include "liveops/store/StoreItemsData.h"
@@ -79,6 +80,7 @@ void AddManagers(SceneObject& root) {
     root.Add<Skills>(); // Whether it restores the starting skills depends on the adventure.
 
     // Live operations.
+    root.Add<TimedContentHandler>();
     root.Add<MembershipManager>();
     root.Add<StoreItemsData>();
     root.Add<ItemPurchaser>();
