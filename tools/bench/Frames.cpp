@@ -1,0 +1,155 @@
+#include "bench/Benchmark.h"
+#include "contract/GameConfigurations.h"
+#include "drive/AutoFight.h"
+#include "drive/DrivenGame.h"
+#include "drive/Reach.h"
+#include "engine/platform/Files.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "entities/spawning/EntityTemplates.h"
+#include "match/referee/MatchState.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kFighters = 12;
+constexpr float kBattleSeconds = 60;
+constexpr const char* kStage = "stage 5";
+
+double ResidentMiB() {
+    const auto pages = Text::ParseInt(Text::Split(Files::Read("/proc/self/statm").value(), ' ').at(1));
+    return static_cast<double>(pages.value()) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Draws after every frame, as a window would, and times the two halves.
+class FrameMeter : public Tracked {
+public:
+    std::vector<double> LogicMs;
+    std::vector<double> FrameMs;
+
+    explicit FrameMeter(QQuickWindow& window) : m_Window(window) {
+        Engine::Current().OnFrameBegin.Subscribe(this, &FrameMeter::EndFrame);
+    }
+
+private:
+    void EndFrame() {
+        LogicMs.push_back(Elapsed());
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_Window, &draw);
+        FrameMs.push_back(Elapsed());
+        m_FrameBegan = Clock::now();
+    }
+
+    double Elapsed() const { return std::chrono::duration<double, std::milli>(Clock::now() - m_FrameBegan).count(); }
+
+    QQuickWindow& m_Window;
+    Clock::time_point m_FrameBegan = Clock::now();
+};
+
+/// A prepared player at the main menu, with nothing open.
+class MenuGame {
+public:
+    explicit MenuGame(const BenchOptions& options)
+        : m_Options{.DataFolder = m_Data.Path(),
+                    .AccountFile = options.Text("account", "tests/accounts/veteran.json"),
+                    .Seed = static_cast<uint64_t>(options.Int("seed", 1))},
+          m_Game(m_Options) {
+        LaunchGame(m_Options);
+        GetDriver().Run("until scene MainMenu");
+        ReturnToMenu();
+    }
+
+    Driver& GetDriver() { return m_Game.GetDriver(); }
+    QQuickWindow& Window() { return GetDriver().Display().Window(); }
+
+    void ReturnToMenu() {
+        Scenes::Load("MainMenu");
+        GetDriver().Wait(2);
+        Window().grabWindow();
+    }
+
+    void EnterBattle() {
+        GetDriver().Run(kStage);
+        GetDriver().Until([] { return Find<MatchState>() && Find<MatchState>()->IsMatchStarted(); }, "the match");
+    }
+
+private:
+    Files::TemporaryFolder m_Data;
+    LaunchOptions m_Options;
+    DrivenGame m_Game;
+};
+
+/// The longest frame after tapping each entry of the main menu for the first time.
+std::pair<std::string, double> SlowestPanel(MenuGame& game) {
+    std::pair<std::string, double> slowest;
+    for (const Reach::Widget& entry : Reach(game.GetDriver().Display().Canvas()).All()) {
+        if (!entry.IsTappable || !entry.IsEnabled)
+            continue;
+        {
+            const FrameMeter meter(game.Window());
+            game.GetDriver().Tap(entry.Point);
+            game.GetDriver().Wait(1);
+            if (const double longest = Percentile(meter.FrameMs, 1); longest > slowest.second)
+                slowest = {entry.Name, longest};
+        }
+        game.ReturnToMenu();
+    }
+    return slowest;
+}
+
+void CrowdTheBoard() {
+    for (size_t count = Find<MatchState>()->GetAliveEntities().size(); count < kFighters; ++count) {
+        const int team = count % 2 ? GameConfigurations::Team1Id : GameConfigurations::Team2Id;
+        Find<EntitySpawner>()->SpawnEntity(EntityTemplates::Instance().Get("moss-golem"), team);
+    }
+}
+
+nlohmann::ordered_json RunFrames(const BenchOptions& options) {
+    MenuGame game(options);
+    game.EnterBattle();
+    CrowdTheBoard();
+    game.GetDriver().Wait(1);
+    game.Window().grabWindow();
+
+    nlohmann::ordered_json figures;
+    {
+        const AutoFight fight;
+        const FrameMeter meter(game.Window());
+        for (const double end = Time::RealNow() + kBattleSeconds; Time::RealNow() < end && !fight.HasEnded();)
+            game.GetDriver().Step();
+        figures = {{"frames", meter.FrameMs.size()},
+                   {"logic_ms_p99", Percentile(meter.LogicMs, 0.99)},
+                   {"frame_ms_p95", Percentile(meter.FrameMs, 0.95)},
+                   {"rss_mib", ResidentMiB()}};
+    }
+    game.ReturnToMenu();
+    const auto [panel, milliseconds] = SlowestPanel(game);
+    figures["panel_open_ms_max"] = milliseconds;
+    figures["slowest_panel"] = panel;
+    return figures;
+}
+
+nlohmann::ordered_json RunMemory(const BenchOptions& options) {
+    MenuGame game(options);
+    std::vector<int> everyTenth;
+    for (int battle = 1; battle <= options.Int("count", 100); ++battle) {
+        game.EnterBattle();
+        for (const AutoFight fight; !fight.HasEnded(); game.Window().grabWindow())
+            game.GetDriver().Wait(3);
+        if (battle % 10 == 0)
+            everyTenth.push_back(static_cast<int>(ResidentMiB()));
+        game.ReturnToMenu();
+    }
+    return {{"rss_mib_every_tenth_battle", everyTenth}};
+}
+
+const Benchmark kFrames("frames [--account FILE] [--seed S]", RunFrames);
+const Benchmark kMemory("memory [--count N] [--account FILE] [--seed S]", RunMemory);
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "app/LaunchOptions.h"
+#include "bench/Benchmark.h"
+#include "engine/Engine.h"
+#include "engine/platform/Files.h"
+#include "engine/quick/Application.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/scene/Scenes.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void PlayOnceBefore(const std::filesystem::path& data, const std::string& account) {
+    QProcess drive;
+    drive.start(QString::fromStdString(Files::AssetRoot() / "../../bin/hexbound-drive"),
+                {"--data", QString::fromStdString(data), "--account", QString::fromStdString(account)});
+    drive.write("until scene MainMenu\nwait 5\n");
+    drive.closeWriteChannel();
+    if (!drive.waitForFinished(-1) || drive.exitCode() != 0)
+        throw std::runtime_error("the first run failed: " + drive.readAllStandardError().toStdString());
+}
+
+/// Starts the game as its own main() does, in real time, for a player who has played before.
+nlohmann::ordered_json RunStartup(const BenchOptions& options) {
+    // All that this process has done so far is to load its libraries, which the game has to do as well.
+    const double loadingSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    const Files::TemporaryFolder data;
+    PlayOnceBefore(data.Path(), options.Text("account", "tests/accounts/veteran.json"));
+
+    const Clock::time_point began = Clock::now();
+    const auto application = MakeApplication(Screen::None);
+    QuickDisplay display({1280, 640});
+    Engine engine({.DataFolder = data.Path()}, &display);
+    std::map<std::string, double> firstPictures;
+    QObject::connect(&display.Window(), &QQuickWindow::frameSwapped, [&] {
+        const std::chrono::duration<double> elapsed = Clock::now() - began;
+        firstPictures.emplace(Scenes::ActiveName(), loadingSeconds + elapsed.count());
+        if (Scenes::ActiveName() == "MainMenu")
+            engine.Quit();
+    });
+    LaunchGame({.DataFolder = data.Path()});
+    RunInRealTime(engine);
+    return {{"first_picture_s", firstPictures["Authentication"]}, {"main_menu_s", firstPictures["MainMenu"]}};
+}
+
+const Benchmark kStartup("startup [--account FILE]", RunStartup);
+
+} // namespace
