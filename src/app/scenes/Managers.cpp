@@ -28,6 +28,7 @@
 #include "multiplayer/connection/RealtimeAuth.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/LocalPlayerStats.h"
+#include "multiplayer/shop/PvpShop.h"
 #include "multiplayer/tokens/PvpTokens.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -88,6 +89,7 @@ void AddManagers(SceneObject& root) {
 
     // Multiplayer and social.
     root.Add<PvpTokens>();
+    root.Add<PvpShop>();
     root.Add<EloScore>();
     root.Add<LocalPlayerStats>();
     root.Add<RealtimeAuth>();

@@ -15,7 +15,7 @@ private:
 /// The tokens that matches can still earn, over the most that the pool holds.
 class PvpTokenPoolTrackerUI : public CounterUI {
 public:
-    explicit PvpTokenPoolTrackerUI(const std::string& dock) : CounterUI(dock, "rewards/bag") {}
+    explicit PvpTokenPoolTrackerUI(const std::string& dock) : CounterUI(dock, "rewards/pvp-token:red=blue") {}
 
 private:
     void OnCreate() override;

@@ -1,0 +1,125 @@
+#include "contract/rooms/RoomKeys.h"
+#include "engine/core/Time.h"
+#include "multiplayer/Stranger.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
+#include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
+#include "multiplayer/ranked/RankedScenes.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "session/player/ServerConfigurations.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using enum MatchMakingState;
+constexpr GameMode kClassic = GameMode::Multiplayer_Classic;
+
+/// Another player in the lobby, who does only as the test says.
+class Rival : public net::RoomClient {
+public:
+    Rival() : RoomClient([] { return Time::UtcNow().time_since_epoch(); }) {}
+
+    std::string SceneToLoad;
+
+private:
+    void OnNotice(net::RoomNotice notice, const RoomValues& args) override {
+        if (notice == net::RoomNotice::SceneLoad)
+            SceneToLoad = args[0].Text();
+    }
+    void OnConnectionEnded() override {}
+};
+
+class MatchMakingTest : public SessionTest {
+protected:
+    void SetUp() override {
+        LogInWithAllManagers();
+        Configurations& config = Find<ServerConfigurations>()->Config;
+        config.MultiplayerBotMin = config.MultiplayerBotMax = 10;
+        LoadScene([](SceneBuilder& scene) { scene.Add<RealtimeEloMatchMaking>(); });
+        m_Rival.SetAuthValues(LogInStranger());
+        m_Rival.Connect(BackendLink::Current().Transport());
+        ASSERT_TRUE(RunUntil([&] { return m_Rival.IsConnectedAndReady(); }));
+        m_Rival.JoinLobby(RoomKeys::Lobby);
+        ASSERT_TRUE(RunUntil([&] { return m_Rival.InLobby(); }));
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 5) {
+        return StepUntil([&] {
+            m_Rival.Pump();
+            m_Rival.Flush();
+            return condition();
+        }, seconds);
+    }
+
+    void Run(float seconds) { RunUntil([] { return false; }, seconds); }
+    bool MeetsBotWithin(float seconds) {
+        return RunUntil([] { return Scenes::ActiveName() == RankedScenes::BotMatch; }, seconds);
+    }
+
+    void RivalOpensRoom(int elo, GameMode mode = kClassic) {
+        m_Rival.CreateRoom(RoomKeys::Lobby,
+                           MatchSettings::GetEloCreateRoomOptions(elo, mode, "Random", Find<ServerConfigurations>()->Config));
+        ASSERT_TRUE(RunUntil([&] { return m_Rival.InRoom(); }));
+    }
+
+    static RealtimeEloMatchMaking& Search() { return *Find<RealtimeEloMatchMaking>(); }
+
+    Rival m_Rival;
+};
+
+TEST(MatchSettingsTest, TheFilterIsAWindowAroundTheRating) {
+    EXPECT_EQ(MatchSettings::GetEloJoinRoomSQLFilter(150, GameMode::Multiplayer_Skill),
+              "C0 BETWEEN -50 AND 350 AND C1 = 20 AND C2 = 3");
+}
+
+TEST_F(MatchMakingTest, ARoomOfAnotherRatingIsPassedOverForOneOfOurOwnAndThenABot) {
+    RivalOpensRoom(1201);
+    Search().ConnectAndPlay(kClassic);
+    Run(2);
+    EXPECT_EQ(RealtimeClient::Current().PlayerCount(), 1);
+    EXPECT_FALSE(MeetsBotWithin(8.5f));
+    EXPECT_EQ(m_Rival.PlayerCount(), 1);
+    EXPECT_TRUE(MeetsBotWithin(1));
+    EXPECT_FALSE(RealtimeClient::Current().IsConnected());
+}
+
+TEST_F(MatchMakingTest, TheCreatorTakesWhoeverJoinsIntoTheDuel) {
+    Search().ConnectAndPlay(kClassic);
+    Run(2);
+    m_Rival.JoinRandomRoom(RoomKeys::Lobby, 2, MatchSettings::GetEloJoinRoomSQLFilter(1000, kClassic));
+    ASSERT_TRUE(RunUntil([&] { return !m_Rival.SceneToLoad.empty(); }));
+    EXPECT_EQ(m_Rival.SceneToLoad, "Game_Multiplayer");
+}
+
+TEST_F(MatchMakingTest, TwoWhoEachOpenedARoomStillMeetAndAFullRoomIsNotDesertedAtOnce) {
+    Search().ConnectAndPlay(kClassic);
+    Run(2);
+    RivalOpensRoom(1200);
+    ASSERT_TRUE(RunUntil([&] { return Search().GetState() == OpponentFound; }));
+    EXPECT_EQ(m_Rival.PlayerCount(), 2);
+    EXPECT_FALSE(MeetsBotWithin(9.5f));
+    EXPECT_TRUE(MeetsBotWithin(2)) << "a creator who never starts the match must not hold the player for good";
+}
+
+TEST_F(MatchMakingTest, TheSearchGoesOnWhenTheOpponentLeavesAndEndsForGoodWhenCancelled) {
+    RivalOpensRoom(1000);
+    Search().ConnectAndPlay(kClassic);
+    ASSERT_TRUE(RunUntil([&] { return Search().GetState() == OpponentFound; }));
+    m_Rival.LeaveRoom();
+    Run(1);
+    EXPECT_EQ(Search().GetState(), FindingOpponent);
+
+    Search().Cancel();
+    EXPECT_FALSE(MeetsBotWithin(20));
+    EXPECT_FALSE(RealtimeClient::Current().IsConnected());
+    Search().ConnectAndPlay(kClassic);
+    EXPECT_FALSE(MeetsBotWithin(10.5f));
+    EXPECT_TRUE(MeetsBotWithin(1));
+}
+
+TEST_F(MatchMakingTest, ARefusedTokenEndsTheSearch) {
+    RealtimeClient::Current().SetAuthValues({"nobody", "guess"});
+    Search().ConnectAndPlay(kClassic);
+    EXPECT_TRUE(RunUntil([&] { return Search().GetState() == Disconnected; }));
+}
+
+} // namespace

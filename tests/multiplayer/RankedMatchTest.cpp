@@ -1,0 +1,117 @@
+#include "contract/PvpMatchLog.h"
+#include "engine/core/Time.h"
+#include "hud/menu/MatchExitUI.h"
+#include "liveops/levels/Levels.h"
+#include "multiplayer/feed/EventFeed.h"
+#include "multiplayer/history/PvpMatchLogsUI.h"
+#include "multiplayer/leagues/PvpLeagues.h"
+#include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/ranked/LocalPlayerStats.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/ranked/RankedScenes.h"
+#include "multiplayer/tokens/PvpTokens.h"
+#include "session/startup/SceneNames.h"
+#include "support/BattleTest.h"
+
+#include <fmt/chrono.h>
+
+namespace {
+
+class RankedMatchTest : public BattleTest {
+protected:
+    void SetUp() override {
+        nlohmann::json account = VeteranAccount();
+        account["Statistics"]["Elo_Score"] = 1350;
+        account["Statistics"].erase("Elo_Score_Skill");
+        LogInWithAllManagers(account);
+    }
+
+    void Enter(const char* scene) {
+        Scenes::Load(scene);
+        AwaitScene(scene);
+    }
+
+    void AwaitScene(const char* scene) {
+        ASSERT_TRUE(StepUntil([&] { return Scenes::ActiveName() == scene; }));
+        Step(10);
+    }
+
+    void BeginBotMatch(GameMode mode) {
+        RankedMatchData::SetLaunchedMode(mode);
+        Enter(RankedScenes::BotMatch);
+        AwaitMyTurn();
+    }
+
+    /// Expects the game to show what the server holds, and returns the server's statistics.
+    nlohmann::json ExpectInStep() {
+        const nlohmann::json stored = Stored();
+        Step(5);
+        EXPECT_EQ(stored["Statistics"]["Elo_Score"], Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic));
+        EXPECT_EQ(stored["Statistics"]["Elo_Score_Skill"], Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Skill));
+        EXPECT_EQ(stored["Statistics"]["Experience"], Find<Levels>()->Experience);
+        EXPECT_EQ(stored["Currencies"]["TK"], Find<PvpTokens>()->CurrentTokens);
+        return stored["Statistics"];
+    }
+};
+
+TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePlayed) {
+    BeginBotMatch(GameMode::Multiplayer_Skill);
+    EXPECT_EQ(PvpLeagues::GetLeagueType(RankedMatchData::GetOpponentElo()), League::Expert);
+    Kill(*Match().GetAliveEntities().back());
+    AwaitScene(RankedScenes::MatchEnd);
+
+    const nlohmann::json statistics = ExpectInStep();
+    EXPECT_GT(statistics["Elo_Score_Skill"], 1024);
+    EXPECT_EQ(statistics["Elo_Score"], 1350);
+    EXPECT_EQ(Find<PvpTokens>()->CurrentTokens, 310);
+    EXPECT_EQ(LocalPlayerStats::GetPvPWins(), 1);
+    EXPECT_TRUE(EventFeed::TakeQueuedMessages().empty()) << "only a win over a player is news";
+}
+
+TEST_F(RankedMatchTest, LeavingLosesTheMatchOnlyOnceItHasBegun) {
+    Enter(RankedScenes::BotMatch);
+    Find<MatchExitUI>()->ConfirmExitClick();
+    AwaitScene(SceneNames::MainMenu);
+    EXPECT_FALSE(ExpectInStep().contains("PvP_Losses"));
+
+    BeginBotMatch(GameMode::Multiplayer_Classic);
+    Find<MatchExitUI>()->ConfirmExitClick();
+    AwaitScene(RankedScenes::MatchEnd);
+    Enter(SceneNames::MainMenu);
+    EXPECT_EQ(ExpectInStep()["PvP_Losses"], 1);
+    EXPECT_EQ(LocalPlayerStats::GetPvPDefeats(), 1);
+}
+
+TEST_F(RankedMatchTest, AMatchCutShortIsLostAtTheNextStart) {
+    BeginBotMatch(GameMode::Multiplayer_Classic);
+    Relaunch();
+    Enter(SceneNames::MainMenu);
+    const nlohmann::json statistics = ExpectInStep();
+    EXPECT_LT(statistics["Elo_Score"], 1350);
+    EXPECT_EQ(statistics["PvP_Losses"], 1);
+    EXPECT_EQ(RankedMatchData::GetPreviousMatchResult(), MatchResult::Unkown);
+}
+
+TEST(PvpLeaguesTest, ALeagueEndsJustBelowItsBound) {
+    using enum League;
+    for (const auto& [elo, league] : {std::pair{-5, Novice}, {1099, Novice}, {1100, Adept}, {1600, Master}, {100000, Master}})
+        EXPECT_EQ(PvpLeagues::GetLeagueType(elo), league) << elo;
+    EXPECT_EQ(PvpLeagues::GetNextLeague(1599)->League, Master);
+    EXPECT_EQ(PvpLeagues::GetNextLeague(1600), nullptr);
+}
+
+using MatchHistoryTest = GameTest;
+
+TEST_F(MatchHistoryTest, AgesAreGivenInTheLargestUnitThatCountsTwo) {
+    using std::chrono::minutes;
+    const std::pair<int, std::string> ages[] = {{0, "0m"},        {119, "119m"},   {120, "2h"},
+                                                {48 * 60 - 1, "47h"}, {48 * 60, "2d"}, {-1, ""}};
+    for (const auto& [age, text] : ages) {
+        PvpMatchLog log;
+        log.MatchDate = fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::UtcNow() - minutes(age))));
+        EXPECT_EQ(PvpMatchLogsUI::GetTimeFromMatch(log), text);
+    }
+    EXPECT_EQ(PvpMatchLogsUI::GetTimeFromMatch({}), "");
+}
+
+} // namespace
