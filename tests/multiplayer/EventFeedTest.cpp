@@ -63,7 +63,8 @@ TEST_F(EventFeedTest, FeatsWaitForTheMenuAndOnlyRareOnesArePublished) {
 
 TEST_F(EventFeedTest, StrangersGetNoMarkupButColoursAndNoFlood) {
     EnterMenu();
-    PublishAs('a', {"<size=900%>big\nnews <color=#00ff00>ok</color><color=red x><sprite=\"a\">", std::string(301, 'x')});
+    PublishAs('a',
+              {"<size=900%>big\nnews <color=#00ff00>ok</color><color=red x><sprite=\"a\">", std::string(301, 'x')});
     EXPECT_THAT(Lines(), ElementsAre("‹size=900%>big news <color=#00ff00>ok</color>‹color=red x>‹sprite=\"a\">"));
 
     PublishAs('b', std::vector<std::string>(100, "spam"));
@@ -79,7 +80,8 @@ TEST_F(EventFeedTest, StrangersGetNoMarkupButColoursAndNoFlood) {
 TEST_F(EventFeedTest, WhoeverDoesNotGreetWithTheirTokenIsShutOut) {
     EnterMenu();
     const json line{{"publish", "hello"}};
-    for (const json& opening : {Greeting({LogInStranger().Username, "guess"}), line, json::array(), json{{"username", 1}}}) {
+    for (const json& opening :
+         {Greeting({LogInStranger().Username, "guess"}), line, json::array(), json{{"username", 1}}}) {
         const auto connection = Send({opening, line});
         EXPECT_EQ(connection->GetState(), net::Connection::State::Closed) << opening;
         EXPECT_EQ(connection->Receive(), std::nullopt);

@@ -43,21 +43,25 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& condition, float seconds = 5) {
-        return StepUntil([&] {
-            m_Rival.Pump();
-            m_Rival.Flush();
-            return condition();
-        }, seconds);
+        return StepUntil(
+            [&] {
+                m_Rival.Pump();
+                m_Rival.Flush();
+                return condition();
+            },
+            seconds);
     }
 
-    void Run(float seconds) { RunUntil([] { return false; }, seconds); }
+    void Run(float seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
     bool MeetsBotWithin(float seconds) {
         return RunUntil([] { return Scenes::ActiveName() == RankedScenes::BotMatch; }, seconds);
     }
 
     void RivalOpensRoom(int elo, GameMode mode = kClassic) {
-        m_Rival.CreateRoom(RoomKeys::Lobby,
-                           MatchSettings::GetEloCreateRoomOptions(elo, mode, "Random", Find<ServerConfigurations>()->Config));
+        m_Rival.CreateRoom(RoomKeys::Lobby, MatchSettings::GetEloCreateRoomOptions(
+                                                elo, mode, "Random", Find<ServerConfigurations>()->Config));
         ASSERT_TRUE(RunUntil([&] { return m_Rival.InRoom(); }));
     }
 

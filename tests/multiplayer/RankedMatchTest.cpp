@@ -94,7 +94,8 @@ TEST_F(RankedMatchTest, AMatchCutShortIsLostAtTheNextStart) {
 
 TEST(PvpLeaguesTest, ALeagueEndsJustBelowItsBound) {
     using enum League;
-    for (const auto& [elo, league] : {std::pair{-5, Novice}, {1099, Novice}, {1100, Adept}, {1600, Master}, {100000, Master}})
+    for (const auto& [elo, league] :
+         {std::pair{-5, Novice}, {1099, Novice}, {1100, Adept}, {1600, Master}, {100000, Master}})
         EXPECT_EQ(PvpLeagues::GetLeagueType(elo), league) << elo;
     EXPECT_EQ(PvpLeagues::GetNextLeague(1599)->League, Master);
     EXPECT_EQ(PvpLeagues::GetNextLeague(1600), nullptr);
@@ -104,11 +105,12 @@ using MatchHistoryTest = GameTest;
 
 TEST_F(MatchHistoryTest, AgesAreGivenInTheLargestUnitThatCountsTwo) {
     using std::chrono::minutes;
-    const std::pair<int, std::string> ages[] = {{0, "0m"},        {119, "119m"},   {120, "2h"},
-                                                {48 * 60 - 1, "47h"}, {48 * 60, "2d"}, {-1, ""}};
+    const std::pair<int, std::string> ages[] = {{0, "0m"},       {119, "119m"}, {120, "2h"}, {48 * 60 - 1, "47h"},
+                                                {48 * 60, "2d"}, {-1, ""}};
     for (const auto& [age, text] : ages) {
         PvpMatchLog log;
-        log.MatchDate = fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::UtcNow() - minutes(age))));
+        log.MatchDate =
+            fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::system_clock::to_time_t(Time::UtcNow() - minutes(age))));
         EXPECT_EQ(PvpMatchLogsUI::GetTimeFromMatch(log), text);
     }
     EXPECT_EQ(PvpMatchLogsUI::GetTimeFromMatch({}), "");

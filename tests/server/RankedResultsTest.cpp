@@ -31,8 +31,11 @@ protected:
 
     void Settle(const LoginResult& rival, std::optional<int> winnerTeam, int rounds = 7) {
         m_Backend->Transact([&](server::Context& call) {
-            server::SettleDuel(call, {GameMode::Multiplayer_Classic, {m_Player.BackendId, rival.BackendId},
-                                      {1000, 1400}, winnerTeam, rounds});
+            server::SettleDuel(call, {GameMode::Multiplayer_Classic,
+                                      {m_Player.BackendId, rival.BackendId},
+                                      {1000, 1400},
+                                      winnerTeam,
+                                      rounds});
         });
     }
 

@@ -17,7 +17,7 @@ void ItemPurchaseConfirmPopupUI::Show(const WearableItem& item, Callback<> onCon
     const WearableItemData preview(item);
     m_View.Set({{"header", InventoryItemUI::DescribeHeader(preview)}, {"orbs", preview.GetOrbsStatsStrings()}});
     m_Stats.SetRows(StatLines::Describe(preview.GetItemStats(), item.GetStats(preview.Rarity, preview.Tier + 1)));
-    m_PurchaseButton.Set({{"cost", std::to_string(item.Price)},
-                          {"costSprite", CurrencyUIHelper::GetCurrencyIcon(item.CurrencyType)}});
+    m_PurchaseButton.Set(
+        {{"cost", std::to_string(item.Price)}, {"costSprite", CurrencyUIHelper::GetCurrencyIcon(item.CurrencyType)}});
     ShowDialog();
 }

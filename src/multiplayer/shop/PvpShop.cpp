@@ -22,6 +22,7 @@ Obtainables PvpShop::GetItems() const {
 }
 
 void PvpShop::TryPurchaseItem(const Obtainable& item) {
-    Find<ItemPurchaser>()->TryPurchaseItem(
-        item, {this, [this](PurchaseResult result, const Obtainable& bought) { OnItemPurchased.Raise(result, bought); }});
+    Find<ItemPurchaser>()->TryPurchaseItem(item, {this, [this](PurchaseResult result, const Obtainable& bought) {
+                                                      OnItemPurchased.Raise(result, bought);
+                                                  }});
 }

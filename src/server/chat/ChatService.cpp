@@ -8,7 +8,7 @@
 namespace server {
 namespace {
 
-constexpr size_t kMaxMessageBytes = 4096;
+constexpr size_t kMaxTextBytes = 4096;
 constexpr double kLinesPerSecond = 0.5;
 constexpr size_t kMaxAllowances = 10'000;
 
@@ -32,13 +32,13 @@ const Topic ChatTopic("chat", Define);
 } // namespace
 
 void ChatService::OnMessage(const PeerRef& peer, std::string message) {
-    const Json json = message.size() <= kMaxMessageBytes ? Json::parse(message, nullptr, false) : Json();
-    if (!json.is_object())
+    const std::optional<Json> json = net::ParseUntrusted(message);
+    if (!json || !json->is_object())
         return peer->Close();
     try {
-        const Arguments request(json);
+        const Arguments request(*json);
         if (const auto listener = m_Listeners.find(peer); listener != m_Listeners.end())
-            Publish(listener->second, request.Text("publish", kMaxMessageBytes));
+            Publish(listener->second, request.Text("publish", kMaxTextBytes));
         else if (!Greet(peer, request))
             peer->Close();
     } catch (const Refusal&) {
@@ -50,7 +50,8 @@ bool ChatService::Greet(const PeerRef& peer, const Arguments& greeting) {
     const std::string playerId = greeting.Text("username");
     const size_t wanted = greeting.Int("history", 0, ChatWire::HistoryLength);
     bool isKnown = false;
-    m_Backend.Transact([&](Context& call) { isKnown = FindTokenHolder(call, playerId, greeting.Text("token")).has_value(); });
+    m_Backend.Transact(
+        [&](Context& call) { isKnown = FindTokenHolder(call, playerId, greeting.Text("token")).has_value(); });
     if (!isKnown || greeting.Text("channel") != ChatWire::EventChannel)
         return false;
     m_Listeners[peer] = playerId;
