@@ -1,10 +1,12 @@
 #include "bench/Benchmark.h"
+#include "bench/ModeRun.h"
 #include "bench/Outfitter.h"
 #include "drive/AutoFight.h"
 #include "drive/DrivenGame.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/transitions/UITransition.h"
 #include "items/equipment/Equipment.h"
@@ -54,6 +56,27 @@ public:
                 {"attempts", m_Attempts},     {"worst_stage_attempts", m_WorstAttempts},
                 {"replays", m_Replays},       {"stand_offs", m_StandOffs},
                 {"regions", regions}};
+    }
+
+    /// How the hero, as the adventure has left it, fares in each fight of a side mode.
+    nlohmann::ordered_json TryMode(GameMode mode, int runs) {
+        m_Outfitter.Prepare(0);
+        nlohmann::ordered_json fights;
+        for (const ModeRun::Entry& entry : ModeRun::GetEntries(mode)) {
+            int won = 0;
+            std::vector<int> reached;
+            while (std::ssize(reached) < runs) {
+                const ModeRun run(entry);
+                if (run.IsStalled)
+                    throw std::runtime_error("the game is stuck in " + Scenes::ActiveName());
+                won += run.IsWon;
+                reached.push_back(run.Reached);
+                GoToMenu();
+            }
+            fights[fmt::format("{} {}", entry.Index, EnumName(entry.Difficulty))] = {{"won", won},
+                                                                                     {"reached", reached}};
+        }
+        return fights;
     }
 
 private:
@@ -156,10 +179,18 @@ nlohmann::ordered_json Run(const BenchOptions& options) {
     const LaunchOptions launch{.DataFolder = data.Path(), .Seed = static_cast<uint64_t>(options.Int("seed", 1))};
     const Engine engine({launch.DataFolder, launch.Seed, true, kSteppedWallClockStart});
     LaunchGame(launch);
-    return CampaignRun(*heroClass, options.Int("verbose", 0) != 0).Play(options.Int("regions", -1));
+    CampaignRun run(*heroClass, options.Int("verbose", 0) != 0);
+    nlohmann::ordered_json figures = run.Play(options.Int("regions", -1));
+    for (const GameMode mode : ModeRun::kModes) {
+        if (const int runs = options.Int(Text::Lower(EnumName(mode)), 0); runs > 0)
+            figures[EnumName(mode)] = run.TryMode(mode, runs);
+    }
+    return figures;
 }
 
 const Benchmark
-    kCampaign("campaign [--seed S] [--class Warrior|Archer|Sorcerer|Terramorpher] [--regions N] [--verbose 1]", Run);
+    kCampaign("campaign [--seed S] [--class Warrior|Archer|Sorcerer|Terramorpher] [--regions N] [--verbose 1] "
+              "[--challenge|--tower|--raid|--draft|--godfight RUNS]",
+              Run);
 
 } // namespace

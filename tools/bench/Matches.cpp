@@ -1,7 +1,9 @@
 #include "ai/control/AIControllerPlayer.h"
 #include "ai/entity/AIEntityTemplate.h"
+#include "app/LaunchOptions.h"
 #include "app/scenes/SceneSets.h"
 #include "bench/Benchmark.h"
+#include "bench/ModeRun.h"
 #include "board/layouts/GameMaps.h"
 #include "board/state/HexMapState.h"
 #include "board/view/HexMapCreator.h"
@@ -21,6 +23,7 @@
 #include "match/objects/MatchObjects.h"
 #include "match/ores/MatchOres.h"
 #include "match/referee/SingleplayerMatchState.h"
+#include "session/startup/SceneNames.h"
 #include "skills/SkillCatalog.h"
 
 #include <ctime>
@@ -36,6 +39,10 @@ constexpr double kStallSeconds = 60;
 constexpr int kLastRound = 40;
 constexpr int kMostEnemies = 4;
 constexpr int kMostOres = 4;
+/// One seed in so many is a whole run of a side mode, which the veteran plays in the real game.
+constexpr int kSeedsPerModeRun = 8;
+/// Just past the first choice of a bonus.
+constexpr int kLastFloor = 5;
 
 std::unique_ptr<const EntityTemplate> DrawHero() {
     std::vector<int> skills;
@@ -87,10 +94,14 @@ public:
         std::unique_ptr<const EntityTemplate> hero;
         const Files::TemporaryFolder data;
         Engine engine({data.Path(), seed, true, kSteppedWallClockStart});
-        hero = DrawHero();
-        LoadMatch(*hero);
-        engine.Step();
-        Watch(engine, *Find<MatchState>(), seed);
+        if (seed % kSeedsPerModeRun == 0) {
+            PlayModeRun(engine, data.Path(), seed);
+        } else {
+            hero = DrawHero();
+            LoadMatch(*hero);
+            engine.Step();
+            Watch(engine, *Find<MatchState>(), seed);
+        }
         m_GameSeconds += Time::RealNow();
         if (const size_t errors = Log::TakeErrors().size(); errors > 0) {
             m_Errors += errors;
@@ -107,10 +118,33 @@ public:
                 {"digest", fmt::format("{:016x}", m_Digest)},
                 {"won", m_Won},
                 {"undecided", m_Undecided},
+                {"mode_runs", m_ModeRuns},
                 {"failed_seeds", m_FailedSeeds}};
     }
 
 private:
+    void PlayModeRun(Engine& engine, const std::filesystem::path& data, uint64_t seed) {
+        const auto project = std::filesystem::canonical(Files::AssetRoot() / "content").parent_path();
+        LaunchGame({.DataFolder = data, .AccountFile = project / "tests/accounts/veteran.json", .Seed = seed});
+        while (Scenes::ActiveName() != SceneNames::MainMenu && Time::RealNow() < kStallSeconds)
+            engine.Step();
+        const GameMode mode = ModeRun::kModes[seed / kSeedsPerModeRun % ModeRun::kModes.size()];
+        const std::vector<ModeRun::Entry> entries = ModeRun::GetEntries(mode);
+        const ModeRun run(Dice().Pick(entries), kLastFloor);
+        ++m_ModeRuns[EnumName(mode)];
+        m_Won += run.IsWon;
+        m_Undecided += run.IsUndecided;
+        Digest(run.IsWon);
+        Digest(run.Reached);
+        if (run.IsStalled)
+            CountStall(seed);
+    }
+
+    void CountStall(uint64_t seed) {
+        ++m_Stalled;
+        m_FailedSeeds.push_back(seed);
+    }
+
     static void LoadMatch(const EntityTemplate& hero) {
         // The scene's name makes it an adventure match, which is the mode with the most extras.
         Scenes::Load("Game_Adventure", [&hero](SceneBuilder& scene) {
@@ -145,10 +179,8 @@ private:
         while (!match.IsMatchOver() && match.Round() <= kLastRound && !isStalled())
             engine.Step();
         m_Undecided += match.Round() > kLastRound;
-        if (isStalled()) {
-            ++m_Stalled;
-            m_FailedSeeds.push_back(seed);
-        }
+        if (isStalled())
+            CountStall(seed);
     }
 
     // FNV-1a, a number at a time.
@@ -157,6 +189,7 @@ private:
     int m_Stalled = 0;
     int m_Won = 0;
     int m_Undecided = 0;
+    std::map<std::string, int> m_ModeRuns;
     size_t m_Errors = 0;
     double m_GameSeconds = 0;
     uint64_t m_Digest = 0xcbf29ce484222325;
@@ -171,6 +204,7 @@ nlohmann::ordered_json RunMatches(const BenchOptions& options) {
     for (void (*load)() : Content::CatalogLoaders())
         load();
 
+    EnsureApplication();
     MatchBatch batch;
     const Clock::time_point began = Clock::now();
     for (int match = 0; match < count; ++match)

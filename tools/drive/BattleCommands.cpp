@@ -1,7 +1,7 @@
 #include "board/grid/HexMetrics.h"
 #include "board/view/HexMapCreator.h"
 #include "drive/AutoFight.h"
-#include "drive/Driver.h"
+#include "drive/Choices.h"
 #include "engine/world/Camera.h"
 #include "match/referee/MatchState.h"
 
@@ -18,7 +18,8 @@ std::optional<Vec2> LocateHex(const std::string& hexId) {
 void Fight(Driver& driver, const DriveArguments&) {
     driver.Until([] { return Find<MatchState>() && Find<MatchState>()->IsMatchStarted(); }, "a match to start");
     AutoFight fight;
-    driver.Until([&] { return fight.HasEnded(); }, "the match to end", kLongestFightSeconds);
+    UntilTakingCards(
+        driver, [&] { return fight.HasEnded(); }, "the match to end", kLongestFightSeconds);
 }
 
 const DriveTarget kHex("hex", LocateHex);

@@ -1,6 +1,6 @@
 #include "board/paths/HexPathFind.h"
 #include "board/targets/HexMapTargets.h"
-#include "drive/Driver.h"
+#include "drive/Choices.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Scenes.h"
 #include "entities/contracts/IEntity.h"
@@ -27,7 +27,8 @@ Ref<IEntity> AwaitControl(Driver& driver) {
         return onTurn && onTurn->IsMine() && onTurn->IsAlive() && !match->IsTurnChanging() &&
                match->AreActionsEmpty() && Find<TurnButtonHandler>()->IsInteractable();
     };
-    driver.Until([&] { return match->IsMatchOver() || isMyMove(); }, "the player's turn");
+    UntilTakingCards(
+        driver, [&] { return match->IsMatchOver() || isMyMove(); }, "the player's turn");
     if (match->Round() > kLastRound)
         throw DriveFailure("the match does not come to an end");
     return match->IsMatchOver() ? nullptr : match->GetEntityOnTurn();

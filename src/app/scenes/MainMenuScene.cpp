@@ -22,8 +22,13 @@
 #include "modes/adventure/map/AdventureUI.h"
 #include "modes/adventure/notices/AdventureNotifyUI.h"
 #include "modes/adventure/notices/FreePackRewardUI.h"
+#include "modes/challenge/ChallengeUI.h"
+#include "modes/draft/DraftModeUI.h"
+#include "modes/gods/GodFightsUI.h"
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/menu/MainMenu.h"
+#include "modes/raids/RaidsUI.h"
+#include "modes/tower/TowerLauncher.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
 #include "multiplayer/ArenaSetup.h"
 #include "rewards/chests/ChestRewardUI.h"
@@ -82,6 +87,14 @@ void Build(SceneBuilder& scene) {
     scene.Add<AdventureRegionInfoUI>();
     scene.Add<AdventureNotifyUI>();
     scene.Add<FreePackRewardUI>();
+    scene.Add<ChallengeUI>();
+    scene.Add<TicketTrackerUI>("challenge.tickets");
+    scene.Add<RaidsUI>();
+    scene.Add<TicketTrackerUI>("raid.tickets");
+    scene.Add<GodFightsUI>();
+    scene.Add<TicketTrackerUI>("godfight.tickets");
+    scene.Add<TowerLauncher>();
+    scene.Add<DraftModeUI>();
     scene.Add<ModularLaunchPanel>();
     scene.Add<GameModeUnlockNotificationUI>();
 

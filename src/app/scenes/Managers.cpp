@@ -16,6 +16,7 @@
 #include "items/upgrades/ItemUpgradePrices.h"
 #include "items/upgrades/ItemUpgrader.h"
 #include "items/upgrades/TierUpgradeKits.h"
+#include "liveops/daily/DailyContentStates.h"
 #include "liveops/levels/Levels.h"
 #include "liveops/membership/MembershipManager.h"
 #include "liveops/reset/TimedContentHandler.h"
@@ -24,6 +25,11 @@
 #include "liveops/store/StoreItemsData.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureProgression.h"
+#include "modes/challenge/QuickChallenge.h"
+#include "modes/draft/DraftMode.h"
+#include "modes/gods/GodFights.h"
+#include "modes/raids/Raids.h"
+#include "modes/tower/TowerOfPower.h"
 #include "modes/unlocks/GameModeTracker.h"
 #include "multiplayer/connection/RealtimeAuth.h"
 #include "multiplayer/ranked/EloScore.h"
@@ -78,6 +84,12 @@ void AddManagers(SceneObject& root) {
     root.Add<Levels>();
     root.Add<Adventure>();
     root.Add<AdventureProgression>();
+    root.Add<QuickChallenge>();
+    root.Add<TowerOfPower>();
+    root.Add<DraftMode>();
+    root.Add<Raids>();
+    root.Add<GodFights>();
+    root.Add<DailyContentStates>();
     root.Add<Skills>(); // Whether it restores the starting skills depends on the adventure.
 
     // Live operations.

@@ -22,7 +22,8 @@ DockItem::~DockItem() {
 }
 
 DockItem* DockItem::Named(const QString& name) {
-    const auto newest = std::find_if(g_Docks.rbegin(), g_Docks.rend(), [&](auto* dock) { return dock->m_Name == name; });
+    const auto newest =
+        std::find_if(g_Docks.rbegin(), g_Docks.rend(), [&](auto* dock) { return dock->m_Name == name; });
     return newest == g_Docks.rend() ? nullptr : *newest;
 }
 
@@ -44,6 +45,11 @@ const QQuickItem* DockItem::ViewOf(const QQuickItem& item) {
 void DockItem::componentComplete() {
     QQuickItem::componentComplete();
     g_Docks.append(this);
+    connect(this, &DockItem::nameChanged, this, &DockItem::CallWaitingViews);
+    CallWaitingViews();
+}
+
+void DockItem::CallWaitingViews() {
     if (const DockItem* waiting = Named(kWaitingRoom.toString()))
         PlaceAgain(waiting->childItems());
 }

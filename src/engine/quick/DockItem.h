@@ -22,6 +22,7 @@ signals:
 
 private:
     void componentComplete() override;
+    void CallWaitingViews();
 
     QString m_Name;
 };

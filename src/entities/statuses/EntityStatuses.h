@@ -10,6 +10,8 @@ class EntityStatuses : public IEntityStatuses {
 public:
     explicit EntityStatuses(bool isImmune) : m_IsImmune(isImmune) {}
 
+    void MakeImmune() { m_IsImmune = true; }
+
     const std::vector<StatusData>& GetStatusesData() const override { return m_ActiveStatuses; }
     const StatusData* GetStatusData(StatusType type) const override;
 

@@ -18,6 +18,12 @@ void Levels::AddExperience(int amount, bool save) {
     OnExperienceIncreased.Raise(amount);
 }
 
+int Levels::AddMatchExperience(int amount) {
+    const int gain = IsMaxLevel() ? 0 : amount;
+    AddExperience(gain, false);
+    return gain;
+}
+
 void Levels::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Levels::OnAuthenticated);
 }

@@ -32,6 +32,8 @@ public:
 
     /// Leave `save` off for a gain that the server makes by itself, as it does for every match.
     void AddExperience(int amount, bool save);
+    /// Mirrors what the server gives for a match, which is nothing at the last level. Answers the gain.
+    int AddMatchExperience(int amount);
 
 private:
     void OnCreate() override;

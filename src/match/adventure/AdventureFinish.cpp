@@ -35,9 +35,8 @@ int AdventureFinish::GiveExperience(MatchResult result) {
                                    .Win = result == MatchResult::Win};
     Find<BackendAPI>()->CloudFinishAdventureLevel(outcome.OldStars, outcome.NewStars, outcome.LevelNumber, outcome.Win);
 
-    Levels& levels = *Find<Levels>();
-    const int experience = levels.IsMaxLevel() ? 0 : outcome.GetExperience(Find<MembershipManager>()->IsSubscribed);
-    levels.AddExperience(experience, false);
+    const bool isMember = Find<MembershipManager>()->IsSubscribed;
+    const int experience = Find<Levels>()->AddMatchExperience(outcome.GetExperience(isMember));
     if (outcome.Win)
         ReportFirstAttempt(adventure, "win");
     return experience;

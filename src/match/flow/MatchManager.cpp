@@ -1,12 +1,11 @@
 #include "match/flow/MatchManager.h"
 
 #include "engine/scene/Scenes.h"
-#include "foundation/popups/TimedPopupUI.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
 #include "hud/menu/MatchExitUI.h"
 #include "match/finish/MatchFinish.h"
-#include "rewards/currency/Tickets.h"
+#include "modes/launch/TicketGate.h"
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/energy/RefillEnergyUI.h"
 #include "session/startup/SceneLoader.h"
@@ -21,16 +20,6 @@ bool TryPayEnergy(int amount) {
         return false;
     }
     energy->SubtractEnergy(amount);
-    return true;
-}
-
-bool TryPayTickets(int amount) {
-    const Ref<Tickets> tickets = Find<Tickets>();
-    if (tickets->CurrentTickets < amount) {
-        Find<TimedPopupUI>()->LaunchError("Not enough tickets");
-        return false;
-    }
-    tickets->UseTickets(amount);
     return true;
 }
 
@@ -74,6 +63,6 @@ void MatchManager::PlayNextStage() {
 bool MatchManager::TryPay(std::optional<EntryFee> fee) {
     if (!fee || m_IsLeaving)
         return false;
-    m_IsLeaving = fee->PaidIn == EntryFee::Kind::Energy ? TryPayEnergy(fee->Amount) : TryPayTickets(fee->Amount);
+    m_IsLeaving = fee->PaidIn == EntryFee::Kind::Energy ? TryPayEnergy(fee->Amount) : TicketGate::TryPay(fee->Amount);
     return m_IsLeaving;
 }

@@ -51,8 +51,28 @@ bool MatchState::IsCustomStatsInUse() {
 }
 
 void MatchState::SetPlayState(MatchPlayState state) {
-    if (std::exchange(m_PlayState, state) != state)
+    if (std::exchange(m_PlayState, state) != state && m_Intermissions == 0)
         OnPlayStateChanged.Raise(state);
+}
+
+void MatchState::BeginIntermission() {
+    AddAction(this, SyncedAction::Intermission);
+    if (m_Intermissions++ == 0 && m_PlayState != MatchPlayState::Spectator)
+        OnPlayStateChanged.Raise(MatchPlayState::Spectator);
+}
+
+void MatchState::EndIntermission() {
+    if (m_Intermissions == 0)
+        return;
+    RemoveAction(this, SyncedAction::Intermission);
+    if (--m_Intermissions == 0 && m_PlayState != MatchPlayState::Spectator)
+        OnPlayStateChanged.Raise(m_PlayState);
+}
+
+void MatchState::SetMatchOver() {
+    m_IsMatchOver = true;
+    while (m_Intermissions > 0)
+        EndIntermission();
 }
 
 void MatchState::SetNextTurn() {
@@ -142,7 +162,10 @@ bool MatchState::HasActions(SyncedAction action) const {
 }
 
 bool MatchState::IsOnlyActionOrEmpty(SyncedAction action) const {
-    return AreActionsEmpty() || m_ActiveActions.Kinds() == std::vector{action};
+    std::vector<SyncedAction> kinds = m_ActiveActions.Kinds();
+    // An intermission is no effect to wait out, and may last as long as the player likes.
+    std::erase(kinds, SyncedAction::Intermission);
+    return kinds.empty() || kinds == std::vector{action};
 }
 
 Wait MatchState::ActionsFinished() const {

@@ -45,8 +45,12 @@ public:
     virtual bool AreOresEnabled() const { return true; }
     virtual bool AreObjectsEnabled() const { return true; }
 
-    MatchPlayState PlayState() const { return m_PlayState; }
+    MatchPlayState PlayState() const { return m_Intermissions > 0 ? MatchPlayState::Spectator : m_PlayState; }
     void SetPlayState(MatchPlayState state);
+    /// In an intermission, as between two waves, the turn stands still and the player only watches. Afterwards the
+    /// play state is what it was. Intermissions may overlap, and end with the match at the latest.
+    void BeginIntermission();
+    void EndIntermission();
 
     /// Ends the turn. The next begins once nothing is in flight; until then further requests are ignored.
     virtual void SetNextTurn();
@@ -116,7 +120,7 @@ protected:
     /// Hands on the turn of an entity that died on it, unless the turn has moved meanwhile.
     virtual Routine ChangeDeathTurnRoutine(float wait);
 
-    void SetMatchOver() { m_IsMatchOver = true; }
+    void SetMatchOver();
     /// Runs on every turn change just before `OnTurnChanged`.
     virtual void BeforeTurnAnnounced() {}
 
@@ -133,6 +137,7 @@ private:
     int m_Round = NOT_SET;
     int m_TurnId = NOT_SET;
     int m_PrevTurnEntityId = NOT_SET;
+    int m_Intermissions = 0;
     bool m_IsTurnChanging = false;
     bool m_IsMatchOver = false;
     MatchPlayState m_PlayState = MatchPlayState::Free;

@@ -18,4 +18,5 @@ enum class SyncedAction {
     HexUpdate,
     DestructObject,
     HitObject,
+    Intermission,
 };

@@ -3,15 +3,13 @@
 #include "contract/rewards/LootData.h"
 #include "engine/core/Enum.h"
 #include "engine/text/Text.h"
-#include "foundation/text/GameColors.h"
+#include "modes/launch/ModeLoot.h"
 #include "modes/unlocks/ModeCards.h"
 #include "rewards/obtainables/ObtainableItem.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-constexpr float kMagicFindPerWhole = 10000;
 
 std::vector<PossibleLoot> GetCollectables(GameMode mode) {
     const auto requirement = [mode](const LootTableItem& row) -> std::string {
@@ -26,11 +24,6 @@ std::vector<PossibleLoot> GetCollectables(GameMode mode) {
     return loot;
 }
 
-std::string GetBonusText(float bonus) {
-    const std::string amount = "+" + Text::Number(bonus * kMagicFindPerWhole);
-    return (bonus > 0 ? GameColors::GetStringColored(amount, GameColors::ALLY_COLOR_STRING) : amount) + " Magic Find";
-}
-
 } // namespace
 
 void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) {
@@ -39,7 +32,7 @@ void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) 
     m_View.Set({{"title", data.Title},
                 {"description", data.Description},
                 {"emblem", ModeCards::Get(data.GameMode).Sprite},
-                {"bonus", GetBonusText(data.LootBonus)}});
+                {"bonus", ModeLoot::GetBonusText(data.LootBonus)}});
     m_LaunchButton.Set({{"cost", std::to_string(data.Price)},
                         {"costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon}});
     ShowDialog();

@@ -6,29 +6,19 @@
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/popups/TimedPopupUI.h"
-#include "foundation/text/GameColors.h"
 #include "foundation/text/Strings.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "hero/skills/Skills.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureProgression.h"
 #include "modes/adventure/map/AdventureUI.h"
+#include "modes/launch/ModeLoot.h"
 #include "rewards/loot/LootTables.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
 #include <algorithm>
 #include <fmt/format.h>
-
-namespace {
-
-std::string GetLootRateText(Difficulty difficulty) {
-    const double multiplier = Find<LootTables>()->GetRateMultiplier(static_cast<int>(difficulty));
-    const std::string rate = Text::Number(static_cast<float>(multiplier)) + "X";
-    return "Loot Rate: " + (multiplier > 1 ? GameColors::GetStringColored(rate, GameColors::ALLY_COLOR_STRING) : rate);
-}
-
-} // namespace
 
 void AdventureRegionInfoUI::OnCreate() {
     m_Adventure = Find<Adventure>();
@@ -138,7 +128,7 @@ void AdventureRegionInfoUI::Refresh() {
                  {"glow", m_Region->Color},
                  {"regionType", EnumName(m_Region->GetRegionType())},
                  {"ally", m_Region->Ally ? m_Region->Ally->GetHeadSprite() : ""},
-                 {"lootRate", GetLootRateText(m_Difficulty)}});
+                 {"lootRate", ModeLoot::GetLootRateText(m_Difficulty)}});
     m_DifficultyDropdown.Set("current", static_cast<int>(m_Difficulty));
     RefreshRewardItems();
     RefreshRegionReward();

@@ -1,0 +1,56 @@
+#include "match/draft/DraftModeMatchManager.h"
+
+#include "ai/entity/AIEntityTemplate.h"
+#include "board/view/HexMapCreator.h"
+#include "contract/GameConfigurations.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "hud/start/MatchStartUI.h"
+#include "modes/draft/DraftMode.h"
+#include "modes/draft/DraftSettings.h"
+#include "skills/launch/ISkillLauncher.h"
+
+namespace {
+
+constexpr float kBreathSeconds = 0.5f;
+constexpr float kStepSeconds = 1;
+
+} // namespace
+
+MatchDescription DraftModeMatchManager::Describe() const {
+    return {.Title = fmt::format("Wave {}", CurrentWave()), .Score = CurrentWave()};
+}
+
+bool DraftModeMatchManager::HasFight(int number) const {
+    return number <= DraftMode::MaxWave;
+}
+
+void DraftModeMatchManager::SetUpMatch() {
+    const DraftSettings& settings = DraftSettings::Get();
+    Find<HexMapCreator>()->CreateMap(settings.MapName);
+    Find<EntitySpawner>()->SpawnPlayerEntity(*settings.Hero, GameConfigurations::Team1Id);
+    SpawnWave();
+    Find<SingleplayerMatchState>()->StartMatch();
+}
+
+Routine DraftModeMatchManager::ChangeRoutine() {
+    const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePetPlayerEntity();
+    Find<DraftMode>()->IncrementWave(hero->GetSkills());
+    const bool isReshaped = CurrentWave() % 2 == 0;
+    CountFight();
+    co_await Seconds(kBreathSeconds);
+
+    if (isReshaped && hero && hero->IsAlive())
+        hero->GetLauncher()->FreeUseSkill(*DraftSettings::Get().ReshapeSkill, hero->Object());
+    co_await Seconds(kStepSeconds);
+
+    SpawnWave();
+    Find<MatchStartUI>()->ShowSpawnEffects();
+    co_await Seconds(kStepSeconds);
+}
+
+void DraftModeMatchManager::SpawnWave() const {
+    const int wave = CurrentWave();
+    for (const auto* enemy : DraftSettings::Get().Enemies.Buy(wave, GetMaxEnemies(wave), EnemyPool::BestFit::First))
+        SpawnEnemy(*enemy);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "match/series/SeriesMatchManager.h"
+
+/// Sends the waves of a draft run against its hero, and reshapes the arena after every second one.
+class DraftModeMatchManager : public SeriesMatchManager {
+public:
+    static int GetMaxEnemies(int wave) { return 2 + (wave > 5) + (wave > 12); }
+
+    int CurrentWave() const { return CurrentFight(); }
+    MatchDescription Describe() const override;
+
+private:
+    void SetUpMatch() override;
+    bool HasFight(int number) const override;
+    Routine ChangeRoutine() override;
+    void SpawnWave() const;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "match/flow/MatchManager.h"
+#include "match/referee/SingleplayerMatchState.h"
+
+class EntityTemplate;
+class Hex;
+
+/// The base of a match that is a series of fights without a rest, such as a raid's rooms or the draft's waves.
+class SeriesMatchManager : public MatchManager {
+public:
+    /// With the number of the room or wave: at the start of the match, and whenever the next is ready.
+    Event<int> OnFightBegun;
+
+    /// True until the last fight has begun.
+    bool HasFightToCome() const { return m_IsChanging || HasFight(m_Fight + 1); }
+    /// Leads over to the next fight, unless that is under way already. False after the last.
+    bool SetNextFight();
+
+protected:
+    void OnCreate() override;
+
+    /// Fights are numbered from 1.
+    int CurrentFight() const { return m_Fight; }
+    virtual bool HasFight(int number) const = 0;
+    /// Runs in an intermission. It calls `CountFight` and brings the next enemies in.
+    virtual Routine ChangeRoutine() = 0;
+    void CountFight() { ++m_Fight; }
+    /// On a random free tile when `hex` is null or taken. Null when the board is full.
+    static Ref<IEntity> SpawnEnemy(const EntityTemplate& fighter, Hex* hex = nullptr);
+
+private:
+    Routine LeadOver();
+
+    int m_Fight = 1;
+    bool m_IsChanging = false;
+};
+
+/// The referee of a series: a won fight leads to the next, but only for a player who has survived it.
+class SeriesMatchState : public SingleplayerMatchState {
+public:
+    /// Looks at the board as it does after a death.
+    void Judge() { CheckMatchEnded(); }
+
+private:
+    bool CheckMatchEnded() override;
+    bool ContinueAfterWin() override;
+};

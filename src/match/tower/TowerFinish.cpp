@@ -1,0 +1,52 @@
+#include "match/tower/TowerFinish.h"
+
+#include "foundation/audio/GameAudio.h"
+#include "match/referee/SingleplayerMatchState.h"
+#include "match/tower/TowerMatchManager.h"
+#include "modes/progress/RunProgressUI.h"
+#include "modes/tower/TowerBonuses.h"
+#include "modes/tower/TowerOfPower.h"
+#include "session/gateway/BackendAPI.h"
+
+namespace {
+
+constexpr float kSecondsToNextFloor = 2.3f;
+constexpr float kSecondsToBonuses = 2;
+
+} // namespace
+
+void TowerFinish::OnCreate() {
+    Find<SingleplayerMatchState>()->OnEnemyDied.Subscribe(this, [this] { ++m_Kills; });
+}
+
+void TowerFinish::OnFinish(MatchResult result, LevelData levelData) {
+    // Only now, as the match ends with the first of several deaths by one blow.
+    Find<TowerOfPower>()->AddKills(m_Kills);
+    if (result == MatchResult::Win)
+        Start(ClimbOn());
+    else
+        EndRun(result, levelData);
+}
+
+Routine TowerFinish::ClimbOn() {
+    const int floor = Find<TowerMatchManager>()->CurrentFloor();
+    const bool isBonusFloor = floor % TowerOfPower::FloorsToBonus == 0;
+    GameAudio::PlaySound("win");
+    ObtainMatchRewards(false);
+    Find<RunProgressUI>()->ShowBanner(fmt::format("Floor {} cleared!", floor), kSecondsToBonuses);
+    Find<TowerOfPower>()->IncrementCurrentFloor();
+
+    co_await Seconds(isBonusFloor ? kSecondsToBonuses : kSecondsToNextFloor);
+    if (isBonusFloor)
+        Find<TowerBonuses>()->ShowBonusesUI();
+    else
+        TowerMatchManager::LaunchFloor();
+}
+
+void TowerFinish::EndRun(MatchResult result, LevelData levelData) {
+    const auto onCounted = [this, result, levelData](const TowerRunFinishData& run) {
+        Find<TowerOfPower>()->RollRewards(run.Floor, PayOut(result, levelData, run.ExperienceGained));
+        BackendAPI::SendEvent("tower_run_completed", fmt::format("Floors: {}", run.Floor));
+    };
+    Find<TowerOfPower>()->FinishTowerRun({this, onCounted});
+}

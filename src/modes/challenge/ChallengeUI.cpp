@@ -1,0 +1,106 @@
+#include "modes/challenge/ChallengeUI.h"
+
+#include "ai/entity/AIEntityTemplate.h"
+#include "engine/core/Enum.h"
+#include "engine/platform/Prefs.h"
+#include "foundation/text/SpriteAssetUtility.h"
+#include "liveops/levels/Levels.h"
+#include "modes/adventure/map/AdventureUI.h"
+#include "modes/challenge/QuickChallenge.h"
+#include "modes/launch/ModeLoot.h"
+#include "rewards/currency/Tickets.h"
+#include "rewards/tile/LootItemUI.h"
+#include "session/startup/SceneLoader.h"
+#include "skills/SkillEnums.h"
+
+namespace {
+
+constexpr const char* FirstOpenSaveKey = "chui_fo";
+
+const ChallengeOpponentData& GetOpponent(int index) {
+    return ChallengeCatalog::Get().Opponents.at(index);
+}
+
+std::string DescribeType(SkillType type) {
+    return type == SkillType::Neutral ? "" : SpriteAssetUtility::GetSkillIcon(type) + EnumName(type) + " ";
+}
+
+} // namespace
+
+ChallengeUI::ChallengeUI()
+    : ModePageUI(GameMode::Challenge, QuickChallenge::TicketCost, "modes/challenge/ChallengeUI.qml") {}
+
+void ChallengeUI::OnCreate() {
+    ModePageUI::OnCreate();
+    std::vector<std::string> names;
+    std::ranges::transform(EnumValues<Difficulty>(), std::back_inserter(names), EnumName<Difficulty>);
+    m_DifficultySelector.Set("options", names);
+    m_DifficultySelector.On("picked", this, [this](int index) {
+        m_Difficulty = static_cast<Difficulty>(index);
+        RefreshDetails();
+    });
+    OnOpened.Subscribe(this, [this](bool open, BackPressMono&) {
+        if (open)
+            OnShown();
+    });
+}
+
+void ChallengeUI::OnStart() {
+    if (SceneLoader::PreviousSceneName() == QuickChallenge::kSceneName)
+        Show(true);
+}
+
+void ChallengeUI::OnShown() {
+    // The mode's unlock notice is given over the adventure's map.
+    if (const Ref<AdventureUI> map = Find<AdventureUI>(); map->IsOpen())
+        map->ForceOpen(false);
+    if (Prefs::GetInt(FirstOpenSaveKey) == 0) {
+        Prefs::SetInt(FirstOpenSaveKey, 1);
+        Find<Tickets>()->AddTickets(1, true);
+    }
+}
+
+std::vector<ModePageEntry> ChallengeUI::GetEntries() const {
+    std::vector<ModePageEntry> entries;
+    for (const ChallengeOpponentData& opponent : ChallengeCatalog::Get().Opponents) {
+        entries.push_back({opponent.ClassName, opponent.Fighter->GetHeadSprite(), opponent.GetLevelToUnlock(),
+                           DescribeType(opponent.MainType) + DescribeType(opponent.SubType)});
+    }
+    return entries;
+}
+
+int ChallengeUI::GetFirstSelection() const {
+    return ChallengeCatalog::Get().GetLastUnlocked(Find<Levels>()->GetLevel()).Id;
+}
+
+void ChallengeUI::OnSelected(int index) {
+    m_Difficulty = Difficulty::Normal;
+    m_DifficultySelector.Set({{"current", static_cast<int>(m_Difficulty)}, {"open", false}});
+    std::vector<ui::Props> rows;
+    for (const ChallengeQuest& quest : ChallengeCatalog::Get().Quests) {
+        rows.push_back(LootItemUI::Row(*quest.Reward)
+                           .Set("description", quest.Description)
+                           .Set("completed", Find<QuickChallenge>()->IsQuestCompleted(quest, index)));
+    }
+    m_Quests.SetRows(rows);
+}
+
+ModePageDetails ChallengeUI::GetDetails(int index) const {
+    return {.Description = {},
+            .Backdrop = "backdrops/arena",
+            .Figures =
+                std::vector(QuickChallenge::GetEnemiesCount(m_Difficulty), GetOpponent(index).Fighter->GetSprite()),
+            .Note = ModeLoot::GetLootRateText(m_Difficulty),
+            .Loot = PossibleLootUI::FromTable(EnumName(GameMode::Challenge), std::to_string(index),
+                                              static_cast<int>(m_Difficulty))};
+}
+
+std::vector<std::string> ChallengeUI::GetHelp() const {
+    return {"Challenge different opponents for loot and glory. Rules are similar to PvP matches.",
+            "Opponents can be unlocked by leveling up.",
+            "Face two opponents in hard difficulty to increase your loot rate."};
+}
+
+void ChallengeUI::Launch(int index) {
+    Find<QuickChallenge>()->Launch(GetOpponent(index), m_Difficulty);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "modes/launch/ModePageUI.h"
+
+/// The page of opponents, each with its quests and a choice of difficulty.
+class ChallengeUI : public ModePageUI {
+public:
+    ChallengeUI();
+
+private:
+    std::vector<ModePageEntry> GetEntries() const override;
+    ModePageDetails GetDetails(int index) const override;
+    std::vector<std::string> GetHelp() const override;
+    void Launch(int index) override;
+    int GetFirstSelection() const override;
+    void OnSelected(int index) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnShown();
+
+    Difficulty m_Difficulty = Difficulty::Normal;
+    ui::Widget m_DifficultySelector{m_Page, "difficulty"};
+    ui::List m_Quests{m_Page, "challengeQuests"};
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "modes/challenge/ChallengeCatalog.h"
+
+struct CombinedInfo;
+
+/// The challenge being fought, and the quests that the player has completed against each opponent.
+class QuickChallenge : public Component {
+public:
+    static constexpr const char* kSceneName = "Game_QuickChallenge";
+    static constexpr int TicketCost = 1;
+
+    static bool IsOpponent(std::string_view className);
+    static int GetEnemiesCount(Difficulty difficulty) { return static_cast<int>(difficulty) + 1; }
+
+    void Launch(const ChallengeOpponentData& opponent, Difficulty difficulty);
+    const ChallengeOpponentData& GetLaunchedOpponent() const;
+    Difficulty GetLaunchedDifficulty() const { return m_Difficulty; }
+
+    bool IsQuestCompleted(const ChallengeQuest& quest, int opponentId) const;
+    /// Records a win in the launched challenge. Answers with its quest's reward, the first time, and the rolled loot.
+    void CollectWin(Callback<const Obtainables&> onSuccess);
+    std::string GetBackendQuestsString() const;
+
+private:
+    void OnCreate() override;
+    void LoadChallengeQuestsData(const CombinedInfo& info);
+    /// False when it was on record already.
+    bool RecordQuest(int opponentId, int questId);
+
+    OrderedMap<int, std::vector<int>> m_QuestsMap;
+    int m_OpponentId = 0;
+    Difficulty m_Difficulty = Difficulty::Normal;
+};

@@ -1,0 +1,91 @@
+#include "modes/launch/ModePageUI.h"
+
+#include "engine/core/Enum.h"
+#include "engine/text/Text.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "foundation/tooltips/TooltipUI.h"
+#include "foundation/transitions/UITransition.h"
+#include "liveops/daily/DailyContentStates.h"
+#include "liveops/levels/Levels.h"
+#include "modes/launch/TicketGate.h"
+#include "modes/unlocks/GameModeUnlockNotificationUI.h"
+#include "modes/unlocks/ModeCards.h"
+#include "tutorial/help/HelpUI.h"
+
+ModePageUI::ModePageUI(GameMode mode, int tickets, std::string file)
+    : m_Page(std::move(file), ui::Layer::Screen), m_Mode(mode), m_Tickets(tickets), m_Card(mode) {}
+
+void ModePageUI::OnCreate() {
+    const ModeCardData& card = ModeCards::Get(m_Mode);
+    m_Page.Set({{"title", card.Title}, {"ticketsDock", Text::Lower(EnumName(m_Mode)) + ".tickets"}});
+    m_Launch.Set("cost", std::to_string(m_Tickets));
+    m_Card.OnClicked.Subscribe(this, [this] { Open(true); });
+    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
+    m_Help.OnClicked.Subscribe(this, [this] { Find<HelpUI>()->Show(GetHelp()); });
+    m_Launch.OnClicked.Subscribe(this, &ModePageUI::LaunchClick);
+    m_Entries.On("picked", this, [this](int index) {
+        if (index != m_Selected)
+            Select(index);
+    });
+    Find<GameModeUnlockNotificationUI>()->OnConfirmed.Subscribe(this, [this](GameMode mode) {
+        if (mode == m_Mode)
+            Open(true);
+    });
+    Find<DailyContentStates>()->OnStateChanged.Subscribe(this, &ModePageUI::RefreshCard);
+    RefreshCard();
+}
+
+void ModePageUI::RefreshCard() {
+    m_Card.Refresh({}, Find<DailyContentStates>()->IsBonus(m_Mode));
+}
+
+void ModePageUI::Open(bool open) {
+    Find<TooltipUI>()->Hide();
+    Find<UITransition>()->Swap({this, [this, open] { Show(open); }});
+}
+
+std::function<void()> ModePageUI::GetBackPressAction() {
+    return [this] { Open(false); };
+}
+
+void ModePageUI::Show(bool open) {
+    m_Page.SetVisible(open);
+    OnOpened.Raise(open, *this);
+    if (!open)
+        return;
+    std::vector<ui::Props> rows;
+    for (const ModePageEntry& entry : GetEntries()) {
+        const bool isLocked = Find<Levels>()->GetLevel() < entry.MinLevel;
+        rows.push_back({{"name", entry.Name},
+                        {"portrait", entry.Portrait},
+                        {"locked", isLocked},
+                        {"caption", isLocked ? fmt::format("Level {}", entry.MinLevel) : entry.Caption}});
+    }
+    m_Entries.SetRows(rows);
+    Select(GetFirstSelection());
+    m_Entries.ScrollTo(m_Selected);
+}
+
+void ModePageUI::Select(int index) {
+    m_Selected = index;
+    OnSelected(index);
+    RefreshDetails();
+}
+
+void ModePageUI::RefreshDetails() {
+    const ModePageEntry entry = GetEntries().at(m_Selected);
+    ModePageDetails details = GetDetails(m_Selected);
+    m_Page.Set({{"selected", m_Selected},
+                {"name", entry.Name},
+                {"levelNeeded", Find<Levels>()->GetLevel() < entry.MinLevel ? entry.MinLevel : 0},
+                {"description", details.Description},
+                {"picture", details.Backdrop},
+                {"figures", details.Figures},
+                {"note", details.Note}});
+    m_Loot.SetItems(std::move(details.Loot));
+}
+
+void ModePageUI::LaunchClick() {
+    if (!Find<ModularPopupUI>()->ShowNoSkillsSelectedWarning())
+        TicketGate::Enter(m_Tickets, {this, [this, index = m_Selected] { Launch(index); }});
+}

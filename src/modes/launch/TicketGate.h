@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+/// Where the side modes take their entry fee.
+namespace TicketGate {
+
+/// Tells a player who has too few, and then takes none.
+bool TryPay(int tickets);
+/// Pays, covers the screen and calls `launch`. False, with nothing paid, also while the screen is being covered.
+bool Enter(int tickets, Callback<> launch);
+
+} // namespace TicketGate

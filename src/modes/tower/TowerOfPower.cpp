@@ -1,0 +1,67 @@
+#include "modes/tower/TowerOfPower.h"
+
+#include "contract/GameStatics.h"
+#include "contract/ItemDataHolder.h"
+#include "contract/JsonText.h"
+#include "contract/ModeExperience.h"
+#include "engine/text/Text.h"
+#include "items/model/ItemStats.h"
+#include "liveops/levels/Levels.h"
+#include "modes/launch/ModeLoot.h"
+#include "multiplayer/feed/EventFeed.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+namespace {
+
+constexpr int kFloorsWorthABoast = 10;
+
+} // namespace
+
+void TowerOfPower::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &TowerOfPower::OnAuthenticated);
+}
+
+void TowerOfPower::OnAuthenticated(const CombinedInfo& info) {
+    FloorRecord = info.FindStatistic(GameStatics::KEY_TOWER_RECORD).value_or(0);
+    const std::string floor = info.FindUserData(GameStatics::KEY_TOWER_CURRENT_FLOOR).value_or("");
+    CurrentFloor = std::max(FirstFloor, Text::ParseInt(floor).value_or(0));
+    const std::string bonuses = info.FindUserData(GameStatics::KEY_TOWER_BONUSES2).value_or("");
+    BonusStats = ConvertToObscuredStats(ParseRecord<ItemDataHolder>(bonuses).value_or(ItemDataHolder{}));
+}
+
+void TowerOfPower::IncrementCurrentFloor() {
+    ++CurrentFloor;
+    Find<BackendAPI>()->CloudIncrementTower();
+    OnFloorReached.Raise(CurrentFloor);
+}
+
+void TowerOfPower::FinishTowerRun(Callback<const TowerRunFinishData&> onResult) {
+    Find<BackendAPI>()->CloudFinishTower(
+        {this, [this, onResult](const CloudAnswer& answer) { onResult(EndRun(answer.GetInt("floor").value_or(0))); }});
+}
+
+TowerRunFinishData TowerOfPower::EndRun(int floor) {
+    BonusStats = {};
+    CurrentFloor = FirstFloor;
+    FloorRecord = std::max(FloorRecord, floor);
+    const int experience = Find<Levels>()->AddMatchExperience(ModeExperience::ForTower(floor));
+    if (floor >= kFloorsWorthABoast)
+        EventFeed::Boast(fmt::format(" climbed {} tower floors", floor));
+    OnRunFinished.Raise(floor);
+    return {floor, experience};
+}
+
+void TowerOfPower::RollRewards(int floor, Callback<const Obtainables&> onSuccess) const {
+    ModeLoot::Roll({.Mode = GameMode::Tower, .Progression = floor}, std::move(onSuccess));
+}
+
+void TowerOfPower::AddKills(int kills) const {
+    if (kills > 0 && kills <= ModeExperience::MaxTowerKills)
+        Find<BackendAPI>()->CloudAddTowerKills(kills);
+}
+
+void TowerOfPower::AddNewBonusStats(const ObscuredStats& stats) {
+    BonusStats.Add(stats);
+    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_TOWER_BONUSES2, FormatRecord(ConvertToDataHolder(BonusStats)));
+}
