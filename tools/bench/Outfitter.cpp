@@ -39,20 +39,39 @@ int RateHeal(const ScriptableSkill* skill) {
     return heal && skill->HasCastableTarget(TargetType::Self) ? heal->HPIncrease : 0;
 }
 
-void WearBestGear() {
+/// In hit points.
+float RateGear(const OwnedItem& item, bool isMagical) {
+    if (!item)
+        return 0;
+    const ObscuredStats stats = item->GetItemStats();
+    const float ownDamage = isMagical ? stats.MagicalDamagePer : stats.PhysicalDamagePer;
+    const float resistance = stats.PhysicalResistancePer + stats.MagicalResistancePer;
+    return static_cast<float>(stats.MaxHP + stats.MaxAP + stats.Healing + 8 * (stats.MaxMP + stats.Range)) +
+           60 * (ownDamage + stats.PhysicalDamagePer + stats.MagicalDamagePer + stats.CriticalPer) + 110 * resistance;
+}
+
+void WearBestGear(bool isMagical) {
     Inventory& inventory = *Find<Inventory>();
     Equipment& equipment = *Find<Equipment>();
+    const auto rate = [isMagical](const OwnedItem& item) { return RateGear(item, isMagical); };
     std::vector<OwnedItem> items = inventory.GetItems();
-    std::ranges::stable_sort(items, std::greater(), &WearableItemData::GetGearScore);
+    std::ranges::stable_sort(items, std::greater(), rate);
 
-    std::map<WearableSlot, const WearableItem*> best;
-    for (const OwnedItem& item : items)
-        best.emplace(item->Item->Slot, item->Item);
-    if (best.contains(WearableSlot::MainHand) && best[WearableSlot::MainHand]->IsTwoHanded)
+    std::map<WearableSlot, OwnedItem> best;
+    OwnedItem twoHander;
+    for (const OwnedItem& item : items) {
+        if (!item->Item->IsTwoHanded)
+            best.emplace(item->Item->Slot, item);
+        else if (!twoHander)
+            twoHander = item;
+    }
+    if (rate(twoHander) > rate(best[WearableSlot::MainHand]) + rate(best[WearableSlot::OffHand])) {
+        best[WearableSlot::MainHand] = twoHander;
         best.erase(WearableSlot::OffHand);
+    }
     for (const auto& [slot, item] : best) {
-        if (equipment.GetEquippedItem(slot) != item)
-            equipment.EquipItem(*item);
+        if (item && equipment.GetEquippedItem(slot) != item->Item)
+            equipment.EquipItem(*item->Item);
     }
 
     for (; inventory.GetEmptySpace() < kSpareSlots; items.pop_back()) {
@@ -68,8 +87,9 @@ void SelectBestFollowers() {
 
     CompanionsData& companions = *Find<CompanionsData>();
     std::vector<const CompanionData*> owned = companions.GetCompanions();
-    std::ranges::stable_sort(owned, std::greater(),
-                             [](const CompanionData* one) { return one->Companion->GetRarity(); });
+    std::ranges::sort(owned, std::greater(), [](const CompanionData* one) {
+        return std::pair(one->Companion->GetRarity(), -one->Companion->Id);
+    });
     owned.resize(std::min<size_t>(owned.size(), CompanionsData::MaxSelected));
     if (owned == companions.SelectedCompanions())
         return;
@@ -85,7 +105,7 @@ void Outfitter::Prepare(int losses) {
     ClaimRegionRewards();
     OpenChests();
     HatchEggs();
-    WearBestGear();
+    WearBestGear(m_Favourite == SkillMainType::Magical);
     SelectBestFollowers();
     SelectSkills(losses);
 }
