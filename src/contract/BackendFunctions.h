@@ -78,6 +78,7 @@ inline constexpr const char* GetPlayerStatistics = "getPlayerStatistics";
 inline constexpr const char* GetUserReadOnlyData = "getUserReadOnlyData";
 inline constexpr const char* GetPlayerProfile = "getPlayerProfile";
 inline constexpr const char* GetAccountInfo = "getAccountInfo";
+inline constexpr const char* GetFriends = "getFriends";
 inline constexpr const char* GetLeaderboard = "getLeaderboard";
 inline constexpr const char* GetFriendLeaderboard = "getFriendLeaderboard";
 inline constexpr const char* SetDisplayName = "setDisplayName";

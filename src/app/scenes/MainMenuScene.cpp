@@ -38,6 +38,7 @@
 #include "rewards/eggs/EggHatchUI.h"
 #include "session/SessionSetup.h"
 #include "session/startup/SceneNames.h"
+#include "social/SocialSetup.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<SettingsUI>();
     scene.Add<BackPressUIHandler>();
     AddSessionScreens(scene);
+    AddSocialScreens(scene);
 
     // The hero, and what the hero owns.
     AddItemScreens(scene);

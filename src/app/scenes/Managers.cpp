@@ -44,6 +44,7 @@
 #include "rewards/loot/LootTables.h"
 #include "rewards/obtainables/ObtainableItems.h"
 #include "session/SessionSetup.h"
+#include "social/SocialSetup.h"
 
 // Managers load from the login payload in this order, so each comes after those that it reads while loading.
 void AddManagers(SceneObject& root) {
@@ -105,4 +106,5 @@ void AddManagers(SceneObject& root) {
     root.Add<EloScore>();
     root.Add<LocalPlayerStats>();
     root.Add<RealtimeAuth>();
+    AddSocialManagers(root);
 }

@@ -107,8 +107,7 @@ void BarberUI::OnNameAccepted(const std::string& name) {
     Find<ProcessPanelUI>()->Hide();
     const Ref<PlayerData> player = Find<PlayerData>();
     player->SetName(name, false);
-    player->NameChangesLeft = std::max(0, player->NameChangesLeft - 1);
-    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_NAME_CHANGES, std::to_string(player->NameChangesLeft));
+    player->SpendNameChange();
     ConfirmLook();
 }
 

@@ -1,3 +1,4 @@
+#include "contract/social/PrivateMail.h"
 #include "server/frame/Context.h"
 
 #include <fmt/format.h>
@@ -28,7 +29,7 @@ void Write(Context& call, Records records, const WritableKeys& writable, const s
 }
 
 void WriteUserData(Context& call, const std::string& key, const std::string& argument) {
-    const bool deletesMail = key.find("mail") != std::string::npos && call.Args().Field(argument).is_null();
+    const bool deletesMail = PrivateMail::IsMailKey(key) && call.Args().Field(argument).is_null();
     if (deletesMail) {
         call.Caller().UserData().Remove(key);
     } else {
@@ -37,7 +38,7 @@ void WriteUserData(Context& call, const std::string& key, const std::string& arg
 }
 
 void WriteReadOnlyData(Context& call, const std::string& key, const std::string& argument) {
-    // The server records the ticket itself at login; stored here, other players could read it.
+    // The server records the ticket itself at login, as a hash, and never stores it in the clear.
     if (key != KEY_SESSION_TICKET) {
         Write(call, call.Caller().ReadOnlyData(), call.GetDefinitions().WritableReadOnlyData, key, argument);
     }
@@ -58,9 +59,13 @@ Json UpdateMany(Context& call) {
 }
 
 Json GetUserReadOnlyData(Context& call) {
-    const Records records = call.GetPlayer(call.Args().Text("BackendId")).ReadOnlyData();
+    const Player owner = call.GetPlayer(call.Args().Text("BackendId"));
+    const Records records = owner.ReadOnlyData();
     DataResult result;
     for (const std::string& key : call.Args().Texts("Keys", 64)) {
+        const bool isOnProfile = key == KEY_EQUIPMENT || key == KEY_SKIN;
+        Require(isOnProfile || owner.Id() == call.Caller().Id(), BackendErrorCode::NotAllowed,
+                "That record is private");
         if (const auto value = records.Find(key)) {
             result.Data[key] = *value;
         }
@@ -75,8 +80,8 @@ void AllowTheGamesWrites(Registry& registry) {
         registry.WritableUserData(key);
     }
     for (const char* key : {KEY_IDLE_GOLD_STACKS, KEY_LEVEL_REWARD_PASS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS,
-                            KEY_ACHIEVEMENTS, KEY_ADVENTURE_LEVELS, KEY_CHALLENGE, KEY_GUILD_REWARDS, KEY_MEMBERSHIP,
-                            KEY_ACTIVE_SKILLS, KEY_SKIN, KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
+                            KEY_ACHIEVEMENTS, KEY_ADVENTURE_LEVELS, KEY_CHALLENGE, KEY_MEMBERSHIP, KEY_ACTIVE_SKILLS,
+                            KEY_SKIN, KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
         registry.WritableReadOnlyData(key);
     }
     for (const char* difficulty : {"Hard", "Nightmare"}) {

@@ -58,6 +58,16 @@ public:
               ErrorCallback onFailed = {}) {
         CallDirect(std::move(operation), arguments, Parsing(std::move(onResult), onFailed), onFailed);
     }
+    /// Hands an answer on as a record, for a counted call that has one.
+    template <typename Record>
+    AnswerCallback Parsing(Callback<const Record&> onResult, ErrorCallback onFailed) {
+        return {this, [=](const CloudAnswer& answer) {
+                    if (const std::optional<Record> record = answer.As<Record>())
+                        onResult(*record);
+                    else
+                        onFailed({BackendErrorCode::InternalError, "The server's answer cannot be read"});
+                }};
+    }
 
     // Economy and rewards. Texts named `...Data` hold JSON.
     void CloudAddCurrency(const std::string& currencyKey, int amount);
@@ -145,16 +155,6 @@ private:
     /// A call whose effect the player has been shown, although someone waits for its answer.
     void CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
-
-    template <typename Record>
-    AnswerCallback Parsing(Callback<const Record&> onResult, ErrorCallback onFailed) {
-        return {this, [=](const CloudAnswer& answer) {
-                    if (const std::optional<Record> record = answer.As<Record>())
-                        onResult(*record);
-                    else
-                        onFailed({BackendErrorCode::InternalError, "The server's answer cannot be read"});
-                }};
-    }
 
     std::unique_ptr<RequestQueue> m_Queue;
 };

@@ -1,10 +1,12 @@
 #include "session/player/PlayerData.h"
 
 #include "contract/GameConfigurations.h"
+#include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
 #include "engine/core/Log.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
+#include "session/player/ServerConfigurations.h"
 
 void PlayerData::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PlayerData::OnAuthenticated);
@@ -12,6 +14,10 @@ void PlayerData::OnCreate() {
 
 void PlayerData::OnAuthenticated() {
     const auto login = Find<BackendAuthentication>();
+    const auto storedChanges = login->Info().FindUserData(GameStatics::KEY_NAME_CHANGES);
+    NameChangesLeft = storedChanges && !login->IsNewUser() ? TextParsing::ParseInt(*storedChanges).value_or(0)
+                                                           : Find<ServerConfigurations>()->Config.FreeNameChanges;
+
     if (IsValidName(login->GetPlayerName(), {})) {
         SetName(login->GetPlayerName(), false);
     } else {
@@ -31,4 +37,9 @@ void PlayerData::SetName(const std::string& name, bool save) {
     if (save)
         Find<BackendAPI>()->SetDisplayName(name, {}, {});
     OnNameUpdated.Raise(m_PlayerName);
+}
+
+void PlayerData::SpendNameChange() {
+    NameChangesLeft = std::max(0, NameChangesLeft - 1);
+    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_NAME_CHANGES, std::to_string(NameChangesLeft));
 }

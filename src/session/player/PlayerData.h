@@ -8,13 +8,15 @@ class PlayerData : public Component {
 public:
     /// Raised before the backend has answered the save.
     Event<const std::string&> OnNameUpdated;
-    /// Loaded and counted down by the name-change screen.
+    /// The changes of name that are still free.
     int NameChangesLeft = 0;
 
     const std::string& PlayerName() const { return m_PlayerName; }
     /// Ignores a name that is too short or unchanged.
     void SetName(const std::string& name, bool save);
 
+    /// Counts a free change off, if one is left, and saves the count.
+    void SpendNameChange();
     static bool IsValidName(std::string_view newName, std::string_view currentName);
 
 private:

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "contract/social/FriendList.h"
+#include "engine/scene/Component.h"
+#include "session/gateway/CloudAnswer.h"
+
+/// The calls that keep the friend lists. None is sent again, and each ends in exactly one of its callbacks.
+class BackendFriends : public Component {
+public:
+    void SendFriendRequest(const std::string& backendFriendId, AnswerCallback onResult, ErrorCallback onFailed);
+    void AcceptFriendRequest(const std::string& backendFriendId, AnswerCallback onResult, ErrorCallback onFailed);
+    /// Ends a friendship too.
+    void DenyFriendRequest(const std::string& backendFriendId, AnswerCallback onResult, ErrorCallback onFailed);
+    void GetFriends(Callback<const FriendList&> onSuccess, ErrorCallback onFailed);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "contract/social/FriendList.h"
+#include "engine/ui/Widgets.h"
+#include "foundation/backkey/BackPressMono.h"
+#include "modes/menu/MenuDocks.h"
+#include "modes/menu/MenuEntry.h"
+#include "session/gateway/CloudAnswer.h"
+
+enum class FriendCategory { Friends, Requests };
+
+/// The friends screen: the player's friends, the requests that wait for an answer, and the way to send one.
+class FriendsUI : public BackPressMono {
+public:
+    void Open(bool open);
+    std::function<void()> GetBackPressAction() override;
+
+private:
+    void OnCreate() override;
+    void Fetch(FriendCategory category);
+    void OnFetched(const FriendList& list);
+    void Refresh(std::string_view status = {});
+    std::vector<PlayerProfile> GetListed(FriendCategory category) const;
+    void OnRow(const char* signal, void (FriendsUI::*handler)(const PlayerProfile&));
+
+    void OpenAddFriendPanel();
+    void AddFriend(const std::string& name);
+    void ShowProfile(const PlayerProfile& player);
+    void Accept(const PlayerProfile& player);
+    void Deny(const PlayerProfile& player);
+    void AskToRemove(const PlayerProfile& player);
+
+    bool RefuseWhenFull() const;
+    /// Says `text`, and gives the player's entry a new tag; without one the entry goes.
+    AnswerCallback Concluding(const char* text, std::string playerId, const char* newTag = nullptr);
+    ErrorCallback Failing(const char* text);
+
+    MenuEntry m_Entry{MenuDocks::Friends, "Friends", "glyph/three-friends:teal"};
+    ui::View m_View{"social/friends/FriendsUI.qml", ui::Layer::Screen};
+    ui::Button m_Back{m_View, "back"};
+    ui::Button m_FriendsTab{m_View, "friendsTab"};
+    ui::Button m_RequestsTab{m_View, "requestsTab"};
+    ui::Button m_Add{m_View, "addFriend"};
+    ui::List m_Rows{m_View, "friends"};
+
+    std::vector<FriendInfo> m_Entries;
+    std::vector<PlayerProfile> m_Shown;
+    FriendCategory m_Category = FriendCategory::Friends;
+    bool m_IsFetching = false;
+};

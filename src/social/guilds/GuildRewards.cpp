@@ -1,0 +1,76 @@
+#include "social/guilds/GuildRewards.h"
+
+#include "contract/GameStatics.h"
+#include "contract/TextParsing.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableHelper.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+#include "social/guilds/Guilds.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// One round of the rewards.
+struct GuildRewardList {
+    Obtainables Rewards;
+
+    GuildRewardList() {
+        const ContentNode names = Content::Load("social/guilds.json")["Rewards"];
+        Rewards = ObtainableCatalog::ReadList(names);
+        if (Rewards.empty())
+            names.Fail("needs at least one reward");
+    }
+};
+
+Obtainables GetRewardsBetween(int claimed, int last) {
+    Obtainables rewards;
+    for (int before = claimed; before < last; ++before)
+        rewards.push_back(GuildRewards::GetReward(before + 1));
+    return rewards;
+}
+
+} // namespace
+
+void GuildRewards::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &GuildRewards::OnAuthenticated);
+}
+
+void GuildRewards::OnAuthenticated(const CombinedInfo& info) {
+    m_RewardsClaimed =
+        TextParsing::ParseInt(info.FindUserData(GameStatics::KEY_GUILD_REWARDS).value_or("")).value_or(0);
+}
+
+Obtainable GuildRewards::GetReward(int number) {
+    const Obtainables& rewards = Content::Catalog<GuildRewardList>().Rewards;
+    return rewards[std::max(number - 1, 0) % rewards.size()];
+}
+
+int GuildRewards::GetTotalRewards() const {
+    const std::optional<Guild>& guild = Find<Guilds>()->CurrentGuild();
+    return guild ? guild->GuildExperience / GuildRules::ExpToReward : 0;
+}
+
+int GuildRewards::GetNextRewardExperience() const {
+    return (GetTotalRewards() + 1) * GuildRules::ExpToReward;
+}
+
+Obtainables GuildRewards::GetUnclaimedRewards() const {
+    return GetRewardsBetween(m_RewardsClaimed, GetTotalRewards());
+}
+
+void GuildRewards::Claim(int number, Callback<const Obtainables&> onClaimed) {
+    Find<BackendAPI>()->CallQuietly(GuildOperations::ClaimRewards, {{"Number", number}},
+                                    {this, [=, this](const CloudAnswer& answer) { onClaimed(Grant(answer, number)); }},
+                                    {this, [onClaimed] { onClaimed({}); }});
+}
+
+Obtainables GuildRewards::Grant(const CloudAnswer& answer, int number) {
+    if (!answer.IsSuccess())
+        return {};
+    m_RewardsClaimed = number;
+    const Obtainables rewards = GetRewardsBetween(answer.GetInt("claimedBefore").value_or(number), number);
+    ObtainableHelper::ObtainItems(rewards);
+    return rewards;
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import engine.kit
+
+// The banner, the guild's facts and message, and the buttons that the player's rank allows.
+Item {
+    id: root
+
+    property string guildId
+    property string name
+    property string members
+    property int experience
+    property string leader
+    property string message
+
+    component Fact: Well {
+        id: fact
+
+        property string caption
+        property string sprite
+        property string text
+
+        width: 220
+        height: 84
+
+        Art { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 52; sprite: fact.sprite }
+        Label { x: 70; y: 12; text: fact.caption; size: Theme.fontSmall; color: Theme.textMuted }
+        Label { x: 70; y: 34; width: parent.width - 80; height: 36; text: fact.text; size: Theme.fontHeading - 2 }
+    }
+
+    anchors.fill: parent
+
+    Banner {
+        anchors.verticalCenter: parent.verticalCenter
+
+        Label { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } text: root.guildId; size: Theme.fontSmall; color: Theme.textMuted }
+    }
+    Column {
+        x: 348
+        width: 684
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 20
+
+        Item {
+            width: parent.width
+            height: 64
+
+            Label { anchors { fill: parent; rightMargin: 190 } text: root.name; title: true; size: Theme.fontTitle + 6; color: Theme.textGold; outline: 3 }
+            GameButton { objectName: "renameGuild"; anchors.right: parent.right; text: "Rename"; glyph: "quill-ink" }
+        }
+        Row {
+            spacing: 12
+
+            Fact { caption: "Leader"; sprite: "glyph/crown:gold"; text: root.leader }
+            Fact { caption: "Members"; sprite: "glyph/three-friends:teal"; text: root.members }
+            Fact { caption: "Experience"; sprite: "rewards/experience"; text: root.experience }
+        }
+        Well {
+            width: parent.width
+            height: 136
+
+            Label {
+                anchors { fill: parent; margins: Theme.margin; rightMargin: 96 }
+                verticalAlignment: Text.AlignVCenter
+                text: root.message || "Leader can set a message for the guild"
+                wrap: true
+                size: Theme.fontHeading - 2
+                color: root.message ? Theme.text : Theme.textMuted
+            }
+            GameButton {
+                objectName: "editMessage"
+                anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                glyph: "quill-ink"
+                Accessible.name: "Edit message"
+            }
+        }
+        Item {
+            width: parent.width
+            height: 64
+
+            GameButton { objectName: "invitePlayer"; text: "Invite Player"; glyph: "envelope"; ramp: "green" }
+            GameButton { objectName: "leaveGuild"; anchors.right: parent.right; text: "Leave"; glyph: "exit-door"; ramp: "red" }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "social/guilds/screens/GuildMembersUI.h"
+
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/text/Strings.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+#include "social/guilds/Guilds.h"
+#include "social/guilds/screens/PlayerInfoPopupUI.h"
+#include "social/profile/ProfileBaseUI.h"
+
+void GuildMembersUI::OnCreate() {
+    m_Rows.On("chosen", this, &GuildMembersUI::FetchPlayerInfo);
+    PlayerInfoPopupUI& popup = *Find<PlayerInfoPopupUI>();
+    popup.OnKickClicked.Subscribe(this, &GuildMembersUI::KickPlayer);
+    popup.OnRankChangeClicked.Subscribe(this, &GuildMembersUI::ChangePlayerRank);
+}
+
+void GuildMembersUI::RefreshUI() {
+    m_Members = Find<Guilds>()->CurrentGuild().value().Members;
+    std::ranges::stable_sort(m_Members, std::greater(), &GuildMember::Role);
+    std::vector<ui::Props> rows;
+    for (const GuildMember& member : m_Members) {
+        rows.push_back(ProfileBaseUI::Describe(member.DisplayName, member.AvatarUrl)
+                           .Set("rank", PlayerInfoPopupUI::DescribeRank(member.Role))
+                           .Set("marked", Find<BackendAuthentication>()->IsMe(member.BackendId)));
+    }
+    m_Rows.SetRows(rows);
+    m_View.Set("heading", fmt::format("Guild Members {}/{}", rows.size(), GuildRules::MaxPlayers));
+}
+
+void GuildMembersUI::CloseDialogs() {
+    Find<PlayerInfoPopupUI>()->Hide();
+}
+
+void GuildMembersUI::FetchPlayerInfo(int index) {
+    BeginOperation("Fetching player profile...");
+    Find<BackendAPI>()->GetPlayerProfile(m_Members.at(index).BackendId, {this, &GuildMembersUI::ShowPlayerInfo},
+                                         Failing(Strings::AlertFailedToGetPlayerData));
+}
+
+void GuildMembersUI::ShowPlayerInfo(const PlayerProfile& profile) {
+    const Guilds& guilds = *Find<Guilds>();
+    const bool canManage =
+        guilds.GetMyRole() >= GuildRules::kManagingRole && !Find<BackendAuthentication>()->IsMe(profile.BackendId);
+    Find<ProcessPanelUI>()->Hide();
+    Find<PlayerInfoPopupUI>()->Show(profile, guilds.GetRole(profile.BackendId), canManage);
+}
+
+void GuildMembersUI::KickPlayer(const std::string& playerId) {
+    BeginOperation("Kicking player...");
+    Find<Guilds>()->KickFromGuild(playerId, Succeeding(), Failing(Strings::AlertFailed));
+}
+
+void GuildMembersUI::ChangePlayerRank(const std::string& playerId, bool promote) {
+    Find<Guilds>()->ChangePlayerRole(playerId, promote, Succeeding(), Failing(Strings::AlertFailed));
+}

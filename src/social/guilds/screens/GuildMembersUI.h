@@ -1,0 +1,24 @@
+#pragma once
+
+#include "contract/social/Guild.h"
+#include "social/guilds/screens/GuildPage.h"
+
+struct PlayerProfile;
+
+/// The guild's members by rank. A tap opens the popup in which a leader kicks, promotes or demotes one.
+class GuildMembersUI : public GuildPage {
+public:
+    GuildMembersUI() : GuildPage(SocialCategory::GuildMembers, "GuildMembersUI.qml") {}
+
+private:
+    void OnCreate() override;
+    void RefreshUI() override;
+    void CloseDialogs() override;
+    void FetchPlayerInfo(int index);
+    void ShowPlayerInfo(const PlayerProfile& profile);
+    void KickPlayer(const std::string& playerId);
+    void ChangePlayerRank(const std::string& playerId, bool promote);
+
+    ui::List m_Rows{m_View, "members"};
+    std::vector<GuildMember> m_Members;
+};

@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import engine.kit
+import social.widgets
+
+// The members, one to a row, with their ranks.
+Item {
+    id: root
+
+    property string heading
+
+    anchors.fill: parent
+
+    Label { x: Theme.gap; height: 36; text: root.heading; title: true; size: Theme.fontHeading; color: Theme.textGold }
+    ScrollList {
+        id: members
+        objectName: "members"
+
+        signal chosen(int index)
+
+        anchors { fill: parent; topMargin: 44 }
+        delegate: ListRow {
+            id: entry
+
+            objectName: "member" + index
+            onTapped: members.chosen(index)
+
+            Portrait { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 62; avatar: entry.row }
+            Label { anchors { fill: parent; leftMargin: 86; rightMargin: 220 } text: entry.row.name; size: Theme.fontBody + 4; outline: 2 }
+            Amount { x: parent.width - 200; anchors.verticalCenter: parent.verticalCenter; sprite: entry.row.rank.icon; text: entry.row.rank.name; size: Theme.fontBody + 4 }
+        }
+    }
+}

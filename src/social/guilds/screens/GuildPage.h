@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/View.h"
+#include "engine/ui/Widgets.h"
+#include "session/gateway/CloudAnswer.h"
+
+enum class SocialCategory {
+    GuildInfo,
+    NoGuildInfoUI,
+    GuildMembers,
+    GuildRewards,
+    Invitations,
+    Applications,
+    GuildRanking
+};
+
+/// The base of the guild window's pages. The window finds them all, and shows one at a time.
+class GuildPage : public Component {
+public:
+    SocialCategory GetCategory() const { return m_Category; }
+    bool IsShown() const { return m_View.IsVisible(); }
+    void Show();
+    void Hide();
+
+protected:
+    /// `file` is in this folder.
+    GuildPage(SocialCategory category, std::string_view file);
+
+    /// Each time that the page is shown, and when the guild has changed under it.
+    virtual void RefreshUI() = 0;
+    /// Closes what the page has opened over itself.
+    virtual void CloseDialogs();
+
+    /// Blocks the window until one of the two outcomes below.
+    static void BeginOperation(std::string_view text);
+    /// Plays the confirm sound, closes the dialogs and redraws the window.
+    Callback<> Succeeding();
+    /// Unblocks the window and shows the toast.
+    ErrorCallback Failing(std::string text);
+    /// Checks the price and the length of a guild's name, and says what is wrong.
+    static bool CanBuyName(std::string_view name);
+
+    ui::View m_View;
+
+private:
+    SocialCategory m_Category;
+};

@@ -1,0 +1,94 @@
+#include "social/guilds/screens/GuildUI.h"
+
+#include "engine/core/Enum.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "social/guilds/GuildRewards.h"
+#include "social/guilds/Guilds.h"
+
+namespace {
+
+/// A tab, and who sees it.
+struct SocialCategoryUI {
+    SocialCategory Category;
+    const char* Title;
+    const char* Glyph;
+    /// The lowest rank that sees it; without one it is for players who have no guild.
+    std::optional<GuildRole> MinRole;
+};
+
+constexpr SocialCategoryUI kTabs[] = {
+    {SocialCategory::GuildInfo, "Info", "scroll-unfurled", GuildRole::Soldier},
+    {SocialCategory::GuildMembers, "Members", "three-friends", GuildRole::Soldier},
+    {SocialCategory::GuildRewards, "Rewards", "present", GuildRole::Soldier},
+    {SocialCategory::Applications, "Applications", "envelope", GuildRules::kRecruitingRole},
+    {SocialCategory::GuildRanking, "Ranking", "podium", GuildRole::Soldier},
+    {SocialCategory::NoGuildInfoUI, "Join", "shaking-hands", std::nullopt},
+    {SocialCategory::Invitations, "Invitations", "envelope", std::nullopt},
+};
+
+std::vector<SocialCategoryUI> GetVisibleTabs() {
+    const Guilds& guilds = *Find<Guilds>();
+    std::vector<SocialCategoryUI> visible;
+    std::ranges::copy_if(kTabs, std::back_inserter(visible), [&](const SocialCategoryUI& tab) {
+        return guilds.CurrentGuild() ? tab.MinRole && guilds.GetMyRole() >= *tab.MinRole : !tab.MinRole;
+    });
+    return visible;
+}
+
+} // namespace
+
+void GuildUI::OnCreate() {
+    m_Entry.OnClicked.Subscribe(this, [this] { OpenGuildPanelClick(true); });
+    m_Entry.Show();
+    m_Back.OnClicked.Subscribe(this, [this] { OpenGuildPanelClick(false); });
+    m_Tabs.On("chosen", this, [this](int category) {
+        if (static_cast<SocialCategory>(category) != m_CurrentCategory)
+            OpenSubCategory(static_cast<SocialCategory>(category));
+    });
+    Find<Guilds>()->OnLoadCompleted.Subscribe(this, &GuildUI::RefreshUI);
+}
+
+void GuildUI::OpenGuildPanelClick(bool open) {
+    m_View.SetVisible(open);
+    if (open) {
+        OpenSubCategory(SocialCategory::GuildInfo);
+        Find<ProcessPanelUI>()->Show("Loading...");
+        if (!Find<Guilds>()->IsLoading())
+            Find<Guilds>()->LoadCurrentGuild();
+    } else {
+        for (const Ref<GuildPage>& page : FindAll<GuildPage>())
+            page->Hide();
+    }
+    OnOpened.Raise(open, *this);
+}
+
+std::function<void()> GuildUI::GetBackPressAction() {
+    return [this] { OpenGuildPanelClick(false); };
+}
+
+void GuildUI::RefreshUI() {
+    if (!m_View.IsVisible())
+        return;
+    Find<ProcessPanelUI>()->Hide();
+    OpenSubCategory(m_CurrentCategory);
+}
+
+void GuildUI::OpenSubCategory(SocialCategory category) {
+    const std::vector<SocialCategoryUI> tabs = GetVisibleTabs();
+    m_CurrentCategory =
+        std::ranges::count(tabs, category, &SocialCategoryUI::Category) ? category : tabs.front().Category;
+
+    const bool hasRewards = !Find<GuildRewards>()->GetUnclaimedRewards().empty();
+    std::vector<ui::Props> rows;
+    for (const SocialCategoryUI& tab : tabs) {
+        rows.push_back({{"category", static_cast<int>(tab.Category)},
+                        {"name", EnumName(tab.Category)},
+                        {"title", tab.Title},
+                        {"glyph", tab.Glyph},
+                        {"badge", hasRewards && tab.Category == SocialCategory::GuildRewards ? "!" : ""},
+                        {"current", tab.Category == m_CurrentCategory}});
+    }
+    m_Tabs.SetRows(rows);
+    for (const Ref<GuildPage>& page : FindAll<GuildPage>())
+        page->GetCategory() == m_CurrentCategory ? page->Show() : page->Hide();
+}

@@ -1,0 +1,52 @@
+#include "social/guilds/screens/NoGuildUI.h"
+
+#include "engine/text/Text.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
+#include "social/guilds/Guilds.h"
+#include "social/widgets/TextPromptUI.h"
+
+using namespace GuildRules;
+
+void NoGuildUI::OnCreate() {
+    m_Create.OnClicked.Subscribe(this, &NoGuildUI::AskToCreate);
+    m_Apply.OnClicked.Subscribe(this, &NoGuildUI::AskToApply);
+}
+
+void NoGuildUI::RefreshUI() {
+    m_View.Set({{"price", GuildCreationPriceHC}, {"maxMembers", MaxPlayers}});
+}
+
+void NoGuildUI::AskToCreate() {
+    Find<TextPromptUI>()->Open({.Title = "Create Guild",
+                                .Note = "What name shall your banner bear?",
+                                .Placeholder = "Guild name",
+                                .Action = "Create",
+                                .Price = GuildCreationPriceHC,
+                                .MaxLength = MaxGuildNameLength},
+                               {this, &NoGuildUI::CreateGuild});
+}
+
+void NoGuildUI::CreateGuild(const std::string& name) {
+    if (!CanBuyName(name))
+        return;
+    BeginOperation("Creating guild...");
+    Find<Guilds>()->CreateGuild(name, Succeeding(), Failing("Guild name is already in use"));
+}
+
+void NoGuildUI::AskToApply() {
+    Find<TextPromptUI>()->Open({.Title = "Apply to Guild",
+                                .Note = "Which guild would you like to join?",
+                                .Placeholder = "Guild name",
+                                .Action = "Apply",
+                                .MaxLength = MaxGuildNameLength},
+                               {this, &NoGuildUI::ApplyToGuild});
+}
+
+void NoGuildUI::ApplyToGuild(const std::string& name) {
+    if (Text::Length(name) < MinGuildNameLength)
+        return Find<TimedPopupUI>()->LaunchError("Invalid Guild id");
+    CloseDialogs();
+    BackendGroups::ApplyToGroup(name, {this, [] { Find<TimedPopupUI>()->LaunchInfo("Application sent", "confirm"); }},
+                                Failing(Strings::AlertFailed));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "contract/BackendRecords.h"
+#include "contract/social/Leaderboard.h"
+#include "engine/ui/Widgets.h"
+
+/// The handle to a LeaderboardList.qml: fetches a board, shows its rows or why there are none, and opens profiles.
+class LeaderboardList : public ui::List {
+public:
+    /// Raised with null when the fetch failed.
+    Event<const LeaderboardResult*> OnFetched;
+
+    LeaderboardList(ui::View& view, std::string name);
+
+    /// Only one fetch runs at a time; another is ignored.
+    void Fetch(Leaderboard board, bool friendsOnly);
+    bool IsDoingRequest() const { return m_IsDoingRequest; }
+    Leaderboard GetLeaderboard() const { return m_Leaderboard; }
+    /// Empty when the board has none.
+    std::string GetPreviousWinnerId() const;
+
+private:
+    void Show(const LeaderboardResult& result);
+    void Finish(const LeaderboardResult* result, std::string_view status);
+    ui::Props Describe(const LeaderboardEntry& entry) const;
+    std::string GetResultIcon(const PlayerProfile& profile) const;
+
+    Leaderboard m_Leaderboard = Leaderboard::Elo_Score;
+    std::vector<LeaderboardEntry> m_Entries;
+    bool m_IsDoingRequest = false;
+};

@@ -1,0 +1,22 @@
+import QtQuick
+import engine.kit
+
+// The face of one line in a list of players or guilds. A `row` that is `marked`, as the player's own is, turns green.
+Tappable {
+    id: root
+
+    required property var row
+    required property int index
+
+    width: (ListView.view?.width ?? 0) - Theme.gap
+    height: 76
+    pressedScale: 0.985
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
+
+    Panel {
+        anchors.fill: parent
+        trim: root.row.marked ? "#7ad6a8" : Theme.line
+        topColor: root.row.marked ? Qt.darker("#7ad6a8", 1.7) : Theme.panelTop
+    }
+}
