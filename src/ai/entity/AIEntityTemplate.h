@@ -28,8 +28,9 @@ public:
     static const AIEntityTemplate& Read(const ContentNode& id);
 
     std::string GetName() const override { return Name; }
+    /// The `AIController` that plays its turns.
+    virtual void AddPersonality(SceneObject& object) const = 0;
 
 protected:
     void AddEntity(SceneObject& object) const override;
-    virtual void AddPersonality(SceneObject& object) const = 0;
 };

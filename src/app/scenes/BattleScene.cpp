@@ -37,6 +37,8 @@
 #include "match/ores/MatchOres.h"
 #include "match/timing/MatchTimeScale.h"
 #include "rewards/video/RewardedVideoAds.h"
+#include "multiplayer/fighters/N_EntitySpawner.h"
+#include "match/referee/MatchState.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "skills/casting/MatchSkillHelper.h"
 #include "skills/pets/PetSkillLauncher.h"
@@ -74,7 +76,10 @@ void AddHud(SceneBuilder& scene) {
 
 void AddBattleRules(SceneBuilder& scene) {
     AddBoardRules(scene);
-    scene.Add<EntitySpawner>();
+    if (MatchState::IsMultiplayer())
+        scene.Add<N_EntitySpawner>();
+    else
+        scene.Add<EntitySpawner>();
     scene.Add<EntitiesListener>();
     scene.Add<SummonTracker>();
     scene.Add<MatchSkillHelper>();

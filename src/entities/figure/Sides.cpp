@@ -7,6 +7,8 @@
 TargetType SideOf(const IEntity& entity) {
     if (entity.IsPlayer() && entity.IsMine())
         return entity.IsMainPlayer() ? TargetType::Self : TargetType::Ally;
+    if (MatchState::IsMultiplayer())
+        return entity.IsMine() ? TargetType::Ally : TargetType::Enemy;
     if (const Ref<IEntity> mine = Find<MatchState>()->GetMyAlivePlayerEntity())
         return entity.GetTargetType(mine->GetTeamID());
     return entity.IsPlayer() ? TargetType::Enemy : entity.GetTargetType(GameConfigurations::Team1Id);

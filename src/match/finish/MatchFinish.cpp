@@ -63,7 +63,8 @@ void MatchFinish::ShowResult(MatchResult result, LevelData levelData) {
 void MatchFinish::PlayHurrayAnimations(bool victory) {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
         const bool isFirstTeam = entity->GetTeamID() == GameConfigurations::Team1Id;
-        if (victory ? entity->IsMine() || isFirstTeam : !isFirstTeam)
+        const bool isOurs = entity->IsMine() || (isFirstTeam && !MatchState::IsMultiplayer());
+        if (isOurs == victory)
             entity->GetFigure()->Play(FigureMotion::Cheer);
     }
 }

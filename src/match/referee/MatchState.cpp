@@ -78,9 +78,13 @@ void MatchState::SetMatchOver() {
 void MatchState::SetNextTurn() {
     if (m_IsTurnChanging || m_IsMatchOver)
         return;
+    EndTurn();
+    Start(ShouldChangeRound() ? SetRoundRoutine(++m_Round) : SetNextTurnRoutine());
+}
+
+void MatchState::EndTurn() {
     m_IsTurnChanging = true;
     OnBeforeTurnEnds.Raise(m_TurnId);
-    Start(ShouldChangeRound() ? SetRoundRoutine(++m_Round) : SetNextTurnRoutine());
 }
 
 Routine MatchState::SetRoundRoutine(int round) {
@@ -92,11 +96,14 @@ Routine MatchState::SetRoundRoutine(int round) {
 
 Routine MatchState::SetNextTurnRoutine() {
     co_await ActionsFinished();
-    if (m_IsMatchOver)
-        co_return;
+    if (!m_IsMatchOver)
+        BeginNextTurn();
+}
+
+void MatchState::BeginNextTurn() {
     // Everyone who was still to come may have died during the wait.
     if (ShouldChangeRound()) {
-        BeginRound(m_Round + 1);
+        BeginRound(std::max(m_Round + 1, FIRST_ROUND));
     } else {
         PassTurnTo(m_AliveEntityIds[GetNextOnTurnIndex()]);
         AnnounceTurn();

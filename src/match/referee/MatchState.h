@@ -55,7 +55,7 @@ public:
     /// Ends the turn. The next begins once nothing is in flight; until then further requests are ignored.
     virtual void SetNextTurn();
     /// True from the end of one turn to the start of the next.
-    bool IsTurnChanging() const { return m_IsTurnChanging; }
+    virtual bool IsTurnChanging() const { return m_IsTurnChanging; }
     bool IsTurnOf(int id) const;
     /// Whether that entity is on turn, or still to come in this round.
     bool HasTurnRemaining(int id) const;
@@ -114,6 +114,10 @@ protected:
     /// 0 also means that a new round starts.
     int GetNextOnTurnIndex() const;
     bool ShouldChangeRound() const { return GetNextOnTurnIndex() == 0; }
+
+    /// The two halves of a turn change, between which whatever is in flight has to land.
+    void EndTurn();
+    void BeginNextTurn();
 
     virtual Routine SetRoundRoutine(int round);
     virtual Routine SetNextTurnRoutine();

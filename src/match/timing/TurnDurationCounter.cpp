@@ -17,7 +17,8 @@ constexpr float kUntimedSeconds = 100;
 
 float TurnDurationCounter::GetSecondsRemaining() const {
     const GameMode mode = GameModeTracker::Mode();
-    return mode == GameMode::Challenge || mode == GameMode::Multiplayer_Bot ? m_DurationLeft : kUntimedSeconds;
+    const bool isTimed = mode == GameMode::Challenge || mode == GameMode::Multiplayer_Bot || MatchState::IsMultiplayer();
+    return isTimed ? m_DurationLeft : kUntimedSeconds;
 }
 
 void TurnDurationCounter::OnUnPause(double secondsAway) {
@@ -50,10 +51,14 @@ void TurnDurationCounter::Stop() {
     m_Alert.Stop();
 }
 
+float TurnDurationCounter::CountDown(int, float left) const {
+    return left - Time::Delta();
+}
+
 void TurnDurationCounter::OnUpdate() {
     if (!m_IsRunning)
         return;
-    m_DurationLeft = std::max(0.0f, m_DurationLeft - Time::Delta());
+    m_DurationLeft = std::max(0.0f, CountDown(m_MaxTurnDuration, m_DurationLeft));
     m_DurationFill.SetValue(m_DurationLeft, m_MaxTurnDuration);
     m_DurationFill.SetText(std::to_string(Math::CeilToInt(m_DurationLeft)));
     if (m_DurationLeft <= AlertDuration && !std::exchange(m_ShowedAlert, true)) {

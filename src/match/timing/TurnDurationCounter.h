@@ -14,10 +14,14 @@ public:
     /// Time spent in the background counts against the turn.
     void OnUnPause(double secondsAway);
 
-private:
+protected:
     void OnCreate() override;
+    virtual void OnTurnChanged();
+    /// Once a frame: the seconds that are left of a turn of `duration`.
+    virtual float CountDown(int duration, float left) const;
+
+private:
     void OnUpdate() override;
-    void OnTurnChanged();
     void Stop();
     Routine EndTurnRoutine();
 

@@ -23,8 +23,9 @@ public:
     Event<const RoomProperties&> OnRoomPropertiesChanged;
     /// With the view id, the template's name and its arguments.
     Event<int, const std::string&, const RoomValues&> OnInstantiated;
-    Event<int> OnObjectDestroyed;
     Event<const net::RoomEvent&> OnEvent;
+    /// In the place of the echo of an event that the room has not passed on.
+    Event<> OnEventRefused;
 
     RealtimeClient();
 

@@ -6,11 +6,11 @@ namespace net {
 
 /// The creator of a room is its master for as long as the room lasts.
 inline constexpr int kMasterActor = 1;
-/// An actor's objects have the view ids from its number times this on. Lower ids are the scene's, and so the master's.
+/// An actor's objects have the view ids from its number times this on.
 inline constexpr int kViewsPerActor = 1000;
 
 constexpr int GetViewOwner(int viewId) {
-    return viewId < kViewsPerActor ? kMasterActor : viewId / kViewsPerActor;
+    return viewId / kViewsPerActor;
 }
 
 /// Who is connecting: the player's id, and the token that the backend issued for it.

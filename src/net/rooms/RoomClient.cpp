@@ -84,17 +84,15 @@ int RoomClient::Instantiate(const std::string& templateName, RoomValues argument
     return viewId;
 }
 
-void RoomClient::DestroyObject(int viewId) {
-    RequestInRoom(RoomRequest::Destroy, {viewId});
-}
-
 void RoomClient::RaiseEvent(int code, RoomValues content, Receivers receivers) {
     RequestInRoom(RoomRequest::Raise, {code, receivers == Receivers::All, content});
 }
 
 void RoomClient::Flush() {
-    if (!m_Outgoing.empty() && m_Connection && m_Connection->GetState() == Connection::State::Open) {
-        m_Connection->Send(Encode(std::exchange(m_Outgoing, {})));
+    while (!m_Outgoing.empty() && m_Connection && m_Connection->GetState() == Connection::State::Open) {
+        const auto end = m_Outgoing.begin() + static_cast<ptrdiff_t>(std::min(m_Outgoing.size(), kMaxRequestsInBatch));
+        m_Connection->Send(Encode(RoomRequests(m_Outgoing.begin(), end)));
+        m_Outgoing.erase(m_Outgoing.begin(), end);
     }
 }
 

@@ -54,8 +54,6 @@ public:
     void LoadLevel(const std::string& scene);
     /// Tells the others to create an object of this client's, and returns its view id.
     int Instantiate(const std::string& templateName, RoomValues arguments = {});
-    /// Every client, this one included, is told to destroy the object.
-    void DestroyObject(int viewId);
     /// Everybody hears the events of a room in one order, and never inside this call.
     void RaiseEvent(int code, RoomValues content, Receivers receivers = Receivers::All);
 

@@ -10,8 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t kMaxRequestsInBatch = 512;
-
 constexpr std::string_view kRequestShapes[] = {
     "ss",          // Hello: player id, token
     "i",           // Ping: the client's clock
@@ -23,7 +21,6 @@ constexpr std::string_view kRequestShapes[] = {
     "*(s?)",       // SetProperties
     "s",           // LoadScene: name
     "is*?",        // Instantiate: view id, template, what the template needs
-    "i",           // Destroy: view id
     "ib*?",        // Raise: code, whether the sender hears it too, content
 };
 static_assert(std::size(kRequestShapes) == static_cast<size_t>(RoomRequest::Raise) + 1);
@@ -41,7 +38,7 @@ constexpr std::string_view kNoticeShapes[] = {
     "*(s?)",        // PropertiesChanged
     "s",            // SceneLoad: name
     "is*?",         // Instantiated: view id, template, what the template needs
-    "i",            // Destroyed: view id
+    "",             // Refused: in the place of the echo of an event that was not passed on
     "ii*?",         // Event: code, sender, content
 };
 static_assert(std::size(kNoticeShapes) == static_cast<size_t>(RoomNotice::Event) + 1);

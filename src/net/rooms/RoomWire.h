@@ -9,6 +9,7 @@
 namespace net {
 
 inline constexpr const char* kRoomService = "rooms";
+inline constexpr size_t kMaxRequestsInBatch = 256;
 /// Either end hangs up on the other after this long without a message.
 inline constexpr std::chrono::seconds kRoomSilenceLimit(8);
 
@@ -24,7 +25,6 @@ enum class RoomRequest {
     SetProperties,
     LoadScene,
     Instantiate,
-    Destroy,
     Raise,
 };
 
@@ -42,7 +42,7 @@ enum class RoomNotice {
     PropertiesChanged,
     SceneLoad,
     Instantiated,
-    Destroyed,
+    Refused,
     Event,
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "net/rooms/Room.h"
+#include "server/rooms/PvpPlugin.h"
+#include "server/rooms/RoomGuest.h"
+
+namespace server {
+
+/// A room of two: it puts what its guests say into one order, and passes on what its plugin allows.
+/// A seat is never given out twice, so the actors are always 1 and 2.
+class Room {
+public:
+    Room(std::string name, std::string lobby, net::RoomOptions options, PvpPlugin plugin);
+
+    bool IsOpenIn(const std::string& lobby) const;
+    /// Those that the lobby shows and filters on.
+    RoomProperties GetLobbyProperties() const;
+    /// As an entry of the notice `RoomList`.
+    RoomValue Describe() const;
+
+    /// The guest must `Leave` before it is destroyed.
+    void Enter(RoomGuest& guest, Duelist duelist, PvpPlugin::Time now);
+    void Leave(const RoomGuest& guest);
+    void Handle(RoomGuest& guest, net::RoomRequest request, RoomValues args, PvpPlugin::Time now);
+
+    int GetActor(const RoomGuest& guest) const;
+    PvpPlugin& Plugin() { return m_Plugin; }
+
+private:
+    void Tell(net::RoomNotice notice, const RoomValues& args, const RoomGuest* except = nullptr);
+    void Relay(RoomGuest& guest, int code, bool isEchoed, RoomValues content, PvpPlugin::Time now);
+
+    std::string m_Name;
+    std::string m_Lobby;
+    net::RoomOptions m_Options;
+    PvpPlugin m_Plugin;
+    /// By actor; null for one who has left.
+    std::vector<RoomGuest*> m_Seats;
+    bool m_IsVisible = true;
+};
+
+} // namespace server

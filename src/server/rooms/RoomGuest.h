@@ -1,0 +1,25 @@
+#pragma once
+
+#include "net/rooms/RoomWire.h"
+#include "server/host/Service.h"
+
+namespace server {
+
+class Room;
+
+/// One connection to the room server.
+struct RoomGuest {
+    PeerRef Peer;
+    std::chrono::system_clock::time_point LastHeard;
+    /// Empty until the token has been checked.
+    std::string PlayerId{};
+    /// Empty outside a lobby.
+    std::string Lobby{};
+    std::shared_ptr<Room> InRoom{};
+    /// What it is told during one run of messages leaves as one message.
+    net::RoomNotices Outbox{};
+
+    void Tell(net::RoomNotice notice, RoomValues args = {}) { Outbox.push_back({notice, std::move(args)}); }
+};
+
+} // namespace server

@@ -1,0 +1,260 @@
+#include "server/rooms/RoomService.h"
+
+#include "contract/Configurations.h"
+#include "contract/GameConfigurations.h"
+#include "contract/rooms/RoomKeys.h"
+#include "server/frame/Backend.h"
+#include "server/frame/Log.h"
+#include "server/rooms/RealtimeTokens.h"
+#include "server/rooms/RoomFilter.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+using net::RoomNotice;
+using net::RoomRequest;
+
+constexpr size_t kMaxListedRooms = 20;
+constexpr size_t kMaxProperties = 16;
+constexpr size_t kMaxTextBytes = 64;
+constexpr size_t kMaxUnsettled = 10'000;
+constexpr std::chrono::milliseconds kSweepInterval(100);
+
+bool IsSmall(const RoomProperties::value_type& property) {
+    const auto& [key, value] = property;
+    return key.size() <= kMaxTextBytes &&
+           (value.Is<int>() || (value.Is<std::string>() && value.Text().size() <= kMaxTextBytes));
+}
+
+/// Nothing unless the room is a ranked one whose two modes agree. Without the plugin, a room would be a trap for
+/// whoever joined it.
+std::optional<GameMode> GetRankedMode(const net::RoomOptions& options) {
+    const RoomProperties& properties = options.Properties;
+    const std::optional<int> mode = FindIntProperty(properties, RoomKeys::GameMode);
+    const bool isRanked = options.MaxPlayers == GameConfigurations::MatchPlayers &&
+                          options.Plugins == std::vector<std::string>{RoomKeys::PvpPlugin} &&
+                          (mode == int(GameMode::Multiplayer_Classic) || mode == int(GameMode::Multiplayer_Skill)) &&
+                          mode == FindIntProperty(properties, RoomKeys::LobbyMode);
+    const bool isSmall = properties.size() <= kMaxProperties && options.LobbyProperties.size() <= kMaxProperties &&
+                         std::ranges::all_of(properties, IsSmall);
+    return isRanked && isSmall ? std::optional(static_cast<GameMode>(*mode)) : std::nullopt;
+}
+
+void Define(Registry& registry) {
+    registry.Service(net::kRoomService, [](Backend& backend) { return std::make_unique<RoomService>(backend); });
+}
+
+const Topic RoomsTopic("rooms", Define);
+
+} // namespace
+
+PvpPlugin::Time RoomService::Now() const {
+    return m_Backend.GetWorld().Setup.Clock();
+}
+
+int RoomService::Timestamp() const {
+    return net::ToTimestamp(std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()));
+}
+
+void RoomService::OnOpened(const PeerRef& peer) {
+    m_Guests[peer] = {.Peer = peer, .LastHeard = Now()};
+}
+
+void RoomService::OnMessage(const PeerRef& peer, std::string message) {
+    const auto found = m_Guests.find(peer);
+    if (found == m_Guests.end()) {
+        return;
+    }
+    std::optional<net::RoomRequests> requests = net::DecodeRoomRequests(message);
+    if (!requests || requests->empty()) {
+        return Dismiss(peer);
+    }
+    found->second.LastHeard = Now();
+    for (auto& [request, args] : *requests) {
+        if (!Handle(found->second, request, std::move(args))) {
+            return Dismiss(peer);
+        }
+    }
+}
+
+void RoomService::OnClosed(const PeerRef& peer) {
+    Dismiss(peer);
+}
+
+bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args) {
+    if (guest.PlayerId.empty()) {
+        return request == RoomRequest::Hello && Admit(guest, args[0].Text(), args[1].Text());
+    }
+    switch (request) {
+    case RoomRequest::Hello: return false;
+    case RoomRequest::Ping: guest.Tell(RoomNotice::Pong, {args[0], Timestamp()}); return true;
+    case RoomRequest::JoinLobby:
+        if (!guest.InRoom && args[0].Text() == RoomKeys::Lobby && guest.Lobby.empty()) {
+            guest.Lobby = args[0].Text();
+            guest.Tell(RoomNotice::JoinedLobby);
+            TellRoomList(guest);
+        }
+        return true;
+    case RoomRequest::CreateRoom:
+        CreateRoom(guest, args[0].Text(),
+                   {args[1].Int(), UnpackProperties(args[2]), args[3].ListOf<std::string>(), args[4].ListOf<std::string>()});
+        return true;
+    case RoomRequest::JoinRandomRoom: JoinRandomRoom(guest, args[0].Text(), args[2].Text()); return true;
+    case RoomRequest::LeaveRoom: LeaveRoom(guest); return true;
+    default:
+        if (guest.InRoom) {
+            guest.InRoom->Handle(guest, request, std::move(args), Now());
+            CollectResult(*guest.InRoom);
+            m_HasListChanged |= request == RoomRequest::SetVisible;
+        }
+        return true;
+    }
+}
+
+bool RoomService::Admit(RoomGuest& guest, const std::string& playerId, const std::string& token) {
+    bool isHolder = false;
+    m_Backend.Transact([&](Context& context) { isHolder = FindTokenHolder(context, playerId, token).has_value(); });
+    if (!isHolder) {
+        return false;
+    }
+    // One connection each, so that nobody can duel themselves.
+    if (const auto earlier = m_PeerOfPlayer.find(playerId); earlier != m_PeerOfPlayer.end()) {
+        Dismiss(earlier->second);
+    }
+    m_PeerOfPlayer[playerId] = guest.Peer;
+    guest.PlayerId = playerId;
+    guest.Tell(RoomNotice::Welcome, {Timestamp(), static_cast<int>(m_Waiting.size())});
+    return true;
+}
+
+void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options) {
+    const std::optional<GameMode> mode = GetRankedMode(options);
+    if (!mode || guest.InRoom || lobby != RoomKeys::Lobby) {
+        return guest.Tell(RoomNotice::CreateFailed);
+    }
+    Duelist creator = LookUp(guest, *mode);
+    options.Properties[RoomKeys::Elo] = creator.Rating;
+
+    const Configurations config = Json::parse(m_Backend.GetWorld().Defined.TitleData.at("config"));
+    const PvpPlugin plugin(*mode, std::chrono::seconds(config.TurnDuration));
+    m_Waiting.push_back(std::make_shared<Room>(fmt::format("duel-{}", ++m_RoomsMade), lobby, std::move(options), plugin));
+    Seat(guest, m_Waiting.back(), std::move(creator));
+}
+
+void RoomService::JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText) {
+    const std::optional<RoomFilter> filter = RoomFilter::Parse(filterText);
+    const auto found = std::ranges::find_if(m_Waiting, [&](const std::shared_ptr<Room>& room) {
+        return filter && room->IsOpenIn(lobby) && filter->Matches(room->GetLobbyProperties());
+    });
+    if (guest.InRoom || found == m_Waiting.end()) {
+        return guest.Tell(RoomNotice::JoinFailed);
+    }
+    Seat(guest, *found, LookUp(guest, (*found)->Plugin().Mode()));
+    m_Waiting.erase(found);
+}
+
+Duelist RoomService::LookUp(const RoomGuest& guest, GameMode mode) {
+    Duelist duelist;
+    m_Backend.Transact([&](Context& context) {
+        const Player player = context.GetPlayer(guest.PlayerId);
+        duelist = {player.Id(), player.GetAccountInfo().DisplayName, GetRating(player, mode)};
+    });
+    return duelist;
+}
+
+void RoomService::Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duelist duelist) {
+    guest.Lobby.clear();
+    guest.InRoom = room;
+    room->Enter(guest, std::move(duelist), Now());
+    m_HasListChanged = true;
+}
+
+void RoomService::LeaveRoom(RoomGuest& guest) {
+    if (const std::shared_ptr<Room> room = std::exchange(guest.InRoom, nullptr)) {
+        room->Leave(guest);
+        CollectResult(*room);
+        m_HasListChanged |= std::erase(m_Waiting, room) > 0;
+    }
+}
+
+void RoomService::Dismiss(PeerRef peer) {
+    const auto found = m_Guests.find(peer);
+    if (found == m_Guests.end()) {
+        return;
+    }
+    LeaveRoom(found->second);
+    m_PeerOfPlayer.erase(found->second.PlayerId);
+    m_Guests.erase(found);
+    peer->Close();
+}
+
+void RoomService::CollectResult(Room& room) {
+    if (std::optional<DuelResult> result = room.Plugin().TakeResult()) {
+        m_Unsettled.push_back(std::move(*result));
+    }
+    if (m_Unsettled.size() > kMaxUnsettled) {
+        LogError("Dropped the oldest result of a duel, as the database has been away for too long");
+        m_Unsettled.pop_front();
+    }
+}
+
+void RoomService::Update() {
+    DismissTheOverdue();
+    // Before anybody hears of a result, so that they never read a rating from before it.
+    SettleResults();
+
+    const bool hasListChanged = std::exchange(m_HasListChanged, false);
+    for (auto& [peer, guest] : m_Guests) {
+        if (hasListChanged && !guest.Lobby.empty()) {
+            TellRoomList(guest);
+        }
+        if (!guest.Outbox.empty()) {
+            peer->Send(net::Encode(std::exchange(guest.Outbox, {})));
+        }
+    }
+}
+
+void RoomService::DismissTheOverdue() {
+    const PvpPlugin::Time now = Now();
+    if (std::chrono::abs(now - m_LastSweep) < kSweepInterval) {
+        return;
+    }
+    m_LastSweep = now;
+    std::vector<PeerRef> overdue;
+    for (const auto& [peer, guest] : m_Guests) {
+        const bool isStalling = guest.InRoom && guest.InRoom->Plugin().IsStalling(guest.InRoom->GetActor(guest), now);
+        if (isStalling || now - guest.LastHeard > net::kRoomSilenceLimit) {
+            overdue.push_back(peer);
+        }
+    }
+    for (const PeerRef& peer : overdue) {
+        Dismiss(peer);
+    }
+}
+
+void RoomService::SettleResults() {
+    while (!m_Unsettled.empty()) {
+        try {
+            m_Backend.Transact([this](Context& context) { SettleDuel(context, m_Unsettled.front()); });
+        } catch (const StorageError&) {
+            return;
+        } catch (const std::exception& error) {
+            LogError(fmt::format("A duel could not be settled: {}", error.what()));
+        }
+        m_Unsettled.pop_front();
+    }
+}
+
+void RoomService::TellRoomList(RoomGuest& guest) const {
+    RoomValues listed;
+    for (size_t i = 0; i < m_Waiting.size() && listed.size() < kMaxListedRooms; ++i) {
+        if (m_Waiting[i]->IsOpenIn(guest.Lobby)) {
+            listed.push_back(m_Waiting[i]->Describe());
+        }
+    }
+    guest.Tell(RoomNotice::RoomList, {static_cast<int>(m_Waiting.size()), listed});
+}
+
+} // namespace server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/rooms/Room.h"
+
+#include <deque>
+#include <map>
+
+namespace server {
+
+class Backend;
+
+/// The room server: it admits the holders of a token, lists and matches rooms in the lobby, and has the results of
+/// the duels settled.
+class RoomService final : public Service {
+public:
+    explicit RoomService(Backend& backend) : m_Backend(backend) {}
+
+    void OnOpened(const PeerRef& peer) override;
+    void OnMessage(const PeerRef& peer, std::string message) override;
+    void OnClosed(const PeerRef& peer) override;
+    void Update() override;
+
+private:
+    PvpPlugin::Time Now() const;
+    int Timestamp() const;
+    /// False when the guest has to go.
+    bool Handle(RoomGuest& guest, net::RoomRequest request, RoomValues args);
+    bool Admit(RoomGuest& guest, const std::string& playerId, const std::string& token);
+    void CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options);
+    void JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText);
+    Duelist LookUp(const RoomGuest& guest, GameMode mode);
+    void Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duelist duelist);
+    void LeaveRoom(RoomGuest& guest);
+    void Dismiss(PeerRef peer);
+    void CollectResult(Room& room);
+
+    void DismissTheOverdue();
+    void SettleResults();
+    void TellRoomList(RoomGuest& guest) const;
+
+    Backend& m_Backend;
+    std::map<PeerRef, RoomGuest> m_Guests;
+    std::map<std::string, PeerRef> m_PeerOfPlayer;
+    /// The rooms that wait for a second player, oldest first.
+    std::vector<std::shared_ptr<Room>> m_Waiting;
+    std::deque<DuelResult> m_Unsettled;
+    PvpPlugin::Time m_LastSweep;
+    int m_RoomsMade = 0;
+    bool m_HasListChanged = false;
+};
+
+} // namespace server
