@@ -59,10 +59,10 @@ namespace RealtimeEvents {
 /// The view of what belongs to no object: the referee and the board.
 inline constexpr int SceneView = 0;
 
-/// Any other template is a fighter of the catalog. A fighter is made with `FighterShape`: its id, tile and hit points.
+/// Any other template is a fighter of the catalog. A fighter is made with `FighterShape`: its tile and hit points.
 inline constexpr const char* ConnectionTemplate = "N_PlayerConnection";
 inline constexpr const char* PlayerTemplate = "N_PlayerDataObject";
-inline constexpr const char* FighterShape = "isi";
+inline constexpr const char* FighterShape = "si";
 
 /// No number of an event, and no fighter's hit points, may be larger.
 inline constexpr int MaxAmount = 100'000;

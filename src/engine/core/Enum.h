@@ -61,3 +61,13 @@ std::vector<E> EnumValues() {
         values.push_back(static_cast<E>(member.first));
     return values;
 }
+
+/// The member with that value; nothing when there is none.
+template <typename E>
+std::optional<E> ToEnum(int value) {
+    for (const auto& member : enum_detail::MembersOf<E>()) {
+        if (member.first == value)
+            return static_cast<E>(value);
+    }
+    return std::nullopt;
+}

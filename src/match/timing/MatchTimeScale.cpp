@@ -40,8 +40,8 @@ void MatchTimeScale::SetSpeed(GameSpeed speed) {
 }
 
 void MatchTimeScale::OnCreate() {
-    // A bot match keeps the pace of a match between people.
-    if (MatchState::IsBotMultiplayer()) {
+    // Two people need one pace, and a bot match keeps it too.
+    if (MatchState::IsMultiplayer() || MatchState::IsBotMultiplayer()) {
         AppState<Pace>().Current = kFactors.front();
         return;
     }

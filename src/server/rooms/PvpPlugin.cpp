@@ -75,15 +75,13 @@ bool PvpPlugin::OnInstantiate(int actor, int viewId, const std::string& template
         return isFirst;
     }
     if (!HasShape(arguments, RealtimeEvents::FighterShape) ||
-        templateName.size() + arguments[1].Text().size() > kMaxNameBytes) {
+        templateName.size() + arguments[0].Text().size() > kMaxNameBytes) {
         return false;
     }
-    const int id = arguments[0].Int();
-    const int hp = arguments[2].Int();
-    const bool isInPlace = templateName == RealtimeEvents::PlayerTemplate
-                               ? m_Phase == Phase::Preparing && seat.ConnectionView != 0 && id == actor
-                               : IsOnTurn(actor) && id == viewId;
-    return isInPlace && hp >= 1 && hp <= RealtimeEvents::MaxAmount && m_Roster.Add({viewId, id, hp, hp});
+    const int hp = arguments[1].Int();
+    const bool isHero = templateName == RealtimeEvents::PlayerTemplate;
+    const bool isInPlace = isHero ? m_Phase == Phase::Preparing && seat.ConnectionView != 0 : IsOnTurn(actor);
+    return isInPlace && hp >= 1 && hp <= RealtimeEvents::MaxAmount && m_Roster.Add({viewId, isHero ? actor : viewId, hp, hp});
 }
 
 bool PvpPlugin::OnRaiseEvent(int actor, int code, bool isEchoed, RoomValues& content, Time now) {
@@ -244,7 +242,7 @@ void PvpPlugin::Decide(std::optional<int> winnerTeam) {
     const Duelist& first = m_Seats[0].Player;
     const Duelist& second = m_Seats[1].Player;
     m_WinnerTeam = winnerTeam.value_or(RealtimeEvents::Draw);
-    m_Result = {.Mode = m_Mode,
+    m_Result = DuelRecord{.Mode = m_Mode,
                 .PlayerIds = {first.PlayerId, second.PlayerId},
                 .Ratings = {first.Rating, second.Rating},
                 .WinnerTeam = winnerTeam,

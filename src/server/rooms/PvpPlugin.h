@@ -45,7 +45,7 @@ public:
     /// The duel has waited too long for this actor, who should be put out.
     bool IsStalling(int actor, Time now) const;
     /// Gives the result once, and nothing for a duel that never started.
-    std::optional<DuelResult> TakeResult() { return std::exchange(m_Result, std::nullopt); }
+    std::optional<DuelRecord> TakeResult() { return std::exchange(m_Result, std::nullopt); }
 
 private:
     enum class Phase { Waiting, Preparing, Opening, Turn, Changing, Ending, Over };
@@ -84,7 +84,7 @@ private:
     Time m_Deadline = Time::max();
     bool m_HasLoadedScene = false;
     int m_WinnerTeam = RealtimeEvents::Draw;
-    std::optional<DuelResult> m_Result;
+    std::optional<DuelRecord> m_Result;
 };
 
 } // namespace server

@@ -191,7 +191,7 @@ void RoomService::Dismiss(PeerRef peer) {
 }
 
 void RoomService::CollectResult(Room& room) {
-    if (std::optional<DuelResult> result = room.Plugin().TakeResult()) {
+    if (std::optional<DuelRecord> result = room.Plugin().TakeResult()) {
         m_Unsettled.push_back(std::move(*result));
     }
     if (m_Unsettled.size() > kMaxUnsettled) {

@@ -43,7 +43,7 @@ private:
     std::map<std::string, PeerRef> m_PeerOfPlayer;
     /// The rooms that wait for a second player, oldest first.
     std::vector<std::shared_ptr<Room>> m_Waiting;
-    std::deque<DuelResult> m_Unsettled;
+    std::deque<DuelRecord> m_Unsettled;
     PvpPlugin::Time m_LastSweep;
     int m_RoomsMade = 0;
     bool m_HasListChanged = false;

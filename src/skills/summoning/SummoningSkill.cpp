@@ -44,7 +44,8 @@ DetailPieces SummoningSkill::GetDetailsPieces(const IEntity* caster) const {
 }
 
 void SummoningSkill::OnServerLaunch(const SkillLaunch& launch) const {
-    Summon(*launch.TargetHex(), *launch.CasterEntity());
+    if (launch.TargetHex()->IsFree())
+        Summon(*launch.TargetHex(), *launch.CasterEntity());
 }
 
 int SummoningSkill::GetLimit(const IEntity& caster) const {
@@ -52,7 +53,8 @@ int SummoningSkill::GetLimit(const IEntity& caster) const {
 }
 
 void SummoningSkill::Summon(Hex& hex, const IEntity& caster) const {
-    if (!hex.IsFree())
+    // The tile's kind is up to the caller: online, one that has just been cleared is still an obstacle here.
+    if (hex.IsManned)
         return;
     const EntityTemplate& source = EntityTemplates::Instance().Get(Dice().Pick(SummonEntities));
     SummonTracker& tracker = *Find<SummonTracker>();

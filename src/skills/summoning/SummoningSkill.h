@@ -25,7 +25,7 @@ protected:
 
 private:
     int GetLimit(const IEntity& caster) const;
-    /// Does nothing on a tile that is taken or impassable.
+    /// Does nothing on a tile that is taken.
     void Summon(Hex& hex, const IEntity& caster) const;
 
     std::string m_DescEntityName;

@@ -1,0 +1,118 @@
+#include "multiplayer/fighters/N_Entities.h"
+
+#include "board/view/HexMapCreator.h"
+#include "entities/figure/EntityFigure.h"
+#include "entities/hitpoints/EntityHitpoints.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchState.h"
+#include "multiplayer/match/N_PlayerConnection.h"
+
+template <typename Entity>
+NetworkView& Networked<Entity>::View() const {
+    return *this->template Get<NetworkView>();
+}
+
+template <typename Entity>
+bool Networked<Entity>::IsMine() const {
+    return View().IsMine();
+}
+
+template <typename Entity>
+void Networked<Entity>::OnCreate() {
+    Entity::OnCreate();
+    const auto onAmount = [this](RealtimeEvent code, auto apply) {
+        View().On(code).Subscribe(this, [apply](const DuelEvent& event) { apply(event[0].Int()); });
+    };
+    onAmount(RealtimeEvent::SetAP, [this](int ap) { Entity::SetAP(ap); });
+    onAmount(RealtimeEvent::SetMP, [this](int mp) { Entity::SetMP(mp); });
+    onAmount(RealtimeEvent::IncAP, [this](int increase) { Entity::IncreaseAP(increase); });
+    onAmount(RealtimeEvent::IncMP, [this](int increase) { Entity::IncreaseMP(increase); });
+    onAmount(RealtimeEvent::IncreaseMaxAP, [this](int amount) { Entity::IncreaseMaxAP(amount); });
+    onAmount(RealtimeEvent::IncreaseMaxMP, [this](int amount) { Entity::IncreaseMaxMP(amount); });
+    View().On(RealtimeEvent::SetHex).Subscribe(this, &Networked::OnSetHex);
+}
+
+template <typename Entity>
+void Networked<Entity>::OnOwnTurnEnds() {
+    if (IsMine())
+        this->RefreshAttributes();
+}
+
+template <typename Entity>
+void Networked<Entity>::SetHex(Hex* hex) {
+    if (hex)
+        View().Raise(RealtimeEvent::SetHex, {hex->GetID()});
+}
+
+template <typename Entity>
+void Networked<Entity>::OnSetHex(const DuelEvent& event) {
+    // A dying fighter would take its new tile with it.
+    if (Hex* hex = Find<HexMapCreator>()->GetHex(event[0].Text()); hex && this->IsAlive())
+        Entity::SetHex(hex);
+}
+
+template <typename Entity>
+void Networked<Entity>::SetAP(int ap) {
+    View().Raise(RealtimeEvent::SetAP, {ap});
+}
+
+template <typename Entity>
+void Networked<Entity>::SetMP(int mp) {
+    View().Raise(RealtimeEvent::SetMP, {mp});
+}
+
+template <typename Entity>
+void Networked<Entity>::IncreaseAP(int increase) {
+    View().Raise(RealtimeEvent::IncAP, {increase});
+}
+
+template <typename Entity>
+void Networked<Entity>::IncreaseMP(int increase) {
+    View().Raise(RealtimeEvent::IncMP, {increase});
+}
+
+template <typename Entity>
+void Networked<Entity>::IncreaseMaxAP(int amount) {
+    View().Raise(RealtimeEvent::IncreaseMaxAP, {amount});
+}
+
+template <typename Entity>
+void Networked<Entity>::IncreaseMaxMP(int amount) {
+    View().Raise(RealtimeEvent::IncreaseMaxMP, {amount});
+}
+
+template class Networked<PlayerEntity>;
+template class Networked<AIEntity>;
+
+std::string N_Player::GetName() const {
+    return N_MatchState::GetConnection(View().OwnerActor())->PlayerName;
+}
+
+std::vector<const ScriptableSkill*> N_Player::GetSkills() const {
+    return IsMine() ? PlayerEntity::GetSkills() : std::vector<const ScriptableSkill*>();
+}
+
+void N_Player::OnStart() {
+    if (Find<DuelRoom>()->IsMaster())
+        Find<N_MatchState>()->RegisterPlayer(*this);
+}
+
+void N_AIEntity::OnCreate() {
+    Networked::OnCreate();
+    View().On(RealtimeEvent::UpdateSummon).Subscribe(this, [this] { Find<N_MatchState>()->AddSummon(*this); });
+    View().On(RealtimeEvent::RegisterSummon).Subscribe(this, &N_AIEntity::OnRegisterSummon);
+    Find<MatchState>()->OnMatchEnded.Subscribe(this, [this] { Start(LeaveRoutine()); });
+}
+
+void N_AIEntity::OnRegisterSummon(const DuelEvent& event) {
+    View().On(RealtimeEvent::RegisterSummon).Unsubscribe(this);
+    if (IsAlive())
+        Find<EntitySpawner>()->OnSummonSpawned.Raise(event[0].Int(), event[1].Int(), *this);
+}
+
+Routine N_AIEntity::LeaveRoutine() {
+    GetFigure()->Play(FigureMotion::Vanish);
+    co_await Seconds(EntityHitpoints::DestroyWait);
+    Object().Destroy();
+}

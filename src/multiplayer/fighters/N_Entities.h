@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ai/entity/AIEntity.h"
+#include "entities/player/PlayerEntity.h"
+
+class NetworkView;
+struct DuelEvent;
+
+/// A kind of fighter in an online duel: its AP, MP and tile change when the room says so, and only its owner refills it.
+template <typename Entity>
+class Networked : public Entity {
+public:
+    using Entity::Entity;
+
+    bool IsMine() const override;
+
+    void SetHex(Hex* hex) override;
+    void SetAP(int ap) override;
+    void SetMP(int mp) override;
+    void IncreaseAP(int increase) override;
+    void IncreaseMP(int increase) override;
+    void IncreaseMaxAP(int amount) override;
+    void IncreaseMaxMP(int amount) override;
+
+protected:
+    void OnCreate() override;
+    NetworkView& View() const;
+
+private:
+    void OnOwnTurnEnds() override;
+    void OnSetHex(const DuelEvent& event);
+};
+
+/// A player's hero in an online duel. Its id is its owner's actor number.
+class N_Player : public Networked<PlayerEntity> {
+public:
+    using Networked::Networked;
+
+    std::string GetName() const override;
+    /// Only its owner knows them.
+    std::vector<const ScriptableSkill*> GetSkills() const override;
+
+private:
+    void OnStart() override;
+};
+
+/// A summon in an online duel. Only its owner's copy has an `AIController`.
+class N_AIEntity : public Networked<AIEntity> {
+public:
+    using Networked::Networked;
+
+private:
+    void OnCreate() override;
+    void OnStart() override {}
+    void OnRegisterSummon(const DuelEvent& event);
+    Routine LeaveRoutine();
+};

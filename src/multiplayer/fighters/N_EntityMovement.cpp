@@ -1,0 +1,85 @@
+#include "multiplayer/fighters/N_EntityMovement.h"
+
+#include "board/view/HexMapCreator.h"
+#include "entities/contracts/IEntity.h"
+#include "multiplayer/match/N_MatchState.h"
+#include "multiplayer/match/NetworkView.h"
+
+void N_EntityMovement::OnCreate() {
+    EntityMovement::OnCreate();
+    Get<NetworkView>()->On(RealtimeEvent::SetPath).Subscribe(this, &N_EntityMovement::OnSetPath);
+    Get<NetworkView>()->On(RealtimeEvent::SetTargetPosition).Subscribe(this, &N_EntityMovement::OnSetTargetPosition);
+}
+
+bool N_EntityMovement::IsRequestingPathJob() const {
+    return !m_PathInFlight.expired() || EntityMovement::IsRequestingPathJob();
+}
+
+void N_EntityMovement::SetPosition(const Hex& destination) {
+    // Whatever is in flight may yet move this fighter, take its MP or block its way.
+    if (!Find<MatchState>()->IsMatchOver())
+        Start(RequestWalkRoutine(&destination));
+}
+
+Routine N_EntityMovement::RequestWalkRoutine(const Hex* destination) {
+    if (IsRequestingPathJob() || IsMoving() || !Find<MatchState>()->IsTurnOf(m_Entity->GetId()))
+        co_return;
+    {
+        const auto request = std::make_shared<bool>();
+        m_PathInFlight = request;
+        co_await Find<N_MatchState>()->ActionsSettled();
+    }
+    EntityMovement::SetPosition(*destination);
+}
+
+void N_EntityMovement::OnPathFound(std::deque<Hex*> steps) {
+    std::vector<std::string> path;
+    int left = m_Entity->GetCurrentMP();
+    for (const Hex* step : steps) {
+        if (!CanStepOn(*step, left))
+            break;
+        left -= step->GetMPCost();
+        path.push_back(step->GetID());
+    }
+    if (path.empty() || Find<MatchState>()->IsTurnChanging())
+        return;
+
+    const auto request = std::make_shared<bool>();
+    m_PathInFlight = request;
+    m_Entity->IncreaseMP(left - m_Entity->GetCurrentMP());
+    Get<NetworkView>()->Raise(RealtimeEvent::SetPath, {path}, {this, [request] {}});
+    m_Entity->SetHex(steps[path.size() - 1]);
+}
+
+void N_EntityMovement::OnSetPath(const DuelEvent& event) {
+    std::vector<const Hex*> steps;
+    for (const RoomValue& id : event[0].List())
+        steps.push_back(Find<HexMapCreator>()->GetHex(id.Text()));
+    if (steps.empty() || std::ranges::count(steps, nullptr) > 0)
+        return;
+    StopAllRoutines();
+    Start(ShowWalkRoutine(std::move(steps)));
+}
+
+Routine N_EntityMovement::ShowWalkRoutine(std::vector<const Hex*> steps) {
+    SetMoveState(true);
+    const Hex* from = m_Entity->GetHex();
+    for (size_t i = 0; i < steps.size(); ++i)
+        co_await ShowStep(std::exchange(from, steps[i]), steps[i], static_cast<int>(i));
+    SetMoveState(false);
+}
+
+void N_EntityMovement::SetPosition(Vec2, MoveType type) {
+    Get<NetworkView>()->Raise(RealtimeEvent::SetTargetPosition, {type});
+}
+
+void N_EntityMovement::OnSetTargetPosition(const DuelEvent& event) {
+    const bool isTeleport = event[0].Int() == static_cast<int>(MoveType::Teleport);
+    if (IsMoving()) {
+        StopAllRoutines();
+        SetMoveState(false);
+    }
+    SendFigureTo(Find<HexMapCreator>()->GetCenterPosition(*m_Entity->GetHex()), isTeleport ? MoveType::Teleport : MoveType::Push);
+    if (isTeleport && m_Entity->IsMine())
+        OnWeTeleported.Raise();
+}

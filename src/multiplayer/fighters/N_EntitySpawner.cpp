@@ -1,0 +1,117 @@
+#include "multiplayer/fighters/N_EntitySpawner.h"
+
+#include "ai/control/AIControllerPlayer.h"
+#include "board/view/HexMapCreator.h"
+#include "contract/GameConfigurations.h"
+#include "entities/figure/EntityFigure.h"
+#include "entities/spawning/EntityTemplates.h"
+#include "hud/inspection/EntityDataWorldUI.h"
+#include "hud/texts/WorldActionUI.h"
+#include "multiplayer/fighters/N_Entities.h"
+#include "multiplayer/fighters/N_EntityHitpoints.h"
+#include "multiplayer/fighters/N_EntityMovement.h"
+#include "multiplayer/fighters/N_EntityStats.h"
+#include "multiplayer/fighters/N_EntityStatuses.h"
+#include "multiplayer/fighters/N_HeroLoadout.h"
+#include "multiplayer/fighters/N_SkillLauncher.h"
+#include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+
+namespace {
+
+const EntityTemplate& HeroTemplate() {
+    return EntityTemplates::Instance().Get("hero");
+}
+
+/// The room counts on every fighter that it has announced, so a senseless one gets a stand-in rather than being left out.
+const EntityTemplate& FindSummonTemplate(const std::string& name) {
+    const EntityTemplate* found = EntityTemplates::Instance().Find(name);
+    return dynamic_cast<const AIEntityTemplate*>(found) ? *found : EntityTemplates::Instance().Get("training-dummy");
+}
+
+Hex& GetCorner(int actor) {
+    return *Find<HexMapCreator>()->GetSpawnHex(actor - 1, false);
+}
+
+void Assemble(SceneObject& object, int viewId, const EntityTemplate& source, int maxHP) {
+    const bool isMine = net::GetViewOwner(viewId) == Find<DuelRoom>()->LocalActor();
+    object.Add<NetworkView>(viewId);
+    object.Add<N_SkillLauncher>();
+    object.Add<N_EntityStatuses>(source.IsImmune);
+    object.Add<N_EntityStats>(source.BaseStats);
+    object.Add<N_EntityHitpoints>(maxHP);
+    object.Add<N_EntityMovement>();
+    if (source.Look.Sprite.empty() || !source.StaticEquipment.empty())
+        object.Add<N_EntityEquipment>();
+    object.Add<EntityFigure>(source.Look);
+
+    if (const auto* summon = dynamic_cast<const AIEntityTemplate*>(&source)) {
+        object.Add<N_AIEntity>(*summon);
+        if (isMine)
+            summon->AddPersonality(object);
+    } else {
+        object.Add<N_Player>(source, GameConfigurations::PlayerBaseAP, GameConfigurations::PlayerBaseMP);
+        object.Add<N_EntityPet>();
+        object.Add<N_EntityEquipmentOrbs>();
+        if (isMine)
+            object.Add<AIControllerPlayer>();
+    }
+    object.Add<EntityDataWorldUI>();
+    object.Add<WorldActionUI>();
+}
+
+} // namespace
+
+void N_EntitySpawner::OnCreate() {
+    EntitySpawner::OnCreate();
+    RealtimeClient::Current().OnInstantiated.Subscribe(this, &N_EntitySpawner::OnInstantiated);
+}
+
+void N_EntitySpawner::SpawnRealtimePlayer() {
+    const int actor = Find<DuelRoom>()->LocalActor();
+    const EntityTemplate& source = HeroTemplate();
+    Hex& hex = GetCorner(actor);
+    const int viewId = RealtimeClient::Current().Instantiate(RealtimeEvents::PlayerTemplate, {hex.GetID(), source.MaxHP});
+    Build(viewId, source, hex, source.MaxHP).Get<EntityEquipment>()->SetPlayerEquipment();
+}
+
+Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int, int summonerId, int skillId) {
+    const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
+    IEntity& summon = Build(viewId, source, hex, source.MaxHP);
+    summon.RefreshAttributes();
+    summon.Get<NetworkView>()->Raise(RealtimeEvent::UpdateSummon);
+    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId});
+    return &summon;
+}
+
+void N_EntitySpawner::OnInstantiated(int viewId, const std::string& templateName, const RoomValues& arguments) {
+    if (!HasShape(arguments, RealtimeEvents::FighterShape))
+        return;
+    Hex& corner = GetCorner(net::GetViewOwner(viewId));
+    Hex* hex = Find<HexMapCreator>()->GetHex(arguments[0].Text());
+    if (templateName == RealtimeEvents::PlayerTemplate)
+        Build(viewId, HeroTemplate(), corner, arguments[1].Int());
+    else
+        Build(viewId, FindSummonTemplate(templateName), hex ? *hex : corner, arguments[1].Int());
+}
+
+IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP) {
+    SceneObject& object = Instantiate(source.Id, [&](SceneObject& fighter) {
+        fighter.SetPosition(Find<HexMapCreator>()->GetCenterPosition(hex));
+        Assemble(fighter, viewId, source, maxHP);
+    });
+    const int actor = net::GetViewOwner(viewId);
+    EntityBase& entity = *object.Get<EntityBase>();
+    entity.SetId(entity.IsPlayer() ? actor : viewId);
+    entity.EntityBase::SetHex(&hex);
+    entity.SetTeam(actor - 1);
+    entity.GetMovement()->SetSpawnRotation();
+    // The heroes appear after the start screen.
+    if (entity.IsPlayer())
+        entity.GetFigure()->SetHidden(true);
+    else
+        entity.GetFigure()->Play(FigureMotion::Appear);
+    OnEntitySkinSpawned.Raise(entity);
+    OnEntitySpawned.Raise(entity);
+    return entity;
+}

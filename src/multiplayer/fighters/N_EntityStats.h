@@ -1,0 +1,24 @@
+#pragma once
+
+#include "entities/stats/EntityStats.h"
+
+struct DuelEvent;
+
+/// Stats in an online duel: they change when the room says so, and only the owner inflicts the effect of the tile.
+/// The tile's own stats need no event, as both clients know where the fighter stands.
+class N_EntityStats : public EntityStats {
+public:
+    using EntityStats::EntityStats;
+
+    int GetMaxSummons() const override { return EntityStats::GetMaxSummons() + m_ExtraSummons; }
+    /// Does nothing on the copy of the client that does not own the fighter.
+    void AddStats(const ObscuredStats& stats) override;
+    void TriggerEvent(Stat stat, float change) override;
+
+private:
+    void OnCreate() override;
+    void OnTurnStartedOn(const Hex& hex) override;
+    void OnAddStats(const DuelEvent& event);
+
+    int m_ExtraSummons = 0;
+};

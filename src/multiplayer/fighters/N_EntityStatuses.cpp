@@ -1,0 +1,29 @@
+#include "multiplayer/fighters/N_EntityStatuses.h"
+
+#include "engine/core/Enum.h"
+#include "multiplayer/match/NetworkView.h"
+
+void N_EntityStatuses::OnCreate() {
+    EntityStatuses::OnCreate();
+    NetworkView& view = *Get<NetworkView>();
+    view.On(RealtimeEvent::StatusApplied).Subscribe(this, [this](const DuelEvent& event) {
+        if (const std::optional<StatusType> type = ToEnum<StatusType>(event[0].Int()))
+            EntityStatuses::ApplyStack(*type);
+    });
+    view.On(RealtimeEvent::StatusStacksRemoved).Subscribe(this, [this](const DuelEvent& event) {
+        if (const std::optional<StatusType> type = ToEnum<StatusType>(event[0].Int()); type && event[1].Int() > 0)
+            EntityStatuses::RemoveStacks(*type, event[1].Int());
+    });
+}
+
+void N_EntityStatuses::ApplyStack(StatusType type) {
+    Get<NetworkView>()->Raise(RealtimeEvent::StatusApplied, {type});
+}
+
+void N_EntityStatuses::RemoveStacks(StatusType type, int stacks) {
+    Get<NetworkView>()->Raise(RealtimeEvent::StatusStacksRemoved, {type, stacks});
+}
+
+bool N_EntityStatuses::IsInCharge() const {
+    return Get<NetworkView>()->IsMine();
+}

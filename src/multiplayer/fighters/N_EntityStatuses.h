@@ -1,0 +1,17 @@
+#pragma once
+
+#include "entities/statuses/EntityStatuses.h"
+
+/// Statuses in an online duel: both clients list them as the room says, and only the owner ticks and expires them.
+class N_EntityStatuses : public EntityStatuses {
+public:
+    using EntityStatuses::EntityStatuses;
+    using EntityStatuses::RemoveStacks;
+
+    void RemoveStacks(StatusType type, int stacks) override;
+
+private:
+    void OnCreate() override;
+    void ApplyStack(StatusType type) override;
+    bool IsInCharge() const override;
+};

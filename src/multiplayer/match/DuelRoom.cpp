@@ -1,0 +1,92 @@
+#include "multiplayer/match/DuelRoom.h"
+
+#include "contract/rooms/RoomKeys.h"
+#include "engine/core/Log.h"
+#include "match/referee/MatchState.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+
+namespace {
+
+/// Some rules wait only for one kind of action.
+SyncedAction GetAction(RealtimeEvent code) {
+    using enum RealtimeEvent;
+    switch (code) {
+    case IncHP:
+    case AbsorbDamage: return SyncedAction::EntityHPUpdate;
+    case IncAP:
+    case SetAP: return SyncedAction::EntityAPUpdate;
+    case IncMP:
+    case SetMP: return SyncedAction::EntityMPUpdate;
+    case SetHex: return SyncedAction::EntitySetHex;
+    case HexEffect: return SyncedAction::HexEffectLaunch;
+    case SkillLaunched:
+    case HexSkillLaunched: return SyncedAction::AbilityLaunch;
+    case UpdateSummon: return SyncedAction::SpawnSummon;
+    case UpdateHexData:
+    case UpdateHexDataAll: return SyncedAction::HexUpdate;
+    default: return SyncedAction::RoomEvent;
+    }
+}
+
+} // namespace
+
+DuelRoom::DuelRoom() {
+    const net::Room* room = RealtimeClient::Current().CurrentRoom();
+    if (!room)
+        return;
+    m_LocalActor = room->LocalActor;
+    if (FindIntProperty(room->Properties, RoomKeys::GameMode) == static_cast<int>(GameMode::Multiplayer_Skill))
+        m_Mode = GameMode::Multiplayer_Skill;
+    if (const auto map = room->Properties.find(RoomKeys::MapName); map != room->Properties.end() && map->second.Is<std::string>())
+        m_MapName = map->second.Text();
+}
+
+DuelRoom::~DuelRoom() = default;
+
+NetworkView& DuelRoom::SceneView() {
+    return *Find<DuelRoom>()->Get<NetworkView>();
+}
+
+bool DuelRoom::IsMaster() const {
+    return m_LocalActor == net::kMasterActor;
+}
+
+bool DuelRoom::IsOnlyPlayer() {
+    return RealtimeClient::Current().PlayerCount() <= 1;
+}
+
+void DuelRoom::OnCreate() {
+    RealtimeClient::Current().OnEvent.Subscribe(this, &DuelRoom::OnEvent);
+    RealtimeClient::Current().OnEventRefused.Subscribe(this, &DuelRoom::OnRefused);
+}
+
+void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplied) {
+    RealtimeClient& client = RealtimeClient::Current();
+    if (!client.InRoom())
+        return;
+    m_Sent.push_back({std::make_unique<ActionHold>(*Find<MatchState>(), GetAction(code)), std::move(onApplied)});
+    client.RaiseEvent(static_cast<int>(code), std::move(content));
+}
+
+void DuelRoom::OnEvent(const net::RoomEvent& event) {
+    const SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
+    const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);
+    const auto view = rule ? m_Views.find(event.Content[0].Int()) : m_Views.end();
+    if (view == m_Views.end() || !view->second)
+        return;
+    view->second->On(rule->Code).Raise({event.Sender, {event.Content.begin() + 1, event.Content.end()}});
+    sent.OnApplied();
+}
+
+void DuelRoom::OnRefused() {
+    Log::Warning("[DuelRoom] The room has refused an event");
+    TakeOldestSent();
+}
+
+DuelRoom::SentEvent DuelRoom::TakeOldestSent() {
+    if (m_Sent.empty())
+        return {};
+    SentEvent oldest = std::move(m_Sent.front());
+    m_Sent.pop_front();
+    return oldest;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "contract/GameMode.h"
+#include "multiplayer/match/NetworkView.h"
+
+#include <deque>
+
+class ActionHold;
+
+namespace net {
+struct RoomEvent;
+}
+
+/// The scene's end of the room: it takes each event to its view, and holds the turn for each of this client's own
+/// until it has come back or been refused. The holds are kept here so that they outlive the fighter concerned.
+class DuelRoom : public Component {
+public:
+    DuelRoom();
+    ~DuelRoom() override;
+
+    /// The view of the referee and the board.
+    static NetworkView& SceneView();
+
+    // These stay as they are when the room has been left.
+    GameMode Mode() const { return m_Mode; }
+    const std::string& MapName() const { return m_MapName; }
+    int LocalActor() const { return m_LocalActor; }
+    bool IsMaster() const;
+    /// Whether heroes bring their gear's stats, their orbs and their pets.
+    bool UsesGear() const { return m_Mode != GameMode::Multiplayer_Skill; }
+
+    /// Nobody else is in the room, or this client no longer is.
+    static bool IsOnlyPlayer();
+
+    void Register(NetworkView& view) { m_Views[view.ViewId()] = &view; }
+    void Raise(RealtimeEvent code, RoomValues content, Callback<> onApplied);
+
+private:
+    struct SentEvent {
+        std::unique_ptr<ActionHold> Hold;
+        Callback<> OnApplied;
+    };
+
+    void OnCreate() override;
+    void OnEvent(const net::RoomEvent& event);
+    void OnRefused();
+    SentEvent TakeOldestSent();
+
+    GameMode m_Mode = GameMode::Multiplayer_Classic;
+    std::string m_MapName;
+    int m_LocalActor = 0;
+    std::map<int, Ref<NetworkView>> m_Views;
+    std::deque<SentEvent> m_Sent;
+};

@@ -1,0 +1,30 @@
+#include "multiplayer/match/N_MatchFinish.h"
+
+#include "foundation/audio/GameAudio.h"
+#include "multiplayer/match/N_MatchManager.h"
+#include "multiplayer/match/N_MatchState.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+
+namespace {
+
+constexpr float kCheerSeconds = 1.7f;
+constexpr float kFadeDelaySeconds = 0.5f;
+
+} // namespace
+
+// Recorded before the cheer, so that a winner who quits during it does not take it for a loss at the next start.
+int N_MatchFinish::GiveExperience(MatchResult result) {
+    RankedMatchData::SetMatchEnd(result);
+    return 0;
+}
+
+Routine N_MatchFinish::FinishRoutine(MatchResult result, LevelData levelData) {
+    co_await Seconds(kCheerSeconds);
+    co_await Find<N_MatchState>()->ActionsSettled();
+    OnFinish(result, levelData);
+}
+
+void N_MatchFinish::OnFinish(MatchResult result, LevelData) {
+    GameAudio::PlaySound(result == MatchResult::Win ? "win" : "lose");
+    After(kFadeDelaySeconds, [] { Find<N_MatchManager>()->FadeOut(); });
+}

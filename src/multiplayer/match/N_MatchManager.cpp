@@ -1,0 +1,91 @@
+#include "multiplayer/match/N_MatchManager.h"
+
+#include "board/layouts/GameMaps.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchState.h"
+#include "multiplayer/match/N_PlayerConnection.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "session/startup/SceneNames.h"
+
+namespace {
+
+constexpr const char* kEndScene = "MatchEnd";
+
+void CreateConnection(int viewId) {
+    Instantiate("Connection", [viewId](SceneObject& object) {
+        object.Add<NetworkView>(viewId);
+        object.Add<N_PlayerConnection>();
+    });
+}
+
+/// Tells the player why they are back in the menu, as the duel's own notices go with its scene.
+class DisconnectionNotice : public Component {
+    void OnCreate() override {
+        Scenes::OnLoaded().Subscribe(this, [this] {
+            Find<TimedPopupUI>()->LaunchError("You Disconnected");
+            Object().Destroy();
+        });
+    }
+};
+
+} // namespace
+
+MatchDescription N_MatchManager::Describe() const {
+    return {.Title = "Duel " + RankedMatchData::GetGameModeString(Find<DuelRoom>()->Mode())};
+}
+
+void N_MatchManager::OnCreate() {
+    MatchManager::OnCreate();
+    RankedMatchData::SetLaunchedMode(Find<DuelRoom>()->Mode());
+    RealtimeClient& client = RealtimeClient::Current();
+    client.OnInstantiated.Subscribe(this, [](int viewId, const std::string& templateName, const RoomValues&) {
+        if (templateName == RealtimeEvents::ConnectionTemplate)
+            CreateConnection(viewId);
+    });
+    client.OnPlayerLeftRoom.Subscribe(this, &N_MatchManager::OnPlayerLeft);
+    client.OnDisconnected.Subscribe(this, &N_MatchManager::OnDisconnected);
+}
+
+void N_MatchManager::SetUpMatch() {
+    // The room's creator names the map, and could name one that is not fit for a duel.
+    const std::string& map = Find<DuelRoom>()->MapName();
+    Find<HexMapCreator>()->CreateMap(map.find("pvp") != std::string::npos ? map : GameMaps::kRandomMapName);
+
+    if (DuelRoom::IsOnlyPlayer())
+        return Exit();
+    CreateConnection(RealtimeClient::Current().Instantiate(RealtimeEvents::ConnectionTemplate));
+}
+
+void N_MatchManager::Exit() {
+    N_MatchState& match = *Find<N_MatchState>();
+    if (match.IsMatchOver())
+        return;
+    RealtimeClient::Current().LeaveRoom();
+    match.GiveUp();
+    if (!match.IsMatchStarted())
+        FadeOut();
+}
+
+void N_MatchManager::OnPlayerLeft(int actor) {
+    N_MatchState& match = *Find<N_MatchState>();
+    match.IsMatchStarted() ? match.OnOpponentLeft(actor) : Exit();
+}
+
+void N_MatchManager::OnDisconnected() {
+    // With the result in hand, nothing more is needed of the room.
+    if (Find<N_MatchState>()->HasResult())
+        return;
+    Log::Warning("[N_MatchManager] OnDisconnected");
+    Spawn<DisconnectionNotice>().Object().KeepAcrossScenes();
+    Scenes::Load(SceneNames::MainMenu);
+}
+
+void N_MatchManager::Leave() {
+    RealtimeClient::Current().LeaveRoom();
+    Scenes::Load(Find<MatchState>()->IsMatchStarted() ? kEndScene : SceneNames::MainMenu);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "match/flow/MatchManager.h"
+
+/// Sets an online duel up from its room, and leads out of it: at its end, on a surrender, or when somebody is gone.
+class N_MatchManager : public MatchManager {
+public:
+    MatchDescription Describe() const override;
+    /// Gives the duel up.
+    void Exit() override;
+    /// Fades out to the end screen, or to the menu from a duel that never started.
+    void FadeOut() { MatchManager::Exit(); }
+
+private:
+    void OnCreate() override;
+    void SetUpMatch() override;
+    void Leave() override;
+    void OnPlayerLeft(int actor);
+    void OnDisconnected();
+};

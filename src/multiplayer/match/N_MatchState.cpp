@@ -1,0 +1,210 @@
+#include "multiplayer/match/N_MatchState.h"
+
+#include "board/state/HexMapState.h"
+#include "contract/GameConfigurations.h"
+#include "engine/core/Time.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStats.h"
+#include "match/finish/MatchFinish.h"
+#include "match/referee/IMatchOpening.h"
+#include "multiplayer/fighters/N_EntityHitpoints.h"
+#include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_PlayerConnection.h"
+#include "skills/SkillEnums.h"
+
+namespace {
+
+using enum RealtimeEvent;
+using GameConfigurations::MatchPlayers;
+
+constexpr float kOpeningPauseSeconds = 2;
+constexpr float kDeathHandOverSeconds = 1.5f;
+constexpr float kResultPauseSeconds = 1;
+/// Well within the time that the room gives a client.
+constexpr float kLongestSettleSeconds = 6;
+
+} // namespace
+
+Ref<N_PlayerConnection> N_MatchState::GetConnection(int actor) {
+    for (const Ref<N_PlayerConnection>& connection : FindAll<N_PlayerConnection>()) {
+        if (connection->Id() == actor)
+            return connection;
+    }
+    return nullptr;
+}
+
+void N_MatchState::OnCreate() {
+    NetworkView& view = DuelRoom::SceneView();
+    view.On(RegisterClient).Subscribe(this, [this] { ++m_PlayersRegistered; });
+    view.On(UpdateAlivePlayers).Subscribe(this, [this](const DuelEvent& event) { AddAliveEntity(*FindEntity(event[0].Int())); });
+    view.On(StartMatch).Subscribe(this, &N_MatchState::OnStartMatch);
+    view.On(SetFirstTurn).Subscribe(this, [this] { Start(FirstTurnRoutine()); });
+    view.On(SetTurn).Subscribe(this, &N_MatchState::OnSetTurn);
+    view.On(Settled).Subscribe(this, &N_MatchState::OnSettled);
+    view.On(ConfirmResult).Subscribe(this, [this] { ++m_ConfirmedResults; });
+
+    OnRoundChanged.Subscribe(this, [](int round) {
+        if (round > FIRST_ROUND)
+            DuelRoom::SceneView().Raise(NewRoundStarted, {round});
+    });
+    if (Find<DuelRoom>()->IsMaster())
+        Start(OpeningRoutine());
+}
+
+void N_MatchState::RegisterConnection(const N_PlayerConnection& connection) {
+    DuelRoom::SceneView().Raise(RegisterClient, {connection.Id()});
+}
+
+Routine N_MatchState::OpeningRoutine() {
+    co_await Until([this] { return m_PlayersRegistered == MatchPlayers; });
+    for (const Ref<N_PlayerConnection>& connection : FindAll<N_PlayerConnection>())
+        connection->Get<NetworkView>()->Raise(InitEntity);
+
+    co_await Until([this] { return m_PlayersReady == MatchPlayers; });
+    co_await Seconds(kOpeningPauseSeconds);
+    if (DuelRoom::IsOnlyPlayer())
+        co_return;
+    DuelRoom::SceneView().Raise(StartMatch);
+    co_await Seconds(kOpeningPauseSeconds);
+    DuelRoom::SceneView().Raise(SetFirstTurn);
+}
+
+// The first player always goes first, whichever hero arrives first.
+Routine N_MatchState::RegisterPlayerRoutine(int id) {
+    co_await Until([this, id] { return GetAliveEntitiesCount() == id - 1; });
+    DuelRoom::SceneView().Raise(UpdateAlivePlayers, {id});
+}
+
+void N_MatchState::AddSummon(IEntity& summon) {
+    AddAliveEntityDuringMatch(summon, GetEntityOnTurn());
+}
+
+void N_MatchState::OnStartMatch() {
+    m_HasStarted = true;
+    OnBeforeMatchStarted.Raise();
+    OnMatchStarted.Raise();
+}
+
+Routine N_MatchState::FirstTurnRoutine() {
+    m_Barrier.Raise();
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        co_await opening->StartUIRoutine(true);
+    if (IsMatchOver())
+        co_return;
+    GetMyAlivePlayerEntity()->RefreshAttributes();
+    co_await SettleRoutine();
+}
+
+void N_MatchState::SetNextTurn() {
+    if (IsTurnChanging() || IsMatchOver())
+        return;
+    m_IsEndRequested = true;
+    m_TurnRequest = Start(RequestTurnRoutine());
+}
+
+Routine N_MatchState::RequestTurnRoutine() {
+    co_await ActionsSettled();
+    if (!IsMatchOver())
+        DuelRoom::SceneView().Raise(SetTurn);
+}
+
+void N_MatchState::OnSetTurn() {
+    m_TurnRequest.Stop();
+    m_IsEndRequested = false;
+    m_Barrier.Raise();
+    EndTurn();
+    Start(SettleRoutine());
+}
+
+Wait N_MatchState::ActionsSettled() const {
+    return Until([match = Ref<const MatchState>(this), deadline = Time::RealNow() + kLongestSettleSeconds] {
+        return !match || match->AreActionsEmpty() || DuelRoom::IsOnlyPlayer() || Time::RealNow() > deadline;
+    });
+}
+
+Routine N_MatchState::SettleRoutine(float wait) {
+    const int barrier = m_Barrier.Number();
+    if (wait > 0)
+        co_await Seconds(wait);
+    co_await ActionsSettled();
+    if (barrier == m_Barrier.Number())
+        DuelRoom::SceneView().Raise(Settled, {barrier});
+}
+
+void N_MatchState::OnSettled(const DuelEvent& event) {
+    if (m_Barrier.Report(event.Sender, event[0].Int()))
+        IsMatchOver() ? ReadResult() : BeginNextTurn();
+}
+
+void N_MatchState::BeforeTurnAnnounced() {
+    Find<HexMapState>()->RefreshHexMannedStates();
+    const Ref<IEntity> entity = GetEntityOnTurn();
+    if (!entity->IsMine() || !GetEntityOnPrevTurn())
+        return;
+    const IEntityStats& stats = *entity->GetStats();
+    DuelRoom::SceneView().Raise(NewTurnStarted,
+                                {entity->GetHitpoints()->GetCurrent(), entity->GetCurrentAP(), entity->GetCurrentMP(),
+                                 stats.GetResistance(DamageType::Physical), stats.GetResistance(DamageType::Magical)});
+}
+
+void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
+    if (IsEntityDead(entityId))
+        return;
+    const bool wasHero = GetEntity(entityId)->MustKill();
+    RemoveAliveEntity(entityId);
+    Find<HexMapState>()->RefreshHexMannedStates();
+    OnEntityDied.Raise(entityId);
+
+    if (IsMatchOver())
+        return;
+    if (wasHero) {
+        SetMatchOver();
+        SetPlayState(MatchPlayState::Spectator);
+        // The rest of this exchange may yet make it a draw.
+        m_Barrier.Raise();
+        Start(SettleRoutine(kResultPauseSeconds));
+    } else if (IsTurnOf(entityId) && Find<DuelRoom>()->IsMaster()) {
+        Start(ChangeDeathTurnRoutine(kDeathHandOverSeconds));
+    }
+}
+
+// The room reads its result at this very event, before anything that this client still has in flight.
+void N_MatchState::OnOpponentLeft(int actor) {
+    if (!IsMatchOver())
+        GetEntity(actor)->Get<N_EntityHitpoints>()->Fall();
+    ReadResult();
+}
+
+void N_MatchState::ReadResult() {
+    if (std::exchange(m_HasResult, true))
+        return;
+    const Ref<IEntity> survivor = GetFirstMustKillEntity();
+    OnWaitingForResult.Raise();
+    Start(ConfirmResultRoutine(survivor ? survivor->GetTeamID() : RealtimeEvents::Draw));
+}
+
+Routine N_MatchState::ConfirmResultRoutine(int winnerTeam) {
+    const bool isWon = winnerTeam == Find<DuelRoom>()->LocalActor() - 1;
+    if (isWon)
+        DuelRoom::SceneView().RaiseToOthers(ConfirmResult, {winnerTeam});
+    else
+        DuelRoom::SceneView().Raise(ConfirmResult, {winnerTeam});
+    co_await Until([this] { return m_ConfirmedResults > 0 || DuelRoom::IsOnlyPlayer(); });
+
+    EndMatch(winnerTeam == RealtimeEvents::Draw ? MatchResult::Draw : ConvertResultSimple(isWon));
+}
+
+void N_MatchState::GiveUp() {
+    StopAllRoutines();
+    SetMatchOver();
+    SetPlayState(MatchPlayState::Spectator);
+    m_HasResult = true;
+    if (m_HasStarted)
+        EndMatch(MatchResult::Lose);
+}
+
+void N_MatchState::EndMatch(MatchResult result) {
+    Find<MatchFinish>()->Finish(result);
+    OnMatchEnded.Raise(result == MatchResult::Win);
+}

@@ -1,0 +1,31 @@
+#include "multiplayer/match/N_TurnDurationCounter.h"
+
+#include "contract/rooms/RoomKeys.h"
+#include "entities/contracts/IEntity.h"
+#include "match/referee/MatchState.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+
+void N_TurnDurationCounter::OnCreate() {
+    TurnDurationCounter::OnCreate();
+    RealtimeClient::Current().OnRoomPropertiesChanged.Subscribe(this, &N_TurnDurationCounter::OnRoomPropertiesChanged);
+}
+
+void N_TurnDurationCounter::OnTurnChanged() {
+    RealtimeClient& client = RealtimeClient::Current();
+    m_TurnStart = client.ServerTimestamp();
+    TurnDurationCounter::OnTurnChanged();
+
+    const Ref<IEntity> onTurn = Find<MatchState>()->GetEntityOnTurn();
+    if (onTurn && onTurn->IsMine())
+        client.SetRoomProperties({{RoomKeys::TurnStart, m_TurnStart}, {RoomKeys::TurnId, onTurn->GetId()}});
+}
+
+void N_TurnDurationCounter::OnRoomPropertiesChanged(const RoomProperties& changes) {
+    if (FindIntProperty(changes, RoomKeys::TurnId) == Find<MatchState>()->TurnId())
+        m_TurnStart = FindIntProperty(changes, RoomKeys::TurnStart).value_or(m_TurnStart);
+}
+
+float N_TurnDurationCounter::CountDown(int duration, float) const {
+    const std::chrono::duration<float> elapsed = net::Elapsed(m_TurnStart, RealtimeClient::Current().ServerTimestamp());
+    return static_cast<float>(duration) - std::max(elapsed.count(), 0.0f);
+}
