@@ -95,7 +95,7 @@ std::vector<const ScriptableSkill*> N_Player::GetSkills() const {
 
 void N_Player::OnStart() {
     if (Find<DuelRoom>()->IsMaster())
-        Find<N_MatchState>()->RegisterPlayer(*this);
+        Find<N_MatchState>()->RegisterPlayer(GetId());
 }
 
 void N_AIEntity::OnCreate() {

@@ -1,5 +1,6 @@
 #include "multiplayer/fighters/N_EntityStats.h"
 
+#include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"

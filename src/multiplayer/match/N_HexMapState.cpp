@@ -21,7 +21,7 @@ void N_HexMapState::OnCreate() {
 }
 
 void N_HexMapState::OnMatchStarted() {
-    if (Find<DuelRoom>()->IsMaster() && m_MapCreator->GetMapData().IsRandom)
+    if (Find<DuelRoom>()->IsMaster() && m_MapCreator->GetMapData().IsRandom())
         RandomizeModifableHexes();
 }
 

@@ -17,7 +17,7 @@ public:
 
     // The master calls each of these when the object has arrived.
     void RegisterConnection(const N_PlayerConnection& connection);
-    void RegisterPlayer(const IEntity& hero) { Start(RegisterPlayerRoutine(hero.GetId())); }
+    void RegisterPlayer(int heroId) { Start(RegisterPlayerRoutine(heroId)); }
 
     void OnPlayerReady() { ++m_PlayersReady; }
     /// The summon acts right after the fighter on turn.
