@@ -17,7 +17,8 @@ constexpr float kUntimedSeconds = 100;
 
 float TurnDurationCounter::GetSecondsRemaining() const {
     const GameMode mode = GameModeTracker::Mode();
-    const bool isTimed = mode == GameMode::Challenge || mode == GameMode::Multiplayer_Bot || MatchState::IsMultiplayer();
+    const bool isTimed =
+        mode == GameMode::Challenge || mode == GameMode::Multiplayer_Bot || MatchState::IsMultiplayer();
     return isTimed ? m_DurationLeft : kUntimedSeconds;
 }
 

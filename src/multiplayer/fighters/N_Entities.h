@@ -6,7 +6,8 @@
 class NetworkView;
 struct DuelEvent;
 
-/// A kind of fighter in an online duel: its AP, MP and tile change when the room says so, and only its owner refills it.
+/// A kind of fighter in an online duel: its AP, MP and tile change when the room says so, and only its owner refills
+/// it.
 template <typename Entity>
 class Networked : public Entity {
 public:

@@ -11,7 +11,8 @@ void N_EntityHitpoints::OnCreate() {
     NetworkView& view = *Get<NetworkView>();
     view.On(IncHP).Subscribe(this, &N_EntityHitpoints::OnIncHP);
     view.On(AbsorbDamage).Subscribe(this, [this] { OnAbsorbed.Raise(*Get<IEntity>()); });
-    view.On(IncMaxHP).Subscribe(this, [this](const DuelEvent& event) { EntityHitpoints::IncreaseMaxHP(event[0].Int()); });
+    view.On(IncMaxHP).Subscribe(this,
+                                [this](const DuelEvent& event) { EntityHitpoints::IncreaseMaxHP(event[0].Int()); });
 }
 
 bool N_EntityHitpoints::IsInvunerable() const {
@@ -31,8 +32,10 @@ void N_EntityHitpoints::IncreaseHP(const HpUpdate& update, Callback<int> onFinis
         if (m_HasLastChangeLanded)
             onFinished(GetCurrent());
     };
-    view.Raise(IncHP, {decision.Change, update.DamageType, update.OnTurnId, update.Amount - decision.Change, update.IsCritical},
-               {this, report});
+    view.Raise(
+        IncHP,
+        {decision.Change, update.DamageType, update.OnTurnId, update.Amount - decision.Change, update.IsCritical},
+        {this, report});
 }
 
 void N_EntityHitpoints::IncreaseMaxHP(int amount) {

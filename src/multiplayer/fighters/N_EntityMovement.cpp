@@ -79,7 +79,8 @@ void N_EntityMovement::OnSetTargetPosition(const DuelEvent& event) {
         StopAllRoutines();
         SetMoveState(false);
     }
-    SendFigureTo(Find<HexMapCreator>()->GetCenterPosition(*m_Entity->GetHex()), isTeleport ? MoveType::Teleport : MoveType::Push);
+    SendFigureTo(Find<HexMapCreator>()->GetCenterPosition(*m_Entity->GetHex()),
+                 isTeleport ? MoveType::Teleport : MoveType::Push);
     if (isTeleport && m_Entity->IsMine())
         OnWeTeleported.Raise();
 }

@@ -23,7 +23,8 @@ const EntityTemplate& HeroTemplate() {
     return EntityTemplates::Instance().Get("hero");
 }
 
-/// The room counts on every fighter that it has announced, so a senseless one gets a stand-in rather than being left out.
+/// The room counts on every fighter that it has announced, so a senseless one gets a stand-in rather than being left
+/// out.
 const EntityTemplate& FindSummonTemplate(const std::string& name) {
     const EntityTemplate* found = EntityTemplates::Instance().Find(name);
     return dynamic_cast<const AIEntityTemplate*>(found) ? *found : EntityTemplates::Instance().Get("training-dummy");
@@ -71,7 +72,8 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
     const int actor = Find<DuelRoom>()->LocalActor();
     const EntityTemplate& source = HeroTemplate();
     Hex& hex = GetCorner(actor);
-    const int viewId = RealtimeClient::Current().Instantiate(RealtimeEvents::PlayerTemplate, {hex.GetID(), source.MaxHP});
+    const int viewId =
+        RealtimeClient::Current().Instantiate(RealtimeEvents::PlayerTemplate, {hex.GetID(), source.MaxHP});
     Build(viewId, source, hex, source.MaxHP).Get<EntityEquipment>()->SetPlayerEquipment();
 }
 

@@ -26,7 +26,8 @@ void N_EntityStats::OnCreate() {
     EntityStats::OnCreate();
     NetworkView& view = *Get<NetworkView>();
     for (const auto& [stat, code] : kDeltas)
-        view.On(code).Subscribe(this, [this, stat = stat](const DuelEvent& event) { EntityStats::TriggerEvent(stat, event[0].Float()); });
+        view.On(code).Subscribe(
+            this, [this, stat = stat](const DuelEvent& event) { EntityStats::TriggerEvent(stat, event[0].Float()); });
     view.On(RealtimeEvent::AddStats).Subscribe(this, &N_EntityStats::OnAddStats);
     view.On(RealtimeEvent::HexEffect).Subscribe(this, [](const DuelEvent& event) {
         if (const Hex* hex = Find<HexMapCreator>()->GetHex(event[0].Text()))

@@ -21,7 +21,8 @@ void N_EntityEquipment::OnCreate() {
     NetworkView& view = *Get<NetworkView>();
     view.On(RealtimeEvent::SetEquipment).Subscribe(this, &N_EntityEquipment::OnSetEquipment);
     view.On(RealtimeEvent::SetSkin).Subscribe(this, [this](const DuelEvent& event) {
-        SetSkin(Barber::ConvertToVisuals({.FaceId = event[0].Int(), .HairId = event[2].Int(), .SkinColorId = event[1].Int()}));
+        SetSkin(Barber::ConvertToVisuals(
+            {.FaceId = event[0].Int(), .HairId = event[2].Int(), .SkinColorId = event[1].Int()}));
     });
 }
 
@@ -44,7 +45,8 @@ void N_EntityEquipment::OnSetEquipment(const DuelEvent& event) {
         const WearableItem* kind = Content::Catalog<WearableCatalog>().Find(worn[0].Int());
         if (!kind)
             continue;
-        items.emplace_back(*kind, ToEnum<Rarity>(worn[1].Int()).value_or(Rarity::Common), std::clamp(worn[2].Int(), 1, ItemPrices::kMaxTier));
+        items.emplace_back(*kind, ToEnum<Rarity>(worn[1].Int()).value_or(Rarity::Common),
+                           std::clamp(worn[2].Int(), 1, ItemPrices::kMaxTier));
         items.back().SetOrbs(worn[3].ListOf<int>());
     }
     SetEquipment(items);

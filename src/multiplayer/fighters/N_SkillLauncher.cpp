@@ -31,7 +31,8 @@ void N_SkillLauncher::OnSkillLaunched(const DuelEvent& event) {
         return Log::Warning("[N_SkillLauncher] Skipped a cast whose skill or target is not there");
 
     const bool isMine = Get<NetworkView>()->IsMine();
-    SkillLaunchData cast{.IsCritical = event[3].Bool(), .Caster = &Object(), .Target = target, .Skill = skill, .TargetIds = {}};
+    SkillLaunchData cast{
+        .IsCritical = event[3].Bool(), .Caster = &Object(), .Target = target, .Skill = skill, .TargetIds = {}};
     TurnTowards(*target);
     skill->CasterLaunch(Object(), isMine);
     PlayAttack(*skill);

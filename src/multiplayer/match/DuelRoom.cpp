@@ -12,19 +12,28 @@ SyncedAction GetAction(RealtimeEvent code) {
     using enum RealtimeEvent;
     switch (code) {
     case IncHP:
-    case AbsorbDamage: return SyncedAction::EntityHPUpdate;
+    case AbsorbDamage:
+        return SyncedAction::EntityHPUpdate;
     case IncAP:
-    case SetAP: return SyncedAction::EntityAPUpdate;
+    case SetAP:
+        return SyncedAction::EntityAPUpdate;
     case IncMP:
-    case SetMP: return SyncedAction::EntityMPUpdate;
-    case SetHex: return SyncedAction::EntitySetHex;
-    case HexEffect: return SyncedAction::HexEffectLaunch;
+    case SetMP:
+        return SyncedAction::EntityMPUpdate;
+    case SetHex:
+        return SyncedAction::EntitySetHex;
+    case HexEffect:
+        return SyncedAction::HexEffectLaunch;
     case SkillLaunched:
-    case HexSkillLaunched: return SyncedAction::AbilityLaunch;
-    case UpdateSummon: return SyncedAction::SpawnSummon;
+    case HexSkillLaunched:
+        return SyncedAction::AbilityLaunch;
+    case UpdateSummon:
+        return SyncedAction::SpawnSummon;
     case UpdateHexData:
-    case UpdateHexDataAll: return SyncedAction::HexUpdate;
-    default: return SyncedAction::RoomEvent;
+    case UpdateHexDataAll:
+        return SyncedAction::HexUpdate;
+    default:
+        return SyncedAction::RoomEvent;
     }
 }
 
@@ -37,7 +46,8 @@ DuelRoom::DuelRoom() {
     m_LocalActor = room->LocalActor;
     if (FindIntProperty(room->Properties, RoomKeys::GameMode) == static_cast<int>(GameMode::Multiplayer_Skill))
         m_Mode = GameMode::Multiplayer_Skill;
-    if (const auto map = room->Properties.find(RoomKeys::MapName); map != room->Properties.end() && map->second.Is<std::string>())
+    if (const auto map = room->Properties.find(RoomKeys::MapName);
+        map != room->Properties.end() && map->second.Is<std::string>())
         m_MapName = map->second.Text();
 }
 

@@ -9,12 +9,11 @@
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
 #include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
-
-constexpr const char* kEndScene = "MatchEnd";
 
 void CreateConnection(int viewId) {
     Instantiate("Connection", [viewId](SceneObject& object) {
@@ -36,7 +35,7 @@ class DisconnectionNotice : public Component {
 } // namespace
 
 MatchDescription N_MatchManager::Describe() const {
-    return {.Title = "Duel " + RankedMatchData::GetGameModeString(Find<DuelRoom>()->Mode())};
+    return {.Title = "Ranked " + RankedMatchData::GetGameModeString(Find<DuelRoom>()->Mode())};
 }
 
 void N_MatchManager::OnCreate() {
@@ -87,5 +86,5 @@ void N_MatchManager::OnDisconnected() {
 
 void N_MatchManager::Leave() {
     RealtimeClient::Current().LeaveRoom();
-    Scenes::Load(Find<MatchState>()->IsMatchStarted() ? kEndScene : SceneNames::MainMenu);
+    Scenes::Load(Find<MatchState>()->IsMatchStarted() ? RankedScenes::MatchEnd : SceneNames::MainMenu);
 }

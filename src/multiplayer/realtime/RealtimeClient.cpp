@@ -75,7 +75,8 @@ void RealtimeClient::OnNotice(net::RoomNotice notice, const RoomValues& args) {
         return FollowMaster(args[0].Text());
     case Instantiated:
         return OnInstantiated.Raise(args[0].Int(), args[1].Text(), args[2].List());
-    case Refused: return OnEventRefused.Raise();
+    case Refused:
+        return OnEventRefused.Raise();
     case Event:
         return OnEvent.Raise({args[0].Int(), args[1].Int(), args[2].List()});
     case Pong:

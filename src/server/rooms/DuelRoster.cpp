@@ -18,7 +18,9 @@ int DuelRoster::Fighter::Owner() const {
 }
 
 bool DuelRoster::Add(const Fighter& fighter) {
-    const auto isLivingComrade = [&](const Fighter& other) { return other.IsAlive() && other.Owner() == fighter.Owner(); };
+    const auto isLivingComrade = [&](const Fighter& other) {
+        return other.IsAlive() && other.Owner() == fighter.Owner();
+    };
     if (FindById(fighter.Id) || std::ranges::count_if(m_Fighters, isLivingComrade) >= kMaxLivingPerActor) {
         return false;
     }

@@ -53,7 +53,8 @@ void PvpPlugin::OnLeft(int actor) {
 }
 
 bool PvpPlugin::OnLoadScene(int actor, const std::string& scene) {
-    return actor == kMasterActor && scene == RoomKeys::DuelScene && m_Phase == Phase::Preparing && !std::exchange(m_HasLoadedScene, true);
+    return actor == kMasterActor && scene == RoomKeys::DuelScene && m_Phase == Phase::Preparing &&
+           !std::exchange(m_HasLoadedScene, true);
 }
 
 bool PvpPlugin::OnSetProperties(int actor, const RoomProperties& changes) {
@@ -81,7 +82,8 @@ bool PvpPlugin::OnInstantiate(int actor, int viewId, const std::string& template
     const int hp = arguments[1].Int();
     const bool isHero = templateName == RealtimeEvents::PlayerTemplate;
     const bool isInPlace = isHero ? m_Phase == Phase::Preparing && seat.ConnectionView != 0 : IsOnTurn(actor);
-    return isInPlace && hp >= 1 && hp <= RealtimeEvents::MaxAmount && m_Roster.Add({viewId, isHero ? actor : viewId, hp, hp});
+    return isInPlace && hp >= 1 && hp <= RealtimeEvents::MaxAmount &&
+           m_Roster.Add({viewId, isHero ? actor : viewId, hp, hp});
 }
 
 bool PvpPlugin::OnRaiseEvent(int actor, int code, bool isEchoed, RoomValues& content, Time now) {
@@ -120,12 +122,18 @@ bool PvpPlugin::MayRaise(int actor, const RealtimeEvents::Rule& rule, int viewId
     }
     const bool isOwner = net::GetViewOwner(viewId) == actor;
     switch (rule.From) {
-    case Sender::Anyone: return true;
-    case Sender::Master: return actor == kMasterActor;
-    case Sender::Owner: return isOwner;
-    case Sender::OnTurn: return IsOnTurn(actor);
-    case Sender::OwnerOnTurn: return isOwner && IsOnTurn(actor);
-    case Sender::OwnerOrOnTurn: return isOwner || IsOnTurn(actor);
+    case Sender::Anyone:
+        return true;
+    case Sender::Master:
+        return actor == kMasterActor;
+    case Sender::Owner:
+        return isOwner;
+    case Sender::OnTurn:
+        return IsOnTurn(actor);
+    case Sender::OwnerOnTurn:
+        return isOwner && IsOnTurn(actor);
+    case Sender::OwnerOrOnTurn:
+        return isOwner || IsOnTurn(actor);
     }
     return false;
 }
@@ -133,22 +141,27 @@ bool PvpPlugin::MayRaise(int actor, const RealtimeEvents::Rule& rule, int viewId
 bool PvpPlugin::FollowOpening(int actor, RealtimeEvent code, RoomValues& content, Time now) {
     Seat& seat = SeatOf(actor);
     switch (code) {
-    case SetName: content[1] = seat.Player.Name; return true;
+    case SetName:
+        content[1] = seat.Player.Name;
+        return true;
     case SetPersonalData:
         content[1] = seat.Player.Rating;
         content[3] = seat.Player.PlayerId;
         return true;
     case UpdateAlivePlayers:
         return content[1].Int() == m_Roster.TurnOrderSize() + 1 && m_Roster.JoinTurnOrder(content[1].Int());
-    case Ready: return m_Roster.TurnOrderSize() >= actor && !std::exchange(seat.IsReady, true);
+    case Ready:
+        return m_Roster.TurnOrderSize() >= actor && !std::exchange(seat.IsReady, true);
     case StartMatch:
         if (!std::ranges::all_of(m_Seats, &Seat::IsReady)) {
             return false;
         }
         Enter(Phase::Opening, now);
         return true;
-    case IncMaxHP: return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
-    default: return !IsFree(code);
+    case IncMaxHP:
+        return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
+    default:
+        return !IsFree(code);
     }
 }
 
@@ -156,7 +169,8 @@ bool PvpPlugin::FollowDuel(int actor, RealtimeEvent code, const RoomValues& cont
     switch (code) {
     case RegisterClient:
     case UpdateAlivePlayers:
-    case StartMatch: return false;
+    case StartMatch:
+        return false;
     case SetFirstTurn:
     case SetTurn:
         if (code == SetFirstTurn ? m_Phase != Phase::Opening
@@ -173,18 +187,27 @@ bool PvpPlugin::FollowDuel(int actor, RealtimeEvent code, const RoomValues& cont
             OnBarrierLifted(now);
         }
         return true;
-    case UpdateSummon: return m_Roster.JoinTurnOrder(m_Roster.FindByView(content[0].Int())->Id);
-    case IncMaxHP: return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
-    case IncHP: ChangeHP(content[0].Int(), content[1].Int(), now); return true;
-    case NewTurnStarted: Audit(actor, content[1].Int() == m_Roster.OnTurn()->HP, "hit points"); return true;
-    case NewRoundStarted: Audit(actor, content[1].Int() == m_Roster.Round(), "the round"); return true;
+    case UpdateSummon:
+        return m_Roster.JoinTurnOrder(m_Roster.FindByView(content[0].Int())->Id);
+    case IncMaxHP:
+        return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
+    case IncHP:
+        ChangeHP(content[0].Int(), content[1].Int(), now);
+        return true;
+    case NewTurnStarted:
+        Audit(actor, content[1].Int() == m_Roster.OnTurn()->HP, "hit points");
+        return true;
+    case NewRoundStarted:
+        Audit(actor, content[1].Int() == m_Roster.Round(), "the round");
+        return true;
     case ConfirmResult:
         if (m_Phase != Phase::Over || std::exchange(SeatOf(actor).HasConfirmed, true)) {
             return false;
         }
         Audit(actor, content[1].Int() == m_WinnerTeam, "the result");
         return true;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -206,7 +229,9 @@ int PvpPlugin::GetTurnEnder() const {
 
 void PvpPlugin::Enter(Phase phase, Time now) {
     m_Phase = phase;
-    m_Deadline = now + (phase == Phase::Preparing ? kTimeToPrepare : phase == Phase::Turn ? m_TurnDuration + kGrace : kGrace);
+    m_Deadline = now + (phase == Phase::Preparing ? kTimeToPrepare
+                        : phase == Phase::Turn    ? m_TurnDuration + kGrace
+                                                  : kGrace);
     if (phase == Phase::Changing || phase == Phase::Ending) {
         m_Barrier.Raise();
     }
@@ -229,12 +254,17 @@ bool PvpPlugin::IsStalling(int actor, Time now) const {
         return false;
     }
     switch (m_Phase) {
-    case Phase::Opening: return actor == kMasterActor;
-    case Phase::Turn: return actor == GetTurnEnder();
+    case Phase::Opening:
+        return actor == kMasterActor;
+    case Phase::Turn:
+        return actor == GetTurnEnder();
     case Phase::Changing:
-    case Phase::Ending: return m_Barrier.Awaits(actor);
-    case Phase::Over: return !m_Seats.at(actor - 1).HasConfirmed;
-    default: return true;
+    case Phase::Ending:
+        return m_Barrier.Awaits(actor);
+    case Phase::Over:
+        return !m_Seats.at(actor - 1).HasConfirmed;
+    default:
+        return true;
     }
 }
 
@@ -243,10 +273,10 @@ void PvpPlugin::Decide(std::optional<int> winnerTeam) {
     const Duelist& second = m_Seats[1].Player;
     m_WinnerTeam = winnerTeam.value_or(RealtimeEvents::Draw);
     m_Result = DuelRecord{.Mode = m_Mode,
-                .PlayerIds = {first.PlayerId, second.PlayerId},
-                .Ratings = {first.Rating, second.Rating},
-                .WinnerTeam = winnerTeam,
-                .Rounds = m_Roster.Round()};
+                          .PlayerIds = {first.PlayerId, second.PlayerId},
+                          .Ratings = {first.Rating, second.Rating},
+                          .WinnerTeam = winnerTeam,
+                          .Rounds = m_Roster.Round()};
 }
 
 std::optional<int> PvpPlugin::GetSurvivingTeam() const {

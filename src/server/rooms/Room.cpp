@@ -14,12 +14,14 @@ bool Room::IsOpenIn(const std::string& lobby) const {
 
 RoomProperties Room::GetLobbyProperties() const {
     RoomProperties shown = m_Options.Properties;
-    std::erase_if(shown, [this](const auto& entry) { return std::ranges::count(m_Options.LobbyProperties, entry.first) == 0; });
+    std::erase_if(
+        shown, [this](const auto& entry) { return std::ranges::count(m_Options.LobbyProperties, entry.first) == 0; });
     return shown;
 }
 
 RoomValue Room::Describe() const {
-    return RoomValues{m_Name, static_cast<int>(m_Seats.size()), m_Options.MaxPlayers, PackProperties(GetLobbyProperties())};
+    return RoomValues{m_Name, static_cast<int>(m_Seats.size()), m_Options.MaxPlayers,
+                      PackProperties(GetLobbyProperties())};
 }
 
 int Room::GetActor(const RoomGuest& guest) const {

@@ -24,7 +24,8 @@ std::optional<RoomFilter> RoomFilter::Parse(const std::string& text) {
     while (!words.eof() && !(words >> std::ws).eof()) {
         Range range;
         std::string comparison;
-        if (!(filter.m_Ranges.empty() || TakeWord(words, "AND")) || !(words >> range.Key >> comparison >> range.Lowest)) {
+        if (!(filter.m_Ranges.empty() || TakeWord(words, "AND")) ||
+            !(words >> range.Key >> comparison >> range.Lowest)) {
             return std::nullopt;
         }
         range.Highest = range.Lowest;

@@ -88,8 +88,11 @@ bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args)
         return request == RoomRequest::Hello && Admit(guest, args[0].Text(), args[1].Text());
     }
     switch (request) {
-    case RoomRequest::Hello: return false;
-    case RoomRequest::Ping: guest.Tell(RoomNotice::Pong, {args[0], Timestamp()}); return true;
+    case RoomRequest::Hello:
+        return false;
+    case RoomRequest::Ping:
+        guest.Tell(RoomNotice::Pong, {args[0], Timestamp()});
+        return true;
     case RoomRequest::JoinLobby:
         if (!guest.InRoom && args[0].Text() == RoomKeys::Lobby && guest.Lobby.empty()) {
             guest.Lobby = args[0].Text();
@@ -98,11 +101,16 @@ bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args)
         }
         return true;
     case RoomRequest::CreateRoom:
-        CreateRoom(guest, args[0].Text(),
-                   {args[1].Int(), UnpackProperties(args[2]), args[3].ListOf<std::string>(), args[4].ListOf<std::string>()});
+        CreateRoom(
+            guest, args[0].Text(),
+            {args[1].Int(), UnpackProperties(args[2]), args[3].ListOf<std::string>(), args[4].ListOf<std::string>()});
         return true;
-    case RoomRequest::JoinRandomRoom: JoinRandomRoom(guest, args[0].Text(), args[2].Text()); return true;
-    case RoomRequest::LeaveRoom: LeaveRoom(guest); return true;
+    case RoomRequest::JoinRandomRoom:
+        JoinRandomRoom(guest, args[0].Text(), args[2].Text());
+        return true;
+    case RoomRequest::LeaveRoom:
+        LeaveRoom(guest);
+        return true;
     default:
         if (guest.InRoom) {
             guest.InRoom->Handle(guest, request, std::move(args), Now());
@@ -139,7 +147,8 @@ void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::Ro
 
     const Configurations config = Json::parse(m_Backend.GetWorld().Defined.TitleData.at("config"));
     const PvpPlugin plugin(*mode, std::chrono::seconds(config.TurnDuration));
-    m_Waiting.push_back(std::make_shared<Room>(fmt::format("duel-{}", ++m_RoomsMade), lobby, std::move(options), plugin));
+    m_Waiting.push_back(
+        std::make_shared<Room>(fmt::format("duel-{}", ++m_RoomsMade), lobby, std::move(options), plugin));
     Seat(guest, m_Waiting.back(), std::move(creator));
 }
 

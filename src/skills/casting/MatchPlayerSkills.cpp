@@ -84,7 +84,8 @@ bool MatchPlayerSkills::IsTrackedPlayersTurn() const {
 
 bool MatchPlayerSkills::CanCastAt(const SceneObject& target) const {
     return IsTrackedPlayersTurn() && m_SelectedSkill && m_TrackedPlayer->IsAlive() &&
-           !m_MatchState->HasActions(SyncedAction::StatusTick) && !m_MatchState->HasActions(SyncedAction::AbilityLaunch) &&
+           !m_MatchState->HasActions(SyncedAction::StatusTick) &&
+           !m_MatchState->HasActions(SyncedAction::AbilityLaunch) &&
            m_TrackedPlayer->GetCurrentAP() >= m_SelectedSkill->APCost &&
            Find<MatchSkillHelper>()->CanLaunchTo(*m_SelectedSkill, target, *m_TrackedPlayer);
 }
