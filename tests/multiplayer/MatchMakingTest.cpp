@@ -59,7 +59,7 @@ protected:
         return RunUntil([] { return Scenes::ActiveName() == RankedScenes::BotMatch; }, seconds);
     }
 
-    void RivalOpensRoom(int elo, GameMode mode = kClassic) {
+    void RivalOpensRoom(GameMode mode) {
         m_Rival.CreateRoom(RoomKeys::Lobby, MatchSettings::GetEloCreateRoomOptions(
                                                 elo, mode, "Random", Find<ServerConfigurations>()->Config));
         ASSERT_TRUE(RunUntil([&] { return m_Rival.InRoom(); }));
@@ -75,8 +75,8 @@ TEST(MatchSettingsTest, TheFilterIsAWindowAroundTheRating) {
               "C0 BETWEEN -50 AND 350 AND C1 = 20 AND C2 = 3");
 }
 
-TEST_F(MatchMakingTest, ARoomOfAnotherRatingIsPassedOverForOneOfOurOwnAndThenABot) {
-    RivalOpensRoom(1201);
+TEST_F(MatchMakingTest, ARoomOfAnotherModeIsPassedOverForOneOfOurOwnAndThenABot) {
+    RivalOpensRoom(GameMode::Multiplayer_Skill);
     Search().ConnectAndPlay(kClassic);
     Run(2);
     EXPECT_EQ(RealtimeClient::Current().PlayerCount(), 1);
@@ -97,7 +97,7 @@ TEST_F(MatchMakingTest, TheCreatorTakesWhoeverJoinsIntoTheDuel) {
 TEST_F(MatchMakingTest, TwoWhoEachOpenedARoomStillMeetAndAFullRoomIsNotDesertedAtOnce) {
     Search().ConnectAndPlay(kClassic);
     Run(2);
-    RivalOpensRoom(1200);
+    RivalOpensRoom(kClassic);
     ASSERT_TRUE(RunUntil([&] { return Search().GetState() == OpponentFound; }));
     EXPECT_EQ(m_Rival.PlayerCount(), 2);
     EXPECT_FALSE(MeetsBotWithin(9.5f));
@@ -105,7 +105,7 @@ TEST_F(MatchMakingTest, TwoWhoEachOpenedARoomStillMeetAndAFullRoomIsNotDesertedA
 }
 
 TEST_F(MatchMakingTest, TheSearchGoesOnWhenTheOpponentLeavesAndEndsForGoodWhenCancelled) {
-    RivalOpensRoom(1000);
+    RivalOpensRoom(kClassic);
     Search().ConnectAndPlay(kClassic);
     ASSERT_TRUE(RunUntil([&] { return Search().GetState() == OpponentFound; }));
     m_Rival.LeaveRoom();

@@ -40,7 +40,7 @@ void RealtimeEloMatchMaking::OnCreate() {
     client.OnConnectedToMaster.Subscribe(this, [] { Client().JoinLobby(RoomKeys::Lobby); });
     client.OnJoinedLobby.Subscribe(this, &RealtimeEloMatchMaking::OnJoinedLobby);
     client.OnRoomListUpdate.Subscribe(this, [this](const std::vector<net::RoomInfo>& rooms) { m_AreRoomsListed = !rooms.empty(); });
-    // Rooms of other ratings must not keep this player from opening one.
+    // Rooms of other ratings and modes must not keep this player from opening one.
     client.OnJoinRandomFailed.Subscribe(this, &RealtimeEloMatchMaking::CreateRankedSQLRoom);
     client.OnJoinedRoom.Subscribe(this, &RealtimeEloMatchMaking::OnRoomChanged);
     client.OnPlayerEnteredRoom.Subscribe(this, &RealtimeEloMatchMaking::OnRoomChanged);

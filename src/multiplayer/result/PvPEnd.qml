@@ -34,7 +34,7 @@ Item {
             height: parent.height
 
             Art {
-                anchors { centerIn: parent; verticalCenterOffset: -50 }
+                anchors { centerIn: parent; verticalCenterOffset: 70 }
                 width: 640
                 visible: root.win
                 opacity: 0.6
@@ -42,13 +42,13 @@ Item {
 
                 RotationAnimation on rotation { running: root.visible && root.win; from: 0; to: 40; duration: 6000; easing.type: Easing.OutSine }
             }
-            Art { x: 80; y: 384; width: 260; height: 70; stretch: true; sprite: "ui/shadow" }
-            Figure { objectName: "hero"; x: 20; y: 70; width: 380; height: 380 }
+            Art { x: 80; y: 504; width: 260; height: 70; stretch: true; sprite: "ui/shadow" }
+            Figure { objectName: "hero"; x: 20; y: 190; width: 380; height: 380 }
             Row {
                 id: rank
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 470
+                y: 70
                 spacing: Theme.gap
 
                 Art { width: 96; sprite: root.leagueIcon }
