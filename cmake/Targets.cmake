@@ -15,11 +15,14 @@ function(hexbound_prelude name)
     set(defines $<TARGET_PROPERTY:${name},INTERFACE_COMPILE_DEFINITIONS>)
     set(folders $<FILTER:$<TARGET_PROPERTY:${name},INTERFACE_INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/include$>)
     set(output ${CMAKE_BINARY_DIR}/${name})
+    # An upgraded system header keeps its old date, so only the package database shows that it has changed.
+    file(GLOB packages /var/lib/dpkg/status)
     add_custom_command(OUTPUT ${output}.pch DEPFILE ${output}.d WORKING_DIRECTORY / COMMAND_EXPAND_LISTS VERBATIM
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} ${flags} ${options}
                 "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" "$<$<BOOL:${folders}>:-isystem$<JOIN:${folders},;-isystem>>"
                 -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${output}.d ${headers}
-                -x c++-header /dev/null -o ${output}.pch)
+                -x c++-header /dev/null -o ${output}.pch
+        DEPENDS ${packages})
     add_custom_target(${name}_pch DEPENDS ${output}.pch)
 endfunction()
 
