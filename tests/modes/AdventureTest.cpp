@@ -5,6 +5,7 @@
 #include "modes/adventure/AdventureProgression.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/energy/GameEnergy.h"
+#include "rewards/obtainables/ObtainableItem.h"
 #include "support/AdventureAccounts.h"
 #include "support/SessionTest.h"
 
@@ -125,4 +126,23 @@ TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
     EXPECT_TRUE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1));
     EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_2));
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), 1);
+}
+
+TEST_F(AdventureTest, TheTutorialStagesAlwaysDropWhatTheTutorialsPointAt) {
+    LogInWithAllManagers(Adventurer(""));
+    // A first win with three stars leaves room for two rolled rewards.
+    const auto roll = [this](int stageId) {
+        std::optional<std::vector<ObtainableKind>> kinds;
+        const auto keep = [&](const Obtainables& rewards) {
+            kinds.emplace();
+            std::ranges::transform(rewards, std::back_inserter(*kinds), &ObtainableItem::GetKind);
+        };
+        Game().RollChanceRewards(*Game().GetStage(stageId), 2, Normal, {&Game(), keep});
+        EXPECT_TRUE(StepUntil([&] { return kinds.has_value(); }));
+        return kinds.value();
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_THAT(roll(0), ElementsAre(ObtainableKind::Wearable, ObtainableKind::Skill));
+        EXPECT_THAT(roll(2), testing::Contains(ObtainableKind::Companion));
+    }
 }
