@@ -73,9 +73,13 @@ nlohmann::json WithSession<Base>::Stored() {
     SaveEverything();
     const std::string playerId = Find<BackendAuthentication>()->GetPlayerId();
     nlohmann::json account;
-    m_Server.lock()->GetServer().Transact(
-        [&](server::Context& context) { account = server::DescribeAccount(context.GetPlayer(playerId)); });
+    OnServer([&](server::Context& context) { account = server::DescribeAccount(context.GetPlayer(playerId)); });
     return account;
+}
+
+template <typename Base>
+void WithSession<Base>::OnServer(const std::function<void(server::Context&)>& work) {
+    m_Server.lock()->GetServer().Transact(work);
 }
 
 template class WithSession<GameTest>;

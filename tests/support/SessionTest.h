@@ -5,8 +5,9 @@
 #include <nlohmann/json.hpp>
 
 namespace server {
+class Context;
 class EmbeddedServer;
-}
+} // namespace server
 
 /// tests/accounts/veteran.json: a player who has unlocked most of the game.
 std::filesystem::path VeteranFile();
@@ -29,6 +30,8 @@ protected:
     void SaveEverything();
     /// What the server holds after `SaveEverything`, in the form of an account: `Stored()["Currencies"]["SC"]`.
     nlohmann::json Stored();
+    /// Runs `work` in a transaction of the server.
+    void OnServer(const std::function<void(server::Context&)>& work);
 
 private:
     void Begin(const nlohmann::json& account);

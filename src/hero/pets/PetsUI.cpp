@@ -12,6 +12,7 @@
 #include "items/cells/StatLines.h"
 #include "items/upgrades/PriceItemUI.h"
 #include "skills/pets/PetAbility.h"
+#include "social/leaderboards/LeaderboardSingleUI.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +20,8 @@ void PetsUI::OnCreate() {
     RosterScreen::OnCreate();
     m_Pets = Find<Pets>();
     m_Pets->OnPetSelected.Subscribe(this, &PetsUI::Refresh);
+    m_Ranks.SetVisible(true);
+    m_Ranks.OnClicked.Subscribe(this, [] { Find<LeaderboardSingleUI>()->Open(Leaderboard::Pet_Level); });
     m_View.Set({{"glyph", "paw-print"}, {"hint", "Hatch eggs to find pets. One of them can follow you into battle."}});
 }
 

@@ -32,5 +32,6 @@ private:
     Ref<Pets> m_Pets;
     std::vector<const Pet*> m_Order;
     const Pet* m_ShownPet = nullptr;
+    ui::Button m_Ranks{m_View, "petRanks"};
     ui::Label m_AbilityNote{m_Details, "skillNote"};
 };

@@ -42,6 +42,7 @@ Item {
         }
 
         GameButton { objectName: "filters"; width: 160; visible: root.hasFilters }
+        GameButton { objectName: "petRanks"; width: 160; visible: false; text: "Ranks"; glyph: "podium" }
         Dropdown { objectName: "sortOrder"; anchors.right: parent.right; width: 180; glyph: "stack"; opensUp: true }
     }
     Label {

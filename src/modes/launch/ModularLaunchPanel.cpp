@@ -6,6 +6,7 @@
 #include "modes/launch/ModeLoot.h"
 #include "modes/unlocks/ModeCards.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "social/leaderboards/LeaderboardSingleUI.h"
 
 #include <fmt/format.h>
 
@@ -33,12 +34,14 @@ void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) 
                 {"description", data.Description},
                 {"emblem", ModeCards::Get(data.GameMode).Sprite},
                 {"bonus", ModeLoot::GetBonusText(data.LootBonus)}});
+    m_TowerRanks.SetVisible(data.GameMode == GameMode::Tower);
     m_LaunchButton.Set({{"cost", std::to_string(data.Price)},
                         {"costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon}});
     ShowDialog();
 }
 
 void ModularLaunchPanel::OnCreate() {
+    m_TowerRanks.OnClicked.Subscribe(this, [] { Find<LeaderboardSingleUI>()->Open(Leaderboard::Tower_Floor_Monthly); });
     m_LaunchButton.OnClicked.Subscribe(this, [this] {
         // The second tap of a double tap can arrive after the first has closed the dialog.
         if (IsShown())

@@ -28,6 +28,7 @@ private:
     void OnCreate() override;
 
     ui::Button m_LaunchButton{m_View, "launch"};
+    ui::Button m_TowerRanks{m_View, "towerRanks"};
     PossibleLootUI m_Loot{m_View, "launchLoot"};
     Callback<> m_OnLaunch;
 };

@@ -31,6 +31,7 @@ Dialog {
         }
     }
 
+    GameButton { objectName: "towerRanks"; x: 40; anchors.verticalCenter: launch.verticalCenter; width: 160; text: "Ranks"; glyph: "podium" }
     Amount {
         x: 260
         anchors.verticalCenter: launch.verticalCenter

@@ -11,12 +11,14 @@
 #include "multiplayer/tokens/PvpTokens.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
+#include "social/leaderboards/BackendLeaderboard.h"
 
 #include <fmt/format.h>
 
 void PvPUI::OnCreate() {
     m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
     m_History.OnClicked.Subscribe(this, [] { Find<PvpMatchLogsUI>()->Open(); });
+    m_Ranks.OnClicked.Subscribe(this, [] { Find<BackendLeaderboard>()->Open(); });
     m_GearMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Classic); });
     m_SkillMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Skill); });
     Find<EloScore>()->OnUpdated.Subscribe(this, &PvPUI::SetRankTexts);
@@ -48,7 +50,9 @@ Routine PvPUI::FetchData() {
 
 void PvPUI::OnGotProfile(const PlayerProfile& profile) {
     Find<EloScore>()->SetEloScores(profile.Statistics);
-    const auto count = [&](const char* name) { return std::to_string(FindStatistic(profile.Statistics, name).value_or(0)); };
+    const auto count = [&](const char* name) {
+        return std::to_string(FindStatistic(profile.Statistics, name).value_or(0));
+    };
     m_View.Set({{"wins", count(GameStatics::KEY_PVP_WINS)}, {"losses", count(GameStatics::KEY_PVP_LOSSES)}});
 }
 

@@ -28,6 +28,7 @@ private:
     ui::View m_View{"multiplayer/menu/PvPUI.qml", ui::Layer::Screen};
     ui::Button m_Back{m_View, "back"};
     ui::Button m_History{m_View, "matchHistory"};
+    ui::Button m_Ranks{m_View, "arenaRanks"};
     ui::Button m_GearMode{m_View, "playClassic"};
     ui::Button m_SkillMode{m_View, "playSkill"};
 };

@@ -1,0 +1,162 @@
+#include "contract/social/Guild.h"
+#include "engine/core/Time.h"
+#include "net/BackendClient.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "server/frame/Context.h"
+#include "server/player/Accounts.h"
+#include "server/player/PreparedAccount.h"
+#include "session/gateway/BackendLink.h"
+#include "session/login/BackendAuthentication.h"
+#include "social/guilds/GuildRewards.h"
+#include "social/leaderboards/BackendLeaderboard.h"
+#include "social/profile/BackendProfileUI.h"
+#include "social/widgets/AgeTexts.h"
+#include "support/HeroMenuTest.h"
+
+using namespace testing;
+using namespace std::chrono;
+
+namespace {
+
+class SocialScreensTest : public HeroMenuTest {
+protected:
+    std::string AddPlayer(const std::string& name, const nlohmann::json& statistics) {
+        std::string id;
+        OnServer([&](server::Context& context) {
+            server::Player player = server::Accounts(context).FindOrCreate(server::Credential::Device, name);
+            server::PrepareAccount(context, player, {{"DisplayName", name}, {"Statistics", statistics}});
+            id = player.Id();
+        });
+        return id;
+    }
+
+    void Answer(const std::string& text) { Drive("tap promptInput\ntype " + text + "\ntap promptConfirm"); }
+    void ReloadMenu() {
+        Scenes::Load(SceneNames::MainMenu);
+        Drive("wait 1\nuntil guildButton");
+    }
+};
+
+TEST_F(SocialScreensTest, FoundingAGuildChecksTheNameAndTheGemsAndARefusalCostsNothing) {
+    LogInAs({{"Currencies", {{"HC", 499}}}});
+    OnServer([](server::Context& context) {
+        context.Sql().Execute("INSERT INTO guilds (id, name, name_key) VALUES ('1', 'Owl', 'owl')");
+    });
+    Drive("tap guildButton\ntap createGuild");
+    Answer("Ow");
+    Drive(R"(until "Guild name must have atleast 3 characters")");
+    Answer("l");
+    Drive(R"(until "Guild name is already in use")");
+    Answer("s");
+    Drive("until \"Owls\"\ntap renameGuild");
+    Answer("Hawks");
+    Drive(R"(until "Not enough gems")");
+    EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 249);
+    EXPECT_EQ(Stored()["Currencies"]["HC"], 249);
+}
+
+TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {
+    LogInAs({{"UserData", {{"guild_rewards", "9"}}}, {"Currencies", {{"SC", 0}}}});
+    Drive("tap guildButton\ntap createGuild");
+    Answer("Owls");
+    Drive("until leaveGuild\ntap back");
+    OnServer([](server::Context& context) { context.Sql().Execute("UPDATE guilds SET experience = 30100"); });
+
+    // The second row is reward 11, the first of the list again.
+    Drive("tap guildButton\ntap tabGuildRewards\nuntil \"30100/32500\"\ntap claimGuildReward1\nuntil obtainedItem");
+    Relaunch();
+    Step(5);
+    EXPECT_EQ(Stored()["Currencies"]["SC"], 500);
+    EXPECT_THAT(Find<GuildRewards>()->GetUnclaimedRewards(), ElementsAre(GuildRewards::GetReward(2)));
+}
+
+TEST_F(SocialScreensTest, AFailedReadLeavesEveryWindowUsable) {
+    LogInAs(nlohmann::json::object());
+    Drive("until guildButton");
+    SaveEverything();
+    BackendLink::Current().Client().SetSessionTicket("ended");
+    Drive(R"(tap guildButton
+             tap tabInvitations
+             until "Fetching invitations failed"
+             tap back
+             tap friendsButton
+             until "Failed to fetch"
+             tap back
+             tap leaderboardsButton
+             until "Failed to fetch Leaderboard"
+             until friendsOnly)");
+}
+
+TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {
+    LogInAs({{"Currencies", {{"HC", 60}}}});
+    AddPlayer("Rowan12", nlohmann::json::object());
+    Drive("tap settings\ntap changeName\ntap promptConfirm\nuntil \"Invalid name!\"");
+    Answer("1");
+    Drive("until changeName");
+
+    ReloadMenu();
+    Drive("until \"Rowan1\"\ntap settings\ntap changeName\nuntil \"Free changes: 0\"");
+    Answer("2");
+    Drive("until \"Name not available\"");
+    Answer("3");
+    Drive("until changeName\ntap changeName");
+    Answer("4");
+    Drive("until \"Not enough gems\"");
+    EXPECT_EQ(Stored()["DisplayName"], "Rowan13");
+    EXPECT_EQ(Stored()["Currencies"]["HC"], 10);
+}
+
+TEST_F(SocialScreensTest, AProfileIgnoresLateAnswersAboutAnotherPlayer) {
+    LogInAs(nlohmann::json::object());
+    const std::string newcomer = AddPlayer("Newcomer", nlohmann::json::object());
+    Drive("until guildButton");
+    // The veteran's second read would be answered last, and would lift the notice.
+    Find<BackendProfileUI>()->Show(Find<BackendAuthentication>()->GetPlayerId());
+    Find<BackendProfileUI>()->Show(newcomer);
+    WaitSeconds(1);
+    EXPECT_TRUE(Sees("\"Newcomer\""));
+    EXPECT_TRUE(Sees("\"Profile version is too old\""));
+}
+
+TEST_F(SocialScreensTest, ABoardOpensAtThePlayersRowAndShowsPrizesOnlyAmongAllPlayers) {
+    LogInAs({{"Statistics", {{"Ranked_Wins", 20}}}});
+    for (int wins = 1; wins <= 40; ++wins)
+        AddPlayer("Rival" + std::to_string(wins), {{"Ranked_Wins", wins}});
+    Drive("tap leaderboardsButton\nuntil rank1");
+    EXPECT_FALSE(Sees("\"Rewards\""));
+
+    Drive("tap boardRanked_Wins\nuntil \"Rowan\"\nuntil \"4-10\"");
+    EXPECT_FALSE(Sees("rank1"));
+    Drive("tap friendsOnly\nuntil rank1");
+    EXPECT_FALSE(Sees("\"4-10\""));
+}
+
+TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
+    LogInAs({{"UserData",
+              {{"mail_a", R"({"title": "Prize", "currencyType": 1, "rewardAmount": 50})"},
+               {"mail_b", R"({"title": "<b>News</b>", "currencyType": 2})"},
+               {"mail_broken", "{"},
+               {"mail_empty", ""}}}});
+    Drive("tap mailButton\nuntil \"50\"\ntap \"<b>News</b>\"\nuntil gone mailReward");
+    EXPECT_FALSE(Sees("mail2"));
+    ReloadMenu();
+    EXPECT_FALSE(Sees("mailButton"));
+    EXPECT_THAT(Stored()["UserData"].dump(), Not(HasSubstr("mail")));
+}
+
+using AgeTextsTest = GameTest;
+
+TEST_F(AgeTextsTest, SpansAreCutToTheirLargestWholeUnit) {
+    const sys_seconds monday = sys_days(2026y / 12 / 28) + hours(10);
+    Time::Reset(monday);
+    const auto in = [&](seconds span) { return (monday + span).time_since_epoch().count(); };
+    EXPECT_EQ(AgeTexts::GetLastLoginString(in(-hours(30))), "Last login: 1d ago");
+    EXPECT_EQ(AgeTexts::GetLastLoginString(in(-hours(24))), "Last login: 24h ago");
+    EXPECT_EQ(AgeTexts::GetLastLoginString(in(-minutes(59))), "Last login: 59 min ago");
+    EXPECT_EQ(AgeTexts::GetLastLoginString(in(minutes(5))), "Last login: 0 min ago");
+    EXPECT_EQ(AgeTexts::GetExpirationString(in(days(7) - seconds(1))), "Expires in 6d");
+    EXPECT_EQ(AgeTexts::GetDeclaredString(in(hours(14))), "Declared: Today");
+    EXPECT_EQ(AgeTexts::GetDeclaredString(in(days(3) + hours(4))), "Declared In: 2 Days");
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "drive/ServerProcess.h"
+#include "foundation/tooltips/TooltipUI.h"
+#include "net/DeviceId.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "server/frame/Context.h"
+#include "server/host/Server.h"
+#include "server/player/Accounts.h"
+#include "server/player/PreparedAccount.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+/// Ada, Bo and Cy take turns at one screen, each with a device id of their own, on one dedicated server.
+class ThreePlayersTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        EditStore([&](server::Context& context) {
+            for (const std::string name : {"Ada", "Bo", "Cy"}) {
+                std::filesystem::create_directory(DataFolder() / name);
+                server::Player player = server::Accounts(context).FindOrCreate(
+                    server::Credential::Device, net::LoadDeviceId(DataFolder() / name, m_Server.Url()));
+                nlohmann::json account = VeteranAccount();
+                account["DisplayName"] = name;
+                account["Statistics"]["Ranked_Wins"] = name == "Ada" ? 7 : 1;
+                if (name == "Bo")
+                    account["ReadOnlyData"]["equipment"] = "1327x2_";
+                server::PrepareAccount(context, player, account);
+            }
+        });
+    }
+
+    void EditStore(const std::function<void(server::Context&)>& edit) {
+        m_Server.Kill();
+        server::Server({.Database = m_Database}).Transact(edit);
+        m_Server.Start();
+    }
+
+    void As(const std::string& name, std::string_view script) {
+        SCOPED_TRACE(name);
+        Restart();
+        copy_file(DataFolder() / name / "device-id", DataFolder() / "device-id",
+                  std::filesystem::copy_options::overwrite_existing);
+        LaunchGame({.ServerUrl = m_Server.Url()});
+        Drive("until scene MainMenu");
+        Drive(script);
+    }
+
+    static int Gems() { return Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard); }
+
+    const std::string m_Database = DataFolder() / "hosted.sqlite";
+    ServerProcess m_Server{m_Database};
+};
+
+TEST_F(ThreePlayersTest, AGuildIsFoundedAppliedToJoinedByInvitationAndRun) {
+    As("Ada", R"(tap guildButton
+                 tap createGuild
+                 tap promptInput
+                 type <u>Owls</u>
+                 tap promptConfirm
+                 until "<u>Owls</u>"
+                 tap invitePlayer
+                 tap promptInput
+                 type Cy
+                 tap promptConfirm
+                 until "Invitation sent")");
+    As("Bo", R"(tap guildButton
+                tap applyToGuild
+                tap promptInput
+                type <u>Owls</u>
+                tap promptConfirm
+                until "Application sent")");
+    As("Cy", R"(tap guildButton
+                tap tabInvitations
+                tap request0
+                tap confirm
+                until "2/20")");
+    for (const char* hidden : {"createGuild", "renameGuild", "invitePlayer", "tabApplications"})
+        EXPECT_FALSE(Sees(hidden)) << hidden;
+
+    As("Ada", R"(tap guildButton
+                 tap tabApplications
+                 tap "Bo"
+                 tap confirm
+                 until "No applications found"
+                 tap tabGuildInfo
+                 tap leaveGuild
+                 tap confirm
+                 until "Promote someone to leader before leaving!"
+                 tap cancel
+                 tap tabGuildMembers
+                 until "Guild Members 3/20"
+                 tap "Bo"
+                 tap promote
+                 until "Lieutenant"
+                 tap "Cy"
+                 tap kick
+                 until "Guild Members 2/20")");
+    EXPECT_EQ(Gems(), 1250);
+    As("Bo", "tap guildButton\nuntil invitePlayer");
+    As("Cy", "tap guildButton\nuntil createGuild");
+}
+
+TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
+    As("Bo", R"(tap friendsButton
+                tap addFriend
+                tap promptInput
+                type Ada
+                tap promptConfirm
+                until "Friend request sent"
+                tap back
+                tap settings
+                tap changeName
+                tap promptInput
+                type '); --
+                tap promptConfirm
+                until gone promptConfirm
+                until changeName)");
+    As("Ada", R"(tap friendsButton
+                 until "No friends found"
+                 tap requestsTab
+                 tap acceptFriend0
+                 until "No requests found"
+                 tap friendsTab
+                 until "Friends (1)" tap "Bo'); --" until profileMainHand) ");
+        bool hasTooltip = false;
+    GetDriver().Hold(GetDriver().Await("profileMainHand"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });
+    EXPECT_TRUE(hasTooltip);
+    GetDriver().Hold(GetDriver().Await("profileHead"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });
+    EXPECT_FALSE(hasTooltip) << "Ada wears a helmet, but Bo does not";
+    Drive(R"(tap close
+             tap removeFriend0
+             tap confirm
+             until "Friend removed"
+             until "No friends found")");
+}
+
+TEST_F(ThreePlayersTest, AWeeksEndPaysTheWinnerOnce) {
+    EditStore([](server::Context& context) { context.Sql().Execute("UPDATE leaderboard_periods SET ends = 1"); });
+    As("Ada", R"(tap mailButton
+                 until "Weekly Wins: rank 1"
+                 tap close
+                 tap leaderboardsButton
+                 until rank1
+                 tap boardRanked_Wins
+                 until "No Entries"
+                 until "Previous Winner"
+                 until "Ada")");
+    EXPECT_EQ(Gems(), 1600);
+
+    As("Ada", "until guildButton");
+    EXPECT_FALSE(Sees("mailButton"));
+    EXPECT_EQ(Gems(), 1600);
+}
+
+} // namespace
