@@ -115,14 +115,16 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                 tap promptConfirm
                 until gone promptConfirm
                 until changeName)");
-    As("Ada", R"(tap friendsButton
-                 until "No friends found"
-                 tap requestsTab
-                 tap acceptFriend0
-                 until "No requests found"
-                 tap friendsTab
-                 until "Friends (1)" tap "Bo'); --" until profileMainHand) ");
-        bool hasTooltip = false;
+    As("Ada", R"drive(tap friendsButton
+                      until "No friends found"
+                      tap requestsTab
+                      tap acceptFriend0
+                      until "No requests found"
+                      tap friendsTab
+                      until "Friends (1)"
+                      tap "Bo'); --"
+                      until profileMainHand)drive");
+    bool hasTooltip = false;
     GetDriver().Hold(GetDriver().Await("profileMainHand"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });
     EXPECT_TRUE(hasTooltip);
     GetDriver().Hold(GetDriver().Await("profileHead"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });

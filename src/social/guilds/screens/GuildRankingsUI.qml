@@ -17,7 +17,8 @@ Item {
         delegate: ListRow {
             id: entry
 
-            enabled: false
+            acceptedButtons: Qt.NoButton
+            cursorShape: Qt.ArrowCursor
 
             Placement { x: 12; anchors.verticalCenter: parent.verticalCenter; rank: entry.index + 1 }
             Label { anchors { fill: parent; leftMargin: 88; rightMargin: 380 } text: entry.row.name; size: Theme.fontBody + 4; outline: 2 }
