@@ -15,14 +15,14 @@ std::optional<Vec2> LocateHex(const std::string& hexId) {
     return hex ? std::optional(Camera::Main().WorldToScreen(HexMetrics::GetPosition(hex->Coordinates))) : std::nullopt;
 }
 
-void Fight(Driver& driver, const DriveArguments&) {
+void Fight(Driver& driver, const DriveArguments& arguments) {
     driver.Until([] { return Find<MatchState>() && Find<MatchState>()->IsMatchStarted(); }, "a match to start");
     AutoFight fight;
-    UntilTakingCards(
-        driver, [&] { return fight.HasEnded(); }, "the match to end", kLongestFightSeconds);
+    const auto isDone = [&] { return fight.HasEnded() || (!arguments.empty() && driver.Find(WordAt(arguments, 1))); };
+    UntilTakingCards(driver, isDone, "the match to end", kLongestFightSeconds);
 }
 
 const DriveTarget kHex("hex", LocateHex);
-const DriveCommand kFight("fight", "let the AI play the hero until the match ends", Fight);
+const DriveCommand kFight("fight [until TARGET]", "let the AI play the hero until the match ends, or that shows", Fight);
 
 } // namespace

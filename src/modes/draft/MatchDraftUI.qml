@@ -14,6 +14,7 @@ ChoicePanel {
         SkillCard {
             anchors { fill: parent; topMargin: swap.visible ? swap.height + 4 : 12; bottomMargin: swap.visible ? 0 : 36 }
             card: offer.row.card
+            textSize: Theme.fontBody + 1
         }
         Panel {
             id: swap

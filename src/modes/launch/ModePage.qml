@@ -95,9 +95,9 @@ Page {
             Row {
                 id: cast
 
-                readonly property int size: Math.min(stage.height, root.figures.length > 1 ? 250 : 440)
+                readonly property int size: Math.min(stage.height, root.figures.length > 1 ? 236 : 440)
 
-                x: parent.width - 220 - width / 2
+                x: parent.width - 232 - width / 2
                 y: parent.height - size
                 spacing: -size * 0.56
 
@@ -142,7 +142,7 @@ Page {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
 
-                PossibleLoot { id: tiles; objectName: "modeLoot"; y: 16; height: 80; tileSize: 80; flow: Flow.TopToBottom }
+                PossibleLoot { id: tiles; objectName: "modeLoot"; y: 18; height: 80; tileSize: 76; flow: Flow.TopToBottom }
             }
         }
         Row {

@@ -19,7 +19,7 @@ Rectangle {
         GradientStop { position: 0.9; color: Qt.alpha(Theme.ink, 0) }
     }
 
-    Label { id: label; anchors.centerIn: parent; title: true; size: 60; color: Theme.textGold; outline: 3 }
+    Label { id: label; anchors.centerIn: parent; size: 56; color: Theme.textGold; outline: 3 }
     ParallelAnimation {
         objectName: "appear"
 

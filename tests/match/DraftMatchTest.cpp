@@ -1,0 +1,100 @@
+#include "match/draft/DraftModeMatchManager.h"
+#include "match/finish/MatchFinish.h"
+#include "modes/draft/DraftMode.h"
+#include "modes/draft/MatchDraftHandler.h"
+#include "support/ModeMatchTest.h"
+#include "entities/contracts/IEntityStats.h"
+#include "entities/stats/ObscuredStats.h"
+
+#include <set>
+
+namespace {
+
+class DraftMatchTest : public ModeMatchTest {
+protected:
+    void SetUp() override { LogInVeteran(); }
+
+    void Enter() {
+        Find<DraftMode>()->Launch();
+        AwaitNextMatch();
+        ObscuredStats toughness;
+        toughness.MaxHP = 100000;
+        Hero().GetStats()->AddStats(toughness);
+        m_Picks = 0;
+        TakeCardsUntilMyTurn();
+    }
+
+    void TakeCardsUntilMyTurn() {
+        ASSERT_TRUE(StepUntil([this] {
+            if (HasCards()) {
+                Find<ChoiceUI>()->Pick(0);
+                ++m_Picks;
+            }
+            return Match().IsTurnOf(Hero().GetId()) && !Match().IsTurnChanging() && Match().AreActionsEmpty();
+        }));
+    }
+
+    void AdvanceTo(int wave) {
+        for (int next = Wave() + 1; next <= wave; ++next) {
+            KillEnemies();
+            ASSERT_TRUE(StepUntil([=] { return Wave() == next; }));
+            TakeCardsUntilMyTurn();
+        }
+    }
+
+    static int Wave() { return Find<DraftModeMatchManager>()->CurrentWave(); }
+
+    int m_Picks = 0;
+};
+
+TEST_F(DraftMatchTest, GrowsTheHeroToSevenSkillsThenSwapsThemUntilTheLastWave) {
+    Enter();
+    for (int wave = 1; wave <= DraftMode::MaxWave; ++wave) {
+        AdvanceTo(wave);
+        EXPECT_EQ(m_Picks, 2 + wave / 2) << wave;
+        EXPECT_EQ(std::ssize(Hero().GetSkills()), std::min(m_Picks, 7)) << wave;
+        EXPECT_EQ(Match().PlayState(), MatchPlayState::Free);
+    }
+    KillEnemies();
+    EXPECT_TRUE(AwaitVerdict());
+    EXPECT_TRUE(HasBoasted("Rowan beat 20 draft waves"));
+    ExpectExperienceGained(500);
+}
+
+TEST_F(DraftMatchTest, IsLostByAHeroWhoFallsWithAWaveOrBetweenTwo) {
+    Enter();
+    AdvanceTo(5);
+    KillEverybody();
+    EXPECT_FALSE(AwaitVerdict());
+    EXPECT_FALSE(Find<MatchFinish>()->MatchRewards.empty());
+    EXPECT_TRUE(HasBoasted("Rowan beat 4 draft waves"));
+    ExpectExperienceGained(125);
+
+    Enter();
+    KillEnemies();
+    ASSERT_TRUE(StepUntil([] { return Wave() == 2; }));
+    Kill(Hero());
+    EXPECT_FALSE(AwaitVerdict());
+}
+
+TEST_F(DraftMatchTest, OffersNoSkillTwiceAndNoPickWithoutCards) {
+    std::set<const ScriptableSkill*> offered;
+    size_t cards = 0;
+    const std::vector<SkillDraftEntry> entries = MatchDraftHandler::DraftSkills(200, {});
+    for (const SkillDraftEntry& entry : entries) {
+        EXPECT_FALSE(entry.empty());
+        cards += entry.size();
+        std::ranges::transform(entry, std::inserter(offered, offered.end()), &SkillDraftChoice::NewSkill);
+    }
+    EXPECT_LT(entries.size(), 200);
+    EXPECT_EQ(offered.size(), cards);
+
+    // A hero who holds all but one of them.
+    const std::vector<SkillDraftEntry> swap = MatchDraftHandler::DraftSkills(1, {std::next(offered.begin()), offered.end()});
+    ASSERT_EQ(swap.size(), 1);
+    ASSERT_EQ(swap[0].size(), 1);
+    EXPECT_EQ(swap[0][0].NewSkill, *offered.begin());
+    EXPECT_NE(swap[0][0].OldSkill, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "ai/entity/AIEntityTemplate.h"
+#include "engine/content/Content.h"
+#include "engine/platform/Prefs.h"
+#include "liveops/daily/DailyContentStates.h"
+#include "match/finish/MatchFinish.h"
+#include "match/tower/TowerMatchManager.h"
+#include "modes/tower/TowerBonuses.h"
+#include "modes/tower/TowerOfPower.h"
+#include "modes/tower/TowerSettings.h"
+#include "support/ModeMatchTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class TowerMatchTest : public ModeMatchTest {
+protected:
+    void EnterFloor(int floor, const std::string& bonuses = "{}") {
+        LogInVeteran({{"UserData", {{"tower_cur_floor", std::to_string(floor)}, {"tower_bonuses2", bonuses}}}});
+        TowerMatchManager::LaunchFloor();
+        AwaitNextMatch();
+    }
+
+    static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit) {
+        std::vector<std::string> ids;
+        for (const auto* enemy : EnemyPool(ContentNode::Parse(pool, "the pool")).Buy(floor, count, bestFit))
+            ids.push_back(enemy->Id);
+        return ids;
+    }
+};
+
+TEST_F(TowerMatchTest, BuysWhatTheBudgetAndTheFloorAllowButNeverNobody) {
+    using enum EnemyPool::BestFit;
+    constexpr auto kPool = R"([{"Fighter": "slime", "Power": 30, "Until": 6}, {"Fighter": "goblin", "Power": 40},
+                               {"Fighter": "boar", "Power": 40}, {"Fighter": "yeti", "Power": 70, "From": 7}])";
+    EXPECT_THAT(Buy(kPool, 6, 4, First), ElementsAre("boar", "slime"));
+    EXPECT_THAT(Buy(kPool, 7, 4, First), ElementsAre("yeti"));
+    EXPECT_THAT(Buy(kPool, 100, 2, Last), ElementsAre(testing::Ne("slime"), "yeti"));
+    for (const auto bestFit : {First, Last, Never})
+        EXPECT_THAT(Buy(kPool, 1, 3, bestFit), ElementsAre("slime"));
+
+    for (const auto& [floor, count] : std::map<int, int>{{1, 1}, {3, 1}, {4, 2}, {6, 3}, {25, 3}, {26, 4}, {41, 5}})
+        EXPECT_EQ(TowerMatchManager::GetMaxEnemies(floor), count) << floor;
+}
+
+TEST_F(TowerMatchTest, CarriesTheBonusOfEveryThirdFloorUpAndAcrossARelaunch) {
+    EnterFloor(6, R"({"HP": 1000})");
+    EXPECT_GT(Hero().GetHitpoints()->GetCurrent(), 1000);
+    const int kills = std::ssize(Enemies());
+    const Ref<IEntity> enemy = Enemies().back();
+    EXPECT_EQ(enemy->GetHitpoints()->GetCurrent(), enemy->GetTemplate().MaxHP + 6 * TowerSettings::Get().StatIncrease.MaxHP);
+    KillEnemies();
+    AwaitCards();
+    Find<ChoiceUI>()->Pick(0);
+    Find<ChoiceUI>()->Pick(1);
+
+    const auto& bonuses = TowerSettings::Get().Bonuses;
+    const auto picked = std::ranges::find(bonuses, Prefs::GetString("tower_prev_bonus"), &TowerBonus::Name);
+    ASSERT_NE(picked, bonuses.end());
+    const auto nextHand = TowerBonuses::GetRandomBonuses(1000);
+    EXPECT_EQ(nextHand.size(), bonuses.size() - 1);
+    EXPECT_THAT(nextHand, testing::Not(testing::Contains(&*picked)));
+    ObscuredStats expected = picked->Stats;
+    expected.MaxHP += 1000;
+
+    AwaitNextMatch();
+    EXPECT_EQ(Find<TowerMatchManager>()->CurrentFloor(), 7);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], kills);
+    Relaunch();
+    EXPECT_EQ(Find<TowerOfPower>()->CurrentFloor, 7);
+    EXPECT_EQ(Find<TowerOfPower>()->BonusStats, expected);
+}
+
+TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
+    EnterFloor(11, R"({"AP": 10})");
+    KillEverybody();
+    AwaitNextMatch();
+    EXPECT_TRUE(Find<DailyContentStates>()->IsBonus(GameMode::Tower));
+    Kill(Hero());
+    EXPECT_FALSE(AwaitVerdict());
+
+    const TowerOfPower& tower = *Find<TowerOfPower>();
+    EXPECT_EQ(tower.CurrentFloor, 1);
+    EXPECT_EQ(tower.FloorRecord, 12);
+    EXPECT_EQ(tower.BonusStats, ObscuredStats());
+    EXPECT_FALSE(Find<MatchFinish>()->MatchRewards.empty());
+    EXPECT_FALSE(Find<DailyContentStates>()->IsBonus(GameMode::Tower));
+    EXPECT_TRUE(HasBoasted("Rowan climbed 12 tower floors"));
+    ExpectExperienceGained(300);
+}
+
+TEST_F(TowerMatchTest, DropsAnImpossibleKillCountButNotThoseAfterIt) {
+    LogInVeteran();
+    for (const int kills : {0, 101, 3})
+        Find<TowerOfPower>()->AddKills(kills);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 3);
+}
+
+} // namespace

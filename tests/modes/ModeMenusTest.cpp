@@ -1,0 +1,103 @@
+#include "contract/ExperienceCurve.h"
+#include "drive/Driver.h"
+#include "engine/scene/Scenes.h"
+#include "hero/skills/Skills.h"
+#include "modes/launch/ModeLoot.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "rewards/currency/Tickets.h"
+#include "session/startup/SceneNames.h"
+#include "modes/tower/TowerBonuses.h"
+#include "engine/platform/Prefs.h"
+#include "session/startup/SceneLoader.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+class ModeMenusTest : public SessionScreenTest {
+protected:
+    /// `changes` is merged into the veteran's account.
+    void OpenMenu(int level, int tickets, const nlohmann::json& changes = nlohmann::json::object()) {
+        nlohmann::json account = VeteranAccount();
+        account["Statistics"]["Experience"] = ExperienceCurve::GetExperienceToLevel(level);
+        account["ReadOnlyData"]["tickets"] = tickets;
+        account.merge_patch(changes);
+        LogInWithAllManagers(account);
+        Prefs::SetInt("review", 1);
+        ReturnToMenu();
+    }
+
+    void ReturnToMenu() {
+        Scenes::Load(SceneNames::MainMenu);
+        WaitSeconds(1);
+    }
+
+    static int CountTickets() { return Find<Tickets>()->CurrentTickets; }
+};
+
+TEST_F(ModeMenusTest, TakesTheFeeOnceAndOnlyFromAPlayerWhoHasIt) {
+    struct Door {
+        std::string Card;
+        int Fee;
+        std::string Scene;
+    };
+    Prefs::SetInt("chui_fo", 1);
+    OpenMenu(60, 0);
+    for (const auto& [card, fee, scene] : std::vector<Door>{{"challengeButton", 1, "Game_QuickChallenge"},
+                                                            {"towerButton", 1, "Game_TowerofPower"},
+                                                            {"draftButton", 1, "Game_Draft"},
+                                                            {"godFightButton", 2, "Game_GodFight"},
+                                                            {"raidButton", 3, "Game_Raid"}}) {
+        SCOPED_TRACE(card);
+        Find<Tickets>()->UseTickets(CountTickets());
+        Find<Tickets>()->AddTickets(fee - 1, true);
+        Drive("tap " + card + "\ntap launch\nuntil \"Not enough tickets\"\nwait 3");
+        EXPECT_EQ(CountTickets(), fee - 1);
+
+        Find<Tickets>()->AddTickets(fee + 1, true);
+        const Vec2 button = GetDriver().Await("launch");
+        GetDriver().Tap(button);
+        GetDriver().Tap(button);
+        Drive("until scene " + scene);
+        EXPECT_EQ(CountTickets(), fee);
+        SceneLoader::ForgetPreviousScene();
+        ReturnToMenu();
+    }
+}
+
+TEST_F(ModeMenusTest, ShowsALockedOpponentWithoutAWayInAndGivesOneTicket) {
+    OpenMenu(13, 0);
+    Drive("tap challengeButton\nuntil launch\ntap entry2\nuntil \"Level 18\"");
+    EXPECT_FALSE(Sees("launch"));
+    EXPECT_FALSE(Sees("difficulty"));
+    Drive("back\ntap challengeButton\nuntil launch");
+    EXPECT_EQ(CountTickets(), 1);
+
+    Find<Skills>()->SelectSkills({});
+    Drive("tap launch\nwait 3");
+    EXPECT_EQ(CountTickets(), 1);
+    EXPECT_EQ(Scenes::ActiveName(), SceneNames::MainMenu);
+}
+
+TEST_F(ModeMenusTest, StartsTheFirstDraftForFreeFromItsNotice) {
+    OpenMenu(20, 1);
+    Drive("tap tryMode\nuntil choice0");
+    EXPECT_EQ(CountTickets(), 1);
+    EXPECT_EQ(ModeLoot::GetDailyBonus(GameMode::Tutorial), 0) << "a mode without loot has no bonus";
+}
+
+TEST_F(ModeMenusTest, RedrawsTheTowersHandOnceForGold) {
+    OpenMenu(60, 1, {{"Currencies", {{"SC", 99}}}});
+    Drive("tap towerButton\ntap launch\nuntil endTurn");
+    Find<TowerBonuses>()->ShowBonusesUI();
+    Drive("tap rerollGold\nuntil \"Not enough gold\"");
+
+    Find<PlayerCurrency>()->Increase(101, CurrencyType::Soft, true);
+    const Vec2 button = GetDriver().Await("rerollGold");
+    GetDriver().Tap(button);
+    GetDriver().Tap(button);
+    WaitSeconds(1);
+    EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft), 100);
+    EXPECT_FALSE(Sees("rerollVideo"));
+}
+
+} // namespace
