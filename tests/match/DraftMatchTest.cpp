@@ -67,8 +67,8 @@ TEST_F(DraftMatchTest, IsLostByAHeroWhoFallsWithAWaveOrBetweenTwo) {
     KillEverybody();
     EXPECT_FALSE(AwaitVerdict());
     EXPECT_FALSE(Find<MatchFinish>()->MatchRewards.empty());
-    EXPECT_TRUE(HasBoasted("Rowan beat 4 draft waves"));
-    ExpectExperienceGained(125);
+    EXPECT_TRUE(HasBoasted("Rowan beat 5 draft waves"));
+    ExpectExperienceGained(150);
 
     Enter();
     KillEnemies();

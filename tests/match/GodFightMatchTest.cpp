@@ -44,7 +44,7 @@ TEST_F(GodFightMatchTest, AddsAndRemovesTheStacksOfAnEventOnItsTarget) {
     MakeEvent(R"({"Name": "B", "Removed": ["Poison", "Poison"], "IsTargetGod": true})").Trigger(Match());
     MakeEvent(R"({"Name": "C", "Added": ["Luck"]})").Trigger(Match());
     ASSERT_EQ(god.GetStatusesData().size(), 1);
-    EXPECT_EQ(god.GetStatusData(StatusType::Poison)->Stacks, 1);
+    EXPECT_EQ(god.GetStatusData(StatusType::Poison)->GetStacks(), 1);
     EXPECT_TRUE(Hero().GetStatuses()->IsActive(StatusType::Luck));
 }
 

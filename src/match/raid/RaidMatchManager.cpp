@@ -61,6 +61,6 @@ Hex& RaidMatchManager::LayRoom() const {
 void RaidMatchManager::SpawnEnemies() const {
     for (const RaidEnemyData& data : GetRaid().GetRoom(CurrentRoom()).Enemies) {
         if (const Ref<IEntity> enemy = SpawnEnemy(*data.Template, Find<HexMapCreator>()->GetHex(data.SpawnHexId)))
-            enemy->GetStats()->AddStats(GetRaid().EnemyStats);
+            enemy->GetStats()->AddStats(GetRaid().GetHandicap(*data.Template));
     }
 }

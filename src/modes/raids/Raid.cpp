@@ -43,7 +43,7 @@ Raid::Raid(const ContentNode& node)
       Mechanics(node.Get<std::vector<RaidMechanic>>("Mechanics", {})),
       Environment(node.Get<EnvironmentType>("Environment")),
       MapKey(node.Get<std::string>("MapKey")),
-      EnemyStats(node.Get<ObscuredStats>("EnemyStats", {})) {
+      EnemyDamage(node.Get("EnemyDamage", 1.0f)) {
     const MapData& first = LayoutPlaces::FindLayout(node["MapKey"], GetMapName(1));
     for (const ContentNode& room : node["Rooms"].Items()) {
         const MapData& layout = LayoutPlaces::FindLayout(room, GetMapName(std::ssize(Rooms) + 1));
@@ -57,6 +57,13 @@ Raid::Raid(const ContentNode& node)
 
 std::string Raid::GetMapName(int room) const {
     return fmt::format("{}_{}", MapKey, room);
+}
+
+ObscuredStats Raid::GetHandicap(const AIEntityTemplate& enemy) const {
+    ObscuredStats handicap;
+    handicap.PhysicalDamagePer = (EnemyDamage - 1) * (1 + enemy.BaseStats.PhysicalDamagePer);
+    handicap.MagicalDamagePer = (EnemyDamage - 1) * (1 + enemy.BaseStats.MagicalDamagePer);
+    return handicap;
 }
 
 std::string Raid::GetDescription() const {

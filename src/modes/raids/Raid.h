@@ -34,8 +34,8 @@ struct Raid {
     std::vector<RaidMechanic> Mechanics;
     EnvironmentType Environment = EnvironmentType::Desert;
     std::string MapKey;
-    /// Added to each of its enemies.
-    ObscuredStats EnemyStats;
+    /// The share of their usual damage that its enemies deal, since the hero has to outlast ten rooms of them.
+    float EnemyDamage = 1;
     std::vector<RaidRoomData> Rooms;
 
     explicit Raid(const ContentNode& node);
@@ -45,6 +45,8 @@ struct Raid {
     std::string GetMapName(int room) const;
     bool HasRoom(int room) const { return room <= std::ssize(Rooms); }
     const RaidRoomData& GetRoom(int room) const { return Rooms.at(room - 1); }
+    /// What to add to that enemy for it to deal `EnemyDamage`.
+    ObscuredStats GetHandicap(const AIEntityTemplate& enemy) const;
     /// The first enemy of the last room.
     const AIEntityTemplate& GetBoss() const { return *Rooms.back().Enemies.front().Template; }
     /// One line of mark-up for each mechanic.
