@@ -1,10 +1,10 @@
+#include "entities/contracts/IEntityStats.h"
+#include "entities/stats/ObscuredStats.h"
 #include "match/draft/DraftModeMatchManager.h"
 #include "match/finish/MatchFinish.h"
 #include "modes/draft/DraftMode.h"
 #include "modes/draft/MatchDraftHandler.h"
 #include "support/ModeMatchTest.h"
-#include "entities/contracts/IEntityStats.h"
-#include "entities/stats/ObscuredStats.h"
 
 #include <set>
 
@@ -90,7 +90,8 @@ TEST_F(DraftMatchTest, OffersNoSkillTwiceAndNoPickWithoutCards) {
     EXPECT_EQ(offered.size(), cards);
 
     // A hero who holds all but one of them.
-    const std::vector<SkillDraftEntry> swap = MatchDraftHandler::DraftSkills(1, {std::next(offered.begin()), offered.end()});
+    const std::vector<SkillDraftEntry> swap =
+        MatchDraftHandler::DraftSkills(1, {std::next(offered.begin()), offered.end()});
     ASSERT_EQ(swap.size(), 1);
     ASSERT_EQ(swap[0].size(), 1);
     EXPECT_EQ(swap[0][0].NewSkill, *offered.begin());

@@ -16,7 +16,9 @@ protected:
         AwaitNextMatch();
     }
 
-    static GodFightMatchEvent MakeEvent(const char* json) { return GodFightMatchEvent(ContentNode::Parse(json, "event")); }
+    static GodFightMatchEvent MakeEvent(const char* json) {
+        return GodFightMatchEvent(ContentNode::Parse(json, "event"));
+    }
 };
 
 TEST_F(GodFightMatchTest, HoldsEveryEvenRoundForAChoiceEvenInAutoPlay) {

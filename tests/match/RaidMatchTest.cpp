@@ -1,8 +1,8 @@
+#include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
-#include "board/view/HexMapCreator.h"
 #include "match/finish/MatchFinish.h"
 #include "match/raid/RaidMatchManager.h"
 #include "modes/raids/Raids.h"
@@ -37,7 +37,8 @@ protected:
 
 TEST_F(RaidMatchTest, LeadsTheWoundedHeroIntoTheNextRoomWithoutSummons) {
     Enter(0);
-    Find<EntitySpawner>()->Summon(*Find<HexMapCreator>()->GetHex("0,0"), Hero(), EntityTemplates::Instance().Get("summon-wolf"));
+    Find<EntitySpawner>()->Summon(*Find<HexMapCreator>()->GetHex("0,0"), Hero(),
+                                  EntityTemplates::Instance().Get("summon-wolf"));
     Hero().GetHitpoints()->IncreaseHP({.Amount = -40, .IsPiercing = true});
     const int hp = Hero().GetHitpoints()->GetCurrent();
     AdvanceTo(2);

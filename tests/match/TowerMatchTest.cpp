@@ -48,7 +48,8 @@ TEST_F(TowerMatchTest, CarriesTheBonusOfEveryThirdFloorUpAndAcrossARelaunch) {
     EXPECT_GT(Hero().GetHitpoints()->GetCurrent(), 1000);
     const int kills = std::ssize(Enemies());
     const Ref<IEntity> enemy = Enemies().back();
-    EXPECT_EQ(enemy->GetHitpoints()->GetCurrent(), enemy->GetTemplate().MaxHP + 6 * TowerSettings::Get().StatIncrease.MaxHP);
+    EXPECT_EQ(enemy->GetHitpoints()->GetCurrent(),
+              enemy->GetTemplate().MaxHP + 6 * TowerSettings::Get().StatIncrease.MaxHP);
     KillEnemies();
     AwaitCards();
     Find<ChoiceUI>()->Pick(0);

@@ -1,14 +1,14 @@
 #include "contract/ExperienceCurve.h"
 #include "drive/Driver.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "hero/skills/Skills.h"
 #include "modes/launch/ModeLoot.h"
+#include "modes/tower/TowerBonuses.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
-#include "session/startup/SceneNames.h"
-#include "modes/tower/TowerBonuses.h"
-#include "engine/platform/Prefs.h"
 #include "session/startup/SceneLoader.h"
+#include "session/startup/SceneNames.h"
 #include "support/SessionTest.h"
 
 namespace {

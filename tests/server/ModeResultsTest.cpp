@@ -58,7 +58,8 @@ TEST_F(ModeResultsTest, RefusesWhatNoMatchCouldReport) {
 }
 
 TEST_F(ModeResultsTest, EndsAClimbOnItsStoredFloorAndKeepsTheBetterRecord) {
-    Prepare({{"UserData", {{"tower_cur_floor", "11"}, {"tower_bonuses2", "{}"}}}, {"Statistics", {{"Tower_Floor", 15}}}});
+    Prepare(
+        {{"UserData", {{"tower_cur_floor", "11"}, {"tower_bonuses2", "{}"}}}, {"Statistics", {{"Tower_Floor", 15}}}});
     Call("incrementTowerFloor2");
     EXPECT_EQ(Call("finishTowerRun3")["floor"], 12);
 

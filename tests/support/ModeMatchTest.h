@@ -22,7 +22,8 @@ protected:
     /// Steps until a match other than the present one has begun.
     void AwaitNextMatch() {
         const Ref<MatchState> last = Find<MatchState>();
-        ASSERT_TRUE(StepUntil([&] { return Find<MatchState>() && Find<MatchState>() != last && Match().IsMatchStarted(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Find<MatchState>() && Find<MatchState>() != last && Match().IsMatchStarted(); }));
         m_IsWon.reset();
         Find<MatchFinishUI>()->OnShown.Subscribe(this, [this](bool isWon) { m_IsWon = isWon; });
     }

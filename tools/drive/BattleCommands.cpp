@@ -23,6 +23,7 @@ void Fight(Driver& driver, const DriveArguments& arguments) {
 }
 
 const DriveTarget kHex("hex", LocateHex);
-const DriveCommand kFight("fight [until TARGET]", "let the AI play the hero until the match ends, or that shows", Fight);
+const DriveCommand kFight("fight [until TARGET]", "let the AI play the hero until the match ends, or that shows",
+                          Fight);
 
 } // namespace

@@ -95,7 +95,7 @@ Page {
             Row {
                 id: cast
 
-                readonly property int size: Math.min(stage.height, root.figures.length > 1 ? 236 : 440)
+                readonly property int size: Math.min(stage.height, root.figures.length > 2 ? 236 : root.figures.length > 1 ? 320 : 440)
 
                 x: parent.width - 232 - width / 2
                 y: parent.height - size
