@@ -4,6 +4,7 @@
 #include "hud/finish/MatchFinishUI.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "modes/adventure/Adventure.h"
+#include "tutorial/story/Story.h"
 
 template <typename Base>
 void WithBattle<Base>::EnterStage(int stageId, Difficulty difficulty) {
@@ -17,6 +18,8 @@ void WithBattle<Base>::EnterStage(int stageId, Difficulty difficulty) {
 template <typename Base>
 void WithBattle<Base>::AwaitMyTurn() {
     ASSERT_TRUE(this->StepUntil([] {
+        if (const Ref<Story> story = Find<Story>())
+            story->EndScenarioClick();
         const Ref<IEntity> onTurn = Match().GetEntityOnTurn();
         return onTurn && onTurn->IsMine() && !Match().IsTurnChanging() && Match().AreActionsEmpty() &&
                Find<TurnButtonHandler>()->IsInteractable();

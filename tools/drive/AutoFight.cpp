@@ -2,11 +2,14 @@
 
 #include "ai/control/AIControllerPlayer.h"
 #include "match/referee/MatchState.h"
+#include "tutorial/story/Story.h"
 
 namespace {
 
 // Goes to the fighters directly, since not every mode offers the auto-play switch and the switch is remembered.
 void HandHeroesToAI() {
+    if (const Ref<Story> story = Find<Story>())
+        story->EndScenarioClick();
     for (const Ref<AIControllerPlayer>& controller : FindAll<AIControllerPlayer>()) {
         if (!controller->IsPlaying())
             controller->RefreshAutoPlay();

@@ -12,6 +12,7 @@
 #include "skills/ScriptableSkill.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "skills/casting/MatchSkillHelper.h"
+#include "tutorial/story/Story.h"
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureStars.h"
 #include "modes/adventure/AdventureStarsUI.h"
+#include "tutorial/adventure/AdventureTutorial.h"
+#include "tutorial/hints/MatchSkillAssist.h"
+#include "tutorial/hints/SpeechItemTutorials.h"
+#include "tutorial/story/AdventureStory.h"
 
 namespace {
 
@@ -27,6 +31,10 @@ void Build(SceneBuilder& scene) {
     scene.Add<AdventureStartUI>();
     scene.Add<AdventureFinish>();
     scene.Add<StarsFinishUI>();
+    scene.Add<AdventureStory>();
+    scene.Add<MatchSkillAssist>();
+    scene.Add<SpeechItemTutorials>();
+    scene.Add<AdventureTutorial>();
     scene.Add<AdventureMatchManager>();
 }
 

@@ -39,6 +39,9 @@
 #include "session/SessionSetup.h"
 #include "session/startup/SceneNames.h"
 #include "social/SocialSetup.h"
+#include "tutorial/help/IntroductionUI.h"
+#include "tutorial/help/TutorialLauncher.h"
+#include "tutorial/menu/MainMenuTutorials.h"
 
 namespace {
 
@@ -82,6 +85,11 @@ void Build(SceneBuilder& scene) {
     scene.Add<CurrencyTrackerUI>("reveal.gems", CurrencyType::Hard);
     scene.Add<RarityInfoUI>();
     scene.Add<EggHatchUI>();
+
+    // Tutorials.
+    scene.Add<IntroductionUI>();
+    scene.Add<TutorialLauncher>();
+    scene.Add<MainMenuTutorials>();
 
     // Game modes.
     scene.Add<AdventureUI>();

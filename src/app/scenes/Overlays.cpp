@@ -14,6 +14,7 @@
 #include "rewards/energy/RefillEnergyUI.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "tutorial/help/HelpUI.h"
+#include "tutorial/pointer/PointerFinger.h"
 
 void AddOverlays(SceneBuilder& scene) {
     scene.Add<GameAudio>();
@@ -29,6 +30,7 @@ void AddOverlays(SceneBuilder& scene) {
     scene.Add<CurrencyEffectUI>();
     scene.Add<UIPressEffect>();
     scene.Add<HelpUI>();
+    scene.Add<PointerFinger>();
     scene.Add<ObtainItemUI>();
     scene.Add<RefillEnergyUI>();
 }

@@ -3,6 +3,7 @@
 #include "session/startup/GameLauncher.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
+#include "tutorial/help/TipsUI.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void BuildAuthentication(SceneBuilder& scene) {
 
 void BuildSceneLoader(SceneBuilder& scene) {
     scene.Add<SceneLoader>();
+    scene.Add<TipsUI>();
     AddOverlays(scene);
 }
 

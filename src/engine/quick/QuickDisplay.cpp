@@ -7,6 +7,7 @@
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
+#include "engine/quick/Uncovered.h"
 #include "engine/quick/Variants.h"
 #include "engine/ui/View.h"
 #include "engine/world/Camera.h"
@@ -130,6 +131,12 @@ Vec2 QuickDisplay::CanvasSize() const {
 std::optional<Rect> QuickDisplay::Locate(std::string_view widget) const {
     SettleLayout();
     const QQuickItem* item = FindVisible(Canvas(), ToQString(widget));
+    return item ? std::optional(CanvasRectOf(*item)) : std::nullopt;
+}
+
+std::optional<Rect> QuickDisplay::LocateUncovered(std::string_view widget) const {
+    SettleLayout();
+    const QQuickItem* item = FindUncovered(Canvas(), ToQString(widget));
     return item ? std::optional(CanvasRectOf(*item)) : std::nullopt;
 }
 

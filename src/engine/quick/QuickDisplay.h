@@ -17,6 +17,7 @@ public:
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock, const ui::Props& properties) override;
     Vec2 CanvasSize() const override;
     std::optional<Rect> Locate(std::string_view widget) const override;
+    std::optional<Rect> LocateUncovered(std::string_view widget) const override;
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;
     void DeliverInput() override;

@@ -40,6 +40,8 @@ public:
     virtual Vec2 CanvasSize() const = 0;
     /// The place on screen of the first visible widget of that name, in any view.
     virtual std::optional<Rect> Locate(std::string_view widget) const = 0;
+    /// The same, for one whose middle is neither scrolled out of sight nor under another view that takes touches.
+    virtual std::optional<Rect> LocateUncovered(std::string_view widget) const = 0;
 
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;

@@ -13,6 +13,8 @@ public:
 
     void Show(bool win, LevelData levelData, Callback<> onFinished);
     void ShowLootDoubled(const Obtainables& doubledRewards);
+    /// Hides the ways on from here, for a tutorial that wants something done first.
+    void HoldButtons(bool hold) { m_View.Set("buttonsHeld", hold); }
     void RemoveLootItem(const ObtainableItem& item);
     /// The `objectName` of that reward's cell, for pointing at it; empty when it has none.
     std::string GetItemName(const ObtainableItem& item) const;

@@ -12,6 +12,7 @@ Item {
     // -1 in a mode without stars.
     property int stars: -1
     property bool lootShown: false
+    property bool buttonsHeld: false
 
     anchors.fill: parent
 
@@ -137,7 +138,7 @@ Item {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.margin
-            opacity: root.lootShown ? 1 : 0
+            opacity: root.lootShown && !root.buttonsHeld ? 1 : 0
             visible: opacity > 0
 
             Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }

@@ -99,7 +99,7 @@ void PlayerSkillsUI::SetSkillItemsInspectable(bool available) {
 
 void PlayerSkillsUI::SkillItemClick(const ScriptableSkill& skill) {
     const SkillItemUI* item = GetSkillItem(skill);
-    if (!m_Player || !item)
+    if (!m_Player || !item || item->IsBarred)
         return;
     if (&skill == m_ActiveSkill && item->IsClickable) {
         CancelTargetModeClick();
@@ -126,9 +126,8 @@ const SkillItemUI* PlayerSkillsUI::GetSkillItem(const ScriptableSkill& skill) co
     return found == m_Items.end() ? nullptr : &*found;
 }
 
-void PlayerSkillsUI::SetClickable(const ScriptableSkill& skill, bool clickable) {
-    if (const auto found = std::ranges::find(m_Items, &skill, &SkillItemUI::Skill); found != m_Items.end())
-        found->IsClickable = clickable;
+void PlayerSkillsUI::AllowOnly(const ScriptableSkill* skill) {
+    m_OnlyAllowed = skill;
     Redraw();
 }
 
@@ -175,6 +174,7 @@ void PlayerSkillsUI::Redraw() {
     std::vector<ui::Props> skills;
     std::vector<ui::Props> companions;
     for (SkillItemUI& item : m_Items) {
+        item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
         if (m_Player) {
             const int round = m_MatchState->Round();
             const int lastLaunch = m_Player->GetLauncher()->GetLastLaunchRound(item.Skill->ID);

@@ -25,7 +25,8 @@ public:
     void CancelTargetModeClick();
     /// Null when the skill has no button.
     const SkillItemUI* GetSkillItem(const ScriptableSkill& skill) const;
-    void SetClickable(const ScriptableSkill& skill, bool clickable);
+    /// For a tutorial: from now on no other button can be tapped, and with null none at all.
+    void AllowOnly(const ScriptableSkill* skill);
     bool HasUsedCompanions() const { return !m_UsedCompanions.empty(); }
 
 private:
@@ -46,6 +47,7 @@ private:
     std::vector<SkillItemUI> m_Items;
     std::vector<const ScriptableSkill*> m_UsedCompanions;
     const ScriptableSkill* m_ActiveSkill = nullptr;
+    std::optional<const ScriptableSkill*> m_OnlyAllowed;
     bool m_DidCastSkill = false;
 
     ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud};

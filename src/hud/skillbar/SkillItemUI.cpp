@@ -3,8 +3,8 @@
 #include "hero/companions/Companion.h"
 #include "skills/ScriptableSkill.h"
 
-std::string SkillItemUI::GetWidgetName() const {
-    return "skill" + std::to_string(Skill->ID);
+std::string SkillItemUI::GetWidgetName(const ScriptableSkill& skill) {
+    return "skill" + std::to_string(skill.ID);
 }
 
 ui::Props SkillItemUI::ToRow(bool isSelected) const {
@@ -16,7 +16,7 @@ ui::Props SkillItemUI::ToRow(bool isSelected) const {
             {"cost", Skill->APCost},
             {"cooldown", CooldownLeft},
             {"affordable", HasAP},
-            {"clickable", IsClickable},
-            {"available", IsAvailable()},
+            {"clickable", IsClickable && !IsBarred},
+            {"available", IsAvailable() || isSelected},
             {"selected", isSelected}};
 }

@@ -14,11 +14,14 @@ struct SkillItemUI {
     int CooldownLeft = 0;
     bool HasAP = false;
     bool IsMyTurn = false;
-    /// Off while the bar is busy, or while a tutorial wants another button.
+    /// Off while the bar is busy.
     bool IsClickable = false;
+    /// A tutorial wants another button.
+    bool IsBarred = false;
 
-    bool IsAvailable() const { return CooldownLeft == 0 && HasAP && IsMyTurn && IsClickable; }
+    bool IsAvailable() const { return CooldownLeft == 0 && HasAP && IsMyTurn && IsClickable && !IsBarred; }
     /// The `objectName` of its button, for pointing at it.
-    std::string GetWidgetName() const;
+    static std::string GetWidgetName(const ScriptableSkill& skill);
+    std::string GetWidgetName() const { return GetWidgetName(*Skill); }
     ui::Props ToRow(bool isSelected) const;
 };

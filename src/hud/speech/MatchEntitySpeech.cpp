@@ -26,6 +26,16 @@ constexpr float kCooldownSeconds = 2;
 
 void MatchEntitySpeech::OnCreate() {
     Find<MatchState>()->OnMatchStarted.Subscribe(this, &MatchEntitySpeech::RegisterTriggerListeners);
+    m_StoryNext.OnClicked.Subscribe(this, [this] { OnStoryContinued.Raise(); });
+    m_StorySkip.OnClicked.Subscribe(this, [this] { OnStorySkipped.Raise(); });
+}
+
+void MatchEntitySpeech::OnUpdate() {
+    // The camera closes in during a story.
+    if (m_StoryView.IsVisible() && m_StorySpeaker) {
+        const Vec2 mouth = (m_StorySpeaker->Object().Position() + m_StorySpeaker->GetHighestPosition()) / 2;
+        m_StoryView.Set("point", Camera::Main().WorldToScreen(mouth));
+    }
 }
 
 void MatchEntitySpeech::RegisterTriggerListeners() {
@@ -83,13 +93,13 @@ bool MatchEntitySpeech::ShowStorySpeechItem(const StorySpeech& step) {
     if (!speaker || Text::Length(text) < 2)
         return false;
 
-    const Vec2 mouth = (speaker->Object().Position() + speaker->GetHighestPosition()) / 2;
+    m_StorySpeaker = speaker;
     m_StoryView.Set({{"speaker", speaker->GetName()},
                      {"portrait", speaker->GetHeadSprite()},
                      {"text", text},
-                     {"steps", fmt::format("{}/{}", step.Step, step.Steps)},
-                     {"point", Camera::Main().WorldToScreen(mouth)}});
+                     {"steps", fmt::format("{}/{}", step.Step, step.Steps)}});
     m_StoryView.Show();
+    OnUpdate();
     m_StoryStep.Play();
     speaker->GetFigure()->Play(FigureMotion::Talk);
     GameAudio::PlaySound("story");

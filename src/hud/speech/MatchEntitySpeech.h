@@ -24,6 +24,10 @@ class MatchEntitySpeech : public Component {
 public:
     static constexpr float TriggerChance = 0.2f;
 
+    /// The player wants the story's next step, or no more of it.
+    Event<> OnStoryContinued;
+    Event<> OnStorySkipped;
+
     /// A bubble beside the fighter. False when there is no text, or no room because it stands in the top row.
     bool ShowSpeechItem(const IEntity& entity, const std::string& text, float duration);
 
@@ -35,10 +39,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void RegisterTriggerListeners();
     void TriggerSpeechItem(SpeechTrigger trigger, const IEntity& entity);
 
     RoutineHandle m_Cooldown;
+    Ref<IEntity> m_StorySpeaker;
     ui::View m_StoryView{"hud/speech/MatchStorySpeechItem.qml", ui::Layer::Popup};
     ui::Clip m_StoryStep{m_StoryView, "step"};
+    ui::Button m_StoryNext{m_StoryView, "storyNext"};
+    ui::Button m_StorySkip{m_StoryView, "storySkip"};
 };

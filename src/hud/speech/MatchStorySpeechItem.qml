@@ -13,6 +13,30 @@ Item {
 
     anchors.fill: parent
 
+    Tappable { objectName: "storyNext"; anchors.fill: parent; sound: ""; pressedScale: 1; Accessible.name: "Continue" }
+    Label {
+        id: prompt
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        height: 56
+        text: "Tap to continue"
+        color: Theme.textGold
+
+        SequentialAnimation on opacity {
+            running: root.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 0.45; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
+        }
+    }
+    Tappable {
+        objectName: "storySkip"
+        anchors { right: parent.right; verticalCenter: prompt.verticalCenter }
+        width: 130
+        height: 64
+
+        Label { anchors.centerIn: parent; text: "Skip"; color: Theme.textMuted }
+    }
     Bubble {
         id: bubble
 

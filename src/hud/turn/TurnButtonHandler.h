@@ -12,6 +12,7 @@ class TurnButtonHandler : public Component {
 public:
     /// With this many seconds of the turn left, or fewer, the timer is left to end it.
     static constexpr float DurToBlockChange = 1.5f;
+    static constexpr const char* kWidgetName = "endTurn";
 
     Event<> OnTurnChangeClicked;
 
@@ -41,5 +42,5 @@ private:
     bool m_IsHeldAfterCast = false;
     bool m_IsMoving = false;
     ui::View m_View{"hud/turn/TurnButtonHandler.qml", BattleDocks::Hud};
-    ui::Button m_TurnButton{m_View, "endTurn"};
+    ui::Button m_TurnButton{m_View, kWidgetName};
 };

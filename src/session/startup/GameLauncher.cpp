@@ -30,6 +30,5 @@ Routine GameLauncher::HandOver() {
     co_await Until([login] { return login->IsOK(); });
     co_await Seconds(kHandOverDelay);
     m_IsReady = true;
-    Scenes::Load(isNewUser && Scenes::Exists(SceneNames::Introduction) ? SceneNames::Introduction
-                                                                       : SceneNames::MainMenu);
+    Scenes::Load(isNewUser ? SceneNames::Introduction : SceneNames::MainMenu);
 }

@@ -7,6 +7,7 @@
 #include "foundation/tooltips/TooltipUI.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
+#include "hero/menu/CharacterUI.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
 #include "session/startup/SceneLoader.h"
@@ -37,6 +38,7 @@ void AdventureUI::OnCreate() {
     m_Adventure = Find<Adventure>();
     m_OpenButton.OnClicked.Subscribe(this, [this] { OpenClick(true); });
     m_Back.OnClicked.Subscribe(this, [this] { OpenClick(false); });
+    m_HeroButton.OnClicked.Subscribe(this, [] { Find<CharacterUI>()->OpenClick(true); });
     m_Regions.On("picked", this, [this](int index) {
         Find<AdventureRegionInfoUI>()->ShowRegion(m_Adventure->Regions().at(index).Region, Difficulty::Normal);
     });

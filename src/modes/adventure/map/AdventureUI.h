@@ -41,5 +41,6 @@ private:
     ui::Button m_OpenButton{m_Card, "adventureButton"};
     ui::View m_AdventurePanel{"modes/adventure/map/AdventureUI.qml", ui::Layer::Screen};
     ui::Button m_Back{m_AdventurePanel, "back"};
+    ui::Button m_HeroButton{m_AdventurePanel, "adventureHero"};
     ui::List m_Regions{m_AdventurePanel, "regions"};
 };

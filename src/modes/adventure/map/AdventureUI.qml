@@ -29,7 +29,8 @@ Page {
     corner: [
         Dock { name: "adventure.notices"; width: childrenRect.width; height: 56 },
         Bar { y: 14; width: 190; height: 30; ramp: "gold"; value: root.progress; text: root.progress + " %" },
-        Dock { name: "adventure.energy"; width: 144; height: 56 }
+        Dock { name: "adventure.energy"; width: 144; height: 56 },
+        GameButton { objectName: "adventureHero"; y: -4; text: "Hero"; glyph: "open-book" }
     ]
 
     Art {

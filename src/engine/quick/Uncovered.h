@@ -1,0 +1,8 @@
+#pragma once
+
+class QQuickItem;
+class QString;
+
+/// The first visible item of that name under `root` whose middle no clip hides and no other view's touch area covers,
+/// or null. An item whose property `isSeeThrough` is true covers nothing.
+const QQuickItem* FindUncovered(const QQuickItem& root, const QString& name);

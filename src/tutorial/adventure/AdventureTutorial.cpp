@@ -1,0 +1,65 @@
+#include "tutorial/adventure/AdventureTutorial.h"
+
+#include "hud/finish/FinishUI.h"
+#include "hud/finish/MatchFinishUI.h"
+#include "items/equipment/EquipItemUI.h"
+#include "match/finish/MatchFinish.h"
+#include "modes/adventure/Adventure.h"
+#include "rewards/obtainables/ObtainableItem.h"
+#include "tutorial/TutorialProgress.h"
+#include "tutorial/pointer/PointerFinger.h"
+
+void AdventureTutorial::OnCreate() {
+    const Adventure& adventure = *Find<Adventure>();
+    const auto isFirstTryAt = [&](int id) { return adventure.LaunchedStageId == id && !adventure.IsLevelCompleted(id); };
+    if (!adventure.IsFirstLevelCompleted()) {
+        TutorialProgress::DispatchStep(TutorialStep::FirstStageOpened);
+        Teach(ObtainableKind::Wearable);
+    } else if (isFirstTryAt(Adventure::SkillTutorialLevelId)) {
+        TutorialProgress::DispatchStep(TutorialStep::SecondStageOpened);
+    } else if (isFirstTryAt(Adventure::LastTutorialLevelId)) {
+        TutorialProgress::DispatchStep(TutorialStep::ThirdStageOpened);
+        Teach(ObtainableKind::Companion);
+    }
+}
+
+void AdventureTutorial::Teach(ObtainableKind kind) {
+    Find<MatchFinishUI>()->OnShown.Subscribe(this, [this, kind](bool isWon) {
+        if (isWon)
+            HoldForReward(kind);
+    });
+}
+
+void AdventureTutorial::HoldForReward(ObtainableKind kind) {
+    if (kind == ObtainableKind::Wearable)
+        TutorialProgress::DispatchStep(TutorialStep::FirstLootShown);
+    // One that found no room in the inventory could not be opened.
+    const Obtainables& rewards = Find<MatchFinish>()->MatchRewards;
+    const auto found = std::ranges::find_if(
+        rewards, [kind](const Obtainable& reward) { return reward->GetKind() == kind && reward->IsOwned(); });
+    if (found == rewards.end())
+        return;
+
+    m_Reward = *found;
+    FinishUI& result = *Find<FinishUI>();
+    result.HoldButtons(true);
+    result.OnLootShown.Subscribe(this, &AdventureTutorial::PointAtReward);
+    Find<EquipItemUI>()->OnShown.Subscribe(this, &AdventureTutorial::OnEquipShown);
+}
+
+void AdventureTutorial::PointAtReward() {
+    Find<PointerFinger>()->Show({Find<FinishUI>()->GetItemName(*m_Reward)});
+}
+
+void AdventureTutorial::OnEquipShown() {
+    EquipItemUI& popup = *Find<EquipItemUI>();
+    popup.OnShown.Unsubscribe(this);
+    popup.HighlightEquipButton();
+    Find<PointerFinger>()->Show({"equipHighlight"});
+    Find<FinishUI>()->HoldButtons(false);
+
+    if (std::exchange(m_Reward, nullptr)->GetKind() == ObtainableKind::Wearable)
+        return TutorialProgress::DispatchStep(TutorialStep::WearableOpened);
+    TutorialProgress::DispatchStep(TutorialStep::CompanionOpened);
+    TutorialProgress::DispatchFinish();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "foundation/popups/ModalDialog.h"
+#include "modes/menu/MenuDocks.h"
+
+/// The main menu's help button: the rules in brief, and the way back into the introduction.
+class TutorialLauncher : public ModalDialog {
+public:
+    TutorialLauncher() : ModalDialog("tutorial/help/TutorialLauncher.qml") {}
+
+private:
+    void OnCreate() override;
+    void Open();
+    void LaunchIntroduction();
+
+    ui::Button m_Launch{m_View, "playIntroduction"};
+    ui::View m_Entry{"tutorial/help/HelpButton.qml", MenuDocks::Help};
+    ui::Button m_Open{m_Entry, "howToPlay"};
+};

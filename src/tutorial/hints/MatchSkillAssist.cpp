@@ -1,0 +1,112 @@
+#include "tutorial/hints/MatchSkillAssist.h"
+
+#include "engine/platform/Prefs.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityMovement.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "hero/skills/Skills.h"
+#include "hud/order/TurnOrderListUI.h"
+#include "hud/skillbar/SkillItemUI.h"
+#include "hud/turn/TurnButtonHandler.h"
+#include "match/autoplay/MatchAutoPlay.h"
+#include "match/referee/MatchState.h"
+#include "modes/adventure/Adventure.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "tutorial/hints/SkillAdvisor.h"
+#include "tutorial/pointer/PointerFinger.h"
+
+namespace {
+
+constexpr const char* DisabledSaveKey = "assistDisabled";
+constexpr float kFirstHintDelay = 0.3f;
+
+} // namespace
+
+bool MatchSkillAssist::IsAssistEnabled() {
+    return !Prefs::Has(DisabledSaveKey);
+}
+
+void MatchSkillAssist::SetAssistEnabled(bool enabled) {
+    enabled ? Prefs::Delete(DisabledSaveKey) : Prefs::SetInt(DisabledSaveKey, 1);
+}
+
+void MatchSkillAssist::OnCreate() {
+    if (Find<Skills>()->SelectedSkillIds.empty() || !Find<Adventure>()->IsCurrentTutorial() || !IsAssistEnabled())
+        return;
+
+    MatchState& match = *Find<MatchState>();
+    match.OnMatchStarted.Subscribe(this, [] { Find<TurnOrderListUI>()->HideForGood(); });
+    match.OnAfterTurnChanged.Subscribe(this, &MatchSkillAssist::TrackEntityOnTurn);
+    match.OnPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
+    match.OnBeforeTurnEnds.Subscribe(this, &MatchSkillAssist::HideHint);
+    match.OnMatchEnded.Subscribe(this, [this] { SetEnabled(false); });
+
+    MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    casting.OnTargetModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
+    casting.OnInspectModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
+    casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
+    casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
+    Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
+
+    m_TaskInfoPanel.Dismiss.SetVisible(true);
+    m_TaskInfoPanel.Dismiss.OnClicked.Subscribe(this, &MatchSkillAssist::AskToDisable);
+}
+
+void MatchSkillAssist::TrackEntityOnTurn() {
+    if (const Ref<IEntity> previous = std::exchange(m_OnTurnPlayerEntity, nullptr))
+        previous->GetMovement()->OnMoveChanged.Unsubscribe(this);
+    const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
+    if (!entity || !entity->IsPlayer() || !entity->IsMine())
+        return;
+    m_OnTurnPlayerEntity = entity;
+    entity->GetMovement()->OnMoveChanged.Subscribe(this, [this](bool moving) { moving ? HideHint() : RefreshHint(); });
+    After(kFirstHintDelay, [this] { RefreshHint(); });
+}
+
+void MatchSkillAssist::AskToDisable() {
+    const auto disable = [this] {
+        SetAssistEnabled(false);
+        SetEnabled(false);
+    };
+    Find<ModularPopupUI>()->Show("Switch hints off?", "The owl will stop pointing out your next move.", "Switch off",
+                                 "Keep", {this, disable});
+}
+
+bool MatchSkillAssist::CanLaunchAssists() const {
+    const MatchState& match = *Find<MatchState>();
+    return m_OnTurnPlayerEntity && m_OnTurnPlayerEntity->IsAlive() && match.IsTurnOf(m_OnTurnPlayerEntity->GetId()) &&
+           !match.IsTurnChanging() && match.PlayState() == MatchPlayState::Free && !Find<MatchAutoPlay>()->IsRunning();
+}
+
+void MatchSkillAssist::RefreshHint() {
+    if (!IsEnabled())
+        return;
+    if (!CanLaunchAssists())
+        return HideHint();
+
+    const SkillAdvisor advisor(*m_OnTurnPlayerEntity);
+    const MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    if (casting.IsTargetMode && casting.GetSelectedSkill())
+        ShowHint(advisor.AdviseTarget(*casting.GetSelectedSkill()));
+    else if (casting.IsTargetMode && casting.GetInspectedSkill())
+        ShowHint(advisor.AdviseCancel(*casting.GetInspectedSkill()));
+    else
+        ShowHint(advisor.Advise());
+}
+
+void MatchSkillAssist::ShowHint(const AssistHint& hint) {
+    m_TaskInfoPanel.Say(hint.Text);
+    PointerFinger& finger = *Find<PointerFinger>();
+    if (hint.Tile)
+        finger.Show(*hint.Tile);
+    else
+        finger.Show({hint.SkillButton ? SkillItemUI::GetWidgetName(*hint.SkillButton) : TurnButtonHandler::kWidgetName});
+}
+
+void MatchSkillAssist::HideHint() {
+    if (!m_TaskInfoPanel.IsVisible())
+        return;
+    m_TaskInfoPanel.Hide();
+    if (const Ref<PointerFinger> finger = Find<PointerFinger>())
+        finger->Hide();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "tutorial/pointer/TaskInfoPanel.h"
+
+class IEntity;
+struct AssistHint;
+
+/// Points at a useful next action on the player's turns of the first stages, until the player switches it off.
+class MatchSkillAssist : public Component {
+public:
+    static bool IsAssistEnabled();
+    static void SetAssistEnabled(bool enabled);
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { HideHint(); }
+    void TrackEntityOnTurn();
+    void AskToDisable();
+
+    void RefreshHint();
+    bool CanLaunchAssists() const;
+    void ShowHint(const AssistHint& hint);
+    void HideHint();
+
+    Ref<IEntity> m_OnTurnPlayerEntity;
+    TaskInfoPanel m_TaskInfoPanel;
+};

@@ -1,0 +1,122 @@
+#include "tutorial/hints/SkillAdvisor.h"
+
+#include "board/paths/HexPathFind.h"
+#include "board/targets/HexMapTargets.h"
+#include "board/view/HexMapCreator.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "foundation/text/SpriteAssetUtility.h"
+#include "match/referee/MatchState.h"
+#include "skills/casting/MatchSkillHelper.h"
+#include "skills/damage/DamageSkill.h"
+#include "skills/heal/HealSkill.h"
+#include "skills/launch/ISkillLauncher.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kHealBelowHitpoints = 30;
+
+bool IsCandidate(const ScriptableSkill* skill) {
+    return skill->HasCastableTarget(TargetType::Enemy) ||
+           (skill->HasCastableTarget(TargetType::Self) && (skill->As<DamageSkill>() || skill->As<HealSkill>()));
+}
+
+AssistHint EndTurnHint() {
+    return {fmt::format("End your turn to restore {} and {}", SpriteAssetUtility::GetIcon(AssetStatIcon::MP),
+                        SpriteAssetUtility::GetIcon(AssetStatIcon::AP))};
+}
+
+} // namespace
+
+SkillAdvisor::SkillAdvisor(IEntity& entity) : m_Entity(entity), m_Helper(*Find<MatchSkillHelper>()) {
+    std::ranges::copy_if(entity.GetSkills(), std::back_inserter(m_Candidates), IsCandidate);
+}
+
+AssistHint SkillAdvisor::Advise() const {
+    const ScriptableSkill* skill = GetCastableSkill();
+    if (skill || (skill = GetBreakOutSkill()))
+        return {fmt::format("Activate the <color=#009ACD>{}</color> skill by tapping on it", skill->Name), skill};
+
+    const bool isWorthMoving = std::ranges::any_of(m_Candidates, [this](auto* other) { return IsReady(*other); });
+    if (const Hex* step = isWorthMoving ? GetStepTowardsEnemy() : nullptr)
+        return {.Text = "Your skills can't reach any targets, <color=#00b100>move</color> closer", .Tile = step};
+    return EndTurnHint();
+}
+
+AssistHint SkillAdvisor::AdviseTarget(const ScriptableSkill& skill) const {
+    const Hex* target = m_Helper.GetTargetHexToLaunch(skill, m_Entity);
+    if (skill.IsTileSkill()) {
+        const auto neighbours = Find<HexMapCreator>()->GetHexMap().GetNeighbours(*m_Entity.GetHex());
+        const auto found = std::ranges::find_if(neighbours, [&](const Hex* hex) { return skill.CanLandOn(*hex); });
+        target = found == neighbours.end() ? nullptr : *found;
+    }
+    if (!target)
+        return AdviseCancel(skill);
+    return {.Text = fmt::format("Use the <color=#009ACD>{}</color> skill by pressing the target", skill.Name),
+            .Tile = target};
+}
+
+AssistHint SkillAdvisor::AdviseCancel(const ScriptableSkill& skill) const {
+    if (GetCastableSkill() || m_Entity.GetCurrentMP() > 0)
+        return {"The skill can't reach any target(s), click to cancel", &skill};
+    return EndTurnHint();
+}
+
+bool SkillAdvisor::IsReady(const ScriptableSkill& skill) const {
+    const int lastLaunchRound = m_Entity.GetLauncher()->GetLastLaunchRound(skill.ID);
+    return skill.APCost <= m_Entity.GetCurrentAP() &&
+           !skill.IsInCooldown(Find<MatchState>()->Round(), lastLaunchRound, true);
+}
+
+bool SkillAdvisor::IsUrgent(const ScriptableSkill& skill) const {
+    if (skill.As<HealSkill>() && m_Entity.GetHitpoints()->GetCurrent() < kHealBelowHitpoints)
+        return true;
+    return skill.HasCastableTarget(TargetType::Self) && skill.AoeRange > 0 &&
+           m_Helper.GetAffectedTargets(skill, m_Entity.Object(), m_Entity) > 1;
+}
+
+const ScriptableSkill* SkillAdvisor::GetCastableSkill() const {
+    const ScriptableSkill* best = nullptr;
+    for (const ScriptableSkill* skill : m_Candidates) {
+        if (!IsReady(*skill) || !m_Helper.CanLaunch(*skill, m_Entity, false))
+            continue;
+        if (IsUrgent(*skill))
+            return skill;
+        if (!skill->HasCastableTarget(TargetType::Self) && (!best || skill->APCost > best->APCost))
+            best = skill;
+    }
+    return best;
+}
+
+const ScriptableSkill* SkillAdvisor::GetBreakOutSkill() const {
+    if (!m_Helper.AreAllNeighboursImpassable(*m_Entity.GetHex()))
+        return nullptr;
+    const ScriptableSkill* skill = MatchSkillHelper::GetPassableHexSkill(m_Entity.GetSkills());
+    return skill && IsReady(*skill) && m_Helper.CanLaunch(*skill, m_Entity, true) ? skill : nullptr;
+}
+
+const Hex* SkillAdvisor::GetStepTowardsEnemy() const {
+    const Ref<IEntity> enemy = Find<HexMapTargets>()->GetClosestEntity(m_Entity, TargetType::Enemy);
+    if (!enemy || Hex::GetDistance(*m_Entity.GetHex(), *enemy->GetHex()) <= 1)
+        return nullptr;
+    if (const Hex* step = GetLastAffordableStep(*enemy->GetHex()))
+        return step;
+    const Hex* closest = Find<HexPathFind>()->GetClosestPassableHexToTarget(*m_Entity.GetHex(), *enemy->GetHex());
+    return closest ? GetLastAffordableStep(*closest) : nullptr;
+}
+
+const Hex* SkillAdvisor::GetLastAffordableStep(const Hex& destination) const {
+    const Hex* last = nullptr;
+    int mp = m_Entity.GetCurrentMP();
+    for (const Hex* hex : Find<HexPathFind>()->FindPath(m_Entity, *m_Entity.GetHex(), destination)) {
+        if (hex == m_Entity.GetHex())
+            continue;
+        mp -= hex->GetMPCost();
+        if (!hex->IsFree() || mp < 0)
+            break;
+        last = hex;
+    }
+    return last;
+}

@@ -1,0 +1,43 @@
+#include "tutorial/introduction/TutorialState.h"
+
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+
+void TutorialState::ResetRound() {
+    for (const Ref<IEntity>& entity : GetAliveEntities()) {
+        entity->SetMustKill(true);
+        entity->RefreshAttributes();
+    }
+    if (!IsMatchStarted()) {
+        OnBeforeMatchStarted.Raise();
+        OnMatchStarted.Raise();
+    }
+    Start(SetRoundRoutine(FIRST_ROUND));
+}
+
+void TutorialState::ClearBoard() {
+    m_IsClearing = true;
+    for (const Ref<IEntity>& entity : FindAll<IEntity>()) {
+        if (entity->IsAlive())
+            entity->GetHitpoints()->RemoveFromMatch(true, true);
+        entity->SetHex(nullptr);
+    }
+    m_IsClearing = false;
+}
+
+void TutorialState::EndTutorial() {
+    if (IsMatchOver())
+        return;
+    SetMatchOver();
+    OnMatchEnded.Raise(true);
+}
+
+void TutorialState::SetEntityDeath(int entityId, const std::string&) {
+    const Ref<IEntity> entity = GetEntity(entityId);
+    if (!entity)
+        return;
+    RemoveAliveEntity(*entity);
+    if (entity->IsMine() && !m_IsClearing)
+        EndTutorial();
+    OnEntityDied.Raise(entityId);
+}

@@ -1,0 +1,113 @@
+#include "tutorial/introduction/TutorialTask.h"
+
+#include "board/taps/HexTap.h"
+#include "board/taps/TargetTap.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "match/referee/MatchState.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "tutorial/introduction/TutorialScript.h"
+#include "tutorial/story/Story.h"
+
+namespace {
+
+class ActivateSkillTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnCreate() override {
+        Find<MatchPlayerSkills>()->OnTargetModeActivated.Subscribe(this, [this](const ScriptableSkill& skill, Hex&) {
+            if (&skill == m_Data.Skill)
+                EndTask();
+        });
+    }
+};
+
+class DeactivateSkillTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnCreate() override { Find<MatchPlayerSkills>()->OnMoveModeActivated.Subscribe(this, [this] { EndTask(); }); }
+};
+
+class SkillCastTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnCreate() override {
+        Find<TargetTap>()->RestrictInput(m_Data.HexID);
+        Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(this, [this](const ScriptableSkill* skill, SceneObject*) {
+            if (skill == m_Data.Skill)
+                EndTask();
+        });
+    }
+};
+
+class MoveTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnCreate() override {
+        Find<HexTap>()->RestrictInput(m_Data.HexID);
+        Find<HexTap>()->OnHexTapped.Subscribe(this, [this] { EndTask(); });
+    }
+};
+
+class EndTurnTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnCreate() override {
+        Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { EndTask(); });
+        if (m_Data.IsAutomatic)
+            Find<MatchState>()->SetNextTurn();
+    }
+};
+
+class DieTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnCreate() override {
+        if (const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePlayerEntity())
+            hero->GetHitpoints()->OnWeDied.Subscribe(this, [this] { EndTask(); });
+        else
+            EndTask();
+    }
+};
+
+/// Also ends when the scene does not start, having been played before.
+class StoryScenarioEndTask : public TutorialTask {
+    using TutorialTask::TutorialTask;
+
+    void OnUpdate() override {
+        if (!Find<Story>()->IsBusy())
+            EndTask();
+    }
+};
+
+} // namespace
+
+TutorialTask& TutorialTask::StartTask(const TutorialTaskData& data) {
+    switch (data.Kind) {
+    case TutorialTaskKind::ActivateSkill:
+        return Spawn<ActivateSkillTask>(data);
+    case TutorialTaskKind::DeactivateSkill:
+        return Spawn<DeactivateSkillTask>(data);
+    case TutorialTaskKind::SkillCast:
+        return Spawn<SkillCastTask>(data);
+    case TutorialTaskKind::Move:
+        return Spawn<MoveTask>(data);
+    case TutorialTaskKind::EndTurn:
+        return Spawn<EndTurnTask>(data);
+    case TutorialTaskKind::Die:
+        return Spawn<DieTask>(data);
+    case TutorialTaskKind::StoryScenarioEnd:
+        break;
+    }
+    return Spawn<StoryScenarioEndTask>(data);
+}
+
+void TutorialTask::EndTask() {
+    m_HasEnded = true;
+    RestrictAllBoardInput();
+}
+
+void RestrictAllBoardInput() {
+    Find<HexTap>()->RestrictAllInput();
+    Find<TargetTap>()->RestrictAllInput();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/View.h"
+
+class Hex;
+
+/// The finger that shows where to tap. It follows its target, and waits unseen while that is hidden or covered.
+class PointerFinger : public Component {
+public:
+    /// A spotlight dims the rest of the screen and keeps taps from it, for as long as the finger is seen.
+    enum class Style { Plain, Spotlight };
+
+    /// Points at the first of these widgets that the player can reach.
+    void Show(std::vector<std::string> widgets, Style style = Style::Plain);
+    void Show(const Hex& hex);
+    void Hide();
+
+    /// In canvas pixels; nothing while the finger is unseen.
+    std::optional<Rect> GetTarget() const;
+
+private:
+    void OnUpdate() override;
+
+    std::vector<std::string> m_Widgets;
+    const Hex* m_Hex = nullptr;
+    ui::View m_View{"tutorial/pointer/PointerFinger.qml", ui::Layer::Guide};
+};

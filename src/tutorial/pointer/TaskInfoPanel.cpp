@@ -1,0 +1,11 @@
+#include "tutorial/pointer/TaskInfoPanel.h"
+
+#include "hud/frame/BattleDocks.h"
+
+TaskInfoPanel::TaskInfoPanel() : View("tutorial/pointer/TaskInfoPanel.qml", BattleDocks::Hud) {}
+
+void TaskInfoPanel::Say(std::string_view text) {
+    Set("text", text);
+    Show();
+    m_Refresh.Play();
+}
