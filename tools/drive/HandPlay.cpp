@@ -12,7 +12,6 @@
 #include "skills/ScriptableSkill.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "skills/casting/MatchSkillHelper.h"
-#include "tutorial/story/Story.h"
 
 namespace {
 

@@ -26,5 +26,5 @@ std::vector<CompanionData> PlayerEntity::GetCompanions() const {
 }
 
 PlayerEntitySkilled::PlayerEntitySkilled(const EntityTemplate& source, int maxAP, int maxMP,
-                                         std::vector<const ScriptableSkill*> skills)
-    : PlayerEntity(source, maxAP, maxMP), m_Skills(std::move(skills)) {}
+                                         std::vector<const ScriptableSkill*> skills, std::string name)
+    : PlayerEntity(source, maxAP, maxMP), m_Skills(std::move(skills)), m_Name(std::move(name)) {}

@@ -28,14 +28,17 @@ public:
     std::vector<const ScriptableSkill*> GetSkills() const override { return Skills; }
 };
 
-/// A hero with a fixed list of skills, and no pet.
+/// A hero with a fixed list of skills, and no pet. It goes by the player's name unless given one.
 class PlayerEntitySkilled : public PlayerEntity {
 public:
-    PlayerEntitySkilled(const EntityTemplate& source, int maxAP, int maxMP, std::vector<const ScriptableSkill*> skills);
+    PlayerEntitySkilled(const EntityTemplate& source, int maxAP, int maxMP, std::vector<const ScriptableSkill*> skills,
+                        std::string name);
 
+    std::string GetName() const override { return m_Name.empty() ? PlayerEntity::GetName() : m_Name; }
     bool IsPetController() const override { return false; }
     std::vector<const ScriptableSkill*> GetSkills() const override { return m_Skills; }
 
 private:
     std::vector<const ScriptableSkill*> m_Skills;
+    std::string m_Name;
 };

@@ -41,17 +41,19 @@ private:
 class SkilledTemplate : public PlayerTemplate {
 public:
     explicit SkilledTemplate(const ContentNode& node) : PlayerTemplate(node) {
+        node.Read("Name", m_Name);
         for (const ContentNode& id : node.Items("Skills"))
             m_Skills.push_back(&SkillCatalog::Read(id));
     }
 
 private:
     void AddEntity(SceneObject& object) const override {
-        object.Add<PlayerEntitySkilled>(*this, m_AP, m_MP, m_Skills);
+        object.Add<PlayerEntitySkilled>(*this, m_AP, m_MP, m_Skills, m_Name);
         object.Add<AIControllerPlayer>();
     }
 
     std::vector<const ScriptableSkill*> m_Skills;
+    std::string m_Name;
 };
 
 /// The body of a companion, which has only the hit points that its companion's stats give it.

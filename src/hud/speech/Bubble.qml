@@ -1,21 +1,19 @@
 import QtQuick
 import engine.kit
 
-// The paper of a speech bubble, with a tail on its left or right edge.
+// The paper of a speech bubble, with a tail at a point of its edge.
 Rectangle {
     id: root
 
-    property bool tailLeft: true
-    property real tailY: height / 2
+    property point tail
 
     radius: 14
     color: Theme.text
     border { width: 3; color: Theme.ink }
-    transformOrigin: tailLeft ? Item.Left : Item.Right
 
     Rectangle {
-        x: (root.tailLeft ? 2 : root.width - 2) - width / 2
-        y: root.tailY - height / 2
+        x: Math.max(2, Math.min(root.width - 2, root.tail.x)) - width / 2
+        y: Math.max(2, Math.min(root.height - 2, root.tail.y)) - height / 2
         z: -1
         width: 20
         height: 20
@@ -24,8 +22,8 @@ Rectangle {
         color: Theme.ink
     }
     Rectangle {
-        x: (root.tailLeft ? 3 : root.width - 3) - width / 2
-        y: root.tailY - height / 2
+        x: Math.max(3, Math.min(root.width - 3, root.tail.x)) - width / 2
+        y: Math.max(3, Math.min(root.height - 3, root.tail.y)) - height / 2
         width: 15
         height: 15
         rotation: 45

@@ -33,8 +33,8 @@ void MatchEntitySpeech::OnCreate() {
 void MatchEntitySpeech::OnUpdate() {
     // The camera closes in during a story.
     if (m_StoryView.IsVisible() && m_StorySpeaker) {
-        const Vec2 mouth = (m_StorySpeaker->Object().Position() + m_StorySpeaker->GetHighestPosition()) / 2;
-        m_StoryView.Set("point", Camera::Main().WorldToScreen(mouth));
+        m_StoryView.Set({{"feet", Camera::Main().WorldToScreen(m_StorySpeaker->Object().Position())},
+                         {"head", Camera::Main().WorldToScreen(m_StorySpeaker->GetHighestPosition())}});
     }
 }
 
@@ -66,7 +66,8 @@ bool MatchEntitySpeech::ShowSpeechItem(const IEntity& entity, const std::string&
     WorldEffect::Play("hud/speech/MatchSpeechItem.qml", entity.GetHighestPosition(),
                       {{"text", text},
                        {"seconds", duration},
-                       {"toRight", entity.GetMovement()->IsFacingRight()},
+                       // Behind the speaker, where it does not hide what they are facing.
+                       {"toRight", !entity.GetMovement()->IsFacingRight()},
                        {"z", BoardOrder::kTexts}},
                       &entity.Object());
     entity.GetFigure()->Play(FigureMotion::Talk);

@@ -17,7 +17,8 @@ Item {
         y: 40 - Math.round(height / 2)
         width: line.width + 24
         height: line.height + 18
-        tailLeft: root.toRight
+        tail: Qt.point(root.toRight ? 0 : width, height / 2)
+        transformOrigin: root.toRight ? Item.Left : Item.Right
 
         Label {
             id: line

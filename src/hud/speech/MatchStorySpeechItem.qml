@@ -1,7 +1,7 @@
 import QtQuick
 import engine.kit
 
-// A step of a story, in a bubble that points at its speaker from the roomier side.
+// A step of a story, in a bubble under or over its speaker, so that those whom they face stay in sight.
 Item {
     id: root
 
@@ -9,7 +9,8 @@ Item {
     property alias portrait: face.sprite
     property alias text: line.text
     property alias steps: counter.text
-    property point point
+    property point feet
+    property point head
 
     anchors.fill: parent
 
@@ -40,11 +41,13 @@ Item {
     Bubble {
         id: bubble
 
-        tailLeft: root.point.x < root.width / 2
-        tailY: Math.max(28, Math.min(height - 28, root.point.y - y))
-        x: Math.round(tailLeft ? root.point.x + 72 : root.point.x - 72 - width)
-        y: Math.round(Math.max(Theme.margin, Math.min(root.height - height - Theme.margin, root.point.y - height / 2)))
-        width: 480
+        readonly property bool isBelow: root.feet.y + height + 70 < root.height
+
+        tail: Qt.point(Math.max(30, Math.min(width - 30, root.feet.x - x)), isBelow ? 0 : height)
+        transformOrigin: isBelow ? Item.Top : Item.Bottom
+        x: Math.round(Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, root.feet.x - width / 2)))
+        y: Math.round(isBelow ? root.feet.y + 34 : Math.max(Theme.margin, root.head.y - height - 16))
+        width: 620
         height: Math.max(120, line.y + line.height + 18)
 
         Well {
@@ -61,7 +64,7 @@ Item {
 
             x: 118
             y: 12
-            width: 280
+            width: 420
             height: 32
             title: true
             size: Theme.fontHeading - 2
@@ -74,7 +77,7 @@ Item {
             size: Theme.fontSmall
             color: Theme.line
         }
-        Label { id: line; x: 118; y: 46; width: 344; rich: true; wrap: true; color: Theme.ink }
+        Label { id: line; x: 118; y: 46; width: 484; size: Theme.fontBody + 2; rich: true; wrap: true; color: Theme.ink }
     }
     NumberAnimation {
         objectName: "step"

@@ -2,11 +2,19 @@
 
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
+#include "engine/platform/Prefs.h"
 #include "hero/barber/BarberUI.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/GameInitializer.h"
 #include "session/terms/LegalPagesUI.h"
+
+namespace {
+
+/// Set while the name is being chosen, so that a player who quits there is asked again.
+constexpr const char* kNamingKey = "naming";
+
+} // namespace
 
 bool GameSetup::IsTermsAccepted() const {
     return TextParsing::IsTrue(Find<BackendAuthentication>()->Info().FindUserData(GameStatics::KEY_TERMS).value_or(""));
@@ -21,17 +29,24 @@ void GameSetup::OnCreate() {
 void GameSetup::OnStart() {
     if (GameInitializer::IsLaunch() && !IsTermsAccepted())
         m_Panel.Show();
+    else if (Prefs::Has(kNamingKey))
+        OpenNaming();
 }
 
 void GameSetup::AcceptClick() {
     m_Panel.Hide();
     Find<BackendAPI>()->SaveUserData(GameStatics::KEY_TERMS, "True");
+    OpenNaming();
+}
 
+void GameSetup::OpenNaming() {
+    Prefs::SetInt(kNamingKey, 1);
     const auto barber = Find<BarberUI>();
     barber->OpenWithNameModule();
     barber->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono& screen) {
         if (!isOpen) {
             screen.OnOpened.Unsubscribe(this);
+            Prefs::Delete(kNamingKey);
             OnUIClosed.Raise();
         }
     });

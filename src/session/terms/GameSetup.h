@@ -19,6 +19,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void AcceptClick();
+    void OpenNaming();
 
     ui::View m_Panel{"session/terms/GameSetup.qml", ui::Layer::Popup};
     ui::Button m_Accept{m_Panel, "acceptTerms"};

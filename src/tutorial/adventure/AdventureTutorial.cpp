@@ -52,14 +52,20 @@ void AdventureTutorial::PointAtReward() {
 }
 
 void AdventureTutorial::OnEquipShown() {
-    EquipItemUI& popup = *Find<EquipItemUI>();
-    popup.OnShown.Unsubscribe(this);
-    popup.HighlightEquipButton();
-    Find<PointerFinger>()->Show({"equipHighlight"});
+    Find<EquipItemUI>()->OnShown.Unsubscribe(this);
+    Start(PointThroughEquipWindow());
     Find<FinishUI>()->HoldButtons(false);
 
     if (std::exchange(m_Reward, nullptr)->GetKind() == ObtainableKind::Wearable)
         return TutorialProgress::DispatchStep(TutorialStep::WearableOpened);
     TutorialProgress::DispatchStep(TutorialStep::CompanionOpened);
     TutorialProgress::DispatchFinish();
+}
+
+Routine AdventureTutorial::PointThroughEquipWindow() {
+    const Ref<EquipItemUI> window = Find<EquipItemUI>();
+    window->HighlightEquipButton();
+    Find<PointerFinger>()->Show({"equipHighlight", "close"});
+    co_await While([window] { return window->IsShown(); });
+    Find<PointerFinger>()->Hide();
 }

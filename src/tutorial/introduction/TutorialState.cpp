@@ -37,7 +37,9 @@ void TutorialState::SetEntityDeath(int entityId, const std::string&) {
     if (!entity)
         return;
     RemoveAliveEntity(*entity);
-    if (entity->IsMine() && !m_IsClearing)
+    if (m_IsClearing)
+        return;
+    if (entity->IsMine())
         EndTutorial();
     OnEntityDied.Raise(entityId);
 }

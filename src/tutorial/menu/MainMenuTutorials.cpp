@@ -94,7 +94,7 @@ void MainMenuTutorials::OnCreate() {
     });
 
     if (!Find<Adventure>()->IsFirstLevelCompleted())
-        Find<PointerFinger>()->Show({"battle1", "regionDodezi_1", "adventureButton"});
+        Find<PointerFinger>()->Show({"battle1", "regionDodezi_1", "adventurePlay"});
 }
 
 void MainMenuTutorials::OnRegionOpened(bool isOpen) {
@@ -113,7 +113,7 @@ void MainMenuTutorials::BeginLesson(Lesson lesson) {
     m_IsLearned = false;
     Find<FiltersUI>()->IsLocked = true;
     Find<CharacterUI>()->BlockCloseCharacterUI = true;
-    Spotlight({"equipmentTab", "adventureHero"});
+    Spotlight({lesson == Lesson::Skill ? "skillsTab" : "equipmentTab", "adventureHero"});
 }
 
 void MainMenuTutorials::CompleteLesson(std::string_view key) {

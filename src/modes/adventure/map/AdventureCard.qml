@@ -64,6 +64,7 @@ Item {
         }
         GameButton {
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: 20; bottomMargin: 12 }
+            objectName: "adventurePlay"
             width: 196
             height: Math.min(76, root.height - 124)
             ramp: "gold"

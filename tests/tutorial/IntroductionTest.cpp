@@ -1,0 +1,69 @@
+#include "board/view/HexMapCreator.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Prefs.h"
+#include "match/referee/MatchState.h"
+#include "session/startup/SceneNames.h"
+#include "support/AdventureAccounts.h"
+#include "support/SessionTest.h"
+#include "tutorial/TutorialProgress.h"
+#include "tutorial/introduction/TutorialManager.h"
+#include "tutorial/story/Story.h"
+
+namespace {
+
+class IntroductionTest : public SessionScreenTest {
+protected:
+    void SetUp() override { LogInWithAllManagers(Adventurer("")); }
+
+    void Enter() {
+        Scenes::Load(SceneNames::Introduction);
+        Drive("until scene Game_Introduction\nwait 0.5");
+    }
+
+    static const std::string& MapName() { return Find<HexMapCreator>()->GetMapData().Name; }
+};
+
+TEST_F(IntroductionTest, NoStrayTapKeepsItFromItsEnd) {
+    Enter();
+    const auto tapIfThere = [&](const std::string& target) {
+        if (const std::optional<Vec2> point = GetDriver().Find(target))
+            GetDriver().Tap(*point);
+    };
+    const std::vector<std::string> targets = {"skill2",  "skill74", "endTurn", "hex 0,2", "hex 2,1",
+                                              "hex 3,2", "hex 4,2", "hex 5,3", "hex 6,2", "storyNext"};
+    for (int taps = 0; taps < 4000 && !TutorialProgress::IsIntroductionDone(); ++taps)
+        tapIfThere(Looks().Pick(targets));
+    ASSERT_TRUE(TutorialProgress::IsIntroductionDone());
+    EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
+    Drive("until scene MainMenu");
+}
+
+TEST_F(IntroductionTest, LeavingKeepsTheScenarioAndTheHelpPanelResumesIt) {
+    Enter();
+    Drive("follow until \"Step on the rune\"\nback\ntap leaveMatch\nuntil scene MainMenu");
+    EXPECT_TRUE(TutorialProgress::IsIntroductionDone());
+
+    Drive("tap howToPlay\ntap playIntroduction\nuntil \"Step on the rune\"");
+    Drive("follow until \"always my turn\"\nfollow until howToPlay");
+    EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
+}
+
+TEST_F(IntroductionTest, AReplayWithoutItsScenesStillEndsAndAnUnknownScenarioIsTheFirst) {
+    for (const StoryScenario& scene : StoryScenarios::Get().Introduction)
+        scene.Complete();
+    Prefs::SetInt(TutorialManager::CurScenario, 99);
+    Enter();
+    EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios.front().MapName);
+    EXPECT_FALSE(Find<Story>()->IsPlaying());
+    Drive("follow until howToPlay");
+}
+
+TEST_F(IntroductionTest, TheExitPanelWaitsForASceneToEnd) {
+    Enter();
+    Drive("until storyNext\nback\nwait 0.5");
+    EXPECT_FALSE(Sees("leaveMatch"));
+    Drive("tap storySkip\nback\nuntil leaveMatch");
+    EXPECT_EQ(Find<MatchState>()->PlayState(), MatchPlayState::Free);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "engine/content/Content.h"
+#include "foundation/popups/ModularPopupUI.h"
+#include "hero/menu/CharacterUI.h"
+#include "hero/skills/Skills.h"
+#include "items/inventory/Inventory.h"
+#include "items/model/WearableCatalog.h"
+#include "session/startup/SceneNames.h"
+#include "support/AdventureAccounts.h"
+#include "support/SessionTest.h"
+#include "tutorial/menu/MainMenuTutorials.h"
+#include "tutorial/pointer/PointerFinger.h"
+
+namespace {
+
+class MenuTutorialsTest : public SessionScreenTest {
+protected:
+    void SetUp() override { LogInWithAllManagers(Adventurer(WonStages(1))); }
+
+    void OpenFirstRegion() {
+        Scenes::Load(SceneNames::MainMenu);
+        Drive("tap adventureButton\ntap regionDodezi_1\nwait 0.5");
+    }
+
+    static void Unlock(int skillId) { Find<Skills>()->UnlockSkill(*Skills::GetSkill(skillId), false); }
+};
+
+TEST_F(MenuTutorialsTest, TheSkillTutorialLeavesOnlyItsOwnWayOpen) {
+    Unlock(MainMenuTutorials::AmbushHexSkillId);
+    OpenFirstRegion();
+    Drive("follow 1\nback\nwait 1");
+    EXPECT_FALSE(Sees("battle1"));
+    Drive("tap adventureHero\nuntil skill17\nback\nwait 1");
+    EXPECT_FALSE(Sees("back"));
+    Drive("tap skill17\ntap selectSkill\ntap back\nuntil battle2");
+    EXPECT_TRUE(MainMenuTutorials::IsSkillTutorialDone());
+    EXPECT_FALSE(Find<MainMenuTutorials>()->IsTutorialActive());
+}
+
+TEST_F(MenuTutorialsTest, TheSpotlightGivesWayToAPopup) {
+    Unlock(MainMenuTutorials::AmbushHexSkillId);
+    OpenFirstRegion();
+    Drive("follow 1\nwait 0.5");
+    Find<ModularPopupUI>()->Show("News", "Something has come up.", "OK", "Cancel");
+    Drive("tap confirm\nwait 0.5");
+    EXPECT_TRUE(Find<PointerFinger>()->GetTarget());
+}
+
+TEST_F(MenuTutorialsTest, APlayerWithManySkillsIsNotTaught) {
+    Unlock(MainMenuTutorials::AmbushHexSkillId);
+    Unlock(1);
+    OpenFirstRegion();
+    EXPECT_TRUE(Sees("battle2"));
+}
+
+TEST_F(MenuTutorialsTest, TheEquipmentTutorialEndsWhenThereIsNoItem) {
+    const WearableItem& sword = *Content::Catalog<WearableCatalog>().Find(1301);
+    Find<Inventory>()->AddItem(sword);
+    OpenFirstRegion();
+    Drive("until \"your first item\"");
+    Find<Inventory>()->RemoveItem(sword);
+    Drive("follow 3\nwait 0.5\ntap back\nuntil battle2");
+    EXPECT_FALSE(Find<CharacterUI>()->BlockCloseCharacterUI);
+}
+
+} // namespace
