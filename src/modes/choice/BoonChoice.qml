@@ -1,17 +1,12 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
 // A choice among cards that each show a picture, a name, what they give and what they take.
 ChoicePanel {
-    id: root
-
-    property int textSize: Theme.fontBody + 1
-
     face: Panel {
         id: card
 
-        readonly property var row: parent.row // qmllint disable missing-property
+        readonly property var row: parent.row
         readonly property var colors: Theme.ramps[row.ramp]
 
         solid: false
@@ -43,7 +38,7 @@ ChoicePanel {
                 text: card.row.text + (card.row.drawback ? `\n<color=${Theme.textBad}>${card.row.drawback}</color>` : "")
                 rich: true
                 wrap: true
-                size: root.textSize
+                size: Theme.fontHeading
             }
         }
     }

@@ -8,8 +8,6 @@ BoonChoice {
 
     property bool canReroll: true
 
-    textSize: 30
-
     GameButton {
         objectName: "rerollGold"
         width: 260
