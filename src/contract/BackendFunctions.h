@@ -73,6 +73,7 @@ inline constexpr const char* LinkGoogle = "linkGoogle";
 inline constexpr const char* GetCombinedInfo = "getCombinedInfo";
 inline constexpr const char* GetCatalog = "getCatalog";
 inline constexpr const char* GetTitleData = "getTitleData";
+inline constexpr const char* GetTitleNews = "getTitleNews";
 inline constexpr const char* GetUserInventory = "getUserInventory";
 inline constexpr const char* GetPlayerStatistics = "getPlayerStatistics";
 inline constexpr const char* GetUserReadOnlyData = "getUserReadOnlyData";

@@ -4,6 +4,7 @@
 #include "hud/finish/StarsFinishUI.h"
 #include "hud/start/MatchStartUI.h"
 #include "hud/tasks/TaskManager.h"
+#include "liveops/store/StoreOfferPopupUI.h"
 #include "match/adventure/AdventureFinish.h"
 #include "match/adventure/AdventureMatchManager.h"
 #include "match/adventure/AdventureMatchState.h"
@@ -35,6 +36,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<MatchSkillAssist>();
     scene.Add<SpeechItemTutorials>();
     scene.Add<AdventureTutorial>();
+    scene.Add<StoreOfferPopupUI>();
     scene.Add<AdventureMatchManager>();
 }
 

@@ -18,6 +18,8 @@
 #include "items/ItemsSetup.h"
 #include "items/inventory/InventoryFullUI.h"
 #include "items/upgrades/UpgradePopupUI.h"
+#include "liveops/StoreSetup.h"
+#include "liveops/store/StoreUI.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
 #include "modes/adventure/map/AdventureUI.h"
 #include "modes/adventure/notices/AdventureNotifyUI.h"
@@ -51,9 +53,11 @@ void Build(SceneBuilder& scene) {
 
     // Counters and settings.
     scene.Add<EnergyUITracker>(MenuDocks::Energy);
-    scene.Add<TicketTrackerUI>(MenuDocks::Tickets);
-    scene.Add<CurrencyTrackerUI>(MenuDocks::Gold, CurrencyType::Soft);
-    scene.Add<CurrencyTrackerUI>(MenuDocks::Gems, CurrencyType::Hard);
+    scene.Add<StoreCategoryButton>(scene.Add<TicketTrackerUI>(MenuDocks::Tickets), StoreCategory::Consumables);
+    scene.Add<StoreCategoryButton>(scene.Add<CurrencyTrackerUI>(MenuDocks::Gold, CurrencyType::Soft),
+                                   StoreCategory::Currency);
+    scene.Add<StoreCategoryButton>(scene.Add<CurrencyTrackerUI>(MenuDocks::Gems, CurrencyType::Hard),
+                                   StoreCategory::Currency);
     scene.Add<SettingsUI>();
     scene.Add<BackPressUIHandler>();
     AddSessionScreens(scene);
@@ -90,6 +94,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<IntroductionUI>();
     scene.Add<TutorialLauncher>();
     scene.Add<MainMenuTutorials>();
+    AddStoreAndDailyScreens(scene);
 
     // Game modes.
     scene.Add<AdventureUI>();

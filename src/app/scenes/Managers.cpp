@@ -17,11 +17,15 @@
 #include "items/upgrades/ItemUpgrader.h"
 #include "items/upgrades/TierUpgradeKits.h"
 #include "liveops/daily/DailyContentStates.h"
+#include "liveops/daily/DailyOffers.h"
+#include "liveops/daily/DailyRewards.h"
+#include "liveops/idle/IdleRewards.h"
 #include "liveops/levels/Levels.h"
 #include "liveops/membership/MembershipManager.h"
 #include "liveops/reset/TimedContentHandler.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "liveops/store/ItemPurchaser.h"
+#include "liveops/store/Store.h"
 #include "liveops/store/StoreItemsData.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/AdventureProgression.h"
@@ -98,7 +102,11 @@ void AddManagers(SceneObject& root) {
     root.Add<MembershipManager>();
     root.Add<StoreItemsData>();
     root.Add<ItemPurchaser>();
+    root.Add<Store>();
     root.Add<SeasonalEvents>();
+    root.Add<DailyOffers>();
+    root.Add<DailyRewards>();
+    root.Add<IdleRewards>();
 
     // Multiplayer and social.
     root.Add<PvpTokens>();

@@ -36,6 +36,10 @@ sys_days LocalDayOf(UtcTime time) {
 
 namespace DateTimeUtility {
 
+sys_days GetUtcDay() {
+    return floor<days>(Time::UtcNow());
+}
+
 milliseconds GetTimeToMidnight() {
     const UtcTime now = Time::UtcNow();
     return floor<days>(now) + days(1) - seconds(1) - now;

@@ -8,6 +8,7 @@
 /// The time to the daily and weekly resets, and dates kept in the preferences.
 namespace DateTimeUtility {
 
+std::chrono::sys_days GetUtcDay();
 /// Until 23:59:59 UTC today.
 std::chrono::milliseconds GetTimeToMidnight();
 /// Until the first Monday 00:00 UTC after today.

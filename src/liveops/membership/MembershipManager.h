@@ -1,16 +1,28 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/Obtainable.h"
 
-/// Whether the player is a member. Each perk is applied where its number is computed.
+struct CombinedInfo;
+
+/// Whether the player is a member, and for how much longer. Each perk is applied where its number is computed.
 class MembershipManager : public Component {
 public:
     bool IsSubscribed = false;
+
     Event<bool> OnUpdated;
 
+    /// The product; null when none is for sale.
+    static Obtainable GetItem();
+    static std::string GetPerksString();
+    int GetDaysRemaining() const;
+
     void Subscribe(bool save);
+    void Revoke();
 
 private:
     void OnCreate() override;
-    void OnAuthenticated();
+    void OnAuthenticated(const CombinedInfo& info);
+
+    std::chrono::sys_days m_EndDay;
 };

@@ -1,15 +1,12 @@
 #include "liveops/reset/TimedContentHandler.h"
 
+#include "foundation/time/DateTimeUtility.h"
 #include "modes/adventure/Adventure.h"
 #include "session/gateway/BackendAPI.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
-
-std::chrono::sys_days GetToday() {
-    return std::chrono::floor<std::chrono::days>(Time::UtcNow());
-}
 
 nlohmann::json GetField(const nlohmann::json& record, const char* key) {
     return record.is_object() ? record.value(key, nlohmann::json()) : nlohmann::json();
@@ -39,12 +36,12 @@ void TimedContentHandler::OnCreate() {
 }
 
 void TimedContentHandler::RefreshTimedContent() {
-    m_DayOfLastRequest = GetToday();
+    m_DayOfLastRequest = DateTimeUtility::GetUtcDay();
     Find<BackendAPI>()->CloudShouldResetTimedContent({this, &TimedContentHandler::OnGotTimedContentResponse});
 }
 
 bool TimedContentHandler::CheckForScheduledReset() {
-    if (m_DayOfLastRequest == GetToday())
+    if (m_DayOfLastRequest == DateTimeUtility::GetUtcDay())
         return false;
     RefreshTimedContent();
     return true;

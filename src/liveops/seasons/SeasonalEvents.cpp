@@ -1,11 +1,15 @@
 #include "liveops/seasons/SeasonalEvents.h"
 
 #include "contract/GameStatics.h"
-#include "engine/content/Content.h"
+#include "contract/JsonText.h"
 #include "engine/platform/Prefs.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdio>
+
+using GameStatics::KEY_SEASONAL_EVENT;
 
 namespace {
 
@@ -20,10 +24,18 @@ struct SeasonalEventCatalog {
     }
 };
 
-/// Null for a record that is missing or malformed, or that lacks the field.
-nlohmann::json ReadField(const std::optional<std::string>& record, const char* field) {
-    const auto parsed = nlohmann::json::parse(record.value_or(""), nullptr, false);
-    return parsed.is_object() ? parsed.value(field, nlohmann::json()) : nlohmann::json();
+/// The server decides by these dates which event runs.
+void CheckDate(const ContentNode& date) {
+    if (!(std::chrono::month(date.Get<int>("Month")) / date.Get<int>("Day")).ok())
+        date.Fail("there is no such day");
+}
+
+UtcTime ParseDate(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*c%2d:%2d", &year, &month, &day, &hour, &minute) < 3)
+        return Time::UtcNow();
+    return std::chrono::sys_days(std::chrono::year(year) / month / day) + std::chrono::hours(hour) +
+           std::chrono::minutes(minute);
 }
 
 } // namespace
@@ -31,8 +43,16 @@ nlohmann::json ReadField(const std::optional<std::string>& record, const char* f
 SeasonalEvent::SeasonalEvent(const ContentNode& node)
     : Id(node.Get<int>("Id")),
       EventName(node.Get<std::string>("EventName")),
+      EventDescription(node.Get<std::string>("EventDescription")),
       CurrencyName(node.Get<std::string>("CurrencyName")),
-      CurrencyIcon(node["CurrencyIcon"].Sprite()) {}
+      CurrencyIcon(node["CurrencyIcon"].Sprite()),
+      Mascot(node["Mascot"].Sprite()),
+      Backdrop(node["Backdrop"].Sprite()),
+      Goal(node.Get<int>("Goal")),
+      LootTable(ObtainableCatalog::ReadList(node["LootTable"])) {
+    CheckDate(node["Starts"]);
+    CheckDate(node["Ends"]);
+}
 
 int SeasonalEvent::Value() const {
     return Prefs::GetInt(EventName);
@@ -40,6 +60,13 @@ int SeasonalEvent::Value() const {
 
 void SeasonalEvent::AddCurrency(int amount) const {
     Prefs::SetInt(EventName, Value() + amount);
+}
+
+bool SeasonalEvent::ReduceCurrency(int amount) const {
+    if (Value() < amount)
+        return false;
+    AddCurrency(-amount);
+    return true;
 }
 
 const SeasonalEvent* SeasonalEvents::GetActiveEvent() const {
@@ -53,8 +80,25 @@ void SeasonalEvents::OnCreate() {
 }
 
 void SeasonalEvents::OnAuthenticated(const CombinedInfo& info) {
-    const nlohmann::json id = ReadField(info.FindTitleData(GameStatics::KEY_SEASONAL_EVENT), "Id");
-    const nlohmann::json completed = ReadField(info.FindUserData(GameStatics::KEY_SEASONAL_EVENT), "CompletedEvents");
-    const bool isOpen = id.is_number_integer() && std::find(completed.begin(), completed.end(), id) == completed.end();
-    m_ActiveEventId = isOpen ? id.get<int>() : -1;
+    m_PlayerData = ParseRecord<PlayerSeasonalEventsData>(info.FindUserData(KEY_SEASONAL_EVENT).value_or(""))
+                       .value_or(PlayerSeasonalEventsData{});
+    const auto running = ParseRecord<SeasonalEventData>(info.FindTitleData(KEY_SEASONAL_EVENT).value_or(""));
+    const bool isOpen = running && std::ranges::count(m_PlayerData.CompletedEvents, running->Id) == 0;
+    m_ActiveEventId = isOpen ? running->Id : -1;
+    EndDate = isOpen ? ParseDate(running->EndDate) : Time::UtcNow();
+}
+
+void SeasonalEvents::FinishActiveEvent(Callback<bool> onFinished) {
+    if (!GetActiveEvent())
+        return onFinished(false);
+
+    PlayerSeasonalEventsData finished = m_PlayerData;
+    finished.CompletedEvents.push_back(m_ActiveEventId);
+    const auto onSaved = [this, finished, onFinished] {
+        m_PlayerData = finished;
+        m_ActiveEventId = -1;
+        onFinished(true);
+    };
+    Find<BackendAPI>()->CloudUpdatePlayerData(KEY_SEASONAL_EVENT, FormatRecord(finished), {this, onSaved},
+                                              {this, [onFinished] { onFinished(false); }}, false);
 }

@@ -29,11 +29,16 @@ void ItemPurchaser::TryPurchaseItem(const Obtainable& item, ResultCallback onRes
     else if (isWearable && item->IsOwned())
         onResult(PurchaseResult::FailAlreadyOwned, item);
     else if (item->CurrencyType == CurrencyType::Real)
-        Find<IPurchaseService>()->Purchase(item->GetProductId(), std::move(onPaid), std::move(onPaymentFailed));
+        TryPurchaseItem(item->GetProductId(), std::move(onPaid), std::move(onPaymentFailed));
     else if (!Find<PlayerCurrency>()->HasEnoughCurrency(item->Price, item->CurrencyType))
         onResult(PurchaseResult::FailNoCurrency, item);
     else
         Purchase(item, std::move(onResult));
+}
+
+void ItemPurchaser::TryPurchaseItem(const std::string& productId, Callback<const StoreProduct&> onPaid,
+                                    Callback<> onPaymentFailed) {
+    Find<IPurchaseService>()->Purchase(productId, std::move(onPaid), std::move(onPaymentFailed));
 }
 
 void ItemPurchaser::Purchase(const Obtainable& item, ResultCallback onResult) {

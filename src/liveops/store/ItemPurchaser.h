@@ -25,6 +25,9 @@ public:
     /// the other two, and the caller grants it, by `RewardRoad::MoneyPurchase`.
     void TryPurchaseItem(const Obtainable& item, ResultCallback onResult, Callback<const StoreProduct&> onPaid = {},
                          Callback<> onPaymentFailed = {});
+    /// For a product of the app store that is no item.
+    void TryPurchaseItem(const std::string& productId, Callback<const StoreProduct&> onPaid,
+                         Callback<> onPaymentFailed);
 
 private:
     void Purchase(const Obtainable& item, ResultCallback onResult);

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "contract/StoreData.h"
 #include "engine/scene/Component.h"
 
 class ObtainableItem;
-
-/// The key of one thing for sale.
-struct StoreItemDataHolder {
-    int Id = 0;
-    bool IsWearable = false;
-};
 
 /// What the player has bought, and what the store's display windows show.
 class StoreItemsData : public Component {

@@ -80,6 +80,7 @@ Item {
             Counter { name: "menu.tickets" }
             Counter { name: "menu.gold" }
             Counter { name: "menu.gems" }
+            Corner { name: "menu.news" }
             Corner { name: "menu.help" }
             Corner { name: "menu.settings" }
         }

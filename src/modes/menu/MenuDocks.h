@@ -13,6 +13,7 @@ inline constexpr const char* Gold = "menu.gold";
 inline constexpr const char* Gems = "menu.gems";
 
 // Square buttons in the top right corner, 64x64.
+inline constexpr const char* News = "menu.news";
 inline constexpr const char* Help = "menu.help";
 inline constexpr const char* Settings = "menu.settings";
 

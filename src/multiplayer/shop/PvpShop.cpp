@@ -1,20 +1,17 @@
 #include "multiplayer/shop/PvpShop.h"
 
 #include "contract/GameStatics.h"
+#include "contract/JsonText.h"
 #include "rewards/obtainables/ObtainableItems.h"
 #include "session/login/BackendAuthentication.h"
-
-#include <nlohmann/json.hpp>
 
 void PvpShop::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PvpShop::LoadItems);
 }
 
 void PvpShop::LoadItems(const CombinedInfo& info) {
-    m_Items.clear();
-    auto shop = nlohmann::json::parse(info.FindTitleData(GameStatics::KEY_SHOP_PVP).value_or("{}"));
-    for (const auto& item : shop["Items"])
-        m_Items.push_back({item.at("Id"), item.at("IsWearable")});
+    const auto shop = ParseRecord<StoreData>(info.FindTitleData(GameStatics::KEY_SHOP_PVP).value_or(""));
+    m_Items = shop.value_or(StoreData{}).Items;
 }
 
 Obtainables PvpShop::GetItems() const {

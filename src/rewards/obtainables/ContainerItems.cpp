@@ -25,6 +25,8 @@ std::string DescribeEntry(const ObtainableItem& entry) {
 } // namespace
 
 std::string ObtainableBundleItem::GetInfoDescription() const {
+    if (!InfoDescription.empty())
+        return InfoDescription;
     std::vector<std::string> names;
     for (const Obtainable& entry : Items)
         names.push_back(DescribeEntry(*entry));
@@ -36,8 +38,10 @@ std::string ObtainableBundleItem::GetObtainedDescription(bool success) const {
 }
 
 bool ObtainableBundleItem::IsAvailable() const {
-    return std::ranges::any_of(
-        Items, [](const Obtainable& entry) { return entry->GetKind() != ObtainableKind::Skill || !entry->IsOwned(); });
+    return std::ranges::any_of(Items, [](const Obtainable& entry) {
+        const ObtainableKind kind = entry->GetKind();
+        return (kind != ObtainableKind::Skill && kind != ObtainableKind::Avatar) || !entry->IsOwned();
+    });
 }
 
 bool ObtainableBundleItem::Obtain(bool) const {

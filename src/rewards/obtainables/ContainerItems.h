@@ -17,7 +17,7 @@ public:
     std::string GetInfoDescription() const override;
     std::string GetObtainedDescription(bool success) const override;
     int GetAmount() const override { return 1; }
-    /// False when it holds nothing but skills that the player has.
+    /// False when it holds nothing but skills and avatars that the player has.
     bool IsAvailable() const override;
     bool Obtain(bool save = true) const override;
 };

@@ -1,4 +1,4 @@
-#include "contract/DailyLadder.h"
+#include "contract/DailyRewardsData.h"
 #include "server/frame/Context.h"
 #include "server/rewards/DailyRolls.h"
 #include "server/rewards/ObtainableTable.h"
@@ -32,7 +32,7 @@ void BeginDay(Context& call, hours sinceLastReset) {
     player.InternalData().SetJson(kLastResetKey, {{"Time", call.UnixTime()}});
     player.InternalData().Remove(kAdWatchedKey);
     player.UserData().Set(KEY_IS_REWARD_CLAIMED, "False");
-    if (sinceLastReset.count() >= DailyLadder::kHoursToBreakStreak)
+    if (sinceLastReset.count() >= DailyRewardsData::kHoursToBreakStreak)
         player.UserData().SetInt(KEY_CLAIMED_REWARDS_STREAK, 0);
 }
 
@@ -77,10 +77,10 @@ Json WatchDailyAd(Context& call) {
 }
 
 void Define(Registry& registry) {
-    Json rewardIds = Json::array();
+    DailyRewardsData ladder;
     for (const Json& name : GetLadder(registry.GetContent()))
-        rewardIds.push_back(registry.GetContent().Get<ObtainableTable>().GetId(name));
-    registry.TitleData(KEY_DAILY_REWARDS, {{"RewardIds", rewardIds}});
+        ladder.RewardIds.push_back(registry.GetContent().Get<ObtainableTable>().GetId(name));
+    registry.TitleData(KEY_DAILY_REWARDS, ladder);
 
     registry.Function(BackendFunctions::CheckResetTimedContent, ResetTimedContent);
     registry.Function(BackendFunctions::ClaimDailyReward, ClaimDailyReward);

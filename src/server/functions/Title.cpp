@@ -1,3 +1,4 @@
+#include "contract/TitleNews.h"
 #include "server/frame/Context.h"
 
 #include <fmt/chrono.h>
@@ -19,6 +20,10 @@ Json GetCatalog(Context& call) {
     return {{"Catalog", call.GetCatalog()}};
 }
 
+Json GetTitleNews(Context& call) {
+    return call.GetContent().File("liveops/news.json").get<TitleNewsResult>();
+}
+
 Json GetServerDate(Context& call) {
     return {{"response", fmt::format(R"({{"currentDateTime":"{:%FT%TZ}"}})", fmt::gmtime(call.UnixTime()))}};
 }
@@ -28,6 +33,7 @@ void Define(Registry& registry) {
         registry.TitleData(entry.key(), entry.value());
     }
     registry.Query(BackendOperations::GetTitleData, GetTitleData);
+    registry.Query(BackendOperations::GetTitleNews, GetTitleNews);
     registry.Query(BackendOperations::GetCatalog, GetCatalog);
     registry.Query(BackendFunctions::GetServerDate, GetServerDate);
 }

@@ -1,0 +1,57 @@
+#include "liveops/daily/DailyRewards.h"
+
+#include "contract/DailyRewardsData.h"
+#include "contract/GameStatics.h"
+#include "contract/JsonText.h"
+#include "contract/TextParsing.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "rewards/obtainables/ObtainableItem.h"
+#include "rewards/obtainables/ObtainableItems.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+using namespace GameStatics;
+
+void DailyRewards::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &DailyRewards::Load);
+    Find<TimedContentHandler>()->OnGotResult.Subscribe(this, &DailyRewards::OnReset);
+}
+
+void DailyRewards::Load(const CombinedInfo& info) {
+    if (const auto ladder = ParseRecord<DailyRewardsData>(info.FindTitleData(KEY_DAILY_REWARDS).value_or(""))) {
+        m_Rewards.clear();
+        for (const int id : ladder->RewardIds) {
+            if (Obtainable reward = Find<ObtainableItems>()->GetItem(id, false))
+                m_Rewards.push_back(std::move(reward));
+        }
+    }
+    const int stored = TextParsing::ParseInt(info.FindUserData(KEY_CLAIMED_REWARDS_STREAK).value_or("")).value_or(0);
+    ClaimedRewardsStreak = std::max(0, std::min(stored, GetTotalDaysCount() - 1));
+    IsClaimedToday = TextParsing::IsTrue(info.FindUserData(KEY_IS_REWARD_CLAIMED).value_or(""));
+}
+
+void DailyRewards::OnReset(const TimedContentResetResult& result) {
+    if (result.ResetDaily)
+        IsClaimedToday = false;
+    // The backend has already stored the 0: with the last day's claim, or with this reset.
+    const bool startsOver =
+        ClaimedRewardsStreak >= GetTotalDaysCount() || result.HourDifference >= DailyRewardsData::kHoursToBreakStreak;
+    if (startsOver)
+        ClaimedRewardsStreak = 0;
+    OnRewardStateChanged.Raise(startsOver);
+}
+
+void DailyRewards::GiveReward(Callback<bool> onAnswer) {
+    if (!HasReward())
+        return onAnswer(false);
+
+    const auto grant = [reward = GetReward(GetClaimableDay()), onAnswer](bool isAccepted) {
+        if (isAccepted)
+            reward->Obtain();
+        onAnswer(isAccepted);
+    };
+    Find<BackendAPI>()->CloudClaimDailyReward(ClaimedRewardsStreak, {this, grant});
+    IsClaimedToday = true;
+    ++ClaimedRewardsStreak;
+    OnRewardStateChanged.Raise(false);
+}

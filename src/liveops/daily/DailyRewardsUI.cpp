@@ -1,0 +1,87 @@
+#include "liveops/daily/DailyRewardsUI.h"
+
+#include "foundation/audio/GameAudio.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
+#include "liveops/daily/DailyRewards.h"
+#include "liveops/launch/Greetings.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "rewards/presentation/RewardShow.h"
+#include "rewards/tile/LootItemUI.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/startup/GameInitializer.h"
+
+namespace {
+
+/// Longer than a newly unlocked mode takes to announce itself.
+constexpr float kQuietSeconds = 0.8f;
+
+} // namespace
+
+void DailyRewardsUI::OnCreate() {
+    m_Rewards = Find<DailyRewards>();
+    m_Rewards->OnRewardStateChanged.Subscribe(this, &DailyRewardsUI::Refresh);
+    m_Entry.OnClicked.Subscribe(this, &DailyRewardsUI::OpenRewardsPanelClick);
+    m_Claim.OnClicked.Subscribe(this, &DailyRewardsUI::ClaimRewardClick);
+    m_Days.On("claimed", this, &DailyRewardsUI::ClaimRewardClick);
+    Every(0, TimedContentInfoText::kUpdateSeconds, [this] {
+        // The countdown that the player is watching runs out into the new day's reward.
+        if (IsShown())
+            Find<TimedContentHandler>()->CheckForScheduledReset();
+        m_Countdown.UpdateTask();
+    });
+}
+
+void DailyRewardsUI::OnStart() {
+    Refresh();
+    m_Entry.Show();
+    if (GameInitializer::IsLaunch() && !Find<BackendAuthentication>()->IsNewUser() && Greetings::AreWelcome())
+        m_Greeting = Start(Greet());
+}
+
+Routine DailyRewardsUI::Greet() {
+    co_await Greetings::AwaitQuietMenu(kQuietSeconds);
+    if (m_Rewards->HasReward())
+        OpenRewardsPanelClick();
+}
+
+void DailyRewardsUI::OpenRewardsPanelClick() {
+    Find<TimedContentHandler>()->CheckForScheduledReset();
+    GameAudio::PlaySound("panel-open");
+    ShowDialog();
+    Refresh();
+    m_Countdown.UpdateTask();
+    m_Greeting.Stop();
+}
+
+void DailyRewardsUI::Refresh() {
+    m_Entry.SetAttention(m_Rewards->HasReward());
+    if (!IsShown())
+        return;
+
+    // A finished ladder is stored as a streak of 0, but stays on show for the rest of its last day.
+    const int today = m_Rewards->GetClaimableDay() > 0 ? m_Rewards->GetClaimableDay() : m_Rewards->GetTotalDaysCount();
+    std::vector<ui::Props> days;
+    for (int day = 1; day <= m_Rewards->GetTotalDaysCount(); ++day) {
+        days.push_back({{"reward", LootItemUI::Row(*m_Rewards->GetReward(day))},
+                        {"reached", day <= today},
+                        {"claimable", m_Rewards->IsClaimable(day)}});
+    }
+    m_Days.SetRows(days);
+    m_View.Set({{"day", fmt::format("Day {}", today)}, {"waiting", m_Rewards->HasReward()}});
+    m_Days.ScrollTo(today - 1);
+}
+
+void DailyRewardsUI::ClaimRewardClick() {
+    if (!m_Rewards->HasReward())
+        return Find<TimedPopupUI>()->LaunchError("Already claimed today");
+
+    const int day = m_Rewards->GetClaimableDay();
+    GameAudio::PlaySound("confirm");
+    m_Rewards->GiveReward({this, [this, day](bool isGranted) {
+                               if (isGranted)
+                                   ShowReward(m_Rewards->GetReward(day), fmt::format("day{}", day));
+                               else
+                                   Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
+                           }});
+}

@@ -1,0 +1,63 @@
+#include "liveops/idle/IdleRewards.h"
+
+#include "contract/GameStatics.h"
+#include "contract/TextParsing.h"
+#include "engine/scene/Scenes.h"
+#include "liveops/daily/DailyCatalog.h"
+#include "rewards/obtainables/ObtainableAsset.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/startup/SceneNames.h"
+
+namespace {
+
+constexpr int kMaxUnsavedIntervals = 5;
+constexpr int kMaxUnsavedIntervalsInMenu = 2;
+
+} // namespace
+
+Obtainable IdleRewards::GetReward(int stacks) {
+    const ObtainableAsset& stack = *DailyCatalog::Get().IdleStack->As<ObtainableAsset>();
+    return stack.CopyWithAmount(stack.Amount * stacks);
+}
+
+void IdleRewards::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &IdleRewards::OnAuthenticated);
+    Scenes::OnLoaded().Subscribe(this, &IdleRewards::OnSceneLoaded);
+}
+
+void IdleRewards::OnAuthenticated(const CombinedInfo& info) {
+    if (const auto stored = info.FindReadOnlyData(GameStatics::KEY_IDLE_GOLD_STACKS))
+        m_Stacks = std::clamp(TextParsing::ParseInt(*stored).value_or(0), 0, MaxStacks);
+    m_Timer.Stop();
+    m_Timer = Start(Accrue());
+}
+
+void IdleRewards::OnSceneLoaded(const std::string& scene) {
+    if (scene == SceneNames::MainMenu && m_IntervalsWithoutSave > kMaxUnsavedIntervalsInMenu)
+        Save();
+}
+
+Routine IdleRewards::Accrue() {
+    while (true) {
+        co_await RealSeconds(UpdateIntervalSeconds);
+        m_Stacks = std::min(m_Stacks + 1, MaxStacks);
+        if (++m_IntervalsWithoutSave > kMaxUnsavedIntervals)
+            Save();
+        OnRewardsUpdated.Raise();
+    }
+}
+
+void IdleRewards::ClaimRewards() {
+    if (!HasUnclaimedRewards())
+        return;
+    GetReward(std::exchange(m_Stacks, 0))->Obtain();
+    Save();
+    OnRewardsUpdated.Raise();
+    OnClaimed.Raise();
+}
+
+void IdleRewards::Save() {
+    m_IntervalsWithoutSave = 0;
+    Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_IDLE_GOLD_STACKS, std::to_string(m_Stacks));
+}

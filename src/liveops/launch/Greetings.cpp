@@ -1,0 +1,27 @@
+#include "liveops/launch/Greetings.h"
+
+#include "engine/platform/Prefs.h"
+#include "foundation/backkey/BackPressUIHandler.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "modes/adventure/Adventure.h"
+
+namespace {
+
+constexpr float kLookSeconds = 0.1f;
+
+bool IsMenuQuiet() {
+    return Find<TimedContentHandler>()->PreviousResult && !Find<BackPressUIHandler>()->IsPanelActive() &&
+           !IBackKeyBlocker::IsAnyBlocking();
+}
+
+} // namespace
+
+bool Greetings::AreWelcome() {
+    return Find<Adventure>()->IsTutorialsCompleted() && Prefs::GetInt(kMutedKey) == 0;
+}
+
+Routine Greetings::AwaitQuietMenu(float seconds) {
+    for (float quiet = 0; quiet < seconds; quiet = IsMenuQuiet() ? quiet + kLookSeconds : 0)
+        co_await Seconds(kLookSeconds);
+}

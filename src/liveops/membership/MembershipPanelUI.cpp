@@ -1,0 +1,51 @@
+#include "liveops/membership/MembershipPanelUI.h"
+
+#include "contract/MembershipTerm.h"
+#include "foundation/audio/GameAudio.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
+#include "liveops/membership/MembershipManager.h"
+#include "liveops/store/Checkout.h"
+#include "modes/adventure/Adventure.h"
+#include "rewards/obtainables/ObtainableItem.h"
+#include "rewards/presentation/ObtainItemUI.h"
+
+namespace {
+
+constexpr int kMaxDaysShown = 33;
+
+} // namespace
+
+void MembershipPanelUI::OnCreate() {
+    m_Entry.OnClicked.Subscribe(this, &MembershipPanelUI::Open);
+    m_PurchaseButton.OnClicked.Subscribe(this, &MembershipPanelUI::PurchaseClick);
+    m_Entry.SetVisible(MembershipManager::GetItem() && Find<Adventure>()->IsTutorialsCompleted());
+}
+
+void MembershipPanelUI::Open() {
+    if (!MembershipManager::GetItem())
+        return;
+    RefreshData();
+    GameAudio::PlaySound("panel-open");
+    ShowDialog();
+}
+
+void MembershipPanelUI::RefreshData() {
+    const MembershipManager& membership = *Find<MembershipManager>();
+    m_View.Set(
+        {{"perks", MembershipManager::GetPerksString()},
+         {"price", MembershipManager::GetItem()->GetLocalizedPriceString()},
+         {"term", fmt::format("{} days", MembershipTerm::kDays)},
+         {"member", membership.IsSubscribed},
+         {"activeText", fmt::format("Active: {} days", std::min(kMaxDaysShown, membership.GetDaysRemaining()))}});
+}
+
+void MembershipPanelUI::PurchaseClick() {
+    if (Find<MembershipManager>()->IsSubscribed)
+        return Find<TimedPopupUI>()->LaunchError(Strings::AlertAlreadyActive);
+    const Obtainable item = MembershipManager::GetItem();
+    Checkout::Buy(item, {this, [this, item] {
+                             Hide();
+                             Find<ObtainItemUI>()->ShowObtained(item);
+                         }});
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/popups/ModalDialog.h"
+#include "modes/menu/MenuDocks.h"
+#include "modes/menu/MenuEntry.h"
+
+/// The membership's perks with its price or the days left, and its entry in the main menu.
+class MembershipPanelUI : public ModalDialog {
+public:
+    MembershipPanelUI() : ModalDialog("liveops/membership/MembershipPanelUI.qml") {}
+
+    /// Does nothing while no membership is for sale.
+    void Open();
+
+private:
+    void OnCreate() override;
+    void RefreshData();
+    void PurchaseClick();
+
+    MenuEntry m_Entry{MenuDocks::Membership, "Member", "rewards/membership"};
+    ui::Button m_PurchaseButton{m_View, "buyMembership"};
+};

@@ -1,0 +1,56 @@
+#include "liveops/spin/LuckySpin.h"
+
+#include "foundation/time/DateTimeUtility.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "session/services/AdCooldowns.h"
+
+namespace {
+
+/// As many as the wheel is drawn with.
+constexpr size_t kSegments = 8;
+
+} // namespace
+
+LuckySpinCatalog::LuckySpinCatalog() {
+    const ContentNode file = Content::Load("liveops/lucky-spin.json");
+    file.Read("SecondsPerTurn", SecondsPerTurn);
+    for (const ContentNode& prize : file["Prizes"].Items())
+        WeightedSpins.push_back({prize.Get<int>("Weight"), ObtainableCatalog::Read(prize["Reward"])});
+    if (WeightedSpins.size() != kSegments)
+        file["Prizes"].Fail(fmt::format("the wheel has {} segments", kSegments));
+    file.RejectUnreadFields();
+}
+
+const LuckySpinCatalog& LuckySpinCatalog::Get() {
+    return Content::Catalog<LuckySpinCatalog>();
+}
+
+namespace LuckySpin {
+
+UtcTime GetCycleTime() {
+    if (!DateTimeUtility::IsDateTimeSaved(CycleSaveKey))
+        DateTimeUtility::SaveDateTimePrefs(CycleSaveKey, Time::UtcNow());
+    return DateTimeUtility::LoadDateTimePrefs(CycleSaveKey, true);
+}
+
+bool HasFreeSpin() {
+    return DateTimeUtility::IsDayPassed(GetCycleTime());
+}
+
+std::chrono::milliseconds GetTimeToFreeSpin() {
+    return GetCycleTime() + std::chrono::days(1) - Time::UtcNow();
+}
+
+void UseFreeSpin() {
+    DateTimeUtility::RefreshDateTime(GetCycleTime(), CycleSaveKey);
+}
+
+void UseAdSpin() {
+    AdCooldowns::AddWatch(AdCooldowns::LuckySpinWatchKey);
+}
+
+int GetAdCooldownLeft() {
+    return AdCooldowns::GetCooldownLeft(AdCooldowns::LuckySpinWatchKey);
+}
+
+} // namespace LuckySpin

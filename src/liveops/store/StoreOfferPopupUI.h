@@ -1,0 +1,14 @@
+#pragma once
+
+#include "liveops/store/PurchasePanelUI.h"
+
+/// Sells one product away from the store. In a battle's scene it offers a bundle after a defeat.
+class StoreOfferPopupUI : public PurchasePanelUI {
+public:
+    /// Offers one of the real-money bundles that are left, once in a run of the game.
+    void TryOfferRandomItem();
+
+private:
+    void OnCreate() override;
+    void ConfirmPurchaseItemClick(const Obtainable& item) override;
+};

@@ -1,0 +1,121 @@
+#include "liveops/store/StoreUI.h"
+
+#include "foundation/audio/GameAudio.h"
+#include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
+#include "liveops/daily/DailyAdReward.h"
+#include "liveops/store/Checkout.h"
+#include "liveops/store/Store.h"
+#include "liveops/store/StoreItemUI.h"
+#include "modes/adventure/Adventure.h"
+#include "rewards/currency/CounterUI.h"
+#include "rewards/presentation/RewardShow.h"
+#include "session/login/GoogleAuthUI.h"
+#include "session/services/PlatformServices.h"
+
+namespace {
+
+/// The card of the daily video stands before the products.
+constexpr int kAdvertCards = 1;
+
+ui::Props DescribeAdvert() {
+    const DailyAdReward& advert = *Find<DailyAdReward>();
+    return StoreItemUI::Row(*advert.GetReward(), advert.IsWatched())
+        .Set("id", "Video")
+        .Set("price", "Free")
+        .Set("priceSprite", "glyph/clapperboard:snow")
+        .Set("info", "Daily");
+}
+
+} // namespace
+
+void StoreUI::OnCreate() {
+    m_Entry.OnClicked.Subscribe(this, [this] { OpenStoreClick(true); });
+    m_Back.OnClicked.Subscribe(this, [this] { OpenStoreClick(false); });
+    m_Tabs.On("chosen", this, [this](int index) { ShowCategoryClick(static_cast<StoreCategory>(index)); });
+    m_Cards.On("chosen", this, [this](int index) {
+        if (index < kAdvertCards)
+            Find<DailyAdReward>()->ShowVideoAd();
+        else
+            Find<StoreConfirmUI>()->OpenPurchasePanel(m_Items.at(index - kAdvertCards));
+    });
+    Find<Store>()->OnStoreItemPurchased.Subscribe(this, &StoreUI::Refresh);
+    Find<DailyAdReward>()->OnRefreshed.Subscribe(this, &StoreUI::Refresh);
+    m_Entry.SetLocked(!Find<Adventure>()->IsTutorialsCompleted());
+    m_Entry.Show();
+}
+
+std::function<void()> StoreUI::GetBackPressAction() {
+    return [this] { OpenStoreClick(false); };
+}
+
+void StoreUI::OpenStoreClick(bool open) {
+    if (open)
+        return OpenStoreClick(StoreCategory::Offers);
+    Find<CurrencyEffectUI>()->ResetUI();
+    m_View.Hide();
+    OnOpened.Raise(false, *this);
+}
+
+void StoreUI::OpenStoreClick(StoreCategory category) {
+    if (!Find<Adventure>()->IsTutorialsCompleted())
+        return Find<TimedPopupUI>()->LaunchError(Strings::AlertCompleteTutorials);
+
+    Find<CurrencyEffectUI>()->ResetUI();
+    GameAudio::PlaySound("panel-open");
+    m_View.Show();
+    ShowCategoryClick(category);
+    if (category == StoreCategory::Consumables)
+        m_Cards.ScrollTo(kAdvertCards + static_cast<int>(m_Items.size()) - 1);
+    OnOpened.Raise(true, *this);
+}
+
+void StoreUI::ShowCategoryClick(StoreCategory category) {
+    const bool isAnother = std::exchange(m_CurrentCategory, category) != category;
+    Refresh();
+    if (isAnother)
+        m_View.Call("turnPage");
+}
+
+void StoreUI::Refresh() {
+    if (!m_View.IsVisible())
+        return;
+    std::vector<ui::Props> tabs;
+    for (int index = 0; index < static_cast<int>(StoreCategory::None); ++index) {
+        const auto category = static_cast<StoreCategory>(index);
+        tabs.push_back({{"name", EnumName(category)}, {"current", category == m_CurrentCategory}});
+    }
+    m_Tabs.SetRows(tabs);
+
+    m_Items = Find<Store>()->GetItems(m_CurrentCategory);
+    if (!Find<IPurchaseService>()->IsReady())
+        std::erase_if(m_Items, [](const Obtainable& item) { return item->CurrencyType == CurrencyType::Real; });
+    std::vector<ui::Props> cards{DescribeAdvert()};
+    for (const Obtainable& item : m_Items)
+        cards.push_back(StoreItemUI::Row(*item, Find<StoreItemsData>()->IsSoldOut(*item)));
+    m_Cards.SetRows(cards);
+
+    m_View.Set("showsOffers", m_CurrentCategory == StoreCategory::Offers);
+    m_DisplayWindow.SetDisplayWindows();
+}
+
+void StoreUI::ConfirmPurchaseItemClick(const Obtainable& item) {
+    Checkout::Buy(item, {this, [this, item] { OnPurchased(item); }});
+}
+
+void StoreUI::OnPurchased(const Obtainable& item) {
+    ShowReward(item, "product" + std::to_string(item->Id));
+    if (item->CurrencyType == CurrencyType::Real && !GoogleAuthUI::HasSuggestedLink())
+        Find<GoogleAuthUI>()->OpenLinkGuideClick();
+}
+
+void StoreConfirmUI::ConfirmPurchaseItemClick(const Obtainable& item) {
+    Hide();
+    Find<StoreUI>()->ConfirmPurchaseItemClick(item);
+}
+
+StoreCategoryButton::StoreCategoryButton(CounterUI& counter, StoreCategory category) {
+    counter.SetRefillable();
+    counter.OnClicked.Subscribe(this, [category] { Find<StoreUI>()->OpenStoreClick(category); });
+}

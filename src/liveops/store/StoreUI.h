@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/backkey/BackPressMono.h"
+#include "liveops/store/PurchasePanelUI.h"
+#include "liveops/store/StoreDisplayWindowUI.h"
+#include "modes/menu/MenuDocks.h"
+#include "modes/menu/MenuEntry.h"
+#include "rewards/obtainables/ObtainableItem.h"
+
+class CounterUI;
+
+/// The store's screen: the Offers page, and a page of cards for each other category.
+class StoreUI : public BackPressMono {
+public:
+    void OpenStoreClick(bool open);
+    void OpenStoreClick(StoreCategory category);
+    void ConfirmPurchaseItemClick(const Obtainable& item);
+
+    std::function<void()> GetBackPressAction() override;
+
+private:
+    void OnCreate() override;
+    void ShowCategoryClick(StoreCategory category);
+    void Refresh();
+    void OnPurchased(const Obtainable& item);
+
+    StoreCategory m_CurrentCategory = StoreCategory::Offers;
+    Obtainables m_Items;
+    MenuEntry m_Entry{MenuDocks::Store, "Store", "glyph/shop:gold"};
+    ui::View m_View{"liveops/store/StoreUI.qml", ui::Layer::Screen};
+    ui::Button m_Back{m_View, "back"};
+    ui::List m_Tabs{m_View, "storeTabs"};
+    ui::List m_Cards{m_View, "products"};
+    StoreDisplayWindowUI m_DisplayWindow{m_View};
+};
+
+/// Asks before the store's screen buys something.
+class StoreConfirmUI : public PurchasePanelUI {
+private:
+    void ConfirmPurchaseItemClick(const Obtainable& item) override;
+};
+
+/// Makes a counter a shortcut to the page of the store that fills it.
+class StoreCategoryButton : public Component {
+public:
+    StoreCategoryButton(CounterUI& counter, StoreCategory category);
+};

@@ -1,0 +1,14 @@
+#include "rewards/presentation/RewardShow.h"
+
+#include "foundation/effects/CurrencyEffectUI.h"
+#include "rewards/obtainables/ResourceItems.h"
+#include "rewards/presentation/ObtainItemUI.h"
+
+void ShowReward(const Obtainable& reward, std::string_view widget) {
+    const auto* currency = reward->As<ObtainableCurrencyItem>();
+    const std::optional<Rect> card = ui::Locate(widget);
+    if (currency && card)
+        Find<CurrencyEffectUI>()->Launch(card->Origin + card->Size / 2, currency->Type, currency->Amount);
+    else
+        Find<ObtainItemUI>()->ShowObtained(reward);
+}

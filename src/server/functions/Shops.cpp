@@ -1,0 +1,25 @@
+#include "contract/StoreData.h"
+#include "server/frame/Context.h"
+#include "server/rewards/ObtainableTable.h"
+
+namespace server {
+namespace {
+
+StoreData ReadShop(const Content& content, const std::string& file) {
+    StoreData shop;
+    for (const Json& name : content.File(file)) {
+        const LootTableItem product = content.Get<ObtainableTable>().GetRow(name);
+        shop.Items.push_back({product.Id, product.IsWearable});
+    }
+    return shop;
+}
+
+void Define(Registry& registry) {
+    registry.TitleData(GameStatics::KEY_SHOP, ReadShop(registry.GetContent(), "liveops/store.json"));
+    registry.TitleData(GameStatics::KEY_SHOP_PVP, ReadShop(registry.GetContent(), "multiplayer/shop.json"));
+}
+
+const Topic ShopsTopic("shops", Define);
+
+} // namespace
+} // namespace server
