@@ -1,5 +1,6 @@
 #include "liveops/daily/DailyAdReward.h"
 
+#include "engine/core/Enum.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"

@@ -1,5 +1,6 @@
 #include "liveops/spin/LuckySpinUI.h"
 
+#include "engine/core/Enum.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"

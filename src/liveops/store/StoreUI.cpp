@@ -1,5 +1,6 @@
 #include "liveops/store/StoreUI.h"
 
+#include "engine/core/Enum.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/popups/TimedPopupUI.h"
