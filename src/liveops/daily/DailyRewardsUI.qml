@@ -74,8 +74,8 @@ Dialog {
     Column {
         anchors { left: parent.left; leftMargin: 8; bottom: parent.bottom }
 
-        Label { text: root.day; title: true; size: Theme.fontTitle; outline: 2 }
-        Label { text: "Come back every day: stay away for two, and the ladder starts over."; size: Theme.fontSmall + 2; color: Theme.textMuted }
+        Label { text: root.day; size: Theme.fontTitle - 2; outline: 2 }
+        Label { text: "Come back every day, or the ladder starts over."; size: Theme.fontSmall + 2; color: Theme.textMuted }
     }
     Label {
         objectName: "nextReward"
