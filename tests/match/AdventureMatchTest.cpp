@@ -29,6 +29,8 @@ protected:
         nlohmann::json account = VeteranAccount();
         for (const char* progress : {"adventure2", "adventure2_Hard", "adventure2_Nightmare"})
             account["ReadOnlyData"].erase(progress);
+        // The goblin keeps away while the winter's event runs.
+        account["UserData"]["seasonal_event"] = R"({"CompletedEvents": [2]})";
         LogInWithAllManagers(account);
         m_Experience = Find<Levels>()->Experience;
     }
