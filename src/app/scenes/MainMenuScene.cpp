@@ -20,6 +20,7 @@
 #include "items/upgrades/UpgradePopupUI.h"
 #include "liveops/StoreSetup.h"
 #include "liveops/store/StoreUI.h"
+#include "liveops/quests/QuestsSetup.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
 #include "modes/adventure/map/AdventureUI.h"
 #include "modes/adventure/notices/AdventureNotifyUI.h"
@@ -113,6 +114,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<ModularLaunchPanel>();
     scene.Add<GameModeUnlockNotificationUI>();
 
+    AddQuestScreens(scene);
     AddArenaScreens(scene);
 }
 

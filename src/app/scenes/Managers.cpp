@@ -22,6 +22,7 @@
 #include "liveops/idle/IdleRewards.h"
 #include "liveops/levels/Levels.h"
 #include "liveops/membership/MembershipManager.h"
+#include "liveops/quests/QuestsSetup.h"
 #include "liveops/reset/TimedContentHandler.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "liveops/store/ItemPurchaser.h"
@@ -99,6 +100,7 @@ void AddManagers(SceneObject& root) {
 
     // Live operations.
     root.Add<TimedContentHandler>();
+    AddQuestManagers(root);
     root.Add<MembershipManager>();
     root.Add<StoreItemsData>();
     root.Add<ItemPurchaser>();

@@ -5,6 +5,8 @@
 #include "hero/skills/Skills.h"
 #include "items/model/WearableItemData.h"
 #include "items/orbs/Orbs.h"
+#include "liveops/achievements/Achievement.h"
+#include "liveops/achievements/AchievementData.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/passives/PassiveSkill.h"
 
@@ -87,6 +89,12 @@ CompanionList OrderCompanions(CompanionList companions, const CompanionList& sel
         });
 }
 
+std::vector<AchievementData> OrderAchievements(std::vector<AchievementData> achievements, FilterType order) {
+    return Sorted(std::move(achievements), order, {FilterType::Type}, [](const AchievementData& data) {
+        return Keys(data.State != QuestState::Claimable, Key(data.Achievement->Type));
+    });
+}
+
 SkillList FilterSkills(const FilterData& filter, SkillList skills) {
     return Passing(std::move(skills), [&](const ScriptableSkill& skill) {
         return Has(filter.ActiveRarities, skill.Rarity) &&
@@ -107,6 +115,12 @@ ItemList FilterEquipment(const FilterData& filter, ItemList items) {
 CompanionList FilterCompanions(const FilterData& filter, CompanionList companions) {
     return Passing(std::move(companions),
                    [&](const CompanionData& data) { return Has(filter.ActiveRarities, data.Companion->Rarity); });
+}
+
+std::vector<AchievementData> FilterAchievements(const FilterData& filter, std::vector<AchievementData> achievements) {
+    std::erase_if(achievements,
+                  [&](const AchievementData& data) { return !Has(filter.ActiveQuestTypes, data.Achievement->Type); });
+    return achievements;
 }
 
 } // namespace FilterUtility

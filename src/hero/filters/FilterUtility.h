@@ -6,6 +6,7 @@
 
 class ScriptableSkill;
 class WearableItemData;
+struct AchievementData;
 struct CompanionData;
 struct OrbData;
 struct Pet;
@@ -28,9 +29,12 @@ ItemList OrderEquipment(ItemList items, FilterType order, bool descending);
 /// By Rarity or Level, the selected first.
 CompanionList OrderCompanions(CompanionList companions, const CompanionList& selected, FilterType order,
                               bool descending);
+/// By Type, the claimable first.
+std::vector<AchievementData> OrderAchievements(std::vector<AchievementData> achievements, FilterType order);
 
 SkillList FilterSkills(const FilterData& filter, SkillList skills);
 ItemList FilterEquipment(const FilterData& filter, ItemList items);
 CompanionList FilterCompanions(const FilterData& filter, CompanionList companions);
+std::vector<AchievementData> FilterAchievements(const FilterData& filter, std::vector<AchievementData> achievements);
 
 } // namespace FilterUtility

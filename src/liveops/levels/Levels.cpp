@@ -30,5 +30,7 @@ void Levels::OnCreate() {
 
 void Levels::OnAuthenticated(const CombinedInfo& info) {
     Experience = info.FindStatistic(GameStatics::KEY_EXPERIENCE).value_or(0);
+    LoadRewards(info, false);
+    LoadRewards(info, true);
     OnExperienceUpdated.Raise(Experience);
 }

@@ -1,0 +1,161 @@
+#include "liveops/achievements/Achievements.h"
+
+#include "contract/GameStatics.h"
+#include "contract/JsonRecord.h"
+#include "contract/JsonText.h"
+#include "liveops/achievements/Achievement.h"
+#include "match/achievements/MatchAchievements.h"
+#include "rewards/obtainables/ObtainableHelper.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
+
+#include <algorithm>
+
+/// One entry of the stored record.
+struct AchievementProgressData {
+    int Id = 0;
+    QuestState State = QuestState::Progress;
+};
+DEFINE_JSON_RECORD(AchievementProgressData, Id, State);
+
+/// The stored record, which also keeps the entries of achievements that this version does not know.
+struct AchievementsProgressData {
+    std::vector<AchievementProgressData> Data;
+
+    /// The last entry of an id counts.
+    QuestState GetState(int id) const {
+        const auto entry = std::ranges::find(Data.rbegin(), Data.rend(), id, &AchievementProgressData::Id);
+        return entry == Data.rend() ? QuestState::Progress : entry->State;
+    }
+
+    void SetState(int id, QuestState state) {
+        std::erase_if(Data, [id](const AchievementProgressData& entry) { return entry.Id == id; });
+        Data.push_back({id, state});
+    }
+};
+DEFINE_JSON_RECORD(AchievementsProgressData, Data);
+
+namespace {
+
+constexpr float kRetrySeconds = 2;
+
+AchievementsProgressData Parse(const std::optional<std::string>& text) {
+    return ParseRecord<AchievementsProgressData>(text.value_or("")).value_or(AchievementsProgressData{});
+}
+
+void SaveProgressData(const AchievementsProgressData& record, AnswerCallback onResult = {}) {
+    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::KEY_ACHIEVEMENTS, FormatRecord(record),
+                                              std::move(onResult), {}, true);
+}
+
+/// Leaves `record` empty when the backend cannot be reached.
+Routine Fetch(std::optional<AchievementsProgressData>* record) {
+    Tracked request;
+    bool isAnswered = false;
+    const auto onRead = [&](const DataResult& result) {
+        *record = Parse(result.Find(GameStatics::KEY_ACHIEVEMENTS));
+        isAnswered = true;
+    };
+    Find<BackendAPI>()->GetUserReadOnlyData(Find<BackendAuthentication>()->GetPlayerId(),
+                                            {GameStatics::KEY_ACHIEVEMENTS}, {&request, onRead},
+                                            {&request, [&] { isAnswered = true; }});
+    co_await Until([&] { return isAnswered; });
+}
+
+} // namespace
+
+void Achievements::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Achievements::OnAuthenticated);
+    MatchAchievements::OnReported().Subscribe(this, &Achievements::OnReported);
+}
+
+void Achievements::OnAuthenticated(const CombinedInfo& info) {
+    const AchievementsProgressData record = Parse(info.FindReadOnlyData(GameStatics::KEY_ACHIEVEMENTS));
+    AchievementsData.clear();
+    for (const auto& achievement : Achievement::All())
+        AchievementsData.push_back({achievement.get(), record.GetState(achievement->Id)});
+}
+
+void Achievements::OnReported(const AchievementUpdateData& report) {
+    std::vector<int> met;
+    for (const auto& [achievement, state] : AchievementsData) {
+        if (state == QuestState::Progress && achievement->Trigger(report))
+            met.push_back(achievement->Id);
+    }
+    SetClaimable(std::move(met));
+}
+
+bool Achievements::IsClaimableQuests() const {
+    return std::ranges::count(AchievementsData, QuestState::Claimable, &AchievementData::State) > 0;
+}
+
+void Achievements::SetClaimable(std::vector<int> ids) {
+    if (!ids.empty())
+        Enqueue({[this, ids](AchievementsProgressData& record) { RecordClaimable(record, ids); }});
+}
+
+void Achievements::Claim(int id, Callback<bool> onResult) {
+    Find<BackendAPI>()->Hurry();
+    Enqueue({[this, id, onResult](AchievementsProgressData& record) { RecordClaim(record, id, onResult); },
+             [onResult] { onResult(false); }});
+}
+
+void Achievements::Enqueue(Operation operation) {
+    m_Operations.push_back(std::move(operation));
+    if (!m_Running.IsRunning())
+        m_Running = Start(RunOperations());
+}
+
+Routine Achievements::RunOperations() {
+    while (!m_Operations.empty()) {
+        std::optional<AchievementsProgressData> record;
+        co_await Fetch(&record);
+        if (!record && !m_Operations.front().GiveUp) {
+            co_await RealSeconds(kRetrySeconds);
+            continue;
+        }
+        const Operation operation = std::move(m_Operations.front());
+        m_Operations.pop_front();
+        record ? operation.Apply(*record) : operation.GiveUp();
+        // A read would overtake a write that still waits in the gateway.
+        co_await Find<BackendAPI>()->RequestsFinished();
+    }
+}
+
+void Achievements::RecordClaimable(AchievementsProgressData& record, const std::vector<int>& ids) {
+    bool isChanged = false;
+    for (const int id : ids) {
+        if (record.GetState(id) == QuestState::Progress) {
+            record.SetState(id, QuestState::Claimable);
+            isChanged = true;
+        }
+        GetData(id).State = record.GetState(id);
+    }
+    if (isChanged)
+        SaveProgressData(record);
+    OnStateChanged.Raise();
+}
+
+void Achievements::RecordClaim(AchievementsProgressData& record, int id, Callback<bool> onResult) {
+    if (record.GetState(id) != QuestState::Claimable) {
+        onResult(false);
+        return;
+    }
+    const auto onSaved = [this, id, onResult](const CloudAnswer& answer) {
+        if (answer.IsSuccess()) {
+            AchievementData& data = GetData(id);
+            data.State = QuestState::Claimed;
+            ObtainableHelper::ObtainItems(data.Achievement->Rewards);
+            OnStateChanged.Raise();
+        }
+        onResult(answer.IsSuccess());
+    };
+    record.SetState(id, QuestState::Claimed);
+    SaveProgressData(record, {this, onSaved});
+    Find<BackendAPI>()->Hurry();
+}
+
+AchievementData& Achievements::GetData(int id) {
+    const auto data = std::ranges::find(AchievementsData, id, [](const auto& entry) { return entry.Achievement->Id; });
+    return AchievementsData.at(data - AchievementsData.begin());
+}

@@ -1,0 +1,11 @@
+#include "liveops/levels/LevelRewardsBattlePass.h"
+
+#include "contract/GameStatics.h"
+#include "contract/TextParsing.h"
+#include "session/login/BackendAuthentication.h"
+
+void LevelRewardsBattlePass::OnCreate() {
+    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, [this](const CombinedInfo& info) {
+        IsOwned = TextParsing::IsTrue(info.FindReadOnlyData(GameStatics::KEY_LEVEL_REWARD_PASS).value_or(""));
+    });
+}

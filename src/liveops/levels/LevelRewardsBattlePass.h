@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The pass that opens the premium row of the level rewards. The server stores it when it is paid for.
+class LevelRewardsBattlePass : public Component {
+public:
+    bool IsOwned = false;
+
+private:
+    void OnCreate() override;
+};

@@ -1,0 +1,126 @@
+#include "liveops/levels/LevelRewardsUI.h"
+
+#include "contract/LevelTrack.h"
+#include "foundation/audio/GameAudio.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "liveops/levels/LevelPremiumRewardsUI.h"
+#include "liveops/levels/LevelRewardsBattlePass.h"
+#include "liveops/levels/Levels.h"
+#include "modes/adventure/notices/AdventureNotifyUI.h"
+#include "rewards/presentation/ObtainItemUI.h"
+#include "rewards/tile/LootItemUI.h"
+#include "session/gateway/BackendAPI.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kClaimSeconds = 0.8f;
+
+} // namespace
+
+void LevelRewardsUI::OnCreate() {
+    m_Levels = Find<Levels>();
+    m_Levels->OnExperienceUpdated.Subscribe(this, &LevelRewardsUI::RefreshAttention);
+    m_Levels->OnRewardClaimed.Subscribe(this, &LevelRewardsUI::RefreshAttention);
+    Find<LevelPremiumRewardsUI>()->OnPremiumPurchased.Subscribe(this, [this] {
+        RefreshAttention();
+        if (m_View.IsVisible())
+            Refresh();
+    });
+
+    const auto open = [this] { OpenPanelClick(true); };
+    m_Entry.OnClicked.Subscribe(this, open);
+    Find<AdventureNotifyUI>()->Add({.Name = "levelRewardNotice",
+                                    .Caption = "Rewards",
+                                    .Sprite = "rewards/experience",
+                                    .CanShow = [] { return Find<Levels>()->HasClaimableReward(); },
+                                    .Open = {this, open}});
+
+    m_Back.OnClicked.Subscribe(this, GetBackPressAction());
+    m_Previous.OnClicked.Subscribe(this, [this] { ShowChunkOf(m_FirstLevel - ChunkLevels); });
+    m_Next.OnClicked.Subscribe(this, [this] { ShowChunkOf(m_FirstLevel + ChunkLevels); });
+    m_OpenPurchase.OnClicked.Subscribe(this, [] { Find<LevelPremiumRewardsUI>()->OpenConfirmPanel(true); });
+    m_View.On("claimFree", this, [this](int level) { ClaimClick(level, false); });
+    m_View.On("claimPremium", this, [this](int level) { ClaimClick(level, true); });
+}
+
+void LevelRewardsUI::OnStart() {
+    RefreshAttention();
+    m_Entry.Show();
+}
+
+std::function<void()> LevelRewardsUI::GetBackPressAction() {
+    return [this] { OpenPanelClick(false); };
+}
+
+void LevelRewardsUI::OpenPanelClick(bool open) {
+    if (open)
+        ShowChunkOf(m_Levels->GetLowestClaimable(false));
+    m_View.SetVisible(open);
+    OnOpened.Raise(open, *this);
+}
+
+void LevelRewardsUI::ShowChunkOf(int level) {
+    level = std::clamp(level, LevelTrack::FirstRewardLevel, Levels::MaxLevel);
+    m_FirstLevel = level - (level - LevelTrack::FirstRewardLevel) % ChunkLevels;
+    Refresh();
+}
+
+void LevelRewardsUI::Refresh() {
+    const int lastLevel = m_FirstLevel + ChunkLevels - 1;
+    std::vector<ui::Props> steps;
+    for (int level = m_FirstLevel; level <= lastLevel; ++level) {
+        steps.push_back({{"level", level},
+                         {"free", Describe(m_Levels->GetRewardByLevel(level, false))},
+                         {"premium", Describe(m_Levels->GetRewardByLevel(level, true))}});
+    }
+    m_Steps.SetRows(steps);
+    m_View.Set({{"firstLevel", m_FirstLevel},
+                {"level", m_Levels->GetLevel()},
+                {"levelText", m_Levels->GetLevelInfoString()},
+                {"rangeText", fmt::format("{} - {}", m_FirstLevel, lastLevel)},
+                {"hasPass", Find<LevelRewardsBattlePass>()->IsOwned}});
+    m_Previous.Set({{"enabled", m_FirstLevel > LevelTrack::FirstRewardLevel},
+                    {"leadsToReward", m_Levels->HasClaimableReward(1, m_FirstLevel - 1)}});
+    m_Next.Set(
+        {{"enabled", lastLevel < Levels::MaxLevel}, {"leadsToReward", m_Levels->HasClaimableReward(lastLevel + 1)}});
+    if (m_Levels->HasClaimableReward(m_FirstLevel, lastLevel))
+        GameAudio::PlaySound("notification");
+}
+
+void LevelRewardsUI::RefreshAttention() {
+    m_Entry.SetAttention(m_Levels->HasClaimableReward());
+}
+
+ui::Props LevelRewardsUI::Describe(const TrophyReward* reward) const {
+    if (!reward || !reward->Reward)
+        return {};
+    return LootItemUI::Row(*reward->Reward)
+        .Set("claimable", m_Levels->CanBeClaimed(*reward))
+        .Set("claimed", reward->IsClaimed);
+}
+
+void LevelRewardsUI::ClaimClick(int level, bool premium) {
+    const TrophyReward* reward = m_Levels->GetRewardByLevel(level, premium);
+    if (!reward || !m_Levels->CanBeClaimed(*reward))
+        return;
+    Find<ProcessPanelUI>()->Show();
+    m_Levels->ClaimReward(
+        *reward, {this, [this](const TrophyReward& claimed, bool success) { Start(ShowClaim(claimed, success)); }});
+    Find<BackendAPI>()->Hurry();
+}
+
+Routine LevelRewardsUI::ShowClaim(TrophyReward reward, bool success) {
+    if (success) {
+        co_await Seconds(kClaimSeconds);
+        Refresh();
+        Find<ObtainItemUI>()->ShowObtained(reward.Reward);
+    } else {
+        Find<TimedPopupUI>()->LaunchError("Failed to claim reward");
+    }
+    Find<ProcessPanelUI>()->Hide();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "foundation/backkey/BackPressMono.h"
+#include "modes/menu/MenuEntry.h"
+
+class Levels;
+struct TrophyReward;
+
+/// The level-reward track, ten levels at a time, with the free row above the premium one.
+class LevelRewardsUI : public BackPressMono {
+public:
+    static constexpr int ChunkLevels = 10;
+
+    void OpenPanelClick(bool open);
+    std::function<void()> GetBackPressAction() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void ShowChunkOf(int level);
+    void Refresh();
+    void RefreshAttention();
+    ui::Props Describe(const TrophyReward* reward) const;
+    void ClaimClick(int level, bool premium);
+    Routine ShowClaim(TrophyReward reward, bool success);
+
+    Ref<Levels> m_Levels;
+    int m_FirstLevel = 0;
+    MenuEntry m_Entry{MenuDocks::LevelRewards, "Rewards", "rewards/experience"};
+    ui::View m_View{"liveops/levels/LevelRewardsUI.qml", ui::Layer::Screen};
+    ui::Button m_Back{m_View, "back"};
+    ui::Button m_Previous{m_View, "previousLevels"};
+    ui::Button m_Next{m_View, "nextLevels"};
+    ui::Button m_OpenPurchase{m_View, "getPass"};
+    ui::List m_Steps{m_View, "steps"};
+};

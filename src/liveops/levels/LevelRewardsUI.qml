@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import engine.kit
+
+// Ten levels of the reward track: the free row, the player's way along the levels, and the premium row.
+Page {
+    id: root
+
+    property int firstLevel
+    property int level
+    property string levelText
+    property string rangeText
+    property bool hasPass
+
+    readonly property real headWidth: 168
+    readonly property real stepWidth: (track.width - headWidth - Theme.gap) / 10
+    readonly property real bandHeight: (track.height - 64) / 2
+
+    signal claimFree(int level)
+    signal claimPremium(int level)
+
+    component Arrow: GameButton {
+        id: arrow
+
+        property bool forwards: false
+        property bool leadsToReward: false
+
+        width: 88
+
+        Art {
+            anchors { centerIn: parent; verticalCenterOffset: -3 }
+            width: 40
+            sprite: "ui/arrow-back"
+            mirror: arrow.forwards
+            opacity: arrow.enabled ? 1 : 0.35
+        }
+        Badge { x: parent.width - 20; y: -6; visible: arrow.leadsToReward; text: "!" }
+    }
+
+    component RowTitle: Label {
+        width: 168
+        horizontalAlignment: Text.AlignHCenter
+        title: true
+        size: Theme.fontHeading
+        outline: 2
+    }
+
+    title: "Level Rewards"
+    corner: Amount { height: 52; sprite: "rewards/experience"; text: root.levelText; size: Theme.fontHeading }
+
+    Item {
+        id: track
+
+        anchors { centerIn: parent; verticalCenterOffset: -40 }
+        width: parent.width
+        height: Math.min(parent.height - 80, 560)
+
+        Panel {
+            width: parent.width
+            height: root.bandHeight
+
+            Art { x: 40; y: parent.height / 2 - 64; width: 88; sprite: "rewards/gift" }
+            RowTitle { y: parent.height / 2 + 28; text: "Free" }
+        }
+        Panel {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: root.bandHeight
+            ornate: true
+            topColor: Theme.ramps.wine[1]
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+
+                Art { x: (root.headWidth - width) / 2; width: root.hasPass ? 88 : 64; sprite: "glyph/jewel-crown:gold" }
+                RowTitle { height: 40; text: "Premium"; color: Theme.textGold }
+                GameButton {
+                    objectName: "getPass"
+                    x: 18
+                    width: root.headWidth - 32
+                    visible: !root.hasPass
+                    text: "Unlock"
+                    ramp: "gold"
+
+                    Glint { interval: 4000 }
+                }
+            }
+        }
+        Bar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 22
+            ramp: "gold"
+            maximum: width
+            value: root.level < root.firstLevel - 1 ? 0
+                 : root.headWidth + (root.level - root.firstLevel + 0.5) * root.stepWidth
+        }
+        Row {
+            x: root.headWidth
+
+            Rows {
+                objectName: "steps"
+
+                Item {
+                    id: step
+
+                    required property var row
+                    readonly property bool reached: root.level >= row.level
+
+                    width: root.stepWidth
+                    height: track.height
+
+                    TrophyRewardItemUI {
+                        objectName: "freeReward" + step.row.level
+                        y: (root.bandHeight - height) / 2
+                        width: parent.width
+                        reward: step.row.free
+                        onTapped: root.claimFree(step.row.level)
+                    }
+                    Badge {
+                        anchors.centerIn: parent
+                        width: 46
+                        height: 46
+                        scale: root.level === step.row.level ? 1.2 : 1
+                        ramp: step.reached ? "gold" : "slate"
+                        text: " "
+
+                        Label { anchors.centerIn: parent; text: step.row.level; outline: 2 }
+                    }
+                    TrophyRewardItemUI {
+                        objectName: "premiumReward" + step.row.level
+                        y: parent.height - (root.bandHeight + height) / 2
+                        width: parent.width
+                        reward: step.row.premium
+                        locked: !root.hasPass
+                        onTapped: root.claimPremium(step.row.level)
+                    }
+                }
+            }
+        }
+    }
+    Row {
+        anchors { top: track.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+        spacing: Theme.margin
+
+        Arrow { objectName: "previousLevels"; Accessible.name: "Earlier levels" }
+        Ribbon { y: 6; ramp: "blue"; text: root.rangeText }
+        Arrow { objectName: "nextLevels"; forwards: true; Accessible.name: "Later levels" }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import engine.kit
+import rewards.tile
+
+// One reward of the level track. It glows and bobs while it waits to be claimed.
+Tappable {
+    id: root
+
+    property var reward: ({})
+    property bool locked: false
+    readonly property bool claimable: reward.claimable ?? false
+    readonly property bool claimed: reward.claimed ?? false
+
+    implicitHeight: 160
+    visible: reward.name !== undefined
+    enabled: claimable
+    opacity: locked ? 0.55 : 1
+    Accessible.name: reward.name ?? ""
+
+    Shine { anchors.centerIn: tile; width: 164; visible: root.claimable }
+    Art {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 88
+        width: 96
+        height: 28
+        stretch: true
+        sprite: "ui/shadow"
+    }
+    LootItemUI {
+        id: tile
+
+        property real lift: 0
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 18 - lift
+        width: 84
+        enabled: false
+        reward: root.reward
+        opacity: root.claimed ? 0.35 : 1
+
+        SequentialAnimation on lift {
+            running: root.claimable && root.visible
+            loops: Animation.Infinite
+            onStopped: tile.lift = 0
+
+            NumberAnimation { to: 7; duration: 600; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0; duration: 600; easing.type: Easing.InOutSine }
+        }
+    }
+    Glyph { anchors.centerIn: tile; width: 56; visible: root.claimed; name: "check-mark"; ramp: "green" }
+    Glyph { x: tile.x - 8; y: 6; width: 32; visible: root.locked; name: "padlock"; ramp: "gold" }
+    Badge { anchors.horizontalCenter: parent.horizontalCenter; visible: root.claimable; text: "Claim"; ramp: "green" }
+    Label {
+        x: 2
+        y: 112
+        width: root.width - 4
+        height: 46
+        wrap: true
+        horizontalAlignment: Text.AlignHCenter
+        size: Theme.fontSmall
+        outline: 2
+        color: root.claimed ? Theme.textMuted : Theme.text
+        text: root.reward.name ?? ""
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "contract/QuestType.h"
+#include "rewards/obtainables/Obtainable.h"
+
+#include <memory>
+#include <string>
+
+class ActiveQuest;
+class ContentNode;
+
+/// A daily or weekly task as the designers wrote it; the player's attempt at it is an `ActiveQuest`. The kinds are in
+/// QuestKinds.cpp.
+class DailyQuest {
+public:
+    int ID = 0;
+    std::string QuestName;
+    QuestType Type = QuestType::DAILY;
+    Obtainable Reward;
+    /// It is in every set of its type.
+    bool IsPermanent = false;
+    int Goal = 1;
+
+    /// Of the node's `Kind`.
+    static std::unique_ptr<DailyQuest> Read(const ContentNode& node);
+
+    virtual ~DailyQuest() = default;
+
+    /// Whether it may be drawn for the player as they are now.
+    virtual bool CanBeLaunched() const;
+    virtual std::string GetDescription() const = 0;
+    /// Subscribes `attempt` to whatever advances it.
+    virtual void Launch(ActiveQuest& attempt) const = 0;
+    /// The preference that keeps its progress; empty for a kind that keeps none.
+    const std::string& GetSaveKey() const { return m_SaveKey; }
+
+protected:
+    /// `minLevel` is where the kind's activity unlocks. The node's `MinLevel` can only raise it.
+    DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, int minLevel = 1);
+
+private:
+    std::string m_SaveKey;
+    int m_MinLevel;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "contract/QuestType.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+
+class QuestPoints;
+struct StatisticsResult;
+
+/// The panel beside the quests, where their points buy a bonus reward.
+class QuestPointRewardUI : public Component {
+public:
+    void Show(QuestType type);
+
+private:
+    void OnCreate() override;
+    void Refresh();
+    Routine ClaimRewardClick();
+    void OnGotBalance(const StatisticsResult& balance);
+
+    Ref<QuestPoints> m_QuestPoints;
+    QuestType m_CurrentType = QuestType::DAILY;
+    ui::View m_View{"liveops/quests/screen/QuestPointRewardUI.qml", "quests.bonus"};
+    ui::Button m_Claim{m_View, "claimBonus"};
+};

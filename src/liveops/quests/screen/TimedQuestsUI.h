@@ -1,0 +1,29 @@
+#pragma once
+
+#include "contract/QuestType.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+#include "liveops/reset/TimedContentInfoText.h"
+
+class TimedQuests;
+
+/// The daily or the weekly tab of the quests screen.
+class TimedQuestsUI : public Component {
+public:
+    void Show(QuestType type);
+    void Hide() { m_View.Hide(); }
+
+private:
+    void OnCreate() override;
+    void OnQuestStateChanged(bool all);
+    void Refresh();
+    void Claim(const std::vector<int>& ids);
+
+    Ref<TimedQuests> m_Quests;
+    QuestType m_CurrentType = QuestType::DAILY;
+    bool m_IsAwaitingReset = false;
+    ui::View m_View{"liveops/quests/screen/TimedQuestsUI.qml", "quests.tab"};
+    ui::List m_Cards{m_View, "quests"};
+    ui::Button m_ClaimAll{m_View, "claimAllQuests"};
+    TimedContentInfoText m_ResetText{m_View, "resetTime", "New quests in "};
+};
