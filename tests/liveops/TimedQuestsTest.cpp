@@ -1,0 +1,246 @@
+#include "liveops/quests/TimedQuests.h"
+
+#include "engine/core/Time.h"
+#include "hero/pets/Pets.h"
+#include "hero/skills/Skills.h"
+#include "items/ores/Ores.h"
+#include "liveops/idle/IdleRewards.h"
+#include "liveops/levels/Levels.h"
+#include "liveops/quests/QuestCatalog.h"
+#include "liveops/quests/QuestMatchEvents.h"
+#include "liveops/quests/QuestPoints.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "modes/challenge/ChallengeCatalog.h"
+#include "modes/challenge/QuickChallenge.h"
+#include "modes/tower/TowerOfPower.h"
+#include "multiplayer/ranked/LocalPlayerStats.h"
+#include "rewards/chests/Chests.h"
+#include "rewards/eggs/Eggs.h"
+#include "rewards/energy/GameEnergy.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableItem.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/startup/SceneNames.h"
+#include "support/BattleTest.h"
+
+#include <set>
+
+namespace {
+
+using enum QuestState;
+using enum QuestType;
+using Json = nlohmann::json;
+using testing::ElementsAre;
+
+const ActiveQuest* FindActive(int id) {
+    for (const QuestType type : {DAILY, WEEKLY}) {
+        for (const ActiveQuest& active : Find<TimedQuests>()->GetActiveQuests(type)) {
+            if (active.Quest.ID == id)
+                return &active;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<int> GetIds(QuestType type) {
+    std::vector<int> ids;
+    for (const ActiveQuest& active : Find<TimedQuests>()->GetActiveQuests(type))
+        ids.push_back(active.Quest.ID);
+    return ids;
+}
+
+template <typename Base>
+class WithQuests : public WithBattle<Base> {
+protected:
+    void LogInAndDraw(const Json& account = VeteranAccount()) {
+        this->LogInWithAllManagers(account);
+        AwaitSets();
+    }
+
+    /// The veteran, back later on the same day with these sets.
+    void LogInWithSets(const std::string& daily, const std::string& weekly, int dailyPoints = 0) {
+        LogInAndDraw();
+        Find<BackendAPI>()->SaveUserData("daily_quests", daily);
+        Find<BackendAPI>()->SaveUserData("weekly_quests", weekly);
+        Find<BackendAPI>()->CloudUpdateStatistics("daily_quest_points", dailyPoints);
+        ComeBack();
+    }
+
+    void ComeBack() {
+        this->Relaunch();
+        AwaitSets();
+    }
+
+    void AwaitSets() {
+        ASSERT_TRUE(this->StepUntil([] { return Find<TimedContentHandler>()->PreviousResult.has_value(); }));
+    }
+};
+
+using TimedQuestsTest = WithQuests<GameTest>;
+using QuestsScreenTest = WithQuests<ScreenTest>;
+
+TEST_F(TimedQuestsTest, ANewPlayerGetsFullSetsOfWhatTheyCanDoAndKeepsThem) {
+    LogInAndDraw(Json::object());
+    for (int day = 0; day < 20; ++day) {
+        Find<TimedContentHandler>()->OnGotResult.Raise({.ResetDaily = true, .ResetWeekly = true});
+        for (const QuestType type : {DAILY, WEEKLY}) {
+            const std::vector<int> ids = GetIds(type);
+            EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), TimedQuests::MaxQuests);
+        }
+        EXPECT_THAT(std::span(GetIds(DAILY).data(), 3), ElementsAre(1, 2, 3));
+        for (const int outOfReach : {14, 16, 17, 115, 117})
+            EXPECT_EQ(FindActive(outOfReach), nullptr);
+    }
+
+    const std::vector<int> daily = GetIds(DAILY);
+    const std::vector<int> weekly = GetIds(WEEKLY);
+    ComeBack();
+    EXPECT_EQ(GetIds(DAILY), daily);
+    EXPECT_EQ(GetIds(WEEKLY), weekly);
+}
+
+TEST_F(TimedQuestsTest, AStoredSetIsReadLeniently) {
+    LogInWithSets("1x1_4x0_999x2_5x2_6_7x9_8x1", "");
+    EXPECT_THAT(GetIds(DAILY), ElementsAre(1, 4, 5, 6, 7));
+    EXPECT_THAT(Find<TimedQuests>()->GetClaimable(DAILY), ElementsAre(4));
+    EXPECT_EQ(Find<TimedQuests>()->GetNonClaimedQuestsAmount(), 4);
+}
+
+TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
+    LogInWithSets("2x1_3x1_4x1_6x1_7x1_8x1_9x1_10x1_11x1_12x1_13x1_14x1_15x1_16x1_17x1_", "101x1_110x1_113x1_116x1_");
+    const auto kill = [](GameMode mode, const char* name) { Find<QuestMatchEvents>()->OnEnemyKilled.Raise(mode, name); };
+    const auto clear = [](int stageId) { Find<QuestMatchEvents>()->OnRoomCleared.Raise(stageId); };
+    const std::vector<std::pair<std::function<void()>, std::map<int, int>>> cases{
+        {[] { Find<GameEnergy>()->SubtractEnergy(25); }, {{2, 25}}},
+        {[] { Find<GameEnergy>()->SubtractEnergy(10); }, {{2, 35}}},
+        {[] { Find<GameEnergy>()->SubtractEnergy(10); }, {}},
+        {[] { Find<IdleRewards>()->OnClaimed.Raise(); }, {{3, 1}}},
+        {[&] { kill(GameMode::Adventure, "Slime"); }, {{4, 1}, {11, 1}}},
+        {[&] { kill(GameMode::Tower, "Warrior"); }, {{4, 2}}},
+        {[&] { kill(GameMode::Challenge, "Wolf"); }, {{4, 3}}},
+        {[&] { kill(GameMode::Challenge, "Archer"); }, {{4, 4}, {14, 1}}},
+        {[&] { kill(GameMode::Challenge, "Warrior"); }, {{4, 5}, {116, 1}}},
+        {[&] { clear(6); }, {{101, 1}}},
+        {[&] { clear(7); }, {{101, 2}, {13, 1}}},
+        {[&] { clear(999); }, {}},
+        {[] { Find<Levels>()->AddExperience(120, false); }, {{6, 120}}},
+        {[] { ObtainableCatalog::Instance().Find("iron-3")->Obtain(); }, {{7, 3}}},
+        {[] { ObtainableCatalog::Instance().Find("chest-wood")->Obtain(); }, {{8, 1}}},
+        {[] { Find<Chests>()->OnOpened.Raise(1, 5); }, {{9, 5}}},
+        {[] { Find<LocalPlayerStats>()->OnMatchResult.Raise(MatchResult::Lose); }, {{10, 1}}},
+        {[] { Find<LocalPlayerStats>()->OnMatchResult.Raise(MatchResult::Win); }, {{15, 1}}},
+        {[] { Find<Eggs>()->OnEggHatched.Raise(*ObtainableCatalog::Instance().EggTypes().front()); }, {{12, 1}}},
+        {[] { Find<TowerOfPower>()->OnFloorReached.Raise(3); }, {{17, 3}}},
+        {[] { Find<TowerOfPower>()->OnFloorReached.Raise(2); }, {}},
+        {[] { Find<TowerOfPower>()->OnRunFinished.Raise(3); }, {{16, 1}}},
+        {[] { Find<Skills>()->OnSkillUnlocked.Raise(1); }, {{110, 1}}},
+        {[] { Find<Pets>()->OnPetUpgraded.Raise(*Find<Pets>()->SelectedPet()); }, {{113, 1}}},
+    };
+    const auto readProgress = [] {
+        std::map<int, int> progress;
+        for (const QuestType type : {DAILY, WEEKLY}) {
+            for (const int id : GetIds(type))
+                progress[id] = FindActive(id)->GetProgressValue();
+        }
+        return progress;
+    };
+    std::map<int, int> expected = readProgress();
+    for (size_t index = 0; index < cases.size(); ++index) {
+        cases[index].first();
+        for (const auto& [id, progress] : cases[index].second)
+            expected[id] = progress;
+        ASSERT_EQ(readProgress(), expected) << "case " << index;
+    }
+    EXPECT_THAT(Find<TimedQuests>()->GetClaimable(DAILY), ElementsAre(2, 3, 8, 9, 10, 12, 14, 15, 16));
+
+    ComeBack();
+    expected[3] = expected[110] = 0;
+    EXPECT_EQ(readProgress(), expected);
+    EXPECT_THAT(Find<TimedQuests>()->GetClaimable(DAILY), ElementsAre(2, 8, 9, 10, 12, 14, 15, 16));
+}
+
+TEST_F(TimedQuestsTest, RealBattlesFeedKillsDamageAndVictories) {
+    LogInWithSets("1x1_4x1_14x1_", "105x1_");
+    EnterStage(6);
+    AwaitMyTurn();
+    int enemies = 0;
+    int hitPoints = 0;
+    for (const Ref<IEntity>& entity : Match().GetAliveEntities()) {
+        if (entity->GetTeamID() != Hero().GetTeamID()) {
+            ++enemies;
+            hitPoints += entity->GetHitpoints()->GetCurrent();
+        }
+    }
+    const int damageBefore = FindActive(105)->GetProgressValue();
+    Hero().GetHitpoints()->IncreaseHP({.Amount = -5, .IsPiercing = true});
+    WinMatch();
+    EXPECT_EQ(FindActive(1)->GetProgress(), "1/3");
+    EXPECT_EQ(FindActive(4)->GetProgressValue(), enemies);
+    EXPECT_EQ(FindActive(105)->GetProgressValue() - damageBefore, hitPoints);
+
+    for (const ChallengeOpponentData& opponent : ChallengeCatalog::Get().Opponents)
+        EXPECT_EQ(opponent.Fighter->GetName(), opponent.ClassName);
+    Scenes::Load(QuickChallenge::kSceneName);
+    Step(2);
+    AwaitMyTurn();
+    WinMatch();
+    EXPECT_EQ(FindActive(14)->State, Claimable);
+    EXPECT_EQ(FindActive(1)->GetProgress(), "1/3");
+}
+
+TEST_F(TimedQuestsTest, ANewDayClearsOnlyTheDailyProgressAndSilencesTheOldQuests) {
+    LogInAndDraw();
+    Find<GameEnergy>()->SubtractEnergy(25);
+    int completions = 0;
+    Find<TimedQuests>()->OnQuestCompleted.Subscribe(Find<Levels>().Get(), [&] { ++completions; });
+
+    Find<TimedContentHandler>()->OnGotResult.Raise({.ResetDaily = true});
+    Find<GameEnergy>()->SubtractEnergy(5);
+    EXPECT_EQ(completions, 0);
+    ComeBack();
+    EXPECT_EQ(FindActive(2)->GetProgress(), "5/30");
+    EXPECT_EQ(FindActive(102)->GetProgress(), "30/250");
+}
+
+TEST_F(QuestsScreenTest, AClaimIsPaidOnceAndARefusedQuestKeepsNeitherPointsNorReward) {
+    LogInWithSets("5x2_6x1_1x0_4x0_7x0_", "", 84);
+    const int gold = Stored()["Currencies"]["SC"];
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("tap questsButton\ntap claimBonus\nuntil \"Not enough points\"\nwait 3\ntap claimQuest1\nuntil obtainedItem\n"
+          "wait 4");
+    EXPECT_FALSE(Sees("claimQuest1"));
+
+    // Another device has claimed quest 4 in the meantime.
+    Find<BackendAPI>()->SaveUserData("daily_quests", "5x2_6x1_1x2_4x2_7x1_");
+    Drive("tap claimAllQuests\nuntil \"Failed to claim reward\"\nuntil \"75 Gold\"\nwait 4");
+    EXPECT_FALSE(Sees("claimAllQuests"));
+    EXPECT_EQ(Find<QuestPoints>()->GetPoints(DAILY), 108);
+    EXPECT_EQ(Stored()["Statistics"]["daily_quest_points"], 108);
+    EXPECT_EQ(Stored()["Currencies"]["SC"], gold + 150 + 75);
+    EXPECT_EQ(Stored()["UserData"]["daily_quests"], "5x2_6x1_1x2_4x2_7x2_");
+}
+
+TEST_F(QuestsScreenTest, TheBonusCostsAHundredOfThePointsThatTheServerKnowsOf) {
+    LogInWithSets("1x1_", "", 108);
+    Scenes::Load(SceneNames::MainMenu);
+    const int chests = Find<Chests>()->GetTotalChests();
+    Drive("tap questsButton\ntap claimBonus\nuntil obtainedItem\nwait 4\nuntil \"8/100\"");
+    EXPECT_EQ(Stored()["Statistics"]["daily_quest_points"], 8);
+
+    Find<QuestPoints>()->AddPoints(DAILY, 96);
+    Drive("tap claimBonus\nuntil \"Not enough points\"");
+    ComeBack();
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests + 1);
+}
+
+TEST_F(QuestsScreenTest, OpeningATabAfterMidnightFetchesTheNewSet) {
+    LogInWithSets("1x2_", "101x1_");
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("tap questsButton\nuntil \"Claimed\"");
+    Time::ShiftWallClock(std::chrono::hours(24));
+    Drive("tap weeklyTab\ntap dailyTab\nuntil \"Win 3 adventure matches\"");
+    EXPECT_EQ(GetIds(DAILY).size(), TimedQuests::MaxQuests);
+    EXPECT_FALSE(Sees("\"Claimed\""));
+}
+
+} // namespace
