@@ -11,6 +11,7 @@
 #include "rewards/presentation/ObtainItemUI.h"
 #include "rewards/tile/LootItemUI.h"
 #include "session/gateway/BackendAPI.h"
+#include "social/profile/ProfilePanelUI.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,7 @@ void LevelRewardsUI::OnCreate() {
 
     const auto open = [this] { OpenPanelClick(true); };
     m_Entry.OnClicked.Subscribe(this, open);
+    Find<ProfilePanelUI>()->OnClicked.Subscribe(this, open);
     Find<AdventureNotifyUI>()->Add({.Name = "levelRewardNotice",
                                     .Caption = "Rewards",
                                     .Sprite = "rewards/experience",
@@ -93,7 +95,9 @@ void LevelRewardsUI::Refresh() {
 }
 
 void LevelRewardsUI::RefreshAttention() {
-    m_Entry.SetAttention(m_Levels->HasClaimableReward());
+    const bool isWaiting = m_Levels->HasClaimableReward();
+    m_Entry.SetAttention(isWaiting);
+    Find<ProfilePanelUI>()->SetHighlight(isWaiting);
 }
 
 ui::Props LevelRewardsUI::Describe(const TrophyReward* reward) const {
