@@ -73,11 +73,12 @@ TEST_F(AchievementsTest, AReportMeetsExactlyTheGoalsThatItShould) {
 }
 
 TEST_F(AchievementsTest, ContentThatCouldNeverBeEarnedOrClaimedIsRefused) {
-    for (const std::string fields : {R"("Kind": "RaidFinish", "RaidId": 99, "Rewards": ["gems-5"])",
-                                     R"("Kind": "RaidFinish", "RaidId": 0, "Rewards": [])",
-                                     R"("Kind": "RaidFinish", "RaidId": 0, "Restriction": "OnlyEpicItems", "Rewards": ["gems-5"])",
-                                     R"("Kind": "AdventureFinish", "Level": 999, "Difficulty": "Hard", "Rewards": ["gems-5"])",
-                                     R"("Kind": "Fishing", "Rewards": ["gems-5"])"}) {
+    for (const std::string fields :
+         {R"("Kind": "RaidFinish", "RaidId": 99, "Rewards": ["gems-5"])",
+          R"("Kind": "RaidFinish", "RaidId": 0, "Rewards": [])",
+          R"("Kind": "RaidFinish", "RaidId": 0, "Restriction": "OnlyEpicItems", "Rewards": ["gems-5"])",
+          R"("Kind": "AdventureFinish", "Level": 999, "Difficulty": "Hard", "Rewards": ["gems-5"])",
+          R"("Kind": "Fishing", "Rewards": ["gems-5"])"}) {
         EXPECT_THROW(Achievement::Read(ContentNode::Parse(R"({"Id": 1, "Name": "A", )" + fields + "}", "test")),
                      ContentError)
             << fields;

@@ -108,7 +108,9 @@ TEST_F(TimedQuestsTest, AStoredSetIsReadLeniently) {
 
 TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
     LogInWithSets("2x1_3x1_4x1_6x1_7x1_8x1_9x1_10x1_11x1_12x1_13x1_14x1_15x1_16x1_17x1_", "101x1_110x1_113x1_116x1_");
-    const auto kill = [](GameMode mode, const char* name) { Find<QuestMatchEvents>()->OnEnemyKilled.Raise(mode, name); };
+    const auto kill = [](GameMode mode, const char* name) {
+        Find<QuestMatchEvents>()->OnEnemyKilled.Raise(mode, name);
+    };
     const auto clear = [](int stageId) { Find<QuestMatchEvents>()->OnRoomCleared.Raise(stageId); };
     const std::vector<std::pair<std::function<void()>, std::map<int, int>>> cases{
         {[] { Find<GameEnergy>()->SubtractEnergy(25); }, {{2, 25}}},

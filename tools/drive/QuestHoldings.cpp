@@ -1,4 +1,5 @@
 #include "drive/Holdings.h"
+#include "engine/core/Enum.h"
 #include "liveops/achievements/Achievement.h"
 #include "liveops/achievements/Achievements.h"
 #include "liveops/levels/LevelRewardsBattlePass.h"

@@ -24,7 +24,9 @@ struct AchievementCatalog {
 } // namespace
 
 Achievement::Achievement(const ContentNode& node, AchievementType type)
-    : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")), Type(type),
+    : Id(node.Get<int>("Id")),
+      Name(node.Get<std::string>("Name")),
+      Type(type),
       Rewards(ObtainableCatalog::ReadList(node["Rewards"])) {
     if (Rewards.empty())
         node["Rewards"].Fail("an achievement needs a reward");

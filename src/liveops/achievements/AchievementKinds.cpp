@@ -35,7 +35,9 @@ const LevelAdventurePoint& ReadStage(const ContentNode& id) {
 class VictoryAchievement : public Achievement {
 protected:
     VictoryAchievement(const ContentNode& node, AchievementType type, GameMode mode, int levelId)
-        : Achievement(node, type), m_Mode(mode), m_LevelId(levelId),
+        : Achievement(node, type),
+          m_Mode(mode),
+          m_LevelId(levelId),
           m_Restriction(node.Get("Restriction", AchievementRestriction::None)) {
         if (mode != GameMode::Raid)
             m_Difficulty = node.Get<Difficulty>("Difficulty");

@@ -44,8 +44,8 @@ AchievementsProgressData Parse(const std::optional<std::string>& text) {
 }
 
 void SaveProgressData(const AchievementsProgressData& record, AnswerCallback onResult = {}) {
-    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::KEY_ACHIEVEMENTS, FormatRecord(record),
-                                              std::move(onResult), {}, true);
+    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::KEY_ACHIEVEMENTS, FormatRecord(record), std::move(onResult),
+                                              {}, true);
 }
 
 /// Leaves `record` empty when the backend cannot be reached.

@@ -1,5 +1,6 @@
 #include "liveops/achievements/AchievementsUI.h"
 
+#include "engine/core/Enum.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "hero/filters/FilterUtility.h"

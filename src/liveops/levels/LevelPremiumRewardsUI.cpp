@@ -6,11 +6,10 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "liveops/levels/LevelRewardsBattlePass.h"
 #include "liveops/levels/Levels.h"
+#include "liveops/store/Store.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/tile/LootItemUI.h"
-#include "session/gateway/BackendAPI.h"
-#include "session/services/CustomAnalytics.h"
 #include "session/services/PlatformServices.h"
 
 #include <algorithm>
@@ -54,16 +53,15 @@ void LevelPremiumRewardsUI::OpenConfirmPanel(bool open) {
 
 void LevelPremiumRewardsUI::ConfirmPurchaseClick() {
     Find<ProcessPanelUI>()->Show();
-    Find<IPurchaseService>()->Purchase(LevelTrack::PremiumPassProductId, {this, &LevelPremiumRewardsUI::OnPurchased},
-                                       {this, OnPurchaseFailed});
+    Find<ItemPurchaser>()->TryPurchaseItem(LevelTrack::PremiumPassProductId,
+                                           {this, &LevelPremiumRewardsUI::OnPurchased}, {this, OnPurchaseFailed});
 }
 
 void LevelPremiumRewardsUI::OnPurchased(const StoreProduct& product) {
-    BackendAPI::SendEvent("real_money_purchase", product.ProductId);
     Find<LevelRewardsBattlePass>()->IsOwned = true;
     GameAudio::PlaySound("purchase");
     OnPremiumPurchased.Raise();
     Hide();
     Find<ProcessPanelUI>()->Hide();
-    CustomAnalytics::DispatchToPurchaseAnalytics(product);
+    Store::ReportPurchase(product);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "foundation/backkey/BackPressMono.h"
+#include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 
 class Levels;

@@ -3,6 +3,7 @@
 #include "liveops/levels/LevelRewardsBattlePass.h"
 #include "liveops/levels/Levels.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ObtainableItem.h"
 #include "session/gateway/BackendAPI.h"
 
 #include <nlohmann/json.hpp>

@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 
 DailyQuest::DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, int minLevel)
-    : ID(node.Get<int>("Id")), QuestName(node.Get<std::string>("Name")),
-      Reward(ObtainableCatalog::Read(node["Reward"])), IsPermanent(node.Get("IsPermanent", false)),
+    : ID(node.Get<int>("Id")),
+      QuestName(node.Get<std::string>("Name")),
+      Reward(ObtainableCatalog::Read(node["Reward"])),
+      IsPermanent(node.Get("IsPermanent", false)),
       m_SaveKey(saveKeyPrefix.empty() ? "" : fmt::format("{}{}", saveKeyPrefix, ID)),
       m_MinLevel(std::max(minLevel, node.Get("MinLevel", 1))) {}
 

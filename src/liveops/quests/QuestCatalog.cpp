@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 
 QuestGroup::QuestGroup(const ContentNode& file, QuestType type)
-    : BonusReward(ObtainableCatalog::Read(file["BonusReward"])), PointIcon(file["PointIcon"].Sprite()),
+    : BonusReward(ObtainableCatalog::Read(file["BonusReward"])),
+      PointIcon(file["PointIcon"].Sprite()),
       Ramp(file.Get<std::string>("Ramp")) {
     for (const ContentNode& node : file["Quests"].Items())
         Quests.emplace_back(DailyQuest::Read(node))->Type = type;

@@ -78,7 +78,8 @@ struct ChallengeVictoryDailyQuest : CounterQuest {
     }
     void Launch(ActiveQuest& attempt) const override {
         const auto onKilled = [this, &attempt](GameMode mode, const std::string& name) {
-            if (mode == GameMode::Challenge && (ClassName.empty() ? QuickChallenge::IsOpponent(name) : name == ClassName))
+            if (mode == GameMode::Challenge &&
+                (ClassName.empty() ? QuickChallenge::IsOpponent(name) : name == ClassName))
                 attempt.Advance();
         };
         Find<QuestMatchEvents>()->OnEnemyKilled.Subscribe(&attempt, onKilled);
@@ -89,7 +90,8 @@ struct QuestKill : CounterQuest {
     std::string EnemyName;
 
     explicit QuestKill(const ContentNode& node)
-        : CounterQuest(node, "dq_dk_"), EnemyName(node.Has("Enemy") ? EntityTemplates::Read(node["Enemy"]).GetName() : "") {}
+        : CounterQuest(node, "dq_dk_"),
+          EnemyName(node.Has("Enemy") ? EntityTemplates::Read(node["Enemy"]).GetName() : "") {}
 
     std::string GetDescription() const override {
         return fmt::format("Defeat {} {}", Goal, EnemyName.empty() ? "enemies" : EnemyName + "s");

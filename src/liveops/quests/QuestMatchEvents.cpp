@@ -19,8 +19,8 @@ void QuestMatchEvents::OnSceneLoaded(const std::string& scene) {
     if (scene != Adventure::kSceneName && scene != QuickChallenge::kSceneName && scene != TowerOfPower::kSceneName)
         return;
     if (const auto match = Find<SingleplayerMatchState>())
-        match->OnEnemyDied.Subscribe(this,
-                                     [this](GameMode mode, const std::string& name) { OnEnemyKilled.Raise(mode, name); });
+        match->OnEnemyDied.Subscribe(
+            this, [this](GameMode mode, const std::string& name) { OnEnemyKilled.Raise(mode, name); });
     if (const auto fighters = Find<EntitiesListener>())
         fighters->OnHPChanged.Subscribe(this, &QuestMatchEvents::OnHPChanged);
     if (const auto finish = Find<AdventureFinish>())

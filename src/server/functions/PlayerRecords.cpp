@@ -79,9 +79,9 @@ void AllowTheGamesWrites(Registry& registry) {
           KEY_WEEKLY_QUESTS, KEY_TOWER_BONUSES2, KEY_SEASONAL_EVENT, KEY_UNLOCKED_SKILLS}) {
         registry.WritableUserData(key);
     }
-    for (const char* key : {KEY_IDLE_GOLD_STACKS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS,
-                            KEY_ACHIEVEMENTS, KEY_ADVENTURE_LEVELS, KEY_CHALLENGE, KEY_MEMBERSHIP, KEY_ACTIVE_SKILLS,
-                            KEY_SKIN, KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
+    for (const char* key : {KEY_IDLE_GOLD_STACKS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS, KEY_ACHIEVEMENTS,
+                            KEY_ADVENTURE_LEVELS, KEY_CHALLENGE, KEY_MEMBERSHIP, KEY_ACTIVE_SKILLS, KEY_SKIN,
+                            KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
         registry.WritableReadOnlyData(key);
     }
     for (const char* difficulty : {"Hard", "Nightmare"}) {

@@ -3,6 +3,7 @@
 #include "contract/QuestType.h"
 #include "engine/ui/Widgets.h"
 #include "foundation/backkey/BackPressMono.h"
+#include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 
 /// The screen of daily quests, weekly quests and achievements, and the marks that tell where a reward waits.
