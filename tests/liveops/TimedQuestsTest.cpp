@@ -1,6 +1,8 @@
 #include "liveops/quests/TimedQuests.h"
 
+#include "ai/entity/AIEntityTemplate.h"
 #include "engine/core/Time.h"
+#include "entities/contracts/IEntityHitpoints.h"
 #include "hero/pets/Pets.h"
 #include "hero/skills/Skills.h"
 #include "items/ores/Ores.h"
