@@ -128,7 +128,7 @@ TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
         {[&] { clear(7); }, {{101, 2}, {13, 1}}},
         {[&] { clear(999); }, {}},
         {[] { Find<Levels>()->AddExperience(120, false); }, {{6, 120}}},
-        {[] { ObtainableCatalog::Instance().Find("iron-3")->Obtain(); }, {{7, 3}}},
+        {[] { Find<Ores>()->ObtainOreItems({{1, 1}, {2, 2}}); }, {{7, 3}}},
         {[] { ObtainableCatalog::Instance().Find("chest-wood")->Obtain(); }, {{8, 1}}},
         {[] { Find<Chests>()->OnOpened.Raise(1, 5); }, {{9, 5}}},
         {[] { Find<LocalPlayerStats>()->OnMatchResult.Raise(MatchResult::Lose); }, {{10, 1}}},
@@ -216,7 +216,7 @@ TEST_F(QuestsScreenTest, AClaimIsPaidOnceAndARefusedQuestKeepsNeitherPointsNorRe
 
     // Another device has claimed quest 4 in the meantime.
     Find<BackendAPI>()->SaveUserData("daily_quests", "5x2_6x1_1x2_4x2_7x1_");
-    Drive("tap claimAllQuests\nuntil \"Failed to claim reward\"\nuntil \"75 Gold\"\nwait 4");
+    Drive("tap claimAllQuests\nuntil \"Failed to claim reward\"\nuntil \"75 gold\"\nwait 4");
     EXPECT_FALSE(Sees("claimAllQuests"));
     EXPECT_EQ(Find<QuestPoints>()->GetPoints(DAILY), 108);
     EXPECT_EQ(Stored()["Statistics"]["daily_quest_points"], 108);

@@ -44,6 +44,8 @@ void LevelPremiumRewardsUI::OpenConfirmPanel(bool open) {
         }
     }
     Obtainables stacks = ObtainableHelper::MergeItems(rewards);
+    // The many small stacks of ore would crowd out the better things.
+    std::erase_if(stacks, [](const Obtainable& stack) { return stack->GetKind() == ObtainableKind::Ore; });
     stacks.resize(std::min(stacks.size(), kShownStacks));
     m_Contents.SetRows(LootItemUI::Rows(stacks));
     m_View.Set({{"total", rewards.size()}, {"reached", reached}});
