@@ -1,6 +1,7 @@
 #include "multiplayer/ArenaSetup.h"
 
 #include "engine/scene/Scenes.h"
+#include "liveops/store/ItemPurchaseConfirmPopupUI.h"
 #include "multiplayer/feed/RealtimeChatClient.h"
 #include "multiplayer/feed/RealtimeChatUI.h"
 #include "multiplayer/history/PvpMatchLogsUI.h"
@@ -9,6 +10,7 @@
 #include "multiplayer/menu/RealtimeQuickPlayButton.h"
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 #include "multiplayer/ranked/MatchForceQuitChecker.h"
+#include "multiplayer/shop/PvpShopUI.h"
 #include "multiplayer/tokens/PvpTokenTrackerUI.h"
 
 void AddArenaScreens(SceneBuilder& scene) {
@@ -19,6 +21,8 @@ void AddArenaScreens(SceneBuilder& scene) {
     scene.Add<PvPUI>();
     scene.Add<PvpTokenTrackerUI>(PvPUI::kTokensDock);
     scene.Add<PvpTokenPoolTrackerUI>(PvPUI::kTokenPoolDock);
+    scene.Add<PvpShopUI>();
+    scene.Add<ItemPurchaseConfirmPopupUI>();
     scene.Add<PvpMatchLogsUI>();
     scene.Add<RealtimeChatClient>();
     scene.Add<RealtimeChatUI>();

@@ -61,7 +61,7 @@ protected:
 
     void RivalOpensRoom(GameMode mode) {
         m_Rival.CreateRoom(RoomKeys::Lobby, MatchSettings::GetEloCreateRoomOptions(
-                                                elo, mode, "Random", Find<ServerConfigurations>()->Config));
+                                                1000, mode, "Random", Find<ServerConfigurations>()->Config));
         ASSERT_TRUE(RunUntil([&] { return m_Rival.InRoom(); }));
     }
 

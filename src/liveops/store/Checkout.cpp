@@ -18,6 +18,10 @@ void ShowRefusal(PurchaseResult result, CurrencyType currency) {
         toast.LaunchError(kBriefSeconds, Strings::AlertNotEnoughGems);
     else if (result == PurchaseResult::FailNoCurrency || result == PurchaseResult::FailConnection)
         toast.LaunchError(kBriefSeconds, Strings::AlertPurchaseFailed);
+    else if (result == PurchaseResult::FailNoInventorySpace)
+        toast.LaunchError(kBriefSeconds, Strings::AlertNoInventorySpace);
+    else if (result == PurchaseResult::FailAlreadyOwned)
+        toast.LaunchError(kBriefSeconds, Strings::AlertAlreadyOwned);
     else
         toast.LaunchError(Strings::AlertPurchaseFailed);
 }

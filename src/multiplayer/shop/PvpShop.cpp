@@ -10,16 +10,10 @@ void PvpShop::OnCreate() {
 }
 
 void PvpShop::LoadItems(const CombinedInfo& info) {
-    const auto shop = ParseRecord<StoreData>(info.FindTitleData(GameStatics::KEY_SHOP_PVP).value_or(""));
-    m_Items = shop.value_or(StoreData{}).Items;
+    const std::string listing = info.FindTitleData(GameStatics::KEY_SHOP_PVP).value_or("");
+    m_StoreData = ParseRecord<StoreData>(listing).value_or(StoreData{});
 }
 
 Obtainables PvpShop::GetItems() const {
-    return Find<ObtainableItems>()->GetItems(m_Items);
-}
-
-void PvpShop::TryPurchaseItem(const Obtainable& item) {
-    Find<ItemPurchaser>()->TryPurchaseItem(item, {this, [this](PurchaseResult result, const Obtainable& bought) {
-                                                      OnItemPurchased.Raise(result, bought);
-                                                  }});
+    return Find<ObtainableItems>()->GetItems(m_StoreData.Items);
 }

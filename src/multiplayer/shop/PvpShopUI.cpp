@@ -1,0 +1,49 @@
+#include "multiplayer/shop/PvpShopUI.h"
+
+#include "items/model/WearableItem.h"
+#include "liveops/store/Checkout.h"
+#include "liveops/store/ItemPurchaseConfirmPopupUI.h"
+#include "liveops/store/StoreItemUI.h"
+#include "liveops/store/StoreOfferPopupUI.h"
+#include "multiplayer/menu/PvPUI.h"
+#include "multiplayer/shop/PvpShop.h"
+#include "rewards/presentation/ObtainItemUI.h"
+
+PvpShopUI::PvpShopUI() : m_View("multiplayer/shop/PvpShopUI.qml", PvPUI::kShopDock) {}
+
+void PvpShopUI::OnCreate() {
+    m_Cards.On("chosen", this, &PvpShopUI::PurchaseItemClick);
+    Find<PvPUI>()->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono&) {
+        if (isOpen)
+            Refresh();
+    });
+}
+
+void PvpShopUI::Refresh() {
+    m_Items = Find<PvpShop>()->GetItems();
+    RefreshItems();
+    m_View.Show();
+    m_Cards.ScrollTo(static_cast<int>(m_Items.size()) - 1);
+}
+
+void PvpShopUI::RefreshItems() {
+    std::vector<ui::Props> rows;
+    for (const Obtainable& item : m_Items)
+        rows.push_back(StoreItemUI::Row(*item, item->As<WearableItem>() && item->IsOwned()));
+    m_Cards.SetRows(rows);
+}
+
+void PvpShopUI::PurchaseItemClick(int index) {
+    const Obtainable item = m_Items.at(index);
+    if (const auto* wearable = item->As<WearableItem>())
+        Find<ItemPurchaseConfirmPopupUI>()->Show(*wearable, {this, [this, item] { ConfirmPurchaseItemClick(item); }});
+    else
+        Find<StoreOfferPopupUI>()->OpenPurchasePanel(item);
+}
+
+void PvpShopUI::ConfirmPurchaseItemClick(const Obtainable& item) {
+    Checkout::Buy(item, {this, [this, item] {
+                             Find<ObtainItemUI>()->ShowObtained(item);
+                             RefreshItems();
+                         }});
+}

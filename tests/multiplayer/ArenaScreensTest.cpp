@@ -1,0 +1,60 @@
+#include "foundation/popups/TimedPopupUI.h"
+#include "multiplayer/feed/EventFeed.h"
+#include "multiplayer/shop/PvpShop.h"
+#include "rewards/obtainables/ObtainableItem.h"
+#include "session/startup/SceneNames.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+class ArenaScreensTest : public SessionScreenTest {
+protected:
+    void EnterMenu(const nlohmann::json& changes = nlohmann::json::object()) {
+        nlohmann::json account = VeteranAccount();
+        account.merge_patch(changes);
+        LogInWithAllManagers(account);
+        Scenes::Load(SceneNames::MainMenu);
+        WaitSeconds(2);
+    }
+
+    std::string ToastOfBuying(int wearableId) {
+        Drive(fmt::format("tap ware{}\ntap buyItem\nuntil toast", wearableId));
+        return Find<TimedPopupUI>()->LastText();
+    }
+};
+
+TEST_F(ArenaScreensTest, TheShopTakesTokensAndRefusesWhatIsOwnedOrTooDear) {
+    EnterMenu({{"Currencies", {{"TK", 500}}}});
+    for (const Obtainable& item : Find<PvpShop>()->GetItems())
+        EXPECT_EQ(item->CurrencyType, CurrencyType::PvPToken) << item->GetName();
+
+    Drive("tap pvpButton\ntap ware2107\ntap buyItem\ntap obtainedItem");
+    EXPECT_EQ(ToastOfBuying(2107), "Already owned");
+    EXPECT_EQ(ToastOfBuying(2106), "Purchase failed");
+    Drive("tap ware700\ntap confirmPurchase\ntap obtainedItem\nexpect /pvpTokens 20");
+
+    const nlohmann::json stored = Stored();
+    EXPECT_EQ(stored["Currencies"]["TK"], 20);
+    EXPECT_EQ(stored["ReadOnlyData"]["tickets"], "13");
+    EXPECT_EQ(stored["Inventory"].back()["ItemId"], "2107");
+}
+
+TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {
+    EnterMenu();
+    Drive("tap pvpButton\ntap playClassic\nuntil \"Searching for opponent...\"\nback\nwait 30\nuntil playClassic");
+    Drive("back\nuntil pvpButton");
+}
+
+TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {
+    EnterMenu({{"Statistics", {{"Experience", 0}}}});
+    EXPECT_FALSE(Sees("pvpButton"));
+}
+
+TEST_F(ArenaScreensTest, TheFeedAppearsWithItsFirstLineAndOpensOnATap) {
+    EnterMenu();
+    EXPECT_FALSE(Sees("eventFeed"));
+    EventFeed::Boast(" beat 7 draft waves");
+    Drive("tap eventFeed\nuntil \"Events\"\nuntil \"Rowan beat 7 draft waves\"");
+}
+
+} // namespace
