@@ -7,7 +7,7 @@ readonly PLAY_PACKAGES=(
     qt6-svg-dev qt6-websockets-dev qt6-qpa-plugins libqt6sql6-psql libqt6sql6-sqlite
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
-    fluidsynth sox timgm6mb-soundfont fonts-lato fonts-vollkorn
+    fluidsynth sox timgm6mb-soundfont fonts-lato fonts-symbola fonts-vollkorn
     libgmock-dev libgtest-dev
 )
 readonly CHECK_PACKAGES=(clang-format-16 git libclang-rt-16-dev llvm-16 openssl postgresql)

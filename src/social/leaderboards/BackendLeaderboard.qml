@@ -13,7 +13,12 @@ Page {
     readonly property bool hasWinner: winner.name !== undefined
 
     title: "Leaderboards"
-    corner: Toggle { objectName: "friendsOnly"; text: "Friends only" }
+    corner: Panel {
+        width: 288
+        height: 60
+
+        Toggle { objectName: "friendsOnly"; anchors { fill: parent; leftMargin: Theme.margin } text: "Friends only" }
+    }
 
     Column {
         spacing: 12

@@ -70,7 +70,7 @@ std::string LeaderboardList::GetResultIcon(const PlayerProfile& profile) const {
     if (m_Leaderboard == Leaderboard::Pet_Level) {
         const int petId = ProfileBaseUI::GetStatisticValue(GameStatics::KEY_HIGHEST_LEVEL_PET_ID, profile);
         if (const Pet* pet = Find<Pets>()->GetPet(petId))
-            return pet->HighestPortrait();
+            return pet->HighestPortrait() + "@portrait";
     }
     return LeaderboardCatalog::Get(m_Leaderboard).Icon;
 }

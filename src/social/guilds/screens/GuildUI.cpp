@@ -35,10 +35,16 @@ std::vector<SocialCategoryUI> GetVisibleTabs() {
     return visible;
 }
 
+bool HasRewards() {
+    const GuildRewards& rewards = *Find<GuildRewards>();
+    return rewards.GetTotalRewards() > rewards.RewardsClaimed();
+}
+
 } // namespace
 
 void GuildUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { OpenGuildPanelClick(true); });
+    m_Entry.SetAttention(HasRewards());
     m_Entry.Show();
     m_Back.OnClicked.Subscribe(this, [this] { OpenGuildPanelClick(false); });
     m_Tabs.On("chosen", this, [this](int category) {
@@ -67,6 +73,7 @@ std::function<void()> GuildUI::GetBackPressAction() {
 }
 
 void GuildUI::RefreshUI() {
+    m_Entry.SetAttention(HasRewards());
     if (!m_View.IsVisible())
         return;
     Find<ProcessPanelUI>()->Hide();
@@ -78,14 +85,13 @@ void GuildUI::OpenSubCategory(SocialCategory category) {
     m_CurrentCategory =
         std::ranges::count(tabs, category, &SocialCategoryUI::Category) ? category : tabs.front().Category;
 
-    const bool hasRewards = !Find<GuildRewards>()->GetUnclaimedRewards().empty();
     std::vector<ui::Props> rows;
     for (const SocialCategoryUI& tab : tabs) {
         rows.push_back({{"category", static_cast<int>(tab.Category)},
                         {"name", EnumName(tab.Category)},
                         {"title", tab.Title},
                         {"glyph", tab.Glyph},
-                        {"badge", hasRewards && tab.Category == SocialCategory::GuildRewards ? "!" : ""},
+                        {"badge", HasRewards() && tab.Category == SocialCategory::GuildRewards ? "!" : ""},
                         {"current", tab.Category == m_CurrentCategory}});
     }
     m_Tabs.SetRows(rows);

@@ -23,6 +23,6 @@ void PlayerInfoPopupUI::Show(const PlayerProfile& profile, GuildRole role, bool 
 }
 
 ui::Props PlayerInfoPopupUI::DescribeRank(GuildRole role) {
-    constexpr std::array kIcons{"glyph/rank-1:copper", "glyph/rank-3:steel", "glyph/crown:gold"};
+    constexpr std::array kIcons{"glyph/broadsword:steel", "glyph/crested-helmet:blue", "glyph/crown:gold"};
     return {{"name", EnumName(role)}, {"icon", kIcons.at(static_cast<size_t>(role))}};
 }
