@@ -31,8 +31,10 @@ TEST_F(IntroductionTest, NoStrayTapKeepsItFromItsEnd) {
     };
     const std::vector<std::string> targets = {"skill2",  "skill74", "endTurn", "hex 0,2", "hex 2,1",
                                               "hex 3,2", "hex 4,2", "hex 5,3", "hex 6,2", "storyNext"};
-    for (int taps = 0; taps < 4000 && !TutorialProgress::IsIntroductionDone(); ++taps)
+    for (int taps = 0; taps < 3000 && !TutorialProgress::IsIntroductionDone(); ++taps) {
         tapIfThere(Looks().Pick(targets));
+        Step(3);
+    }
     ASSERT_TRUE(TutorialProgress::IsIntroductionDone());
     EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
     Drive("until scene MainMenu");

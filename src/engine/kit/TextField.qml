@@ -7,6 +7,8 @@ Well {
     property alias text: input.text
     property alias maximumLength: input.maximumLength
     property string placeholder
+    // Takes the keyboard whenever it is shown.
+    property bool autoFocus: false
 
     signal edited
     signal submitted
@@ -14,7 +16,7 @@ Well {
     implicitWidth: 320
     implicitHeight: 56
     border { width: 2; color: input.activeFocus ? Theme.brass : Theme.line }
-    onVisibleChanged: if (!visible) input.focus = false
+    onVisibleChanged: input.focus = visible && autoFocus
 
     Label {
         anchors.fill: input

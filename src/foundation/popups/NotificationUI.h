@@ -11,6 +11,7 @@ public:
     static constexpr const char* NewAreaUnlockedText = "New region unlocked!";
 
     void Show(std::string text, float duration);
+    bool IsShown() const { return m_View.IsVisible(); }
 
 private:
     struct NotificationEnqueueItem {

@@ -44,7 +44,8 @@ Page {
                     width: parent.width
                     height: 64
                     maximumLength: 25
-                    placeholder: "Tap to enter your name"
+                    placeholder: "Type your name"
+                    autoFocus: true
                 }
             }
             Rows {

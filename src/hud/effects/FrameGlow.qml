@@ -6,7 +6,7 @@ import engine.kit
 Item {
     id: root
 
-    readonly property color edge: Qt.alpha(Theme.ramps.wine[2], 0.75)
+    readonly property color edge: Qt.alpha(Theme.ink, 0.7)
     readonly property color clear: Qt.alpha(edge, 0)
 
     anchors.fill: parent

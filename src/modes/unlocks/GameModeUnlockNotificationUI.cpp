@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/text/Text.h"
 #include "foundation/audio/GameAudio.h"
+#include "foundation/popups/NotificationUI.h"
 #include "liveops/levels/Levels.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/unlocks/ModeCards.h"
@@ -45,6 +46,8 @@ void GameModeUnlockNotificationUI::OnStart() {
 
 Routine GameModeUnlockNotificationUI::Announce(GameMode mode) {
     co_await Seconds(kDelay);
+    // A banner would read as this dialog's title.
+    co_await While([] { return Find<NotificationUI>()->IsShown(); });
     m_Mode = mode;
     const ModeCardData& card = ModeCards::Get(mode);
     GameAudio::PlaySound("unlock");
