@@ -6,7 +6,7 @@ ChoicePanel {
     face: Panel {
         id: card
 
-        readonly property var row: parent.row
+        readonly property var row: (parent as CardHolder).row
         readonly property var colors: Theme.ramps[row.ramp]
 
         solid: false

@@ -3,7 +3,7 @@ import QtQuick
 import engine.kit
 
 // The table on which a few cards are dealt: they rise one after another, and all but the picked one fall away.
-// `face` draws a card, and finds its row as `parent.row`. Children stand below the cards.
+// `face` draws a card, and finds its row on its parent, a CardHolder. Children stand below the cards.
 Item {
     id: root
 
@@ -65,9 +65,8 @@ Item {
 
                     RotationAnimation on rotation { running: slot.taken && root.visible; from: 0; to: 30; duration: 1600 }
                 }
-                Loader {
-                    readonly property var row: slot.row
-
+                CardHolder {
+                    row: slot.row
                     y: (1 - slot.arrival + slot.fall) * 140
                     width: slot.width
                     height: slot.height

@@ -9,7 +9,7 @@ ChoicePanel {
     face: Item {
         id: offer
 
-        readonly property var row: parent.row
+        readonly property var row: (parent as CardHolder).row
 
         SkillCard {
             anchors { fill: parent; topMargin: swap.visible ? swap.height + 4 : 12; bottomMargin: swap.visible ? 0 : 36 }
