@@ -1,0 +1,147 @@
+#include "drive/Holdings.h"
+#include "engine/platform/Prefs.h"
+#include "foundation/popups/ModalDialog.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
+#include "liveops/daily/DailyRewardsUI.h"
+#include "liveops/launch/Greetings.h"
+#include "liveops/seasons/SeasonalEventUI.h"
+#include "liveops/seasons/SeasonalEvents.h"
+#include "liveops/store/Checkout.h"
+#include "liveops/store/Store.h"
+#include "liveops/store/StoreOfferPopupUI.h"
+#include "rewards/currency/PlayerCurrency.h"
+#include "rewards/obtainables/ObtainableAsset.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
+#include "session/startup/SceneNames.h"
+#include "support/SessionTest.h"
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+namespace {
+
+class StoreTest : public SessionScreenTest {
+protected:
+    void OpenMenu(const Json& changes = Json::object(), bool isGreeted = false) {
+        Json account = VeteranAccount();
+        account.merge_patch(changes);
+        LogInWithAllManagers(account);
+        for (const char* notice : {"gmnui_tower", "gmnui_raid", "review"})
+            Prefs::SetInt(notice, 1);
+        Prefs::SetInt(Greetings::kMutedKey, isGreeted ? 0 : 1);
+        Scenes::Load(SceneNames::MainMenu);
+        Step(2);
+    }
+
+    static int CountDialogs() { return std::ranges::count_if(FindAll<ModalDialog>(), &ModalDialog::IsShown); }
+
+    /// False when it was refused.
+    bool Buy(const Obtainable& item) {
+        bool isBought = false;
+        Checkout::Buy(item, {&m_Owner, [&] { isBought = true; }});
+        if (item->CurrencyType == CurrencyType::Real && Find<ProcessPanelUI>()->IsActive())
+            Drive("tap standInAccept");
+        EXPECT_TRUE(StepUntil([] { return !Find<ProcessPanelUI>()->IsActive(); }));
+        return isBought;
+    }
+
+    Tracked m_Owner;
+};
+
+TEST_F(StoreTest, EverythingOnTheShelvesCanBeBoughtAndIsStoredAsShown) {
+    OpenMenu({{"Currencies", {{"SC", 90000}, {"HC", 9000}}}, {"UserData", {{"unlocked_avatars", nullptr}}}});
+    size_t products = 0;
+    for (int category = 1; category < static_cast<int>(StoreCategory::None); ++category) {
+        for (const Obtainable& item : Find<Store>()->GetItems(static_cast<StoreCategory>(category))) {
+            ++products;
+            EXPECT_TRUE(Buy(item)) << item->GetName();
+            EXPECT_EQ(Find<StoreItemsData>()->IsSoldOut(*item), item->IsSinglePurchase) << item->GetName();
+        }
+    }
+    EXPECT_EQ(products, Content::Load("liveops/store.json").Items().size());
+
+    const Json shown = DriveHolding::ReadLasting(GetDriver());
+    Relaunch();
+    EXPECT_EQ(Json::diff(shown, DriveHolding::ReadLasting(GetDriver())), Json::array());
+}
+
+TEST_F(StoreTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
+    OpenMenu({{"Currencies", {{"SC", 10}, {"HC", 10}}}});
+    const auto product = [](const char* key, std::optional<int> price = {}) {
+        const auto item = ObtainableCatalog::Instance().Find(key)->As<ObtainableAsset>()->Copy();
+        item->Price = price.value_or(item->Price);
+        return item;
+    };
+    const Json before = Stored();
+    const std::pair<Obtainable, const char*> cases[] = {{product("chest-wood"), "Not enough gold"},
+                                                        {product("chest-gold"), "Not enough gems"},
+                                                        {product("chest-gold", 1), "Purchase failed"},
+                                                        {product("avatar-goblin-king"), "Already bought"}};
+    for (const auto& [item, message] : cases) {
+        EXPECT_FALSE(Buy(item));
+        EXPECT_EQ(Find<TimedPopupUI>()->LastText(), message);
+    }
+    EXPECT_EQ(Json::diff(before, Stored()), Json::array());
+    EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 10);
+}
+
+TEST_F(StoreTest, ABundleIsOfferedOnceInARun) {
+    OpenMenu();
+    Find<StoreOfferPopupUI>()->TryOfferRandomItem();
+    Drive("tap confirmPurchase\ntap standInCancel\nuntil \"Purchase failed\"\n"
+          "tap confirmPurchase\ntap standInAccept\nuntil obtainedItem");
+    Find<StoreOfferPopupUI>()->TryOfferRandomItem();
+    EXPECT_EQ(CountDialogs(), 0);
+}
+
+TEST_F(StoreTest, GreetingsComeOneAtATimeAndOnlyToAQuietMenu) {
+    OpenMenu(Json::object(), true);
+    Drive("tap heroButton\nwait 5");
+    EXPECT_EQ(CountDialogs(), 0);
+
+    Drive("tap back\nwait 5");
+    EXPECT_TRUE(Find<DailyRewardsUI>()->IsShown());
+    EXPECT_EQ(CountDialogs(), 1);
+    Drive("tap close\nwait 5");
+    EXPECT_FALSE(Find<DailyRewardsUI>()->IsShown());
+    EXPECT_EQ(CountDialogs(), 1);
+    Drive("back\nwait 5");
+    EXPECT_EQ(CountDialogs(), 0);
+}
+
+TEST_F(StoreTest, ThePlayerOfTheTutorialStagesIsLeftInPeace) {
+    OpenMenu({{"ReadOnlyData", {{"adventure2", "0x3_1x3_"}}}}, true);
+    Drive("wait 5");
+    EXPECT_EQ(CountDialogs(), 0);
+    Drive("tap storeButton\nuntil \"Complete tutorials\"");
+}
+
+TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStops) {
+    OpenMenu();
+    Drive("wait 1\ndays 1\ntap spinButton");
+    const Json before = Stored();
+    Drive("tap spin\nback");
+    const Json drawn = Stored();
+    EXPECT_TRUE(Sees("\"Good luck!\""));
+    EXPECT_NE(drawn, before);
+    Drive("until obtainedItem");
+    EXPECT_EQ(Stored(), drawn);
+}
+
+TEST_F(StoreTest, TheSeasonsGiftCostsItsGoalOnce) {
+    OpenMenu();
+    const SeasonalEvent& event = *Find<SeasonalEvents>()->GetActiveEvent();
+    Prefs::SetInt(event.EventName, event.Goal - 1);
+    Drive("tap seasonalEventButton\nuntil \"25 days\"\ntap claimEvent\nuntil \"Not enough materials\"");
+    event.AddCurrency(231);
+    Drive("tap claimEvent\nuntil obtainedItem");
+    EXPECT_EQ(event.Value(), 230);
+    EXPECT_EQ(Stored()["Currencies"]["HC"], 1550);
+
+    Relaunch();
+    EXPECT_EQ(Find<SeasonalEvents>()->GetActiveEvent(), nullptr);
+    EXPECT_EQ(SeasonalEventUI::GetTimeBeforeEnd(Time::UtcNow() + 36h), "Ends today!");
+}
+
+} // namespace
