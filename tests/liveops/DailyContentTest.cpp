@@ -1,5 +1,5 @@
-#include "engine/core/Enum.h"
 #include "contract/BackendFunctions.h"
+#include "engine/core/Enum.h"
 #include "engine/platform/Prefs.h"
 #include "hero/skills/Skills.h"
 #include "liveops/daily/DailyOffers.h"
@@ -71,7 +71,8 @@ TEST_F(DailyServerTest, TheRungAndTheVideoAreGivenOnceADay) {
 TEST_F(DailyServerTest, ASeasonRunsBetweenItsDatesEachYear) {
     const auto eventOn = [this](std::chrono::sys_days day) {
         ResetAfter(day - m_Now);
-        return Call(BackendOperations::GetTitleData, {{"Keys", {"seasonal_event"}}})["Data"].value("seasonal_event", "");
+        return Call(BackendOperations::GetTitleData, {{"Keys", {"seasonal_event"}}})["Data"].value("seasonal_event",
+                                                                                                   "");
     };
     EXPECT_EQ(eventOn(2025y / 1 / 31), R"({"EndDate":"2025-02-01","Id":2})");
     EXPECT_EQ(eventOn(2025y / 2 / 1), "");
@@ -80,7 +81,9 @@ TEST_F(DailyServerTest, ASeasonRunsBetweenItsDatesEachYear) {
 }
 
 TEST(TimedContentResetResultTest, FieldsOfAnotherTypeKeepTheirDefaults) {
-    const auto read = [](const char* answer) { return TimedContentResetResult::Read(CloudAnswer(Json::parse(answer))); };
+    const auto read = [](const char* answer) {
+        return TimedContentResetResult::Read(CloudAnswer(Json::parse(answer)));
+    };
     EXPECT_FALSE(read("null").ResetDaily);
     EXPECT_FALSE(read(R"({"resetDaily": "true"})").ResetDaily);
     EXPECT_FALSE(read(R"({"data": 4})").Data.IsRaidCompleted);
@@ -173,7 +176,8 @@ TEST_F(DailyContentTest, TheOfferedSkillIsALockedOneThatLastsTheDay) {
         EXPECT_NE(offer->GetLocalizedPriceString(), "");
         products.insert(EnumName(offer->GetRarity()) + " " + offer->GetProductId());
     }
-    EXPECT_EQ(products, (std::set<std::string>{"Rare skill_offer", "Epic skill_offer_epic", "Heroic skill_offer_hero"}));
+    EXPECT_EQ(products,
+              (std::set<std::string>{"Rare skill_offer", "Epic skill_offer_epic", "Heroic skill_offer_hero"}));
 }
 
 TEST_F(DailyContentTest, IdleGoldIsSavedInBatchesAndCreditedOnce) {

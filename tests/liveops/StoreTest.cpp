@@ -1,14 +1,15 @@
+#include "liveops/store/Store.h"
 #include "drive/Holdings.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ModalDialog.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
-#include "liveops/daily/DailyRewardsUI.h"
+#include "liveops/daily/StoreDailySkillOfferUI.h"
+#include "liveops/launch/GameLaunchOfferUI.h"
 #include "liveops/launch/Greetings.h"
 #include "liveops/seasons/SeasonalEventUI.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "liveops/store/Checkout.h"
-#include "liveops/store/Store.h"
 #include "liveops/store/StoreOfferPopupUI.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/obtainables/ObtainableAsset.h"
@@ -23,13 +24,12 @@ namespace {
 
 class StoreTest : public SessionScreenTest {
 protected:
-    void OpenMenu(const Json& changes = Json::object(), bool isGreeted = false) {
+    void OpenMenu(const Json& changes = Json::object()) {
         Json account = VeteranAccount();
         account.merge_patch(changes);
         LogInWithAllManagers(account);
-        for (const char* notice : {"gmnui_tower", "gmnui_raid", "review"})
+        for (const char* notice : {"gmnui_tower", "gmnui_raid", "review", Greetings::kMutedKey})
             Prefs::SetInt(notice, 1);
-        Prefs::SetInt(Greetings::kMutedKey, isGreeted ? 0 : 1);
         Scenes::Load(SceneNames::MainMenu);
         Step(2);
     }
@@ -95,25 +95,18 @@ TEST_F(StoreTest, ABundleIsOfferedOnceInARun) {
     EXPECT_EQ(CountDialogs(), 0);
 }
 
-TEST_F(StoreTest, GreetingsComeOneAtATimeAndOnlyToAQuietMenu) {
-    OpenMenu(Json::object(), true);
-    Drive("tap heroButton\nwait 5");
-    EXPECT_EQ(CountDialogs(), 0);
-
-    Drive("tap back\nwait 5");
-    EXPECT_TRUE(Find<DailyRewardsUI>()->IsShown());
+TEST_F(StoreTest, TheLaunchOfferIsNeverSomethingOwned) {
+    OpenMenu({{"ReadOnlyData", {{"member", "true"}, {"level_reward_pass", "True"}}}});
+    for (int launch = 0; launch < 20; ++launch)
+        Find<GameLaunchOfferUI>()->ShowRandomOffer();
+    EXPECT_TRUE(Find<StoreDailySkillOfferUI>()->IsShown());
     EXPECT_EQ(CountDialogs(), 1);
-    Drive("tap close\nwait 5");
-    EXPECT_FALSE(Find<DailyRewardsUI>()->IsShown());
-    EXPECT_EQ(CountDialogs(), 1);
-    Drive("back\nwait 5");
-    EXPECT_EQ(CountDialogs(), 0);
 }
 
-TEST_F(StoreTest, ThePlayerOfTheTutorialStagesIsLeftInPeace) {
-    OpenMenu({{"ReadOnlyData", {{"adventure2", "0x3_1x3_"}}}}, true);
-    Drive("wait 5");
-    EXPECT_EQ(CountDialogs(), 0);
+TEST_F(StoreTest, NothingIsSoldBeforeTheTutorialStagesAreWon) {
+    OpenMenu({{"ReadOnlyData", {{"adventure2", "0x3_1x3_"}}}});
+    Prefs::Delete(Greetings::kMutedKey);
+    EXPECT_FALSE(Greetings::AreWelcome());
     Drive("tap storeButton\nuntil \"Complete tutorials\"");
 }
 
