@@ -2,7 +2,7 @@ import QtQuick
 import engine.kit
 import rewards.tile
 
-// Drops in from the top edge, and lets every tap through.
+// Drops in at the top left, clear of a result's stars, and lets every tap through.
 Item {
     id: root
 
@@ -14,7 +14,7 @@ Item {
     Panel {
         id: banner
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Theme.margin
         y: -100
         width: 380
         height: 80
