@@ -1,5 +1,8 @@
+#include "engine/platform/Prefs.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "multiplayer/feed/EventFeed.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/shop/PvpShop.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "session/startup/SceneNames.h"
@@ -48,6 +51,17 @@ TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {
 TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {
     EnterMenu({{"Statistics", {{"Experience", 0}}}});
     EXPECT_FALSE(Sees("pvpButton"));
+}
+
+TEST_F(ArenaScreensTest, ADrawShowsItsOwnPayAndNoChangeOfRating) {
+    EnterMenu();
+    Prefs::SetInt("rnkd", static_cast<int>(GameMode::Multiplayer_Classic));
+    RankedMatchData::SaveOpponentName("Ash");
+    RankedMatchData::SetMatchEnd(MatchResult::Draw);
+    Scenes::Load(RankedScenes::MatchEnd);
+    for (const char* text : {"Draw", "+5", "+200 XP", "Rowan (1000)", "Ash (1000)"})
+        Drive(fmt::format("until \"{}\"", text));
+    Drive("tap reportPlayer\nuntil gone reportPlayer");
 }
 
 TEST_F(ArenaScreensTest, TheFeedAppearsWithItsFirstLineAndOpensOnATap) {

@@ -8,14 +8,14 @@ Tappable {
 
     property string text
 
-    width: 440
-    height: 36
+    // It takes taps above its strip too, to be as tall as a finger needs.
+    anchors { fill: parent; topMargin: -28 }
     Accessible.role: Accessible.Button
     Accessible.name: "Event feed"
     onTextChanged: if (visible) arrive.restart()
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: 28 }
         radius: height / 2
         color: Qt.alpha(Theme.ink, 0.82)
         border { width: 2; color: Theme.line }

@@ -43,14 +43,25 @@ Page {
         height: shop.y - Theme.margin
         ornate: true
 
-        Item {
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: record.top; margins: Theme.gap }
+        Grid {
+            id: standing
 
-            Art { anchors.centerIn: emblem; width: emblem.width * 1.4; opacity: 0.5; sprite: "ui/glow" }
-            Art { id: emblem; x: 12; anchors.verticalCenter: parent.verticalCenter; width: Math.min(190, parent.height - 8); sprite: root.leagueIcon }
+            readonly property bool tall: record.y > 420
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.round((record.y - height) / 2)
+            columns: tall ? 1 : 2
+            spacing: Theme.margin
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+
+            Art {
+                width: standing.tall ? 280 : Math.min(190, record.y - 24)
+                sprite: root.leagueIcon
+
+                Art { anchors.centerIn: parent; z: -1; width: parent.width * 1.4; opacity: 0.5; sprite: "ui/glow" }
+            }
             Column {
-                anchors { left: emblem.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-
                 Label { text: root.league; title: true; size: 42; color: Theme.textGold; outline: 3 }
                 Amount { sprite: "rewards/trophy"; text: root.rating; size: 30 }
                 Label { visible: root.goal !== ""; height: 32; text: root.goal; size: Theme.fontSmall + 2; color: Theme.textMuted }

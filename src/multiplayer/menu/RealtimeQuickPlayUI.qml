@@ -27,7 +27,7 @@ Dialog {
         Glyph {
             id: glass
 
-            property real angle: 0
+            property real angle
 
             x: (parent.width - width) / 2 + 12 * Math.cos(angle)
             y: (parent.height - height) / 2 + 12 * Math.sin(angle)
