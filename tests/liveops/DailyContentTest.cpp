@@ -203,9 +203,10 @@ TEST_F(DailyContentTest, AMembershipEndsAfterThirtyDays) {
     EXPECT_EQ(Stored()["ReadOnlyData"]["member"], "false");
 }
 
-TEST_F(DailyServerTest, AMembershipThatRanOutIsEndedAtLogin) {
+TEST_F(DailyServerTest, TheServersClockDecidesAtLoginWhoIsAMember) {
     ResetAfter(0s);
     Call(BackendOperations::RedeemProduct, {{"ProductId", "membership"}});
+    Call(PlayerReadOnlyDataUpdate, {{"key", "member"}, {"value", "false"}});
     const auto isMemberAfter = [this](std::chrono::hours time) {
         ResetAfter(time);
         return Call(BackendOperations::GetCombinedInfo)["UserReadOnlyData"]["member"] == "true";

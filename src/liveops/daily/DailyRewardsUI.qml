@@ -75,7 +75,11 @@ Dialog {
         anchors { left: parent.left; leftMargin: 8; bottom: parent.bottom }
 
         Label { text: root.day; size: Theme.fontTitle - 2; outline: 2 }
-        Label { text: "Come back every day, or the ladder starts over."; size: Theme.fontSmall + 2; color: Theme.textMuted }
+        Label {
+            text: "Come back every day, or the ladder starts over."
+            size: Theme.fontSmall + 2
+            color: Theme.textMuted
+        }
     }
     Label {
         objectName: "nextReward"

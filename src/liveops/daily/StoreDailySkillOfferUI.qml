@@ -19,7 +19,15 @@ Dialog {
         anchors { fill: parent; leftMargin: card.width + 24 }
 
         Shine { anchors.centerIn: icon; width: 300; color: card.rarityColor; visible: !root.soldOut }
-        SkillIcon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 150; card: card.card; grey: root.soldOut }
+        SkillIcon {
+            id: icon
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            width: 150
+            card: card.card
+            grey: root.soldOut
+        }
         Ribbon { anchors.centerIn: icon; rotation: -10; visible: root.soldOut; text: "Sold out" }
         Label {
             y: 250
@@ -28,7 +36,11 @@ Dialog {
             wrap: true
             text: "Learn it at once, with no shards to gather. Tomorrow brings another."
         }
-        Label { objectName: "offerEnds"; anchors { horizontalCenter: parent.horizontalCenter; bottom: buy.top; bottomMargin: 12 } color: Theme.textGold }
+        Label {
+            objectName: "offerEnds"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: buy.top; bottomMargin: 12 }
+            color: Theme.textGold
+        }
         GameButton {
             id: buy
             objectName: "buySkillOffer"

@@ -27,7 +27,11 @@ Dialog {
         anchors { left: showcase.right; leftMargin: 24; right: parent.right }
         spacing: 18
 
-        Label { width: parent.width; wrap: true; text: "While you play, another stack of gold turns up every two minutes." }
+        Label {
+            width: parent.width
+            wrap: true
+            text: "While you play, another stack of gold turns up every two minutes."
+        }
         Amount { sprite: root.reward.icon ?? ""; text: root.rate; size: Theme.fontHeading; color: Theme.textGold }
         Bar { objectName: "idleStacks"; width: parent.width; height: 30; ramp: "gold" }
     }

@@ -16,7 +16,16 @@ Dialog {
     Well {
         anchors { fill: parent; leftMargin: 220 }
 
-        Label { x: 20; y: 12; width: parent.width - 40; height: 44; text: root.headline; title: true; size: Theme.fontHeading + 2; color: Theme.textGold }
+        Label {
+            x: 20
+            y: 12
+            width: parent.width - 40
+            height: 44
+            text: root.headline
+            title: true
+            size: Theme.fontHeading + 2
+            color: Theme.textGold
+        }
         ScrollArea {
             id: page
 

@@ -13,6 +13,7 @@ Dialog {
     property string term
     property bool member: false
     property string activeText
+    readonly property var perkSprites: ["rewards/pet-shard", "rewards/experience", "rewards/pvp-token", "items/clover"]
 
     title: "Membership"
     panelWidth: 820
@@ -26,8 +27,21 @@ Dialog {
         clip: true
 
         Shine { anchors.centerIn: badge; width: 420 }
-        Art { id: badge; anchors.horizontalCenter: parent.horizontalCenter; y: 50; width: 200; sprite: "rewards/membership" }
-        Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 280; width: 260; ramp: "violet"; text: root.term }
+        Art {
+            id: badge
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            width: 200
+            sprite: "rewards/membership"
+        }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 280
+            width: 260
+            ramp: "violet"
+            text: root.term
+        }
     }
     Item {
         anchors { fill: parent; leftMargin: showcase.width + 24 }
@@ -54,7 +68,7 @@ Dialog {
                         x: 10
                         y: 6
                         width: 48
-                        sprite: ["rewards/pet-shard", "rewards/experience", "rewards/pvp-token", "items/clover"][perk.index]
+                        sprite: root.perkSprites[perk.index]
                     }
                     Label { x: 70; height: parent.height; rich: true; text: perk.modelData; size: Theme.fontBody + 2 }
                 }

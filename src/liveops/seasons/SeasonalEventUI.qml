@@ -49,7 +49,15 @@ Dialog {
         Label { y: 112; text: "Rewards"; color: Theme.textGold }
         PossibleLoot { objectName: "eventReward"; y: 144; width: parent.width; tileSize: 96 }
         Art { y: 256; width: 48; sprite: root.currency }
-        Bar { id: progress; objectName: "eventProgress"; x: 56; y: 263; width: parent.width - x; height: 34; ramp: "blue" }
+        Bar {
+            id: progress
+            objectName: "eventProgress"
+            x: 56
+            y: 263
+            width: parent.width - x
+            height: 34
+            ramp: "blue"
+        }
         GameButton {
             objectName: "claimEvent"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

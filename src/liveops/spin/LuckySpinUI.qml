@@ -50,7 +50,13 @@ Dialog {
                 rotation: index * root.segment
 
                 RewardIcon { anchors.horizontalCenter: parent.horizontalCenter; y: 46; width: 80; reward: cell.row }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 124; text: cell.row.amount; size: Theme.fontBody + 4; outline: 2.5 }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 124
+                    text: cell.row.amount
+                    size: Theme.fontBody + 4
+                    outline: 2.5
+                }
             }
         }
     }
@@ -62,13 +68,28 @@ Dialog {
         width: 76
         sprite: "ui/spin-pointer"
 
-        NumberAnimation { id: flick; target: pointer; property: "rotation"; from: 22; to: 0; duration: 160; easing.type: Easing.OutQuad }
+        NumberAnimation {
+            id: flick
+
+            target: pointer
+            property: "rotation"
+            from: 22
+            to: 0
+            duration: 160
+            easing.type: Easing.OutQuad
+        }
     }
     Sparks { id: sparks; x: wheel.x + wheel.width / 2; y: wheel.y + 90 }
     Item {
         anchors { fill: parent; leftMargin: 520; rightMargin: 8 }
 
-        Art { anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 210; sprite: "enemies/treasure-goblin"; mirror: true }
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
+            width: 210
+            sprite: "enemies/treasure-goblin"
+            mirror: true
+        }
         Well {
             y: 216
             width: parent.width
@@ -88,7 +109,15 @@ Dialog {
                     spinning: "Good luck!"
                 })[root.phase] ?? ""
             }
-            Bar { objectName: "spinCooldown"; x: 20; y: 88; width: parent.width - 40; height: 30; ramp: "blue"; visible: root.phase === "cooldown" }
+            Bar {
+                objectName: "spinCooldown"
+                x: 20
+                y: 88
+                width: parent.width - 40
+                height: 30
+                ramp: "blue"
+                visible: root.phase === "cooldown"
+            }
         }
         Label {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: spin.top; bottomMargin: 14 }

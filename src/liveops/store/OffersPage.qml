@@ -29,11 +29,23 @@ Item {
             RewardIcon { anchors.centerIn: parent; width: 250; reward: root.featured }
         }
         Column {
-            anchors { left: showcase.right; right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: showcase.right
+                right: parent.right
+                rightMargin: 32
+                verticalCenter: parent.verticalCenter
+            }
             spacing: 14
 
             Ribbon { width: 280; text: "Special offer" }
-            Label { width: parent.width; text: root.featured.name ?? ""; title: true; size: 44; color: Theme.textGold; outline: 3 }
+            Label {
+                width: parent.width
+                text: root.featured.name ?? ""
+                title: true
+                size: 44
+                color: Theme.textGold
+                outline: 3
+            }
             Label { width: parent.width; wrap: true; rich: true; text: root.featured.description ?? "" }
             PossibleLoot { objectName: "displayItem"; width: parent.width; tileSize: 88 }
             GameButton {
@@ -58,7 +70,12 @@ Item {
         width: 250
         spacing: 12
 
-        StoreItemUI { objectName: "storeSkillOffer"; width: side.width; height: side.cardHeight; soldOutText: "Unlocked" }
+        StoreItemUI {
+            objectName: "storeSkillOffer"
+            width: side.width
+            height: side.cardHeight
+            soldOutText: "Unlocked"
+        }
         StoreItemUI { objectName: "storeMembership"; width: side.width; height: side.cardHeight; soldOutText: "Active" }
     }
 }

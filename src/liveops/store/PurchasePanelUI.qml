@@ -29,14 +29,25 @@ Item {
 
             Shine { anchors.centerIn: parent; width: 380; opacity: 0.7 }
             RewardIcon { anchors.centerIn: parent; width: 180; reward: root.offer }
-            Badge { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 16 } visible: text !== ""; text: root.offer.info ?? "" }
+            Badge {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 16 }
+                visible: text !== ""
+                text: root.offer.info ?? ""
+            }
         }
         Column {
             anchors { left: showcase.right; leftMargin: 24; right: parent.right }
             spacing: 14
 
             Label { width: parent.width; wrap: true; rich: true; text: root.description }
-            Label { width: parent.width; visible: text !== ""; wrap: true; rich: true; text: root.odds; size: Theme.fontBody - 2 }
+            Label {
+                width: parent.width
+                visible: text !== ""
+                wrap: true
+                rich: true
+                text: root.odds
+                size: Theme.fontBody - 2
+            }
             PossibleLoot { objectName: "bundleItem"; width: parent.width; tileSize: 76 }
         }
         Row {

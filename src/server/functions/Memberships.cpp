@@ -24,10 +24,13 @@ void OnPurchase(Context& call, const Purchase& purchase) {
 void OnLogin(Context& call, Player& player) {
     Records data = player.ReadOnlyData();
     const int endDay = data.GetInt(MembershipTerm::kEndDayKey);
-    if (endDay != 0 && endDay <= GetToday(call)) {
+    if (endDay > GetToday(call)) {
+        // A device whose clock runs ahead may have ended it too soon.
+        data.Set(GameStatics::KEY_MEMBERSHIP, "true");
+    } else if (endDay != 0) {
         data.Set(GameStatics::KEY_MEMBERSHIP, "false");
         data.Remove(MembershipTerm::kEndDayKey);
-    } else if (endDay == 0 && player.IsMember()) {
+    } else if (player.IsMember()) {
         // It was a gift, not a purchase.
         BeginTerm(call, player);
     }
