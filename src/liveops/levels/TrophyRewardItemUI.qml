@@ -29,7 +29,7 @@ Tappable {
     LootItemUI {
         id: tile
 
-        property real lift: 0
+        property real lift
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 18 - lift
