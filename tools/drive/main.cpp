@@ -2,6 +2,8 @@
 #include "drive/Relaunch.h"
 #include "engine/platform/Files.h"
 #include "engine/text/Text.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "session/gateway/BackendLink.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -30,11 +32,21 @@ LaunchOptions ReadOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+/// Sockets are only served during a wait, and a game that never waits would outrun the room server.
+void KeepPaceWithRooms() {
+    Engine::Current().OnFrameBegin.Subscribe(&BackendLink::Current(), [] {
+        if (RealtimeClient::Current().IsConnected())
+            BackendLink::Current().Transport().Wait();
+    });
+}
+
 /// Returns what the next process needs when the script asks for a relaunch.
 std::optional<Relaunch> Play(const LaunchOptions& options, std::istream& script) {
     const std::optional<Relaunch> resumed = Relaunch::FromParentProcess();
     DrivenGame game(options, resumed ? resumed->WallClock : kSteppedWallClockStart);
     LaunchGame(options);
+    if (!BackendLink::Current().IsEmbedded())
+        KeepPaceWithRooms();
 
     int number = resumed ? resumed->Line : 0;
     std::string line = "relaunch";
