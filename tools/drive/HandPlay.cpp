@@ -24,7 +24,7 @@ Ref<IEntity> AwaitControl(Driver& driver) {
     const Ref<MatchState> match = Find<MatchState>();
     const auto isMyMove = [&] {
         const Ref<IEntity> onTurn = match->GetEntityOnTurn();
-        return onTurn && onTurn->IsMine() && onTurn->IsAlive() && !match->IsTurnChanging() &&
+        return onTurn && onTurn->IsPlayer() && onTurn->IsMine() && onTurn->IsAlive() && !match->IsTurnChanging() &&
                match->AreActionsEmpty() && Find<TurnButtonHandler>()->IsInteractable();
     };
     UntilTakingCards(

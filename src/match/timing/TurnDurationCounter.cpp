@@ -6,6 +6,7 @@
 #include "foundation/audio/GameAudio.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "match/referee/MatchState.h"
+#include "match/timing/AppUnFocus.h"
 #include "modes/unlocks/GameModeTracker.h"
 #include "session/player/ServerConfigurations.h"
 
@@ -31,6 +32,7 @@ void TurnDurationCounter::OnCreate() {
     MatchState& match = *Find<MatchState>();
     match.OnTurnChanged.Subscribe(this, &TurnDurationCounter::OnTurnChanged);
     match.OnMatchEnded.Subscribe(this, &TurnDurationCounter::Stop);
+    Object().Add<AppUnFocus>().OnUnPause.Subscribe(this, &TurnDurationCounter::OnUnPause);
     m_View.Set("alertSeconds", AlertDuration);
 }
 

@@ -1,0 +1,22 @@
+#include "match/timing/AppUnFocus.h"
+
+#include "engine/Engine.h"
+#include "entities/contracts/IEntity.h"
+#include "match/referee/MatchState.h"
+
+void AppUnFocus::OnCreate() {
+    Engine::Current().OnFocusChanged.Subscribe(this, &AppUnFocus::OnFocusChanged);
+}
+
+// A desktop goes on drawing frames in the background, and a phone does not.
+void AppUnFocus::OnFocusChanged(bool hasFocus) {
+    const double lead = std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count() - Time::RealNow();
+    const Ref<IEntity> onTurn = Find<MatchState>()->GetEntityOnTurn();
+    const std::optional<double> start = std::exchange(m_PauseStart, std::nullopt);
+    if (!onTurn || !onTurn->IsMine())
+        return;
+    if (!hasFocus)
+        m_PauseStart = lead;
+    else if (start)
+        OnUnPause.Raise(lead - *start);
+}

@@ -1,0 +1,235 @@
+#include "board/tiles/HexDataType.h"
+#include "board/view/HexMapCreator.h"
+#include "contract/rooms/RoomKeys.h"
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStats.h"
+#include "entities/contracts/IEntityStatuses.h"
+#include "entities/equipment/EntityEquipment.h"
+#include "entities/summons/SummonTracker.h"
+#include "match/flow/MatchManager.h"
+#include "match/referee/MatchState.h"
+#include "match/timing/TurnDuration.h"
+#include "multiplayer/Stranger.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/ranked/RankedScenes.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "session/startup/SceneNames.h"
+#include "skills/ScriptableSkill.h"
+#include "skills/SkillCatalog.h"
+#include "skills/launch/ISkillLauncher.h"
+#include "support/ScriptedDuelist.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using enum RealtimeEvent;
+using RealtimeEvents::SceneView;
+
+constexpr int kRival = 1;
+constexpr int kMe = 2;
+const int kRivalView = ScriptedDuelist::HeroView(kRival);
+const int kMyView = ScriptedDuelist::HeroView(kMe);
+
+/// The whole game, with its screens, as the second player of a duel against a scripted master.
+class DuelTest : public SessionScreenTest, public Tracked {
+protected:
+    void SetUp() override {
+        LogInWithAllManagers();
+        m_Rival.ClaimedName = "<size=900><color=red>Boo";
+        m_Rival.SetAuthValues(LogInStranger());
+        m_Rival.Connect(BackendLink::Current().Transport());
+        Engine::Current().OnFrameEnd.Subscribe(this, [this] {
+            m_Rival.Pump();
+            m_Rival.Flush();
+        });
+        RealtimeClient& client = RealtimeClient::Current();
+        client.Connect();
+        WaitSeconds(0.1f);
+        m_Rival.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+        WaitSeconds(0.1f);
+        client.JoinRandomRoom(RoomKeys::Lobby, 2, "");
+        WaitSeconds(0.1f);
+        m_Rival.LoadLevel(RoomKeys::DuelScene);
+        ASSERT_TRUE(ReachScene(RoomKeys::DuelScene));
+    }
+
+    // The rival's connection must not outlive the server.
+    void TearDown() override { m_Rival.Disconnect(); }
+
+    bool ReachScene(std::string_view name, float seconds = 10) {
+        return StepUntil([name] { return Scenes::ActiveName() == name; }, seconds);
+    }
+
+    bool ReachTurnOf(int id, float seconds = 10) {
+        return StepUntil([id] { return Match().IsTurnOf(id) && !Match().IsTurnChanging(); }, seconds);
+    }
+
+    void TakeMyTurn() {
+        ASSERT_TRUE(ReachTurnOf(kRival));
+        m_Rival.EndTurn();
+        ASSERT_TRUE(ReachTurnOf(kMe));
+        Land();
+    }
+
+    void Land() { WaitSeconds(0.2f); }
+
+    static MatchState& Match() { return *Find<MatchState>(); }
+    static IEntity& Fighter(int id) { return *Match().GetEntity(id); }
+
+    /// Wins, losses and tokens.
+    std::vector<int> StoredRecord() {
+        const nlohmann::json stored = Stored();
+        return {stored["Statistics"].value("PvP_Wins", 0), stored["Statistics"].value("PvP_Losses", 0),
+                stored["Currencies"]["TK"].get<int>() - VeteranAccount()["Currencies"]["TK"].get<int>()};
+    }
+
+    void ExpectEndScreen(MatchResult result, std::vector<int> record) {
+        ASSERT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
+        EXPECT_EQ(RankedMatchData::GetPreviousMatchResult(), result);
+        EXPECT_EQ(StoredRecord(), record);
+    }
+
+    ScriptedDuelist m_Rival{[] { return Time::UtcNow().time_since_epoch(); }};
+};
+
+TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    EXPECT_THAT(Fighter(kRival).GetName(), testing::Not(testing::HasSubstr("<")));
+    EXPECT_EQ(RankedMatchData::GetOpponentElo(), 1000);
+    m_Rival.Disconnect();
+    Drive("until \"Opponent Disconnected\"");
+    ExpectEndScreen(MatchResult::Win, {1, 0, 10});
+}
+
+TEST_F(DuelTest, AnOpponentWhoLeavesBeforeTheStartSendsThePlayerBackWithNothing) {
+    m_Rival.Disconnect();
+    ASSERT_TRUE(ReachScene(SceneNames::MainMenu));
+    EXPECT_EQ(StoredRecord(), (std::vector{0, 0, 0}));
+}
+
+TEST_F(DuelTest, GivingUpIsALoss) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    Find<MatchManager>()->Exit();
+    ExpectEndScreen(MatchResult::Lose, {0, 1, 2});
+}
+
+TEST_F(DuelTest, ALostConnectionLeadsToTheMenuAndCostsTheMatchOnce) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    RealtimeClient::Current().Disconnect();
+    Drive("until scene MainMenu\nuntil \"You Disconnected\"\nwait 2");
+    EXPECT_EQ(StoredRecord(), (std::vector{0, 1, 2}));
+}
+
+TEST_F(DuelTest, ABeatenOpponentWhoAdmitsNothingStillLoses) {
+    TakeMyTurn();
+    Fighter(kRival).GetHitpoints()->RemoveFromMatch(false, false);
+    ExpectEndScreen(MatchResult::Win, {1, 0, 10});
+}
+
+TEST_F(DuelTest, TheTimerEndsTheTurnAndIgnoresAStampFromTheOpponent) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    m_Rival.SetRoomProperties({{RoomKeys::TurnStart, m_Rival.ServerTimestamp() - 40'000}, {RoomKeys::TurnId, kRival}});
+    Land();
+    EXPECT_NEAR(Find<TurnDuration>()->GetSecondsRemaining(), 5, 0.5);
+
+    m_Rival.EndTurn();
+    m_Rival.SetRoomProperties({{RoomKeys::TurnStart, 0}, {RoomKeys::TurnId, kMe}});
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    EXPECT_FALSE(ReachTurnOf(kRival, 44));
+    EXPECT_TRUE(ReachTurnOf(kRival, 2));
+}
+
+TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const std::string myHex = Fighter(kMe).GetHexId();
+    const int kind = Find<HexMapCreator>()->GetHex("1,1")->Data().Id;
+    const RoomValues ghosts{"77", "9,9", ""};
+    const std::tuple<RealtimeEvent, int, RoomValues> events[] = {
+        {SetHex, kMyView, {"99,99"}},
+        {SetPath, kRivalView, RoomValues(1, RoomValues{"1,0", "nowhere"})},
+        {SetPath, kRivalView, RoomValues(1, RoomValues())},
+        {SetTargetPosition, kMyView, {77}},
+        {HexEffect, kRivalView, {"nowhere"}},
+        {UpdateHexData, SceneView, {"1,1", 4242}},
+        {UpdateHexDataAll, SceneView, RoomValues(1, RoomValues{RoomValues{"nowhere", 1}, RoomValues{"2,2", 9}})},
+        {SkillLaunched, kRivalView, {"2", 4242, ghosts, true}},
+        {SkillLaunched, kRivalView, {"77", 1, ghosts, true}},
+        {HexSkillLaunched, kRivalView, {"nowhere", 106, ghosts, true}},
+        {HexSkillLaunched, kRivalView, {"2", 1, ghosts, true}},
+        {StatusApplied, kMyView, {4242}},
+        {StatusApplied, kMyView, {StatusType::Poison}},
+        {StatusStacksRemoved, kMyView, {StatusType::Poison, -50}},
+        {AddStats, kRivalView, RoomValues(1, RoomValues{9.0f, 9.0f})},
+        {IncHP, kRivalView, {-1, 77, 4242, 0, false}},
+        {SetSkin, kRivalView, {-1, 4242, 4242}},
+        {SetEquipment, kRivalView,
+         RoomValues(1,
+                    RoomValues{RoomValues{4242, 0, 1, RoomValues()}, RoomValues{2101, 77, 77, RoomValues{-7, 4242}}})},
+        {SetOrbs, kRivalView, RoomValues(1, RoomValues{4242})},
+        {SetPet, kRivalView, {1, -7}},
+    };
+    for (const auto& [code, view, items] : events)
+        m_Rival.Say(code, view, items);
+    const int ghost = m_Rival.Instantiate("hero", {"nowhere", 5});
+    m_Rival.Say(UpdateSummon, ghost);
+    Land();
+
+    EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
+    EXPECT_EQ(Fighter(kMe).GetHexId(), myHex);
+    EXPECT_EQ(Find<HexMapCreator>()->GetHex("1,1")->Data().Id, kind);
+    EXPECT_EQ(Find<HexMapCreator>()->GetHex("2,2")->Data().Id, 9);
+    ASSERT_EQ(Fighter(kMe).GetStatuses()->GetStatusesData().size(), 1u);
+    EXPECT_EQ(Fighter(kMe).GetStatuses()->GetStatusData(StatusType::Poison)->GetStacks(), 1);
+    EXPECT_EQ(Fighter(kRival).GetMaxAP(), 100);
+    EXPECT_EQ(Fighter(kRival).GetHitpoints()->GetCurrent(), ScriptedDuelist::kHeroHP - 1);
+    EXPECT_EQ(Fighter(kRival).Get<EntityEquipment>()->EquipmentData.at(0).Tier, 3);
+
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(ghost));
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    Drive("tap endTurn");
+    EXPECT_TRUE(ReachTurnOf(kRival));
+}
+
+TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {
+    TakeMyTurn();
+    IEntity& rival = Fighter(kRival);
+    rival.GetStatuses()->Apply({StatusType::Invulnerability});
+    Land();
+
+    std::vector<int> reports;
+    for (const int damage : {50, 10, 20})
+        rival.GetHitpoints()->IncreaseHP({.Amount = -damage}, {this, [&](int left) { reports.push_back(left); }});
+    rival.GetHitpoints()->IncreaseHP(5, DamageType::Neutral);
+    EXPECT_EQ(rival.GetHitpoints()->GetCurrent(), 100);
+    EXPECT_TRUE(Match().HasActions(SyncedAction::EntityHPUpdate));
+    Land();
+    EXPECT_EQ(reports, (std::vector{90, 70}));
+    EXPECT_EQ(rival.GetHitpoints()->GetCurrent(), 75);
+    EXPECT_TRUE(Match().AreActionsEmpty());
+}
+
+TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    for (const char* tile : {"3,2", "4,2"})
+        m_Rival.Say(UpdateHexData, SceneView, {tile, 3});
+    TakeMyTurn();
+    const ScriptableSkill& awakenTheStone = SkillCatalog::Instance().Get(106);
+    IEntity& me = Fighter(kMe);
+    me.GetLauncher()->LaunchSkill(
+        awakenTheStone, awakenTheStone.IsTileSkill() ? *Find<HexMapCreator>()->GetHexGO(me.GetHex()) : me.Object());
+    Land();
+
+    EXPECT_EQ(Find<SummonTracker>()->GetAliveSummons(106, kMe).size(), 2u);
+    EXPECT_EQ(Match().AliveEntityIds(), (std::vector{kRival, kMe, kMyView + 2, kMyView + 1}));
+    Match().SetNextTurn();
+    EXPECT_TRUE(ReachTurnOf(kRival, 20));
+    EXPECT_EQ(m_Rival.CountHeard(SetTurn), 4);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "bench/duels/DuelSeat.h"
+
+#include "bench/duels/SlowTransport.h"
+#include "board/tiles/HexDataType.h"
+#include "board/view/HexMapCreator.h"
+#include "contract/GameStatics.h"
+#include "contract/rooms/RoomKeys.h"
+#include "drive/AutoFight.h"
+#include "drive/DrivenGame.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStats.h"
+#include "entities/contracts/IEntityStatuses.h"
+#include "hero/pets/Pets.h"
+#include "match/flow/MatchManager.h"
+#include "match/referee/MatchState.h"
+#include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
+#include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/ranked/RankedScenes.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "session/gateway/BackendAPI.h"
+#include "session/gateway/BackendLink.h"
+#include "session/login/BackendAuthentication.h"
+#include "session/startup/SceneNames.h"
+#include "skills/SkillEnums.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kStallSeconds = 60;
+/// Long enough for the first seat's room to be listed.
+constexpr double kHeadStartSeconds = 1.5;
+/// Random skills can make two heroes who outlast even the shrinking board; the second seat then gives up.
+constexpr int kLastRound = 50;
+
+std::string DescribeBoard() {
+    const MatchState& match = *Find<MatchState>();
+    std::string text = fmt::format("round {}, turn of {} in {};", match.Round(), match.TurnId(),
+                                   fmt::join(match.AliveEntityIds(), " "));
+    for (const Ref<IEntity>& entity : match.GetAliveEntities()) {
+        const IEntityStats& stats = *entity->GetStats();
+        text += fmt::format(" #{} at {} HP {}/{} AP {} MP {} stats {} {} {} {} {} {}", entity->GetId(),
+                            entity->GetHexId(), entity->GetHitpoints()->GetCurrent(), entity->GetHitpoints()->GetMax(),
+                            entity->GetCurrentAP(), entity->GetCurrentMP(), stats.GetRange(), stats.GetPhysicalDmgPer(),
+                            stats.GetMagicalDmgPer(), stats.GetCriticalPer(), stats.GetResistance(DamageType::Physical),
+                            stats.GetResistance(DamageType::Magical));
+        for (const StatusData& status : entity->GetStatuses()->GetStatusesData())
+            text += fmt::format(" {}x{}@{}", EnumName(status.StatusType), status.GetStacks(), status.ApplyRound);
+        text += ';';
+    }
+    for (const Hex* hex : Find<HexMapCreator>()->GetHexMap().GetHexes())
+        text += fmt::format(" {}", hex->Data().Id);
+    return text;
+}
+
+/// Writes down the board at the end of every turn of the run's duel, and notices when the run stands still.
+class DuelWatch : public Tracked {
+public:
+    std::vector<std::string> Boards;
+    int Refused = 0;
+
+    DuelWatch() {
+        RealtimeClient::Current().OnEventRefused.Subscribe(this, [this] {
+            // What a client says to a room that the other has just left does not count.
+            Refused += RealtimeClient::Current().PlayerCount() > 1;
+        });
+        Scenes::OnLoaded().Subscribe(this, [this](const std::string& scene) {
+            m_LastProgress = Time::RealNow();
+            if (scene == RoomKeys::DuelScene)
+                Find<MatchState>()->OnBeforeTurnEnds.Subscribe(this, &DuelWatch::OnTurnEnds);
+        });
+    }
+
+    void StepUntil(const std::function<bool()>& condition) const {
+        while (!condition()) {
+            if (Time::RealNow() - m_LastProgress > kStallSeconds)
+                throw DriveFailure("stalled in " + Scenes::ActiveName());
+            Engine::Current().Step();
+        }
+    }
+
+    void StepUntilScene(std::string_view name) const {
+        StepUntil([name] { return Scenes::ActiveName() == name; });
+    }
+
+private:
+    void OnTurnEnds() {
+        m_LastProgress = Time::RealNow();
+        Boards.push_back(DescribeBoard());
+    }
+
+    double m_LastProgress = 0;
+};
+
+void PlayByAI(const DuelSeat& seat, const DuelWatch& watch) {
+    if (const std::vector<const Pet*>& pets = Find<Pets>()->OwnedPets(); !pets.empty())
+        Find<Pets>()->Select(pets.front()->ID);
+    const bool isSkillMode = seat.Seed % 4 == 0;
+    Find<RealtimeEloMatchMaking>()->ConnectAndPlay(isSkillMode ? GameMode::Multiplayer_Skill
+                                                               : GameMode::Multiplayer_Classic);
+    watch.StepUntilScene(RoomKeys::DuelScene);
+
+    const Ref<MatchState> match = Find<MatchState>();
+    watch.StepUntil([&] { return match && match->IsMatchStarted(); });
+    const AutoFight fight;
+    watch.StepUntil([&] { return fight.HasEnded() || (seat.Number == 2 && match->Round() > kLastRound); });
+    if (!fight.HasEnded())
+        Find<MatchManager>()->Exit();
+    watch.StepUntilScene(RankedScenes::MatchEnd);
+}
+
+void PlayScript(const DuelSeat& seat, Driver& driver) {
+    std::ifstream script(seat.ScriptFile);
+    if (!script)
+        throw std::invalid_argument("can't read " + seat.ScriptFile);
+    for (std::string line; std::getline(script, line);) {
+        try {
+            driver.Run(fmt::format(fmt::runtime(line), fmt::arg("seat", seat.Number)));
+        } catch (const DriveFailure& failure) {
+            throw DriveFailure(line + ": " + failure.what());
+        }
+    }
+}
+
+/// What this client believes, beside what the server has stored.
+json ReadOutcome(DuelWatch& watch) {
+    std::optional<PlayerProfile> profile;
+    watch.StepUntil([] { return Find<BackendAPI>()->GetDataRequests() == 0; });
+    Find<BackendAPI>()->GetPlayerProfile(Find<BackendAuthentication>()->GetPlayerId(),
+                                         {&watch, [&](const PlayerProfile& answer) { profile = answer; }});
+    watch.StepUntil([&] { return profile.has_value(); });
+    const auto stored = [&](std::string_view name) {
+        const auto found = std::ranges::find(profile->Statistics, name, &StatisticValue::StatisticName);
+        return found == profile->Statistics.end() ? 0 : found->Value;
+    };
+    const GameMode mode = RankedMatchData::GetGameMode();
+    const MatchResult result = RankedMatchData::GetPreviousMatchResult();
+    const bool isStored = stored(GameStatics::GetEloScoreKey(mode)) == Find<EloScore>()->GetEloScore(mode) &&
+                          stored(GameStatics::KEY_PVP_WINS) == (result == MatchResult::Win) &&
+                          stored(GameStatics::KEY_PVP_LOSSES) == (result == MatchResult::Lose);
+    return {{"result", EnumName(result)}, {"stored", isStored}};
+}
+
+json PlayRun(const DuelSeat& seat, Driver* driver) {
+    BackendLink::Current().Open(std::make_shared<SlowTransport>(seat.ServerUrl, seat.DelayMs), seat.ServerUrl);
+    Scenes::Load(SceneNames::Authentication);
+    DuelWatch watch;
+    json report = json::object();
+    try {
+        watch.StepUntilScene(SceneNames::MainMenu);
+        const double start = Time::RealNow() + 1 + (seat.Number - 1) * kHeadStartSeconds;
+        watch.StepUntil([start] { return Time::RealNow() >= start; });
+        driver ? PlayScript(seat, *driver) : PlayByAI(seat, watch);
+        report = ReadOutcome(watch);
+    } catch (const DriveFailure& failure) {
+        report["failure"] = failure.what();
+    }
+    report["boards"] = watch.Boards;
+    report["refused"] = watch.Refused;
+    report["errors"] = Log::TakeErrors().size();
+    return report;
+}
+
+} // namespace
+
+std::pair<json, json> DuelSeat::Play(Lockstep::Exchange exchange) const {
+    LaunchOptions options;
+    options.DataFolder = DataFolder;
+    options.Seed = Seed * 2 + Number;
+    std::optional<DrivenGame> onScreen;
+    std::optional<Engine> unseen;
+    if (ScriptFile.empty())
+        unseen.emplace(EngineOptions{DataFolder, options.Seed, true, kSteppedWallClockStart});
+    else
+        onScreen.emplace(options);
+
+    Lockstep lockstep(std::move(exchange));
+    const json report = PlayRun(*this, onScreen ? &onScreen->GetDriver() : nullptr);
+    return {report, json::parse(lockstep.Finish(report.dump()))};
+}

@@ -1,0 +1,176 @@
+#include "bench/Benchmark.h"
+#include "bench/duels/DuelSeat.h"
+#include "drive/DrivenGame.h"
+#include "drive/ServerProcess.h"
+#include "engine/platform/Files.h"
+#include "net/DeviceId.h"
+#include "server/frame/Backend.h"
+#include "server/player/Accounts.h"
+#include "server/player/PreparedAccount.h"
+
+#include <QProcess>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPartnerPatienceMs = 120'000;
+
+/// A batch of duels. This process plays the first seat of each, and a second copy of it the other.
+struct Batch {
+    int Count;
+    int FirstSeed;
+    int DelayMs;
+    std::string Script;
+    std::string ServerUrl;
+    std::filesystem::path Folder;
+
+    explicit Batch(const BenchOptions& options)
+        : Count(options.Int("count", 10)),
+          FirstSeed(options.Int("seed", 1)),
+          DelayMs(options.Int("delay-ms", 0)),
+          Script(options.Text("script")),
+          ServerUrl(options.Text("partner-of")),
+          Folder(options.Text("folder")) {}
+
+    DuelSeat GetSeat(int duel, int number) const {
+        const int seed = FirstSeed + duel;
+        return {number, seed, ServerUrl, Folder / fmt::format("{}-{}", seed, number), DelayMs, Script};
+    }
+
+    QStringList GetPartnerArguments() const {
+        const auto text = [](const auto& value) { return QString::fromStdString(fmt::to_string(value)); };
+        return {"duels",         "--count",     text(Count),          "--seed",     text(FirstSeed),
+                "--delay-ms",    text(DelayMs), "--script",           text(Script), "--partner-of",
+                text(ServerUrl), "--folder",    text(Folder.string())};
+    }
+};
+
+struct Tally {
+    int Turns = 0;
+    int Draws = 0;
+    int Diverged = 0;
+    int Stalled = 0;
+    int Misreported = 0;
+    int Refused = 0;
+    int Errors = 0;
+    std::vector<int> FailedSeeds;
+
+    int Faults() const { return Diverged + Stalled + Misreported + Refused + Errors; }
+
+    void Count(int seed, const json& first, const json& second) {
+        const int faultsBefore = Faults();
+        CompareBoards(seed, first["boards"], second["boards"]);
+        Refused += first["refused"].get<int>() + second["refused"].get<int>();
+        Errors += first["errors"].get<int>() + second["errors"].get<int>();
+        if (first.contains("failure") || second.contains("failure")) {
+            ++Stalled;
+            fmt::print(stderr, "duel {}: {} / {}\n", seed, first.value("failure", "ended"),
+                       second.value("failure", "ended"));
+        } else {
+            const std::set<std::string> results{first["result"], second["result"]};
+            const bool isDraw = results == std::set<std::string>{"Draw"};
+            Draws += isDraw;
+            Misreported += !(isDraw || results == std::set<std::string>{"Win", "Lose"}) || first["stored"] != true ||
+                           second["stored"] != true;
+        }
+        if (Faults() > faultsBefore)
+            FailedSeeds.push_back(seed);
+    }
+
+    void CompareBoards(int seed, const std::vector<std::string>& first, const std::vector<std::string>& second) {
+        Turns += static_cast<int>(first.size());
+        const auto [mine, theirs] = std::ranges::mismatch(first, second);
+        if (mine != first.end() && theirs != second.end()) {
+            ++Diverged;
+            fmt::print(stderr, "duel {} diverged:\n{}\n{}\n", seed, *mine, *theirs);
+        }
+    }
+};
+
+void PrepareAccounts(const Batch& batch, const std::string& database, const std::string& accountFile) {
+    server::Backend backend({.Database = database});
+    backend.Transact([&](server::Context& context) {
+        for (int index = 0; index < batch.Count * 2; ++index) {
+            const DuelSeat seat = batch.GetSeat(index / 2, index % 2 + 1);
+            json account = accountFile.empty() ? DrawDuelist(seat.Seed * 2 + seat.Number)
+                                               : json::parse(std::ifstream(accountFile));
+            account["DisplayName"] = fmt::format("{} {}", seat.Number == 1 ? "Rowan" : "Maren", seat.Seed);
+            std::filesystem::create_directories(seat.DataFolder);
+            server::Player player = server::Accounts(context).FindOrCreate(
+                server::Credential::Device, net::LoadDeviceId(seat.DataFolder, batch.ServerUrl));
+            server::PrepareAccount(context, player, account);
+        }
+    });
+}
+
+[[noreturn]] void PlaySecondSeats(const Batch& batch) {
+    for (int duel = 0; duel < batch.Count; ++duel) {
+        batch.GetSeat(duel, 2).Play([](const std::string& line) {
+            std::string answer;
+            if (!(std::cout << line << std::endl) || !std::getline(std::cin, answer))
+                std::_Exit(EXIT_FAILURE);
+            return answer;
+        });
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+Tally PlayFirstSeats(const Batch& batch) {
+    QProcess partner;
+    partner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    partner.start(QString::fromStdString(ProgramPath("hexbound-bench")), batch.GetPartnerArguments());
+    const auto exchange = [&](const std::string& line) {
+        partner.write(QByteArray::fromStdString(line + '\n'));
+        partner.waitForBytesWritten();
+        while (!partner.canReadLine()) {
+            if (!partner.waitForReadyRead(kPartnerPatienceMs))
+                throw std::runtime_error("the second game has stopped");
+        }
+        return partner.readLine().trimmed().toStdString();
+    };
+
+    Tally tally;
+    for (int duel = 0; duel < batch.Count; ++duel) {
+        const DuelSeat seat = batch.GetSeat(duel, 1);
+        const auto [first, second] = seat.Play(exchange);
+        tally.Count(seat.Seed, first, second);
+    }
+    partner.waitForFinished();
+    return tally;
+}
+
+/// Duel n draws its loadouts from the seed S + n.
+nlohmann::ordered_json RunDuels(const BenchOptions& options) {
+    EnsureApplication();
+    Batch batch(options);
+    if (!batch.ServerUrl.empty())
+        PlaySecondSeats(batch);
+
+    const Files::TemporaryFolder folder;
+    const std::string database = folder.Path() / "duels.sqlite";
+    // A player's key depends on the server's address, and the store can be prepared only while the server is down.
+    ServerProcess server(database);
+    server.Kill();
+    batch.Folder = folder.Path();
+    batch.ServerUrl = server.Url();
+    PrepareAccounts(batch, database, options.Text("account"));
+    server.Start();
+
+    const Tally tally = PlayFirstSeats(batch);
+    return {{"duels", batch.Count},
+            {"diverged", tally.Diverged},
+            {"stalled", tally.Stalled},
+            {"misreported", tally.Misreported},
+            {"refused", tally.Refused},
+            {"errors", tally.Errors},
+            {"turns", tally.Turns},
+            {"draws", tally.Draws},
+            {"failed_seeds", tally.FailedSeeds}};
+}
+
+const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--script FILE --account FILE]", RunDuels);
+
+} // namespace
