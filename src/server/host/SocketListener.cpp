@@ -1,5 +1,6 @@
 #include "server/host/SocketListener.h"
 
+#include "net/LowDelay.h"
 #include "net/Wire.h"
 #include "server/host/RateLimit.h"
 
@@ -82,6 +83,7 @@ public:
         }
         QObject::connect(m_Listener.get(), &QWebSocketServer::newConnection, [this] {
             while (QWebSocket* socket = m_Listener->nextPendingConnection()) {
+                net::SendWithoutDelay(*socket);
                 Accept(socket);
             }
         });

@@ -150,7 +150,6 @@ json ReadOutcome(DuelWatch& watch) {
 }
 
 json PlayRun(const DuelSeat& seat, Driver* driver) {
-    BackendLink::Current().Open(std::make_shared<SlowTransport>(seat.ServerUrl, seat.DelayMs), seat.ServerUrl);
     Scenes::Load(SceneNames::Authentication);
     DuelWatch watch;
     json report = json::object();
@@ -182,7 +181,9 @@ std::pair<json, json> DuelSeat::Play(Lockstep::Exchange exchange) const {
     else
         onScreen.emplace(options);
 
-    Lockstep lockstep(std::move(exchange));
+    const auto transport = std::make_shared<SlowTransport>(ServerUrl, DelayMs);
+    BackendLink::Current().Open(transport, ServerUrl);
+    Lockstep lockstep(std::move(exchange), *transport);
     const json report = PlayRun(*this, onScreen ? &onScreen->GetDriver() : nullptr);
     return {report, json::parse(lockstep.Finish(report.dump()))};
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class SlowTransport;
+
 /// Keeps the clocks of two stepped games, in two processes, within a few frames of each other, so that they can run as
 /// fast as they like and still feel a delay as players would.
 class Lockstep : public Tracked {
@@ -13,7 +15,7 @@ public:
     using Exchange = std::function<std::string(const std::string&)>;
 
     /// Paces the current engine for as long as it lives.
-    explicit Lockstep(Exchange exchange);
+    Lockstep(Exchange exchange, SlowTransport& transport);
 
     /// Stops pacing, lets the other game run until it finishes too, and swaps reports with it.
     std::string Finish(const std::string& report);

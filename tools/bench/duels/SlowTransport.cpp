@@ -6,12 +6,12 @@
 
 #include <deque>
 
-namespace {
-
-class SlowConnection final : public net::Connection {
+class SlowTransport::SlowConnection final : public net::Connection, public Tracked {
 public:
-    SlowConnection(net::Transport& transport, double delaySeconds)
-        : m_Transport(transport), m_Socket(transport.Connect(net::kRoomService)), m_DelaySeconds(delaySeconds) {
+    explicit SlowConnection(SlowTransport& transport)
+        : m_Transport(transport),
+          m_Socket(transport.m_Sockets.Connect(net::kRoomService)),
+          m_DelaySeconds(transport.m_DelaySeconds) {
         while (m_Socket->GetState() == State::Connecting)
             m_Transport.Wait();
     }
@@ -22,10 +22,25 @@ public:
     }
 
     std::optional<std::string> Receive() override {
-        while (const std::optional<std::string> message = TakeDue(m_Outgoing))
-            SendAndWait(*message);
-        Collect();
+        while (const std::optional<std::string> message = TakeDue(m_Outgoing)) {
+            m_Transport.m_HasSpoken = true;
+            SendAndWait(net::DecodeRoomRequests(*message).value());
+        }
         return TakeDue(m_Incoming);
+    }
+
+    void SendAndWait(net::RoomRequests requests) {
+        m_HasGreeted = m_HasGreeted || !requests.empty();
+        if (!m_HasGreeted)
+            return;
+        // Everything that the server has said before it answers this arrives before the answer.
+        requests.push_back({net::RoomRequest::Ping, {net::ToTimestamp(net::RoomClient::SteadyClock())}});
+        m_PingsUnanswered += CountOf(requests, net::RoomRequest::Ping);
+        while (!m_Pace.TryTake())
+            m_Transport.Wait();
+        m_Socket->Send(net::Encode(requests));
+        while (!Collect() && m_Socket->GetState() == State::Open)
+            m_Transport.Wait();
     }
 
 private:
@@ -42,37 +57,40 @@ private:
         return message;
     }
 
-    void SendAndWait(const std::string& message) {
-        // A ping at the end makes sure that there is an answer to wait for.
-        net::RoomRequests requests = net::DecodeRoomRequests(message).value();
-        requests.push_back({net::RoomRequest::Ping, {net::ToTimestamp(net::RoomClient::SteadyClock())}});
-        while (!m_Pace.TryTake())
-            m_Transport.Wait();
-        m_Socket->Send(net::Encode(requests));
-        while (m_Socket->GetState() == State::Open && !Collect())
-            m_Transport.Wait();
-    }
-
+    /// True once the answer to the last ping is among what has arrived.
     bool Collect() {
-        const size_t before = m_Incoming.size();
-        while (std::optional<std::string> message = m_Socket->Receive())
+        while (std::optional<std::string> message = m_Socket->Receive()) {
+            m_PingsUnanswered -= CountOf(net::DecodeRoomNotices(*message).value(), net::RoomNotice::Pong);
             m_Incoming.push_back({Time::RealNow() + m_DelaySeconds, std::move(*message)});
-        return m_Incoming.size() > before;
+        }
+        return m_PingsUnanswered == 0;
     }
 
-    net::Transport& m_Transport;
+    template <typename Kind>
+    static int CountOf(const std::vector<net::RoomItem<Kind>>& items, Kind kind) {
+        return static_cast<int>(std::ranges::count(items, kind, &net::RoomItem<Kind>::What));
+    }
+
+    SlowTransport& m_Transport;
     std::unique_ptr<net::Connection> m_Socket;
     double m_DelaySeconds;
     /// A little under the server's, which is set for games that run in real time.
     server::RateLimit m_Pace{280, 900};
     std::deque<Delayed> m_Outgoing;
     std::deque<Delayed> m_Incoming;
+    int m_PingsUnanswered = 0;
+    bool m_HasGreeted = false;
 };
 
-} // namespace
-
 std::unique_ptr<net::Connection> SlowTransport::Connect(std::string_view service) {
-    if (service == net::kRoomService)
-        return std::make_unique<SlowConnection>(m_Sockets, m_DelaySeconds);
-    return m_Sockets.Connect(service);
+    if (service != net::kRoomService)
+        return m_Sockets.Connect(service);
+    auto connection = std::make_unique<SlowConnection>(*this);
+    m_Rooms = connection.get();
+    return connection;
+}
+
+void SlowTransport::CatchUp() {
+    if (m_Rooms)
+        m_Rooms->SendAndWait({});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "net/SocketTransport.h"
 
 /// The way to a real server for a stepped game. Traffic with the rooms is delayed, each way, by a span of game time,
@@ -11,7 +12,16 @@ public:
     std::unique_ptr<net::Connection> Connect(std::string_view service) override;
     void Wait() override { m_Sockets.Wait(); }
 
+    /// Whether this game has said anything to the rooms since the last call.
+    bool TakeHasSpoken() { return std::exchange(m_HasSpoken, false); }
+    /// Waits for all that the rooms have said so far.
+    void CatchUp();
+
 private:
+    class SlowConnection;
+
     net::SocketTransport m_Sockets;
     double m_DelaySeconds;
+    Ref<SlowConnection> m_Rooms;
+    bool m_HasSpoken = false;
 };
