@@ -1,7 +1,5 @@
 #include "net/SocketTransport.h"
 
-#include "net/LowDelay.h"
-
 #include <QCoreApplication>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -28,10 +26,7 @@ public:
             m_Socket.setSslConfiguration(tls);
         }
         m_Socket.setMaxAllowedIncomingMessageSize(kMaxAnswerBytes);
-        QObject::connect(&m_Socket, &QWebSocket::connected, [this] {
-            SendWithoutDelay(m_Socket);
-            m_State = State::Open;
-        });
+        QObject::connect(&m_Socket, &QWebSocket::connected, [this] { m_State = State::Open; });
         QObject::connect(&m_Socket, &QWebSocket::stateChanged, [this](QAbstractSocket::SocketState state) {
             if (state == QAbstractSocket::UnconnectedState) {
                 m_State = State::Closed;

@@ -1,5 +1,6 @@
 #include "bench/Benchmark.h"
 #include "bench/GoldEarner.h"
+#include "bench/duels/RelayLoad.h"
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
 
@@ -36,15 +37,20 @@ nlohmann::ordered_json MeasureCalls(const BenchOptions& options) {
         failures += player.Failures();
         wrongBalances += player.FetchEarned() != player.Acknowledged();
     }
+    const int duels = options.Int("duels", 1000);
+    const std::vector<double> relay = MeasureRelay(servers.front().Url(), duels, options.Int("seconds", 5));
     return {{"players", players.size()},
             {"calls_per_s", std::lround(static_cast<double>(milliseconds.size()) / seconds)},
             {"call_ms_p50", Percentile(milliseconds, 0.5)},
             {"call_ms_p99", Percentile(milliseconds, 0.99)},
             {"resent", failures},
-            {"wrong_balances", wrongBalances}};
+            {"wrong_balances", wrongBalances},
+            {"duels", duels},
+            {"relay_ms_p50", Percentile(relay, 0.5)},
+            {"relay_ms_p99", Percentile(relay, 0.99)}};
 }
 
-const Benchmark kServer("server [--players N] [--seconds N] [--database FILE|postgres://...] [--servers N]",
+const Benchmark kServer("server [--players N] [--duels N] [--seconds N] [--database FILE|postgres://...] [--servers N]",
                         MeasureCalls);
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "server/host/SocketListener.h"
 
-#include "net/LowDelay.h"
 #include "net/Wire.h"
 #include "server/host/RateLimit.h"
 
@@ -11,6 +10,9 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace server {
 namespace {
@@ -81,9 +83,12 @@ public:
         if (!m_Listener->listen(ParseHost(settings.Host), static_cast<quint16>(settings.Port))) {
             throw std::runtime_error("Cannot listen: " + m_Listener->errorString().toStdString());
         }
+        // Inherited by every connection. Without it a small message waits some 40 ms for the one before it to be
+        // acknowledged, and a cast in a duel is several in a row.
+        const int isOn = 1;
+        ::setsockopt(static_cast<int>(m_Listener->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
         QObject::connect(m_Listener.get(), &QWebSocketServer::newConnection, [this] {
             while (QWebSocket* socket = m_Listener->nextPendingConnection()) {
-                net::SendWithoutDelay(*socket);
                 Accept(socket);
             }
         });
