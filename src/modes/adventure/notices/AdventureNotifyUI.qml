@@ -4,8 +4,9 @@ import engine.kit
 
 // The buttons that lead from the map to whatever waits to be opened or claimed.
 Row {
-    y: -4
-    spacing: Theme.margin
+    y: -10
+    spacing: 2 * Theme.margin
+    rightPadding: Theme.gap
 
     Rows {
         id: notices
@@ -19,8 +20,7 @@ Row {
 
             objectName: row.name
             visible: row.shown
-            size: 66
-            beside: true
+            size: 64
             text: row.caption
             sprite: row.sprite
             badge: "!"
