@@ -34,7 +34,7 @@ TEST_F(RosterScreensTest, APetIsSelectedAndRaisedUntilItsShardsRunOut) {
 
 TEST_F(RosterScreensTest, WithNothingOwnedThereIsNothingToSelect) {
     OpenTab("petsTab", nlohmann::json::parse(R"({"Inventory": [], "ReadOnlyData": {"pets": null}})"));
-    Drive("tap pet14");
+    Drive("tap dialogContinue\ntap pet14");
     EXPECT_FALSE(Sees("select"));
     Drive("tap companionsTab\nuntil \"None found.\"");
     EXPECT_FALSE(Sees("select"));

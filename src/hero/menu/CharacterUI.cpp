@@ -144,5 +144,7 @@ void CharacterUI::RefreshNewMarks() {
                                        Find<Inventory>()->HasNewItems(), Find<Orbs>()->HasNewRecipe(),
                                        Find<CompanionsData>()->HasNewCompanions()};
     m_View.Set("newMarks", ui::Value::Array(marks.begin(), marks.end()));
-    m_Entry.SetAttention(std::ranges::count(marks, true) > 0);
+    const bool hasNews = std::ranges::count(marks, true) > 0;
+    m_Entry.SetAttention(hasNews);
+    OnNewMarksRefreshed.Raise(hasNews);
 }

@@ -10,6 +10,8 @@
 class CharacterUI : public BackPressMono {
 public:
     Event<CharacterUICategory> OnCategoryOpened;
+    /// With whether the hero has anything that the player has not looked at.
+    Event<bool> OnNewMarksRefreshed;
     /// A tutorial sets it to keep the menu open.
     bool BlockCloseCharacterUI = false;
 

@@ -24,6 +24,10 @@ bool IsDue(GameMode mode) {
            (mode != GameMode::Challenge || Adventure::ReturnedFromAdventure());
 }
 
+bool IsScreenTaken() {
+    return Find<NotificationUI>()->IsShown() || IBackKeyBlocker::IsAnyBlocking();
+}
+
 } // namespace
 
 void GameModeUnlockNotificationUI::OnCreate() {
@@ -45,9 +49,11 @@ void GameModeUnlockNotificationUI::OnStart() {
 }
 
 Routine GameModeUnlockNotificationUI::Announce(GameMode mode) {
-    co_await Seconds(kDelay);
-    // A banner would read as this dialog's title.
-    co_await While([] { return Find<NotificationUI>()->IsShown(); });
+    // A boss's fall brings a banner and a gift as well, and they go first.
+    do {
+        co_await While(IsScreenTaken);
+        co_await Seconds(kDelay);
+    } while (IsScreenTaken());
     m_Mode = mode;
     const ModeCardData& card = ModeCards::Get(mode);
     GameAudio::PlaySound("unlock");

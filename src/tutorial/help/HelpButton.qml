@@ -1,7 +1,7 @@
 import QtQuick
 import engine.kit
 
-// The question mark on the main menu. It is marked while the introduction is unfinished.
+// The question mark on the main menu. It is marked for a beginner who quit the introduction.
 GameButton {
     id: root
 

@@ -6,6 +6,7 @@
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 #include "tutorial/TutorialProgress.h"
+#include "modes/adventure/Adventure.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct HowToPlay {
 void TutorialLauncher::OnCreate() {
     m_Open.OnClicked.Subscribe(this, &TutorialLauncher::Open);
     m_Launch.OnClicked.Subscribe(this, &TutorialLauncher::LaunchIntroduction);
-    m_Entry.Set("attention", !TutorialProgress::IsIntroductionDone());
+    m_Entry.Set("attention", !TutorialProgress::IsIntroductionDone() && !Find<Adventure>()->IsTutorialsCompleted());
     m_Entry.Show();
 }
 

@@ -39,6 +39,8 @@ void AdventureUI::OnCreate() {
     m_OpenButton.OnClicked.Subscribe(this, [this] { OpenClick(true); });
     m_Back.OnClicked.Subscribe(this, [this] { OpenClick(false); });
     m_HeroButton.OnClicked.Subscribe(this, [] { Find<CharacterUI>()->OpenClick(true); });
+    Find<CharacterUI>()->OnNewMarksRefreshed.Subscribe(
+        this, [this](bool hasNews) { m_AdventurePanel.Set("heroHasNews", hasNews); });
     m_Regions.On("picked", this, [this](int index) {
         Find<AdventureRegionInfoUI>()->ShowRegion(m_Adventure->Regions().at(index).Region, Difficulty::Normal);
     });

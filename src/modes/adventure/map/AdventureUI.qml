@@ -7,6 +7,7 @@ Page {
     id: root
 
     property int progress: 0
+    property bool heroHasNews: false
     readonly property real scroll: map.visibleArea.xPosition
     readonly property int stride: 400
     readonly property int lead: 40
@@ -30,7 +31,14 @@ Page {
         Dock { name: "adventure.notices"; width: childrenRect.width; height: 56 },
         Bar { y: 14; width: 190; height: 30; ramp: "gold"; value: root.progress; text: root.progress + " %" },
         Dock { name: "adventure.energy"; width: 144; height: 56 },
-        GameButton { objectName: "adventureHero"; y: -4; text: "Hero"; glyph: "open-book" }
+        GameButton {
+            objectName: "adventureHero"
+            y: -4
+            text: "Hero"
+            glyph: "open-book"
+
+            Badge { x: parent.width - 20; y: -6; visible: root.heroHasNews; text: "!" }
+        }
     ]
 
     Art {
