@@ -99,7 +99,8 @@ void CompanionsData::UpgradeCompanionLevel(const CompanionData& companion, Callb
 Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
     const std::string id = before.Companion->GetId();
     if (before.ItemInstanceId.empty())
-        co_await Find<BackendAPI>()->RequestsFinished();
+        Find<BackendAPI>()->Hurry();
+    co_await Find<BackendAPI>()->RequestsFinished();
     if (!IsOwned(id)) {
         onResult(false);
         co_return;

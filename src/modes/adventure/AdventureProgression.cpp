@@ -15,6 +15,7 @@ void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<Ob
         onResult(Campaign::Get().RegionReward);
     };
     Find<BackendAPI>()->CloudClaimAdventureRegionReward(static_cast<int>(region), {this, onAnswer});
+    Find<BackendAPI>()->Hurry();
 }
 
 void AdventureProgression::OnCreate() {

@@ -3,10 +3,10 @@
 #include "engine/content/Content.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/transitions/UITransition.h"
+#include "modes/adventure/Adventure.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 #include "tutorial/TutorialProgress.h"
-#include "modes/adventure/Adventure.h"
 
 namespace {
 
