@@ -14,6 +14,15 @@
 
 namespace {
 
+nlohmann::json ReadAccount(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        throw std::invalid_argument("can't read " + file.string());
+    return nlohmann::json::parse(*text);
+}
+
+} // namespace
+
 void SetPreferences(const nlohmann::json& preferences) {
     for (const auto& [key, value] : preferences.items()) {
         if (value.is_string())
@@ -24,15 +33,6 @@ void SetPreferences(const nlohmann::json& preferences) {
             Prefs::SetInt(key, value);
     }
 }
-
-nlohmann::json ReadAccount(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text)
-        throw std::invalid_argument("can't read " + file.string());
-    return nlohmann::json::parse(*text);
-}
-
-} // namespace
 
 void ConnectBackend(const LaunchOptions& options) {
     if (options.ServerUrl.empty()) {

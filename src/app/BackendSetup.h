@@ -17,3 +17,6 @@ std::shared_ptr<server::EmbeddedServer> StartEmbeddedServer();
 
 /// Makes this device's player from a description (see tests/accounts), unless the device has one already.
 void PrepareDeviceAccount(server::EmbeddedServer& embedded, const nlohmann::json& description);
+
+/// Stores the "Preferences" of an account file on this device.
+void SetPreferences(const nlohmann::json& preferences);

@@ -1,5 +1,6 @@
 #include "bench/duels/DuelSeat.h"
 
+#include "app/BackendSetup.h"
 #include "bench/duels/SlowTransport.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
@@ -170,6 +171,12 @@ json PlayRun(const DuelSeat& seat, Driver* driver) {
 
 } // namespace
 
+json DuelSeat::GetAccount() const {
+    json account = AccountFile.empty() ? DrawDuelist(Seed * 2 + Number) : json::parse(std::ifstream(AccountFile));
+    account["DisplayName"] = fmt::format("{} {}", Number == 1 ? "Rowan" : "Maren", Seed);
+    return account;
+}
+
 std::pair<json, json> DuelSeat::Play(Lockstep::Exchange exchange) const {
     LaunchOptions options;
     options.DataFolder = DataFolder;
@@ -181,6 +188,7 @@ std::pair<json, json> DuelSeat::Play(Lockstep::Exchange exchange) const {
     else
         onScreen.emplace(options);
 
+    SetPreferences(GetAccount().value("Preferences", json::object()));
     const auto transport = std::make_shared<SlowTransport>(ServerUrl, DelayMs);
     BackendLink::Current().Open(transport, ServerUrl);
     Lockstep lockstep(std::move(exchange), *transport);

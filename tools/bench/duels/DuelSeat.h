@@ -15,6 +15,10 @@ struct DuelSeat {
     int DelayMs = 0;
     /// A drive script to play from the main menu on, in which `{seat}` is the number. Without one, the AI plays.
     std::string ScriptFile;
+    /// The player, as in tests/accounts. Without one, it is drawn at random.
+    std::string AccountFile;
+
+    nlohmann::json GetAccount() const;
 
     /// Plays a whole run of the game, and gives this seat's report and the other's.
     std::pair<nlohmann::json, nlohmann::json> Play(Lockstep::Exchange exchange) const;

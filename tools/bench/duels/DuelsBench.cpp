@@ -9,7 +9,6 @@
 #include "server/player/PreparedAccount.h"
 
 #include <QProcess>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -24,6 +23,7 @@ struct Batch {
     int FirstSeed;
     int DelayMs;
     std::string Script;
+    std::string Account;
     std::string ServerUrl;
     std::filesystem::path Folder;
 
@@ -32,19 +32,28 @@ struct Batch {
           FirstSeed(options.Int("seed", 1)),
           DelayMs(options.Int("delay-ms", 0)),
           Script(options.Text("script")),
+          Account(options.Text("account")),
           ServerUrl(options.Text("partner-of")),
           Folder(options.Text("folder")) {}
 
     DuelSeat GetSeat(int duel, int number) const {
         const int seed = FirstSeed + duel;
-        return {number, seed, ServerUrl, Folder / fmt::format("{}-{}", seed, number), DelayMs, Script};
+        return {number, seed, ServerUrl, Folder / fmt::format("{}-{}", seed, number), DelayMs, Script, Account};
     }
 
     QStringList GetPartnerArguments() const {
-        const auto text = [](const auto& value) { return QString::fromStdString(fmt::to_string(value)); };
-        return {"duels",         "--count",     text(Count),          "--seed",     text(FirstSeed),
-                "--delay-ms",    text(DelayMs), "--script",           text(Script), "--partner-of",
-                text(ServerUrl), "--folder",    text(Folder.string())};
+        QStringList arguments{"duels"};
+        const auto add = [&](const char* option, const auto& value) {
+            arguments << option << QString::fromStdString(fmt::to_string(value));
+        };
+        add("--count", Count);
+        add("--seed", FirstSeed);
+        add("--delay-ms", DelayMs);
+        add("--script", Script);
+        add("--account", Account);
+        add("--partner-of", ServerUrl);
+        add("--folder", Folder.string());
+        return arguments;
     }
 };
 
@@ -90,18 +99,15 @@ struct Tally {
     }
 };
 
-void PrepareAccounts(const Batch& batch, const std::string& database, const std::string& accountFile) {
+void PrepareAccounts(const Batch& batch, const std::string& database) {
     server::Backend backend({.Database = database});
     backend.Transact([&](server::Context& context) {
         for (int index = 0; index < batch.Count * 2; ++index) {
             const DuelSeat seat = batch.GetSeat(index / 2, index % 2 + 1);
-            json account = accountFile.empty() ? DrawDuelist(seat.Seed * 2 + seat.Number)
-                                               : json::parse(std::ifstream(accountFile));
-            account["DisplayName"] = fmt::format("{} {}", seat.Number == 1 ? "Rowan" : "Maren", seat.Seed);
             std::filesystem::create_directories(seat.DataFolder);
             server::Player player = server::Accounts(context).FindOrCreate(
                 server::Credential::Device, net::LoadDeviceId(seat.DataFolder, batch.ServerUrl));
-            server::PrepareAccount(context, player, account);
+            server::PrepareAccount(context, player, seat.GetAccount());
         }
     });
 }
@@ -156,7 +162,7 @@ nlohmann::ordered_json RunDuels(const BenchOptions& options) {
     server.Kill();
     batch.Folder = folder.Path();
     batch.ServerUrl = server.Url();
-    PrepareAccounts(batch, database, options.Text("account"));
+    PrepareAccounts(batch, database);
     server.Start();
 
     const Tally tally = PlayFirstSeats(batch);
