@@ -27,6 +27,7 @@ foreach(journey ${journeys})
     add_test(NAME journey.${name} COMMAND hexbound-drive ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(journey.${name} PROPERTIES LABELS journeys TIMEOUT 600)
 endforeach()
+set_property(TEST journey.monkey-new journey.monkey-veteran APPEND PROPERTY LABELS monkey)
 
 add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)
 
@@ -39,7 +40,6 @@ set_tests_properties(bench.matches PROPERTIES LABELS match TIMEOUT 600
                      PASS_REGULAR_EXPRESSION "\"stalled\":0,\"errors\":0,")
 add_test(NAME bench.campaign COMMAND hexbound-bench campaign --regions 3)
 set_tests_properties(bench.campaign PROPERTIES PASS_REGULAR_EXPRESSION [["stages_cleared":24,]])
-
 
 add_dependencies(hexbound-bench hexbound-server)
 add_test(NAME bench.duels COMMAND hexbound-bench duels --count 4 --seed 1 --delay-ms 150)

@@ -76,3 +76,10 @@ void RunInRealTime(Engine& engine) {
     timer.start(0);
     QGuiApplication::exec();
 }
+
+#if __has_feature(address_sanitizer)
+// The font library keeps its tables until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
