@@ -21,6 +21,20 @@ foreach(folder ${test_folders})
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${folder} TIMEOUT 300)
 endforeach()
 
+# The board's worker jobs under the thread sanitizer, from so few sources that every build can afford it.
+if(NOT HEXBOUND_SANITIZERS)
+    set(raced board/grid/Hex board/grid/HexCoordinates board/grid/HexMap board/paths/BoardJobs board/paths/QPath
+              engine/core/AppState engine/core/Event engine/core/Jobs engine/core/Log engine/core/Ref engine/text/Text)
+    list(TRANSFORM raced REPLACE ".+" "src/\\0.cpp")
+    add_executable(board_races tests/board/BoardJobsTest.cpp ${raced})
+    target_include_directories(board_races PRIVATE src)
+    target_compile_options(board_races PRIVATE -fsanitize=thread)
+    target_link_options(board_races PRIVATE -fsanitize=thread)
+    target_link_libraries(board_races PRIVATE plain_prelude GTest::gtest_main)
+    add_test(NAME board.races COMMAND board_races)
+    set_tests_properties(board.races PROPERTIES LABELS board TIMEOUT 120)
+endif()
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)

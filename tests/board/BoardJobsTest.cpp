@@ -1,0 +1,82 @@
+// Also built on its own with the thread sanitizer (cmake/Tests.cmake), so it uses no engine and no content.
+#include "board/paths/BoardJobs.h"
+#include "board/paths/QPath.h"
+#include "board/tiles/HexDataType.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr int kMovePoints = 4;
+constexpr int kRounds = 60;
+
+class BoardJobsTest : public testing::Test, public Tracked {
+protected:
+    BoardJobsTest() {
+        m_Kinds[2].Cost = 2;
+        m_Kinds[3].Cost = -1;
+    }
+
+    ~BoardJobsTest() override { ResetAppState(); }
+
+    void Scramble(const HexMap& map) {
+        for (Hex* hex : map.GetHexes()) {
+            hex->SetData(m_Kinds[m_Random() % m_Kinds.size()]);
+            hex->IsManned = m_Random() % 12 == 0;
+        }
+    }
+
+    Hex& Anywhere(const HexMap& map) { return *map.GetHexes()[m_Random() % map.GetHexes().size()]; }
+
+    std::array<HexDataType, 4> m_Kinds;
+    std::mt19937 m_Random{5};
+};
+
+} // namespace
+
+TEST_F(BoardJobsTest, JobsAnswerForTheBoardAsItWasWhileItKeepsChanging) {
+    const HexMap map(8, 6, m_Kinds[0]);
+    PathFindJob pathJob;
+    MoveHighlightsJob reachJob;
+    int answers = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const Hex& start = Anywhere(map);
+        const Hex& dest = Anywhere(map);
+        QPath expected(map, kMovePoints, start);
+        expected.Search();
+
+        const auto checkPath = [&](const std::vector<Hex*>& path) {
+            EXPECT_EQ(path, expected.GetPathTo(map, dest));
+            ++answers;
+        };
+        const auto checkReach = [&](const std::vector<ReachableHex>& hexes) {
+            for (const ReachableHex& hex : hexes)
+                EXPECT_EQ(hex.MoveCost, expected.GetMoveCostTo(map, *hex.Tile));
+            ++answers;
+        };
+        pathJob.Begin(map, kMovePoints, dest, start, {this, [] { ADD_FAILURE() << "a superseded job has reported"; }});
+        pathJob.Begin(map, kMovePoints, start, dest, {this, checkPath});
+        reachJob.Begin(map, kMovePoints, start, kMovePoints, {this, checkReach});
+        while (pathJob.IsRunning() || reachJob.IsRunning()) {
+            Scramble(map);
+            AppState<Jobs>().ReportFinished(false);
+        }
+    }
+    EXPECT_EQ(answers, 2 * kRounds);
+    EXPECT_TRUE(Log::TakeErrors().empty());
+}
+
+TEST_F(BoardJobsTest, ABoardMayGoWhileItsJobsRun) {
+    for (int round = 0; round < kRounds; ++round) {
+        const HexMap map(8, 6, m_Kinds[0]);
+        PathFindJob job;
+        job.Begin(map, kMovePoints, Anywhere(map), Anywhere(map),
+                  {this, [] { ADD_FAILURE() << "a dead job reported"; }});
+    }
+    AppState<Jobs>().ReportFinished(true);
+    EXPECT_TRUE(Log::TakeErrors().empty());
+}
