@@ -72,7 +72,8 @@ protected:
 
 TEST(MatchSettingsTest, TheFilterIsAWindowAroundTheRating) {
     EXPECT_EQ(MatchSettings::GetEloJoinRoomSQLFilter(150, GameMode::Multiplayer_Skill),
-              "C0 BETWEEN -50 AND 350 AND C1 = 20 AND C2 = 3");
+              "C0 BETWEEN -50 AND 350 AND C1 = 20 AND C2 = 3 AND C3 = " +
+                  std::to_string(MatchSettings::GetRulesChecksum()));
 }
 
 TEST_F(MatchMakingTest, ARoomOfAnotherModeIsPassedOverForOneOfOurOwnAndThenABot) {
@@ -84,6 +85,19 @@ TEST_F(MatchMakingTest, ARoomOfAnotherModeIsPassedOverForOneOfOurOwnAndThenABot)
     EXPECT_EQ(m_Rival.PlayerCount(), 1);
     EXPECT_TRUE(MeetsBotWithin(1));
     EXPECT_FALSE(RealtimeClient::Current().IsConnected());
+}
+
+TEST_F(MatchMakingTest, ARoomOfAClientWithOtherTilesOrSkillsIsPassedOver) {
+    net::RoomOptions options =
+        MatchSettings::GetEloCreateRoomOptions(1000, kClassic, "Random", Find<ServerConfigurations>()->Config);
+    options.Properties[RoomKeys::Rules] = MatchSettings::GetRulesChecksum() ^ 1;
+    m_Rival.CreateRoom(RoomKeys::Lobby, options);
+    ASSERT_TRUE(RunUntil([&] { return m_Rival.InRoom(); }));
+
+    Search().ConnectAndPlay(kClassic);
+    Run(2);
+    EXPECT_EQ(RealtimeClient::Current().PlayerCount(), 1);
+    EXPECT_EQ(m_Rival.PlayerCount(), 1);
 }
 
 TEST_F(MatchMakingTest, TheCreatorTakesWhoeverJoinsIntoTheDuel) {

@@ -11,6 +11,7 @@ inline constexpr const char* DuelScene = "Game_Multiplayer";
 inline constexpr const char* Elo = "C0";
 inline constexpr const char* Version = "C1";
 inline constexpr const char* LobbyMode = "C2";
+inline constexpr const char* Rules = "C3";
 
 inline constexpr const char* GameMode = "gm";
 inline constexpr const char* MapName = "mn";

@@ -2,24 +2,52 @@
 
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
+#include "engine/content/Content.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+/// A duel's events name these by id, so a client with other files would see another match.
+constexpr const char* kSharedFolders[] = {"board/tiles", "board/layouts", "fighters", "passives", "skills", "statuses"};
+
+/// FNV-1a over the parsed files, which is the same on every machine and however they are indented.
+struct RulesChecksum {
+    uint32_t Value = 2166136261u;
+
+    RulesChecksum() {
+        for (const char* folder : kSharedFolders) {
+            for (const ContentNode& file : Content::LoadFolder(folder)) {
+                for (const unsigned char byte : file.Json().dump())
+                    Value = (Value ^ byte) * 16777619u;
+            }
+        }
+    }
+};
+
+} // namespace
+
+int MatchSettings::GetRulesChecksum() {
+    return static_cast<int>(Content::Catalog<RulesChecksum>().Value >> 1);
+}
 
 net::RoomOptions MatchSettings::GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
                                                         const Configurations& config) {
     return {.Properties = {{RoomKeys::Elo, currentElo},
                            {RoomKeys::Version, GameConfigurations::MultiplayerVersion},
                            {RoomKeys::LobbyMode, mode},
+                           {RoomKeys::Rules, GetRulesChecksum()},
                            {RoomKeys::TurnDuration, config.TurnDuration},
                            {RoomKeys::VoidHexes, config.TurnsToVoidHexes},
                            {RoomKeys::MapName, map},
                            {RoomKeys::GameMode, mode}},
-            .LobbyProperties = {RoomKeys::Elo, RoomKeys::Version, RoomKeys::LobbyMode},
+            .LobbyProperties = {RoomKeys::Elo, RoomKeys::Version, RoomKeys::LobbyMode, RoomKeys::Rules},
             .Plugins = {RoomKeys::PvpPlugin}};
 }
 
 std::string MatchSettings::GetEloJoinRoomSQLFilter(int elo, GameMode mode) {
-    return fmt::format("{} BETWEEN {} AND {} AND {} = {} AND {} = {}", RoomKeys::Elo, elo - StrictEloRange,
+    return fmt::format("{} BETWEEN {} AND {} AND {} = {} AND {} = {} AND {} = {}", RoomKeys::Elo, elo - StrictEloRange,
                        elo + StrictEloRange, RoomKeys::Version, GameConfigurations::MultiplayerVersion,
-                       RoomKeys::LobbyMode, static_cast<int>(mode));
+                       RoomKeys::LobbyMode, static_cast<int>(mode), RoomKeys::Rules, GetRulesChecksum());
 }

@@ -10,6 +10,9 @@ namespace MatchSettings {
 /// How far an opponent's rating may be from the player's, either way.
 inline constexpr int StrictEloRange = 200;
 
+/// A checksum of the content that both clients of a duel work from. Only those who agree on it are matched.
+int GetRulesChecksum();
+
 net::RoomOptions GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
                                          const Configurations& config);
 std::string GetEloJoinRoomSQLFilter(int elo, GameMode mode);
