@@ -80,7 +80,7 @@ void HexComponent::HideHighlight() {
 void HexComponent::SetHighlight(std::string_view style, int moveCost) {
     m_IsHighlighted = !style.empty();
     m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}});
-    m_Prop.Set("isWalkable", moveCost > 0);
+    m_Prop.Set("moveCost", moveCost);
 }
 
 void HexComponent::ActivateVoidHighlight(bool activate) {

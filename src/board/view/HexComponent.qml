@@ -18,6 +18,10 @@ Item {
         move: "tiles/highlight-move", range: "tiles/highlight-range", tile: "tiles/highlight-area",
         enemy: "tiles/highlight-target", friend: "tiles/highlight-move"
     })
+    readonly property var rimSprites: ({
+        move: "tiles/highlight-move-rim", range: "tiles/highlight-range-rim", tile: "tiles/highlight-range-rim"
+    })
+    readonly property string rimSprite: isSpecial ? rimSprites[highlight] ?? "" : ""
 
     component Face: Art { x: -48; y: -48; width: 96; height: 120 }
 
@@ -48,20 +52,10 @@ Item {
 
         Face {
             sprite: root.highlightSprites[root.highlight] ?? ""
-            opacity: root.highlight === "enemy" ? 1 : root.isSpecial ? 0.5 : root.highlight === "range" ? 0.8 : 1
+            opacity: root.rimSprite ? 0.25 : root.highlight === "range" ? 0.8 : 1
         }
-        Rectangle {
-            x: -width / 2
-            y: root.isSpecial ? 10 : -height / 2
-            width: 30
-            height: 30
-            radius: 15
-            visible: root.moveCost > 0
-            color: Theme.ramps.blue[2]
-            border { width: 2; color: Theme.text }
-
-            Label { anchors.centerIn: parent; text: root.moveCost }
-        }
+        Face { visible: root.rimSprite !== ""; sprite: root.rimSprite }
+        MoveCostBadge { cost: root.moveCost; drop: root.isSpecial ? 25 : 0 }
     }
     NumberAnimation { id: light; target: mark; property: "scale"; from: 0.7; to: 1; duration: 160; easing.type: Easing.OutBack }
     NumberAnimation { id: change; target: ground; property: "y"; from: -62; to: -48; duration: 380; easing.type: Easing.OutBounce }

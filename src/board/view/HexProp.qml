@@ -7,9 +7,9 @@ Item {
 
     property string sprite
     property bool isShaded: false
-    // It fades for a fighter who stands in it, and for the cost of walking into it.
+    // It fades for a fighter who stands in it, and when it can be walked into.
     property bool isManned: false
-    property bool isWalkable: false
+    property int moveCost: 0
 
     function hit() { shake.restart() }
     function collapse() { fall.restart() }
@@ -24,11 +24,13 @@ Item {
     Item {
         id: pivot
 
-        opacity: root.isShaded || root.isManned || root.isWalkable ? 0.55 : 1
+        opacity: root.isShaded || root.isManned || root.moveCost > 0 ? 0.55 : 1
         Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
 
         Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite }
     }
+    // Exactly over the ground's own badge, which the prop would hide.
+    MoveCostBadge { cost: root.moveCost; drop: -16 }
     NumberAnimation { id: rise; target: pivot; property: "scale"; from: 0.3; to: 1; duration: 320; easing.type: Easing.OutBack }
     NumberAnimation { id: fall; target: pivot; property: "scale"; to: 0; duration: 380; easing.type: Easing.InBack }
     SequentialAnimation {
