@@ -1,6 +1,7 @@
 #include "hud/inspection/EntityDataWorldUI.h"
 
 #include "board/view/BoardOrder.h"
+#include "engine/world/Camera.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStatuses.h"
@@ -29,6 +30,13 @@ void EntityDataWorldUI::OnCreate() {
     m_View.SetOrder(BoardOrder::kBars);
     Place();
     ShowHitpoints();
+}
+
+void EntityDataWorldUI::OnUpdate() {
+    const Camera& camera = Camera::Main();
+    const float roomAbove = std::round(camera.WorldToScreen(m_Entity->GetHighestPosition()).Y / camera.Zoom);
+    if (std::exchange(m_RoomAbove, roomAbove) != roomAbove)
+        m_View.Set("roomAbove", roomAbove);
 }
 
 void EntityDataWorldUI::Place() {

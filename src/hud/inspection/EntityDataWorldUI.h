@@ -13,11 +13,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void Place();
     void ShowName();
     void ShowHitpoints();
     void ShowStatuses();
 
     Ref<IEntity> m_Entity;
+    float m_RoomAbove = 0;
     WorldView m_View{"hud/inspection/EntityDataWorldUI.qml"};
 };

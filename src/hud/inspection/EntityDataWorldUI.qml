@@ -13,10 +13,13 @@ Item {
     property bool fallen: false
     property int hitpoints: 0
     property int maximum: 1
+    // Up to the top of the screen. A tall fighter in the last row has too little, and wears its bar lower.
+    property real roomAbove: 0
     // Each is { icon, buff }.
     property var statuses: []
 
     readonly property int mostIcons: 3
+    readonly property real mostSink: 90
     // Follows the hit points late, so that the bar shows what a blow has taken.
     property real recent: hitpoints
     Behavior on recent {
@@ -40,7 +43,7 @@ Item {
         id: bar
 
         x: -width / 2
-        y: -height
+        y: Math.max(0, Math.min(height + nameLabel.height - root.roomAbove, root.mostSink)) - height
         width: root.boss ? 104 : 66
         height: 15
         eased: false
