@@ -111,6 +111,11 @@ TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhile
     Drive("until \"Embers\"");
     EXPECT_FALSE(Sees("hex 1,0"));
 
+    Drive("tap close\nwait 0.05");
+    Find<HexTypesUI>()->OpenClick();
+    Drive("wait 1");
+    EXPECT_FALSE(Sees("hex 1,0")) << "opened again while it was closing";
+
     Drive("tap close\ntap hex 1,0\nwait 1");
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }

@@ -32,7 +32,7 @@ TEST_F(EntityStatsTest, ATileLendsItsStatsOnlyWhileTheFighterStandsOnIt) {
     EXPECT_EQ(stats->GetResistance(DamageType::Physical), 0);
 
     At("0,0").SetData(m_Kind);
-    stats->RefreshHexStats(&plain);
+    stats->RefreshHexStats();
     EXPECT_EQ(stats->GetResistance(DamageType::Physical), 0.2f);
     At("0,0").SetData(plain);
     At("1,0").SetData(plain);

@@ -48,12 +48,11 @@ void HexMapState::ApplyHex(const std::string& hexId, int typeId, float delay) {
         Log::Warning("[HexMapState] There is no hex \"{}\" to change", hexId);
         return;
     }
-    const HexDataType& oldKind = hex->Data();
     m_HexDataMap[hexId] = typeId;
     hex->SetData(HexDataTypes::Get().GetHexType(typeId));
     // The stats are swapped before anybody hears of it, as a listener may change this tile again.
     if (const Ref<IEntity> entity = GetEntityOnHex(hexId))
-        entity->GetStats()->RefreshHexStats(&oldKind);
+        entity->GetStats()->RefreshHexStats();
     m_MapCreator->GetHexComponent(hex)->Refresh(GetEnvType(), delay);
     OnHexDataChanged.Raise(hexId);
 }
@@ -146,14 +145,6 @@ Ref<IEntity> HexMapState::GetEntityOnHex(std::string_view hexId) const {
             return entity;
     }
     return nullptr;
-}
-
-std::vector<Ref<IEntity>> HexMapState::GetEntitiesOnHexType(int typeId) const {
-    std::vector<Ref<IEntity>> entities = m_MatchState->GetAliveEntities();
-    std::erase_if(entities, [=](const Ref<IEntity>& entity) {
-        return !entity->GetHex() || entity->GetHex()->Data().Id != typeId;
-    });
-    return entities;
 }
 
 std::vector<Hex*> HexMapState::GetMannedHexes() const {

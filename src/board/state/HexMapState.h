@@ -48,7 +48,6 @@ public:
 
     void RefreshHexMannedStates();
     Ref<IEntity> GetEntityOnHex(std::string_view hexId) const;
-    std::vector<Ref<IEntity>> GetEntitiesOnHexType(int typeId) const;
     std::vector<Hex*> GetMannedHexes() const;
     std::vector<Hex*> GetNonMannedHexes() const;
     /// Neither manned nor impassable.
@@ -68,8 +67,10 @@ public:
     /// The obstacle within range that lies most directly on the way to `target`; null for none.
     Hex* GetBestImpassableHex(float range, const Hex& source, const Hex& target) const;
     /// Where `entity` should flee to from `target`: its own tile when nothing is better.
-    Hex* GetHexFartherFromTargetSkill(const IEntity& entity, const IEntity& target, int minMoveDistance, int range) const;
-    Hex* GetBestFarthestHex(const std::vector<Hex*>& hexes, const IEntity& entity, const IEntity& target, int minDistance) const;
+    Hex* GetHexFartherFromTargetSkill(const IEntity& entity, const IEntity& target, int minMoveDistance,
+                                      int range) const;
+    Hex* GetBestFarthestHex(const std::vector<Hex*>& hexes, const IEntity& entity, const IEntity& target,
+                            int minDistance) const;
 
 protected:
     void OnCreate() override;

@@ -43,20 +43,15 @@ const std::string& EntityBase::GetHexId() const {
 }
 
 void EntityBase::SetHex(Hex* hex) {
-    if (hex)
-        GetStats()->SetHexStats(TakeHex(*hex), hex->GetID());
-    else if (m_Hex)
-        m_Hex->IsManned = false;
-}
-
-std::string EntityBase::TakeHex(Hex& hex) {
-    const std::string previousId = GetHexId();
     if (m_Hex)
         m_Hex->IsManned = false;
-    m_Hex = &hex;
-    hex.IsManned = true;
-    OnHexSet.Raise(previousId, hex.GetID());
-    return previousId;
+    if (!hex)
+        return;
+    const std::string previousId = GetHexId();
+    m_Hex = hex;
+    hex->IsManned = true;
+    OnHexSet.Raise(previousId, hex->GetID());
+    GetStats()->SetHexStats(*m_Hex);
 }
 
 void EntityBase::SetAP(int ap) {

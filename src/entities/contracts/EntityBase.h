@@ -53,9 +53,6 @@ protected:
     /// The fighter's own turn is ending: it refills.
     virtual void OnOwnTurnEnds() { RefreshAttributes(); }
 
-    /// Moves to the tile without touching the stats, and gives the id of the tile that was left.
-    std::string TakeHex(Hex& hex);
-
 private:
     struct Points {
         int Max = 0;

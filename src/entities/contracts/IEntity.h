@@ -76,7 +76,6 @@ public:
 
     virtual const EntityTemplate& GetTemplate() const = 0;
 
-    SceneObject& GetSceneObject() const { return Object(); }
     Ref<IEntityMovement> GetMovement() const;
     Ref<ISkillLauncher> GetLauncher() const;
     Ref<IEntityStats> GetStats() const;

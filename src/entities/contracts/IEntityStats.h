@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "entities/stats/ObscuredStats.h"
 
-struct HexDataType;
+class Hex;
 enum class DamageType;
 
 /// A fighter's stats. The getters give the live values, which statuses and tiles change.
@@ -20,11 +20,11 @@ public:
 
     /// For display: the base stats and everything given to `AddStats`.
     virtual const ObscuredStats& GetStaticStats() const = 0;
-    virtual ObscuredStats GetBaseStats() const = 0;
 
-    /// The tile under the fighter has changed its kind from `previous`, which may be null.
-    virtual void RefreshHexStats(const HexDataType* previous) = 0;
-    virtual void SetHexStats(const std::string& previousHexId, const std::string& hexId) = 0;
+    /// The fighter has come to `hex`, whose stats take the place of the last tile's.
+    virtual void SetHexStats(Hex& hex) = 0;
+    /// The tile under the fighter has changed its kind.
+    virtual void RefreshHexStats() = 0;
 
     /// Adds for the rest of the match, and refills HP, MP and AP.
     virtual void AddStats(const ObscuredStats& stats) = 0;

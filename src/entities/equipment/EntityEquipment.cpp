@@ -39,7 +39,6 @@ void EntityEquipment::AddItemStats(const std::vector<WearableItemData>& items) {
 void EntityEquipment::SetSkin(const CharacterVisuals& visuals) {
     m_Visuals = visuals;
     Dress();
-    OnSkinSet.Raise(*Get<IEntity>());
 }
 
 void EntityEquipment::SetEquipment(const std::vector<WearableItemData>& items) {
@@ -49,7 +48,6 @@ void EntityEquipment::SetEquipment(const std::vector<WearableItemData>& items) {
             EquipmentData.push_back(item);
     }
     Dress();
-    OnEquipmentSet.Raise(*Get<IEntity>());
 }
 
 void EntityEquipment::Dress() {

@@ -4,14 +4,9 @@
 #include "hero/barber/CharacterVisuals.h"
 #include "items/model/WearableItemData.h"
 
-class IEntity;
-
 /// What a fighter wears: it dresses the figure, and adds the items' stats once.
 class EntityEquipment : public Component {
 public:
-    Event<IEntity&> OnSkinSet;
-    Event<IEntity&> OnEquipmentSet;
-
     std::vector<WearableItemData> EquipmentData;
 
     /// Dresses it as the local player.

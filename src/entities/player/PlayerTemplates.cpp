@@ -59,7 +59,11 @@ private:
 /// The body of a companion, which has only the hit points that its companion's stats give it.
 class CompanionTemplate : public EntityTemplate {
 public:
-    explicit CompanionTemplate(const ContentNode& node) : EntityTemplate(node) { MaxHP = 0; }
+    explicit CompanionTemplate(const ContentNode& node) : EntityTemplate(node) {
+        if (node.Has("MaxHP"))
+            node["MaxHP"].Fail("a companion has the hit points of its level, and no others");
+        MaxHP = 0;
+    }
 
 private:
     void AddEntity(SceneObject& object) const override {

@@ -12,7 +12,7 @@
 #include "match/referee/MatchState.h"
 
 EntityStats::EntityStats(const ObscuredStats& baseStats)
-    : m_BaseStats(baseStats), m_OwnStats(baseStats), m_Stats(baseStats), m_StaticStats(baseStats) {}
+    : m_OwnStats(baseStats), m_Stats(baseStats), m_StaticStats(baseStats) {}
 
 void EntityStats::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &EntityStats::OnTurnChanged);
@@ -35,18 +35,8 @@ int EntityStats::GetGearScore() const {
     return equipment ? equipment->GetGearScore() : 0;
 }
 
-ObscuredStats EntityStats::GetBaseStats() const {
-    ObscuredStats stats = m_BaseStats;
-    stats.MaxSummons = 0;
-    return stats;
-}
-
-void EntityStats::RefreshHexStats(const HexDataType*) {
-    SumLiveStats();
-}
-
-void EntityStats::SetHexStats(const std::string&, const std::string& hexId) {
-    m_CurrentHex = Find<HexMapCreator>()->GetHex(hexId);
+void EntityStats::SetHexStats(Hex& hex) {
+    m_CurrentHex = &hex;
     SumLiveStats();
 }
 

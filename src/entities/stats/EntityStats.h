@@ -2,8 +2,6 @@
 
 #include "entities/contracts/IEntityStats.h"
 
-class Hex;
-
 /// A fighter's live and displayed stats, and what its tile does to it at the start of its turn.
 class EntityStats : public IEntityStats {
 public:
@@ -19,10 +17,9 @@ public:
     int GetGearScore() const override;
 
     const ObscuredStats& GetStaticStats() const override { return m_StaticStats; }
-    ObscuredStats GetBaseStats() const override;
 
-    void RefreshHexStats(const HexDataType* previous) override;
-    void SetHexStats(const std::string& previousHexId, const std::string& hexId) override;
+    void SetHexStats(Hex& hex) override;
+    void RefreshHexStats() override { SumLiveStats(); }
     void AddStats(const ObscuredStats& stats) override;
     void TriggerEvent(Stat stat, float change) override;
 
@@ -39,7 +36,6 @@ private:
     void OnTurnChanged(int onTurnId);
     void SumLiveStats();
 
-    ObscuredStats m_BaseStats;
     /// Kept apart from the tile's share, so that walking on and off tiles leaves no rounding errors behind.
     ObscuredStats m_OwnStats;
     ObscuredStats m_Stats;
