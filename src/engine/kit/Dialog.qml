@@ -14,12 +14,8 @@ Item {
     anchors.fill: parent
     onVisibleChanged: if (visible) popIn.restart()
 
-    Rectangle {
+    Scrim {
         id: dim
-
-        anchors.fill: parent
-        color: Theme.ink
-        opacity: 0.72
 
         Blocker { onClicked: if (root.closable) closeButton.tapped() }
     }
@@ -31,7 +27,7 @@ Item {
         height: root.panelHeight
         ornate: true
 
-        Label {
+        Heading {
             x: 80
             y: 12
             width: parent.width - 160
@@ -39,9 +35,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.title
             rich: true
-            title: true
             size: Theme.fontTitle - 2
-            color: Theme.textGold
             outline: 2
         }
         Item {
@@ -72,7 +66,7 @@ Item {
     ParallelAnimation {
         id: popIn
 
-        NumberAnimation { target: panel; property: "scale"; from: 0.85; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PopIn { target: panel; from: 0.85 }
         NumberAnimation { target: dim; property: "opacity"; from: 0; to: 0.72; duration: Theme.changeMs }
     }
 }

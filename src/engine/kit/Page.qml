@@ -32,19 +32,7 @@ Item {
 
         anchors { fill: parent; margins: Theme.margin; topMargin: 88 }
     }
-    GameButton {
-        objectName: "back"
-        x: Theme.margin
-        y: 12
-        width: 70
-        Accessible.name: "Back"
-
-        Art {
-            anchors { centerIn: parent; verticalCenterOffset: -3 }
-            width: 40
-            sprite: "ui/arrow-back"
-        }
-    }
+    ArrowButton { objectName: "back"; x: Theme.margin; y: 12 }
     Label {
         x: 104
         y: 12

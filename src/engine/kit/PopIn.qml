@@ -1,6 +1,6 @@
 import QtQuick
 
-// Springs its target from the scale `from` to its full size.
+// Springs its `target` from the scale `from` to its full size.
 NumberAnimation {
     property: "scale"
     to: 1

@@ -43,13 +43,10 @@ Item {
     Column {
         anchors { left: icon.right; right: parent.right; top: icon.top; leftMargin: 10; rightMargin: 14 }
 
-        Label {
+        Heading {
             width: parent.width
             height: 34
             text: root.card.name ?? ""
-            title: true
-            size: Theme.fontHeading
-            color: Theme.textGold
             outline: 2
         }
         Label {

@@ -10,9 +10,7 @@ Item {
     anchors.fill: parent
     onVisibleChanged: if (visible) popIn.restart()
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.ink
+    Scrim {
         opacity: 0.78
 
         Blocker { onClicked: root.closed() }
@@ -36,14 +34,5 @@ Item {
         Accessible.name: "Close"
         onTapped: root.closed()
     }
-    NumberAnimation {
-        id: popIn
-
-        target: card
-        property: "scale"
-        from: 0.6
-        to: 1
-        duration: Theme.changeMs
-        easing.type: Easing.OutBack
-    }
+    PopIn { id: popIn; target: card; from: 0.6 }
 }

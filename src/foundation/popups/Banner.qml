@@ -14,7 +14,7 @@ Ribbon {
         objectName: "fadeIn"
 
         NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: Theme.changeMs }
-        NumberAnimation { target: root; property: "scale"; from: 0.6; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PopIn { target: root; from: 0.6 }
     }
     NumberAnimation { objectName: "fadeOut"; target: root; property: "opacity"; to: 0; duration: Theme.changeMs }
 }

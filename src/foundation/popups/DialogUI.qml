@@ -5,11 +5,7 @@ import engine.kit
 Item {
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.ink
-        opacity: 0.55
-    }
+    Scrim { opacity: 0.55 }
     Blocker {}
     Tappable {
         objectName: "dialogSkip"
@@ -49,13 +45,5 @@ Item {
             ramp: "gold"
         }
     }
-    NumberAnimation {
-        objectName: "show_tut_section_panel"
-        target: panel
-        property: "scale"
-        from: 0.8
-        to: 1
-        duration: Theme.changeMs
-        easing.type: Easing.OutBack
-    }
+    PopIn { objectName: "show_tut_section_panel"; target: panel; from: 0.8 }
 }

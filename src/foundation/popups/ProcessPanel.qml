@@ -19,11 +19,7 @@ Item {
     }
 
     Blocker {}
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.ink
-        opacity: 0.6
-    }
+    Scrim { opacity: 0.6 }
     Panel {
         anchors.centerIn: parent
         width: content.width + 64

@@ -64,21 +64,7 @@ Page {
                     width: column.width
                     height: 88
 
-                    component Arrow: GameButton {
-                        id: arrow
-
-                        property bool forwards: false
-
-                        y: 12
-                        width: 76
-
-                        Art {
-                            anchors { centerIn: parent; verticalCenterOffset: -3 }
-                            width: 36
-                            sprite: "ui/arrow-back"
-                            mirror: arrow.forwards
-                        }
-                    }
+                    component Arrow: ArrowButton { y: 12; width: 76 }
 
                     Arrow { objectName: "previous" + piece.row.piece; x: 12; onTapped: pieces.previous(piece.index) }
                     Arrow {

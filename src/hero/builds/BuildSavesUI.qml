@@ -81,15 +81,7 @@ Page {
                         outline: 2
                     }
                 }
-                NumberAnimation {
-                    id: flip
-                    target: face
-                    property: "scale"
-                    from: 0.6
-                    to: 1
-                    duration: 340
-                    easing.type: Easing.OutBack
-                }
+                PopIn { id: flip; target: face; from: 0.6; duration: 340 }
             }
         }
     }

@@ -22,14 +22,12 @@ Item {
 
     Blocker {}
     Art { anchors.fill: parent; sprite: "backdrops/hall"; cover: true }
-    Label {
+    Heading {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 28
         visible: root.picked < 0
         text: "Choose your path"
-        title: true
         size: 48
-        color: Theme.textGold
         outline: 3
     }
     Row {
@@ -85,18 +83,16 @@ Item {
         opacity: visible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InCubic } }
 
-        Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.75 }
+        Scrim { opacity: 0.75 }
         Blocker {}
         Column {
             anchors.centerIn: parent
             spacing: 12
 
-            Label {
+            Heading {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.infoTitle
-                title: true
                 size: Theme.fontTitle
-                color: Theme.textGold
                 outline: 3
             }
             Row {

@@ -45,13 +45,11 @@ Item {
         GameButton { objectName: "petRanks"; width: 160; visible: false; text: "Ranks"; glyph: "podium" }
         Dropdown { objectName: "sortOrder"; anchors.right: parent.right; width: 180; glyph: "stack"; opensUp: true }
     }
-    Label {
+    Heading {
         anchors.horizontalCenter: panel.horizontalCenter
         y: 8
         height: 36
         text: root.caption
-        title: true
         size: Theme.fontBody + 4
-        color: Theme.textGold
     }
 }

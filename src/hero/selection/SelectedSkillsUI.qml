@@ -47,15 +47,7 @@ Item {
                 slotGlyph: "spell-book"
             }
             Badge { x: -4; y: -4; text: cell.index + 1; ramp: "slate" }
-            NumberAnimation {
-                id: landing
-                target: frame
-                property: "scale"
-                from: 1.4
-                to: 1
-                duration: 300
-                easing.type: Easing.OutBack
-            }
+            PopIn { id: landing; target: frame; from: 1.4; duration: 300 }
         }
     }
     GameButton {

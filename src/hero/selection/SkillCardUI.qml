@@ -38,13 +38,10 @@ Tappable {
                 width: card.width - x - 14
                 spacing: 2
 
-                Label {
+                Heading {
                     width: parent.width
                     height: 34
                     text: root.skill.name ?? ""
-                    title: true
-                    size: Theme.fontHeading
-                    color: Theme.textGold
                     outline: 2
                 }
                 Label {
@@ -119,23 +116,7 @@ Tappable {
             to: 1
             duration: 160
         },
-        NumberAnimation {
-            objectName: "card_pop"
-            target: card
-            property: "scale"
-            from: 1.06
-            to: 1
-            duration: 280
-            easing.type: Easing.OutBack
-        },
-        NumberAnimation {
-            objectName: "card_pop_out"
-            target: card
-            property: "scale"
-            from: 0.9
-            to: 1
-            duration: 280
-            easing.type: Easing.OutBack
-        }
+        PopIn { objectName: "card_pop"; target: card; from: 1.06; duration: 280 },
+        PopIn { objectName: "card_pop_out"; target: card; from: 0.9; duration: 280 }
     ]
 }

@@ -13,7 +13,7 @@ Item {
 
     Bar { id: bar; objectName: "experience"; x: 72; y: 38; width: parent.width - 72; height: 32; ramp: "violet"; eased: false }
     Label { anchors { right: bar.right; bottom: bar.top; bottomMargin: 4 } text: root.gained; size: 24; color: Theme.textGood; outline: 2 }
-    Label { id: levelUpText; x: 96; y: 2; opacity: 0; text: "Level up!"; title: true; size: 28; color: Theme.textGold; outline: 2 }
+    Heading { id: levelUpText; x: 96; y: 2; opacity: 0; text: "Level up!"; size: 28; outline: 2 }
     Art { id: levelGlow; anchors.centerIn: medal; width: 220; opacity: 0; sprite: "ui/glow" }
     Art {
         id: medal
@@ -25,9 +25,9 @@ Item {
     }
     ParallelAnimation {
         objectName: "levelUp"
-        NumberAnimation { target: medal; property: "scale"; from: 1.7; to: 1; duration: 450; easing.type: Easing.OutBack }
+        PopIn { target: medal; from: 1.7; duration: 450 }
         NumberAnimation { target: levelGlow; property: "opacity"; from: 1; to: 0; duration: 900 }
         NumberAnimation { target: levelUpText; property: "opacity"; from: 0; to: 1; duration: 150 }
-        NumberAnimation { target: levelUpText; property: "scale"; from: 1.8; to: 1; duration: 400; easing.type: Easing.OutBack }
+        PopIn { target: levelUpText; from: 1.8; duration: 400 }
     }
 }

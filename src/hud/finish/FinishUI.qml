@@ -17,7 +17,7 @@ Item {
     anchors.fill: parent
 
     Blocker {}
-    Rectangle { id: dim; anchors.fill: parent; color: Theme.ink; opacity: 0.7 }
+    Scrim { id: dim; opacity: 0.7 }
     Item {
         id: sheet
         anchors { centerIn: parent; verticalCenterOffset: root.stars < 0 ? -44 : 0 }
@@ -58,15 +58,13 @@ Item {
                 animated: root.win
             }
         }
-        Label {
+        Heading {
             x: 24
             y: 196
             width: parent.width - 48
             horizontalAlignment: Text.AlignHCenter
             text: root.header
-            title: true
             size: 28
-            color: Theme.textGold
         }
         Well {
             x: 28
@@ -152,6 +150,6 @@ Item {
         objectName: "open"
         NumberAnimation { target: dim; property: "opacity"; from: 0; to: 0.7; duration: 400 }
         NumberAnimation { target: sheet; property: "opacity"; from: 0; to: 1; duration: 200 }
-        NumberAnimation { target: sheet; property: "scale"; from: root.win ? 0.7 : 1.15; to: 1; duration: 380; easing.type: Easing.OutBack }
+        PopIn { target: sheet; from: root.win ? 0.7 : 1.15; duration: 380 }
     }
 }

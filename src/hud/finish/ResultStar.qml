@@ -16,7 +16,7 @@ Item {
     Art { id: star; anchors.fill: parent; visible: root.earned; sprite: "ui/star" }
     ParallelAnimation {
         id: land
-        NumberAnimation { target: star; property: "scale"; from: 2.6; to: 1; duration: 300; easing.type: Easing.OutBack }
+        PopIn { target: star; from: 2.6; duration: 300 }
         NumberAnimation { target: star; property: "rotation"; from: -60; to: 0; duration: 300; easing.type: Easing.OutCubic }
         NumberAnimation { target: flash; property: "opacity"; from: 1; to: 0; duration: 650; easing.type: Easing.InCubic }
     }

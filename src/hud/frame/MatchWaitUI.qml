@@ -8,7 +8,7 @@ Item {
 
     Blocker {}
     Art { anchors.fill: parent; sprite: "backdrops/arena"; cover: true }
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.55 }
+    Scrim { opacity: 0.55 }
     Column {
         anchors.centerIn: parent
         spacing: Theme.margin
@@ -19,12 +19,7 @@ Item {
             name: "crossed-swords"
             ramp: "gold"
 
-            SequentialAnimation on scale {
-                running: root.visible
-                loops: Animation.Infinite
-                NumberAnimation { to: 1.1; duration: 600; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
-            }
+            Sway on scale { running: root.visible; from: 1; to: 1.1 }
         }
         Label { text: "Preparing Match"; title: true; size: 44; outline: 3 }
     }

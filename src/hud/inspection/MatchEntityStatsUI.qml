@@ -17,11 +17,7 @@ Dialog {
     property string tileName
     property alias tileDetails: tileText.text
 
-    component Heading: Label {
-        height: 28
-        title: true
-        color: Theme.textGold
-    }
+    component Section: Heading { height: 28; size: Theme.fontBody }
 
     panelWidth: 1000
     panelHeight: 100 + Math.max(side.height, details.height)
@@ -76,7 +72,7 @@ Dialog {
                 x: 12
                 y: 8
 
-                Heading { text: "Tile: " + root.tileName }
+                Section { text: "Tile: " + root.tileName }
                 Label { id: tileText; visible: text !== ""; width: side.width - 24; size: Theme.fontSmall; rich: true; wrap: true }
             }
         }
@@ -113,9 +109,9 @@ Dialog {
                 }
             }
         }
-        Heading { visible: statuses.count > 0; text: "Statuses" }
+        Section { visible: statuses.count > 0; text: "Statuses" }
         StatusList { id: statuses; objectName: "status"; width: parent.width }
-        Heading { visible: worn.count > 0; text: "Equipment" }
+        Section { visible: worn.count > 0; text: "Equipment" }
         Row {
             spacing: Theme.gap
 

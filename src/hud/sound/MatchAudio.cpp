@@ -8,10 +8,18 @@
 #include "hero/barber/CharacterVisuals.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
+#include "modes/unlocks/GameModeTracker.h"
 
 namespace {
 
 constexpr const char* kMatchMusic[] = {"music-battle", "music-battle-2"};
+
+void PlayEnding(bool win) {
+    // The introduction reports even the hero's fall as a win, and has a fanfare of its own for the end.
+    if (GameModeTracker::Mode() == GameMode::Tutorial)
+        return GameAudio::StopMusic();
+    GameAudio::PlayJingle(win ? "music-victory" : "music-defeat");
+}
 
 } // namespace
 
@@ -19,7 +27,7 @@ void MatchAudio::OnCreate() {
     MatchState& match = *Find<MatchState>();
     match.OnMatchStarted.Subscribe(this, &MatchAudio::OnMatchStarted);
     match.OnTurnChanged.Subscribe(this, [] { GameAudio::PlayHighPrioSound("turn-start"); });
-    match.OnMatchEnded.Subscribe(this, [](bool win) { GameAudio::PlayJingle(win ? "music-victory" : "music-defeat"); });
+    match.OnMatchEnded.Subscribe(this, PlayEnding);
 }
 
 void MatchAudio::OnStart() {

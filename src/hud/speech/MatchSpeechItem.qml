@@ -35,7 +35,7 @@ Item {
     SequentialAnimation {
         objectName: "play"
 
-        NumberAnimation { target: bubble; property: "scale"; from: 0; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PopIn { target: bubble; from: 0 }
         PauseAnimation { duration: root.seconds * 1000 }
         NumberAnimation { target: bubble; property: "scale"; to: 0; duration: 140; easing.type: Easing.InBack }
     }

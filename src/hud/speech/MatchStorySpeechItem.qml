@@ -23,12 +23,7 @@ Item {
         text: "Tap to continue"
         color: Theme.textGold
 
-        SequentialAnimation on opacity {
-            running: root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 1; to: 0.45; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
-        }
+        Sway on opacity { running: root.visible; from: 1; to: 0.45; swingMs: 700 }
     }
     Tappable {
         objectName: "storySkip"
@@ -79,13 +74,5 @@ Item {
         }
         Label { id: line; x: 118; y: 46; width: 484; size: Theme.fontBody + 2; rich: true; wrap: true; color: Theme.ink }
     }
-    NumberAnimation {
-        objectName: "step"
-        target: bubble
-        property: "scale"
-        from: 0.7
-        to: 1
-        duration: Theme.changeMs
-        easing.type: Easing.OutBack
-    }
+    PopIn { objectName: "step"; target: bubble; from: 0.7 }
 }

@@ -16,7 +16,7 @@ Item {
     anchors.fill: parent
 
     Blocker {}
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.55 * Math.min(1, root.closed) }
+    Scrim { opacity: 0.55 * Math.min(1, root.closed) }
     StartSide {
         id: left
         x: (root.closed - 1) * width
@@ -46,7 +46,7 @@ Item {
             color: Theme.textBad
             outline: 2
         }
-        Label { text: root.title; title: true; size: 52; color: Theme.textGold; outline: 3 }
+        Heading { text: root.title; size: 52; outline: 3 }
     }
     Item {
         id: versus
@@ -64,7 +64,7 @@ Item {
         NumberAnimation { target: root; property: "closed"; from: 0; to: 1; duration: 340; easing.type: Easing.InCubic }
         ParallelAnimation {
             NumberAnimation { target: versus; property: "opacity"; to: 1; duration: 80 }
-            NumberAnimation { target: versus; property: "scale"; from: 2.2; to: 1; duration: 260; easing.type: Easing.OutBack }
+            PopIn { target: versus; from: 2.2; duration: 260 }
             NumberAnimation { target: burst; property: "scale"; from: 0.5; to: 1.6; duration: 520; easing.type: Easing.OutCubic }
             NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 520 }
         }

@@ -43,15 +43,5 @@ Tappable {
         Glyph { anchors.verticalCenter: parent.verticalCenter; width: 18; name: "hourglass"; ramp: "gold" }
         Label { text: root.row.turns; size: Theme.fontSmall; outline: 2 }
     }
-    NumberAnimation {
-        id: pop
-
-        target: disc
-        property: "scale"
-        from: 1.4
-        to: 1
-        duration: Theme.changeMs
-        easing.type: Easing.OutBack
-        running: root.visible
-    }
+    PopIn { id: pop; target: disc; from: 1.4; running: root.visible }
 }

@@ -32,7 +32,7 @@ Item {
     ParallelAnimation {
         objectName: "play"
 
-        NumberAnimation { target: tag; property: "scale"; from: 0.4; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PopIn { target: tag; from: 0.4 }
         NumberAnimation { target: tag; property: "y"; to: -76; duration: 1300; easing.type: Easing.OutCubic }
         NumberAnimation { target: tag; property: "opacity"; to: 0; duration: 1300; easing.type: Easing.InExpo }
     }

@@ -71,5 +71,5 @@ Item {
             outline: 2
         }
     }
-    NumberAnimation { id: beat; target: tracker; property: "scale"; from: 1.35; to: 1; duration: 400; easing.type: Easing.OutBack }
+    PopIn { id: beat; target: tracker; from: 1.35; duration: 400 }
 }

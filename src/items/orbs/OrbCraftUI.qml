@@ -12,7 +12,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.8 }
+    Scrim { opacity: 0.8 }
     Blocker {}
     Flare { id: flare; reach: 300; color: Theme.rarityColors[root.rarity] }
     OrbIcon { id: picture; anchors.centerIn: parent; width: 200; orb: root.orb }
@@ -36,7 +36,7 @@ Item {
             NumberAnimation { target: picture; property: "rotation"; from: -540; to: 0; duration: 800; easing.type: Easing.InQuad }
         }
         ParallelAnimation {
-            NumberAnimation { target: picture; property: "scale"; from: 1.5; to: 1; duration: 500; easing.type: Easing.OutBack }
+            PopIn { target: picture; from: 1.5; duration: 500 }
             NumberAnimation { target: flare; property: "progress"; from: 0; to: 1; duration: 1000 }
             NumberAnimation { target: caption; property: "opacity"; to: 1; duration: 200 }
         }

@@ -47,7 +47,7 @@ Dialog {
                     text: entry.row.amount > 0 ? entry.row.amount : ""
                     outline: 2
                 }
-                NumberAnimation { id: pop; target: icon; property: "scale"; from: 0.4; to: 1; duration: 250 + 25 * entry.index; easing.type: Easing.OutBack }
+                PopIn { id: pop; target: icon; from: 0.4; duration: 250 + 25 * entry.index }
             }
         }
     }

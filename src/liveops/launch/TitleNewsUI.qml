@@ -16,15 +16,13 @@ Dialog {
     Well {
         anchors { fill: parent; leftMargin: 220 }
 
-        Label {
+        Heading {
             x: 20
             y: 12
             width: parent.width - 40
             height: 44
             text: root.headline
-            title: true
             size: Theme.fontHeading + 2
-            color: Theme.textGold
         }
         ScrollArea {
             id: page

@@ -19,21 +19,13 @@ Page {
     signal claimFree(int level)
     signal claimPremium(int level)
 
-    component Arrow: GameButton {
+    component Arrow: ArrowButton {
         id: arrow
 
-        property bool forwards: false
         property bool leadsToReward: false
 
         width: 88
 
-        Art {
-            anchors { centerIn: parent; verticalCenterOffset: -3 }
-            width: 40
-            sprite: "ui/arrow-back"
-            mirror: arrow.forwards
-            opacity: arrow.enabled ? 1 : 0.35
-        }
         Badge { x: parent.width - 20; y: -6; visible: arrow.leadsToReward; text: "!" }
     }
 

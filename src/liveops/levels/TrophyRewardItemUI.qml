@@ -38,14 +38,7 @@ Tappable {
         reward: root.reward
         opacity: root.claimed ? 0.35 : 1
 
-        SequentialAnimation on lift {
-            running: root.claimable && root.visible
-            loops: Animation.Infinite
-            onStopped: tile.lift = 0
-
-            NumberAnimation { to: 7; duration: 600; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0; duration: 600; easing.type: Easing.InOutSine }
-        }
+        Sway on lift { running: root.claimable && root.visible; from: 0; to: 7; onStopped: tile.lift = 0 }
     }
     Glyph { anchors.centerIn: tile; width: 56; visible: root.claimed; name: "check-mark"; ramp: "green" }
     Glyph { x: tile.x - 8; y: 6; width: 32; visible: root.locked; name: "padlock"; ramp: "gold" }

@@ -31,13 +31,7 @@ Dialog {
             sprite: root.mascot
             transformOrigin: Item.Bottom
 
-            SequentialAnimation on rotation {
-                running: root.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { to: 3; duration: 1100; easing.type: Easing.InOutSine }
-                NumberAnimation { to: -3; duration: 1100; easing.type: Easing.InOutSine }
-            }
+            Sway on rotation { running: root.visible; from: -3; to: 3; swingMs: 1100 }
         }
         Rectangle { anchors.fill: parent; color: "transparent"; border { width: 3; color: Theme.ink } }
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 326; width: 260; text: root.timeLeft }

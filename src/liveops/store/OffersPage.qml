@@ -38,12 +38,10 @@ Item {
             spacing: 14
 
             Ribbon { width: 280; text: "Special offer" }
-            Label {
+            Heading {
                 width: parent.width
                 text: root.featured.name ?? ""
-                title: true
                 size: 44
-                color: Theme.textGold
                 outline: 3
             }
             Label { width: parent.width; wrap: true; rich: true; text: root.featured.description ?? "" }

@@ -71,7 +71,7 @@ Item {
         visible: skills.count > 0
         pressedScale: 1
 
-        Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.9 }
+        Scrim { opacity: 0.9 }
         Row {
             anchors.centerIn: parent
             spacing: Theme.margin

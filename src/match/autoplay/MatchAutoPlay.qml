@@ -18,12 +18,7 @@ Item {
         visible: root.running
         sprite: "ui/glow"
 
-        SequentialAnimation on opacity {
-            running: root.running && root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.4; to: 1; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.4; duration: 700; easing.type: Easing.InOutSine }
-        }
+        Sway on opacity { running: root.running && root.visible; from: 0.4; to: 1; swingMs: 700 }
     }
     GameButton {
         objectName: "autoPlay"

@@ -17,11 +17,6 @@ Item {
         width: 56
         sprite: root.sprite
 
-        SequentialAnimation on y {
-            running: root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: -56; to: -64; duration: 800; easing.type: Easing.InOutSine }
-            NumberAnimation { to: -56; duration: 800; easing.type: Easing.InOutSine }
-        }
+        Sway on y { running: root.visible; from: -56; to: -64; swingMs: 800 }
     }
 }

@@ -16,16 +16,14 @@ ChoicePanel {
         Art { anchors.centerIn: picture; width: 250; sprite: "ui/glow"; tint: card.colors[0]; opacity: 0.7 }
         Art { id: picture; anchors.horizontalCenter: parent.horizontalCenter; y: 38; width: 124; sprite: card.row.sprite }
         Badge { anchors.horizontalCenter: parent.horizontalCenter; y: -10; height: 30; text: card.row.kind; ramp: card.row.ramp }
-        Label {
+        Heading {
             x: Theme.margin
             y: 172
             width: parent.width - 2 * x
             height: 40
             horizontalAlignment: Text.AlignHCenter
             text: card.row.name
-            title: true
             size: 28
-            color: Theme.textGold
             outline: 2
         }
         Well {

@@ -20,7 +20,7 @@ Item {
     anchors.fill: parent
 
     Blocker {}
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.78 }
+    Scrim { opacity: 0.78 }
     Ribbon {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: table.top; bottomMargin: 4 }
         width: 520

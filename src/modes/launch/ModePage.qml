@@ -122,10 +122,10 @@ Page {
                 width: 430
                 spacing: 6
 
-                Label { width: parent.width; height: 50; text: root.name; title: true; size: 40; color: Theme.textGold; outline: 2 }
+                Heading { width: parent.width; height: 50; text: root.name; size: 40; outline: 2 }
                 Label { width: parent.width; visible: text !== ""; text: root.description; rich: true; wrap: true; outline: 1.5 }
             }
-            NumberAnimation { id: entrance; target: cast; property: "scale"; from: 0.8; to: 1; duration: 280; easing.type: Easing.OutBack }
+            PopIn { id: entrance; target: cast; from: 0.8; duration: 280 }
         }
         Label { x: 24; y: loot.y - 32; text: "Possible loot"; color: Theme.textGold }
         Well {

@@ -36,13 +36,7 @@ Item {
             transform: Scale {
                 origin.y: idler.height * 0.92
 
-                SequentialAnimation on yScale {
-                    running: idler.visible
-                    loops: Animation.Infinite
-
-                    NumberAnimation { to: 1.025; duration: idler.breathMs / 2; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: 1; duration: idler.breathMs / 2; easing.type: Easing.InOutSine }
-                }
+                Sway on yScale { running: idler.visible; from: 1; to: 1.025; swingMs: idler.breathMs / 2 }
             }
         }
         SequentialAnimation {

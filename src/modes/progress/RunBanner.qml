@@ -24,7 +24,7 @@ Rectangle {
         objectName: "appear"
 
         NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 140 }
-        NumberAnimation { target: label; property: "scale"; from: 2; to: 1; duration: 320; easing.type: Easing.OutBack }
+        PopIn { target: label; from: 2; duration: 320 }
     }
     NumberAnimation { objectName: "vanish"; target: root; property: "opacity"; to: 0; duration: Theme.changeMs }
 }

@@ -19,7 +19,7 @@ Panel {
     ParallelAnimation {
         objectName: "refresh_tut_info_panel"
 
-        NumberAnimation { target: root; property: "scale"; from: 0.6; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PopIn { target: root; from: 0.6 }
         NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: Theme.changeMs }
     }
 }

@@ -62,7 +62,7 @@ Page {
                 Art { anchors.centerIn: parent; z: -1; width: parent.width * 1.4; opacity: 0.5; sprite: "ui/glow" }
             }
             Column {
-                Label { text: root.league; title: true; size: 42; color: Theme.textGold; outline: 3 }
+                Heading { text: root.league; size: 42; outline: 3 }
                 Amount { sprite: "rewards/trophy"; text: root.rating; size: 30 }
                 Label { visible: root.goal !== ""; height: 32; text: root.goal; size: Theme.fontSmall + 2; color: Theme.textMuted }
             }

@@ -65,5 +65,5 @@ Dialog {
         text: "Cancel"
         ramp: "red"
     }
-    NumberAnimation { id: clash; target: swords; property: "scale"; from: 2.4; to: 1; duration: 380; easing.type: Easing.OutBack }
+    PopIn { id: clash; target: swords; from: 2.4; duration: 380 }
 }

@@ -20,7 +20,7 @@ Item {
     anchors.fill: parent
 
     Art { anchors.fill: parent; sprite: "backdrops/arena"; cover: true }
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: root.win ? 0.25 : 0.55 }
+    Scrim { opacity: root.win ? 0.25 : 0.55 }
 
     Item {
         anchors.centerIn: parent
@@ -77,14 +77,12 @@ Item {
                 text: root.verdict
                 ramp: root.win ? "red" : root.result === "Draw" ? "blue" : "slate"
             }
-            Label {
+            Heading {
                 y: 112
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.header
-                title: true
                 size: 28
-                color: Theme.textGold
             }
             Dock { name: "pvpEnd.ratings"; x: 28; y: 160; width: parent.width - 56; height: 132 }
             Amount {
@@ -107,18 +105,18 @@ Item {
             }
         }
     }
-    Rectangle { id: curtain; anchors.fill: parent; color: Theme.ink; visible: opacity > 0 }
+    Scrim { id: curtain; opacity: 1; visible: opacity > 0 }
     ParallelAnimation {
         objectName: "open"
 
         NumberAnimation { target: curtain; property: "opacity"; from: 1; to: 0; duration: 300 }
-        NumberAnimation { target: sheet; property: "scale"; from: root.win ? 0.7 : 1.15; to: 1; duration: 420; easing.type: Easing.OutBack }
+        PopIn { target: sheet; from: root.win ? 0.7 : 1.15; duration: 420 }
         NumberAnimation { target: champion; property: "x"; from: -160; to: 0; duration: 420; easing.type: Easing.OutCubic }
         SequentialAnimation {
             PropertyAction { target: winnings; property: "scale"; value: 0 }
             PauseAnimation { duration: 420 }
             NumberAnimation { target: winnings; property: "scale"; to: 1; duration: 360; easing.type: Easing.OutBack; easing.overshoot: 3 }
-            NumberAnimation { target: rank; property: "scale"; from: root.promoted ? 1.8 : 1; to: 1; duration: root.promoted ? 450 : 0; easing.type: Easing.OutBack }
+            PopIn { target: rank; from: root.promoted ? 1.8 : 1; duration: root.promoted ? 450 : 0 }
         }
     }
 }

@@ -7,7 +7,7 @@ import liveops.store
 Panel {
     anchors.fill: parent
 
-    Label { x: 20; y: 6; height: 36; text: "Token Shop"; title: true; size: Theme.fontHeading; color: Theme.textGold; outline: 2 }
+    Heading { x: 20; y: 6; height: 36; text: "Token Shop"; outline: 2 }
     ScrollList {
         id: wares
         objectName: "pvpWares"

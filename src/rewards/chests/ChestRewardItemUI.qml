@@ -56,14 +56,7 @@ Tappable {
     ParallelAnimation {
         id: bursting
 
-        NumberAnimation {
-            target: chest
-            property: "scale"
-            from: 1.25
-            to: 1
-            duration: 320
-            easing.type: Easing.OutBack
-        }
+        PopIn { target: chest; from: 1.25; duration: 320 }
         NumberAnimation { target: shine; property: "scale"; from: 1.8; to: 1; duration: 600 }
     }
 }

@@ -20,7 +20,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.94 }
+    Scrim { opacity: 0.94 }
     Blocker {}
     Tappable { objectName: "nextReward"; anchors.fill: parent; visible: !root.isLast; pressedScale: 1; sound: "" }
 
@@ -30,13 +30,11 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: -56 }
 
         Shine { anchors.centerIn: parent; width: 680; color: root.glow }
-        Label {
+        Heading {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -252
             text: root.info
-            title: true
             size: Theme.fontTitle
-            color: Theme.textGold
             outline: 3
         }
         Item {
@@ -125,14 +123,7 @@ Item {
         objectName: "reveal"
 
         ScriptAction { script: sparks.burst() }
-        NumberAnimation {
-            target: prize
-            property: "scale"
-            from: 0.15
-            to: 1
-            duration: 440
-            easing.type: Easing.OutBack
-        }
+        PopIn { target: prize; from: 0.15; duration: 440 }
         NumberAnimation { target: prize; property: "y"; from: 110; to: 0; duration: 380; easing.type: Easing.OutCubic }
     }
 }

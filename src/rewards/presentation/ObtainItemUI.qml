@@ -11,7 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle { id: dim; anchors.fill: parent; color: Theme.ink; opacity: 0.84 }
+    Scrim { id: dim; opacity: 0.84 }
     Tappable { objectName: "obtainedItem"; anchors.fill: parent; pressedScale: 1; sound: "" }
 
     Item {
@@ -42,14 +42,7 @@ Item {
 
         PropertyAction { target: root; property: "opacity"; value: 1 }
         ScriptAction { script: sparks.burst() }
-        NumberAnimation {
-            target: prize
-            property: "scale"
-            from: 0.2
-            to: 1
-            duration: 420
-            easing.type: Easing.OutBack
-        }
+        PopIn { target: prize; from: 0.2; duration: 420 }
         PauseAnimation { duration: 1100 }
     }
     ParallelAnimation {

@@ -22,12 +22,10 @@ Panel {
         width: root.width - 44
         spacing: 12
 
-        Label {
+        Heading {
             width: parent.width
             text: root.name
-            title: true
             size: Theme.fontHeading + 2
-            color: Theme.textGold
             outline: 2
         }
         Label {

@@ -22,14 +22,11 @@ Panel {
         width: root.width - 36
         spacing: 6
 
-        Label {
+        Heading {
             width: parent.width
             height: 40
             horizontalAlignment: Text.AlignHCenter
             text: root.gearScore ? "Gear score " + root.gearScore : "Stats"
-            title: true
-            size: Theme.fontHeading
-            color: Theme.textGold
         }
         Rows {
             id: lines

@@ -38,13 +38,5 @@ Panel {
         visible: value > 0
     }
     GameButton { objectName: "doubleRewards"; x: 16; y: 186; width: 200; ramp: "green"; glyph: "clapperboard" }
-    NumberAnimation {
-        id: popIn
-        target: root
-        property: "scale"
-        from: 0.3
-        to: 1
-        duration: 360
-        easing.type: Easing.OutBack
-    }
+    PopIn { id: popIn; target: root; from: 0.3; duration: 360 }
 }

@@ -15,12 +15,10 @@ Rectangle {
         spacing: Theme.margin
 
         Art { anchors.horizontalCenter: parent.horizontalCenter; width: 150; sprite: "pets/ember-fox" }
-        Label {
+        Heading {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Loading..."
-            title: true
             size: Theme.fontTitle
-            color: Theme.textGold
         }
         Bar { objectName: "loadingProgress"; anchors.horizontalCenter: parent.horizontalCenter; width: 440; ramp: "gold" }
         Dock { name: "loading.tip"; width: 800; height: 90 }

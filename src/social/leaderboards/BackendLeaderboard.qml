@@ -94,7 +94,7 @@ Page {
                 width: parent.width - 28
                 spacing: 4
 
-                Label { width: parent.width; height: 36; horizontalAlignment: Text.AlignHCenter; text: "Rewards"; title: true; size: Theme.fontHeading; color: Theme.textGold }
+                Heading { width: parent.width; height: 36; horizontalAlignment: Text.AlignHCenter; text: "Rewards" }
                 Rows {
                     objectName: "rewards"
                     delegate: Well {

@@ -59,7 +59,7 @@ Dialog {
             Score { caption: "Skill Rating"; sprite: root.skill.league ?? ""; value: root.skill.score ?? 0 }
             Score { caption: "Gear Score"; sprite: "glyph/anvil:steel"; value: root.gearScore }
         }
-        Label { x: 352; y: 256; text: "Equipment"; title: true; size: Theme.fontHeading; color: Theme.textGold }
+        Heading { x: 352; y: 256; text: "Equipment" }
         Row {
             x: 352
             y: 300

@@ -9,7 +9,7 @@ Item {
     opacity: 0
 
     Blocker {}
-    Rectangle { anchors.fill: parent; color: Theme.ink; opacity: 0.75 }
+    Scrim { opacity: 0.75 }
     Art { id: rays; anchors.centerIn: parent; width: 620; sprite: "ui/rays"; opacity: 0.5 }
     Column {
         id: greeting
@@ -17,14 +17,12 @@ Item {
         anchors.centerIn: parent
 
         Glyph { anchors.horizontalCenter: parent.horizontalCenter; width: 128; name: "sands-of-time"; ramp: "gold" }
-        Label {
+        Heading {
             objectName: "welcome"
             width: 1100
             height: 96
             horizontalAlignment: Text.AlignHCenter
-            title: true
             size: 64
-            color: Theme.textGold
             outline: 4
         }
         Label { anchors.horizontalCenter: parent.horizontalCenter; text: "It's your turn."; size: Theme.fontHeading; outline: 2 }
@@ -33,7 +31,7 @@ Item {
         objectName: "play"
 
         NumberAnimation { target: rays; property: "rotation"; from: 0; to: 30; duration: 2400 }
-        NumberAnimation { target: greeting; property: "scale"; from: 0.6; to: 1; duration: 500; easing.type: Easing.OutBack }
+        PopIn { target: greeting; from: 0.6; duration: 500 }
         SequentialAnimation {
             NumberAnimation { target: root; property: "opacity"; to: 1; duration: 250 }
             PauseAnimation { duration: 1800 }

@@ -30,7 +30,7 @@ Dialog {
                 height: 120
 
                 Art { x: 12; y: 22; width: 76; sprite: rule.row.sprite }
-                Label { x: 100; y: 6; height: 32; text: rule.row.title; title: true; size: 24; color: Theme.textGold }
+                Heading { x: 100; y: 6; height: 32; text: rule.row.title; size: 24 }
                 Label { x: 100; y: 40; width: 378; height: 74; text: rule.row.text; rich: true; wrap: true; size: 18 }
             }
         }

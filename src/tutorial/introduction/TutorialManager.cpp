@@ -69,7 +69,6 @@ void TutorialManager::StartScenario(const TutorialScenarioData& scenario) {
                                      GameConfigurations::Team1Id);
     for (const TutorialScenarioEntity& enemy : scenario.Entities)
         spawner.SpawnEntity(*enemy.Fighter, enemy.SpawnHexID, GameConfigurations::Team2Id);
-    OnScenarioStarted.Raise();
     match.ResetRound();
 }
 

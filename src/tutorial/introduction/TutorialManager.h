@@ -9,7 +9,6 @@ public:
     /// The preference that holds the scenario to start with.
     static constexpr const char* CurScenario = "CurScenario";
 
-    Event<> OnScenarioStarted;
     Event<> OnScenarioEnded;
     Event<const TutorialTaskData&> OnTaskStarted;
     Event<> OnTaskEnded;

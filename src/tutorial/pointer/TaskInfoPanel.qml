@@ -41,13 +41,5 @@ Panel {
 
         Art { anchors.centerIn: parent; width: 24; opacity: 0.6; sprite: "ui/cross" }
     }
-    NumberAnimation {
-        objectName: "refresh_tut_info_panel"
-        target: root
-        property: "scale"
-        from: 0.9
-        to: 1
-        duration: Theme.changeMs
-        easing.type: Easing.OutBack
-    }
+    PopIn { objectName: "refresh_tut_info_panel"; target: root; from: 0.9 }
 }

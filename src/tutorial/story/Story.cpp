@@ -65,7 +65,6 @@ void Story::StartScenario(const StoryScenario* scenario) {
     m_RunningScenario = scenario;
     scenario->Complete();
     Find<MatchState>()->SetPlayState(MatchPlayState::Cinematic);
-    OnScenarioStarted.Raise(*scenario);
     ShowStoryStep(0);
 }
 

@@ -6,7 +6,6 @@
 /// Pauses a match for its story scenes, which it plays in the order of their numbers.
 class Story : public Component {
 public:
-    Event<const StoryScenario&> OnScenarioStarted;
     Event<const StoryScenario&> OnScenarioFinished;
 
     /// The scenes must outlive it.

@@ -114,7 +114,7 @@ Item {
     ParallelAnimation {
         objectName: "level_info_show"
 
-        NumberAnimation { target: panel; property: "scale"; from: 0.9; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
+        PopIn { target: panel; from: 0.9 }
         NumberAnimation { target: panel; property: "opacity"; from: 0; to: 1; duration: 120 }
     }
     ParallelAnimation {

@@ -93,13 +93,7 @@ Tappable {
         name: "crossed-swords"
         ramp: "gold"
 
-        SequentialAnimation on y {
-            running: root.visible && root.row.next && root.moving
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 4; to: 18; duration: 600; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 4; duration: 600; easing.type: Easing.InOutSine }
-        }
+        Sway on y { running: root.visible && root.row.next && root.moving; from: 4; to: 18 }
     }
 
     Panel {

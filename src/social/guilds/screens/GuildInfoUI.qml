@@ -44,7 +44,7 @@ Item {
             width: parent.width
             height: 64
 
-            Label { anchors { fill: parent; rightMargin: 190 } text: root.name; title: true; size: Theme.fontTitle + 6; color: Theme.textGold; outline: 3 }
+            Heading { anchors { fill: parent; rightMargin: 190 } text: root.name; size: Theme.fontTitle + 6; outline: 3 }
             GameButton { objectName: "renameGuild"; anchors.right: parent.right; text: "Rename"; glyph: "quill-ink" }
         }
         Row {

@@ -11,7 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    Label { x: Theme.gap; height: 36; text: root.heading; title: true; size: Theme.fontHeading; color: Theme.textGold }
+    Heading { x: Theme.gap; height: 36; text: root.heading }
     ScrollList {
         id: members
         objectName: "members"

@@ -21,7 +21,7 @@ Item {
             width: parent.width - 48
             spacing: Theme.margin
 
-            Label { anchors.horizontalCenter: parent.horizontalCenter; text: "Next Reward"; title: true; size: Theme.fontHeading + 2; color: Theme.textGold }
+            Heading { anchors.horizontalCenter: parent.horizontalCenter; text: "Next Reward"; size: Theme.fontHeading + 2 }
             LootItemUI { anchors.horizontalCenter: parent.horizontalCenter; width: 148; enabled: false; reward: root.next }
             Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.next.name ?? ""; rich: true; size: Theme.fontBody + 4 }
             Bar { objectName: "progress"; width: parent.width; height: 32; ramp: "violet" }

@@ -17,7 +17,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 24
 
-        Label { text: "You are not in a guild"; title: true; size: Theme.fontTitle; color: Theme.textGold; outline: 2 }
+        Heading { text: "You are not in a guild"; size: Theme.fontTitle; outline: 2 }
         Label {
             width: parent.width
             text: `Up to ${root.maxMembers} heroes can band together. Every battle that a member fights brings the guild nearer to its next reward, which all of them can claim.`
