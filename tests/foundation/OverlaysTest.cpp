@@ -6,6 +6,7 @@
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/input/DragManager.h"
 #include "foundation/input/LongTapDetector.h"
+#include "foundation/popups/ConfirmationUI.h"
 #include "foundation/popups/DialogUI.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/popups/NotificationUI.h"
@@ -66,6 +67,29 @@ TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
     EXPECT_FALSE(menus[0]->IsOpen);
     Drive("back\n tap quitGame");
     EXPECT_TRUE(Engine::Current().HasQuit());
+}
+
+TEST_F(OverlaysTest, TheBackKeyDeclinesAQuestionAndLeavesTheMenuBehindItOpen) {
+    const Callback<> agree{this, [] { ADD_FAILURE() << "the back key is no yes"; }};
+    const std::function<void()> questions[] = {
+        [&] { Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", agree); },
+        [&] { Find<ConfirmationUI>()->Open("Title", "Sure?", agree); },
+        [&] { Drive("tap quit"); },
+    };
+    Find<SettingsUI>()->Open(true);
+    for (const auto& ask : questions) {
+        ask();
+        Drive("until cancel\n back\n until gone cancel\n until advanced");
+    }
+}
+
+TEST_F(OverlaysTest, ASecondErrorToastGetsItsFullTime) {
+    const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
+    toasts->LaunchError(2, "First");
+    WaitSeconds(1.5f);
+    toasts->LaunchError(2, "Second");
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(Sees("\"Second\""));
 }
 
 TEST_F(OverlaysTest, SettingsAreKept) {

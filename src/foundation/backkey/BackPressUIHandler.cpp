@@ -23,11 +23,12 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
 }
 
 void BackPressUIHandler::HandleBackPress() {
-    if (IBackKeyBlocker::IsAnyBlocking())
+    const Ref<SettingsUI> settings = Find<SettingsUI>();
+    if (IBackKeyBlocker::IsAnyBlocking() || (settings && settings->CloseDialog()))
         return;
     if (IsPanelActive())
         TryInvokeLastBackPress();
-    else if (const Ref<SettingsUI> settings = Find<SettingsUI>(); settings && !m_IsBackPressBlocked)
+    else if (settings && !m_IsBackPressBlocked)
         settings->OpenQuitConfirmClick(true);
 }
 

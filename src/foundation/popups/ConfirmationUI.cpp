@@ -5,7 +5,7 @@
 void ConfirmationUI::Open(std::string_view title, std::string_view desc, Callback<> positiveListener) {
     m_PositiveListener = std::move(positiveListener);
     m_View.Set({{"title", title}, {"text", desc}, {"details", ""}});
-    m_View.Show();
+    ShowDialog();
 }
 
 void ConfirmationUI::SetGuildData(std::string_view name, std::string_view members, std::string_view exp) {
@@ -14,5 +14,5 @@ void ConfirmationUI::SetGuildData(std::string_view name, std::string_view member
 
 void ConfirmationUI::OnCreate() {
     m_PositiveButton.OnClicked.Subscribe(this, [this] { Callback<>{m_PositiveListener}(); });
-    m_NegativeButton.OnClicked.Subscribe(this, &ConfirmationUI::CloseClick);
+    m_NegativeButton.OnClicked.Subscribe(this, &ConfirmationUI::Hide);
 }

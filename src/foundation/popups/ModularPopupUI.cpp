@@ -9,7 +9,7 @@ void ModularPopupUI::Show(std::string_view title, std::string_view desc, std::st
     m_ButtonConfirm.SetText(confirmText);
     m_ButtonCancel.SetText(cancelText);
     m_ButtonCancel.SetVisible(bool(m_OnConfirmed));
-    m_View.Show();
+    ShowDialog();
 }
 
 bool ModularPopupUI::ShowNoSkillsSelectedWarning() {

@@ -25,6 +25,16 @@ void SettingsUI::OpenAdvancedSettingsClick(bool open) {
     m_AdvancedSettingsPanel.SetVisible(open);
 }
 
+bool SettingsUI::CloseDialog() {
+    for (ui::View* dialog : {&m_ExitConfirmPanel, &m_AdvancedSettingsPanel, &m_CreatorsPanel}) {
+        if (dialog->IsVisible()) {
+            dialog->Hide();
+            return true;
+        }
+    }
+    return false;
+}
+
 std::function<void()> SettingsUI::GetBackPressAction() {
     return [this] { Open(false); };
 }

@@ -14,6 +14,8 @@ public:
     void Open(bool open);
     void OpenAdvancedSettingsClick(bool open);
     void OpenQuitConfirmClick(bool open) { m_ExitConfirmPanel.SetVisible(open); }
+    /// Hides the question whether to quit, the switches or the credits. False when none of them was open.
+    bool CloseDialog();
 
     std::function<void()> GetBackPressAction() override;
 

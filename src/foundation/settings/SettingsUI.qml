@@ -20,7 +20,7 @@ Page {
                 Toggle { objectName: "sound"; width: parent.width; text: "Sound" }
                 Toggle { objectName: "music"; width: parent.width; text: "Music" }
                 Art { width: parent.width; height: 24; sprite: "ui/divider" }
-                GameButton { objectName: "advanced"; width: parent.width; text: "Advanced"; glyph: "settings-knobs" }
+                GameButton { objectName: "advanced"; width: parent.width; text: "Advanced"; glyph: "gears" }
                 GameButton { objectName: "credits"; width: parent.width; text: "Credits"; glyph: "quill-ink" }
                 GameButton { objectName: "quit"; width: parent.width; text: "Quit"; glyph: "exit-door"; ramp: "red" }
                 Label {

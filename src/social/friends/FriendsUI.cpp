@@ -50,8 +50,6 @@ void FriendsUI::OnRow(const char* signal, void (FriendsUI::*handler)(const Playe
 void FriendsUI::Open(bool open) {
     if (open)
         Fetch(FriendCategory::Friends);
-    else
-        Find<ModularPopupUI>()->Hide();
     m_View.SetVisible(open);
     OnOpened.Raise(open, *this);
 }
@@ -158,7 +156,6 @@ void FriendsUI::Deny(const PlayerProfile& player) {
 
 void FriendsUI::AskToRemove(const PlayerProfile& player) {
     const auto remove = [this, id = player.BackendId] {
-        Find<ModularPopupUI>()->Hide();
         Find<ProcessPanelUI>()->Show();
         Find<BackendFriends>()->DenyFriendRequest(id, Concluding("Friend removed", id), Failing(Strings::AlertFailed));
     };

@@ -27,7 +27,7 @@ void GuildPage::Hide() {
 
 void GuildPage::CloseDialogs() {
     Find<TextPromptUI>()->Hide();
-    Find<ConfirmationUI>()->CloseClick();
+    Find<ConfirmationUI>()->Hide();
 }
 
 void GuildPage::BeginOperation(std::string_view text) {
