@@ -64,8 +64,8 @@ TEST_F(EventFeedTest, FeatsWaitForTheMenuAndOnlyRareOnesArePublished) {
 TEST_F(EventFeedTest, StrangersGetNoMarkupButColoursAndNoFlood) {
     EnterMenu();
     PublishAs('a',
-              {"<size=900%>big\nnews <color=#00ff00>ok</color><color=red x><sprite=\"a\">", std::string(301, 'x')});
-    EXPECT_THAT(Lines(), ElementsAre("‹size=900%>big news <color=#00ff00>ok</color>‹color=red x>‹sprite=\"a\">"));
+              {"<size=900%>big\n<lt>news <color=#00ff00>ok</color><color=red x><sprite=\"a\">", std::string(301, 'x')});
+    EXPECT_THAT(Lines(), ElementsAre("‹size=900%>big <lt>news <color=#00ff00>ok</color>‹color=red x>‹sprite=\"a\">"));
 
     PublishAs('b', std::vector<std::string>(100, "spam"));
     EXPECT_LT(Lines().size(), 30u);

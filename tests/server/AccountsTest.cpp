@@ -66,7 +66,7 @@ TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseAndARefusedOneIsStoredNowher
     Call("setDisplayName", {{"DisplayName", "Rowan"}});
 
     EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", "éOWYN "}}), NameNotAvailable);
-    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("<b>x"), std::string(26, 'x')})
+    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("a\nb"), std::string(26, 'x')})
         EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", name}}), InvalidParams) << name;
 
     EXPECT_EQ(Call("getAccountInfo", {{"TitleDisplayName", "éowyn"}})["BackendId"], other.BackendId);

@@ -111,7 +111,7 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                 tap settings
                 tap changeName
                 tap promptInput
-                type '); --
+                type <u>'); --🦊
                 tap promptConfirm
                 until gone promptConfirm
                 until changeName)");
@@ -122,18 +122,19 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                       until "No requests found"
                       tap friendsTab
                       until "Friends (1)"
-                      tap "Bo'); --"
+                      tap "Bo<u>'); --🦊"
                       until profileMainHand)drive");
     bool hasTooltip = false;
     GetDriver().Hold(GetDriver().Await("profileMainHand"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });
     EXPECT_TRUE(hasTooltip);
     GetDriver().Hold(GetDriver().Await("profileHead"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });
     EXPECT_FALSE(hasTooltip) << "Ada wears a helmet, but Bo does not";
-    Drive(R"(tap close
-             tap removeFriend0
-             tap confirm
-             until "Friend removed"
-             until "No friends found")");
+    Drive(R"drive(tap close
+                  tap removeFriend0
+                  until "Are you sure you want to remove Bo<u>'); --🦊 from you friends?"
+                  tap confirm
+                  until "Friend removed"
+                  until "No friends found")drive");
 }
 
 TEST_F(ThreePlayersTest, AWeeksEndPaysTheWinnerOnce) {

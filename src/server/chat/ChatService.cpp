@@ -12,9 +12,9 @@ constexpr size_t kMaxTextBytes = 4096;
 constexpr double kLinesPerSecond = 0.5;
 constexpr size_t kMaxAllowances = 10'000;
 
-/// Any bracket that does not open a colour tag becomes a look-alike, and a line stays one line.
+/// Any bracket that is not escaped and opens no colour tag becomes a look-alike, and a line stays one line.
 std::string KeepOnlyColours(const std::string& text) {
-    static const QRegularExpression strayBracket("<(?!/color>|color=(#[0-9A-Fa-f]{6}|[a-z]+)>)");
+    static const QRegularExpression strayBracket("<(?!lt>|/color>|color=(#[0-9A-Fa-f]{6}|[a-z]+)>)");
     static const QRegularExpression breaks(R"([\p{Cc}\p{Zl}\p{Zp}])");
     return QString::fromStdString(text).replace(strayBracket, "‹").replace(breaks, " ").toStdString();
 }

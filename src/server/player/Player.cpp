@@ -16,9 +16,8 @@ void RequireValidName(const std::string& name) {
                 TextParsing::CountCharacters(name) <= MaxNameLength,
             BackendErrorCode::InvalidParams,
             fmt::format("A name needs {} to {} characters", MinNameLength, MaxNameLength));
-    // Names are shown to other players inside marked-up text.
-    const bool isPlain = std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '<' || c == '>'; });
-    Require(isPlain, BackendErrorCode::InvalidParams, "A name cannot hold angle brackets or line breaks");
+    Require(std::ranges::none_of(name, [](unsigned char c) { return c < ' '; }), BackendErrorCode::InvalidParams,
+            "A name cannot hold line breaks");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ public:
     void AddExperience(int amount);
     bool IsMember() const;
 
-    /// Refuses a name that is taken, too short, too long, or that holds mark-up.
+    /// Refuses a name that is taken, too short, too long, or more than one line. Screens never read it as mark-up.
     void SetDisplayName(const std::string& name);
     void SetAvatarUrl(const std::string& url);
     UserAccountInfo GetAccountInfo() const;
