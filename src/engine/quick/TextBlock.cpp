@@ -12,6 +12,17 @@ constexpr qreal kPictureToFontSize = 1.2;
 constexpr qreal kLeading = 0.2;
 constexpr qreal kUnlimitedWidth = 1e5;
 
+/// The title font has only old-style figures, in which 0 reads as o and 1 as I, so it borrows those of the body font.
+void AddLiningFigures(const QString& text, QTextLayout::FormatRange run, QList<QTextLayout::FormatRange>& formats) {
+    if (run.format.font().family() != u"Vollkorn")
+        return;
+    run.format.setFontFamilies({"Lato"});
+    for (int i = run.start; i < run.start + run.length; ++i) {
+        if (text[i].isDigit())
+            formats.append({i, 1, run.format});
+    }
+}
+
 } // namespace
 
 TextBlock::TextBlock(const std::vector<Markup::Run>& runs, const QFont& font, qreal shrink, qreal wrapWidth) {
@@ -55,6 +66,7 @@ void TextBlock::Append(const Markup::Run& run, QFont font, qreal shrink, QString
     if (color.isValid())
         format.setForeground(color);
     formats.append({start, static_cast<int>(text.size()) - start, format});
+    AddLiningFigures(text, formats.back(), formats);
 }
 
 void TextBlock::BreakLines(qreal wrapWidth) {

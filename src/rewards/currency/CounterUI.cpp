@@ -1,5 +1,6 @@
 #include "rewards/currency/CounterUI.h"
 
+#include "foundation/effects/CurrencyEffectUI.h"
 #include "hero/skills/SkillShards.h"
 #include "rewards/currency/CurrencyUIHelper.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -24,6 +25,12 @@ CurrencyTrackerUI::CurrencyTrackerUI(const std::string& dock, CurrencyType type)
 
 void CurrencyTrackerUI::OnCreate() {
     Find<PlayerCurrency>()->OnCurrencyUpdated.Subscribe(this, &CurrencyTrackerUI::Refresh);
+    if (const Ref<CurrencyEffectUI> flights = Find<CurrencyEffectUI>()) {
+        flights->OnCurrencyReached.Subscribe(this, [this](CurrencyType type) {
+            if (type == m_Type && m_View.IsLoaded())
+                m_View.Call("bounce");
+        });
+    }
     Refresh();
 }
 

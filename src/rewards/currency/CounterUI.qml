@@ -1,7 +1,8 @@
 import QtQuick
 import engine.kit
 
-// A balance in a pill, which jumps when it changes. With a `maximum` the pill fills up like a bar.
+// A balance in a pill, which jumps when it changes and when a coin lands in it.
+// With a `maximum` the pill fills up like a bar.
 Tappable {
     id: root
 
@@ -11,10 +12,15 @@ Tappable {
     property real maximum: 0
     property bool refillable: false
 
+    function bounce() {
+        if (visible)
+            jump.restart()
+    }
+
     width: 144
     height: 56
     enabled: refillable
-    onTextChanged: if (visible) jump.restart()
+    onTextChanged: bounce()
 
     Rectangle {
         id: pill
