@@ -6,17 +6,12 @@
 /// The base of the menu entries that are there only while something can be claimed.
 class DynamicButton : public Component {
 public:
-    Event<> OnRefreshed;
-
     bool IsShown() const { return m_View.IsVisible(); }
 
 protected:
     DynamicButton(std::string file, std::string dock) : m_View(std::move(file), std::move(dock)) {}
 
-    void SetShown(bool shown) {
-        m_View.SetVisible(shown);
-        OnRefreshed.Raise();
-    }
+    void SetShown(bool shown) { m_View.SetVisible(shown); }
 
     ui::View m_View;
 };

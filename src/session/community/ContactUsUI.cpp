@@ -3,6 +3,7 @@
 #include "contract/TextParsing.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/settings/SettingsUI.h"
+#include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
 
@@ -21,7 +22,7 @@ void ContactUsUI::OpenClick() {
 
 void ContactUsUI::SendClick() {
     if (TextParsing::CountCharacters(m_InputField.Text()) < MinLength) {
-        Find<TimedPopupUI>()->LaunchError("Message is too short");
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertMessageTooShort);
         return;
     }
     m_Send.SetInteractable(false);

@@ -3,6 +3,7 @@
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "session/services/ServiceSettings.h"
 #include "session/startup/PersistentHolder.h"
 
@@ -15,7 +16,7 @@ constexpr const char* LinkText = "Link Account";
 
 bool CheckIsAvailable() {
     if (!ServiceSettings::Get().EnableGoogleAuth)
-        Find<TimedPopupUI>()->LaunchError("Not available");
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertNotAvailable);
     return ServiceSettings::Get().EnableGoogleAuth;
 }
 
@@ -75,8 +76,8 @@ void GoogleAuthUI::LinkGoogleAccountClick() {
 void GoogleAuthUI::OnLinkFailed(const BackendError& error) {
     RefreshButtons();
     if (error.Error == BackendErrorCode::LinkedAccountAlreadyClaimed)
-        Find<ModularPopupUI>()->Show("Linking failed", "The email address is already linked to another account!", "OK",
-                                     "OK");
+        Find<ModularPopupUI>()->Show(Strings::AlertLinkingFailed,
+                                     "The email address is already linked to another account!", "OK", "OK");
     else
-        Find<TimedPopupUI>()->LaunchError("Linking failed");
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertLinkingFailed);
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/player/PlayerDataSaver.h"
 
@@ -26,7 +27,7 @@ Routine QuitApplication::SaveAndQuit() {
     Find<PlayerDataSaver>()->SaveBackend();
     gateway->Hurry();
     if (const auto processing = Find<ProcessPanelUI>(); processing && gateway->GetDataRequests() > 0)
-        processing->Show("Saving...");
+        processing->Show(Strings::ProgessSaving);
     const double deadline = Time::RealNow() + kLongestWait;
     while (gateway->GetDataRequests() > 0 && gateway->HasSession() && Time::RealNow() < deadline)
         co_await NextFrame();

@@ -29,7 +29,6 @@ GuildCallback Guilds::Adopting(Callback<> then, int price) {
 
 void Guilds::LoadCurrentGuild() {
     ++m_RunningLoads;
-    OnLoadStarted.Raise();
     BackendGroups::FetchPlayerGuild(Adopting({this, [this] { FinishLoad(m_CurrentGuild.has_value()); }}),
                                     {this, [this] { FinishLoad(false); }});
 }

@@ -6,7 +6,6 @@
 /// The player's guild, and the actions that change it. An action that fails leaves the record as it was.
 class Guilds : public Component {
 public:
-    Event<> OnLoadStarted;
     /// True when the load has found a guild; false when the player has none, or the load failed.
     Event<bool> OnLoadCompleted;
 
