@@ -117,7 +117,7 @@ TEST_F(CollectionTest, ABuildFollowsThePlayerAndStaysDeleted) {
     EXPECT_EQ(Find<Barber>()->CurrentVisuals.ToData(), CharacterVisualsData{});
 
     Find<BuildSaves>()->DeleteSave(4);
-    Relaunch();
+    RelaunchAfterAKill();
     EXPECT_FALSE(Find<BuildSaves>()->GetSave(4));
 }
 

@@ -52,8 +52,8 @@ TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {
     Find<Chests>()->AddChests(*Chests::GetChestType(1), 1, false);
     Find<Chests>()->OnChestsUpdated.Raise();
     Find<Eggs>()->AddEggs(Eggs::GetEggType(Rarity::Common), 1, false);
-    Drive("tap chestsButton\ntap openChest\nuntil gone back\nuntil openChest\ntap back");
-    Drive("tap eggsButton\ntap hatch\nuntil gone back\nuntil hatch\ntap back\nuntil heroButton");
+    Drive("tap chestsButton\ntap openChest\nuntil \"Failed to open chests\"\nuntil openChest\ntap back");
+    Drive("tap eggsButton\ntap hatch\nuntil \"Failed to open eggs\"\nuntil hatch\ntap back\nuntil heroButton");
 }
 
 TEST_F(RewardScreensTest, ARefusedSessionEndsTheWait) {

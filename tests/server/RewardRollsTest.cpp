@@ -2,6 +2,7 @@
 #include "contract/rewards/SealedRewards.h"
 #include "support/ServerFixture.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,8 +15,9 @@ protected:
         return Json::parse(Call("getTitleData", {{"Keys", {key}}})["Data"][key].get<std::string>());
     }
 
-    std::vector<LootTableItem> Roll(const std::string& table, int difficulty, int magicFind, int progression) {
-        const Json request = {{"Mode", "Adventure"},
+    std::vector<LootTableItem> Roll(const std::string& table, int difficulty, int magicFind, int progression,
+                                    const char* mode = "Adventure") {
+        const Json request = {{"Mode", mode},
                               {"TableId", table},
                               {"Difficulty", difficulty},
                               {"MagicFind", magicFind},
@@ -43,6 +45,34 @@ TEST_F(RewardRollsTest, LootDropsAtTheChancesShownAndGrantsNothing) {
     for (const LootTableItem& row : table.Items)
         ExpectShare(drops[row], kRolls, std::max(0.0, loot.GetChance(row, 1, {700, true}, "Adventure", 5)));
     EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(RewardRollsTest, OnlyTheFirstRollOfAModeEachDayHasItsBonus) {
+    constexpr int kDays = 500;
+    constexpr int kFloor = 20;
+    const LootData loot = TitleData("loot_tables_3");
+    const ModeLootData& tower = *loot.FindMode("Tower");
+    ASSERT_GT(tower.FirstTimeBonus, 0);
+
+    std::array<size_t, 2> drops{};
+    for (int day = 0; day < kDays; ++day) {
+        m_Now += std::chrono::days(1);
+        m_Player = LogIn("daily");
+        Roll("Dodezi_1", 0, 0, 1);
+        for (size_t& count : drops)
+            count += Roll("Tower", 0, 0, kFloor, "Tower").size();
+    }
+    for (const bool isFirst : {true, false}) {
+        const LootLuck luck{.Bonus = isFirst ? tower.FirstTimeBonus : 0};
+        double mean = 0;
+        double variance = 0;
+        for (const LootTableItem& row : tower.FindTable("Tower")->Items) {
+            const double chance = std::max(0.0, loot.GetChance(row, 0, luck, "Tower", kFloor));
+            mean += kDays * chance;
+            variance += kDays * chance * (1 - chance);
+        }
+        EXPECT_NEAR(drops[isFirst ? 0 : 1], mean, 4 * std::sqrt(variance)) << isFirst;
+    }
 }
 
 TEST_F(RewardRollsTest, PromisedCollectablesLeadTheAnswerAndAnUnknownTableDropsNothing) {

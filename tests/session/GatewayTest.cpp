@@ -37,6 +37,16 @@ TEST_F(GatewayTest, ABurstIsSpacedOut) {
     EXPECT_THAT(m_Network->TimesOf("addCurrency2"), ElementsAre(after(0), after(1.6), after(3.2)));
 }
 
+TEST_F(GatewayTest, AnAwaitedAnswerIsNotHeldUpByTheSavesAheadOfIt) {
+    for (int i = 0; i < 10; ++i)
+        m_API->CloudAddCurrency("SC", 10);
+    bool isAnswered = false;
+    m_API->CloudPurchaseSkill(0, {&m_Listener, [&] { isAnswered = true; }});
+    WaitSeconds(1);
+    EXPECT_TRUE(isAnswered);
+    EXPECT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(10));
+}
+
 TEST_F(GatewayTest, ALaterWriteNeverOvertakesOneThatIsBeingSentAgain) {
     m_Network->IsDown = true;
     m_API->SaveUserData("name_changes", "old");

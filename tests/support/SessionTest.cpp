@@ -2,6 +2,7 @@
 
 #include "app/BackendSetup.h"
 #include "app/scenes/SceneSets.h"
+#include "engine/Engine.h"
 #include "server/host/EmbeddedServer.h"
 #include "server/player/PreparedAccount.h"
 #include "session/SessionSetup.h"
@@ -53,6 +54,13 @@ void WithSession<Base>::Begin(const nlohmann::json& account) {
 template <typename Base>
 void WithSession<Base>::Relaunch() {
     SaveEverything();
+    this->Restart();
+    Begin(nlohmann::json::object());
+}
+
+template <typename Base>
+void WithSession<Base>::RelaunchAfterAKill() {
+    Engine::Current().OnQuitting.Unsubscribe(Find<PlayerDataSaver>().Get());
     this->Restart();
     Begin(nlohmann::json::object());
 }

@@ -25,6 +25,8 @@ protected:
     void LogInWithAllManagers(const nlohmann::json& account = VeteranAccount());
     /// Saves, ends the run, and logs the same player in with the same managers.
     void Relaunch();
+    /// The same, without the saving that quitting does.
+    void RelaunchAfterAKill();
 
     /// Sends the batched records and every waiting call, and steps until they have been answered.
     void SaveEverything();

@@ -10,6 +10,7 @@
 #include "hero/filters/FiltersUI.h"
 #include "hero/firstpick/FirstBuildPickUI.h"
 #include "hero/menu/CharacterUI.h"
+#include "hero/pets/PetShardTrackerUI.h"
 #include "hero/pets/PetUpgradeUI.h"
 #include "hero/pets/PetsUI.h"
 #include "hero/selection/SelectedSkillsUI.h"
@@ -19,8 +20,8 @@
 #include "items/inventory/InventoryFullUI.h"
 #include "items/upgrades/UpgradePopupUI.h"
 #include "liveops/StoreSetup.h"
-#include "liveops/store/StoreUI.h"
 #include "liveops/quests/QuestsSetup.h"
+#include "liveops/store/StoreUI.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
 #include "modes/adventure/map/AdventureUI.h"
 #include "modes/adventure/notices/AdventureNotifyUI.h"
@@ -72,7 +73,9 @@ void Build(SceneBuilder& scene) {
     scene.Add<AbandonCompanionUI>();
     scene.Add<CharacterUI>();
     scene.Add<SkillShardTrackerUI>("hero.shards");
-    scene.Add<CurrencyTrackerUI>("hero.gold", CurrencyType::Soft);
+    scene.Add<PetShardTrackerUI>("hero.petShards");
+    scene.Add<StoreCategoryButton>(scene.Add<CurrencyTrackerUI>("hero.gold", CurrencyType::Soft),
+                                   StoreCategory::Currency);
     scene.Add<BuildPreviewUI>();
     scene.Add<FiltersUI>();
     scene.Add<SkillSelectionUI>();

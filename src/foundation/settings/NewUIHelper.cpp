@@ -1,5 +1,6 @@
 #include "foundation/settings/NewUIHelper.h"
 
+#include "engine/core/AppState.h"
 #include "engine/platform/Prefs.h"
 
 #include <fmt/format.h>
@@ -18,14 +19,27 @@ std::string RecipeKey(int id) {
     return fmt::format("recipe{}", id);
 }
 
+struct Marking {
+    Event<> OnMarked;
+};
+
+void Mark(const std::string& key) {
+    Prefs::SetInt(key, 1);
+    NewUIHelper::OnMarked().Raise();
+}
+
 } // namespace
+
+Event<>& NewUIHelper::OnMarked() {
+    return AppState<Marking>().OnMarked;
+}
 
 bool NewUIHelper::IsNewPet(int petId) {
     return Prefs::Has(PetKey(petId));
 }
 
 void NewUIHelper::SetPetAsNew(int petId) {
-    Prefs::SetInt(PetKey(petId), 1);
+    Mark(PetKey(petId));
 }
 
 void NewUIHelper::RemovePetNewState(int petId) {
@@ -37,7 +51,7 @@ bool NewUIHelper::IsNewItem(std::string_view itemId) {
 }
 
 void NewUIHelper::SetItemAsNew(std::string_view itemId) {
-    Prefs::SetInt(ItemKey(itemId), 1);
+    Mark(ItemKey(itemId));
 }
 
 void NewUIHelper::RemoveItemNewState(std::string_view itemId) {
@@ -49,7 +63,7 @@ bool NewUIHelper::IsNewRecipe(int id) {
 }
 
 void NewUIHelper::SetRecipeAsNew(int id) {
-    Prefs::SetInt(RecipeKey(id), 1);
+    Mark(RecipeKey(id));
 }
 
 void NewUIHelper::RemoveRecipeNewState(int id) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <string_view>
 
 /// The marks on things that the player has obtained and not yet looked at.
 namespace NewUIHelper {
+
+/// Raised when something is marked.
+Event<>& OnMarked();
 
 bool IsNewPet(int petId);
 void SetPetAsNew(int petId);

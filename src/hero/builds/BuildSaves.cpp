@@ -76,7 +76,11 @@ void BuildSaves::ConvertOldSaves() {
 void BuildSaves::Write() {
     const std::string record = FormatRecord(BuildSavesData{m_BuildSaves});
     Prefs::SetString(BuildSavesKey, record);
-    Find<PlayerDataSaver>()->AddSaveData(GameStatics::KEY_BUILDS, record);
+    const Ref<PlayerDataSaver> saver = Find<PlayerDataSaver>();
+    saver->AddSaveData(GameStatics::KEY_BUILDS, record);
+    // A login that finds no build here takes the backend's, so their end must not be lost with the batch.
+    if (m_BuildSaves.empty())
+        saver->SaveBackend();
 }
 
 const BuildSave* BuildSaves::GetSave(int slot) const {

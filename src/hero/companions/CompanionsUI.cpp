@@ -121,9 +121,7 @@ void CompanionsUI::ClickSkill(int index) {
 void CompanionsUI::SelectClick() {
     if (!m_Shown)
         return;
-    if (m_Companions->AbandonCompanion(*m_Shown) || m_Companions->SelectCompanion(*m_Shown))
-        OnCompanionSelected.Raise();
-    else
+    if (!m_Companions->AbandonCompanion(*m_Shown) && !m_Companions->SelectCompanion(*m_Shown))
         AskWhomToAbandon();
 }
 

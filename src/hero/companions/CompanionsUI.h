@@ -9,9 +9,6 @@ struct CompanionData;
 /// The companions tab of the hero menu: the owned companions, the choice of two for battle, and their level-ups.
 class CompanionsUI : public RosterScreen {
 public:
-    /// Raised after the select button has changed the selection.
-    Event<> OnCompanionSelected;
-
     CharacterUICategory GetCategory() const override { return CharacterUICategory::Companions; }
     void Open(bool open) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/settings/NewUIHelper.h"
 #include "foundation/text/SpriteAssetUtility.h"
 #include "foundation/text/Strings.h"
 #include "foundation/tooltips/TooltipUI.h"
@@ -38,12 +39,8 @@ void CharacterUI::WatchTheBuild() {
     Find<Pets>()->OnPetSelected.Subscribe(this, &CharacterUI::RefreshStatItems);
     Find<Pets>()->OnPetUpgraded.Subscribe(this, &CharacterUI::RefreshStatItems);
 
-    // A find may be marked as new only after it has been announced.
-    const auto onFind = [this] { After(0, [this] { RefreshNewMarks(); }); };
-    Find<Skills>()->OnSkillUnlocked.Subscribe(this, onFind);
-    Find<Inventory>()->OnItemAdded.Subscribe(this, onFind);
-    Find<Pets>()->OnNewPetAdded.Subscribe(this, onFind);
-    Find<CompanionsData>()->OnCompanionAdded.Subscribe(this, onFind);
+    Find<Skills>()->OnSkillUnlocked.Subscribe(this, &CharacterUI::RefreshNewMarks);
+    NewUIHelper::OnMarked().Subscribe(this, &CharacterUI::RefreshNewMarks);
 }
 
 std::function<void()> CharacterUI::GetBackPressAction() {

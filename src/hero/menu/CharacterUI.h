@@ -21,9 +21,6 @@ public:
     void OpenCategory(CharacterUICategory category, bool force = false);
     void ToggleShowStats() { ShowStats(!m_IsShowingStats); }
 
-    CharacterUICategory CurrentCategory() const { return m_CurrentCategory; }
-    bool IsShowingStats() const { return m_IsShowingStats; }
-
     std::function<void()> GetBackPressAction() override;
     bool IsBackPressAllowed() const override;
     void OnVisible() override { OpenCategory(CharacterUICategory::Skills, true); }

@@ -11,6 +11,7 @@ Page {
     property bool showingStats: false
     property var newMarks: []
     readonly property bool onSkills: category === 1
+    readonly property bool onPets: category === 2
 
     signal categoryChosen(int category)
 
@@ -27,7 +28,8 @@ Page {
     title: onSkills ? "Skills" : "Equipment"
     corner: [
         Dock { name: "hero.shards"; width: 144; height: 56; visible: root.onSkills },
-        Dock { name: "hero.gold"; width: 144; height: 56; visible: !root.onSkills }
+        Dock { name: "hero.petShards"; width: 144; height: 56; visible: root.onPets },
+        Dock { name: "hero.gold"; width: 144; height: 56; visible: !root.onSkills && !root.onPets }
     ]
 
     Item {

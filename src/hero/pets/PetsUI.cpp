@@ -6,6 +6,7 @@
 #include "foundation/settings/NewUIHelper.h"
 #include "foundation/text/Strings.h"
 #include "hero/filters/FilterUtility.h"
+#include "hero/pets/PetShardTrackerUI.h"
 #include "hero/pets/PetShards.h"
 #include "hero/pets/PetUpgradeUI.h"
 #include "hero/pets/Pets.h"
@@ -55,6 +56,7 @@ void PetsUI::ShowPet(const Pet& pet) {
         return;
     m_ShownPet = &pet;
     NewUIHelper::RemovePetNewState(pet.ID);
+    Find<PetShardTrackerUI>()->Follow(pet.Rarity);
     Refresh();
 }
 
@@ -104,10 +106,8 @@ void PetsUI::ClickSkill(int) {
 }
 
 void PetsUI::SelectClick() {
-    if (!m_ShownPet)
-        return;
-    m_Pets->Select(*m_ShownPet);
-    OnSelected.Raise(m_Pets->SelectedPet());
+    if (m_ShownPet)
+        m_Pets->Select(*m_ShownPet);
 }
 
 void PetsUI::LevelUpClick() {

@@ -8,9 +8,6 @@ struct Pet;
 /// The pets tab of the hero menu: every kind of pet, the choice of the one that goes into battle, and their upgrades.
 class PetsUI : public RosterScreen {
 public:
-    /// Raised after the select button, with the pet that is now selected, if any.
-    Event<const Pet*> OnSelected;
-
     CharacterUICategory GetCategory() const override { return CharacterUICategory::Pets; }
     void Open(bool open) override;
     void ShowEntry(int petId) override;

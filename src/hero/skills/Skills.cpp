@@ -100,10 +100,6 @@ Skills::List Skills::SelectedSkills() const {
     return skills;
 }
 
-Skills::List Skills::GetSelectedSkills(SkillType type) const {
-    return Where(SelectedSkills(), [type](const auto& skill) { return skill.IsOfType(type); });
-}
-
 Skills::List Skills::GetUnlockedSkills() const {
     return Where(GetActiveSkills(), [this](const auto& skill) { return IsUnlocked(skill.ID); });
 }

@@ -25,7 +25,6 @@ public:
     static List GetActiveSkills();
 
     List SelectedSkills() const;
-    List GetSelectedSkills(SkillType type) const;
     List GetUnlockedSkills() const;
     bool IsUnlocked(int id) const;
     bool IsLocked(int id) const { return !IsUnlocked(id); }

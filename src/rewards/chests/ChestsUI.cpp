@@ -3,6 +3,7 @@
 #include "contract/rewards/RewardGrants.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
 #include "items/inventory/Inventory.h"
@@ -64,7 +65,6 @@ void ChestsUI::OpenChestsPanelClick(bool open) {
             Find<InventoryFullUI>()->Show();
         PrepareNextChest();
     }
-    OnChestPanelOpened.Raise(open);
 }
 
 void ChestsUI::PrepareNextChest() {
@@ -123,10 +123,12 @@ Routine ChestsUI::OpenChests(int amount) {
     co_await Seconds(kBurstSeconds);
 
     co_await Until([this] { return m_Rewards.has_value(); });
-    if (m_Rewards->empty())
+    if (m_Rewards->empty()) {
+        Find<TimedPopupUI>()->LaunchError("Failed to open chests");
         PrepareNextChest();
-    else
+    } else {
         Find<ChestRewardUI>()->ShowRewards(*m_Rewards);
+    }
 }
 
 void ChestsUI::AbandonOpening() {

@@ -13,8 +13,6 @@ class Chests;
 /// The treasure room, and its menu entry, which is there only while the player has chests.
 class ChestsUI : public Component, public IBackKeyBlocker {
 public:
-    Event<bool> OnChestPanelOpened;
-
     /// Does not open without a chest.
     void OpenChestsPanelClick(bool open);
     bool BlocksBackKey() const override { return m_View.IsVisible(); }

@@ -26,8 +26,6 @@ class CurrencyTrackerUI : public CounterUI {
 public:
     CurrencyTrackerUI(const std::string& dock, CurrencyType type);
 
-    CurrencyType GetType() const { return m_Type; }
-
 private:
     void OnCreate() override;
     void Refresh();

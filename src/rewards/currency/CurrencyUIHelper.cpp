@@ -1,6 +1,13 @@
 #include "rewards/currency/CurrencyUIHelper.h"
 
+#include "engine/text/Text.h"
+
 namespace CurrencyUIHelper {
+namespace {
+
+constexpr int kFirstShortened = 100000;
+
+} // namespace
 
 std::string GetCurrencyIcon(CurrencyType type) {
     switch (type) {
@@ -17,7 +24,11 @@ std::string GetCurrencyIcon(CurrencyType type) {
 }
 
 std::string FormatAmount(int amount) {
-    return amount < 100000 ? std::to_string(amount) : std::to_string(amount / 1000) + "K";
+    return amount < kFirstShortened ? std::to_string(amount) : std::to_string(amount / 1000) + "K";
+}
+
+std::string FormatBalance(int amount) {
+    return amount < kFirstShortened ? Text::Grouped(amount) : FormatAmount(amount);
 }
 
 } // namespace CurrencyUIHelper

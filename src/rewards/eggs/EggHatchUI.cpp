@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
 #include "hero/menu/CharacterUI.h"
@@ -62,7 +63,6 @@ void EggHatchUI::OpenPanelClick(bool open) {
     m_View.SetVisible(open);
     if (open)
         PrepareNextEgg();
-    OnHatcheryOpened.Raise(open);
 }
 
 void EggHatchUI::PrepareNextEgg() {
@@ -114,10 +114,12 @@ Routine EggHatchUI::Hatch(int amount) {
     m_Eggs->HatchEggs(*m_PreparedEgg, amount, {this, [this](const HatchResult& result) { m_Result = result; }});
     co_await Crack();
     co_await Until([this] { return m_Result.has_value(); });
-    if (m_Result->NewPets.empty() && m_Result->Shards.empty())
+    if (m_Result->NewPets.empty() && m_Result->Shards.empty()) {
+        Find<TimedPopupUI>()->LaunchError("Failed to open eggs");
         PrepareNextEgg();
-    else
+    } else {
         ShowResult();
+    }
 }
 
 Routine EggHatchUI::Crack() {
@@ -138,6 +140,8 @@ void EggHatchUI::ShowResult() {
         m_View.Set("result", ui::Props{{"isPet", true},
                                        {"info", "You found a new pet!"},
                                        {"name", pet.Name},
+                                       {"generation", pet.Generation},
+                                       {"generationText", pet.GetGenerationText()},
                                        {"sprite", pet.Portrait()},
                                        {"color", SkillRarity::GetColor(pet.Rarity)}});
         m_ShardsTracker.Set("sprite", "");

@@ -9,8 +9,6 @@
 /// The hatchery, and its menu entry, which is there only while the player has eggs.
 class EggHatchUI : public Component, public IBackKeyBlocker {
 public:
-    Event<bool> OnHatcheryOpened;
-
     /// Does not open without an egg.
     void OpenPanelClick(bool open);
     bool IsOpen() const { return m_View.IsVisible(); }

@@ -52,6 +52,17 @@ Page {
             height: 70
             text: root.result.name ?? ""
         }
+        Bar {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 214
+            width: 260
+            height: 32
+            visible: root.result.isPet ?? false
+            maximum: 10
+            value: root.phase === "Result" ? root.result.generation ?? 0 : 0
+            ramp: "blue"
+            text: root.result.generationText ?? ""
+        }
         TrackerUI { objectName: "shardsTracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 208 }
     }
     Nest {

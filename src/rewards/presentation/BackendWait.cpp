@@ -8,7 +8,6 @@ Routine AwaitPendingRequests() {
     if (backend->GetDataRequests() == 0)
         co_return;
     Find<ProcessPanelUI>()->Show();
-    backend->Hurry();
     co_await backend->RequestsFinished();
     Find<ProcessPanelUI>()->Hide();
 }

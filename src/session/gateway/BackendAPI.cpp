@@ -35,7 +35,12 @@ int BackendAPI::GetDataRequests() const {
 }
 
 Wait BackendAPI::RequestsFinished() const {
-    return Until([gateway = Ref(this)] { return !gateway || gateway->GetDataRequests() == 0; });
+    return Until([gateway = Ref(this)] {
+        if (!gateway)
+            return true;
+        gateway->m_Queue->EndSpacing();
+        return gateway->GetDataRequests() == 0;
+    });
 }
 
 void BackendAPI::Hurry() {

@@ -40,6 +40,9 @@ void RequestQueue::Add(QueuedCall call) {
     }
     m_Entries.push_back({std::move(call)});
     m_Entries.back().DueAt = Time::RealNow() + Spacing();
+    // Pacing is for saves. A call that is not durable has a screen waiting for its answer.
+    if (!m_Entries.back().IsDurable)
+        EndSpacing();
 }
 
 double RequestQueue::Spacing() const {
@@ -48,6 +51,10 @@ double RequestQueue::Spacing() const {
 
 void RequestQueue::Hurry() {
     m_ResumeAt = 0;
+    EndSpacing();
+}
+
+void RequestQueue::EndSpacing() {
     for (Entry& entry : m_Entries)
         entry.DueAt = 0;
 }

@@ -35,6 +35,8 @@ public:
     void Add(QueuedCall call);
     /// Ends the waits of all that is queued now.
     void Hurry();
+    /// The same, but a pause after a failure still runs its course.
+    void EndSpacing();
     void Update();
     int Count() const { return static_cast<int>(m_Entries.size()); }
 

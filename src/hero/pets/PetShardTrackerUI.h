@@ -1,0 +1,18 @@
+#pragma once
+
+#include "contract/Rarity.h"
+#include "rewards/currency/CounterUI.h"
+
+/// The player's pet shards of one rarity.
+class PetShardTrackerUI : public CounterUI {
+public:
+    explicit PetShardTrackerUI(const std::string& dock);
+
+    void Follow(Rarity rarity);
+
+private:
+    void OnCreate() override;
+    void Refresh();
+
+    Rarity m_Rarity = Rarity::Common;
+};
