@@ -90,7 +90,7 @@ TEST_F(TimedQuestsTest, ANewPlayerGetsFullSetsOfWhatTheyCanDoAndKeepsThem) {
             EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), TimedQuests::MaxQuests);
         }
         EXPECT_THAT(std::span(GetIds(DAILY).data(), 3), ElementsAre(1, 2, 3));
-        for (const int outOfReach : {14, 16, 17, 115, 117})
+        for (const int outOfReach : {10, 14, 15, 16, 17, 112, 114, 115, 117})
             EXPECT_EQ(FindActive(outOfReach), nullptr);
     }
 
@@ -128,7 +128,10 @@ TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
         {[&] { clear(7); }, {{101, 2}, {13, 1}}},
         {[&] { clear(999); }, {}},
         {[] { Find<Levels>()->AddExperience(120, false); }, {{6, 120}}},
-        {[] { Find<Ores>()->ObtainOreItems({{1, 1}, {2, 2}}); }, {{7, 3}}},
+        {[] {
+             Find<Ores>()->ObtainOreItems({{1, 1}, {2, 2}});
+         },
+         {{7, 3}}},
         {[] { ObtainableCatalog::Instance().Find("chest-wood")->Obtain(); }, {{8, 1}}},
         {[] { Find<Chests>()->OnOpened.Raise(1, 5); }, {{9, 5}}},
         {[] { Find<LocalPlayerStats>()->OnMatchResult.Raise(MatchResult::Lose); }, {{10, 1}}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/GameMode.h"
 #include "contract/QuestType.h"
 #include "rewards/obtainables/Obtainable.h"
 
@@ -35,8 +36,8 @@ public:
     const std::string& GetSaveKey() const { return m_SaveKey; }
 
 protected:
-    /// `minLevel` is where the kind's activity unlocks. The node's `MinLevel` can only raise it.
-    DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, int minLevel = 1);
+    /// It is not drawn before `mode` unlocks, nor below the node's `MinLevel`.
+    DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, GameMode mode = GameMode::Adventure);
 
 private:
     std::string m_SaveKey;

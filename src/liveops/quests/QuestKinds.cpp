@@ -20,14 +20,11 @@
 
 namespace {
 
-constexpr int kChallengeLevel = 13;
-constexpr int kTowerLevel = 35;
-
 /// A quest that counts up to a `Goal`.
 class CounterQuest : public DailyQuest {
 protected:
-    CounterQuest(const ContentNode& node, std::string_view saveKeyPrefix, int minLevel = 1)
-        : DailyQuest(node, saveKeyPrefix, minLevel) {
+    CounterQuest(const ContentNode& node, std::string_view saveKeyPrefix, GameMode mode = GameMode::Adventure)
+        : DailyQuest(node, saveKeyPrefix, mode) {
         Goal = node.Get<int>("Goal");
         if (Goal < 1)
             node["Goal"].Fail("a goal is at least 1");
@@ -66,7 +63,7 @@ struct ChallengeVictoryDailyQuest : CounterQuest {
     std::string ClassName;
 
     explicit ChallengeVictoryDailyQuest(const ContentNode& node)
-        : CounterQuest(node, "dq_chw_", kChallengeLevel), ClassName(node.Get<std::string>("ClassName", "")) {
+        : CounterQuest(node, "dq_chw_", GameMode::Challenge), ClassName(node.Get<std::string>("ClassName", "")) {
         if (!ClassName.empty() && !QuickChallenge::IsOpponent(ClassName))
             node["ClassName"].Fail("no challenge opponent is of this class");
     }
@@ -109,7 +106,7 @@ struct QuestPlayPvP : CounterQuest {
     bool RequireWin;
 
     explicit QuestPlayPvP(const ContentNode& node)
-        : CounterQuest(node, "dq_vpvl"), RequireWin(node.Get("RequireWin", false)) {}
+        : CounterQuest(node, "dq_vpvl", GameMode::Multiplayer_Classic), RequireWin(node.Get("RequireWin", false)) {}
 
     std::string GetDescription() const override {
         return fmt::format("{} {} pvp {}", RequireWin ? "Win" : "Play", Goal, Goal > 1 ? "matches" : "match");
@@ -134,7 +131,7 @@ struct QuestOpenChest : CounterQuest {
 };
 
 struct QuestTowerFloor : CounterQuest {
-    explicit QuestTowerFloor(const ContentNode& node) : CounterQuest(node, "dq_twff_") {}
+    explicit QuestTowerFloor(const ContentNode& node) : CounterQuest(node, "dq_twff_", GameMode::Tower) {}
 
     std::string GetDescription() const override { return fmt::format("Climb {} tower floors", Goal); }
     void Launch(ActiveQuest& attempt) const override {
@@ -172,7 +169,7 @@ struct QuestGainOres : CounterQuest {
 };
 
 struct FinishTowerRunQuest : DailyQuest {
-    explicit FinishTowerRunQuest(const ContentNode& node) : DailyQuest(node, "ddlls4sss_", kTowerLevel) {}
+    explicit FinishTowerRunQuest(const ContentNode& node) : DailyQuest(node, "ddlls4sss_", GameMode::Tower) {}
 
     std::string GetDescription() const override { return "Complete tower of power run"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<TowerOfPower>()->OnRunFinished, attempt); }
