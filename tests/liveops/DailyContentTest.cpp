@@ -144,6 +144,18 @@ TEST_F(DailyContentTest, TheStreakOutlastsFortySevenHoursButNotFortyEight) {
     EXPECT_EQ(Stored()["Currencies"]["SC"], 25000 + 2 * 250);
 }
 
+TEST_F(DailyContentTest, AClaimMadeWhileTheResetIsOnItsWayIsTheNewDays) {
+    LogInWith();
+    Time::ShiftWallClock(13h);
+    ASSERT_TRUE(Find<TimedContentHandler>()->CheckForScheduledReset());
+    EXPECT_TRUE(Claim());
+    EXPECT_FALSE(Find<DailyRewards>()->HasReward());
+
+    PassTime(24h);
+    EXPECT_EQ(Find<DailyRewards>()->GetClaimableDay(), 2);
+    EXPECT_TRUE(Claim());
+}
+
 TEST_F(DailyContentTest, TheLadderStartsOverAfterItsLastDayWithOrWithoutARelaunch) {
     LogInWith({{"UserData", {{"claimed_rewards", "99"}}}});
     const int dayCount = Find<DailyRewards>()->GetTotalDaysCount();

@@ -34,24 +34,29 @@ void DailyRewards::OnReset(const TimedContentResetResult& result) {
     if (result.ResetDaily)
         IsClaimedToday = false;
     // The backend has already stored the 0: with the last day's claim, or with this reset.
-    const bool startsOver =
-        ClaimedRewardsStreak >= GetTotalDaysCount() || result.HourDifference >= DailyRewardsData::kHoursToBreakStreak;
-    if (startsOver)
+    if (ClaimedRewardsStreak >= GetTotalDaysCount() || result.HourDifference >= DailyRewardsData::kHoursToBreakStreak)
         ClaimedRewardsStreak = 0;
-    OnRewardStateChanged.Raise(startsOver);
+    OnRewardStateChanged.Raise();
 }
 
 void DailyRewards::GiveReward(Callback<bool> onAnswer) {
     if (!HasReward())
         return onAnswer(false);
-
-    const auto grant = [reward = GetReward(GetClaimableDay()), onAnswer](bool isAccepted) {
-        if (isAccepted)
-            reward->Obtain();
+    const int day = GetClaimableDay();
+    const auto grant = [this, day, onAnswer](bool isAccepted) {
+        if (isAccepted) {
+            GetReward(day)->Obtain();
+            // A reset that was asked for before the claim has been answered since, and has opened the day again.
+            SetClaimed(day);
+        }
         onAnswer(isAccepted);
     };
     Find<BackendAPI>()->CloudClaimDailyReward(ClaimedRewardsStreak, {this, grant});
+    SetClaimed(day);
+}
+
+void DailyRewards::SetClaimed(int day) {
     IsClaimedToday = true;
-    ++ClaimedRewardsStreak;
-    OnRewardStateChanged.Raise(false);
+    ClaimedRewardsStreak = day;
+    OnRewardStateChanged.Raise();
 }

@@ -13,8 +13,8 @@ public:
     int ClaimedRewardsStreak = 0;
     bool IsClaimedToday = false;
 
-    /// After each reset answer and each claim; true when the streak has gone back to 0.
-    Event<bool> OnRewardStateChanged;
+    /// After each reset answer and each claim.
+    Event<> OnRewardStateChanged;
 
     int GetTotalDaysCount() const { return static_cast<int>(m_Rewards.size()); }
     const Obtainable& GetReward(int day) const { return m_Rewards.at(day - 1); }
@@ -31,6 +31,7 @@ private:
     void OnCreate() override;
     void Load(const CombinedInfo& info);
     void OnReset(const TimedContentResetResult& result);
+    void SetClaimed(int day);
 
     Obtainables m_Rewards;
 };
