@@ -1,12 +1,16 @@
 #include "modes/adventure/AdventureStars.h"
 
 #include "entities/contracts/IEntityHitpoints.h"
+#include "foundation/input/InputState.h"
 #include "modes/adventure/Adventure.h"
+#include "modes/adventure/AdventureStarsUI.h"
 #include "skills/SkillEnums.h"
+#include "support/BattleTest.h"
 #include "support/BoardTest.h"
 #include "support/SessionTest.h"
 
 using AdventureStarsTest = WithSession<BoardTest>;
+using AdventureStarsPanelTest = BattleScreenTest;
 
 TEST_F(AdventureStarsTest, EachCapThatIsPassedCostsAStar) {
     LogIn([](SceneObject& root) { root.Add<Adventure>(); });
@@ -35,4 +39,20 @@ TEST_F(AdventureStarsTest, EachCapThatIsPassedCostsAStar) {
         Settle();
         EXPECT_EQ(Find<AdventureStars>()->GetStarsToGive(), stars) << "once settled";
     }
+}
+
+TEST_F(AdventureStarsPanelTest, TheBackKeyClosesOnlyThePanelAndOnlyItsOwnLock) {
+    LogInWithAllManagers(VeteranAccount());
+    EnterStage(4);
+    AwaitMyTurn();
+    Drive("tap matchMore\ntap starsButton\nuntil \"Defeat all enemies\"");
+    EXPECT_TRUE(InputState::IsLocked());
+    Drive("back\nwait 1");
+    EXPECT_FALSE(Sees("\"Defeat all enemies\"") || Sees("leaveMatch"));
+    EXPECT_FALSE(InputState::IsLocked());
+
+    const Tracked otherHolder;
+    InputState::LockInput(&otherHolder, true);
+    Find<AdventureStarsUI>()->OpenCompletionInfoClick(false);
+    EXPECT_TRUE(InputState::IsLocked());
 }

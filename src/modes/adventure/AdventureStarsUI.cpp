@@ -1,5 +1,6 @@
 #include "modes/adventure/AdventureStarsUI.h"
 
+#include "engine/platform/Input.h"
 #include "foundation/input/InputState.h"
 #include "hud/frame/MatchButtons.h"
 #include "match/referee/MatchState.h"
@@ -18,8 +19,11 @@ void AdventureStarsUI::OpenCompletionInfoClick(bool open) {
 
 void AdventureStarsUI::OnCreate() {
     Find<MatchButtons>()->Add({"starsButton", "Stars", "ui/star", {this, [this] { OpenCompletionInfoClick(true); }}});
-    m_Close.OnClicked.Subscribe(this, [this] { OpenCompletionInfoClick(false); });
-    Find<MatchState>()->OnMatchEnded.Subscribe(this, [this] { OpenCompletionInfoClick(false); });
+    const auto close = [this] { OpenCompletionInfoClick(false); };
+    m_Close.OnClicked.Subscribe(this, close);
+    Find<MatchState>()->OnMatchEnded.Subscribe(this, close);
+    // It blocks the key until the battle's menu has heard of this press, too.
+    Input::Current().OnBack.Subscribe(this, [this, close] { After(0, close); });
 }
 
 void AdventureStarsUI::RefreshInfoTexts() {
