@@ -121,7 +121,8 @@ TEST_F(AchievementsTest, OverlappingChangesAllLastAndAStoredOneSpoilsNoBatch) {
 
 TEST_F(AchievementsScreenTest, TheClaimableComeFirstAndTheCountFollowsTheFilter) {
     LogInAs({{"ReadOnlyData", {{"achievements", MakeRecord({{1, Claimed}, {106, Claimable}, {301, Claimed}})}}}});
-    Drive("tap achievementsButton\nuntil \"2/45\"\nuntil \"Defeat the Assassin in Hard difficulty\"\n"
+    Drive("tap questsButton\ntap achievementsTab\nuntil \"2/45\"\n"
+          "until \"Defeat the Assassin in Hard difficulty\"\n"
           "tap claimAchievement106\ntap obtainedItem\nwait 4\nuntil \"3/45\"");
     EXPECT_FALSE(Sees("claimAchievement106"));
 

@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "hero/filters/FilterUtility.h"
 #include "liveops/achievements/Achievement.h"
 #include "liveops/achievements/Achievements.h"
@@ -76,7 +77,7 @@ void AchievementsUI::ClaimClick(const Achievement& achievement) {
         if (success)
             Find<ObtainItemUI>()->ShowObtained(achievement.Rewards);
         else
-            Find<TimedPopupUI>()->LaunchError("Failed to claim reward");
+            Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
     };
     Find<ProcessPanelUI>()->Show();
     m_Achievements->Claim(achievement.Id, {this, onResult});

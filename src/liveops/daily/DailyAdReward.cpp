@@ -31,7 +31,6 @@ void DailyAdReward::OnCreate() {
 
 void DailyAdReward::Refresh() {
     m_Entry.SetLocked(IsWatched());
-    m_Entry.SetAttention(!IsWatched());
     OnRefreshed.Raise();
 }
 

@@ -30,5 +30,5 @@ Tappable {
             PauseAnimation { duration: 3200 }
         }
     }
-    Badge { x: 70; y: 4; text: root.fullness < 1 ? "!" : "Full" }
+    Badge { x: 56; y: 4; visible: root.fullness >= 1; text: "Full" }
 }

@@ -4,6 +4,7 @@
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "liveops/levels/LevelRewardsBattlePass.h"
 #include "liveops/levels/Levels.h"
 #include "liveops/store/Store.h"
@@ -20,7 +21,7 @@ constexpr size_t kShownStacks = 6;
 
 void OnPurchaseFailed() {
     Find<ProcessPanelUI>()->Hide();
-    Find<TimedPopupUI>()->LaunchError("Purchase failed");
+    Find<TimedPopupUI>()->LaunchError(Strings::AlertPurchaseFailed);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "liveops/levels/LevelPremiumRewardsUI.h"
 #include "liveops/levels/LevelRewardsBattlePass.h"
 #include "liveops/levels/Levels.h"
@@ -124,7 +125,7 @@ Routine LevelRewardsUI::ShowClaim(TrophyReward reward, bool success) {
         Refresh();
         Find<ObtainItemUI>()->ShowObtained(reward.Reward);
     } else {
-        Find<TimedPopupUI>()->LaunchError("Failed to claim reward");
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
     }
     Find<ProcessPanelUI>()->Hide();
 }

@@ -42,7 +42,7 @@ Item {
 
         MenuLedge {
             x: Math.round((modes.x + 150 - width) / 2)
-            y: Math.round(bar.y - height + 8 - root.spare * 0.12)
+            y: Math.round(bar.y - height + 8 - root.spare * 0.22)
             hero: root.hero
             pet: root.pet
         }
@@ -87,21 +87,20 @@ Item {
 
         Row {
             x: 12
-            y: 108 + Math.round(root.spare * 0.08)
+            y: 112 + Math.round(root.spare * 0.08)
 
             Column {
                 spacing: 4 + Math.round(root.spare * 0.08)
 
                 Slot { name: "menu.quests" }
-                Slot { name: "menu.achievements" }
                 Slot { name: "menu.dailyRewards" }
                 Slot { name: "menu.levelRewards" }
+                Slot { name: "menu.spin" }
                 Slot { name: "menu.mail" }
             }
             Column {
                 spacing: 4 + Math.round(root.spare * 0.08)
 
-                Slot { name: "menu.spin" }
                 Slot { name: "menu.seasonalEvent" }
                 Slot { name: "menu.dailyAd" }
                 Slot { name: "menu.skillOffer" }

@@ -26,13 +26,12 @@ inline constexpr const char* Friends = "menu.friends";
 inline constexpr const char* Leaderboards = "menu.leaderboards";
 inline constexpr const char* Store = "menu.store";
 
-// The rail down the left edge, for a `MenuEntry`. The last five come and go, and stand in a second column.
+// The rail down the left edge, for a `MenuEntry`. The last four are offers, and stand in a second column.
 inline constexpr const char* Quests = "menu.quests";
-inline constexpr const char* Achievements = "menu.achievements";
 inline constexpr const char* DailyRewards = "menu.dailyRewards";
 inline constexpr const char* LevelRewards = "menu.levelRewards";
-inline constexpr const char* Mail = "menu.mail";
 inline constexpr const char* Spin = "menu.spin";
+inline constexpr const char* Mail = "menu.mail";
 inline constexpr const char* SeasonalEvent = "menu.seasonalEvent";
 inline constexpr const char* DailyAd = "menu.dailyAd";
 inline constexpr const char* SkillOffer = "menu.skillOffer";

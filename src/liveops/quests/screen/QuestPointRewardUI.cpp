@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "liveops/quests/QuestCatalog.h"
 #include "liveops/quests/QuestPoints.h"
 #include "rewards/obtainables/ObtainableItem.h"
@@ -12,8 +13,6 @@
 #include "session/gateway/BackendAPI.h"
 
 namespace {
-
-constexpr std::string_view kNotEnoughPoints = "Not enough points";
 
 void Refuse(std::string_view reason) {
     Find<ProcessPanelUI>()->Hide();
@@ -46,7 +45,7 @@ void QuestPointRewardUI::Refresh() {
 
 Routine QuestPointRewardUI::ClaimRewardClick() {
     if (!m_QuestPoints->HasPointsToClaim(m_CurrentType)) {
-        Refuse(kNotEnoughPoints);
+        Refuse(Strings::AlertNotEnoughPoints);
         co_return;
     }
     co_await AwaitPendingRequests();
@@ -58,7 +57,7 @@ Routine QuestPointRewardUI::ClaimRewardClick() {
 
 void QuestPointRewardUI::OnGotBalance(const StatisticsResult& balance) {
     if (balance.Statistics.empty() || balance.Statistics.front().Value < QuestPoints::PricePoints) {
-        Refuse(kNotEnoughPoints);
+        Refuse(Strings::AlertNotEnoughPoints);
         return;
     }
     Find<ProcessPanelUI>()->Hide();

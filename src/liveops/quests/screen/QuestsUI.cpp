@@ -20,8 +20,7 @@ void ShowHelp() {
 void QuestsUI::OnCreate() {
     Find<TimedQuests>()->OnQuestStateChanged.Subscribe(this, &QuestsUI::RefreshAttention);
     Find<Achievements>()->OnStateChanged.Subscribe(this, &QuestsUI::RefreshAttention);
-    m_QuestsEntry.OnClicked.Subscribe(this, [this] { OpenClick(true); });
-    m_AchievementsEntry.OnClicked.Subscribe(this, [this] { OpenClick(true, QuestType::LIFETIME); });
+    m_Entry.OnClicked.Subscribe(this, [this] { OpenClick(true); });
     m_Back.OnClicked.Subscribe(this, GetBackPressAction());
     m_Help.OnClicked.Subscribe(this, ShowHelp);
     m_View.On("chosen", this, [this](int type) { ShowCategory(static_cast<QuestType>(type)); });
@@ -29,18 +28,17 @@ void QuestsUI::OnCreate() {
 
 void QuestsUI::OnStart() {
     RefreshAttention();
-    m_QuestsEntry.Show();
-    m_AchievementsEntry.Show();
+    m_Entry.Show();
 }
 
 std::function<void()> QuestsUI::GetBackPressAction() {
     return [this] { OpenClick(false); };
 }
 
-void QuestsUI::OpenClick(bool open, QuestType tab) {
+void QuestsUI::OpenClick(bool open) {
     m_View.SetVisible(open);
     if (open) {
-        ShowCategory(tab);
+        ShowCategory(QuestType::DAILY);
     } else {
         Find<TimedQuestsUI>()->Hide();
         Find<AchievementsUI>()->Hide();
@@ -65,6 +63,5 @@ void QuestsUI::RefreshAttention() {
     const bool weekly = quests.HasUnclaimedQuests(QuestType::WEEKLY);
     const bool lifetime = Find<Achievements>()->IsClaimableQuests();
     m_View.Set("attention", ui::Value::Array{daily, weekly, lifetime});
-    m_QuestsEntry.SetAttention(daily || weekly || lifetime);
-    m_AchievementsEntry.SetAttention(lifetime);
+    m_Entry.SetAttention(daily || weekly || lifetime);
 }

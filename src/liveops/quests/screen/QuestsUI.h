@@ -9,7 +9,7 @@
 /// The screen of daily quests, weekly quests and achievements, and the marks that tell where a reward waits.
 class QuestsUI : public BackPressMono {
 public:
-    void OpenClick(bool open, QuestType tab = QuestType::DAILY);
+    void OpenClick(bool open);
     std::function<void()> GetBackPressAction() override;
 
 private:
@@ -18,8 +18,7 @@ private:
     void ShowCategory(QuestType type);
     void RefreshAttention();
 
-    MenuEntry m_QuestsEntry{MenuDocks::Quests, "Quests", "rewards/quest-points"};
-    MenuEntry m_AchievementsEntry{MenuDocks::Achievements, "Feats", "rewards/trophy"};
+    MenuEntry m_Entry{MenuDocks::Quests, "Quests", "rewards/quest-points"};
     ui::View m_View{"liveops/quests/screen/QuestsUI.qml", ui::Layer::Screen};
     ui::Button m_Back{m_View, "back"};
     ui::Button m_Help{m_View, "questsHelp"};

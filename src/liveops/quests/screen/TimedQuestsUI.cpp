@@ -4,6 +4,7 @@
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "liveops/quests/QuestCatalog.h"
 #include "liveops/quests/TimedQuests.h"
 #include "liveops/quests/screen/QuestPointRewardUI.h"
@@ -78,7 +79,7 @@ void TimedQuestsUI::Claim(const std::vector<int>& ids) {
     const auto onAnswer = [asked = ids.size()](const Obtainables& rewards) {
         Find<ProcessPanelUI>()->Hide();
         if (rewards.size() < asked)
-            Find<TimedPopupUI>()->LaunchError("Failed to claim reward");
+            Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
         if (!rewards.empty())
             GameAudio::PlaySound("confirm");
         Find<ObtainItemUI>()->ShowObtained(ObtainableHelper::MergeItems(rewards));

@@ -85,7 +85,6 @@ std::function<void()> AdventureUI::GetBackPressAction() {
 void AdventureUI::OnTransitionFinished(int id) {
     if (id != TransitionID::TransitionInLaunchID)
         return;
-    OnLevelLaunched.Raise();
     m_Adventure->FirstTimeCompletedStageId = -1;
     SceneLoader::LoadScene(Adventure::kSceneName);
 }

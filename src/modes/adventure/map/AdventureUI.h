@@ -14,7 +14,6 @@ class AdventureUI : public BackPressMono {
 public:
     /// With the region whose boss has just fallen for the first time.
     Event<AdventureRegion> OnNewAreaUIUnlocked;
-    Event<> OnLevelLaunched;
 
     void OpenClick(bool open);
     /// Without a transition.
