@@ -26,7 +26,6 @@ void ItemUpgrader::TryUpgradeItem(OwnedItem item, Callback<UpgradeResult> onResu
 Routine ItemUpgrader::Upgrade(OwnedItem item, Callback<UpgradeResult> onResult) {
     const WearableItemData before = *item;
     // An item that was only just found gets its instance id from one of these requests.
-    Find<BackendAPI>()->Hurry();
     co_await Find<BackendAPI>()->RequestsFinished();
     // The same step was asked for twice, and the next one has a price that the player has not seen.
     if (item->Rarity != before.Rarity || item->Tier != before.Tier) {
