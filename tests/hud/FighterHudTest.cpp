@@ -5,6 +5,8 @@
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "entities/spawning/EntityTemplates.h"
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "hud/effects/MatchImpactEffects.h"
@@ -96,6 +98,13 @@ TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
     Step();
     EXPECT_TRUE(Sees("myStatus0"));
     EXPECT_FALSE(Sees("myStatus1"));
+}
+
+TEST_F(FighterHudTest, AGiantInTheTopRowKeepsItsHeadOnTheScreen) {
+    Begin();
+    const Ref<IEntity> giant =
+        Find<EntitySpawner>()->SpawnEntity(EntityTemplates::Instance().Get("god-zado"), "2,5", 1);
+    EXPECT_GE(Camera::Main().WorldToScreen(giant->GetHighestPosition()).Y, 0);
 }
 
 TEST_F(FighterHudTest, TheDeathCameraHoldsTheTurnAndLeavesEverythingAsItWas) {

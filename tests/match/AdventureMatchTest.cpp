@@ -161,7 +161,9 @@ TEST_F(AdventureMatchTest, AutoPlayCarriesOverAndIsNotSwitchedOffByAStory) {
     EnterStage(kStage);
     ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
     EXPECT_TRUE(Find<MatchAutoPlay>()->IsRunning());
+    Match().SetPlayState(MatchPlayState::Free);
     Find<MatchAutoPlay>()->OnAdventureScenarioFinished();
+    EXPECT_EQ(Match().PlayState(), MatchPlayState::Spectator);
     EXPECT_TRUE(Find<MatchAutoPlay>()->IsRunning());
     EXPECT_TRUE(StepUntil([] { return Match().IsMatchOver(); }, 600));
 }

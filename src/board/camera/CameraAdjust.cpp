@@ -1,9 +1,13 @@
 #include "board/camera/CameraAdjust.h"
 
 #include "board/BoardControls.h"
+#include "board/grid/HexMetrics.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Math.h"
 #include "engine/world/Camera.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/figure/EntityFigure.h"
+#include "entities/spawning/EntitySpawner.h"
 #include "match/referee/MatchState.h"
 
 namespace {
@@ -16,6 +20,8 @@ constexpr float kOvershoot = 0.007f;
 } // namespace
 
 void CameraAdjust::OnCreate() {
+    m_Headroom = BoardControls::Get().Headroom;
+    Find<EntitySpawner>()->OnEntitySpawned.Subscribe(this, &CameraAdjust::MakeRoomFor);
     m_MapCreator = Find<HexMapCreator>();
     m_MapCreator->OnHexMapCreated.Subscribe(this, &CameraAdjust::Adjust);
     Find<MatchState>()->OnPlayStateChanged.Subscribe(this, &CameraAdjust::OnPlayStateChanged);
@@ -30,10 +36,18 @@ void CameraAdjust::OnDestroy() {
     Camera::Main() = {};
 }
 
+void CameraAdjust::MakeRoomFor(const IEntity& fighter) {
+    const float overhang = fighter.GetFigure()->GetHeight() + HexMetrics::kStandingOffset.Y - HexMetrics::kHeight / 2;
+    if (overhang <= m_Headroom)
+        return;
+    m_Headroom = overhang;
+    Adjust();
+}
+
 void CameraAdjust::Adjust() {
     const BoardControls& controls = BoardControls::Get();
     Rect board = m_MapCreator->GetBounds();
-    board.Size.Y += controls.Headroom;
+    board.Size.Y += m_Headroom;
 
     m_FittedScreen = Camera::ScreenSize();
     const Vec2 free = m_FittedScreen - Vec2{2 * controls.MarginSide, controls.MarginTop + controls.MarginBottom};

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class HexMapCreator;
+class IEntity;
 enum class MatchPlayState;
 
 /// Fits the board into the middle of the screen that the HUD leaves free, again whenever the window changes shape,
@@ -22,11 +23,14 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnPlayStateChanged(MatchPlayState state);
+    /// Leaves room for the fighter to stand in the top row with its head in sight.
+    void MakeRoomFor(const IEntity& fighter);
     void Adjust();
 
     Ref<HexMapCreator> m_MapCreator;
     Vec2 m_FittedScreen;
     Vec2 m_FittedPosition;
     float m_FittedZoom = 1;
+    float m_Headroom = 0;
     bool m_IsShowingCinematic = false;
 };

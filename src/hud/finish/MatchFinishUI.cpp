@@ -22,7 +22,3 @@ void MatchFinishUI::Show(bool win, LevelData levelData) {
 void MatchFinishUI::ShowRewardsDoubled(const Obtainables& doubledRewards) {
     Find<FinishUI>()->ShowLootDoubled(doubledRewards);
 }
-
-void MatchFinishUI::RemoveReward(const ObtainableItem& item) {
-    Find<FinishUI>()->RemoveLootItem(item);
-}

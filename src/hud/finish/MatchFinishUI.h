@@ -14,7 +14,6 @@ public:
     void ShowVictory(LevelData levelData) { Show(true, levelData); }
     void ShowDefeat(LevelData levelData) { Show(false, levelData); }
     void ShowRewardsDoubled(const Obtainables& doubledRewards);
-    void RemoveReward(const ObtainableItem& item);
 
 private:
     void Show(bool win, LevelData levelData);

@@ -1,6 +1,8 @@
 #include "hud/inspection/EntityDataWorldUI.h"
 
 #include "board/view/BoardOrder.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/Engine.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -11,6 +13,14 @@
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/text/GameColors.h"
 #include "match/referee/MatchState.h"
+
+namespace {
+
+/// More room than this changes nothing; with less, the fighter is leaving the screen and takes its bar along.
+constexpr float kAmpleRoom = 64;
+constexpr float kLeastRoom = -80;
+
+} // namespace
 
 std::string EntityDataWorldUI::GetTargetColor(TargetType type) {
     if (type == TargetType::Enemy)
@@ -33,10 +43,24 @@ void EntityDataWorldUI::OnCreate() {
 }
 
 void EntityDataWorldUI::OnUpdate() {
+    if (!Engine::Current().Display() || !m_Entity->GetHex())
+        return;
+    const Surroundings now = LookAround();
+    if (std::exchange(m_Surroundings, now) != now)
+        m_View.Set({{"room", now.Room}, {"flanked", now.HasNeighbourBeside}, {"backed", now.HasNeighbourBehind}});
+}
+
+EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
     const Camera& camera = Camera::Main();
-    const float roomAbove = std::round(camera.WorldToScreen(m_Entity->GetHighestPosition()).Y / camera.Zoom);
-    if (std::exchange(m_RoomAbove, roomAbove) != roomAbove)
-        m_View.Set("roomAbove", roomAbove);
+    const float room = camera.WorldToScreen(m_Entity->GetHighestPosition()).Y / camera.Zoom;
+    Surroundings found{.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom))};
+
+    const Hex& tile = *m_Entity->GetHex();
+    for (const Hex* neighbour : Find<HexMapCreator>()->GetHexMap().GetNeighbours(tile)) {
+        found.HasNeighbourBeside |= neighbour->IsManned && neighbour->Coordinates.Row == tile.Coordinates.Row;
+        found.HasNeighbourBehind |= neighbour->IsManned && neighbour->Coordinates.Row > tile.Coordinates.Row;
+    }
+    return found;
 }
 
 void EntityDataWorldUI::Place() {

@@ -5,21 +5,35 @@
 class IEntity;
 enum class TargetType;
 
-/// What hangs over a fighter's head: its name, hit points and the icons of its statuses. It hides with the figure.
+/// What hangs over a fighter's head: its hit points, the icons of its statuses, its name and the turn's pointer. It
+/// hides with the figure, stays on the screen, and drops the name where that would cover a neighbour.
 class EntityDataWorldUI : public Component {
 public:
     /// The colour of a side's names, as "#rrggbb".
     static std::string GetTargetColor(TargetType type);
 
+    void ShowTurnPointer(bool show) { m_View.Set("onTurn", show); }
+
 private:
+    /// What limits the space over the fighter's head.
+    struct Surroundings {
+        /// Up to the top of the screen, in the view's pixels; negative when the head itself is cut off.
+        int Room = 0;
+        bool HasNeighbourBeside = false;
+        bool HasNeighbourBehind = false;
+
+        bool operator==(const Surroundings&) const = default;
+    };
+
     void OnCreate() override;
     void OnUpdate() override;
+    Surroundings LookAround() const;
     void Place();
     void ShowName();
     void ShowHitpoints();
     void ShowStatuses();
 
     Ref<IEntity> m_Entity;
-    float m_RoomAbove = 0;
+    std::optional<Surroundings> m_Surroundings;
     WorldView m_View{"hud/inspection/EntityDataWorldUI.qml"};
 };

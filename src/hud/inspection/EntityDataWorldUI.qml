@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
-// The name, hit points and status icons of a fighter; its origin is the top of the fighter's head.
+// The hit points, status icons, name and turn pointer of a fighter, stacked up from the top of its head, the origin.
 Item {
     id: root
 
@@ -11,15 +11,21 @@ Item {
     property bool hostile: false
     property bool boss: false
     property bool fallen: false
+    property bool onTurn: false
+    // Up to the top of the screen.
+    property int room: 64
+    // Somebody stands on the next tile of this row, or of the row behind.
+    property bool flanked: false
+    property bool backed: false
     property int hitpoints: 0
     property int maximum: 1
-    // Up to the top of the screen. A tall fighter in the last row has too little, and wears its bar lower.
-    property real roomAbove: 0
     // Each is { icon, buff }.
     property var statuses: []
 
     readonly property int mostIcons: 3
-    readonly property real mostSink: 90
+    readonly property int tileWidth: 96
+    readonly property int meterHeight: bar.height + (statuses.length > 0 ? icons.height - 4 : 0)
+    readonly property bool nameFits: !backed && (!flanked || nameLabel.width < tileWidth) && meterHeight + 16 <= room
     // Follows the hit points late, so that the bar shows what a blow has taken.
     property real recent: hitpoints
     Behavior on recent {
@@ -33,17 +39,25 @@ Item {
     Label {
         id: nameLabel
 
-        anchors { horizontalCenter: bar.horizontalCenter; bottom: bar.top; bottomMargin: -2 }
+        x: -Math.round(width / 2)
+        y: bar.y + bar.height - root.meterHeight - height + 2
+        opacity: root.nameFits ? 1 : 0
         size: Theme.fontSmall
         weight: Font.Bold
         color: Qt.tint(root.nameColor, "#70ffffff")
         outline: 2
+
+        Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
+    }
+    TurnPointer {
+        y: nameLabel.y + (root.nameFits && root.name ? 4 : nameLabel.height - 2)
+        visible: root.onTurn
     }
     Bar {
         id: bar
 
         x: -width / 2
-        y: Math.max(0, Math.min(height + nameLabel.height - root.roomAbove, root.mostSink)) - height
+        y: Math.max(0, root.meterHeight + 4 - root.room) - height
         width: root.boss ? 104 : 66
         height: 15
         eased: false
@@ -54,8 +68,12 @@ Item {
         text: root.hitpoints
     }
     Row {
-        anchors { left: bar.right; leftMargin: -2; top: bar.top; topMargin: -2 }
-        spacing: -5
+        id: icons
+
+        x: -Math.round(width / 2)
+        y: bar.y - height + 2
+        height: 24
+        spacing: -3
 
         Rows {
             rows: root.statuses.slice(0, root.statuses.length > root.mostIcons ? root.mostIcons - 1 : root.mostIcons)
@@ -65,16 +83,16 @@ Item {
 
                 required property var row
 
-                width: 26
-                height: 26
-                radius: 13
+                width: 24
+                height: 24
+                radius: 12
                 color: Qt.tint(Theme.ramps[row.buff ? "blue" : "red"][0], "#60ffffff")
                 border { width: 2; color: Theme.ink }
 
-                Art { anchors.centerIn: parent; width: 22; sprite: disc.row.icon }
+                Art { anchors.centerIn: parent; width: 20; sprite: disc.row.icon }
                 NumberAnimation on scale { from: 1.8; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
             }
         }
-        Badge { visible: root.statuses.length > root.mostIcons; text: "!"; ramp: "gold" }
+        Badge { height: 24; visible: root.statuses.length > root.mostIcons; text: "!"; ramp: "gold" }
     }
 }

@@ -2,18 +2,14 @@
 
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Random.h"
-#include "entities/contracts/IEntity.h"
 #include "foundation/audio/GameAudio.h"
+#include "hud/effects/MatchCollectEffectUI.h"
 #include "items/ores/Ore.h"
-#include "items/ores/OreWorldEffectItem.h"
-#include "match/referee/MatchState.h"
 
 namespace {
 
 constexpr float kShownSeconds = 2;
 constexpr float kFadeSeconds = 0.5f;
-constexpr int kMaxFlyingPieces = 6;
-constexpr float kScatter = 2;
 constexpr const char* kTrailColor = "#636363";
 constexpr const char* kMiningSounds[] = {"mining-1", "mining-2", "mining-3"};
 
@@ -31,7 +27,8 @@ void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amoun
     Start(RemoveEntryRoutine(m_NextSerial++));
     GameAudio::PlaySound(collapsed ? "ore-break" : Looks().Pick(kMiningSounds));
     const HexMapCreator& board = *Find<HexMapCreator>();
-    Start(CollectRoutine(&ore, board.GetCenterPosition(*board.GetHex(hexId)), amount));
+    const Vec2 tile = board.GetCenterPosition(*board.GetHex(hexId));
+    Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, tile, amount);
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {
@@ -50,15 +47,6 @@ Routine MatchOresUI::RemoveEntryRoutine(int serial) {
     co_await Seconds(kFadeSeconds);
     m_Entries.Remove(serial);
     Redraw();
-}
-
-Routine MatchOresUI::CollectRoutine(const Ore* ore, Vec2 tile, int amount) {
-    const Ref<IEntity> player = Find<MatchState>()->GetMyAlivePlayerEntity();
-    for (int piece = 0; player && piece < std::min(amount, kMaxFlyingPieces); ++piece) {
-        const Vec2 offset{Looks().Range(-kScatter, kScatter), Looks().Range(-kScatter, kScatter)};
-        OreWorldEffectItem::Launch(ore->Icon, kTrailColor, tile + offset, &player->Object());
-        co_await NextFrame();
-    }
 }
 
 void MatchOresUI::Redraw() {

@@ -18,7 +18,6 @@ private:
     void OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool collapsed);
     void OnOresGiven(const MatchOres::MinedOres& totals);
     Routine RemoveEntryRoutine(int serial);
-    Routine CollectRoutine(const Ore* ore, Vec2 tile, int amount);
     void Redraw();
 
     OrderedMap<int, Entry> m_Entries;

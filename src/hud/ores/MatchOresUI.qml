@@ -1,15 +1,14 @@
 import QtQuick
 import engine.kit
 
-// The ores just mined, in a row beside the round; on the result screen, their totals down its left edge.
-Grid {
+// The ores just mined, down the side of the turn order; on the result screen, their totals down its left edge.
+Column {
     id: root
 
     property bool totals: false
 
-    x: totals ? Theme.margin : 178
-    y: 14
-    columns: totals ? 1 : 8
+    x: totals ? Theme.margin : 96
+    y: totals ? 14 : 164
     spacing: Theme.gap
 
     Label { visible: root.totals; text: "Mined"; title: true; size: Theme.fontHeading; color: Theme.textGold; outline: 2 }

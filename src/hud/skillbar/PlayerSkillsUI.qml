@@ -71,7 +71,6 @@ Item {
         height: note.height + 24
         opacity: root.aiming ? 1 : 0
         visible: opacity > 0
-        solid: false
         trim: Theme.brass
 
         Behavior on x { NumberAnimation { duration: 140; easing.type: Easing.OutCubic } }

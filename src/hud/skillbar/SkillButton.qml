@@ -20,7 +20,14 @@ Tappable {
         Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
     }
 
-    SkillIcon { anchors.fill: parent; sprite: root.row.sprite }
+    SkillIcon { anchors.fill: parent; visible: !root.row.frame; sprite: root.row.sprite }
+    Art {
+        anchors.fill: parent
+        visible: root.row.frame !== ""
+        sprite: root.row.frame
+
+        Art { anchors.centerIn: parent; width: parent.width - 16; sprite: root.row.sprite }
+    }
     Rectangle {
         x: 6
         y: parent.height - 6 - height

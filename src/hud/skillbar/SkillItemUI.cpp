@@ -1,6 +1,7 @@
 #include "hud/skillbar/SkillItemUI.h"
 
 #include "hero/companions/Companion.h"
+#include "items/cells/SlotSprites.h"
 #include "skills/ScriptableSkill.h"
 
 std::string SkillItemUI::GetWidgetName(const ScriptableSkill& skill) {
@@ -12,7 +13,7 @@ ui::Props SkillItemUI::ToRow(bool isSelected) const {
             {"widget", GetWidgetName()},
             {"name", Skill->Name},
             {"sprite", Companion ? Companion->GetIcon() : Skill->Sprite},
-            {"rarity", static_cast<int>(Companion ? Companion->Rarity : Skill->Rarity)},
+            {"frame", Companion ? SlotSprites::GetSlot(Companion->Rarity) : ""},
             {"cost", Skill->APCost},
             {"cooldown", CooldownLeft},
             {"affordable", HasAP},

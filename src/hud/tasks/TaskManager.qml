@@ -1,18 +1,18 @@
 import QtQuick
 import engine.kit
 
-// The checklist along the top edge, beside the buttons of the match.
+// The checklist in the right margin, where it covers no tile.
 Panel {
-    x: parent.width - width - 244
-    y: 8
+    x: parent.width - width - 6
+    y: 230
     z: -1
-    width: tasks.width + 16
-    height: 56
+    width: 180
+    height: tasks.height + 12
     solid: false
 
-    Row {
+    Column {
         id: tasks
-        x: 12
+        x: 10
         y: 6
 
         Rows {
@@ -23,7 +23,7 @@ Panel {
 
                 required property var row
 
-                width: 180
+                width: 164
                 height: 44
 
                 Well { y: 8; width: 28; height: 28; radius: 6; border { width: 2; color: Theme.line } }

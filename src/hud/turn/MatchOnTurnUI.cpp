@@ -1,35 +1,11 @@
 #include "hud/turn/MatchOnTurnUI.h"
 
-#include "board/view/BoardOrder.h"
 #include "engine/core/Enum.h"
-#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntity.h"
-#include "entities/figure/EntityFigure.h"
+#include "hud/inspection/EntityDataWorldUI.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "match/referee/MatchState.h"
 #include "skills/SkillEnums.h"
-
-namespace {
-
-/// Clears the bar and the name over a fighter's head.
-constexpr float kPointerClearance = 0.75f;
-
-/// The arrow that bobs over its parent.
-class TurnPointer : public Component {
-public:
-    explicit TurnPointer(float height) : m_Height(height) {}
-
-private:
-    void OnCreate() override {
-        m_View.SetOrder(BoardOrder::kBars + 1);
-        m_View.Follow(*Object().Parent(), {0, m_Height});
-    }
-
-    float m_Height;
-    WorldView m_View{"hud/turn/TurnPointer.qml"};
-};
-
-} // namespace
 
 void MatchOnTurnUI::OnCreate() {
     MatchState& match = *Find<MatchState>();
@@ -41,8 +17,8 @@ void MatchOnTurnUI::OnCreate() {
 void MatchOnTurnUI::Hide() {
     StopAllRoutines();
     EndBanner();
-    if (m_ActivePointer)
-        m_ActivePointer->Destroy();
+    if (m_PointedAt)
+        m_PointedAt->ShowTurnPointer(false);
 }
 
 void MatchOnTurnUI::Announce() {
@@ -50,8 +26,8 @@ void MatchOnTurnUI::Announce() {
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
     if (!entity)
         return;
-    m_ActivePointer = &Instantiate("TurnPointer", {}, &entity->Object());
-    m_ActivePointer->Add<TurnPointer>(entity->GetFigure()->GetHeight() + kPointerClearance);
+    m_PointedAt = entity->Get<EntityDataWorldUI>();
+    m_PointedAt->ShowTurnPointer(true);
     if (entity->IsPlayer())
         Start(BannerRoutine(entity));
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "hud/frame/BattleDocks.h"
 
+class EntityDataWorldUI;
 class IEntity;
 enum class MatchPlayState;
 
@@ -20,7 +21,7 @@ private:
     Routine BannerRoutine(Ref<IEntity> player);
     void EndBanner();
 
-    Ref<SceneObject> m_ActivePointer;
+    Ref<EntityDataWorldUI> m_PointedAt;
     bool m_IsTurnRoutineOngoing = false;
     bool m_IsShowingCinematic = false;
     ui::View m_TurnPanel{"hud/turn/MatchOnTurnUI.qml", BattleDocks::Hud};

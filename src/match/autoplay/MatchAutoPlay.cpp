@@ -57,6 +57,9 @@ void MatchAutoPlay::OnRoundChanged(int round) {
 
 void MatchAutoPlay::OnAdventureScenarioFinished() {
     IsStartStoryPending = false;
+    // A story hands control to the player, who must not act alongside the AI.
+    if (m_IsRunning)
+        Find<MatchState>()->SetPlayState(MatchPlayState::Spectator);
     Resume();
 }
 

@@ -37,7 +37,10 @@ void Apply(const MatchCollectableData& kind, IEntity& player) {
         player.IncreaseAP(Dice().Range(MinAPIncrease, MaxAPIncrease));
         break;
     case MatchCollectableType::MP:
-        player.Get<WorldActionUI>()->QueueActionText(GameColors::COLOR_MP, MPIncrease, kMPFontSize, AssetStatIcon::MP);
+        // A fighter who stands still shows every change of its points by itself.
+        if (player.GetMovement()->IsMoving())
+            player.Get<WorldActionUI>()->QueueActionText(GameColors::COLOR_MP, MPIncrease, kMPFontSize,
+                                                         AssetStatIcon::MP);
         player.IncreaseMP(MPIncrease);
         break;
     case MatchCollectableType::Skill:

@@ -1,20 +1,22 @@
 import QtQuick
 import engine.kit
 
-// A hint that drops in from the top edge, and stays until it is tapped or the turn ends.
+// A hint that slides into the right margin, where it covers no tile, and stays until it is tapped or the turn ends.
 Tappable {
     id: root
     objectName: "closeGuide"
 
-    x: (parent.width - width) / 2
-    y: -height
-    width: 660
-    height: 80
+    property real shown: 0
+
+    x: parent.width - shown * (width + 8)
+    y: 170
+    width: 182
+    height: 164
 
     Panel { anchors.fill: parent; ornate: true }
-    Glyph { x: 20; y: 16; width: 48; name: "info"; ramp: "gold" }
-    Label { objectName: "guideText"; x: 80; width: parent.width - 140; height: parent.height; size: 22 }
-    Badge { x: parent.width - 48; y: 25; height: 30; glyph: "cross-mark" }
-    NumberAnimation { objectName: "match_guide_show"; target: root; property: "y"; to: 14; duration: 320; easing.type: Easing.OutBack }
-    NumberAnimation { objectName: "match_guide_hide"; target: root; property: "y"; to: -90; duration: 200; easing.type: Easing.InCubic }
+    Glyph { x: 16; y: 12; width: 36; name: "info"; ramp: "gold" }
+    Badge { x: parent.width - 44; y: 15; height: 30; glyph: "cross-mark" }
+    Label { objectName: "guideText"; x: 16; y: 54; width: parent.width - 30; height: parent.height - 64; wrap: true; size: 19 }
+    NumberAnimation { objectName: "match_guide_show"; target: root; property: "shown"; to: 1; duration: 320; easing.type: Easing.OutBack }
+    NumberAnimation { objectName: "match_guide_hide"; target: root; property: "shown"; to: 0; duration: 200; easing.type: Easing.InCubic }
 }

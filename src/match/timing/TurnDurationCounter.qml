@@ -1,7 +1,7 @@
 import QtQuick
 import engine.kit
 
-// The time left in the turn, as a bar along the top, and the number that warns of its end.
+// The time left in the turn, as a bar across the foot of the end-turn button, and the number that warns of its end.
 Item {
     id: root
 
@@ -9,14 +9,14 @@ Item {
     property int alertSeconds: 0
 
     anchors.fill: parent
-    z: -1
+    z: 1
 
     Bar {
         id: bar
         objectName: "turnTime"
-        x: (parent.width - width) / 2
-        y: 10
-        width: 320
+        x: parent.width - width - 24
+        y: parent.height - height - 10
+        width: 128
         eased: false
         ramp: !root.mine ? "iron" : value <= root.alertSeconds ? "red" : "gold"
 
