@@ -27,7 +27,6 @@ ui::Props Describe(CharacterVisual piece, const std::string& name, int id) {
 } // namespace
 
 void BarberUI::OnCreate() {
-    m_Back.OnClicked.Subscribe(this, GetBackPressAction());
     m_Randomize.OnClicked.Subscribe(this, [this] { SetLook(Barber::GetRandomVisuals().ToData()); });
     m_Confirm.OnClicked.Subscribe(this, &BarberUI::ConfirmClick);
     m_Name.OnSubmitted.Subscribe(this, &BarberUI::ConfirmClick);
@@ -35,16 +34,11 @@ void BarberUI::OnCreate() {
     m_Pieces.On("previous", this, [this](int piece) { Step(static_cast<CharacterVisual>(piece), false); });
 }
 
-std::function<void()> BarberUI::GetBackPressAction() {
-    return [this] { Open(false); };
-}
-
 void BarberUI::Open(bool open) {
     SetNaming(false);
     if (open)
         SetLook(Find<Barber>()->CurrentVisuals.ToData());
-    m_View.SetVisible(open);
-    OnOpened.Raise(open, *this);
+    SetShown(open);
 }
 
 void BarberUI::OpenWithNameModule() {

@@ -38,7 +38,6 @@ void ShowHelp() {
 
 void BuildSavesUI::OnCreate() {
     m_Saves = Find<BuildSaves>();
-    m_Back.OnClicked.Subscribe(this, GetBackPressAction());
     m_Help.OnClicked.Subscribe(this, ShowHelp);
     m_Slots.On("chosen", this, &BuildSavesUI::SlotClick);
     m_Slots.On("held", this, &BuildSavesUI::AskToDelete);
@@ -47,16 +46,11 @@ void BuildSavesUI::OnCreate() {
     m_Name.OnSubmitted.Subscribe(this, &BuildSavesUI::ConfirmNameClick);
 }
 
-std::function<void()> BuildSavesUI::GetBackPressAction() {
-    return [this] { ActivateSavesClick(false); };
-}
-
 void BuildSavesUI::ActivateSavesClick(bool open) {
     if (open)
         Refresh();
     m_NameView.Hide();
-    m_View.SetVisible(open);
-    OnOpened.Raise(open, *this);
+    SetShown(open);
 }
 
 void BuildSavesUI::Refresh() {

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 
 class BuildSaves;
 
 /// The slots of saved builds: a tap fills an empty one or applies a full one, and a long press empties it.
-class BuildSavesUI : public BackPressMono {
+class BuildSavesUI : public MenuPage {
 public:
+    BuildSavesUI() : MenuPage("hero/builds/BuildSavesUI.qml") {}
+
     void ActivateSavesClick(bool open);
-    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;
+    void OnBack() override { ActivateSavesClick(false); }
     void Refresh();
     void SlotClick(int slot);
     void AskToDelete(int slot);
@@ -21,8 +23,6 @@ private:
     Ref<BuildSaves> m_Saves;
     int m_SlotToName = 0;
 
-    ui::View m_View{"hero/builds/BuildSavesUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::Button m_Help{m_View, "buildsHelp"};
     ui::List m_Slots{m_View, "buildSlots"};
 

@@ -43,7 +43,6 @@ void LevelRewardsUI::OnCreate() {
                                     .CanShow = [] { return Find<Levels>()->HasClaimableReward(); },
                                     .Open = {this, open}});
 
-    m_Back.OnClicked.Subscribe(this, GetBackPressAction());
     m_Previous.OnClicked.Subscribe(this, [this] { ShowChunkOf(m_FirstLevel - ChunkLevels); });
     m_Next.OnClicked.Subscribe(this, [this] { ShowChunkOf(m_FirstLevel + ChunkLevels); });
     m_OpenPurchase.OnClicked.Subscribe(this, [] { Find<LevelPremiumRewardsUI>()->OpenConfirmPanel(true); });
@@ -56,15 +55,10 @@ void LevelRewardsUI::OnStart() {
     m_Entry.Show();
 }
 
-std::function<void()> LevelRewardsUI::GetBackPressAction() {
-    return [this] { OpenPanelClick(false); };
-}
-
 void LevelRewardsUI::OpenPanelClick(bool open) {
     if (open)
         ShowChunkOf(m_Levels->GetLowestClaimable(false));
-    m_View.SetVisible(open);
-    OnOpened.Raise(open, *this);
+    SetShown(open);
 }
 
 void LevelRewardsUI::ShowChunkOf(int level) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 
@@ -9,15 +9,17 @@ class Levels;
 struct TrophyReward;
 
 /// The level-reward track, ten levels at a time, with the free row above the premium one.
-class LevelRewardsUI : public BackPressMono {
+class LevelRewardsUI : public MenuPage {
 public:
     static constexpr int ChunkLevels = 10;
 
+    LevelRewardsUI() : MenuPage("liveops/levels/LevelRewardsUI.qml") {}
+
     void OpenPanelClick(bool open);
-    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;
+    void OnBack() override { OpenPanelClick(false); }
     void OnStart() override;
     void ShowChunkOf(int level);
     void Refresh();
@@ -29,8 +31,6 @@ private:
     Ref<Levels> m_Levels;
     int m_FirstLevel = 0;
     MenuEntry m_Entry{MenuDocks::LevelRewards, "Rewards", "rewards/experience"};
-    ui::View m_View{"liveops/levels/LevelRewardsUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::Button m_Previous{m_View, "previousLevels"};
     ui::Button m_Next{m_View, "nextLevels"};
     ui::Button m_OpenPurchase{m_View, "getPass"};

@@ -33,7 +33,6 @@ ui::Props DescribeAdvert() {
 
 void StoreUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { OpenStoreClick(true); });
-    m_Back.OnClicked.Subscribe(this, [this] { OpenStoreClick(false); });
     m_Tabs.On("chosen", this, [this](int index) { ShowCategoryClick(static_cast<StoreCategory>(index)); });
     m_Cards.On("chosen", this, [this](int index) {
         if (index < kAdvertCards)
@@ -47,16 +46,11 @@ void StoreUI::OnCreate() {
     m_Entry.Show();
 }
 
-std::function<void()> StoreUI::GetBackPressAction() {
-    return [this] { OpenStoreClick(false); };
-}
-
 void StoreUI::OpenStoreClick(bool open) {
     if (open)
         return OpenStoreClick(StoreCategory::Offers);
     Find<CurrencyEffectUI>()->ResetUI();
-    m_View.Hide();
-    OnOpened.Raise(false, *this);
+    SetShown(false);
 }
 
 void StoreUI::OpenStoreClick(StoreCategory category) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "liveops/store/PurchasePanelUI.h"
 #include "liveops/store/StoreDisplayWindowUI.h"
 #include "modes/menu/MenuDocks.h"
@@ -10,16 +10,17 @@
 class CounterUI;
 
 /// The store's screen: the Offers page, and a page of cards for each other category.
-class StoreUI : public BackPressMono {
+class StoreUI : public MenuPage {
 public:
+    StoreUI() : MenuPage("liveops/store/StoreUI.qml") {}
+
     void OpenStoreClick(bool open);
     void OpenStoreClick(StoreCategory category);
     void ConfirmPurchaseItemClick(const Obtainable& item);
 
-    std::function<void()> GetBackPressAction() override;
-
 private:
     void OnCreate() override;
+    void OnBack() override { OpenStoreClick(false); }
     void ShowCategoryClick(StoreCategory category);
     void Refresh();
     void OnPurchased(const Obtainable& item);
@@ -27,8 +28,6 @@ private:
     StoreCategory m_CurrentCategory = StoreCategory::Offers;
     Obtainables m_Items;
     MenuEntry m_Entry{MenuDocks::Store, "Store", "glyph/shop:gold"};
-    ui::View m_View{"liveops/store/StoreUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::List m_Tabs{m_View, "storeTabs"};
     ui::List m_Cards{m_View, "products"};
     StoreDisplayWindowUI m_DisplayWindow{m_View};

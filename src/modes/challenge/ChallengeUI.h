@@ -19,6 +19,6 @@ private:
     void OnShown();
 
     Difficulty m_Difficulty = Difficulty::Normal;
-    ui::Widget m_DifficultySelector{m_Page, "difficulty"};
-    ui::List m_Quests{m_Page, "challengeQuests"};
+    ui::Widget m_DifficultySelector{m_View, "difficulty"};
+    ui::List m_Quests{m_View, "challengeQuests"};
 };

@@ -13,14 +13,13 @@
 #include "tutorial/help/HelpUI.h"
 
 ModePageUI::ModePageUI(GameMode mode, int tickets, std::string file)
-    : m_Page(std::move(file), ui::Layer::Screen), m_Mode(mode), m_Tickets(tickets), m_Card(mode) {}
+    : MenuPage(std::move(file)), m_Mode(mode), m_Tickets(tickets), m_Card(mode) {}
 
 void ModePageUI::OnCreate() {
     const ModeCardData& card = ModeCards::Get(m_Mode);
-    m_Page.Set({{"title", card.Title}, {"ticketsDock", Text::Lower(EnumName(m_Mode)) + ".tickets"}});
+    m_View.Set({{"title", card.Title}, {"ticketsDock", Text::Lower(EnumName(m_Mode)) + ".tickets"}});
     m_Launch.Set("cost", std::to_string(m_Tickets));
     m_Card.OnClicked.Subscribe(this, [this] { Open(true); });
-    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
     m_Help.OnClicked.Subscribe(this, [this] { Find<HelpUI>()->Show(GetHelp()); });
     m_Launch.OnClicked.Subscribe(this, &ModePageUI::LaunchClick);
     m_Entries.On("picked", this, [this](int index) {
@@ -44,13 +43,8 @@ void ModePageUI::Open(bool open) {
     Find<UITransition>()->Swap({this, [this, open] { Show(open); }});
 }
 
-std::function<void()> ModePageUI::GetBackPressAction() {
-    return [this] { Open(false); };
-}
-
 void ModePageUI::Show(bool open) {
-    m_Page.SetVisible(open);
-    OnOpened.Raise(open, *this);
+    SetShown(open);
     if (!open)
         return;
     std::vector<ui::Props> rows;
@@ -75,7 +69,7 @@ void ModePageUI::Select(int index) {
 void ModePageUI::RefreshDetails() {
     const ModePageEntry entry = GetEntries().at(m_Selected);
     ModePageDetails details = GetDetails(m_Selected);
-    m_Page.Set({{"selected", m_Selected},
+    m_View.Set({{"selected", m_Selected},
                 {"name", entry.Name},
                 {"levelNeeded", Find<Levels>()->GetLevel() < entry.MinLevel ? entry.MinLevel : 0},
                 {"description", details.Description},

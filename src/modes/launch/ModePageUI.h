@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "modes/launch/PossibleLootUI.h"
 #include "modes/unlocks/LevelLockedButton.h"
 
@@ -24,10 +24,9 @@ struct ModePageDetails {
 };
 
 /// The base of a mode whose card opens a page, where the player picks a fight from a list and pays tickets to enter.
-class ModePageUI : public BackPressMono {
+class ModePageUI : public MenuPage {
 public:
     void Open(bool open);
-    std::function<void()> GetBackPressAction() override;
 
 protected:
     /// The file is a `ModePage`.
@@ -44,11 +43,10 @@ protected:
     virtual void Launch(int index) = 0;
 
     void OnCreate() override;
+    void OnBack() override { Open(false); }
     /// Without a transition.
     void Show(bool open);
     void RefreshDetails();
-
-    ui::View m_Page;
 
 private:
     void RefreshCard();
@@ -59,9 +57,8 @@ private:
     int m_Tickets;
     int m_Selected = 0;
     LevelLockedButton m_Card;
-    ui::Button m_Back{m_Page, "back"};
-    ui::Button m_Help{m_Page, "modeHelp"};
-    ui::Button m_Launch{m_Page, "launch"};
-    ui::List m_Entries{m_Page, "entries"};
-    PossibleLootUI m_Loot{m_Page, "modeLoot"};
+    ui::Button m_Help{m_View, "modeHelp"};
+    ui::Button m_Launch{m_View, "launch"};
+    ui::List m_Entries{m_View, "entries"};
+    PossibleLootUI m_Loot{m_View, "modeLoot"};
 };

@@ -16,17 +16,12 @@
 #include <fmt/format.h>
 
 void PvPUI::OnCreate() {
-    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
     m_History.OnClicked.Subscribe(this, [] { Find<PvpMatchLogsUI>()->Open(); });
     m_Ranks.OnClicked.Subscribe(this, [] { Find<BackendLeaderboard>()->Open(); });
     m_GearMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Classic); });
     m_SkillMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Skill); });
     Find<EloScore>()->OnUpdated.Subscribe(this, &PvPUI::SetRankTexts);
     SetRankTexts();
-}
-
-std::function<void()> PvPUI::GetBackPressAction() {
-    return [this] { Open(false); };
 }
 
 void PvPUI::Open(bool open) {

@@ -2,22 +2,24 @@
 
 #include "contract/GameMode.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 
 struct PlayerProfile;
 
 /// The arena: the player's rank and record, the two ranked modes, and a place for the shop.
-class PvPUI : public BackPressMono {
+class PvPUI : public MenuPage {
 public:
     static constexpr const char* kTokensDock = "pvp.tokens";
     static constexpr const char* kTokenPoolDock = "pvp.tokenPool";
     static constexpr const char* kShopDock = "pvp.shop";
 
+    PvPUI() : MenuPage("multiplayer/menu/PvPUI.qml") {}
+
     void Open(bool open);
-    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;
+    void OnBack() override { Open(false); }
     void SetOpen(bool open);
     Routine FetchData();
     void OnGotProfile(const PlayerProfile& profile);
@@ -25,8 +27,6 @@ private:
     void Launch(GameMode mode);
 
     bool m_IsFetched = false;
-    ui::View m_View{"multiplayer/menu/PvPUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::Button m_History{m_View, "matchHistory"};
     ui::Button m_Ranks{m_View, "arenaRanks"};
     ui::Button m_GearMode{m_View, "playClassic"};

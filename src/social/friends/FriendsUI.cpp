@@ -30,7 +30,6 @@ void Fail(std::string_view text) {
 void FriendsUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { Open(true); });
     m_Entry.Show();
-    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
     m_FriendsTab.OnClicked.Subscribe(this, [this] { Fetch(FriendCategory::Friends); });
     m_RequestsTab.OnClicked.Subscribe(this, [this] { Fetch(FriendCategory::Requests); });
     m_Add.OnClicked.Subscribe(this, &FriendsUI::OpenAddFriendPanel);
@@ -50,12 +49,7 @@ void FriendsUI::OnRow(const char* signal, void (FriendsUI::*handler)(const Playe
 void FriendsUI::Open(bool open) {
     if (open)
         Fetch(FriendCategory::Friends);
-    m_View.SetVisible(open);
-    OnOpened.Raise(open, *this);
-}
-
-std::function<void()> FriendsUI::GetBackPressAction() {
-    return [this] { Open(false); };
+    SetShown(open);
 }
 
 void FriendsUI::Fetch(FriendCategory category) {

@@ -2,7 +2,7 @@
 
 #include "contract/social/FriendList.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 #include "session/gateway/CloudAnswer.h"
@@ -10,13 +10,15 @@
 enum class FriendCategory { Friends, Requests };
 
 /// The friends screen: the player's friends, the requests that wait for an answer, and the way to send one.
-class FriendsUI : public BackPressMono {
+class FriendsUI : public MenuPage {
 public:
+    FriendsUI() : MenuPage("social/friends/FriendsUI.qml") {}
+
     void Open(bool open);
-    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;
+    void OnBack() override { Open(false); }
     void Fetch(FriendCategory category);
     void OnFetched(const FriendList& list);
     void Refresh(std::string_view status = {});
@@ -36,8 +38,6 @@ private:
     ErrorCallback Failing(const char* text);
 
     MenuEntry m_Entry{MenuDocks::Friends, "Friends", "glyph/three-friends:teal"};
-    ui::View m_View{"social/friends/FriendsUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::Button m_FriendsTab{m_View, "friendsTab"};
     ui::Button m_RequestsTab{m_View, "requestsTab"};
     ui::Button m_Add{m_View, "addFriend"};

@@ -37,7 +37,6 @@ std::vector<ui::Props> DescribeRewards(Leaderboard board) {
 void BackendLeaderboard::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { Open(); });
     m_Entry.Show();
-    m_Back.OnClicked.Subscribe(this, &BackendLeaderboard::Close);
     m_Categories.On("chosen", this, [this](int index) { FetchLeaderboard(LeaderboardCatalog::All().at(index).Board); });
     m_FriendsOnly.OnToggled.Subscribe(this, [this] { FetchLeaderboard(m_List.GetLeaderboard()); });
     m_List.OnFetched.Subscribe(this, &BackendLeaderboard::OnFetched);
@@ -45,17 +44,7 @@ void BackendLeaderboard::OnCreate() {
 
 void BackendLeaderboard::Open(Leaderboard board) {
     FetchLeaderboard(board);
-    m_View.Show();
-    OnOpened.Raise(true, *this);
-}
-
-void BackendLeaderboard::Close() {
-    m_View.Hide();
-    OnOpened.Raise(false, *this);
-}
-
-std::function<void()> BackendLeaderboard::GetBackPressAction() {
-    return [this] { Close(); };
+    SetShown(true);
 }
 
 void BackendLeaderboard::FetchLeaderboard(Leaderboard board) {

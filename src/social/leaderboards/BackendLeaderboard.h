@@ -1,16 +1,16 @@
 #pragma once
 
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 #include "social/leaderboards/LeaderboardList.h"
 
 /// The leaderboard window: one board at a time, of all players or of friends, with its prizes and previous winner.
-class BackendLeaderboard : public BackPressMono {
+class BackendLeaderboard : public MenuPage {
 public:
+    BackendLeaderboard() : MenuPage("social/leaderboards/BackendLeaderboard.qml") {}
+
     void Open(Leaderboard board = Leaderboard::Elo_Score);
-    void Close();
-    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;
@@ -21,8 +21,6 @@ private:
     void ShowPreviousWinner(const PlayerProfile& profile);
 
     MenuEntry m_Entry{MenuDocks::Leaderboards, "Ranks", "rewards/trophy"};
-    ui::View m_View{"social/leaderboards/BackendLeaderboard.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::List m_Categories{m_View, "categories"};
     ui::Toggle m_FriendsOnly{m_View, "friendsOnly"};
     ui::List m_Rewards{m_View, "rewards"};

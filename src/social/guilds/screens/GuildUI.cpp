@@ -46,7 +46,6 @@ void GuildUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { OpenGuildPanelClick(true); });
     m_Entry.SetAttention(HasRewards());
     m_Entry.Show();
-    m_Back.OnClicked.Subscribe(this, [this] { OpenGuildPanelClick(false); });
     m_Tabs.On("chosen", this, [this](int category) {
         if (static_cast<SocialCategory>(category) != m_CurrentCategory)
             OpenSubCategory(static_cast<SocialCategory>(category));
@@ -66,10 +65,6 @@ void GuildUI::OpenGuildPanelClick(bool open) {
             page->Hide();
     }
     OnOpened.Raise(open, *this);
-}
-
-std::function<void()> GuildUI::GetBackPressAction() {
-    return [this] { OpenGuildPanelClick(false); };
 }
 
 void GuildUI::RefreshUI() {
