@@ -1,6 +1,7 @@
 #include "skills/ScriptableSkill.h"
 
 #include "engine/content/Content.h"
+#include "engine/core/Ranges.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/statuses/StatusType.h"
@@ -8,10 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-bool Contains(const std::vector<TargetType>& targets, TargetType target) {
-    return std::ranges::find(targets, target) != targets.end();
-}
 
 template <typename Number>
 Number ReadAmount(const ContentNode& node, std::string_view field) {
@@ -104,7 +101,7 @@ DamageType ScriptableSkill::GetDamageType() const {
 std::vector<StatusType> ScriptableSkill::GetUniqueStatuses() const {
     std::vector<StatusType> unique;
     for (StatusType status : Statuses) {
-        if (std::ranges::find(unique, status) == unique.end())
+        if (!Contains(unique, status))
             unique.push_back(status);
     }
     return unique;

@@ -2,6 +2,7 @@
 
 #include "board/grid/FirstLowest.h"
 #include "board/state/HexMapState.h"
+#include "engine/core/Ranges.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "match/referee/MatchState.h"
@@ -9,10 +10,6 @@
 #include "skills/casting/MatchSkillHelper.h"
 
 namespace {
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
 
 void AddOnce(std::vector<std::string>& ids, const std::string& id) {
     if (!id.empty() && !Contains(ids, id))

@@ -1,5 +1,6 @@
 #include "hero/filters/FilterUtility.h"
 
+#include "engine/core/Ranges.h"
 #include "hero/companions/CompanionData.h"
 #include "hero/pets/Pets.h"
 #include "hero/skills/Skills.h"
@@ -22,7 +23,7 @@ int Key(auto value, bool descending = false) {
 
 template <typename List, typename KeysOf>
 List Sorted(List list, FilterType order, std::initializer_list<FilterType> known, KeysOf keysOf) {
-    if (std::ranges::find(known, order) == known.end())
+    if (!Contains(known, order))
         return {};
     std::ranges::stable_sort(list, {}, keysOf);
     return list;
@@ -32,11 +33,6 @@ template <typename List, typename Predicate>
 List Passing(List list, Predicate passes) {
     std::erase_if(list, [&](const auto& entry) { return !passes(*entry); });
     return list;
-}
-
-template <typename Value>
-bool Has(const std::vector<Value>& values, Value value) {
-    return std::ranges::find(values, value) != values.end();
 }
 
 } // namespace
@@ -84,7 +80,7 @@ CompanionList OrderCompanions(CompanionList companions, const CompanionList& sel
                               bool descending) {
     return Sorted(
         std::move(companions), order, {FilterType::Rarity, FilterType::Level}, [&](const CompanionData* data) {
-            return Keys(!Has(selected, data),
+            return Keys(!Contains(selected, data),
                         Key(order == FilterType::Rarity ? Key(data->Companion->Rarity) : data->Level, descending));
         });
 }
@@ -97,9 +93,9 @@ std::vector<AchievementData> OrderAchievements(std::vector<AchievementData> achi
 
 SkillList FilterSkills(const FilterData& filter, SkillList skills) {
     return Passing(std::move(skills), [&](const ScriptableSkill& skill) {
-        return Has(filter.ActiveRarities, skill.Rarity) &&
-               Has(filter.ActiveSkillTypes, ScriptableSkill::ConvertMainType(skill.MainType)) &&
-               Has(filter.ActiveSkillTypes, ScriptableSkill::ConvertSubType(skill.SubType)) &&
+        return Contains(filter.ActiveRarities, skill.Rarity) &&
+               Contains(filter.ActiveSkillTypes, ScriptableSkill::ConvertMainType(skill.MainType)) &&
+               Contains(filter.ActiveSkillTypes, ScriptableSkill::ConvertSubType(skill.SubType)) &&
                skill.Cooldown <= filter.MaxCooldown && skill.Range >= static_cast<float>(filter.MinRange) &&
                skill.APCost <= filter.MaxAPCost;
     });
@@ -107,19 +103,21 @@ SkillList FilterSkills(const FilterData& filter, SkillList skills) {
 
 ItemList FilterEquipment(const FilterData& filter, ItemList items) {
     return Passing(std::move(items), [&](const WearableItemData& item) {
-        return item.GetGearScore() >= filter.MinGearScore && Has(filter.ActiveRarities, item.Rarity) &&
-               Has(filter.ActiveItemTypes, item.Item->Slot) && Has(filter.ActiveItemFrames, item.GetSortPriority());
+        return item.GetGearScore() >= filter.MinGearScore && Contains(filter.ActiveRarities, item.Rarity) &&
+               Contains(filter.ActiveItemTypes, item.Item->Slot) &&
+               Contains(filter.ActiveItemFrames, item.GetSortPriority());
     });
 }
 
 CompanionList FilterCompanions(const FilterData& filter, CompanionList companions) {
     return Passing(std::move(companions),
-                   [&](const CompanionData& data) { return Has(filter.ActiveRarities, data.Companion->Rarity); });
+                   [&](const CompanionData& data) { return Contains(filter.ActiveRarities, data.Companion->Rarity); });
 }
 
 std::vector<AchievementData> FilterAchievements(const FilterData& filter, std::vector<AchievementData> achievements) {
-    std::erase_if(achievements,
-                  [&](const AchievementData& data) { return !Has(filter.ActiveQuestTypes, data.Achievement->Type); });
+    std::erase_if(achievements, [&](const AchievementData& data) {
+        return !Contains(filter.ActiveQuestTypes, data.Achievement->Type);
+    });
     return achievements;
 }
 

@@ -3,6 +3,7 @@
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ranges.h"
 #include "engine/platform/Prefs.h"
 #include "hero/skills/SkillShards.h"
 #include "hero/skills/StartingSkills.h"
@@ -18,11 +19,6 @@
 #include "tutorial/menu/MainMenuTutorials.h"
 
 namespace {
-
-template <typename List, typename Value>
-bool Contains(const List& list, const Value& value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 template <typename Predicate>
 Skills::List Where(Skills::List skills, Predicate keep) {

@@ -1,6 +1,7 @@
 #include "skills/passives/PassiveSkill.h"
 
 #include "engine/content/Content.h"
+#include "engine/core/Ranges.h"
 #include "entities/stats/ObscuredStats.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ PassiveSkill::PassiveSkill(const ContentNode& node, std::vector<PassiveTrigger> 
       m_Triggers(std::move(triggers)) {}
 
 void PassiveSkill::TriggerPassive(const PassiveUpdateData& data) const {
-    if (data.HostEntity && std::ranges::find(m_Triggers, data.Trigger) != m_Triggers.end())
+    if (data.HostEntity && Contains(m_Triggers, data.Trigger))
         OnTrigger(data);
 }
 

@@ -1,4 +1,5 @@
 #include "board/grid/Hex.h"
+#include "engine/core/Ranges.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/spawning/EntitySpawner.h"
@@ -79,7 +80,7 @@ public:
 private:
     void OnSinglePlayerLaunch(const SkillLaunch& launch) const override {
         const std::vector<std::string>& dead = Find<MatchState>()->DeadEntityNames();
-        const bool hasDied = std::ranges::find(dead, GetSummonTemplate().GetName()) != dead.end();
+        const bool hasDied = Contains(dead, GetSummonTemplate().GetName());
         if (hasDied && Find<SummonTracker>()->GetAliveSummons(ID, launch.CasterEntity()->GetId()).empty())
             SpawnAt(launch);
     }
