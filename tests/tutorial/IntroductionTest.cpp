@@ -1,4 +1,5 @@
 #include "board/view/HexMapCreator.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
 #include "match/referee/MatchState.h"
@@ -46,7 +47,9 @@ TEST_F(IntroductionTest, LeavingKeepsTheScenarioAndTheHelpPanelResumesIt) {
     EXPECT_TRUE(TutorialProgress::IsIntroductionDone());
 
     Drive("tap howToPlay\ntap playIntroduction\nuntil \"Step on the rune\"");
-    Drive("follow until \"always my turn\"\nfollow until howToPlay");
+    Drive("follow until \"always my turn\"\nwait 1");
+    EXPECT_FALSE(Audio::Output().IsPlaying(AudioChannel::Music)) << "nothing celebrates the hero's fall";
+    Drive("follow until howToPlay");
     EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
 }
 
