@@ -99,8 +99,7 @@ void CompanionsData::UpgradeCompanionLevel(const CompanionData& companion, Callb
 Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
     const std::string id = before.Companion->GetId();
     if (before.ItemInstanceId.empty())
-        Find<BackendAPI>()->Hurry();
-    co_await Find<BackendAPI>()->RequestsFinished();
+        co_await Find<BackendAPI>()->RequestsFinished();
     if (!IsOwned(id)) {
         onResult(false);
         co_return;
