@@ -4,19 +4,14 @@
 namespace GameConfigurations {
 
 inline constexpr const char* AppVersion = "1.0.0";
-inline constexpr int TargetFPS = 60;
 
 inline constexpr int MinNameLength = 2;
 inline constexpr int MaxNameLength = 25;
 
-inline constexpr const char* ChatAppVersion = "1";
 inline constexpr int MultiplayerVersion = 20;
-inline constexpr int TriesToLosenFilter = 5;
-inline constexpr int RoomsToUseSQLLobby = 0;
 inline constexpr int MatchPlayers = 2;
 inline constexpr int DefaultElo = 1000;
 
-inline constexpr const char* DefaultMapName = "Random";
 inline constexpr int Team1Id = 0;
 inline constexpr int Team2Id = 1;
 
@@ -25,14 +20,6 @@ inline constexpr int PlayerBaseHP = 100;
 inline constexpr int PlayerBaseAP = 100;
 inline constexpr int PlayerBaseMP = 2;
 inline constexpr float CritMultiplier = 1.5f;
-
-inline constexpr int EnemyLayer = 8;
-inline constexpr int AllyLayer = 9;
-inline constexpr int HexHighlightLayer = 11;
-inline constexpr int SelfLayer = 12;
-inline constexpr int HexBlockViewLayer = 13;
-inline constexpr int HexViewLayer = 14;
-inline constexpr int OreHighlightLayer = 20;
 
 inline constexpr int TowerTicketPrice = 1;
 inline constexpr int RaidTicketPrice = 3;

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/text/Text.h"
 #include "foundation/text/SpriteAssetUtility.h"
+#include "foundation/text/Strings.h"
 #include "skills/SkillEnums.h"
 #include "skills/text/SkillStringUtility.h"
 #include "skills/text/StatusStringUtility.h"
@@ -82,7 +83,7 @@ std::vector<std::string> HexDataType::GetDetailPieces() const {
     if (Cost > 1)
         lines.push_back(fmt::format("Move cost: {} {}", Cost, GetStatIcon(AssetStatIcon::MP)));
     if (IsVisibilityBlocked)
-        lines.emplace_back("Block visibility");
+        lines.emplace_back(Strings::BlockVisibility);
     if (Effects.DamagePercentage != 0) {
         lines.push_back(SkillStringUtility::GetBaseDamagePerString(DamageType::Neutral, Effects.DamagePercentage) +
                         " at start of turn");
@@ -100,7 +101,7 @@ std::vector<std::string> HexDataType::GetDetailPieces() const {
     if (Stats.Healing != 0)
         lines.push_back(fmt::format("{:+} {}", Stats.Healing, GetStatIcon(AssetStatIcon::Healing)));
     if (IsTargetable && Type == TileType::Object)
-        lines.emplace_back("Destructible");
+        lines.emplace_back(Strings::Destructibe);
     if (!Effects.RemovedStatuses.empty())
         lines.push_back(StatusStringUtility::GetRemovedSkillDescription(Effects.RemovedStatuses));
     return lines;

@@ -1,6 +1,7 @@
 #include "hero/companions/CompanionData.h"
 
 #include "contract/ItemPrices.h"
+#include "foundation/text/Strings.h"
 #include "skills/ScriptableSkill.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ int CompanionData::GetLevelUpPrice() const {
 }
 
 std::string CompanionData::GetLevelText() const {
-    return std::to_string(Level) + ". Level";
+    return std::to_string(Level) + Strings::DotLevel;
 }
 
 std::vector<TooltipData> CompanionData::GetTooltipData() const {

@@ -5,6 +5,7 @@
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/pet/EntityPet.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "hero/companions/CompanionData.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/turn/TurnButtonHandler.h"
@@ -108,7 +109,7 @@ void PlayerSkillsUI::SkillItemClick(const ScriptableSkill& skill) {
         m_PlayerSkills->ActivateTargetMode(skill);
         Redraw();
     } else if (const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>()) {
-        toasts->LaunchInfo("Can't use right now");
+        toasts->LaunchInfo(Strings::AlertCantUseRightNow);
     }
 }
 

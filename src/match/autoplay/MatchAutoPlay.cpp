@@ -4,14 +4,12 @@
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
 #include "foundation/popups/DialogUI.h"
+#include "foundation/text/Strings.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
 #include "modes/unlocks/GameModeTracker.h"
 
 namespace {
-
-constexpr const char* kExplanation = "Auto-play is a nice way to complete easier fights! Remember that skills which "
-                                     "are higher in the list are more likely to be used first.";
 
 struct AutoPlayChoice {
     bool IsActive = false;
@@ -30,7 +28,7 @@ void MatchAutoPlay::RefreshAutoPlayClick() {
     if (GameModeTracker::Mode() != GameMode::Adventure || Prefs::Has(TutorialKey))
         return RefreshAIController();
     Prefs::SetInt(TutorialKey, 1);
-    Find<DialogUI>()->LaunchDialog(kExplanation, {this, &MatchAutoPlay::RefreshAIController});
+    Find<DialogUI>()->LaunchDialog(Strings::DialogEnableAutoPlay, {this, &MatchAutoPlay::RefreshAIController});
 }
 
 void MatchAutoPlay::RefreshAIController() {

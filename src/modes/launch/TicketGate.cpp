@@ -1,6 +1,7 @@
 #include "modes/launch/TicketGate.h"
 
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/Strings.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
 #include "rewards/currency/Tickets.h"
@@ -10,7 +11,7 @@ namespace TicketGate {
 bool TryPay(int tickets) {
     Tickets& purse = *Find<Tickets>();
     if (purse.CurrentTickets < tickets) {
-        Find<TimedPopupUI>()->LaunchError("Not enough tickets");
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughTickets);
         return false;
     }
     if (tickets > 0)

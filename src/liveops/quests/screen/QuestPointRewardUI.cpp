@@ -52,7 +52,7 @@ Routine QuestPointRewardUI::ClaimRewardClick() {
     Find<ProcessPanelUI>()->Show();
     Find<BackendAPI>()->GetPlayerStatistic(GameStatics::GetQuestPointBackendKey(m_CurrentType),
                                            {this, &QuestPointRewardUI::OnGotBalance},
-                                           {this, [] { Refuse("Failed to claim, bad connection"); }});
+                                           {this, [] { Refuse(Strings::AlertFailedToClaimConnection); }});
 }
 
 void QuestPointRewardUI::OnGotBalance(const StatisticsResult& balance) {

@@ -45,7 +45,7 @@ void TimedQuestsUI::Show(QuestType type) {
     m_CurrentType = type;
     if (Find<TimedContentHandler>()->CheckForScheduledReset()) {
         m_IsAwaitingReset = true;
-        Find<ProcessPanelUI>()->Show("Checking for reset");
+        Find<ProcessPanelUI>()->Show(Strings::ActionResetCheck);
         Find<BackendAPI>()->Hurry();
     }
     Refresh();
