@@ -89,6 +89,17 @@ TEST_F(EntityStatusesTest, BleedHurtsBeforeASkillAndDistortionTeleportsAfterIt) 
     EXPECT_NE(m_First->GetHexId(), "0,0");
 }
 
+TEST_F(EntityStatusesTest, VertigoTeleportsAtTheStartOfItsHoldersTurnOnly) {
+    StartMatch();
+    const std::string place = m_Second->GetHexId();
+    m_Second->GetStatuses()->Apply({Vertigo});
+    m_Second->GetLauncher()->OnLaunched.Raise({.IsBefore = false});
+    EXPECT_EQ(m_Second->GetHexId(), place);
+
+    PassUntilTurnOf(*m_Second);
+    EXPECT_NE(m_Second->GetHexId(), place);
+}
+
 TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolder) {
     PlaceDummy("7,5");
     StartMatch();

@@ -50,8 +50,10 @@ TEST_F(SkillContentTest, EveryOrbDescribesItselfAndAnswersItsTriggers) {
 TEST_F(SkillContentTest, TheContentUsesEveryClass) {
     std::set<std::string> skills;
     for (const ContentNode& file : Content::LoadFolder("skills")) {
-        for (const ContentNode& skill : file.Items("Skills"))
-            skills.insert(skill.Get<std::string>("Class"));
+        for (const ContentNode& skill : file.Items("Skills")) {
+            if (!skill.Get("IsDisabled", false))
+                skills.insert(skill.Get<std::string>("Class"));
+        }
     }
     EXPECT_THAT(skills, testing::ElementsAreArray(ClassRegistry<ScriptableSkill>::Names()));
 

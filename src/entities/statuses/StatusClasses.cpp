@@ -230,7 +230,8 @@ private:
     }
 
     std::string Describe(int, int duration) const override {
-        return "Teleport to a random tile when using any skill" + ForTurns(duration);
+        const char* moment = TriggerType == StatusTrigger::SkillLaunch ? "when using any skill" : "at start of turn";
+        return fmt::format("Teleport to a random tile {}{}", moment, ForTurns(duration));
     }
 };
 

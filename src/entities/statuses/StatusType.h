@@ -27,7 +27,8 @@ enum class StatusType {
     Discharge,
     Sight,
     Faith,
-    Reveal
+    Reveal,
+    Vertigo
 };
 
 enum class StatusTrigger { TurnStart, SkillLaunch };

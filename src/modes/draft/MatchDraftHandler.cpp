@@ -73,11 +73,11 @@ Routine MatchDraftHandler::DraftRoutine(int picks) {
 
     const std::vector<SkillDraftEntry> entries = DraftSkills(picks, hero->Skills);
     for (size_t made = 0; made < entries.size(); ++made) {
-        const SkillDraftEntry& entry = entries[made];
+        m_Offer = entries[made];
         const std::string title =
-            entry.front().OldSkill ? "Swap a skill" : fmt::format("Draft new skill ({}/{})", made, entries.size());
-        co_await panel->Ask(title, DescribeCards(entry));
-        Learn(*hero, entry[panel->GetPick()]);
+            m_Offer.front().OldSkill ? "Swap a skill" : fmt::format("Draft new skill ({}/{})", made, entries.size());
+        co_await panel->Ask(title, DescribeCards(m_Offer));
+        Learn(*hero, m_Offer[panel->GetPick()]);
     }
     co_await panel->Close();
     m_MatchState->EndIntermission();

@@ -26,11 +26,15 @@ public:
     /// No skill is offered twice, or to a hero who holds it. A pick for which none is left is dropped.
     static std::vector<SkillDraftEntry> DraftSkills(int count, const SkillList& currentSkills);
 
+    /// The cards that were dealt last.
+    const SkillDraftEntry& GetOffer() const { return m_Offer; }
+
 private:
     void OnCreate() override;
     void OnRoundChanged(int round);
     Routine DraftRoutine(int picks);
 
     Ref<MatchState> m_MatchState;
+    SkillDraftEntry m_Offer;
     int m_PreviousDraftWave = 0;
 };
