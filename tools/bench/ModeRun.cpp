@@ -1,21 +1,19 @@
 #include "bench/ModeRun.h"
 
+#include "drive/Choices.h"
 #include "engine/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "entities/player/PlayerEntity.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "match/series/SeriesMatchManager.h"
 #include "modes/challenge/QuickChallenge.h"
 #include "modes/choice/ChoiceUI.h"
 #include "modes/draft/DraftMode.h"
-#include "modes/draft/MatchDraftHandler.h"
 #include "modes/gods/GodFights.h"
 #include "modes/raids/Raids.h"
 #include "modes/tower/TowerOfPower.h"
 #include "session/startup/SceneLoader.h"
-#include "skills/ScriptableSkill.h"
 
 namespace {
 
@@ -37,18 +35,6 @@ void Launch(const ModeRun::Entry& entry) {
     default:
         throw std::invalid_argument(EnumName(entry.Mode) + " is no side mode");
     }
-}
-
-/// Any card, except that a draft hero who has no attack yet takes one: without it no wave can be won.
-int ChooseCard(int count) {
-    const Ref<MatchDraftHandler> draft = Find<MatchDraftHandler>();
-    if (draft && std::ranges::none_of(Find<PlayerEntityDraft>()->Skills, &ScriptableSkill::CanHitObjects)) {
-        const SkillDraftEntry& offer = draft->GetOffer();
-        const auto attack = std::ranges::find_if(offer, &ScriptableSkill::CanHitObjects, &SkillDraftChoice::NewSkill);
-        if (attack != offer.end())
-            return static_cast<int>(attack - offer.begin());
-    }
-    return Dice().Range(0, count);
 }
 
 } // namespace
@@ -75,7 +61,7 @@ ModeRun::ModeRun(const Entry& entry, int lastFloor) : m_Match(Find<MatchState>()
         if (const Ref<MatchState> match = Find<MatchState>(); match && match != m_Match && match->IsMatchStarted())
             Follow(*match);
         if (const Ref<ChoiceUI> choice = Find<ChoiceUI>(); choice && choice->GetOpenCount() > 0)
-            choice->Pick(ChooseCard(choice->GetOpenCount()));
+            choice->Pick(FindNeededCard().value_or(Dice().Range(0, choice->GetOpenCount())));
         GiveUpIfEndless(lastFloor);
         IsStalled = Time::RealNow() - m_LastProgress > kStallSeconds;
     }

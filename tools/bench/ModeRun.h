@@ -6,7 +6,7 @@
 #include <array>
 
 /// One run of a side mode in a game that is logged in, from its launch to its result. The AI fights, and the dice
-/// make the choices between floors, waves and rounds.
+/// make the choices between floors, waves and rounds, but for a draft hero's first attack.
 class ModeRun : public Tracked {
 public:
     static constexpr std::array kModes{GameMode::Challenge, GameMode::Tower, GameMode::Raid, GameMode::Draft,

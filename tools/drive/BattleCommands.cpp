@@ -18,8 +18,11 @@ std::optional<Vec2> LocateHex(const std::string& hexId) {
 void Fight(Driver& driver, const DriveArguments& arguments) {
     driver.Until([] { return Find<MatchState>() && Find<MatchState>()->IsMatchStarted(); }, "a match to start");
     AutoFight fight;
-    const auto isDone = [&] { return fight.HasEnded() || (!arguments.empty() && driver.Find(WordAt(arguments, 1))); };
-    UntilTakingCards(driver, isDone, "the match to end", kLongestFightSeconds);
+    const auto isTargetShown = [&] { return !arguments.empty() && driver.Find(WordAt(arguments, 1)); };
+    UntilTakingCards(
+        driver, [&] { return fight.HasEnded() || isTargetShown(); }, "the match to end", kLongestFightSeconds);
+    if (!arguments.empty() && !isTargetShown())
+        throw DriveFailure("the match ended first");
 }
 
 const DriveTarget kHex("hex", LocateHex);

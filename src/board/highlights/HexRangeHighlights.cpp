@@ -34,7 +34,8 @@ Routine HexRangeHighlights::ShowHighlightsRoutine(Ref<IEntity> caster, const Hex
     m_IsShading = GamePreferences::IsFoVEffectEnabled();
     for (const Ref<HexComponent>& view : Find<HexMapCreator>()->GetHexComponents()) {
         const Hex& hex = view->GetHex();
-        const bool isInArea = areaAroundCaster > 0 && Hex::GetDistance(*sourceHex, hex) <= areaAroundCaster;
+        const bool isInArea =
+            areaAroundCaster > 0 && MatchSkillHelper::IsHexInAoERange(areaAroundCaster, hex, *sourceHex);
         const bool isLit = hex.IsTargetable() && (isInArea || helper->CouldLaunchTo(*skill, *sourceHex, hex, *caster));
         if (isLit)
             view->ActivateRangeHighlight(helper->GetCastableTargetTypeOnHex(*skill, hex, *caster));

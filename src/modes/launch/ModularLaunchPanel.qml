@@ -21,7 +21,7 @@ Dialog {
         x: 260
         y: 136
         width: parent.width - x
-        height: 166
+        height: 174
 
         ScrollArea {
             anchors { fill: parent; margins: Theme.gap }
