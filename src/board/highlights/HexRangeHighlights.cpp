@@ -16,7 +16,6 @@ void HexRangeHighlights::OnCreate() {
     match->OnPlayStateChanged.Subscribe(this, &HexRangeHighlights::ResetFoV);
     const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
     skills->OnMoveModeActivated.Subscribe(this, &HexRangeHighlights::ResetFoV);
-    skills->OnInspectModeActivated.Subscribe(this, &HexRangeHighlights::ResetFoV);
 }
 
 void HexRangeHighlights::ShowHighlights(IEntity& caster, const Hex& sourceHex, const ScriptableSkill& skill) {

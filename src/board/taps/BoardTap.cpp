@@ -37,10 +37,6 @@ void BoardTap::RestrictInput(std::string hexId) {
     m_IsAllRestricted = false;
 }
 
-void BoardTap::FreeInputRestrictions() {
-    RestrictInput({});
-}
-
 bool BoardTap::IsAllowed(const Hex& hex) const {
     return !m_IsAllRestricted && (m_RestrictedHexID.empty() || m_RestrictedHexID == hex.GetID());
 }

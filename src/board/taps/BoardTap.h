@@ -10,7 +10,6 @@ class BoardTap : public Component {
 public:
     void RestrictInput(std::string hexId);
     void RestrictAllInput() { m_IsAllRestricted = true; }
-    void FreeInputRestrictions();
 
 protected:
     void OnCreate() override;

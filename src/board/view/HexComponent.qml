@@ -57,6 +57,6 @@ Item {
         Face { visible: root.rimSprite !== ""; sprite: root.rimSprite }
         MoveCostBadge { cost: root.moveCost; drop: root.isSpecial ? 25 : 0 }
     }
-    NumberAnimation { id: light; target: mark; property: "scale"; from: 0.7; to: 1; duration: 160; easing.type: Easing.OutBack }
+    PopIn { id: light; target: mark; from: 0.7; duration: 160 }
     NumberAnimation { id: change; target: ground; property: "y"; from: -62; to: -48; duration: 380; easing.type: Easing.OutBounce }
 }

@@ -31,7 +31,7 @@ Item {
     }
     // Exactly over the ground's own badge, which the prop would hide.
     MoveCostBadge { cost: root.moveCost; drop: -16 }
-    NumberAnimation { id: rise; target: pivot; property: "scale"; from: 0.3; to: 1; duration: 320; easing.type: Easing.OutBack }
+    PopIn { id: rise; target: pivot; from: 0.3; duration: 320 }
     NumberAnimation { id: fall; target: pivot; property: "scale"; to: 0; duration: 380; easing.type: Easing.InBack }
     SequentialAnimation {
         id: shake

@@ -19,7 +19,6 @@ std::string GetTimeToStartOfMondayString();
 std::string GetDurationString(std::chrono::milliseconds duration);
 
 bool IsDayPassed(UtcTime date);
-double GetHoursPassed(UtcTime date);
 
 void SaveDateTimePrefs(std::string_view key, UtcTime date);
 /// False too for a stored value that is no date.

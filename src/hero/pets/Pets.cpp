@@ -121,7 +121,6 @@ const Pet* Pets::HatchPet(Rarity rarity) {
     SaveUnlocked(Own({{{pet->ID, 1}}}), false);
     NewUIHelper::SetPetAsNew(pet->ID);
     EventFeed::Announce(" unlocked pet ", pet->Name, pet->Rarity, {}, EventFeed::Unheard::Drop);
-    OnNewPetAdded.Raise(*pet);
     return pet;
 }
 

@@ -11,7 +11,7 @@ Column {
     y: totals ? 14 : 164
     spacing: Theme.gap
 
-    Label { visible: root.totals; text: "Mined"; title: true; size: Theme.fontHeading; color: Theme.textGold; outline: 2 }
+    Heading { visible: root.totals; text: "Mined"; outline: 2 }
     Rows {
         objectName: "minedOres"
 

@@ -83,7 +83,7 @@ Item {
             width: parent.width - 20
             spacing: 4
 
-            Label { width: parent.width; text: root.aimedName; title: true; size: 24; color: Theme.textGold }
+            Heading { width: parent.width; text: root.aimedName; size: 24 }
             Label {
                 width: parent.width
                 height: Math.min(implicitHeight, root.height - 400)

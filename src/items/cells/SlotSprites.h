@@ -10,8 +10,6 @@ class WearableItemData;
 /// The frames that item cells are drawn in.
 namespace SlotSprites {
 
-inline constexpr const char* kEmptySlot = "ui/frame-empty";
-inline constexpr const char* kSelectedSlot = "ui/frame-selected";
 inline constexpr const char* kTierItemSlot = "ui/frame-tier";
 
 std::string GetSlot(Rarity rarity);

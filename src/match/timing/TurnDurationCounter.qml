@@ -26,7 +26,7 @@ Item {
     ParallelAnimation {
         objectName: "alert"
         onStopped: alert.opacity = 0
-        NumberAnimation { target: alert; property: "scale"; from: 1.8; to: 1; duration: 350; easing.type: Easing.OutBack }
+        PopIn { target: alert; from: 1.8; duration: 350 }
         NumberAnimation { target: alert; property: "opacity"; from: 1; to: 0; duration: 1200; easing.type: Easing.InQuart }
     }
 }

@@ -9,8 +9,6 @@
 /// which clears the record when it is created.
 class RankedMatchData : public Component {
 public:
-    bool HasMatchStarted() const { return m_HasMatchStarted; }
-
     /// The mode of the last search, which is the mode of the match that it led to.
     static GameMode GetLaunchedMode();
     static void SetLaunchedMode(GameMode mode);

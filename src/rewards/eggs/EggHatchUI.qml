@@ -36,13 +36,11 @@ Page {
         Shine { anchors.centerIn: parent; width: 620; color: root.result.color ?? "white" }
         Art { anchors.centerIn: parent; width: root.result.isPet ? 300 : 200; sprite: root.result.sprite ?? "" }
         Sparks { id: sparks; color: root.result.color ?? "white"; reach: 340 }
-        Label {
+        Heading {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -212
             text: root.result.info ?? ""
-            title: true
             size: Theme.fontTitle
-            color: Theme.textGold
             outline: 3
         }
         Ribbon {
@@ -115,13 +113,6 @@ Page {
         id: revealing
 
         ScriptAction { script: sparks.burst() }
-        NumberAnimation {
-            target: prize
-            property: "scale"
-            from: 0.2
-            to: 1
-            duration: 520
-            easing.type: Easing.OutBack
-        }
+        PopIn { target: prize; from: 0.2; duration: 520 }
     }
 }

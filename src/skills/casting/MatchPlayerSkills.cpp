@@ -21,22 +21,13 @@ void MatchPlayerSkills::OnCreate() {
 
 void MatchPlayerSkills::ActivateTargetMode(const ScriptableSkill& skill) {
     m_SelectedSkill = &skill;
-    m_InspectedSkill = nullptr;
     IsTargetMode = true;
     OnTargetModeActivated.Raise(skill, *m_TrackedPlayer->GetHex());
-}
-
-void MatchPlayerSkills::ActivateInspectMode(const ScriptableSkill& skill) {
-    m_SelectedSkill = nullptr;
-    m_InspectedSkill = &skill;
-    IsTargetMode = true;
-    OnInspectModeActivated.Raise(skill);
 }
 
 void MatchPlayerSkills::ActivateMoveMode(bool launchedSkill) {
     OnMoveModeActivated.Raise(launchedSkill);
     IsTargetMode = false;
-    m_InspectedSkill = nullptr;
     m_SelectedSkill = nullptr;
 }
 
@@ -50,7 +41,6 @@ void MatchPlayerSkills::TrackPlayer(IEntity& entity) {
         pet->OnStateChanged.Subscribe(
             this, [this](MatchPetState state) { OnPetStateChanged(state == MatchPetState::Ability); });
     }
-    OnPlayerTrackingUpdated.Raise(true);
 }
 
 void MatchPlayerSkills::UnTrackPlayer() {
@@ -60,7 +50,6 @@ void MatchPlayerSkills::UnTrackPlayer() {
         m_SkillBar->UnTrackPlayer(player.Get());
     if (const Ref<EntityPet> pet = player ? player->Get<EntityPet>() : nullptr)
         pet->OnStateChanged.Unsubscribe(this);
-    OnPlayerTrackingUpdated.Raise(false);
 }
 
 void MatchPlayerSkills::OnTurnChanged() {
@@ -70,7 +59,6 @@ void MatchPlayerSkills::OnTurnChanged() {
     if (!entity->IsPlayer() || !entity->IsMine() || entity == m_TrackedPlayer) {
         if (m_SkillBar)
             m_SkillBar->RefreshItemsState();
-        OnPlayerTrackingUpdated.Raise(true);
     } else if (AutoInitSkills) {
         if (m_IsTracking)
             UnTrackPlayer();

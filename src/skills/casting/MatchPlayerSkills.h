@@ -13,13 +13,11 @@ class MatchPlayerSkills : public Component {
 public:
     static constexpr float WaitAfterSkillLaunchTime = 0.9f;
 
-    Event<bool> OnPlayerTrackingUpdated;
     Event<const ScriptableSkill&, SceneObject&> OnBeforeSkillLaunched;
     /// Both are null when it was the pet that cast.
     Event<const ScriptableSkill*, SceneObject*> OnSkillLaunched;
     /// With the hex of the tracked player.
     Event<const ScriptableSkill&, Hex&> OnTargetModeActivated;
-    Event<const ScriptableSkill&> OnInspectModeActivated;
     /// True after a cast, false after a cancel.
     Event<bool> OnMoveModeActivated;
 
@@ -31,10 +29,8 @@ public:
     bool AutoReTargetSkills = true;
 
     void ActivateTargetMode(const ScriptableSkill& skill);
-    void ActivateInspectMode(const ScriptableSkill& skill);
     void ActivateMoveMode(bool launchedSkill);
     const ScriptableSkill* GetSelectedSkill() const { return m_SelectedSkill; }
-    const ScriptableSkill* GetInspectedSkill() const { return m_InspectedSkill; }
 
     void TrackPlayer(IEntity& entity);
     void UnTrackPlayer();
@@ -58,7 +54,6 @@ private:
     Ref<ISkillBar> m_SkillBar;
     Ref<IEntity> m_TrackedPlayer;
     const ScriptableSkill* m_SelectedSkill = nullptr;
-    const ScriptableSkill* m_InspectedSkill = nullptr;
     bool m_IsTracking = false;
     bool m_PetCastedSkill = false;
 };

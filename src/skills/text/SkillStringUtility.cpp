@@ -156,10 +156,6 @@ std::string CreateWritableDetailsString(std::vector<std::string> pieces, int ind
     return Join(std::move(pieces), indentIndex, precooldown, {" | ", "¤", "¤"});
 }
 
-std::string CreateDurationDetailsString(std::string_view details) {
-    return CreateDetailsString(Text::Split(details, '\n'), -1, 0);
-}
-
 std::string GetPrecooldownString(int precooldown) {
     if (precooldown == 0)
         return {};

@@ -43,8 +43,6 @@ std::string GetIgnoresVisibilityString();
 std::string CreateDetailsString(std::vector<std::string> pieces, int indentIndex, int precooldown);
 /// The same on one line.
 std::string CreateWritableDetailsString(std::vector<std::string> pieces, int indentIndex, int precooldown);
-/// Gives each line a bullet.
-std::string CreateDurationDetailsString(std::string_view details);
 std::string GetPrecooldownString(int precooldown);
 
 std::string GetDamageTypeIcon(DamageType type);

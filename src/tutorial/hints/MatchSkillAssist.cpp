@@ -43,7 +43,6 @@ void MatchSkillAssist::OnCreate() {
 
     MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
     casting.OnTargetModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
-    casting.OnInspectModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
     casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
     casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
     Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
@@ -88,8 +87,6 @@ void MatchSkillAssist::RefreshHint() {
     const MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
     if (casting.IsTargetMode && casting.GetSelectedSkill())
         ShowHint(advisor.AdviseTarget(*casting.GetSelectedSkill()));
-    else if (casting.IsTargetMode && casting.GetInspectedSkill())
-        ShowHint(advisor.AdviseCancel(*casting.GetInspectedSkill()));
     else
         ShowHint(advisor.Advise());
 }
@@ -100,7 +97,8 @@ void MatchSkillAssist::ShowHint(const AssistHint& hint) {
     if (hint.Tile)
         finger.Show(*hint.Tile);
     else
-        finger.Show({hint.SkillButton ? SkillItemUI::GetWidgetName(*hint.SkillButton) : TurnButtonHandler::kWidgetName});
+        finger.Show(
+            {hint.SkillButton ? SkillItemUI::GetWidgetName(*hint.SkillButton) : TurnButtonHandler::kWidgetName});
 }
 
 void MatchSkillAssist::HideHint() {

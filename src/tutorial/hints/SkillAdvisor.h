@@ -24,10 +24,9 @@ public:
     AssistHint Advise() const;
     /// While `skill` is aimed.
     AssistHint AdviseTarget(const ScriptableSkill& skill) const;
-    /// While a skill that reaches nothing is aimed or inspected.
-    AssistHint AdviseCancel(const ScriptableSkill& skill) const;
 
 private:
+    AssistHint AdviseCancel(const ScriptableSkill& skill) const;
     bool IsReady(const ScriptableSkill& skill) const;
     bool IsUrgent(const ScriptableSkill& skill) const;
     /// Each is null when there is none.
