@@ -14,7 +14,7 @@ void SettingsUI::Open(bool open) {
     m_Music.Refresh();
     m_CreatorsPanel.Hide();
     m_AdvancedSettingsPanel.Hide();
-    m_SettingsPanel.SetVisible(open);
+    m_View.SetVisible(open);
     OnSettingsOpened.Raise(open);
     OnOpened.Raise(open, *this);
 }
@@ -35,10 +35,6 @@ bool SettingsUI::CloseDialog() {
     return false;
 }
 
-std::function<void()> SettingsUI::GetBackPressAction() {
-    return [this] { Open(false); };
-}
-
 void SettingsUI::OnCreate() {
     using namespace GamePreferences;
     for (const char* key :
@@ -46,7 +42,6 @@ void SettingsUI::OnCreate() {
         m_Switches.emplace_back(m_AdvancedSettingsPanel, key);
 
     m_OpenButton.OnClicked.Subscribe(this, [this] { Open(true); });
-    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
     m_Advanced.OnClicked.Subscribe(this, [this] { OpenAdvancedSettingsClick(true); });
     m_CloseAdvanced.OnClicked.Subscribe(this, [this] { OpenAdvancedSettingsClick(false); });
     m_Credits.OnClicked.Subscribe(this, [this] { m_CreatorsPanel.Show(); });

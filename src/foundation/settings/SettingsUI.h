@@ -1,23 +1,23 @@
 #pragma once
 
 #include "foundation/audio/AudioButtonUI.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 
 #include <deque>
 
 /// The settings screen with its display switches and credits, and the question whether to quit. Other features put
 /// their sections into its docks "settingsProfile" and "settingsAccount".
-class SettingsUI : public BackPressMono {
+class SettingsUI : public MenuPage {
 public:
     Event<bool> OnSettingsOpened;
+
+    SettingsUI() : MenuPage("foundation/settings/SettingsUI.qml") {}
 
     void Open(bool open);
     void OpenAdvancedSettingsClick(bool open);
     void OpenQuitConfirmClick(bool open) { m_ExitConfirmPanel.SetVisible(open); }
     /// Hides the question whether to quit, the switches or the credits. False when none of them was open.
     bool CloseDialog();
-
-    std::function<void()> GetBackPressAction() override;
 
 private:
     /// A toggle for a feature that is off while its key is in the preferences.
@@ -28,19 +28,18 @@ private:
     };
 
     void OnCreate() override;
+    void OnBack() override { Open(false); }
     void WireQuitConfirmation();
 
     ui::View m_MenuEntry{"foundation/settings/SettingsButton.qml", "menu.settings"};
     ui::Button m_OpenButton{m_MenuEntry, "settings"};
 
-    ui::View m_SettingsPanel{"foundation/settings/SettingsUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_SettingsPanel, "back"};
-    ui::Label m_VersionText{m_SettingsPanel, "version"};
-    AudioButtonUI m_Sound{m_SettingsPanel, "sound", AudioType::Sound};
-    AudioButtonUI m_Music{m_SettingsPanel, "music", AudioType::Music};
-    ui::Button m_Advanced{m_SettingsPanel, "advanced"};
-    ui::Button m_Credits{m_SettingsPanel, "credits"};
-    ui::Button m_Quit{m_SettingsPanel, "quit"};
+    ui::Label m_VersionText{m_View, "version"};
+    AudioButtonUI m_Sound{m_View, "sound", AudioType::Sound};
+    AudioButtonUI m_Music{m_View, "music", AudioType::Music};
+    ui::Button m_Advanced{m_View, "advanced"};
+    ui::Button m_Credits{m_View, "credits"};
+    ui::Button m_Quit{m_View, "quit"};
 
     ui::View m_AdvancedSettingsPanel{"foundation/settings/AdvancedSettings.qml", ui::Layer::Popup};
     ui::Button m_CloseAdvanced{m_AdvancedSettingsPanel, "close"};

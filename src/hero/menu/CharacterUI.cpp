@@ -23,7 +23,6 @@
 void CharacterUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { OpenClick(true); });
     m_Entry.Show();
-    m_Back.OnClicked.Subscribe(this, GetBackPressAction());
     m_StatsButton.OnClicked.Subscribe(this, &CharacterUI::ToggleShowStats);
     m_BuildsButton.OnClicked.Subscribe(this, [] { Find<BuildSavesUI>()->ActivateSavesClick(true); });
     m_BarberButton.OnClicked.Subscribe(this, [] { Find<BarberUI>()->Open(true); });
@@ -41,10 +40,6 @@ void CharacterUI::WatchTheBuild() {
 
     Find<Skills>()->OnSkillUnlocked.Subscribe(this, &CharacterUI::RefreshNewMarks);
     NewUIHelper::OnMarked().Subscribe(this, &CharacterUI::RefreshNewMarks);
-}
-
-std::function<void()> CharacterUI::GetBackPressAction() {
-    return [this] { OpenClick(false); };
 }
 
 bool CharacterUI::IsBackPressAllowed() const {

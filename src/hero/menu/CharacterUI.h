@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "hero/menu/CharacterCategoryPanel.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 
 /// The hero menu: the hero with their slots or their stats, beside the panel of one category.
-class CharacterUI : public BackPressMono {
+class CharacterUI : public MenuPage {
 public:
     Event<CharacterUICategory> OnCategoryOpened;
     /// With whether the hero has anything that the player has not looked at.
@@ -15,18 +15,20 @@ public:
     /// A tutorial sets it to keep the menu open.
     bool BlockCloseCharacterUI = false;
 
+    CharacterUI() : MenuPage("hero/menu/CharacterUI.qml") {}
+
     void OpenClick(bool open);
     void OpenShowSkillClick(int skillId);
     void OpenShowPetClick(int petId);
     void OpenCategory(CharacterUICategory category, bool force = false);
     void ToggleShowStats() { ShowStats(!m_IsShowingStats); }
 
-    std::function<void()> GetBackPressAction() override;
     bool IsBackPressAllowed() const override;
     void OnVisible() override { OpenCategory(CharacterUICategory::Skills, true); }
 
 private:
     void OnCreate() override;
+    void OnBack() override { OpenClick(false); }
     void OnStart() override { RefreshNewMarks(); }
     void WatchTheBuild();
     void FadeOpen(int transitionId, CharacterUICategory category, std::optional<int> entryId);
@@ -41,8 +43,6 @@ private:
     bool m_IsShowingStats = false;
 
     MenuEntry m_Entry{MenuDocks::Hero, "Hero", "glyph/visored-helm:steel"};
-    ui::View m_View{"hero/menu/CharacterUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_View, "back"};
     ui::Button m_StatsButton{m_View, "showStats"};
     ui::Button m_BuildsButton{m_View, "builds"};
     ui::Button m_BarberButton{m_View, "barber"};

@@ -86,6 +86,10 @@ Hex* MatchSkillHelper::GetTargetHex(const SceneObject& target) {
     return HexOf(target);
 }
 
+bool MatchSkillHelper::IsHexInAoERange(int aoeRange, const Hex& targetHex, const Hex& casterHex) {
+    return Hex::GetDistance(casterHex, targetHex) <= aoeRange;
+}
+
 const ScriptableSkill* MatchSkillHelper::GetPassableHexSkill(std::span<const ScriptableSkill* const> skills) {
     const auto found = std::ranges::find_if(skills, [](const ScriptableSkill* skill) {
         const HexSkill* tileSkill = skill->As<HexSkill>();

@@ -31,6 +31,7 @@ public:
 
     /// The hex of an entity or of a tile, or null.
     static Hex* GetTargetHex(const SceneObject& target);
+    static bool IsHexInAoERange(int aoeRange, const Hex& targetHex, const Hex& casterHex);
     /// The first skill that lays passable ground, or null.
     static const ScriptableSkill* GetPassableHexSkill(std::span<const ScriptableSkill* const> skills);
 };

@@ -21,7 +21,6 @@ void QuestsUI::OnCreate() {
     Find<TimedQuests>()->OnQuestStateChanged.Subscribe(this, &QuestsUI::RefreshAttention);
     Find<Achievements>()->OnStateChanged.Subscribe(this, &QuestsUI::RefreshAttention);
     m_Entry.OnClicked.Subscribe(this, [this] { OpenClick(true); });
-    m_Back.OnClicked.Subscribe(this, GetBackPressAction());
     m_Help.OnClicked.Subscribe(this, ShowHelp);
     m_View.On("chosen", this, [this](int type) { ShowCategory(static_cast<QuestType>(type)); });
 }
@@ -29,10 +28,6 @@ void QuestsUI::OnCreate() {
 void QuestsUI::OnStart() {
     RefreshAttention();
     m_Entry.Show();
-}
-
-std::function<void()> QuestsUI::GetBackPressAction() {
-    return [this] { OpenClick(false); };
 }
 
 void QuestsUI::OpenClick(bool open) {

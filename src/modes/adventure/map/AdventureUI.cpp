@@ -37,10 +37,9 @@ std::string GetBossSprite(const AdventureRegionData& region) {
 void AdventureUI::OnCreate() {
     m_Adventure = Find<Adventure>();
     m_OpenButton.OnClicked.Subscribe(this, [this] { OpenClick(true); });
-    m_Back.OnClicked.Subscribe(this, [this] { OpenClick(false); });
     m_HeroButton.OnClicked.Subscribe(this, [] { Find<CharacterUI>()->OpenClick(true); });
-    Find<CharacterUI>()->OnNewMarksRefreshed.Subscribe(
-        this, [this](bool hasNews) { m_AdventurePanel.Set("heroHasNews", hasNews); });
+    Find<CharacterUI>()->OnNewMarksRefreshed.Subscribe(this,
+                                                       [this](bool hasNews) { m_View.Set("heroHasNews", hasNews); });
     m_Regions.On("picked", this, [this](int index) {
         Find<AdventureRegionInfoUI>()->ShowRegion(m_Adventure->Regions().at(index).Region, Difficulty::Normal);
     });
@@ -75,11 +74,7 @@ void AdventureUI::ForceOpen(bool open) {
 }
 
 void AdventureUI::SaveScrollPosition() const {
-    AppState<MapScroll>().Position = m_AdventurePanel.Get("scroll").Float();
-}
-
-std::function<void()> AdventureUI::GetBackPressAction() {
-    return [this] { OpenClick(false); };
+    AppState<MapScroll>().Position = m_View.Get("scroll").Float();
 }
 
 void AdventureUI::OnTransitionFinished(int id) {
@@ -90,12 +85,12 @@ void AdventureUI::OnTransitionFinished(int id) {
 }
 
 void AdventureUI::ShowMap(bool open) {
-    m_AdventurePanel.SetVisible(open);
+    m_View.SetVisible(open);
     if (!open)
         return;
     RefreshRegionComponents();
     if (const std::optional<float> position = AppState<MapScroll>().Position)
-        m_AdventurePanel.Call("restoreScroll", {*position});
+        m_View.Call("restoreScroll", {*position});
     else
         ScrollTo(m_Adventure->GetRegionData(m_Adventure->GetFrontierStage().Region));
 }
@@ -116,7 +111,7 @@ bool AdventureUI::ShowRegionUnlocked() {
 }
 
 void AdventureUI::ScrollTo(const AdventureRegionData& region) {
-    m_AdventurePanel.Call("centreOn", {&region - m_Adventure->Regions().data()});
+    m_View.Call("centreOn", {&region - m_Adventure->Regions().data()});
 }
 
 void AdventureUI::RefreshCard() {
@@ -135,7 +130,7 @@ void AdventureUI::RefreshRegionComponents() {
     for (const AdventureRegionData& region : m_Adventure->Regions())
         rows.push_back(DescribeRegion(region));
     m_Regions.SetRows(rows);
-    m_AdventurePanel.Set("progress", m_Adventure->GetProgressPercentage());
+    m_View.Set("progress", m_Adventure->GetProgressPercentage());
 }
 
 ui::Props AdventureUI::DescribeRegion(const AdventureRegionData& region) const {

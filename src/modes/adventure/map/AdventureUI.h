@@ -3,28 +3,29 @@
 #include "contract/AdventureRegion.h"
 #include "engine/ui/View.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/BackPressMono.h"
+#include "foundation/backkey/MenuPage.h"
 #include "modes/menu/MenuDocks.h"
 
 class Adventure;
 class AdventureRegionData;
 
 /// The adventure's card in the main menu, and the map of regions that it opens.
-class AdventureUI : public BackPressMono {
+class AdventureUI : public MenuPage {
 public:
     /// With the region whose boss has just fallen for the first time.
     Event<AdventureRegion> OnNewAreaUIUnlocked;
 
+    AdventureUI() : MenuPage("modes/adventure/map/AdventureUI.qml") {}
+
     void OpenClick(bool open);
     /// Without a transition.
     void ForceOpen(bool open);
-    bool IsOpen() const { return m_AdventurePanel.IsVisible(); }
+    bool IsOpen() const { return m_View.IsVisible(); }
     void SaveScrollPosition() const;
-
-    std::function<void()> GetBackPressAction() override;
 
 private:
     void OnCreate() override;
+    void OnBack() override { OpenClick(false); }
     void OnStart() override;
     void OnTransitionFinished(int id);
     void ShowMap(bool open);
@@ -38,8 +39,6 @@ private:
     Ref<Adventure> m_Adventure;
     ui::View m_Card{"modes/adventure/map/AdventureCard.qml", MenuDocks::Adventure};
     ui::Button m_OpenButton{m_Card, "adventureButton"};
-    ui::View m_AdventurePanel{"modes/adventure/map/AdventureUI.qml", ui::Layer::Screen};
-    ui::Button m_Back{m_AdventurePanel, "back"};
-    ui::Button m_HeroButton{m_AdventurePanel, "adventureHero"};
-    ui::List m_Regions{m_AdventurePanel, "regions"};
+    ui::Button m_HeroButton{m_View, "adventureHero"};
+    ui::List m_Regions{m_View, "regions"};
 };
