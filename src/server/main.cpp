@@ -65,6 +65,8 @@ int CatchStopSignals() {
 
 int main(int argc, char** argv) {
     const int stopSignals = CatchStopSignals();
+    // Qt's other event loop walks a list of all the sockets twice for each message that is sent.
+    qputenv("QT_NO_GLIB", "1");
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(GameConfigurations::AppVersion);
     try {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Markup.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
@@ -14,9 +15,11 @@
 #include "match/referee/MatchState.h"
 #include "match/timing/TurnDuration.h"
 #include "multiplayer/Stranger.h"
+#include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
+#include "session/player/PlayerData.h"
 #include "session/startup/SceneNames.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/SkillCatalog.h"
@@ -115,6 +118,23 @@ TEST_F(DuelTest, GivingUpIsALoss) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     Find<MatchManager>()->Exit();
     ExpectEndScreen(MatchResult::Lose, {0, 1, 2});
+    Land();
+    EXPECT_TRUE(EventFeed::TakeQueuedMessages().empty());
+}
+
+TEST_F(DuelTest, AWinIsNewsInWhichANameIsNotMarkUp) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const std::string name = "<color=red>Boo";
+    RankedMatchData::SaveOpponentName(name);
+    m_Rival.Disconnect();
+    ASSERT_TRUE(ReachScene(RankedScenes::MatchEnd));
+    Land();
+
+    const std::deque<RealtimeEventMessage> news = EventFeed::TakeQueuedMessages();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].Rarity, Rarity::Heroic);
+    EXPECT_EQ(news[0].Message, "<color=green>" + Find<PlayerData>()->PlayerName() + "</color> defeated <color=red>" +
+                                   Markup::Escape(name) + "</color>");
 }
 
 TEST_F(DuelTest, ALostConnectionLeadsToTheMenuAndCostsTheMatchOnce) {

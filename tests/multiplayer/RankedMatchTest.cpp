@@ -1,7 +1,9 @@
 #include "contract/PvpMatchLog.h"
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "hud/menu/MatchExitUI.h"
 #include "liveops/levels/Levels.h"
+#include "match/timing/TurnDuration.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/history/PvpMatchLogsUI.h"
 #include "multiplayer/leagues/PvpLeagues.h"
@@ -90,6 +92,17 @@ TEST_F(RankedMatchTest, AMatchCutShortIsLostAtTheNextStart) {
     EXPECT_LT(statistics["Elo_Score"], 1350);
     EXPECT_EQ(statistics["PvP_Losses"], 1);
     EXPECT_EQ(RankedMatchData::GetPreviousMatchResult(), MatchResult::Unkown);
+}
+
+TEST_F(RankedMatchTest, TimeInTheBackgroundComesOffTheTurnOnceWhetherOrNotFramesRun) {
+    BeginBotMatch(GameMode::Multiplayer_Classic);
+    const float before = Find<TurnDuration>()->GetSecondsRemaining();
+    Engine::Current().OnFocusChanged.Raise(false);
+    WaitSeconds(3);
+    Time::ShiftWallClock(std::chrono::seconds(10));
+    Engine::Current().OnFocusChanged.Raise(true);
+    Engine::Current().OnFocusChanged.Raise(true);
+    EXPECT_NEAR(Find<TurnDuration>()->GetSecondsRemaining(), before - 13, 0.1);
 }
 
 TEST(PvpLeaguesTest, ALeagueEndsJustBelowItsBound) {

@@ -4,6 +4,8 @@
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <list>
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 nlohmann::ordered_json MeasureCalls(const BenchOptions& options) {
+    // As in the server: with thousands of sockets, Qt's other event loop would be most of what is measured.
+    qputenv("QT_NO_GLIB", "1");
     const Files::TemporaryFolder folder;
     std::deque<ServerProcess> servers;
     for (int i = 0; i < std::max(1, options.Int("servers", 1)); ++i)

@@ -124,6 +124,8 @@ private:
         void Send(std::string message) override {
             m_Sockets->Post(m_Id, [bytes = QByteArray::fromStdString(message)](QWebSocket& socket) {
                 socket.sendBinaryMessage(bytes);
+                // Or it would wait for the event loop's next look at every socket.
+                socket.flush();
                 if (socket.bytesToWrite() > kMaxUnsentBytes) {
                     socket.abort();
                 }

@@ -181,6 +181,8 @@ std::pair<json, json> DuelSeat::Play(Lockstep::Exchange exchange) const {
     LaunchOptions options;
     options.DataFolder = DataFolder;
     options.Seed = Seed * 2 + Number;
+    if (!ScreenSize.empty())
+        options.Parse({"--size", ScreenSize});
     std::optional<DrivenGame> onScreen;
     std::optional<Engine> unseen;
     if (ScriptFile.empty())

@@ -17,6 +17,8 @@ struct DuelSeat {
     std::string ScriptFile;
     /// The player, as in tests/accounts. Without one, it is drawn at random.
     std::string AccountFile;
+    /// The screen on which a script is played, such as "1024x768"; empty for the usual one.
+    std::string ScreenSize;
 
     nlohmann::json GetAccount() const;
 

@@ -24,6 +24,7 @@ struct Batch {
     int DelayMs;
     std::string Script;
     std::string Account;
+    std::string Size;
     std::string ServerUrl;
     std::filesystem::path Folder;
 
@@ -33,12 +34,13 @@ struct Batch {
           DelayMs(options.Int("delay-ms", 0)),
           Script(options.Text("script")),
           Account(options.Text("account")),
+          Size(options.Text("size")),
           ServerUrl(options.Text("partner-of")),
           Folder(options.Text("folder")) {}
 
     DuelSeat GetSeat(int duel, int number) const {
         const int seed = FirstSeed + duel;
-        return {number, seed, ServerUrl, Folder / fmt::format("{}-{}", seed, number), DelayMs, Script, Account};
+        return {number, seed, ServerUrl, Folder / fmt::format("{}-{}", seed, number), DelayMs, Script, Account, Size};
     }
 
     QStringList GetPartnerArguments() const {
@@ -51,6 +53,7 @@ struct Batch {
         add("--delay-ms", DelayMs);
         add("--script", Script);
         add("--account", Account);
+        add("--size", Size);
         add("--partner-of", ServerUrl);
         add("--folder", Folder.string());
         return arguments;
@@ -177,6 +180,7 @@ nlohmann::ordered_json RunDuels(const BenchOptions& options) {
             {"failed_seeds", tally.FailedSeeds}};
 }
 
-const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--script FILE --account FILE]", RunDuels);
+const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--script FILE --account FILE [--size WxH]]",
+                       RunDuels);
 
 } // namespace
