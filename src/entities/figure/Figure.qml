@@ -22,7 +22,10 @@ Item {
     readonly property real phase: Math.random()
     property real breath
     property real stride
-    readonly property real sway: Math.sin((breath + phase) * 2 * Math.PI)
+    // A breath moves a few pixels, so it goes in steps, and most frames have no need to repaint the figure.
+    readonly property int breathSteps: 20
+    readonly property int breathStep: Math.floor((breath + phase) * breathSteps)
+    readonly property real sway: Math.sin(breathStep / breathSteps * 2 * Math.PI)
     readonly property real hop: flies ? 0 : Math.sin(stride * Math.PI)
 
     function play(motion) {

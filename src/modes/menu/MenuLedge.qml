@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
@@ -7,6 +8,7 @@ Item {
 
     property string hero
     property string pet
+    property real clockMs: 0
 
     component Idler: Tappable {
         id: idler
@@ -35,8 +37,7 @@ Item {
             sprite: idler.sprite
             transform: Scale {
                 origin.y: idler.height * 0.92
-
-                Sway on yScale { running: idler.visible; from: 1; to: 1.025; swingMs: idler.breathMs / 2 }
+                yScale: 1.0125 - 0.0125 * Math.cos(root.clockMs / idler.breathMs * 2 * Math.PI)
             }
         }
         SequentialAnimation {
@@ -50,6 +51,8 @@ Item {
     width: 600
     height: 390
 
+    // Breathing moves by about a pixel a tick, and the menu is not repainted in between.
+    Timer { interval: 100; repeat: true; running: root.visible; onTriggered: root.clockMs += interval }
     Art { y: 212; width: 600; height: 240; sprite: "props/ledge" }
     Art { x: 26; y: 130; width: 170; sprite: "props/forest" }
     Art { x: 486; y: 200; width: 96; sprite: "props/rock" }
