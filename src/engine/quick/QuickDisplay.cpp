@@ -174,6 +174,9 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
     case QEvent::Resize:
         FitCanvas();
         break;
+    case QEvent::UpdateRequest:
+        RasterItem::DrawPromptly(m_Window, *event);
+        return true;
     case QEvent::Close:
         Enqueue([] { Engine::Current().RequestClose(); });
         event->ignore();

@@ -1,11 +1,16 @@
 #include "engine/quick/RasterItem.h"
 
+#include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 namespace {
 
 constexpr const char* kMagnification = "magnification";
+constexpr const char* kDeadline = "rasterDeadline";
+constexpr std::chrono::milliseconds kTimeForNewImages{25};
+// A missing backdrop would be seen as a flash.
+constexpr qreal kLargestAreaThatWaits = 400 * 400;
 
 void RedrawAll(QQuickItem& item) {
     if (qobject_cast<RasterItem*>(&item))
@@ -29,6 +34,12 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
     RedrawAll(item);
 }
 
+void RasterItem::DrawPromptly(QObject& window, QEvent& updateRequest) {
+    window.setProperty(kDeadline, QVariant::fromValue(QDeadlineTimer(kTimeForNewImages)));
+    window.event(&updateRequest);
+    window.setProperty(kDeadline, {});
+}
+
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
@@ -36,6 +47,10 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    if (!previous && ShouldWait()) {
+        update();
+        return nullptr;
+    }
     // The scene graph hands the node over and takes back whichever one is returned.
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
     const qreal pixelsPerUnit = PixelsPerUnit();
@@ -51,6 +66,13 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     node->setSourceRect(picture.Image.rect());
     node->setRect(QRectF(picture.Origin, QSizeF(picture.Image.size()) / pixelsPerUnit));
     return node.release();
+}
+
+bool RasterItem::ShouldWait() const {
+    if (!isVisible() || width() * height() > kLargestAreaThatWaits)
+        return false;
+    const QVariant deadline = window()->property(kDeadline);
+    return deadline.isValid() && deadline.value<QDeadlineTimer>().hasExpired();
 }
 
 qreal RasterItem::PixelsPerUnit() const {

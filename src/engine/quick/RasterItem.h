@@ -13,6 +13,8 @@ public:
 
     /// Declares that the `scale` of `item` is a lasting magnification, which the images below it should match.
     static void SetMagnification(QQuickItem& item, qreal magnification);
+    /// Handles the window's `updateRequest`, leaving to later frames the new images for which this one has no time.
+    static void DrawPromptly(QObject& window, QEvent& updateRequest);
 
 protected:
     /// An image, and where its top left corner goes in the item.
@@ -26,5 +28,6 @@ protected:
 
 private:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+    bool ShouldWait() const;
     qreal PixelsPerUnit() const;
 };
