@@ -96,7 +96,8 @@ private:
 
     server::PvpPlugin::Time m_Now;
     server::Room m_Room{"duel", RoomKeys::Lobby, {}, {GameMode::Multiplayer_Classic, std::chrono::seconds(45)}};
-    server::RoomGuest m_Guests[2];
+    std::vector<server::PeerRef> m_Addressees;
+    server::RoomGuest m_Guests[2]{{nullptr, m_Addressees, m_Now}, {nullptr, m_Addressees, m_Now}};
     int m_Results = 0;
 };
 

@@ -10,6 +10,8 @@ class Room;
 /// One connection to the room server.
 struct RoomGuest {
     PeerRef Peer;
+    /// The server's list of those who have something in their outbox.
+    std::vector<PeerRef>& Addressees;
     std::chrono::system_clock::time_point LastHeard;
     /// Empty until the token has been checked.
     std::string PlayerId{};
@@ -19,7 +21,12 @@ struct RoomGuest {
     /// What it is told during one run of messages leaves as one message.
     net::RoomNotices Outbox{};
 
-    void Tell(net::RoomNotice notice, RoomValues args = {}) { Outbox.push_back({notice, std::move(args)}); }
+    void Tell(net::RoomNotice notice, RoomValues args = {}) {
+        if (Outbox.empty()) {
+            Addressees.push_back(Peer);
+        }
+        Outbox.push_back({notice, std::move(args)});
+    }
 };
 
 } // namespace server

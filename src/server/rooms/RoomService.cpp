@@ -59,7 +59,7 @@ int RoomService::Timestamp() const {
 }
 
 void RoomService::OnOpened(const PeerRef& peer) {
-    m_Guests[peer] = {.Peer = peer, .LastHeard = Now()};
+    m_Guests.emplace(peer, RoomGuest{.Peer = peer, .Addressees = m_Addressees, .LastHeard = Now()});
 }
 
 void RoomService::OnMessage(const PeerRef& peer, std::string message) {
@@ -214,13 +214,16 @@ void RoomService::Update() {
     // Before anybody hears of a result, so that they never read a rating from before it.
     SettleResults();
 
-    const bool hasListChanged = std::exchange(m_HasListChanged, false);
-    for (auto& [peer, guest] : m_Guests) {
-        if (hasListChanged && !guest.Lobby.empty()) {
-            TellRoomList(guest);
+    if (std::exchange(m_HasListChanged, false)) {
+        for (auto& [peer, guest] : m_Guests) {
+            if (!guest.Lobby.empty()) {
+                TellRoomList(guest);
+            }
         }
-        if (!guest.Outbox.empty()) {
-            peer->Send(net::Encode(std::exchange(guest.Outbox, {})));
+    }
+    for (const PeerRef& peer : std::exchange(m_Addressees, {})) {
+        if (const auto found = m_Guests.find(peer); found != m_Guests.end()) {
+            peer->Send(net::Encode(std::exchange(found->second.Outbox, {})));
         }
     }
 }

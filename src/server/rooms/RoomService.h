@@ -39,6 +39,7 @@ private:
     void TellRoomList(RoomGuest& guest) const;
 
     Backend& m_Backend;
+    std::vector<PeerRef> m_Addressees;
     std::map<PeerRef, RoomGuest> m_Guests;
     std::map<std::string, PeerRef> m_PeerOfPlayer;
     /// The rooms that wait for a second player, oldest first.

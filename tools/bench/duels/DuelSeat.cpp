@@ -74,11 +74,13 @@ public:
             Refused += RealtimeClient::Current().PlayerCount() > 1;
         });
         Scenes::OnLoaded().Subscribe(this, [this](const std::string& scene) {
-            m_LastProgress = Time::RealNow();
+            NoteProgress();
             if (scene == RoomKeys::DuelScene)
                 Find<MatchState>()->OnBeforeTurnEnds.Subscribe(this, &DuelWatch::OnTurnEnds);
         });
     }
+
+    void NoteProgress() { m_LastProgress = Time::RealNow(); }
 
     void StepUntil(const std::function<bool()>& condition) const {
         while (!condition()) {
@@ -94,7 +96,7 @@ public:
 
 private:
     void OnTurnEnds() {
-        m_LastProgress = Time::RealNow();
+        NoteProgress();
         Boards.push_back(DescribeBoard());
     }
 
@@ -159,6 +161,7 @@ json PlayRun(const DuelSeat& seat, Driver* driver) {
         const double start = Time::RealNow() + 1 + (seat.Number - 1) * kHeadStartSeconds;
         watch.StepUntil([start] { return Time::RealNow() >= start; });
         driver ? PlayScript(seat, *driver) : PlayByAI(seat, watch);
+        watch.NoteProgress();
         report = ReadOutcome(watch);
     } catch (const DriveFailure& failure) {
         report["failure"] = failure.what();
