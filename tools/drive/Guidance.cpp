@@ -1,4 +1,5 @@
-#include "drive/Driver.h"
+#include "drive/Guidance.h"
+
 #include "engine/scene/Component.h"
 #include "tutorial/pointer/PointerFinger.h"
 
@@ -6,17 +7,6 @@ namespace {
 
 /// About as long as a player takes to notice the finger.
 constexpr float kReactionSeconds = 0.4f;
-
-/// What a tutorial wants tapped: the words of a story or of the owl, or the place under the finger.
-std::optional<Vec2> FindGuidance(const Driver& driver) {
-    for (const char* words : {"storyNext", "dialogContinue"}) {
-        if (const std::optional<Vec2> point = driver.Find(words))
-            return point;
-    }
-    const Ref<PointerFinger> finger = Find<PointerFinger>();
-    const std::optional<Rect> target = finger ? finger->GetTarget() : std::nullopt;
-    return target ? std::optional(target->Centre()) : std::nullopt;
-}
 
 void Follow(Driver& driver, const DriveArguments& arguments) {
     constexpr int kMostTaps = 200;
@@ -37,6 +27,17 @@ void Follow(Driver& driver, const DriveArguments& arguments) {
         throw DriveFailure("the tutorial goes round in circles");
 }
 
-const DriveCommand kFollow("follow N | until TARGET", "tap where the tutorials point, N times or until it shows", Follow);
+const DriveCommand kFollow("follow N | until TARGET", "tap where the tutorials point, N times or until it shows",
+                           Follow);
 
 } // namespace
+
+std::optional<Vec2> FindGuidance(const Driver& driver) {
+    for (const char* words : {"storyNext", "dialogContinue"}) {
+        if (const std::optional<Vec2> point = driver.Find(words))
+            return point;
+    }
+    const Ref<PointerFinger> finger = Find<PointerFinger>();
+    const std::optional<Rect> target = finger ? finger->GetTarget() : std::nullopt;
+    return target ? std::optional(target->Centre()) : std::nullopt;
+}
