@@ -29,7 +29,6 @@ public:
     }
 
     explicit operator bool() const { return m_Owner && *m_Owner; }
-    bool IsOwnedBy(const Tracked* owner) const { return m_Owner == owner->GetPulse(); }
 
     void operator()(Args... args) const {
         if (*this)

@@ -16,10 +16,6 @@ int Math::CeilToInt(float value) {
     return static_cast<int>(std::ceil(value));
 }
 
-float Math::Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 float Math::MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }

@@ -11,7 +11,6 @@ namespace Math {
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
-float Clamp01(float value);
 
 float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);

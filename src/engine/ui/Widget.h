@@ -38,7 +38,6 @@ public:
     /// What was last set here, whatever its parents are; before that, what the QML says.
     bool IsVisible() const;
     void SetInteractable(bool interactable) { Set("enabled", interactable); }
-    void SetOpacity(float opacity) { Set("opacity", opacity); }
 
     /// In canvas pixels.
     Rect ScreenRect() const;

@@ -19,10 +19,7 @@ void Toggle::SetOn(bool on) {
 }
 
 TextField::TextField(View& view, std::string name) : Widget(view, std::move(name)) {
-    On("edited", this, [this] {
-        m_Text = Get("text").Text();
-        OnEdited.Raise(m_Text);
-    });
+    On("edited", this, [this] { m_Text = Get("text").Text(); });
     On("submitted", this, [this] { OnSubmitted.Raise(); });
 }
 

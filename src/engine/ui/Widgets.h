@@ -15,7 +15,6 @@ public:
     void SetText(int number) { SetText(std::to_string(number)); }
     /// For text with mark-up. Anything in it that a player wrote must go through `Markup::Escape`.
     void SetRichText(std::string_view text) { Set({{"rich", true}, {"text", text}}); }
-    void SetColor(std::string_view color) { Set("color", color); }
 };
 
 /// An `Art`, or anything with a `sprite`.
@@ -63,7 +62,6 @@ private:
 /// A `TextField`.
 class TextField : public Widget {
 public:
-    Event<const std::string&> OnEdited;
     /// The player pressed Enter.
     Event<> OnSubmitted;
 
@@ -76,7 +74,8 @@ private:
     std::string m_Text;
 };
 
-/// A `ScrollList`, `ScrollGrid` or `Rows`: each row reaches its delegate as `row`, and changed rows are updated in place.
+/// A `ScrollList`, `ScrollGrid` or `Rows`: each row reaches its delegate as `row`, and changed rows are updated in
+/// place.
 class List : public Widget {
 public:
     using Widget::Widget;
