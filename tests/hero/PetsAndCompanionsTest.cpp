@@ -87,7 +87,8 @@ TEST_F(PetsAndCompanionsTest, TwoCompanionsAtMostComeAlong) {
     Find<CompanionsData>()->ReplaceCompanions({3, 9, 3, 10, 2});
     Relaunch();
     EXPECT_THAT(selected(), ElementsAre(3, 10));
-    while (Find<CompanionsData>()->AbandonLastCompanion()) {}
+    while (Find<CompanionsData>()->AbandonLastCompanion()) {
+    }
     Relaunch();
     EXPECT_THAT(selected(), IsEmpty());
 }
@@ -98,7 +99,8 @@ TEST_F(PetsAndCompanionsTest, ACompanionCanBeRaisedTheMomentItIsWon) {
     EXPECT_TRUE(CompanionCatalog::Instance().Find(4)->Obtain());
     EXPECT_FALSE(CompanionCatalog::Instance().Find(4)->Obtain());
     for (const size_t skills : {2, 2, 3}) {
-        EXPECT_TRUE(Await([](Callback<bool> done) { Find<CompanionsData>()->UpgradeCompanionLevel(Companion(4), done); }));
+        EXPECT_TRUE(
+            Await([](Callback<bool> done) { Find<CompanionsData>()->UpgradeCompanionLevel(Companion(4), done); }));
         EXPECT_EQ(Companion(4).GetUnlockedSkills().size(), skills);
     }
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft), gold - 900);

@@ -22,8 +22,11 @@ TEST_F(ItemModelTest, StatsGrowWithRarityAboveTheBaseAndWithTier) {
     kind.BaseRarity = Rarity::Rare;
     kind.Stats.Base.MaxHP = 10;
     kind.Stats.Increase.MaxHP = 1;
-    for (const auto& [rarity, tier, hitPoints] :
-         {std::tuple{Rarity::Common, 1, 10}, {Rarity::Rare, 0, 10}, {Rarity::Epic, 1, 11}, {Rarity::Heroic, 3, 14}, {Rarity::Heroic, 5, 14}})
+    for (const auto& [rarity, tier, hitPoints] : {std::tuple{Rarity::Common, 1, 10},
+                                                  {Rarity::Rare, 0, 10},
+                                                  {Rarity::Epic, 1, 11},
+                                                  {Rarity::Heroic, 3, 14},
+                                                  {Rarity::Heroic, 5, 14}})
         EXPECT_EQ(kind.GetStats(rarity, tier).MaxHP, hitPoints) << EnumName(rarity) << tier;
 }
 
@@ -51,7 +54,8 @@ TEST_F(ItemModelTest, OnlyAnItemOfASetGoesOnToTiers) {
         return steps;
     };
     EXPECT_THAT(climb(1310), ElementsAre("Epic Knight's Sword", "Heroic Knight's Sword"));
-    EXPECT_THAT(climb(2101), ElementsAre("Heroic Dodezi's Antlers (I)", "Heroic Dodezi's Antlers (II)", "Heroic Dodezi's Antlers (III)"));
+    EXPECT_THAT(climb(2101), ElementsAre("Heroic Dodezi's Antlers (I)", "Heroic Dodezi's Antlers (II)",
+                                         "Heroic Dodezi's Antlers (III)"));
 }
 
 TEST_F(ItemModelTest, SocketsTakeEachOrbOnceAndNoListThatDoesNotFit) {
@@ -60,7 +64,8 @@ TEST_F(ItemModelTest, SocketsTakeEachOrbOnceAndNoListThatDoesNotFit) {
     kind.StaticOrbIds = {9};
     WearableItemData item(kind);
     item.SetOrbs({1, 2, 3});
-    EXPECT_EQ(item.GetTooltipData().at(1).Content, "Sockets: 2\n" + PassiveCatalog::Instance().Find(9)->GetShortDescription());
+    EXPECT_EQ(item.GetTooltipData().at(1).Content,
+              "Sockets: 2\n" + PassiveCatalog::Instance().Find(9)->GetShortDescription());
     item.SetOrbs({4, 4});
     EXPECT_THAT(item.GetSockets(), ElementsAre(4, -1));
     item.AttachOrb(1, 5);
@@ -76,10 +81,16 @@ TEST_F(ItemModelTest, TheOrbsRecordLosesOnlyItsMalformedEntries) {
 
 TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
     const ItemUpgradePricesData table{
-        .Rarity = {{Rarity::Rare, 1, "ores", 7}, {Rarity::Rare, 2, "ores", 1}, {Rarity::Rare, 0, "SC", 50}, {Rarity::Rare, 0, "EN", 9}, {Rarity::Epic, 1, "ores", 99}},
-        .Stats = {{"HP", "ores", 1, 2}, {"HP", "ores", 4, 9}, {"AP", "ores", 4, 1}, {"MagialResistance", "ores", 3, 1}}};
+        .Rarity = {{Rarity::Rare, 1, "ores", 7},
+                   {Rarity::Rare, 2, "ores", 1},
+                   {Rarity::Rare, 0, "SC", 50},
+                   {Rarity::Rare, 0, "EN", 9},
+                   {Rarity::Epic, 1, "ores", 99}},
+        .Stats = {
+            {"HP", "ores", 1, 2}, {"HP", "ores", 4, 9}, {"AP", "ores", 4, 1}, {"MagialResistance", "ores", 3, 1}}};
 
-    const ItemCraftPrice price = ItemPrices::GetRarityStep(table, Rarity::Rare, {.HP = 40, .AP = -5, .MagicalResistance = 0.15f});
+    const ItemCraftPrice price =
+        ItemPrices::GetRarityStep(table, Rarity::Rare, {.HP = 40, .AP = -5, .MagicalResistance = 0.15f});
     EXPECT_THAT(price.CurrencyPrices, ElementsAre(CurrencyPrice{CurrencyType::Soft, 50}));
     // In 32 bits 0.15 is just above fifteen per cent, and the server has to agree.
     EXPECT_THAT(price.OrePrices, ElementsAre(OrePrice{1, 87}, OrePrice{2, 1}, OrePrice{3, 16}));
@@ -92,7 +103,9 @@ TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
 TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {
     using enum AdventureRegion;
     const OreCatalog& ores = OreCatalog::Instance();
-    const auto highest = [](const std::vector<const Ore*>& nodes) { return std::ranges::max(nodes, {}, &Ore::Rarity)->Rarity; };
+    const auto highest = [](const std::vector<const Ore*>& nodes) {
+        return std::ranges::max(nodes, {}, &Ore::Rarity)->Rarity;
+    };
     for (const auto& [region, difficulty, tier] : {std::tuple{Dodezi_3, Difficulty::Normal, Rarity::Common},
                                                    {Dodezi_2, Difficulty::Nightmare, Rarity::Epic},
                                                    {Vuzez_1, Difficulty::Normal, Rarity::Rare},
@@ -103,7 +116,8 @@ TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {
         ASSERT_EQ(nodes.size(), 200u);
         EXPECT_EQ(highest(nodes), tier) << EnumName(region) << EnumName(difficulty);
     }
-    for (const auto& [floor, tier] : {std::pair{6, Rarity::Common}, {7, Rarity::Rare}, {19, Rarity::Epic}, {20, Rarity::Heroic}})
+    for (const auto& [floor, tier] :
+         {std::pair{6, Rarity::Common}, {7, Rarity::Rare}, {19, Rarity::Epic}, {20, Rarity::Heroic}})
         EXPECT_EQ(highest(ores.GetTowerMatchOres(floor, 200, 200)), tier) << floor;
 }
 
@@ -121,7 +135,8 @@ TEST_F(ItemModelTest, EveryOrbHasARecipeAndEveryPriceNamesRealOres) {
     for (const WearableItem& kind : WearableCatalog::Instance().All()) {
         EXPECT_TRUE(looks.insert(kind.IconSprite).second) << kind.Name << " looks like another item";
         for (const Rarity rarity : EnumValues<Rarity>()) {
-            for (const OrePrice& row : ItemPrices::GetRarityStep(table, rarity, ConvertToDataHolder(kind.Stats.Increase)).OrePrices)
+            for (const OrePrice& row :
+                 ItemPrices::GetRarityStep(table, rarity, ConvertToDataHolder(kind.Stats.Increase)).OrePrices)
                 EXPECT_TRUE(ores.Find(row.Id)) << kind.Name;
         }
     }

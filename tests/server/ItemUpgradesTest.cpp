@@ -117,7 +117,8 @@ TEST_F(ItemUpgradesTest, OresMustBeRealAndAreCarriedOverOnlyOnce) {
     ExpectRefused("addOres", add(OresOf(5, 0), true));
     Call("addOres", add(OresOf(1, 2), false));
     EXPECT_NE(ErrorOf("addOres", add(OresOf(1, -2), false)), BackendErrorCode::None);
-    EXPECT_NE(ErrorOf("addOres", add({{"Data", Json::array({{{"Id", 99}, {"Value", 1}}})}}, false)), BackendErrorCode::None);
+    EXPECT_NE(ErrorOf("addOres", add({{"Data", Json::array({{{"Id", 99}, {"Value", 1}}})}}, false)),
+              BackendErrorCode::None);
     EXPECT_EQ(Record("ores"), OresOf(6, 2));
 }
 
@@ -129,7 +130,8 @@ TEST_F(ItemUpgradesTest, APetPaysInShardsOfItsRealRarityAndLeadsTheStatistics) {
     SetRecord("pet_shards", shards(500, 0));
     ExpectRefused("increasePetLevel2", turtle);
 
-    Call("unlockPets2", {{"pets", R"({"Data":[{"Id":1,"Generation":40},{"Id":3,"Generation":1}]})"}, {"initial", true}});
+    Call("unlockPets2",
+         {{"pets", R"({"Data":[{"Id":1,"Generation":40},{"Id":3,"Generation":1}]})"}, {"initial", true}});
     EXPECT_EQ(Record("pets")["Data"][0]["Generation"], 1);
     ExpectRefused("increasePetLevel2", {{"petId", 1}, {"rarity", 0}});
 

@@ -28,13 +28,10 @@ TEST_F(SkillAdvisorTest, PointsAtTheMostUsefulAction) {
         const char* Advice;
     } cases[] = {
         {". . . . . . . .", "1,0", 30, 100, 2, "Fireball"}, // The dearest attack.
-        {". . . . . . . .", "1,0", 29, 100, 2, "Mend"},
-        {". . . . . . . .", "1,0", 30, 30, 2, "Punch"},
-        {". . . . . . . .", "1,0", 30, 20, 2, "end turn"},
-        {". . . . . . . .", "7,0", 30, 100, 2, "2,0"},
+        {". . . . . . . .", "1,0", 29, 100, 2, "Mend"},     {". . . . . . . .", "1,0", 30, 30, 2, "Punch"},
+        {". . . . . . . .", "1,0", 30, 20, 2, "end turn"},  {". . . . . . . .", "7,0", 30, 100, 2, "2,0"},
         {". . ~ . . . . .", "7,0", 30, 100, 2, "1,0"}, // The water is too dear, and nothing beyond it can be reached.
-        {". . . # . . . .", "7,0", 30, 100, 2, "2,0"},
-        {". . . . . . . .", "7,0", 30, 100, 0, "end turn"},
+        {". . . # . . . .", "7,0", 30, 100, 2, "2,0"},      {". . . . . . . .", "7,0", 30, 100, 0, "end turn"},
         {". # . . . . . .", "7,0", 30, 100, 2, "Ambush"}, // Walled in.
     };
     for (const auto& [row, enemyAt, hp, ap, mp, advice] : cases) {

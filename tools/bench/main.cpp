@@ -9,7 +9,8 @@ int main(int argc, char** argv) try {
         fmt::print("{}\n", found->second->Run(BenchOptions({argv + 2, argv + argc})).dump());
         return 0;
     }
-    fmt::print("Usage: hexbound-bench NAME [OPTIONS]\nRuns a benchmark and prints its figures as one line of JSON.\n\n");
+    fmt::print(
+        "Usage: hexbound-bench NAME [OPTIONS]\nRuns a benchmark and prints its figures as one line of JSON.\n\n");
     for (const auto& [key, benchmark] : Benchmark::All())
         fmt::print("  {}\n", benchmark->Usage);
     return name == "--help" ? 0 : 1;

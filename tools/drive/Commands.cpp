@@ -51,9 +51,10 @@ void Dump(Driver& driver, const DriveArguments&) {
     fmt::print("{}\n", nlohmann::ordered_json{{"scene", Scenes::ActiveName()}, {"widgets", widgets}}.dump());
 }
 
-const DriveCommand kTap("tap TARGET", "tap it, once it can be reached", [](Driver& driver, const DriveArguments& arguments) {
-    driver.Tap(PointOf(driver, WordAt(arguments, 0)));
-});
+const DriveCommand kTap("tap TARGET", "tap it, once it can be reached",
+                        [](Driver& driver, const DriveArguments& arguments) {
+                            driver.Tap(PointOf(driver, WordAt(arguments, 0)));
+                        });
 
 const DriveCommand kHold("hold TARGET [FILE.png]", "press it long; the picture is taken before letting go",
                          [](Driver& driver, const DriveArguments& arguments) {
@@ -63,19 +64,22 @@ const DriveCommand kHold("hold TARGET [FILE.png]", "press it long; the picture i
                              });
                          });
 
-const DriveCommand kDrag("drag TARGET TARGET", "drag from one to the other", [](Driver& driver, const DriveArguments& arguments) {
-    const Vec2 from = PointOf(driver, WordAt(arguments, 0));
-    driver.Drag(from, PointOf(driver, WordAt(arguments, 1)));
-});
+const DriveCommand kDrag("drag TARGET TARGET", "drag from one to the other",
+                         [](Driver& driver, const DriveArguments& arguments) {
+                             const Vec2 from = PointOf(driver, WordAt(arguments, 0));
+                             driver.Drag(from, PointOf(driver, WordAt(arguments, 1)));
+                         });
 
 const DriveCommand kWheel("wheel TARGET NOTCHES", "turn the wheel over it; negative scrolls down",
                           [](Driver& driver, const DriveArguments& arguments) {
-                              driver.Wheel(PointOf(driver, WordAt(arguments, 0)), static_cast<int>(NumberAt(arguments, 1)));
+                              driver.Wheel(PointOf(driver, WordAt(arguments, 0)),
+                                           static_cast<int>(NumberAt(arguments, 1)));
                           });
 
-const DriveCommand kType("type TEXT", "type into the field that was tapped", [](Driver& driver, const DriveArguments& arguments) {
-    driver.Type(fmt::format("{}", fmt::join(arguments, " ")));
-});
+const DriveCommand kType("type TEXT", "type into the field that was tapped",
+                         [](Driver& driver, const DriveArguments& arguments) {
+                             driver.Type(fmt::format("{}", fmt::join(arguments, " ")));
+                         });
 
 const DriveCommand kBack("back", "press the back key", [](Driver& driver, const DriveArguments&) { driver.Back(); });
 

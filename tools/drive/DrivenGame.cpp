@@ -22,6 +22,7 @@ void EnsureApplication() {
 
 DrivenGame::DrivenGame(const LaunchOptions& options, UtcTime wallClockStart)
     : m_Display(MakeDisplay(options)),
-      m_Engine({options.DataFolder, options.Seed, true, wallClockStart}, m_Display.get()), m_Driver(m_Engine, *m_Display) {}
+      m_Engine({options.DataFolder, options.Seed, true, wallClockStart}, m_Display.get()),
+      m_Driver(m_Engine, *m_Display) {}
 
 DrivenGame::~DrivenGame() = default;

@@ -5,7 +5,8 @@
 #include "engine/Engine.h"
 
 /// Noon on a Wednesday, where the wall clock of every stepped run starts.
-inline constexpr UtcTime kSteppedWallClockStart = std::chrono::sys_days(std::chrono::January / 6 / 2027) + std::chrono::hours(12);
+inline constexpr UtcTime kSteppedWallClockStart =
+    std::chrono::sys_days(std::chrono::January / 6 / 2027) + std::chrono::hours(12);
 
 /// A stepped engine with an unseen window, and the driver that plays it. It starts with no scene.
 class DrivenGame {

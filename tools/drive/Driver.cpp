@@ -51,7 +51,8 @@ quint64 Timestamp() {
 
 } // namespace
 
-DriveCommand::DriveCommand(std::string usage, std::string help, std::function<void(Driver&, const DriveArguments&)> run) {
+DriveCommand::DriveCommand(std::string usage, std::string help,
+                           std::function<void(Driver&, const DriveArguments&)> run) {
     const std::string name = Text::Split(usage, ' ').front();
     Commands()[name] = {std::move(usage), std::move(help), std::move(run)};
 }

@@ -56,7 +56,8 @@ std::vector<Reach::Widget> Reach::All() const {
 
 std::vector<Reach::Widget> Reach::Matching(const std::string& target) const {
     if (!target.starts_with('"'))
-        return Where([name = QString::fromStdString(target)](const QQuickItem& item) { return item.objectName() == name; });
+        return Where(
+            [name = QString::fromStdString(target)](const QQuickItem& item) { return item.objectName() == name; });
 
     const std::string text = Text::Replace(target, "\"", "");
     auto widgets = Where([&](const QQuickItem& item) { return TextOf(item).find(text) != std::string::npos; });
@@ -88,9 +89,11 @@ std::vector<Reach::Widget> Reach::Where(const std::function<bool(const QQuickIte
     for (const Shown& shown : m_FrontToBack) {
         const QQuickItem& item = *shown.Item;
         if (const auto point = matches(item) && !IsFadedOut(item) ? FreePointOf(shown) : std::nullopt) {
-            widgets.push_back({item.objectName().toStdString(), TextOf(item),
+            widgets.push_back({item.objectName().toStdString(),
+                               TextOf(item),
                                {static_cast<float>(point->x()), static_cast<float>(point->y())},
-                               IsOnEnabledControl(item), IsTappable(item)});
+                               IsOnEnabledControl(item),
+                               IsTappable(item)});
         }
     }
     return widgets;
@@ -99,7 +102,8 @@ std::vector<Reach::Widget> Reach::Where(const std::function<bool(const QQuickIte
 std::optional<QPointF> Reach::FreePointOf(const Shown& shown) const {
     constexpr QPointF shares[] = {{0.5, 0.5}, {0.5, 0.15}, {0.5, 0.85}, {0.1, 0.5}, {0.9, 0.5}};
     for (const QPointF share : shares) {
-        const QPointF point = shown.Area.topLeft() + QPointF(shown.Area.width() * share.x(), shown.Area.height() * share.y());
+        const QPointF point =
+            shown.Area.topLeft() + QPointF(shown.Area.width() * share.x(), shown.Area.height() * share.y());
         if (IsFreeAt(*shown.Item, point))
             return point;
     }

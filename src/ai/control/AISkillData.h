@@ -10,7 +10,8 @@ struct AISkillData {
     const ScriptableSkill* Skill = nullptr;
     bool CastBeforeMoving = false;
 
-    AISkillData(const ScriptableSkill* skill, bool castBeforeMoving) : Skill(skill), CastBeforeMoving(castBeforeMoving) {}
+    AISkillData(const ScriptableSkill* skill, bool castBeforeMoving)
+        : Skill(skill), CastBeforeMoving(castBeforeMoving) {}
     /// `{"Skill": 301, "CastBeforeMoving": true}`
     explicit AISkillData(const ContentNode& node);
 };

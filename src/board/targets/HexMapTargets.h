@@ -20,8 +20,9 @@ public:
     /// The skill's own targets, then the main one, then those in its area.
     std::vector<std::string> GetAffectedTargetIds(const SceneObject& target, const ScriptableSkill& skill,
                                                   const IEntity& caster) const;
-    std::vector<std::string> GetAffectedAoETargets(const ScriptableSkill& skill, const IEntity& caster, const Hex& targetHex,
-                                                   int aoeRange, const std::vector<std::string>& ignoredIds = {}) const;
+    std::vector<std::string> GetAffectedAoETargets(const ScriptableSkill& skill, const IEntity& caster,
+                                                   const Hex& targetHex, int aoeRange,
+                                                   const std::vector<std::string>& ignoredIds = {}) const;
     /// The ids of the ore and map object tiles that the cast hits.
     std::vector<std::string> GetAffectedObjects(const Hex& targetHex, const ScriptableSkill& skill) const;
 

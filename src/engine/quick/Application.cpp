@@ -39,7 +39,8 @@ std::unique_ptr<QGuiApplication> MakeApplication(Screen screen) {
     if (screen == Screen::None)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!HasDesktop())
-        throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        throw std::runtime_error(
+            "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 
     // Emulated OpenGL takes several times the memory of Qt's own software renderer.
     if (screen == Screen::None || !HasGpu())
@@ -71,7 +72,8 @@ void RunInRealTime(Engine& engine) {
             engine.Step();
         if (engine.HasQuit())
             QCoreApplication::exit();
-        timer.start(static_cast<int>(std::max<qint64>(1, (frame + 1) * 1000 / Time::kFramesPerSecond + 1 - clock.elapsed())));
+        timer.start(
+            static_cast<int>(std::max<qint64>(1, (frame + 1) * 1000 / Time::kFramesPerSecond + 1 - clock.elapsed())));
     });
     timer.start(0);
     QGuiApplication::exec();

@@ -14,7 +14,8 @@ public:
     explicit QuickDisplay(QSize size);
     ~QuickDisplay() override;
 
-    std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock, const ui::Props& properties) override;
+    std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
+                                       const ui::Props& properties) override;
     Vec2 CanvasSize() const override;
     std::optional<Rect> Locate(std::string_view widget) const override;
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;

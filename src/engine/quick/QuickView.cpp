@@ -120,7 +120,8 @@ QObject* QuickView::FindWidget(const std::string& widget) {
         return m_Root.get();
     QPointer<QObject>& object = m_Widgets[widget];
     if (!object)
-        object = m_Root->objectName() == ToQString(widget) ? m_Root.get() : m_Root->findChild<QObject*>(ToQString(widget));
+        object =
+            m_Root->objectName() == ToQString(widget) ? m_Root.get() : m_Root->findChild<QObject*>(ToQString(widget));
     if (!object)
         Log::Error("{} has no widget \"{}\"", m_File, widget);
     return object;

@@ -31,20 +31,22 @@ std::span<QRgb> PixelsOf(QImage& image) {
 void Recolor(QImage& image, QRgb tint, bool isGrey) {
     for (QRgb& pixel : PixelsOf(image)) {
         const QRgb base = isGrey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
-        pixel = qRgba(qRed(base) * qRed(tint) / 255, qGreen(base) * qGreen(tint) / 255,
-                      qBlue(base) * qBlue(tint) / 255, qAlpha(pixel));
+        pixel = qRgba(qRed(base) * qRed(tint) / 255, qGreen(base) * qGreen(tint) / 255, qBlue(base) * qBlue(tint) / 255,
+                      qAlpha(pixel));
     }
 }
 
 } // namespace
 
 QImage RenderSprite(const SpriteRequest& request) {
-    if (request.Sprite.isEmpty() || request.Size.isEmpty() || !Sprite::FindProblem(request.Sprite.toStdString()).empty())
+    if (request.Sprite.isEmpty() || request.Size.isEmpty() ||
+        !Sprite::FindProblem(request.Sprite.toStdString()).empty())
         return {};
 
     static QCache<QString, QImage> cache(kCacheBytes);
-    const QString key = request.Sprite + QString::asprintf(" %dx%d %d %x %d%d", request.Size.width(), request.Size.height(),
-                                                           request.Fit, request.Tint.rgb(), request.IsGrey, request.IsMirrored);
+    const QString key =
+        request.Sprite + QString::asprintf(" %dx%d %d %x %d%d", request.Size.width(), request.Size.height(),
+                                           request.Fit, request.Tint.rgb(), request.IsGrey, request.IsMirrored);
     if (const QImage* cached = cache.object(key))
         return *cached;
 

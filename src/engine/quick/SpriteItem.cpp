@@ -13,7 +13,9 @@ SpriteItem::SpriteItem() {
 }
 
 RasterItem::Picture SpriteItem::Rasterise(qreal pixelsPerUnit) {
-    const auto fit = m_Stretches ? Qt::IgnoreAspectRatio : m_Covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    const auto fit = m_Stretches ? Qt::IgnoreAspectRatio
+                     : m_Covers  ? Qt::KeepAspectRatioByExpanding
+                                 : Qt::KeepAspectRatio;
     return {RenderSprite({m_Sprite, (size() * pixelsPerUnit).toSize(), fit, m_Tint, m_IsGrey, m_IsMirrored}), {}};
 }
 

@@ -24,7 +24,8 @@ private:
         qreal Size;
     };
 
-    void Append(const Markup::Run& run, QFont font, qreal shrink, QString& text, QList<QTextLayout::FormatRange>& formats);
+    void Append(const Markup::Run& run, QFont font, qreal shrink, QString& text,
+                QList<QTextLayout::FormatRange>& formats);
     void BreakLines(qreal wrapWidth);
     void DrawLine(QPainter& painter, const QTextLine& line, qreal left, int characters) const;
 

@@ -39,7 +39,8 @@ QImage Outlined(const QImage& face, qreal width, const QColor& ink) {
 } // namespace
 
 TextItem::TextItem() {
-    for (const auto signal : {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::wrapChanged, &TextItem::shapeChanged})
+    for (const auto signal :
+         {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::wrapChanged, &TextItem::shapeChanged})
         connect(this, signal, this, &TextItem::Reshape);
     for (const auto signal : {&TextItem::colorChanged, &TextItem::lookChanged})
         connect(this, signal, this, &QQuickItem::update);
@@ -118,7 +119,9 @@ std::unique_ptr<TextBlock> TextItem::ShapeToFit() const {
 }
 
 QPointF TextItem::OriginOf(QSizeF block) const {
-    const qreal across = m_HorizontalAlignment & Qt::AlignHCenter ? 0.5 : m_HorizontalAlignment & Qt::AlignRight ? 1 : 0;
+    const qreal across = m_HorizontalAlignment & Qt::AlignHCenter ? 0.5
+                         : m_HorizontalAlignment & Qt::AlignRight ? 1
+                                                                  : 0;
     const qreal down = m_VerticalAlignment & Qt::AlignVCenter ? 0.5 : m_VerticalAlignment & Qt::AlignBottom ? 1 : 0;
     return {std::round((width() - block.width()) * across), std::round((height() - block.height()) * down)};
 }

@@ -65,7 +65,8 @@ public:
 
 private:
     bool ApplyTag(std::string_view tag) {
-        constexpr std::string_view paired[] = {"color", "size", "u", "s", "uppercase", "b", "i", "voffset", "line-height"};
+        constexpr std::string_view paired[] = {"color", "size", "u",       "s",          "uppercase",
+                                               "b",     "i",    "voffset", "line-height"};
         const bool isClosing = tag.starts_with('/');
         tag.remove_prefix(isClosing ? 1 : 0);
         const std::string name(tag.substr(0, tag.find_first_of("= ")));
@@ -95,7 +96,8 @@ private:
         if (!m_Open["size"].empty()) {
             const std::string& size = m_Open["size"].back();
             if (size.ends_with('%'))
-                style.Scale = std::clamp(Text::ParseFloat(Text::Replace(size, "%", "")).value_or(100) / 100, 0.25f, 4.0f);
+                style.Scale =
+                    std::clamp(Text::ParseFloat(Text::Replace(size, "%", "")).value_or(100) / 100, 0.25f, 4.0f);
             else
                 style.PixelSize = std::clamp(Text::ParseFloat(size).value_or(0), 0.0f, 128.0f);
         }

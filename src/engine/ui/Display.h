@@ -36,7 +36,8 @@ public:
     virtual ~Display() = default;
 
     /// Makes a view of `file`, whose root starts with `properties`. Null, with an error, when that fails.
-    virtual std::unique_ptr<ViewPeer> Load(const std::string& file, const std::string& dock, const Props& properties) = 0;
+    virtual std::unique_ptr<ViewPeer> Load(const std::string& file, const std::string& dock,
+                                           const Props& properties) = 0;
     virtual Vec2 CanvasSize() const = 0;
     /// The place on screen of the first visible widget of that name, in any view.
     virtual std::optional<Rect> Locate(std::string_view widget) const = 0;

@@ -20,8 +20,8 @@ Routine ExpSliderUI::Launch(LevelData levelData) {
     if (levelData.ExperienceGained > 0)
         GameAudio::PlaySound("experience");
     m_Root.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));
-    co_await Fill(levelData.CurrentExperience,
-                                     levelData.CurrentExperience + levelData.ExperienceGained, levelData.CurrentLevel);
+    co_await Fill(levelData.CurrentExperience, levelData.CurrentExperience + levelData.ExperienceGained,
+                  levelData.CurrentLevel);
 }
 
 Routine ExpSliderUI::Fill(int currentExp, int goalExp, int level) {

@@ -48,7 +48,8 @@ void BotMatchManager::SetUpMatch() {
     board.CreateMap(GameMaps::Get().GetRandomPvPMapName());
     const Ref<IEntity> hero = spawner.SpawnPlayerEntity(EntityTemplates::Instance().Get("hero"),
                                                         *board.GetSpawnHex(0, false), GameConfigurations::Team1Id);
-    const Ref<IEntity> bot = spawner.SpawnEntity(ChooseBot(), GameConfigurations::Team2Id, *board.GetSpawnHex(1, false));
+    const Ref<IEntity> bot =
+        spawner.SpawnEntity(ChooseBot(), GameConfigurations::Team2Id, *board.GetSpawnHex(1, false));
     IntroduceDuelists(*hero, *bot);
     Find<SingleplayerMatchState>()->StartMatch();
 }

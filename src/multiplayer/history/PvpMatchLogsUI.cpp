@@ -50,7 +50,9 @@ void PvpMatchLogsUI::Open() {
 
 void PvpMatchLogsUI::FetchLogs() {
     Find<ProcessPanelUI>()->Show();
-    const auto onResult = [this](const DataResult& data) { CreateItems(data.Find(GameStatics::KEY_PVP_LOGS).value_or("")); };
+    const auto onResult = [this](const DataResult& data) {
+        CreateItems(data.Find(GameStatics::KEY_PVP_LOGS).value_or(""));
+    };
     Find<BackendAPI>()->GetUserReadOnlyData(Find<BackendAuthentication>()->GetPlayerId(), {GameStatics::KEY_PVP_LOGS},
                                             {this, onResult}, {this, [this] { CreateItems({}); }});
 }

@@ -39,7 +39,8 @@ void RealtimeEloMatchMaking::OnCreate() {
     RealtimeClient& client = Client();
     client.OnConnectedToMaster.Subscribe(this, [] { Client().JoinLobby(RoomKeys::Lobby); });
     client.OnJoinedLobby.Subscribe(this, &RealtimeEloMatchMaking::OnJoinedLobby);
-    client.OnRoomListUpdate.Subscribe(this, [this](const std::vector<net::RoomInfo>& rooms) { m_AreRoomsListed = !rooms.empty(); });
+    client.OnRoomListUpdate.Subscribe(
+        this, [this](const std::vector<net::RoomInfo>& rooms) { m_AreRoomsListed = !rooms.empty(); });
     // Rooms of other ratings and modes must not keep this player from opening one.
     client.OnJoinRandomFailed.Subscribe(this, &RealtimeEloMatchMaking::CreateRankedSQLRoom);
     client.OnJoinedRoom.Subscribe(this, &RealtimeEloMatchMaking::OnRoomChanged);

@@ -47,7 +47,8 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
         return;
     const int rating = Find<EloScore>()->GetEloScore(mode);
     m_View.Set({{"title", "Ranked " + RankedMatchData::GetGameModeString(mode)},
-                {"range", fmt::format("{}-{}", rating - MatchSettings::StrictEloRange, rating + MatchSettings::StrictEloRange)}});
+                {"range", fmt::format("{}-{}", rating - MatchSettings::StrictEloRange,
+                                      rating + MatchSettings::StrictEloRange)}});
     UpdateCounter();
     m_CounterUpdates = Every(kCounterPeriod, kCounterPeriod, [this] { UpdateCounter(); });
     ShowDialog();

@@ -6,7 +6,8 @@ namespace server {
 namespace {
 
 /// The row of `rows` whose `field` is `key`, which is added when there is none.
-template <typename Row, typename Key> Row& RowOf(std::vector<Row>& rows, Key Row::*field, Key key) {
+template <typename Row, typename Key>
+Row& RowOf(std::vector<Row>& rows, Key Row::*field, Key key) {
     const auto found = std::ranges::find(rows, key, field);
     return found == rows.end() ? rows.emplace_back(Row{key, 0}) : *found;
 }

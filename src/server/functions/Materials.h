@@ -19,7 +19,8 @@ int GetPetShards(const Player& player, Rarity rarity);
 void AddPetShards(const Player& player, Rarity rarity, int change);
 
 /// The record under `key`, or an empty one.
-template <typename Record> Record ReadRecord(const Player& player, const char* key) {
+template <typename Record>
+Record ReadRecord(const Player& player, const char* key) {
     return player.ReadOnlyData().GetJson(key).get<Record>();
 }
 

@@ -6,7 +6,21 @@
 class ContentNode;
 class SceneObject;
 
-enum class SkillEffectKind { None, Slash, Impact, Burst, Missile, Arrow, Beam, Bolt, Meteor, Aura, Swirl, Summon, Halo };
+enum class SkillEffectKind {
+    None,
+    Slash,
+    Impact,
+    Burst,
+    Missile,
+    Arrow,
+    Beam,
+    Bolt,
+    Meteor,
+    Aura,
+    Swirl,
+    Summon,
+    Halo
+};
 
 /// One of the shared pictures of a cast. Content names it by kind, "Slash", or by kind and colour ramp, "Slash:ice".
 struct SkillEffect {

@@ -11,7 +11,9 @@
 
 void AdventureTutorial::OnCreate() {
     const Adventure& adventure = *Find<Adventure>();
-    const auto isFirstTryAt = [&](int id) { return adventure.LaunchedStageId == id && !adventure.IsLevelCompleted(id); };
+    const auto isFirstTryAt = [&](int id) {
+        return adventure.LaunchedStageId == id && !adventure.IsLevelCompleted(id);
+    };
     if (!adventure.IsFirstLevelCompleted()) {
         TutorialProgress::DispatchStep(TutorialStep::FirstStageOpened);
         Teach(ObtainableKind::Wearable);

@@ -24,7 +24,8 @@ bool IsCandidate(const ScriptableSkill* skill) {
 }
 
 AssistHint EndTurnHint() {
-    return {fmt::format("End your turn to restore {} and {}", SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::MP),
+    return {fmt::format("End your turn to restore {} and {}",
+                        SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::MP),
                         SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::AP))};
 }
 

@@ -19,7 +19,8 @@ TutorialScenarioEntity::TutorialScenarioEntity(const ContentNode& node)
     : Fighter(&EntityTemplates::Read(node["Fighter"])), SpawnHexID(node.Get<std::string>("Hex")) {}
 
 TutorialScenarioData::TutorialScenarioData(const ContentNode& node)
-    : MapName(node.Get<std::string>("Map")), Player(node["Player"]),
+    : MapName(node.Get<std::string>("Map")),
+      Player(node["Player"]),
       PlayerBaseStats(node.Get<ObscuredStats>("PlayerStats", {})),
       Entities(node.Get<std::vector<TutorialScenarioEntity>>("Enemies")),
       Tasks(node.Get<std::vector<TutorialTaskData>>("Tasks")) {}

@@ -25,7 +25,9 @@ class ActivateSkillTask : public TutorialTask {
 class DeactivateSkillTask : public TutorialTask {
     using TutorialTask::TutorialTask;
 
-    void OnCreate() override { Find<MatchPlayerSkills>()->OnMoveModeActivated.Subscribe(this, [this] { EndTask(); }); }
+    void OnCreate() override {
+        Find<MatchPlayerSkills>()->OnMoveModeActivated.Subscribe(this, [this] { EndTask(); });
+    }
 };
 
 class SkillCastTask : public TutorialTask {

@@ -26,7 +26,8 @@ std::string StoryScenarioStep::GetStringKey(int regionNumber, int levelNumber, i
 }
 
 StoryScenario::StoryScenario(const ContentNode& node)
-    : LevelNumber(node.Get<int>("LevelNumber")), Trigger(node.Get("Trigger", StoryTrigger::MatchStart)),
+    : LevelNumber(node.Get<int>("LevelNumber")),
+      Trigger(node.Get("Trigger", StoryTrigger::MatchStart)),
       Steps(node.Get<std::vector<StoryScenarioStep>>("Steps")) {}
 
 bool StoryScenario::IsCompleted() const {
