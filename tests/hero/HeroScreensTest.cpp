@@ -88,7 +88,10 @@ TEST_F(HeroScreensTest, TheBarberKeepsTheOldLookUntilItIsConfirmedAndTheNameAcce
     Drive("tap nextFace\nback\nuntil heroButton");
     Find<BarberUI>()->OpenWithNameModule();
     Drive("tap previousSkin\ntap nameInput\ntype <\ntap confirmLook\nuntil \"Invalid name\"\nback");
-    Drive("tap nameInput\ntype b>\ntap confirmLook\nuntil toast\ntap toast");
+    // Only the server sees that this is too short without its blank.
+    Drive("tap nameInput");
+    GetDriver().Type("b ");
+    Drive("tap confirmLook\nuntil toast\ntap toast");
     EXPECT_EQ(Find<Barber>()->CurrentVisuals.ToData(), CharacterVisualsData{});
 
     Drive("tap nameInput\ntype Wren\ntap confirmLook\nuntil heroButton");

@@ -27,7 +27,12 @@ Obtainable Reward(std::string_view name) {
 /// Whatever road a reward takes, the next login must show what the game showed.
 class RewardRoadsTest : public SessionScreenTest, public Tracked {
 protected:
-    Json Holdings() { return DriveHolding::ReadAll(GetDriver()); }
+    Json Holdings() {
+        Json holdings = DriveHolding::ReadAll(GetDriver());
+        // Rewards advance quests, and some kinds of quest start over at each login.
+        holdings.erase("quests");
+        return holdings;
+    }
 
     void ExpectTheSameAfterRelaunch() {
         SaveEverything();
