@@ -90,7 +90,7 @@ TEST_F(HeroScreensTest, TheBarberKeepsTheOldLookUntilItIsConfirmedAndTheNameAcce
     Drive("tap previousSkin\ntap nameInput\ntype <\ntap confirmLook\nuntil \"Invalid name\"\nback");
     // Only the server sees that this is too short without its blank.
     Drive("tap nameInput");
-    GetDriver().Type("b ");
+    GetDriver().Type(" ");
     Drive("tap confirmLook\nuntil toast\ntap toast");
     EXPECT_EQ(Find<Barber>()->CurrentVisuals.ToData(), CharacterVisualsData{});
 
