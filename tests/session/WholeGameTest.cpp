@@ -7,6 +7,7 @@
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/services/SimpleVideoAdBehaviour.h"
+#include "session/startup/PersistentHolder.h"
 #include "support/SessionTest.h"
 
 #include <QProcess>
@@ -98,6 +99,19 @@ TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
              until scene MainMenu)");
     EXPECT_EQ(PlayerId(), linkedId);
     EXPECT_THAT(FindAll<BackendAPI>(), SizeIs(1));
+}
+
+TEST_F(WholeGameTest, LoggingInAgainFirstSavesWhatIsStillWaiting) {
+    LaunchAsVeteran();
+    Drive("until scene MainMenu");
+    const int gold = Find<BackendAuthentication>()->Info().GetBalance("SC");
+    const auto gateway = Find<BackendAPI>();
+    for (int i = 0; i < 5; ++i)
+        gateway->Call("addCurrency2", {{"key", "SC"}, {"value", "10"}}, {&m_Listener, [](const CloudAnswer&) {}});
+
+    PersistentHolder::RestartSession(); // as the Google login does
+    Drive("until scene Authentication\nuntil scene MainMenu");
+    EXPECT_EQ(Find<BackendAuthentication>()->Info().GetBalance("SC"), gold + 50);
 }
 
 TEST_F(WholeGameTest, OnlyAWatchedVideoCountsAndOnlyAnAcceptedPurchaseCompletes) {

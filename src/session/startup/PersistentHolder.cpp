@@ -2,14 +2,20 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "session/player/PlayerDataSaver.h"
+#include "session/startup/FinishSaving.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 
 void PersistentHolder::RestartSession() {
-    Find<PlayerDataSaver>()->SaveBackend();
+    const auto holder = Find<PersistentHolder>();
+    if (!holder->m_Restarting.IsRunning())
+        holder->m_Restarting = holder->Start(holder->SaveAndRestart());
+}
+
+Routine PersistentHolder::SaveAndRestart() {
+    co_await FinishSaving();
     SceneLoader::ForgetPreviousScene();
     Time::SetScale(1);
-    Find<PersistentHolder>()->DestroyAll();
+    DestroyAll();
     Scenes::Load(SceneNames::Authentication);
 }
