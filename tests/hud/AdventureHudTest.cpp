@@ -5,6 +5,7 @@
 #include "items/ores/OreCatalog.h"
 #include "liveops/levels/Levels.h"
 #include "match/ores/MatchOres.h"
+#include "modes/adventure/Adventure.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -60,6 +61,18 @@ TEST_F(AdventureHudTest, APlayerWhoHurriesOnStillCompletesTheResult) {
     ASSERT_EQ(completions, 0);
     Drive("tap resultNext\nuntil \"VS\"");
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(AdventureHudTest, ALostReplayOfTheFirstStageStillLeadsBackToTheMenu) {
+    // Only a win leads a new player straight on, and a first stage once won offers no retry.
+    LogInWithAllManagers({{"UserData", {{"terms_accepted", "True"}}}});
+    EnterStage(Adventure::FirstLevelId);
+    AwaitMyTurn();
+    WinMatch();
+    EnterStage(Adventure::FirstLevelId);
+    AwaitMyTurn();
+    ASSERT_TRUE(Find<Adventure>()->IsReturnMenuBlocked());
+    Drive("tap matchMore\ntap matchMenu\ntap surrenderMatch\nuntil resultMenu\ntap resultMenu\nuntil scene MainMenu");
 }
 
 } // namespace

@@ -68,7 +68,8 @@ Routine FinishUI::ShowRoutine(bool, LevelData levelData) {
 
 void FinishUI::ShowButtons(bool win) {
     const Ref<MatchManager> manager = Find<MatchManager>();
-    m_Menu.SetVisible(!manager || manager->CanReturnToMenu());
+    // Only a win may lead a new player straight on; a defeat always offers the way home.
+    m_Menu.SetVisible(!win || !manager || manager->CanReturnToMenu());
     OfferForFee(m_Restart, manager ? manager->GetRestartFee() : std::nullopt);
     OfferForFee(m_Next, manager && win ? manager->GetNextStageFee() : std::nullopt);
 }
