@@ -1,3 +1,5 @@
+#include "entities/statuses/Status.h"
+#include "entities/statuses/Statuses.h"
 #include "skills/SkillCaseTest.h"
 
 TEST_F(SkillCaseTest, DamageIsScaledTruncatedAndResisted) {
@@ -140,4 +142,22 @@ TEST_F(SkillCaseTest, DamageWithPointsAndStatuses) {
         {"DamageStealStatusSkill", R"("Damage": 20)", "foe.Poison foe.Poison foe.Burn",
          "foe.HP-20 hero.Burn+1 hero.Poison+1", "Deal 20 PHYSICAL damage"},
     });
+}
+
+TEST_F(SkillCaseTest, ARandomHitLaysOneEnabledDebuffEachTime) {
+    BeginMatch();
+    const ScriptableSkill& skill = MakeSkill("DamageMinMaxDebuffSkill", R"("Damage": 2, "DamageMax": 4)");
+    EXPECT_EQ(Readable(skill.GetWritableDetailsText()), "Deal 2 PHYSICAL damage");
+    constexpr int kCasts = 6;
+    for (int i = 0; i < kCasts; ++i)
+        Cast(skill, Foe->Object());
+    int stacks = 0;
+    for (const StatusData& status : Foe->GetStatuses()->GetStatusesData()) {
+        const Status& asset = Statuses::Instance().GetStatus(status.StatusType);
+        EXPECT_EQ(asset.Category, StatusCategory::Debuff) << EnumName(status.StatusType);
+        EXPECT_FALSE(asset.IsDisabled) << EnumName(status.StatusType);
+        stacks += status.GetStacks();
+    }
+    EXPECT_EQ(stacks, kCasts);
+    EXPECT_GE(Foe->GetHitpoints()->GetLost(), 2 * kCasts);
 }

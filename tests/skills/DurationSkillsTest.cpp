@@ -60,5 +60,13 @@ TEST_F(SkillCaseTest, WhatRecursIsOnlyAnnounced) {
          "Not affected by HEALING | Duration effect: 2 rounds | > Restore 4 HP when using a skill"},
         {"InvunerableSkill", R"("Duration": 2, "PreCooldown": 2)", "", "",
          "Ignore next received damage | Precooldown: 2 rounds"},
+        {"DurationTeleportOnHitSkill", R"("Duration": 2, "Statuses": ["Distortion"])", "", "foe.Distortion+1",
+         "Duration effect: 2 rounds | > Teleport to a random tile when using any other skill"},
+        {"DurationTeleportSkill", R"("Duration": 2)", "", "",
+         "Duration effect: 2 rounds | > Teleport to random tile at start of turn"},
+        {"DurationMarkSkill", R"("Duration": 3, "Statuses": ["Reveal"])", "", "foe.Reveal+1",
+         "Duration effect: 3 rounds | > Vulnerable to Ruzed iz edo Rozo's attacks"},
+        {"DurationMultiplyDurDamageSkill", R"("Duration": 2)", "", "",
+         "Duration effect: 2 rounds | > Triggers all damage duration effects"},
     });
 }

@@ -1,4 +1,7 @@
 #include "entities/contracts/HpUpdate.h"
+#include "entities/equipment/EntityEquipment.h"
+#include "match/bounties/MatchTreasureGoblin.h"
+#include "match/ores/MatchOres.h"
 #include "skills/SkillTest.h"
 #include "skills/passives/PassiveSkill.h"
 
@@ -74,6 +77,14 @@ TEST_F(PassiveSkillsTest, RestIsRewardedForEachHostByItself) {
     Fire({OnMyTurnStarted});
     EXPECT_EQ(Fire({OnMyTurnEnded}), "hero.AP+40");
     EXPECT_EQ(Description(), "Gain 40 AP if not spending any on turn.");
+
+    Wear("PassiveRefreshMP", R"("MPRefresh": 1)");
+    Fire({OnMyTurnStarted});
+    Fire({OnMyMoveStateChanged});
+    EXPECT_EQ(Fire({OnMyTurnEnded}), "");
+    Fire({OnMyTurnStarted});
+    EXPECT_EQ(Fire({OnMyTurnEnded}), "hero.MP+1");
+    EXPECT_EQ(Description(), "Gain 1 MP if not spending any on turn.");
 }
 
 TEST_F(PassiveSkillsTest, PointsAndLife) {
@@ -99,6 +110,69 @@ TEST_F(PassiveSkillsTest, ACreedNeedsEnoughSkillsOfItsType) {
     EXPECT_EQ(Fire({OnMatchStarted}), "");
     Wear("PassiveSkillTypeStats", fmt::format(kCreed, 3));
     EXPECT_THAT(Fire({OnMatchStarted}), testing::HasSubstr("hero.range+1"));
+}
+
+TEST_F(PassiveSkillsTest, StatOrbsRaiseTheirHostOrItsSummons) {
+    Wear("PassiveStatIncrease", R"("StatIncrease": {"HP": 20, "Range": 1})");
+    // A raised maximum is a full one.
+    EXPECT_EQ(Fire({OnMatchStarted}), "hero.HP+70 hero.range+1");
+    EXPECT_EQ(Hero->GetHitpoints()->GetMax(), 120);
+    EXPECT_EQ(Description(), "Stats: +1 RANGE +20 HP");
+
+    Wear("PassiveSummonStats", R"("StatIncrease": {"Range": 2})");
+    EXPECT_EQ(Fire({.Trigger = OnSummonSpawned, .SummonedEntity = Far.Get()}), "far.range+2");
+    EXPECT_EQ(Fire({OnSummonSpawned}), "");
+    EXPECT_EQ(Description(), "Summons: +2 RANGE");
+}
+
+TEST_F(PassiveSkillsTest, ASetOrbCountsTheWornPiecesOfItsSet) {
+    WearableItem piece;
+    piece.TierSet = TierSet::Dodezi;
+    WearableItem other;
+    other.TierSet = TierSet::Vuzez;
+    SetHP(*Hero, 100);
+    Wear("PassiveTierSetStatIncrease", R"("TierSet": "Dodezi", "TierStats": {"Range": 2})");
+    EXPECT_EQ(Description(), "For each Dodezi piece: +2 RANGE");
+    EXPECT_EQ(Fire({OnMatchStarted}), "");
+    EntityEquipment& equipment = Hero->Object().Add<EntityEquipment>();
+    Step();
+    EXPECT_EQ(Fire({OnMatchStarted}), "");
+    equipment.EquipmentData = {WearableItemData(piece), WearableItemData(other), WearableItemData(piece),
+                               WearableItemData(piece), WearableItemData(piece)};
+    EXPECT_EQ(Fire({OnMatchStarted}), "hero.range+8");
+}
+
+TEST_F(PassiveSkillsTest, MatchExtraOrbsWithoutTheirExtraDoNothing) {
+    const std::pair<const char*, const char*> orbs[] = {
+        {"PassiveOreDurability", R"("DurabilityIncrease": 2)"},
+        {"PassiveOreRatio", R"("RatioIncreasePer": 0.25)"},
+        {"PassivePetSkillChance", R"("IncreasePercentage": 0.05)"},
+        {"PassiveTreasureGoblin", R"("Chance": 0.1)"},
+    };
+    std::vector<std::string> descriptions;
+    for (const auto& [orbClass, fields] : orbs) {
+        Wear(orbClass, fields);
+        EXPECT_EQ(Fire({OnMatchStarted}), "") << orbClass;
+        EXPECT_EQ(Fire({OnBeforeGoblinSummoned}), "") << orbClass;
+        descriptions.push_back(Description());
+    }
+    EXPECT_THAT(descriptions,
+                testing::ElementsAre("Increase durability of Ore Tiles by 2", "Gain 25% more ores per hit",
+                                     "Pet's skill cast chance increased by 5%",
+                                     "Increases chance to find treasure goblin in Adventure by 10%"));
+
+    BeginMatch([](SceneBuilder& scene) {
+        scene.Add<MatchOres>();
+        scene.Add<MatchTreasureGoblin>();
+    });
+    const float chance = Find<MatchTreasureGoblin>()->Chance;
+    Wear("PassiveOreRatio", R"("RatioIncreasePer": 0.25)");
+    Fire({OnMatchStarted});
+    Fire({OnMatchStarted});
+    EXPECT_FLOAT_EQ(Find<MatchOres>()->RatioIncreasePer, 1.5f);
+    Wear("PassiveTreasureGoblin", R"("Chance": 0.1)");
+    Fire({OnBeforeGoblinSummoned});
+    EXPECT_FLOAT_EQ(Find<MatchTreasureGoblin>()->Chance, chance + 0.1f);
 }
 
 } // namespace

@@ -119,6 +119,8 @@ TEST_F(SkillContentTest, TheSkillTableIsOneObjectAfterAnother) {
     JSONWriterSkills::Write({&skill, &skill}, file);
     std::ifstream stream(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), row + row);
+    JSONWriterSkills::Write({}, file);
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
     EXPECT_ANY_THROW(JSONWriterSkills::Write({&skill}, file.parent_path()));
 }
 

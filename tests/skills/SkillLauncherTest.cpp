@@ -98,13 +98,34 @@ TEST_F(SkillLauncherTest, TeleportsLandOnFreeTilesForAsLongAsThereAreAny) {
     Cast(MakeSkill("TeleportTargetSkill", kOnTile), TileAt("4,4"));
     EXPECT_EQ(Hero->GetHexId(), "4,4");
 
-    for (const Hex* hex : Tiles().GetPassableHexes()) {
-        if (hex->GetID() != "0,0")
-            Tiles().UpdateHex(hex->GetID(), 3);
-    }
+    const auto wallOffBut = [&](const char* spared) {
+        for (const Hex* hex : Tiles().GetPassableHexes()) {
+            if (hex->GetID() != spared)
+                Tiles().UpdateHex(hex->GetID(), 3);
+        }
+    };
+    wallOffBut("0,0");
     Cast(MakeSkill("TeleportAllSkill", ""), Foe->Object());
     EXPECT_THAT((std::set{Hero->GetHexId(), Foe->GetHexId(), Far->GetHexId(), Ally->GetHexId()}),
                 testing::UnorderedElementsAre("0,0", "7,0", "5,2", "1,2"));
+    wallOffBut("");
+    const std::string foeStays = Foe->GetHexId();
+    Cast(MakeSkill("TeleportRandomSkill", ""), Foe->Object());
+    EXPECT_EQ(Foe->GetHexId(), foeStays);
+}
+
+TEST_F(SkillLauncherTest, ARandomTeleportOfBothNeverPutsThemOnOneTile) {
+    const ScriptableSkill& skill = MakeSkill("TeleportRandomSkill", R"("TeleportBoth": true)");
+    for (int i = 0; i < 10; ++i) {
+        const std::string heroWas = Hero->GetHexId();
+        const std::string foeWas = Foe->GetHexId();
+        Cast(skill, Foe->Object());
+        EXPECT_NE(Hero->GetHexId(), heroWas);
+        EXPECT_NE(Foe->GetHexId(), foeWas);
+        EXPECT_NE(Hero->GetHexId(), Foe->GetHexId());
+        EXPECT_TRUE(At(Hero->GetHexId()).IsManned && At(Foe->GetHexId()).IsManned);
+    }
+    EXPECT_EQ(Readable(skill.GetWritableDetailsText()), "Teleport caster & target to random tiles");
 }
 
 TEST_F(SkillLauncherTest, ACasterThatDiesOfItsCastTakesNoTile) {
