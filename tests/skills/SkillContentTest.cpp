@@ -1,5 +1,6 @@
 #include "board/state/HexMapState.h"
 #include "entities/statuses/Statuses.h"
+#include "foundation/text/SpriteAssetUtility.h"
 #include "skills/SkillTest.h"
 #include "skills/casting/MatchSkillHelper.h"
 #include "skills/duration/DurationSkill.h"
@@ -107,6 +108,34 @@ TEST_F(SkillContentTest, ADescriptionShowsTheCastersNumbersAndThenTheStatuses) {
                                      testing::StartsWith(" Apply Poison to self ("), " Remove Root (1)",
                                      " Precooldown: 2 rounds"));
     EXPECT_EQ(skill.GetCritDetails(*Hero), "<color=red>7.5</color>%");
+}
+
+TEST_F(SkillContentTest, TheMarkUpColoursNumbersAndIndentsAfterItsIndexEvenPastAGap) {
+    BeginMatch();
+    using namespace SkillStringUtility;
+    EXPECT_EQ(GetColoredString(10, 10), "10");
+    EXPECT_EQ(GetColoredString(10, 8), "<color=red>8</color>");
+    EXPECT_EQ(GetColoredString(0.25f, 0.5f), "<color=green>.5</color>");
+    EXPECT_EQ(GetColoredString(0.25f, 0.0f), "<color=red></color>");
+    EXPECT_EQ(GetColoredString(0.25f, 0.25f), "0.25");
+
+    EXPECT_EQ(CreateWritableDetailsString({"a", "", "b", "c", "d"}, 3, 1),
+              "¤ a | ¤ b |    ¤ c |    ¤ d |    ¤ Precooldown: 1 round");
+    EXPECT_EQ(CreateWritableDetailsString({"a", "b"}, 0, 3), "¤ a | ¤ b | ¤ Precooldown: 3 rounds");
+    const std::string list = CreateDetailsString({"a", "b", "c"}, 2, 0);
+    EXPECT_EQ(Text::Split(list, '\n').size(), 3u);
+    EXPECT_THAT(list,
+                testing::EndsWith("\n   " + SpriteAssetUtility::GetIcon(AssetMiscIcon::Bullet, "#D2691E") + " c"));
+
+    EXPECT_EQ(Readable(GetRangeString(60, true)), "Set 1 RANGE to all skills");
+    EXPECT_EQ(Readable(GetRangeString(-60, false)), "Set 1 RANGE to all skills");
+    EXPECT_EQ(Readable(GetRangeString(2, true)), "-2 RANGE");
+    EXPECT_EQ(Readable(GetRangeString(60, false)), "+60 RANGE");
+    EXPECT_EQ(GetRemoveStacksString(0), "Remove 0 stack from each status");
+    EXPECT_EQ(Readable(GetMPString(-2, false, true, false)), "Target loses 2 MP");
+    EXPECT_EQ(Readable(GetMPString(2, true, true, true)), "Affected characters gain 2 MP at start of turn ");
+    Hero->GetStats()->TriggerEvent(Stat::Critical, 0.5f);
+    EXPECT_EQ(MakeSkill("DamageSkill", R"("Damage": 1)").GetCritDetails(*Hero), "0%");
 }
 
 TEST_F(SkillContentTest, TheSkillTableIsOneObjectAfterAnother) {
