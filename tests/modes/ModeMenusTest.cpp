@@ -64,6 +64,31 @@ TEST_F(ModeMenusTest, TakesTheFeeOnceAndOnlyFromAPlayerWhoHasIt) {
     }
 }
 
+TEST_F(ModeMenusTest, EachModesLootTellsItsChanceWhenHeld) {
+    struct Tile {
+        std::string Card;
+        std::string Widget;
+        std::string Line;
+    };
+    Prefs::SetInt("chui_fo", 1);
+    OpenMenu(60, 0);
+    for (const auto& [card, widget, line] : std::vector<Tile>{{"challengeButton", "modeLoot0", "%"},
+                                                              {"godFightButton", "modeLoot0", "%"},
+                                                              {"raidButton", "modeLoot0", "%"},
+                                                              {"towerButton", "launchLoot0", "Floors "},
+                                                              {"draftButton", "launchLoot0", "%"}}) {
+        SCOPED_TRACE(card);
+        const std::string text = '"' + line + '"';
+        Drive("tap " + card);
+        const Vec2 tile = GetDriver().Await(widget);
+        EXPECT_FALSE(Sees(text));
+        bool isTold = false;
+        GetDriver().Hold(tile, 1, [&] { isTold = Sees(text) && !Sees("\"-100%\""); });
+        EXPECT_TRUE(isTold);
+        ReturnToMenu();
+    }
+}
+
 TEST_F(ModeMenusTest, ShowsALockedOpponentWithoutAWayInAndGivesOneTicket) {
     OpenMenu(13, 0);
     Drive("tap challengeButton\nuntil launch\ntap entry2\nuntil \"Level 18\"");

@@ -109,6 +109,7 @@ TEST(LootChanceTest, ChancesAreWrittenInTheirColours) {
                                        {0.5, "<color=#0096B3>50%"},
                                        {1, "<color=#53BC62>100%"}})
         EXPECT_EQ(LootUtility::GetLootChanceString(chance), std::string("Loot Rate: ") + text + "</color>");
+    EXPECT_EQ(LootUtility::GetLootChanceString(LootData::kNoChance), "") << "a row without a chance has no line";
     EXPECT_EQ(LootUtility::GetRarityString({{Rarity::Epic, 0.1f}, {Rarity::Common, 0.5f}, {Rarity::Rare, 0.3f}}),
               "<color=#A6A6A6>Common:</color> 60%\n<color=#0096B3>Rare:</color> 30%\n<color=purple>Epic:</color> 10%");
 }

@@ -19,9 +19,9 @@ std::vector<PossibleLoot> PossibleLootUI::FromTable(std::string_view mode, std::
     for (const auto& [row, item] : tables.GetLootTableItems(mode, tableId)) {
         if (!item)
             continue;
-        std::string text;
-        if (const double chance = tables.GetLootChance(row, difficulty); chance != LootData::kNoChance)
-            text = LootUtility::GetLootChanceString(chance) + (requirement ? requirement(row) : "");
+        std::string text = LootUtility::GetLootChanceString(tables.GetLootChance(row, difficulty));
+        if (!text.empty() && requirement)
+            text += requirement(row);
         loot.push_back({item, text});
     }
     std::ranges::stable_sort(loot, {}, [](const PossibleLoot& entry) { return entry.Item->GetRarity(); });

@@ -9,7 +9,7 @@ struct LootRarity;
 /// The texts of chances, and the choice among rolled rewards.
 namespace LootUtility {
 
-/// "Loot Rate: " and the percentage in its colour.
+/// "Loot Rate: " and the percentage in its colour; nothing for a row that has no chance, such as `kNoChance`.
 std::string GetLootChanceString(double chance);
 std::string GetLootChanceColorString(float chance);
 std::string GetPercentageString(float chance);
