@@ -13,7 +13,6 @@
 
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 namespace {
 
@@ -36,24 +35,65 @@ TEST_F(BoardContentTest, RaggedRowsAreCutOrFilledWithGround) {
     EXPECT_EQ(unknown.Columns * unknown.Rows, 48);
 }
 
-TEST_F(BoardContentTest, AMalformedLayoutIsNamed) {
-    for (const std::string body : {R"("Picture": [". .", ". ?"])", R"("Picture": [". .", "."])", R"("Picture": [])",
-                                   R"("Data": "0,77")", R"("Data": ""}, {"Name": "cave", "Data": "")"}) {
-        const ContentNode file = ContentNode::Parse(R"({"Maps": [{"Name": "cave", )" + body + "}]}", "caves.json");
-        EXPECT_THAT([&] { GameMaps({file}); },
-                    ThrowsMessage<ContentError>(AllOf(HasSubstr("caves.json"), HasSubstr("\"cave\""))))
-            << body;
+TEST_F(BoardContentTest, AMalformedLayoutIsNamedAndTheRestStillLoads) {
+    struct Case {
+        std::string Entry;
+        std::string Fault;
+        // The cells of "cave" as it is then read, row 0 first; "-" when it is left out.
+        std::string Cells;
+    };
+    const Case cases[] = {
+        {R"("Name": "cave", "Picture": [". .", ". ?"])", "'?'", "00|00"},
+        {R"("Name": "cave", "Picture": ["# .", "."])", "\".\" is not as long", "00|30"},
+        {R"("Name": "cave", "Picture": [". #", ". # # #"])", "\". # # #\" is not as long", "03|03"},
+        {R"("Name": "cave", "Picture": [])", "no tile", "random"},
+        {R"("Name": "cave", "Data": "0,77")", "the id 77", "077"},
+        {R"("Name": "cave", "Data": "0,3"}, {"Name": "cave", "Data": "")", "taken", "03"},
+        {R"("Name": "cave", "Pictur": [". ."])", "Data", "-"},
+        {R"("Name": "cave", "Data": "0", "Rows": 2)", "Rows", "-"},
+    };
+    for (const Case& test : cases) {
+        const ContentNode file =
+            ContentNode::Parse(R"({"Maps": [{)" + test.Entry + R"(}, {"Name": "hall", "Data": "0,4"}]})", "caves.json");
+        const GameMaps layouts({file});
+        const std::vector<std::string> errors = Log::TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << test.Entry;
+        EXPECT_THAT(errors[0], AllOf(HasSubstr("caves.json: Maps["), HasSubstr(test.Fault))) << test.Entry;
+
+        EXPECT_EQ(layouts.GetMap("hall").GetHexTypeId(1, 0), 4) << test.Entry;
+        const MapData* cave = layouts.FindMap("cave");
+        std::string cells = cave ? "" : "-";
+        if (cave && cave->IsRandom())
+            cells = "random";
+        for (int row = 0; cave && !cave->IsRandom() && row < cave->Rows; ++row) {
+            cells += row > 0 ? "|" : "";
+            for (int column = 0; column < cave->Columns; ++column)
+                cells += std::to_string(cave->GetHexTypeId(column, row));
+        }
+        EXPECT_EQ(cells, test.Cells) << test.Entry;
     }
 }
 
-TEST_F(BoardContentTest, AMalformedTileKindIsNamedAndNoneAtAllLeavesPlainGround) {
-    for (const std::string fault : {R"("Id": 0)", R"("Id": 1, "Symbol": ".")", R"("Id": 1, "Cots": 2)",
-                                    R"("Id": 1, "Visuals": {"Ground": ["tiles/none"]})"}) {
-        const ContentNode file = ContentNode::Parse(
-            R"({"Kinds": [{"Id": 0, "Name": "Ground", "Symbol": "."}, {"Name": "Bog", )" + fault + "}]}", "bog.json");
-        EXPECT_THAT([&] { HexDataTypes({file}); },
-                    ThrowsMessage<ContentError>(AllOf(HasSubstr("bog.json"), HasSubstr("Kinds[1]"))))
+TEST_F(BoardContentTest, AMalformedTileKindIsNamedAndPlainGroundTakesItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Id": 1, "Symbol": ".", "Cost": 2)", "Symbol: the symbol of \"Bog\" is taken; plain ground stands"},
+        {R"("Id": 1, "Cots": 2)", "Cots: is not a known field; plain ground stands"},
+        {R"("Id": 1, "Cost": 2, "Visuals": {"Ground": ["tiles/none"]})", "\"tiles/none\" in art; plain ground stands"},
+        {R"("Id": 0, "Cost": 2)", "Id: the id of \"Bog\" is negative or taken; it is left out"},
+        {R"("Id": "one", "Cost": 2)", "Id: must be a whole number; it is left out"},
+    };
+    for (const auto& [fault, message] : cases) {
+        const ContentNode file =
+            ContentNode::Parse(R"({"Kinds": [{"Id": 0, "Name": "Ground", "Symbol": ".", "Cost": 1}, {"Name": "Bog", )" +
+                                   fault + R"(}, {"Id": 2, "Name": "Moss", "Cost": 3}]})",
+                               "bog.json");
+        const HexDataTypes kinds({file});
+        EXPECT_THAT(Log::TakeErrors(),
+                    testing::ElementsAre(AllOf(HasSubstr("bog.json: Kinds[1]."), HasSubstr(message))))
             << fault;
+        EXPECT_EQ(kinds.GetHexType(0).Name, "Ground") << fault;
+        EXPECT_EQ(kinds.GetHexType(1).Cost, 1) << fault;
+        EXPECT_EQ(kinds.GetHexType(2).Cost, 3) << fault;
     }
 
     const HexDataTypes none(std::vector<ContentNode>{});

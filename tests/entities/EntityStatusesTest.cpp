@@ -100,15 +100,20 @@ TEST_F(EntityStatusesTest, VertigoTeleportsAtTheStartOfItsHoldersTurnOnly) {
     EXPECT_NE(m_Second->GetHexId(), place);
 }
 
-TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolder) {
+TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolderAndTheDeadTakeNoMoreTicks) {
     PlaceDummy("7,5");
     StartMatch();
     m_Enemy->GetHitpoints()->IncreaseHP(-99, DamageType::Neutral);
     m_Enemy->GetStatuses()->Apply({Poison, Blessing, Burn});
+    const Tracked listener;
+    std::vector<int> changes;
+    m_Enemy->GetHitpoints()->OnHPChanged.Subscribe(
+        &listener, [&](const HpUpdateData& change) { changes.push_back(change.Difference); });
     PassUntilTurnOf(*m_Second);
     PassUntilTurnOf(*m_First);
 
     EXPECT_FALSE(m_Enemy);
+    EXPECT_THAT(changes, testing::ElementsAre(-3));
     EXPECT_EQ(Match().Round(), 2);
 }
 

@@ -39,7 +39,9 @@ void BoardTest::LoadBoard(const std::vector<std::string>& picture, const SceneRe
             AddBoardControls(scene);
     };
     LoadScene(recipe, std::move(sceneName));
-    Board().CreateMap(picture.empty() ? MapData("Test") : MapData::FromPicture("Test", picture));
+    std::vector<std::string> faults;
+    Board().CreateMap(picture.empty() ? MapData("Test") : MapData::FromPicture("Test", picture, faults));
+    ASSERT_THAT(faults, testing::IsEmpty());
 }
 
 IEntity& BoardTest::Place(std::string_view fighter, const std::string& hexId, int team) {

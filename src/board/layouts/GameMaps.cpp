@@ -2,6 +2,7 @@
 
 #include "board/tiles/HexDataTypes.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -9,24 +10,27 @@
 
 namespace {
 
-void CheckKinds(const MapData& layout) {
+void CheckKinds(const MapData& layout, std::vector<std::string>& faults) {
     for (int cell = 0; cell < layout.Columns * layout.Rows; ++cell) {
         const int id = layout.GetHexTypeId(cell % layout.Columns, cell / layout.Columns);
         if (!HexDataTypes::Get().FindHexType(id))
-            throw std::invalid_argument(fmt::format("no tile kind has the id {}", id));
+            faults.push_back(fmt::format("no tile kind has the id {}, so it is ground", id));
     }
 }
 
+/// A fault in the cells is mended and logged, so that whatever names the layout still finds it.
 MapData ReadLayout(const ContentNode& node) {
     const auto name = node.Get<std::string>("Name");
-    try {
-        MapData layout = node.Has("Picture") ? MapData::FromPicture(name, node.Get<std::vector<std::string>>("Picture"))
-                                             : MapData(name, node.Get<std::string>("Data"));
-        CheckKinds(layout);
-        return layout;
-    } catch (const std::invalid_argument& fault) {
-        node.Fail(fmt::format("in the layout \"{}\", {}", name, fault.what()));
+    std::vector<std::string> faults;
+    MapData layout = node.Has("Picture")
+                         ? MapData::FromPicture(name, node.Get<std::vector<std::string>>("Picture"), faults)
+                         : MapData(name, node.Get<std::string>("Data"));
+    CheckKinds(layout, faults);
+    for (auto fault = faults.begin(); fault != faults.end(); ++fault) {
+        if (std::find(faults.begin(), fault, *fault) == fault)
+            Log::Error("{}", node.FaultText(fmt::format("in the layout \"{}\", {}", name, *fault)));
     }
+    return layout;
 }
 
 } // namespace
@@ -35,13 +39,13 @@ GameMaps::GameMaps() : GameMaps(Content::LoadFolder("board/layouts")) {}
 
 GameMaps::GameMaps(const std::vector<ContentNode>& files) : m_Maps{MapData(kRandomMapName)} {
     for (const ContentNode& file : files) {
-        for (const ContentNode& node : file["Maps"].Items()) {
+        Content::ReadEachItem(file, "Maps", [this](const ContentNode& node) {
             MapData layout = ReadLayout(node);
             if (layout.Name.empty() || FindMap(layout.Name))
                 node["Name"].Fail(fmt::format("the name \"{}\" is empty or taken", layout.Name));
+            node.RejectUnreadFields();
             m_Maps.push_back(std::move(layout));
-        }
-        file.RejectUnreadFields();
+        });
     }
 }
 

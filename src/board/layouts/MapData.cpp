@@ -5,18 +5,17 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace {
 
-std::vector<int> ReadSymbols(std::string_view line) {
+std::vector<int> ReadSymbols(std::string_view line, std::vector<std::string>& faults) {
     const std::vector<HexDataType>& kinds = HexDataTypes::Get().HexTypes();
     std::vector<int> ids;
     for (const char symbol : Text::Replace(line, " ", "")) {
         const auto kind = std::ranges::find(kinds, std::string(1, symbol), &HexDataType::Symbol);
         if (kind == kinds.end())
-            throw std::invalid_argument(fmt::format("no tile kind has the symbol '{}'", symbol));
-        ids.push_back(kind->Id);
+            faults.push_back(fmt::format("no tile kind has the symbol '{}', so it is ground", symbol));
+        ids.push_back(kind == kinds.end() ? HexDataTypes::BaseHexId : kind->Id);
     }
     return ids;
 }
@@ -37,18 +36,27 @@ MapData::MapData(std::string name, std::string_view cells) : Name(std::move(name
     }
 }
 
-MapData MapData::FromPicture(std::string name, const std::vector<std::string>& lines) {
+MapData MapData::FromPicture(std::string name, const std::vector<std::string>& lines,
+                             std::vector<std::string>& faults) {
+    std::vector<std::vector<int>> rows;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        rows.push_back(ReadSymbols(*line, faults));
     MapData layout(std::move(name));
-    layout.Rows = static_cast<int>(lines.size());
-    layout.Columns = lines.empty() ? 0 : static_cast<int>(ReadSymbols(lines.front()).size());
-    for (const std::string& line : lines) {
-        const std::vector<int> ids = ReadSymbols(line);
-        if (std::ssize(ids) != layout.Columns)
-            throw std::invalid_argument(fmt::format("the line \"{}\" is not as long as the first", line));
-        layout.m_Cells.insert(layout.m_Cells.begin(), ids.begin(), ids.end());
+    if (rows.empty() || rows.back().empty()) {
+        faults.emplace_back("the picture has no tile, so the board is random");
+        return layout;
     }
-    if (layout.m_Cells.empty())
-        throw std::invalid_argument("the picture is empty");
+    layout.Rows = static_cast<int>(rows.size());
+    layout.Columns = static_cast<int>(rows.back().size());
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (std::ssize(rows[row]) != layout.Columns) {
+            faults.push_back(
+                fmt::format("the line \"{}\" is not as long as the first, so it is cut or filled with ground",
+                            lines[lines.size() - 1 - row]));
+            rows[row].resize(layout.Columns, HexDataTypes::BaseHexId);
+        }
+        layout.m_Cells.insert(layout.m_Cells.end(), rows[row].begin(), rows[row].end());
+    }
     return layout;
 }
 

@@ -17,8 +17,11 @@ public:
     /// `cells` holds kind ids, row 0 first: "0,0,3|0,9,0". The first row fixes the width. Empty gives a random layout.
     explicit MapData(std::string name, std::string_view cells = {});
 
-    /// From lines of tile symbols, top line first. Throws `std::invalid_argument` for a picture with a fault.
-    static MapData FromPicture(std::string name, const std::vector<std::string>& lines);
+    /// From lines of tile symbols, top line first. A symbol that no kind has is ground, every line is cut or filled
+    /// with ground to the length of the first, and a picture without a tile is a random layout; each such fault is
+    /// added to `faults`.
+    static MapData FromPicture(std::string name, const std::vector<std::string>& lines,
+                               std::vector<std::string>& faults);
 
     /// The base kind outside the layout, and all over a random one.
     int GetHexTypeId(int column, int row) const;

@@ -10,21 +10,47 @@ HexDataTypes::HexDataTypes() : HexDataTypes(Content::LoadFolder("board/tiles")) 
 
 HexDataTypes::HexDataTypes(const std::vector<ContentNode>& files) {
     for (const ContentNode& file : files) {
-        for (const ContentNode& node : file["Kinds"].Items()) {
-            HexDataType kind(node);
-            if (kind.Id < 0 || FindHexType(kind.Id))
-                node["Id"].Fail(fmt::format("the id of \"{}\" is negative or taken", kind.Name));
-            if (!kind.Symbol.empty() && std::ranges::count(m_HexTypes, kind.Symbol, &HexDataType::Symbol) > 0)
-                node["Symbol"].Fail(fmt::format("the symbol of \"{}\" is taken", kind.Name));
-            m_HexTypes.push_back(std::move(kind));
-        }
-        file.RejectUnreadFields();
+        Content::ReadEachItem(file, "Kinds", [this](const ContentNode& node) {
+            try {
+                AddKind(node);
+            } catch (const ContentError& fault) {
+                // Layouts and skills that name a faulty kind find plain ground in its place.
+                if (!AddStandIn(node))
+                    throw;
+                (void)node.Json();
+                Log::Error("{}; plain ground stands in for it", fault.what());
+            }
+        });
     }
     if (!FindHexType(BaseHexId)) {
         Log::Error("[HexDataTypes] There is no tile kind {}; plain ground stands in for it", BaseHexId);
         m_HexTypes.emplace_back();
     }
     std::ranges::sort(m_HexTypes, {}, &HexDataType::Id);
+}
+
+void HexDataTypes::AddKind(const ContentNode& node) {
+    HexDataType kind(node);
+    if (kind.Id < 0 || FindHexType(kind.Id))
+        node["Id"].Fail(fmt::format("the id of \"{}\" is negative or taken", kind.Name));
+    if (!kind.Symbol.empty() && std::ranges::count(m_HexTypes, kind.Symbol, &HexDataType::Symbol) > 0)
+        node["Symbol"].Fail(fmt::format("the symbol of \"{}\" is taken", kind.Name));
+    node.RejectUnreadFields();
+    m_HexTypes.push_back(std::move(kind));
+}
+
+bool HexDataTypes::AddStandIn(const ContentNode& node) {
+    HexDataType standIn;
+    try {
+        standIn.Id = node.Get<int>("Id");
+        standIn.Name = node.Get("Name", std::string());
+    } catch (const ContentError&) {
+        return false;
+    }
+    if (standIn.Id < 0 || FindHexType(standIn.Id))
+        return false;
+    m_HexTypes.push_back(std::move(standIn));
+    return true;
 }
 
 const HexDataTypes& HexDataTypes::Get() {

@@ -29,5 +29,9 @@ public:
     int GetNonOreTileTypeAmount() const;
 
 private:
+    void AddKind(const ContentNode& node);
+    /// False when the kind's id can't be read or is taken.
+    bool AddStandIn(const ContentNode& node);
+
     std::vector<HexDataType> m_HexTypes;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 #include <fmt/format.h>
@@ -114,7 +115,11 @@ void ContentNode::RejectUnreadFields() const {
 }
 
 void ContentNode::Fail(std::string_view problem) const {
-    throw ContentError(fmt::format("{}: {}{}{}", m_Document->Name, m_Path, m_Path.empty() ? "" : ": ", problem));
+    throw ContentError(FaultText(problem));
+}
+
+std::string ContentNode::FaultText(std::string_view problem) const {
+    return fmt::format("{}: {}{}{}", m_Document->Name, m_Path, m_Path.empty() ? "" : ": ", problem);
 }
 
 ContentNode ContentNode::Child(const ordered_json& value, std::string_view step) const {
@@ -171,6 +176,25 @@ std::vector<ContentNode> Content::LoadFolder(const fs::path& folder) {
     for (const fs::path& file : files)
         nodes.push_back(Load(file));
     return nodes;
+}
+
+void Content::ReadEachItem(const ContentNode& file, std::string_view field,
+                           const std::function<void(const ContentNode&)>& read) {
+    const auto report = [](const ContentError& fault) { Log::Error("{}; it is left out", fault.what()); };
+    try {
+        for (const ContentNode& item : file.Items(field)) {
+            try {
+                read(item);
+            } catch (const ContentError& fault) {
+                // What the fault kept from being read is not to be reported again.
+                (void)item.Json();
+                report(fault);
+            }
+        }
+        file.RejectUnreadFields();
+    } catch (const ContentError& fault) {
+        report(fault);
+    }
 }
 
 std::vector<void (*)()>& Content::CatalogLoaders() {

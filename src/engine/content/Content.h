@@ -77,6 +77,8 @@ public:
     /// Throws for the first field, at any depth, that nothing has read: most likely a misspelling.
     void RejectUnreadFields() const;
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The message of a fault here, which names the file and the field; for one that is mended rather than thrown.
+    std::string FaultText(std::string_view problem) const;
 
 private:
     struct Document;
@@ -104,6 +106,11 @@ namespace Content {
 ContentNode Load(const std::filesystem::path& file);
 /// Every .json file in and below `folder`, in the order of their names.
 std::vector<ContentNode> LoadFolder(const std::filesystem::path& folder);
+
+/// Reads the items of the list `field` of `file` one by one. An item whose `read` throws a `ContentError` is logged,
+/// with the fault and its place, and left out, so that the others still load; so is a fault of the file itself. `read`
+/// keeps an item only once all of it has been checked (`RejectUnreadFields`).
+void ReadEachItem(const ContentNode& file, std::string_view field, const std::function<void(const ContentNode&)>& read);
 
 /// Every catalog that the program uses anywhere, for loading them all at once.
 std::vector<void (*)()>& CatalogLoaders();

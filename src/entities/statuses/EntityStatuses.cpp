@@ -105,6 +105,9 @@ Routine EntityStatuses::TriggerTurnStartRoutine() {
     const ActionHold hold(*match, SyncedAction::StatusTick);
     const std::vector<StatusType> types = StatusData::ConvertToTypes(m_ActiveStatuses);
     for (const StatusType type : types) {
+        // A holder that an earlier tick has killed takes no more of them.
+        if (!m_Entity->IsAlive())
+            break;
         if (StatusOf(type).TriggerType != StatusTrigger::TurnStart)
             continue;
         Tick(type, StatusTrigger::TurnStart, false);
