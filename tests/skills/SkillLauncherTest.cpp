@@ -53,6 +53,11 @@ TEST_F(SkillLauncherTest, TheIdOfAnObjectTileIsNotTakenForTheFirstFighter) {
     const ScriptableSkill& skill =
         MakeSkill("DamageSkill", R"("Damage": 20, "AoeRange": 1, "AffectedTargets": ["Enemy", "Object", "Tile"])");
     EXPECT_EQ(ChangesOf([&] { Cast(skill, TileAt("4,2")); }), "far.HP-20 foe.HP-20");
+
+    Tiles().UpdateHex("2,3", 201);
+    const ScriptableSkill& burst = MakeSkill("DamageSkill", R"("Damage": 20, "AoeRange": 1, "CastableTargets": ["Self"],
+        "AffectedTargets": ["Enemy", "Object", "Tile"])");
+    EXPECT_EQ(ChangesOf([&] { Find<PetSkillLauncher>()->LaunchSkill(burst, *Hero); }), "foe.HP-20");
 }
 
 TEST_F(SkillLauncherTest, RangeAndCooldownArithmetic) {
