@@ -60,6 +60,8 @@ TEST_F(SkillCaseTest, RewardsAndPrices) {
          "far.HP-20 foe.HP-20 hero.HP-10", "Deal 20 PHYSICAL damage | Deal 5 damage to user"},
         {"CritDamageSacrificeSkill", R"("Damage": 20, "SacrificeHP": 5, "CritChance": 1)", "", "foe.HP-30",
          "Deal 20 PHYSICAL damage | Deal 5 damage to user if not Critical Hit"},
+        {"CritDamageSacrificeSkill", R"("Damage": 20, "SacrificeHP": 10)", "hero.NeutralResistance=0.5",
+         "foe.HP-20 hero.HP-5", ""},
         {"DamageMPExhaustCritSkill", R"("Damage": 20, "CritChance": 0.01, "CritChancePerMP": 0.5)", "",
          "foe.HP-30 hero.MP-2", "Deal 20 PHYSICAL damage | Exhaust all MP from caster | +50% CRIT per exhausted MP"},
     });
@@ -111,12 +113,18 @@ TEST_F(SkillCaseTest, AreasAndTiles) {
     Play({
         {"DamageAllSkill", R"("Damage": 20)", "", "ally.HP-20 far.HP-20 foe.HP-20",
          "Deal 20 PHYSICAL damage to other characters"},
+        {"DamageAllSkill", R"("Damage": 20, "DoDamageCaster": true)", "", "ally.HP-20 far.HP-20 foe.HP-20 hero.HP-20",
+         "Deal 20 PHYSICAL damage to all characters"},
+        {"HexMapDamageAllSkill", R"("Damage": 20, "HexId": 5)", "", "ally.HP-20 far.HP-20 foe.HP-20", ""},
         {"HexMapDamageAllSkill", R"("Damage": 20, "HexId": 5, "CastableTargets": ["Self"])", "",
          "ally.HP-20 far.HP-20 foe.HP-20 tiles.Ice+48 tiles.Lava-2 tiles.Mountain-2",
          "Turn all tiles to: Ice | Deal 20 MAGICAL damage to other characters"},
         {"DamageAllOnHexSkill",
          R"("Damage": 20, "HexTypeID": 4, "CastableTargets": ["Self"], "AffectedTargets": ["Enemy"])", "", "foe.HP-20",
          "Deal 20 PHYSICAL damage to characters on Lava"},
+        {"DamageAllOnHexSkill",
+         R"("Damage": 20, "HexTypeID": 5, "CastableTargets": ["Self"], "AffectedTargets": ["Enemy"])", "", "", ""},
+        {"DamageAllOnHexSkill", R"("Damage": 20, "HexTypeID": 5)", "at=far", "far.HP-20", ""},
         {"DamageMarkedSkill", R"("Damage": 20, "DamagePerWithoutMark": 0.5)", "far.Reveal", "far.HP-20 foe.HP-10",
          "Deal 20 PHYSICAL damage to all Marked characters"},
         {"DamageSetHexSkill", R"("Damage": 20, "DamageType": "Neutral", "HexDataID": 5, "HexAoeRange": 1)", "",
@@ -125,6 +133,7 @@ TEST_F(SkillCaseTest, AreasAndTiles) {
          "foe.HP-20 tiles.Mountain+5", "Deal 20 PHYSICAL damage | Surround target with Mountain"},
         {"DamageHexSkill", R"("Damage": 20, "AoeRange": 1, "CastableTargets": ["Tile"])", "at=0,2", "ally.HP-20",
          "Deal 20 PHYSICAL damage | Friendly Fire"},
+        {"DamageHexSkill", R"("Damage": 20, "CastableTargets": ["Tile"])", "at=4,4", "", ""},
     });
 }
 

@@ -6,8 +6,8 @@
 struct SkillCase {
     std::string Class;
     std::string Fields;
-    /// Words that set the scene: "foe.Poison" (one stack), "foe.HP=5", "hero.PhysicalDamage=0.25", "at=far", "at=4,4",
-    /// "casts=3".
+    /// Words that set the scene: "foe.Poison" (one stack), "foe.HP=5", "foe.AP=20", "hero.PhysicalDamage=0.25",
+    /// "at=far", "at=4,4", "casts=3".
     std::string Given;
     std::string Changes;
     /// Not compared when empty.
@@ -61,6 +61,8 @@ private:
             entity.GetStatuses()->Apply({ParseEnum<StatusType>(fact).value()});
         else if (fact == "HP")
             SetHP(entity, std::stoi(value));
+        else if (fact == "AP")
+            entity.SetAP(std::stoi(value));
         else
             entity.GetStats()->TriggerEvent(ParseEnum<Stat>(fact).value(), std::stof(value));
     }

@@ -7,6 +7,7 @@ TEST_F(SkillCaseTest, Heals) {
         {"HealSkill", R"("HPIncrease": 10, "CastableTargets": ["Self"])", "hero.Healing=-15", "", ""},
         {"HealAllSkill", R"("HPIncrease": 10, "CastableTargets": ["Self"])", "foe.HP=95",
          "ally.HP+10 foe.HP+5 hero.HP+10", "Restore 10 HP for all players"},
+        {"HealAllSkill", R"("HPIncrease": 10)", "foe.HP=80", "ally.HP+10 foe.HP+10 hero.HP+10", ""},
         {"HealDispellSkill", R"("HPIncrease": 10, "CastableTargets": ["Self"], "Stacks": 1)", "hero.Burn hero.Burn",
          "hero.Burn-1 hero.HP+10", "Restore 10 HP | Remove 1 stack from each status"},
         {"HealHexAmountBonusSkill", R"("HPIncrease": 10, "CastableTargets": ["Self"], "HexTypeID": 4, "CritChance": 1)",
@@ -58,7 +59,7 @@ TEST_F(SkillCaseTest, Tiles) {
          "Create Mountain path to target"},
         {"HexMapSkill", R"("PossibleHexes": [5], "CastableTargets": ["Self"])", "",
          "tiles.Ice+48 tiles.Lava-2 tiles.Mountain-2", "Turn all tiles to: Ice"},
-        {"HexMapAPAllSkill", R"("APReduction": 30)", "", "ally.AP-30 far.AP-30 foe.AP-30",
+        {"HexMapAPAllSkill", R"("APReduction": 30)", "foe.AP=20", "ally.AP-30 far.AP-30 foe.AP-20",
          "Randomize all tiles | Other characters lose 30 AP"},
     });
 }
