@@ -4,6 +4,10 @@ TEST_F(SkillCaseTest, StatChangesAddUp) {
     Play({
         {"DurationAttributeCritSkill", R"("Duration": 2, "CritIncrease": 0.1)", "casts=2", "foe.critical+20",
          "Duration effect: 2 rounds | > +10% CRIT"},
+        {"DurationAttributeCritSkill", R"("Duration": 1000, "CritIncrease": 0.1)", "", "foe.critical+10",
+         "Duration effect: 1000 rounds | > +10% CRIT"},
+        {"DurationAttributeCritSkill", R"("Duration": 0, "CritIncrease": 0.1)", "", "foe.critical+10",
+         "Duration effect: 0 rounds | > +10% CRIT"},
         {"DurationAttributeDamageSkill", R"("DamageType": "Neutral", "DamagePerChange": 0.25)", "", "foe.physical+25",
          "> +25% NEUTRAL damage"},
         {"DurationAttributeRangeSkill", R"("Duration": 2, "RangeChange": -99)", "", "foe.range-99",
