@@ -119,6 +119,34 @@ TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
     EXPECT_THAT(ids, ElementsAre(1, 3));
 }
 
+TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
+    ui::Widget panel(view, "slot1");
+    view.Show();
+    Step();
+    const float x = panel.Get("x").Float();
+    const Ref<UITransition> transition = Find<UITransition>();
+    std::vector<int> ids;
+    transition->OnTransitionFinished.Subscribe(this, [&](int id) { ids.push_back(id); });
+
+    EXPECT_TRUE(transition->Launch(panel, UITransitionType::Fade, 7));
+    EXPECT_THAT(ids, ElementsAre(7));
+    EXPECT_TRUE(transition->Launch(panel, UITransitionType::ScaleDown, 8));
+    EXPECT_FALSE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
+    Step(3);
+    EXPECT_LT(panel.Get("scale").Float(), 1);
+    EXPECT_TRUE(transition->IsRunning());
+    Step(10);
+    EXPECT_EQ(panel.Get("scale").Float(), 1);
+    EXPECT_TRUE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
+    Step();
+    EXPECT_GT(panel.Get("x").Float(), x);
+    WaitSeconds(1.5f);
+    EXPECT_EQ(panel.Get("x").Float(), x);
+    EXPECT_THAT(ids, ElementsAre(7, 8, 9));
+    EXPECT_FALSE(transition->IsRunning());
+}
+
 TEST_F(OverlaysTest, PopupsAnswerOnceAndBannersTakeTurns) {
     int answers = 0;
     Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", {this, [&] { ++answers; }});
