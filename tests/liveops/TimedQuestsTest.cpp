@@ -141,7 +141,7 @@ TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
         {[] { Find<TowerOfPower>()->OnFloorReached.Raise(2); }, {}},
         {[] { Find<TowerOfPower>()->OnRunFinished.Raise(3); }, {{16, 1}}},
         {[] { Find<Skills>()->OnSkillUnlocked.Raise(1); }, {{110, 1}}},
-        {[] { Find<Pets>()->OnPetUpgraded.Raise(*Find<Pets>()->SelectedPet()); }, {{113, 1}}},
+        {[] { Find<Pets>()->OnPetUpgraded.Raise(*Find<Pets>()->AllPets().front()); }, {{113, 1}}},
     };
     const auto readProgress = [] {
         std::map<int, int> progress;

@@ -1,5 +1,6 @@
 #include "contract/social/Guild.h"
 #include "engine/core/Time.h"
+#include "foundation/popups/ProcessPanelUI.h"
 #include "net/BackendClient.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "server/frame/Context.h"
@@ -7,6 +8,7 @@
 #include "server/player/PreparedAccount.h"
 #include "session/gateway/BackendLink.h"
 #include "session/login/BackendAuthentication.h"
+#include "social/friends/BackendFriends.h"
 #include "social/guilds/GuildRewards.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/profile/BackendProfileUI.h"
@@ -85,6 +87,26 @@ TEST_F(SocialScreensTest, AFailedReadLeavesEveryWindowUsable) {
              tap leaderboardsButton
              until "Failed to fetch Leaderboard"
              until friendsOnly)");
+}
+
+TEST_F(SocialScreensTest, AFriendCallWhoseSessionIsRefusedIsNeverTakenForASuccess) {
+    LogInAs(nlohmann::json::object());
+    const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    Drive("until guildButton");
+    SaveEverything();
+    BackendLink::Current().Client().SetSessionTicket("ended");
+    std::string outcomes;
+    Tracked owner;
+    Find<ProcessPanelUI>()->Show();
+    Find<BackendFriends>()->SendFriendRequest(ada, {&owner, [&] { outcomes += "sent "; }},
+                                              {&owner, [&] { outcomes += "failed "; }});
+    Drive("until logInAgain");
+    WaitSeconds(3);
+    EXPECT_EQ(outcomes, "");
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive()) << "the request waits for a new login, not behind the panel";
+    OnServer([&](server::Context& context) {
+        EXPECT_EQ(context.Sql().Query("SELECT 1 FROM friends WHERE friend_id = ?", ada).size(), 0u);
+    });
 }
 
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {

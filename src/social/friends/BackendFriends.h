@@ -4,7 +4,8 @@
 #include "engine/scene/Component.h"
 #include "session/gateway/CloudAnswer.h"
 
-/// The calls that keep the friend lists. None is sent again, and each ends in exactly one of its callbacks.
+/// The calls that keep the friend lists. None is sent again, and each ends in one of its callbacks, except when the
+/// session has been refused: then neither runs, and the game asks for a new login.
 class BackendFriends : public Component {
 public:
     void SendFriendRequest(const std::string& backendFriendId, AnswerCallback onResult, ErrorCallback onFailed);
