@@ -61,11 +61,17 @@ TEST_F(ItemUpgradesTest, OnlyTheCallersOwnWearableRisesAndOnlyByTheStepNamed) {
     const LoginResult stranger = LogIn("stranger");
     Prepare(stranger, rich);
 
+    Prepare(stranger, {{"Inventory", Json::array({{{"ItemId", kAntlers}}})}});
     const Json before = Holdings();
+    const Json strangers = Holdings(stranger);
     EXPECT_EQ(CallAs(stranger, "upgradeItem", On(kSword, "rarity", 0))["success"], false);
-    CallAs(stranger, "removeItems", {{"itemInstanceIds", {Item(kSword)["ItemInstanceId"]}}});
+    const Json theirs = strangers["Inventory"][0]["ItemInstanceId"];
+    EXPECT_EQ(
+        CallAs(stranger, "removeItems", {{"itemInstanceIds", {theirs, Item(kSword)["ItemInstanceId"]}}})["success"],
+        false);
     EXPECT_EQ(Holdings(), before);
-    EXPECT_EQ(Holdings(stranger)["Currencies"]["SC"], 99999);
+    EXPECT_EQ(Holdings(stranger), strangers);
+    EXPECT_EQ(CallAs(stranger, "removeItems", {{"itemInstanceIds", {theirs}}})["success"], true);
 
     ExpectRefused("upgradeItem", On("companion_1", "rarity", 0));
     EXPECT_EQ(Call("upgradeItem", On(kSword, "rarity", 0))["success"], true);

@@ -1,5 +1,7 @@
 #include "server/frame/Context.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -11,9 +13,15 @@ Json AddItems(Context& call) {
     return granted;
 }
 
+// A list that names anything the caller does not own is refused whole.
 Json RemoveItems(Context& call) {
-    for (const std::string& instanceId : call.Args().Texts("itemInstanceIds")) {
-        call.Caller().Inventory().Remove(instanceId);
+    const std::vector<std::string> instanceIds = call.Args().Texts("itemInstanceIds");
+    ItemBag inventory = call.Caller().Inventory();
+    if (!std::ranges::all_of(instanceIds,
+                             [&](const std::string& id) { return inventory.FindInstance(id).has_value(); }))
+        return Success(false);
+    for (const std::string& instanceId : instanceIds) {
+        inventory.Remove(instanceId);
     }
     return Success();
 }
