@@ -44,6 +44,32 @@ std::vector<int> BruteForceCosts(const HexMap& map, const Hex& start) {
     return costs;
 }
 
+/// The fewest turns to each tile, by trying every step until nothing improves. A step is priced by the tile that it
+/// leaves, and leaving the start is free.
+std::vector<float> BruteForceTurns(const HexMap& map, const Hex& start, int maxMP) {
+    std::vector<float> turns(map.GetHexes().size(), kUnreachable);
+    turns[map.IndexOf(start)] = 0;
+    for (size_t pass = 0; pass < turns.size(); ++pass) {
+        for (const Hex* from : map.GetHexes()) {
+            const float sofar = turns[map.IndexOf(*from)];
+            if (sofar == kUnreachable)
+                continue;
+            const float after = from == &start ? 0 : QPath::GetTurnsAfterStep(from->GetMPCost(), sofar, maxMP);
+            for (const Hex* to : map.GetPassableNeighbours(*from))
+                turns[map.IndexOf(*to)] = std::min(turns[map.IndexOf(*to)], after);
+        }
+    }
+    return turns;
+}
+
+/// The turns that walking `path` takes, counted as the search counts them.
+float TurnsAlong(const std::vector<Hex*>& path, int maxMP) {
+    float turns = 0;
+    for (size_t step = 2; step < path.size(); ++step)
+        turns = QPath::GetTurnsAfterStep(path[step - 1]->GetMPCost(), turns, maxMP);
+    return turns;
+}
+
 /// Walks the line in small steps, a hair to one side, and looks at the tile under each.
 bool IsBlockedBeside(const HexMap& map, const Hex& from, const Hex& to, float side) {
     const Vec2 start = HexMetrics::GetPosition(from.Coordinates);
@@ -111,7 +137,7 @@ TEST_F(GridTest, SightIsTheSameBothWaysAndAgreesWithWalkingTheLine) {
     }
 }
 
-TEST_F(GridTest, PathsWithinATurnAreAsCheapAsBruteForceFinds) {
+TEST_F(GridTest, PathsTakeAsFewTurnsAsBruteForceFindsAndWithinATurnAsFewPoints) {
     RandomStream random(11);
     const HexMap map = PlainMap();
     for (int board = 0; board < 150; ++board) {
@@ -123,10 +149,13 @@ TEST_F(GridTest, PathsWithinATurnAreAsCheapAsBruteForceFinds) {
         search.Search();
 
         const std::vector<int> cheapest = BruteForceCosts(map, start);
+        const std::vector<float> soonest = BruteForceTurns(map, start, maxMP);
         for (const Hex* dest : map.GetHexes()) {
             const std::vector<Hex*> path = search.GetPathTo(map, *dest);
             const int best = cheapest[map.IndexOf(*dest)];
             ASSERT_EQ(path.empty(), best == kUnreachable);
+            if (!path.empty())
+                ASSERT_NEAR(TurnsAlong(path, maxMP), soonest[map.IndexOf(*dest)], 0.02f) << "board " << board;
             for (size_t step = 1; step < path.size(); ++step)
                 ASSERT_EQ(Hex::GetDistance(*path[step - 1], *path[step]), 1);
             if (best <= maxMP)
