@@ -146,3 +146,11 @@ TEST_F(AdventureTest, TheTutorialStagesAlwaysDropWhatTheTutorialsPointAt) {
         EXPECT_THAT(roll(2), testing::Contains(ObtainableKind::Companion));
     }
 }
+
+TEST_F(AdventureTest, AnUnknownStageIsFoughtInTheFirstRegion) {
+    LogInWithAllManagers(Adventurer(WonStages(7)));
+    Game().SetLaunchedStage(9999);
+    EXPECT_EQ(Game().GetLaunchedLevelRegion(), Dodezi_1);
+    EXPECT_EQ(&Game().GetLaunchedRegionData(), &Game().Regions().front());
+    EXPECT_EQ(Game().GetLaunchedRegionData().Environment, EnvironmentType::Rocky);
+}
