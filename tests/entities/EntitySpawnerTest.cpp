@@ -84,3 +84,17 @@ TEST_F(EntitySpawnerTest, AFaultyFighterIsNamed) {
 }
 
 } // namespace
+
+TEST_F(EntitySpawnerTest, AFightersTopIsAboveItsOwnTileWhereverItStands) {
+    LoadBoard();
+    for (const char* place : {"0,0", "6,4"}) {
+        for (const char* fighter : {"hero", "slime", "god-zado"}) {
+            const Ref<IEntity> entity = Spawner().SpawnEntity(Fighter(fighter), 0, At(place));
+            const Vec2 above = entity->GetHighestPosition() - entity->Object().Position();
+            EXPECT_FLOAT_EQ(above.X, 0) << fighter << " on " << place;
+            EXPECT_GT(above.Y, 0.5f) << fighter << " on " << place;
+            entity->GetHitpoints()->RemoveFromMatch(true, true);
+            Step();
+        }
+    }
+}
