@@ -55,6 +55,8 @@ public:
 
 private:
     bool HasHit() const override { return m_Damage > 0; }
+    // A negative hit is not told, yet it leaves the lines after the duration where they would stand under a hit.
+    int GetDetailIntentIndex() const override { return m_Damage != 0 ? 2 : 1; }
 };
 
 struct DeathDamageSkill : DurationDamageSkill {
@@ -115,6 +117,7 @@ private:
     std::string GetLeadPiece(const IEntity* caster) const override {
         return m_Heal > 0 ? HealSkill::GetHealText(m_Heal, caster) : "";
     }
+    int GetDetailIntentIndex() const override { return m_Heal != 0 ? 2 : 1; }
 
     int m_Heal;
 };
