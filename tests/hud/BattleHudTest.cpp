@@ -108,6 +108,19 @@ TEST_F(BattleHudTest, ButtonsFollowCooldownsAndActionPoints) {
     EXPECT_TRUE(Item(kMeteor).IsAvailable());
 }
 
+TEST_F(BattleHudTest, AMeterWithNothingToHoldStaysEmpty) {
+    Begin();
+    m_Hero->IncreaseMaxMP(-m_Hero->GetMaxMP());
+    m_Hero->IncreaseMaxAP(-m_Hero->GetMaxAP());
+    WaitSeconds(1);
+    for (const char* meter : {"mpTrackerFill", "apTrackerFill"}) {
+        const std::optional<Rect> fill = ui::Locate(meter);
+        ASSERT_TRUE(fill) << meter;
+        EXPECT_EQ(fill->Size.X, 0) << meter;
+    }
+    EXPECT_TRUE(Sees("\"0 / 0\""));
+}
+
 TEST_F(BattleHudTest, TheControlsComeBackAfterAnyRunOfPlayStates) {
     Load();
     StartMatch();

@@ -36,6 +36,7 @@ Rectangle {
     Rectangle {
         id: fill
 
+        objectName: root.objectName ? root.objectName + "Fill" : ""
         x: root.inset
         y: root.inset
         width: root.spanOf(root.value - root.preview)
