@@ -43,6 +43,11 @@ foreach(journey ${journeys})
 endforeach()
 set_property(TEST journey.monkey-new journey.monkey-veteran APPEND PROPERTY LABELS monkey)
 
+# Without a display the game says so in one line, and opens nothing.
+add_test(NAME game.no-display COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+         $<TARGET_FILE:hexbound> --data ${CMAKE_BINARY_DIR}/no-display)
+set_tests_properties(game.no-display PROPERTIES PASS_REGULAR_EXPRESSION "^hexbound: there is no display[^\n]+\n$")
+
 add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)
 
 add_dependencies(session_tests hexbound-server hexbound-drive)
