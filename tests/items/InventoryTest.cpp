@@ -77,6 +77,11 @@ TEST_F(InventoryTest, AFullInventoryRefusesASingleItemUntilSlotsAreAdded) {
     EXPECT_FALSE(spare.Obtain());
     Relaunch();
     EXPECT_EQ(Find<Inventory>()->GetEmptySpace(), Inventory::SlotsPerAddition - 1);
+
+    // The slots have been paid for, so their write outlives a run that ends before it is sent.
+    EXPECT_TRUE(Find<Inventory>()->AddInventoryAddition());
+    RelaunchAfterAKill();
+    EXPECT_EQ(Find<Inventory>()->GetEmptySpace(), 2 * Inventory::SlotsPerAddition - 1);
 }
 
 TEST_F(InventoryTest, AChestOffersOnlyWhatIsNeitherOwnedNorRolledNorLoot) {
