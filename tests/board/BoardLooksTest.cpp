@@ -1,0 +1,76 @@
+#include "board/grid/HexMetrics.h"
+#include "board/state/HexMapState.h"
+#include "engine/core/Enum.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/world/Camera.h"
+#include "skills/SkillCatalog.h"
+#include "skills/casting/MatchPlayerSkills.h"
+#include "support/BoardTest.h"
+
+#include <QImage>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr int kFirebolt = 340;
+// The least mean difference of the colour channels, out of 255, that an eye takes in at a glance.
+constexpr int kPlainToSee = 25;
+
+/// A board of every environment, drawn, with the hero on turn.
+class BoardLooksTest : public BoardTest {
+protected:
+    BoardLooksTest() : BoardTest(true) {}
+
+    void LoadBoardOf(EnvironmentType environment) {
+        LoadBoard({". . . . . .", " . . . . . .", ". . . . . ."},
+                  [environment](SceneBuilder& scene) { scene.Add<HexMapState>(environment); });
+        PlaceHero("0,0", {kFirebolt});
+        PlaceDummy("5,2");
+        StartMatch();
+        WaitSeconds(1);
+    }
+
+    /// The mean colour of a patch of the face of the tile `hexId`, beside the middle where the cost is written.
+    QColor FaceOf(const QImage& picture, std::string_view hexId) {
+        const Vec2 middle = HexMetrics::GetPosition(At(hexId).Coordinates);
+        const Vec2 point = Camera::Main().WorldToScreen(middle + Vec2{0.6f, 0.3f});
+        const qreal scale = picture.devicePixelRatio();
+        int red = 0, green = 0, blue = 0, count = 0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx, ++count) {
+                const QColor pixel = picture.pixelColor(int(point.X * scale) + dx, int(point.Y * scale) + dy);
+                red += pixel.red(), green += pixel.green(), blue += pixel.blue();
+            }
+        }
+        return QColor(red / count, green / count, blue / count);
+    }
+
+    QImage Picture() {
+        WaitSeconds(0.5f);
+        return GetDriver().Display().Window().grabWindow();
+    }
+
+    static int Difference(const QColor& one, const QColor& other) {
+        return (std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
+                std::abs(one.blue() - other.blue())) /
+               3;
+    }
+};
+
+} // namespace
+
+TEST_F(BoardLooksTest, MoveAndRangeHighlightsStandOutOnEveryEnvironment) {
+    for (const EnvironmentType environment : EnumValues<EnvironmentType>()) {
+        LoadBoardOf(environment);
+        const QImage moves = Picture();
+        Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+        const QImage range = Picture();
+
+        // A lit tile against an unlit one of the same picture, both of plain ground.
+        const std::string name = EnumName(environment);
+        EXPECT_GE(Difference(FaceOf(moves, "1,0"), FaceOf(moves, "4,1")), kPlainToSee) << name << " moves";
+        EXPECT_GE(Difference(FaceOf(moves, "0,1"), FaceOf(moves, "5,0")), kPlainToSee) << name << " moves";
+        EXPECT_GE(Difference(FaceOf(range, "1,0"), FaceOf(range, "5,1")), kPlainToSee) << name << " range";
+        EXPECT_GE(Difference(FaceOf(range, "0,1"), FaceOf(range, "5,0")), kPlainToSee) << name << " range";
+    }
+}
