@@ -1,5 +1,6 @@
 #include "board/grid/HexMetrics.h"
 #include "board/state/HexMapState.h"
+#include "board/tiles/HexDataTypes.h"
 #include "engine/core/Enum.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/world/Camera.h"
@@ -73,4 +74,15 @@ TEST_F(BoardLooksTest, MoveAndRangeHighlightsStandOutOnEveryEnvironment) {
         EXPECT_GE(Difference(FaceOf(range, "1,0"), FaceOf(range, "5,1")), kPlainToSee) << name << " range";
         EXPECT_GE(Difference(FaceOf(range, "0,1"), FaceOf(range, "5,0")), kPlainToSee) << name << " range";
     }
+}
+
+TEST_F(BoardLooksTest, ATileThatWasVoidShowsItsGroundAgain) {
+    LoadBoardOf(EnvironmentType::Rocky);
+    Tiles().UpdateHex("3,1", HexDataTypes::VoidHexId);
+    const QImage hole = Picture();
+    Tiles().UpdateHex("3,1", HexDataTypes::BaseHexId);
+    const QImage ground = Picture();
+
+    EXPECT_GE(Difference(FaceOf(hole, "3,1"), FaceOf(hole, "4,1")), kPlainToSee);
+    EXPECT_LT(Difference(FaceOf(ground, "3,1"), FaceOf(ground, "4,1")), kPlainToSee);
 }
