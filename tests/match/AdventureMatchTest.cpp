@@ -1,5 +1,6 @@
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "hud/menu/MatchExitUI.h"
 #include "liveops/levels/Levels.h"
@@ -99,11 +100,14 @@ TEST_F(AdventureMatchTest, ARestartCostsEnergyAndIsRefusedWithout) {
     EnterStage(kStage);
     for (const bool isAffordable : {true, false}) {
         const Ref<MatchState> before = &Match();
+        Find<MatchExitUI>()->OpenExitConfirmPanelClick(true);
         Find<MatchExitUI>()->ConfirmRestartClick();
         Step(2);
         EXPECT_EQ(!before, isAffordable);
         EXPECT_EQ(energy.CurrentEnergy, 4);
     }
+    // The refused restart leaves the menu open, and the board behind it locked.
+    EXPECT_TRUE(InputState::IsLocked());
 }
 
 TEST_F(AdventureMatchTest, ARestartForTicketsIsRefusedWithout) {
