@@ -75,11 +75,11 @@ TEST_F(SkillCaseTest, RandomAndRepeatedHits) {
     Play({
         {"DamageMinMaxSkill", R"("Damage": 10, "DamageMax": 11)", "casts=9", "foe.HP-90", "Deal 10 PHYSICAL damage"},
         {"DamageMinMaxRepeatSkill", R"("Damage": 20, "DamageMax": 20, "MinRepeats": 3, "MaxRepeats": 3)",
-         "foe.Invulnerability", "foe.HP-40 foe.Invulnerability-1", ""},
+         "foe.Invulnerability", "foe.HP-40 foe.Invulnerability-1", "Deal 20 PHYSICAL damage"},
         {"DamageMinMaxRepeatSkill", R"("Damage": 20, "DamageMax": 20, "MinRepeats": 0, "MaxRepeats": 0)", "",
          "foe.HP-20", ""},
         {"DamageMinMaxTransferStatusSkill", R"("Damage": 20, "DamageMax": 20)", "hero.Burn hero.Burn",
-         "foe.Burn+2 foe.HP-20 hero.Burn-2", ""},
+         "foe.Burn+2 foe.HP-20 hero.Burn-2", "Deal 20 PHYSICAL damage"},
         {"DamageStatusRepeatSkill",
          R"("Damage": 20, "Status": "Burn", "Statuses": ["Burn"], "MinRepeats": 2, "MaxRepeats": 2)", "casts=2",
          "foe.Burn+2 foe.HP-80", "Deal 20 PHYSICAL damage | Repeat damage 2-2 times if target has Burn"},

@@ -134,6 +134,9 @@ TEST_F(SkillContentTest, TheMarkUpColoursNumbersAndIndentsAfterItsIndexEvenPastA
     EXPECT_EQ(GetRemoveStacksString(0), "Remove 0 stack from each status");
     EXPECT_EQ(Readable(GetMPString(-2, false, true, false)), "Target loses 2 MP");
     EXPECT_EQ(Readable(GetMPString(2, true, true, true)), "Affected characters gain 2 MP at start of turn ");
+    EXPECT_THAT(Readable(MakeSkill("StatusAllSkill", R"("Statuses": ["Burn", "Burn"])").GetDetailsText()),
+                testing::StartsWith(" Apply Burn (2) to others ("));
+    EXPECT_EQ(MakeSkill("DamageSummonSourceSkill", R"("TriggeredSkill": 2)").GetDetailsText(), "");
     Hero->GetStats()->TriggerEvent(Stat::Critical, 0.5f);
     EXPECT_EQ(MakeSkill("DamageSkill", R"("Damage": 1)").GetCritDetails(*Hero), "0%");
 }

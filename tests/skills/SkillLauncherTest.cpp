@@ -98,10 +98,15 @@ TEST_F(SkillLauncherTest, ReachNeedsTheRightTargetRangeSightAndRoom) {
 
 TEST_F(SkillLauncherTest, TeleportsLandOnFreeTilesForAsLongAsThereAreAny) {
     Tiles().UpdateHex("7,0", 9);
-    Cast(MakeSkill("DamageTeleportSkill", R"("Damage": 1)"), Foe->Object());
+    const ScriptableSkill& fling = MakeSkill("DamageTeleportSkill", R"("Damage": 1)");
+    Cast(fling, Foe->Object());
     EXPECT_EQ(Foe->GetHexId(), "7,0");
-    Cast(MakeSkill("TeleportTargetSkill", kOnTile), TileAt("4,4"));
+    const ScriptableSkill& blink = MakeSkill("TeleportTargetSkill", kOnTile);
+    Cast(blink, TileAt("4,4"));
     EXPECT_EQ(Hero->GetHexId(), "4,4");
+    EXPECT_EQ(Readable(fling.GetWritableDetailsText()),
+              "Deal 1 PHYSICAL damage | Teleport target to random (Void) tile");
+    EXPECT_EQ(Readable(blink.GetWritableDetailsText()), "Teleport to target tile");
 
     const auto wallOffBut = [&](const char* spared) {
         for (const Hex* hex : Tiles().GetPassableHexes()) {
@@ -110,7 +115,9 @@ TEST_F(SkillLauncherTest, TeleportsLandOnFreeTilesForAsLongAsThereAreAny) {
         }
     };
     wallOffBut("0,0");
-    Cast(MakeSkill("TeleportAllSkill", ""), Foe->Object());
+    const ScriptableSkill& scatter = MakeSkill("TeleportAllSkill", "");
+    EXPECT_EQ(Readable(scatter.GetWritableDetailsText()), "Teleport all to random Tiles");
+    Cast(scatter, Foe->Object());
     EXPECT_THAT((std::set{Hero->GetHexId(), Foe->GetHexId(), Far->GetHexId(), Ally->GetHexId()}),
                 testing::UnorderedElementsAre("0,0", "7,0", "5,2", "1,2"));
     wallOffBut("");

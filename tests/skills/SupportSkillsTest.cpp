@@ -53,7 +53,8 @@ TEST_F(SkillCaseTest, Points) {
 
 TEST_F(SkillCaseTest, Tiles) {
     Play({
-        {"HexSkill", R"("HexDataID": 5, "CastableTargets": ["Tile"])", "at=4,4", "tiles.Ice+1", ""},
+        {"HexSkill", R"("HexDataID": 5, "CastableTargets": ["Tile"])", "at=4,4", "tiles.Ice+1",
+         "Turn tile to:  | > Gain 1 MP at start of turn | > Lose 10 AP at start of turn"},
         {"HexSkill", R"("HexDataID": 3, "AoeRange": 1, "CastableTargets": ["Tile"])", "at=4,2", "tiles.Mountain+5", ""},
         {"HexLineSkill", R"("HexDataID": 3, "CastableTargets": ["Tile"])", "at=6,2", "tiles.Mountain+2",
          "Create Mountain path to target"},
@@ -78,7 +79,7 @@ TEST_F(SkillCaseTest, SummonsKeepToTheirLimitAndToFreeTiles) {
         {"SummoningRandomSkill", R"("SummonEntityPool": ["summon-wolf"], "CastableTargets": ["Tile"])", "at=3,2", "",
          ""},
         {"SummonConvertTilesSkill", R"("SummonEntity": "summon-wolf", "HexTypeId": 3, "ConvertLimit": 0)", "",
-         "fighters+1 tiles.Mountain-1", ""},
+         "fighters+1 tiles.Mountain-1", "Summon Wolf | Max Summons: 1"},
         {"CloningSkill", R"("SummonEntity": "summon-shade", "CastableTargets": ["Tile"])", "at=4,4 casts=2",
          "fighters+1", "Summons a clone | Max Clones: Unrestricted"},
         {"RessurectionSkill", R"("SummonEntity": "summon-wolf", "CastableTargets": ["Tile"])", "at=4,4", "",
