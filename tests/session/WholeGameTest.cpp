@@ -61,6 +61,23 @@ TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
         0);
 }
 
+TEST_F(WholeGameTest, ASecondCopyOnTheSameFolderIsTurnedAwayAndLogsNobodyOut) {
+    const ServerProcess server(DataFolder() / "hosted.sqlite");
+    Launch(server.Url());
+    Drive("until storySkip");
+
+    const auto script = DataFolder() / "second.journey";
+    std::ofstream(script) << "until \"Another copy of the game is using\"\n";
+    EXPECT_EQ(QProcess::execute(ProgramPath("hexbound-drive").c_str(),
+                                {"--data", DataFolder().c_str(), "--server", server.Url().c_str(), script.c_str()}),
+              0);
+
+    const auto gateway = Find<BackendAPI>();
+    gateway->CloudAddCurrency("SC", 5);
+    ASSERT_TRUE(StepUntil([&] { return gateway->GetDataRequests() == 0; }));
+    EXPECT_FALSE(Find<ConnectionUI>()->IsSessionNoticeShown());
+}
+
 TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
     LaunchAsVeteran();
     Drive(R"(until scene MainMenu

@@ -4,6 +4,8 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "net/BackendClient.h"
+#include "net/DeviceId.h"
+#include "net/FolderLock.h"
 
 BackendLink::BackendLink() {
     Engine::Current().OnFrameBegin.Subscribe(this, &BackendLink::OnFrameBegin);
@@ -19,6 +21,13 @@ void BackendLink::Open(std::shared_ptr<net::Transport> transport, std::string se
     m_Client = std::make_unique<net::BackendClient>(*transport);
     m_Transport = std::move(transport);
     m_ServerUrl = std::move(serverUrl);
+}
+
+std::string BackendLink::LoadDeviceId() {
+    const std::filesystem::path& folder = Engine::Current().Options().DataFolder;
+    if (!IsEmbedded() && !m_FolderLock)
+        m_FolderLock = std::make_unique<net::FolderLock>(folder);
+    return net::LoadDeviceId(folder, m_ServerUrl);
 }
 
 bool BackendLink::IsLoggedIn() const {

@@ -7,6 +7,7 @@
 
 namespace net {
 class BackendClient;
+class FolderLock;
 class Transport;
 } // namespace net
 
@@ -21,6 +22,10 @@ public:
     /// `serverUrl` is empty for the embedded server.
     void Open(std::shared_ptr<net::Transport> transport, std::string serverUrl = {});
 
+    /// The secret that this device logs in with. With a server, it also keeps the data folder for this run, as the
+    /// embedded server keeps its save file. Throws std::runtime_error, with a message for the player.
+    std::string LoadDeviceId();
+
     bool IsLoggedIn() const;
     bool IsEmbedded() const { return m_ServerUrl.empty(); }
     const std::string& ServerUrl() const { return m_ServerUrl; }
@@ -34,5 +39,6 @@ private:
 
     std::shared_ptr<net::Transport> m_Transport;
     std::unique_ptr<net::BackendClient> m_Client;
+    std::unique_ptr<net::FolderLock> m_FolderLock;
     std::string m_ServerUrl;
 };

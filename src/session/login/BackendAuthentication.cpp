@@ -4,11 +4,9 @@
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "net/BackendClient.h"
-#include "net/DeviceId.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
 #include "session/services/PlatformServices.h"
@@ -76,6 +74,7 @@ void BackendAuthentication::Fail(const BackendError& error) {
 
 void BackendAuthentication::Authenticate() {
     ResetAuthentication();
+    m_HasFailedHere = false;
     OnAuthStateChanged.Raise(ConnectingPhase::Authenticating);
 
     const bool wantsGoogle = Prefs::GetInt(TriggerGoogleAuthKey) == 1;
@@ -89,9 +88,9 @@ void BackendAuthentication::Authenticate() {
 void BackendAuthentication::LogIn(const std::optional<std::string>& googleAuthCode) {
     nlohmann::json arguments;
     try {
-        arguments["CustomId"] =
-            net::LoadDeviceId(Engine::Current().Options().DataFolder, BackendLink::Current().ServerUrl());
+        arguments["CustomId"] = BackendLink::Current().LoadDeviceId();
     } catch (const std::runtime_error& error) {
+        m_HasFailedHere = true;
         Fail({BackendErrorCode::ServiceUnavailable, error.what()});
         return;
     }

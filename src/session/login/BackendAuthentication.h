@@ -33,6 +33,8 @@ public:
     bool IsNewUser() const { return !m_NewPlayerId.empty() && m_NewPlayerId == GetPlayerId(); }
     /// Why the last login failed.
     const BackendError& GetFailure() const { return m_Failure; }
+    /// Whether it failed on this device, before asking the server anything.
+    bool HasFailedHere() const { return m_HasFailedHere; }
 
     /// As it was at login: later writes do not update it.
     const CombinedInfo& Info() const { return m_Info; }
@@ -84,6 +86,7 @@ private:
     /// Outlasts a retry, which the server no longer reports as the account's creation.
     std::string m_NewPlayerId;
     bool m_IsReady = false;
+    bool m_HasFailedHere = false;
 };
 
 /// Compares major, minor and patch as numbers; a missing or malformed part counts as 0.

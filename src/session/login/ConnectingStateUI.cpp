@@ -36,7 +36,8 @@ void ConnectingStateUI::ShowStatePanel(ConnectingPhase phase) {
                                 GameConfigurations::AppVersion, m_Authentication->GetBackendVersion()),
                     false);
     } else if (phase == ConnectingPhase::Failed) {
-        ShowProblem(BackendLink::Current().IsEmbedded() ? "Your save cannot be loaded" : "Connection failed",
+        const bool isSaveProblem = BackendLink::Current().IsEmbedded() || m_Authentication->HasFailedHere();
+        ShowProblem(isSaveProblem ? "Your save cannot be loaded" : "Connection failed",
                     m_Authentication->GetFailure().ErrorMessage, true);
     } else {
         m_Problem.Hide();
