@@ -112,6 +112,26 @@ TEST_F(PassiveSkillsTest, ACreedNeedsEnoughSkillsOfItsType) {
     EXPECT_THAT(Fire({OnMatchStarted}), testing::HasSubstr("hero.range+1"));
 }
 
+TEST_F(PassiveSkillsTest, EachOrbDescribesItsEffectInItsOwnWords) {
+    const std::tuple<const char*, const char*, const char*> orbs[] = {
+        {"PassiveStatus", R"("AddedStatusTypes": [], "RemovedStatusTypes": [])", ""},
+        {"PassiveSummonStatus", R"("RemovedStatusTypes": ["Burn", "Poison", "Burn"])",
+         "Remove Burn (2), Poison (1) from summon"},
+        {"PassiveStatusSkillLaunch", R"("Skill": 2, "TargetCaster": true, "RemovedStatusTypes": ["Root"])",
+         "Punch: Remove Root (1) from self"},
+        {"PassiveRandomStatusSkillLaunch", R"("Skill": 2)", "Punch: apply random status to target"},
+        {"PassiveStatusDouble", R"("DoubledStatus": "Poison")", "Double the Poison stacks in skills"},
+        {"PassiveUseSkillRefreshAP", R"("APRefresh": 5, "SkillType": "Dark")", "Gain 5AP when using a DARK skill"},
+        {"PassiveForEachStatusAP", R"("APPerStatus": 5)", "At start of turn: For each status gain 5 AP"},
+        {"PassiveSkillTypeStats", R"("SkillType": "Melee", "SkillCount": 3, "StatIncrease": {"Range": 1})",
+         "Equip 3 MELEE skills: +1 RANGE"},
+    };
+    for (const auto& [orbClass, fields, words] : orbs) {
+        Wear(orbClass, fields);
+        EXPECT_EQ(Description(), words) << orbClass;
+    }
+}
+
 TEST_F(PassiveSkillsTest, StatOrbsRaiseTheirHostOrItsSummons) {
     Wear("PassiveStatIncrease", R"("StatIncrease": {"HP": 20, "Range": 1})");
     // A raised maximum is a full one.

@@ -9,6 +9,7 @@
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/stats/ObscuredStats.h"
+#include "foundation/text/SpriteAssetUtility.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/ClassRegistry.h"
 #include "skills/SkillCatalog.h"
@@ -72,7 +73,7 @@ protected:
         return changes;
     }
 
-    /// Without colours and bullets, and with the stat icons spelt out.
+    /// Without colours and bullets, and with the stat and skill-type icons spelt out.
     static std::string Readable(std::string text) {
         using namespace SkillStringUtility;
         for (const auto& [icon, name] : {std::pair{GetHPIcon(), "HP"},
@@ -83,6 +84,8 @@ protected:
             text = Text::Replace(text, icon, name);
         for (DamageType type : EnumValues<DamageType>())
             text = Text::Replace(text, GetDamageTypeIcon(type), Text::Upper(EnumName(type)));
+        for (SkillType type : EnumValues<SkillType>())
+            text = Text::Replace(text, SpriteAssetUtility::GetSkillIcon(type), Text::Upper(EnumName(type)));
         text = Text::Replace(text, "<sprite=\"icon_Stats\" index=6> ", "RANGE");
         return Text::Replace(Text::Replace(Markup::Plain(text), "   ¤ ", "> "), "¤ ", "");
     }
