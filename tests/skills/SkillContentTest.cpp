@@ -8,6 +8,7 @@
 #include "skills/passives/PassiveCatalog.h"
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -72,6 +73,79 @@ TEST_F(SkillContentTest, AnAnnouncedDurationIsThatOfTheSkillsStatus) {
         ASSERT_FALSE(skill->Statuses.empty()) << skill->Name;
         EXPECT_EQ(Statuses::Instance().GetStatus(skill->Statuses.back()).Duration, lasting->Duration) << skill->Name;
     }
+}
+
+/// What a lasting skill promises: a change of its holder's HP, AP or MP at the start of its next turn or whenever it
+/// uses a skill, or a loss of HP to the foes near it at the start of its turn.
+struct Promise {
+    std::string Fact;
+    int Amount = 0;
+    bool IsOnUse = false;
+    bool IsForNearbyFoes = false;
+    /// Of the holder's maximum AP, added to `Amount`.
+    float ShareOfMaxAP = 0;
+};
+
+std::optional<Promise> ReadPromise(const ContentNode& skill) {
+    const auto skillClass = skill.Get<std::string>("Class");
+    if (skillClass == "DurationAttributeAPSkill")
+        return Promise{"AP", skill.Get<int>("APIncrease")};
+    if (skillClass == "DurationAttributeAPAllSkill")
+        return Promise{.Fact = "AP", .ShareOfMaxAP = -skill.Get<float>("APDecPercentage")};
+    if (skillClass == "DurationAttributeMPSkill")
+        return Promise{"MP", skill.Get<int>("MPChange")};
+    if (skillClass == "OnUseDamageSkill")
+        return Promise{"HP", -skill.Get<int>("Damage"), true};
+    if (skillClass == "DurationOnUseHealSkill")
+        return Promise{"HP", skill.Get<int>("HealPerCast"), true};
+    if (skillClass == "DurationDamageOnEndSkill")
+        return Promise{"HP", -skill.Get<int>("Damage"), false, true};
+    if (skill.Get("DoLaunchEachTurn", false))
+        return Promise{"HP", -skill.Get<int>("DurDamage")};
+    return std::nullopt;
+}
+
+TEST_F(SkillContentTest, WhatALastingSkillPromisesItsHolderIsWhatItsStatusesDo) {
+    int checked = 0;
+    for (const ContentNode& file : Content::LoadFolder("skills")) {
+        for (const ContentNode& node : file.Items("Skills")) {
+            const std::optional<Promise> promise = ReadPromise(node);
+            if (!promise)
+                continue;
+            const ScriptableSkill& skill = SkillCatalog::Instance().Get(node.Get<int>("ID"));
+            SCOPED_TRACE(skill.Name);
+            BeginMatch();
+            // The far foe stands on plain ground, away from the others.
+            IEntity& holder = *(skill.HasCastableTarget(TargetType::Self) ? Hero : Far);
+            const auto value = [&] {
+                if (promise->Fact == "AP")
+                    return holder.GetCurrentAP() - holder.GetMaxAP();
+                if (promise->Fact == "MP")
+                    return holder.GetCurrentMP() - holder.GetMaxMP();
+                return holder.GetHitpoints()->GetCurrent();
+            };
+            Cast(skill, holder.Object());
+            Settle();
+            if (promise->IsForNearbyFoes) {
+                // The foe next to the hero is burnt by its tile on its own turn, so it is counted after that.
+                PassUntilTurnOf(*Ally);
+                EXPECT_EQ(ChangesOf([&] { PassUntilTurnOf(*Hero); }), fmt::format("foe.HP{}", promise->Amount));
+                ++checked;
+                continue;
+            }
+            const int before = promise->Fact == "HP" ? value() : 0;
+            if (promise->IsOnUse)
+                holder.GetLauncher()->LaunchSkill(MakeSkill("StatusSkill", R"("CastableTargets": ["Self"])"),
+                                                  holder.Object());
+            else
+                PassUntilTurnOf(holder);
+            Settle();
+            const int share = static_cast<int>(std::lround(promise->ShareOfMaxAP * holder.GetMaxAP()));
+            EXPECT_EQ(value() - before, promise->Amount + share) << promise->Fact;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 10);
 }
 
 TEST_F(SkillContentTest, AFaultInASkillNamesItsFileAndField) {
