@@ -107,6 +107,29 @@ TEST_F(FighterHudTest, AGiantInTheTopRowKeepsItsHeadOnTheScreen) {
     EXPECT_GE(Camera::Main().WorldToScreen(giant->GetHighestPosition()).Y, 0);
 }
 
+TEST_F(FighterHudTest, APlateMakesWayForABosssPlateAndOnlyForIt) {
+    Begin();
+    const Ref<IEntity> boss =
+        Find<EntitySpawner>()->SpawnEntity(EntityTemplates::Instance().Get("boss-zozaro"), "6,3", 1);
+    // Just behind the tall boss, a fighter's head is level with the boss's plate; elsewhere nothing is in the way.
+    const Ref<IEntity> behindBoss = &PlaceDummy("6,4");
+    const Ref<IEntity> alone = &PlaceDummy("2,4");
+    WaitSeconds(0.5f);
+
+    const auto plate = [](const Ref<IEntity>& fighter) {
+        return ui::Locate(fmt::format("plate{}", fighter->GetId())).value();
+    };
+    const auto head = [](const Ref<IEntity>& fighter) {
+        return Camera::Main().WorldToScreen(fighter->GetHighestPosition()).Y;
+    };
+    const Rect front = plate(boss), back = plate(behindBoss);
+    const bool apart = front.Origin.X + front.Size.X <= back.Origin.X ||
+                       back.Origin.X + back.Size.X <= front.Origin.X || front.Origin.Y + front.Size.Y <= back.Origin.Y;
+    EXPECT_TRUE(apart);
+    EXPECT_LE(plate(alone).Origin.Y + plate(alone).Size.Y, head(alone) + 1);
+    EXPECT_LE(front.Origin.Y + front.Size.Y, head(boss) + 1);
+}
+
 TEST_F(FighterHudTest, TheDeathCameraHoldsTheTurnAndLeavesEverythingAsItWas) {
     Begin();
     const Camera before = Camera::Main();

@@ -19,6 +19,21 @@ namespace {
 /// More room than this changes nothing; with less, the fighter is leaving the screen and takes its bar along.
 constexpr float kAmpleRoom = 64;
 constexpr float kLeastRoom = -80;
+/// Roughly what a name and a bar take over a head, in the view's pixels; the ends of a long name overhang the bar.
+constexpr float kPlateHeight = 34;
+constexpr float kNameOverhang = 12;
+
+float PlateHalfWidth(const IEntity& fighter) {
+    return (fighter.GetEntityType() == EntityType::Boss ? 52.f : 33.f) + kNameOverhang;
+}
+
+/// A boss's plate wins over any other; otherwise the nearer fighter's, which also covers the other's figure.
+bool Outranks(const IEntity& other, const IEntity& self) {
+    const bool otherIsBoss = other.GetEntityType() == EntityType::Boss;
+    if (otherIsBoss != (self.GetEntityType() == EntityType::Boss))
+        return otherIsBoss;
+    return other.GetHex()->Coordinates.Row < self.GetHex()->Coordinates.Row;
+}
 
 } // namespace
 
@@ -31,7 +46,7 @@ std::string EntityDataWorldUI::GetTargetColor(TargetType type) {
 void EntityDataWorldUI::OnCreate() {
     m_Entity = Get<IEntity>();
     m_Entity->OnTeamSet.Subscribe(this, &EntityDataWorldUI::ShowName);
-    // Online, sides and names are only settled by then.
+    // Online, sides, names and ids are only settled by then.
     Find<MatchState>()->OnMatchStarted.Subscribe(this, &EntityDataWorldUI::ShowName);
     m_Entity->GetFigure()->OnLookChanged.Subscribe(this, &EntityDataWorldUI::Place);
     m_Entity->GetStatuses()->OnChanged.Subscribe(this, &EntityDataWorldUI::ShowStatuses);
@@ -52,7 +67,18 @@ void EntityDataWorldUI::OnUpdate() {
 
 EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
     const Camera& camera = Camera::Main();
-    const float room = camera.WorldToScreen(m_Entity->GetHighestPosition()).Y / camera.Zoom;
+    const Vec2 head = camera.WorldToScreen(m_Entity->GetHighestPosition()) / camera.Zoom;
+    float room = head.Y;
+    // A plate that outranks ours and sits where ours would hangs over us like the top of the screen.
+    for (const Ref<IEntity>& other : Find<MatchState>()->GetAliveEntities()) {
+        if (other == m_Entity || !other->GetHex() || other->GetFigure()->IsHidden() || !Outranks(*other, *m_Entity))
+            continue;
+        const Vec2 otherHead = camera.WorldToScreen(other->GetHighestPosition()) / camera.Zoom;
+        const bool besides = std::abs(otherHead.X - head.X) < PlateHalfWidth(*other) + PlateHalfWidth(*m_Entity);
+        const bool level = otherHead.Y > head.Y - kPlateHeight && otherHead.Y - kPlateHeight < head.Y;
+        if (besides && level)
+            room = std::min(room, head.Y - otherHead.Y);
+    }
     Surroundings found{.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom))};
 
     const Hex& tile = *m_Entity->GetHex();
@@ -71,7 +97,8 @@ void EntityDataWorldUI::Place() {
 
 void EntityDataWorldUI::ShowName() {
     const TargetType side = SideOf(*m_Entity);
-    m_View.Set({{"name", GamePreferences::IsCharacterNamesEnabled() ? m_Entity->GetName() : ""},
+    m_View.Set({{"fighter", m_Entity->GetId()},
+                {"name", GamePreferences::IsCharacterNamesEnabled() ? m_Entity->GetName() : ""},
                 {"nameColor", GetTargetColor(side)},
                 {"hostile", side == TargetType::Enemy},
                 {"boss", m_Entity->GetEntityType() == EntityType::Boss}});

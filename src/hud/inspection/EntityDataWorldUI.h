@@ -6,7 +6,8 @@ class IEntity;
 enum class TargetType;
 
 /// What hangs over a fighter's head: its hit points, the icons of its statuses, its name and the turn's pointer. It
-/// hides with the figure, stays on the screen, and drops the name where that would cover a neighbour.
+/// hides with the figure, stays on the screen, drops the name where that would cover a neighbour, and slides down out
+/// of the way of a boss's plate or a nearer fighter's.
 class EntityDataWorldUI : public Component {
 public:
     /// The colour of a side's names, as "#rrggbb".
@@ -17,7 +18,8 @@ public:
 private:
     /// What limits the space over the fighter's head.
     struct Surroundings {
-        /// Up to the top of the screen, in the view's pixels; negative when the head itself is cut off.
+        /// Up to the top of the screen or to a plate in the way, in the view's pixels; negative when the head itself is
+        /// cut off or covered.
         int Room = 0;
         bool HasNeighbourBeside = false;
         bool HasNeighbourBehind = false;

@@ -7,6 +7,7 @@ Item {
     id: root
 
     property alias name: nameLabel.text
+    property int fighter: 0
     property color nameColor: "white"
     property bool hostile: false
     property bool boss: false
@@ -25,7 +26,8 @@ Item {
     readonly property int mostIcons: 3
     readonly property int tileWidth: 96
     readonly property int meterHeight: bar.height + (statuses.length > 0 ? icons.height - 4 : 0)
-    readonly property bool nameFits: !backed && (!flanked || nameLabel.width < tileWidth) && meterHeight + 16 <= room
+    // A boss keeps its name, over whoever stands behind it: the plates behind make way for its plate.
+    readonly property bool nameFits: (boss || !backed) && (!flanked || nameLabel.width < tileWidth) && meterHeight + 16 <= room
     // Follows the hit points late, so that the bar shows what a blow has taken.
     property real recent: hitpoints
     Behavior on recent {
@@ -56,6 +58,7 @@ Item {
     Bar {
         id: bar
 
+        objectName: "plate" + root.fighter
         x: -width / 2
         y: Math.max(0, root.meterHeight + 4 - root.room) - height
         width: root.boss ? 104 : 66
