@@ -131,6 +131,7 @@ TEST_F(EntityStatusesTest, DescriptionsCountTheStacks) {
         {Root, "-2   for 1 turns"},
         {Fear, "Reduce   by 30% for 2 turns"},
         {Strength, "+24%   for 2 turns"},
+        {Reveal, "Exposed to skills that hunt the revealed for 3 turns"},
     };
     for (const auto& [type, text] : cases)
         EXPECT_EQ(Markup::Plain(Statuses::Instance().GetStatus(type).GetDescription(3)), text);

@@ -28,23 +28,36 @@ std::string PerStack(const std::string& text) {
     return text.empty() ? "" : text + " per stack";
 }
 
-/// A marker that other rules ask about.
-class EmptyStatus : public Status {
-public:
-    explicit EmptyStatus(const ContentNode& node) : Status(node), m_Description(node.Get<std::string>("Description")) {}
-
-private:
-    std::string Describe(int, int duration) const override {
-        return Duration ? m_Description + ForTurns(duration) : m_Description;
-    }
-
-    std::string m_Description;
-};
-
 /// A status that must end by time.
 class DurationStatus : public Status {
 public:
     explicit DurationStatus(const ContentNode& node) : Status(node) { Duration = node.Get<int>("Duration"); }
+};
+
+/// A marker that other rules ask about, held until something removes it.
+class EmptyStatus : public Status {
+public:
+    explicit EmptyStatus(const ContentNode& node) : Status(node), m_Description(node.Get<std::string>("Description")) {
+        if (Duration)
+            node["Duration"].Fail("an EmptyStatus never ends by itself; an EmptyDurationStatus does");
+    }
+
+private:
+    std::string Describe(int, int) const override { return m_Description; }
+
+    std::string m_Description;
+};
+
+/// A marker that other rules ask about, for a number of its holder's turns.
+class EmptyDurationStatus : public DurationStatus {
+public:
+    explicit EmptyDurationStatus(const ContentNode& node)
+        : DurationStatus(node), m_Description(node.Get<std::string>("Description")) {}
+
+private:
+    std::string Describe(int, int duration) const override { return m_Description + ForTurns(duration); }
+
+    std::string m_Description;
 };
 
 /// Changes the holder's live stats for as long as it lasts.
@@ -245,6 +258,7 @@ std::unique_ptr<const Status> Make(const ContentNode& node) {
 std::unique_ptr<const Status> ReadStatus(const ContentNode& node) {
     static const std::map<std::string, decltype(&ReadStatus)> classes = {
         {"EmptyStatus", Make<EmptyStatus>},
+        {"EmptyDurationStatus", Make<EmptyDurationStatus>},
         {"StatStatus", Make<StatStatus>},
         {"DynamicStatStatus", Make<DynamicStatStatus>},
         {"DynamicPercentageStatStatus", Make<DynamicPercentageStatStatus>},
