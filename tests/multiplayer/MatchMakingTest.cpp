@@ -32,7 +32,7 @@ class MatchMakingTest : public SessionTest {
 protected:
     void SetUp() override {
         LogInWithAllManagers();
-        Configurations& config = Find<ServerConfigurations>()->Config;
+        ConfigurationData& config = Find<ServerConfigurations>()->Config;
         config.MultiplayerBotMin = config.MultiplayerBotMax = 10;
         LoadScene([](SceneBuilder& scene) { scene.Add<RealtimeEloMatchMaking>(); });
         m_Rival.SetAuthValues(LogInStranger());

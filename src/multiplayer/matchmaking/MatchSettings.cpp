@@ -33,7 +33,7 @@ int MatchSettings::GetRulesChecksum() {
 }
 
 net::RoomOptions MatchSettings::GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
-                                                        const Configurations& config) {
+                                                        const ConfigurationData& config) {
     return {.Properties = {{RoomKeys::Elo, currentElo},
                            {RoomKeys::Version, GameConfigurations::MultiplayerVersion},
                            {RoomKeys::LobbyMode, mode},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/Configurations.h"
+#include "contract/ConfigurationData.h"
 #include "contract/GameMode.h"
 #include "net/rooms/Room.h"
 
@@ -14,7 +14,7 @@ inline constexpr int StrictEloRange = 200;
 int GetRulesChecksum();
 
 net::RoomOptions GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
-                                         const Configurations& config);
+                                         const ConfigurationData& config);
 std::string GetEloJoinRoomSQLFilter(int elo, GameMode mode);
 
 } // namespace MatchSettings

@@ -25,7 +25,7 @@ RealtimeClient& Client() {
     return RealtimeClient::Current();
 }
 
-const Configurations& Config() {
+const ConfigurationData& Config() {
     return Find<ServerConfigurations>()->Config;
 }
 

@@ -1,6 +1,6 @@
 #include "server/rooms/RoomService.h"
 
-#include "contract/Configurations.h"
+#include "contract/ConfigurationData.h"
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "server/frame/Backend.h"
@@ -145,7 +145,7 @@ void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::Ro
     Duelist creator = LookUp(guest, *mode);
     options.Properties[RoomKeys::Elo] = creator.Rating;
 
-    const Configurations config = Json::parse(m_Backend.GetWorld().Defined.TitleData.at("config"));
+    const ConfigurationData config = Json::parse(m_Backend.GetWorld().Defined.TitleData.at("config"));
     const PvpPlugin plugin(*mode, std::chrono::seconds(config.TurnDuration));
     m_Waiting.push_back(
         std::make_shared<Room>(fmt::format("duel-{}", ++m_RoomsMade), lobby, std::move(options), plugin));

@@ -15,7 +15,7 @@ void ServerConfigurations::LoadConfigurations(const CombinedInfo& info) {
     Config = {};
     try {
         if (!text.empty())
-            Config = nlohmann::json::parse(text).get<Configurations>();
+            Config = nlohmann::json::parse(text).get<ConfigurationData>();
     } catch (const nlohmann::json::exception& error) {
         Log::Warning("[ServerConfigurations] The configuration cannot be read: {}", error.what());
     }

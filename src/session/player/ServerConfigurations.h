@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/Configurations.h"
+#include "contract/ConfigurationData.h"
 #include "engine/scene/Component.h"
 
 struct CombinedInfo;
@@ -9,7 +9,7 @@ struct CombinedInfo;
 class ServerConfigurations : public Component {
 public:
     /// All zeros until the first login.
-    Configurations Config;
+    ConfigurationData Config;
 
 private:
     void OnCreate() override;

@@ -3,7 +3,7 @@
 #include "contract/JsonRecord.h"
 
 /// The title data "config": numbers that can be tuned without a new app.
-struct Configurations {
+struct ConfigurationData {
     int FreeNameChanges = 0;
     int NameChangePrice = 0;
     int TurnDuration = 0;
@@ -13,4 +13,4 @@ struct Configurations {
     int MultiplayerBotMax = 0;
     float DismantleResources = 0.0f;
 };
-DECLARE_JSON_RECORD(Configurations);
+DECLARE_JSON_RECORD(ConfigurationData);
