@@ -10,12 +10,15 @@
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/equipment/EntityEquipment.h"
+#include "entities/spawning/EntitySpawner.h"
+#include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
 #include "match/timing/TurnDuration.h"
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
+#include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -145,7 +148,11 @@ TEST_F(DuelTest, ALostConnectionLeadsToTheMenuAndCostsTheMatchOnce) {
 }
 
 TEST_F(DuelTest, ABeatenOpponentWhoAdmitsNothingStillLoses) {
+    // However many hit points it has come to, a removal takes them all.
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    m_Rival.Say(IncMaxHP, kRivalView, {5000});
     TakeMyTurn();
+    ASSERT_EQ(Fighter(kRival).GetHitpoints()->GetMax(), ScriptedDuelist::kHeroHP + 5000);
     Fighter(kRival).GetHitpoints()->RemoveFromMatch(false, false);
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
 }
@@ -214,6 +221,54 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
     ASSERT_TRUE(ReachTurnOf(kMe));
     Drive("tap endTurn");
     EXPECT_TRUE(ReachTurnOf(kRival));
+}
+
+TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
+    TakeMyTurn();
+    std::vector<bool> heldWhileTheRivalSpoke;
+    RealtimeClient::Current().OnEvent.Subscribe(this, [&](const net::RoomEvent& event) {
+        if (event.Sender == kRival)
+            heldWhileTheRivalSpoke.push_back(Match().HasActions(SyncedAction::HexUpdate) &&
+                                             Match().HasActions(SyncedAction::AbilityLaunch));
+    });
+    m_Rival.Say(IncAP, kRivalView, {0});
+    m_Rival.Flush();
+
+    // The room passes each on, and each comes to nothing here.
+    const std::string myHex = Fighter(kMe).GetHexId();
+    NetworkView& hero = *Fighter(kMe).Get<NetworkView>();
+    DuelRoom::SceneView().Raise(UpdateHexData, {"nowhere", 1});
+    hero.Raise(SetHex, {"99,99"});
+    hero.Raise(SkillLaunched, {"77", 1, RoomValues(), false});
+    hero.Raise(HexSkillLaunched, {"nowhere", 106, RoomValues(), false});
+    hero.Raise(SkillLaunched, {"2", 4242, RoomValues(), false});
+    // Nor is the hold of a fighter that is gone before its events are back left behind.
+    const Ref<IEntity> summon = Find<EntitySpawner>()->SpawnSummon(EntityTemplates::Instance().Get("slime"),
+                                                                   *Find<HexMapCreator>()->GetHex("3,3"), 1, kMe, 1);
+    summon->IncreaseAP(1);
+    summon->Object().Destroy();
+    EXPECT_TRUE(Match().HasActions(SyncedAction::SpawnSummon));
+    EXPECT_TRUE(Match().HasActions(SyncedAction::EntitySetHex));
+    Land();
+
+    EXPECT_EQ(heldWhileTheRivalSpoke, std::vector{true});
+    EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
+    EXPECT_TRUE(Match().AreActionsEmpty());
+    EXPECT_EQ(Fighter(kMe).GetHexId(), myHex);
+}
+
+TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravel) {
+    TakeMyTurn();
+    IEntityStats& stats = *Fighter(kMe).GetStats();
+    const float physical = stats.GetPhysicalDmgPer();
+    for (const Stat stat : {Stat::HP, Stat::AP, Stat::MP, Stat::MagicFind})
+        stats.TriggerEvent(stat, 5);
+    stats.TriggerEvent(Stat::MagicalDamage, 5);
+    Land();
+    EXPECT_EQ(m_Rival.CountHeard(IncPhysicalDmgPer), 0);
+    EXPECT_EQ(m_Rival.CountHeard(IncMagicalDmgPer), 1);
+    EXPECT_EQ(stats.GetPhysicalDmgPer(), physical);
+    EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
 TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {

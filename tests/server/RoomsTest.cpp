@@ -1,4 +1,5 @@
 #include "contract/rooms/RoomKeys.h"
+#include "server/rooms/PvpPlugin.h"
 #include "server/rooms/RoomFilter.h"
 #include "server/rooms/RoomService.h"
 #include "support/ScriptedDuelist.h"
@@ -156,6 +157,20 @@ TEST(RoomFilterTest, ReadsRangesAndNothingElse) {
     }
 }
 
+TEST(PvpPluginTest, OnlyTheMasterSpeaksForTheSceneInTheOpening) {
+    server::PvpPlugin plugin(GameMode::Multiplayer_Classic, kTurn);
+    const server::PvpPlugin::Time now;
+    plugin.OnEntered({"a", "Ada", 1000}, now);
+    plugin.OnEntered({"b", "Bo", 1000}, now);
+    ASSERT_TRUE(plugin.OnLoadScene(1, RoomKeys::DuelScene));
+    std::vector<bool> passed;
+    for (const int actor : {2, 1}) {
+        RoomValues content{SceneView, 2};
+        passed.push_back(plugin.OnRaiseEvent(actor, int(RegisterClient), true, content, now));
+    }
+    EXPECT_EQ(passed, (std::vector{false, true}));
+}
+
 TEST_F(RoomsTest, AdmitsOnlyTheHolderOfATokenAndOnlyOnce) {
     Guest& ada = Arrive("Ada");
     Guest& thief = Arrive("Thief");
@@ -248,6 +263,8 @@ TEST_F(RoomsTest, RefusesWhatASenderMayNotSay) {
         {"a result before the end", Second(), int(ConfirmResult), {SceneView, 1}},
         {"a report at no barrier", Second(), int(Settled), {SceneView, 1}},
         {"a second start", First(), int(StartMatch), {SceneView}},
+        {"a start by the guest", Second(), int(StartMatch), {SceneView}},
+        {"a hero counted by the guest", Second(), int(UpdateAlivePlayers), {SceneView, 2}},
         {"a second first turn", First(), int(SetFirstTurn), {SceneView}},
         {"a new name", First(), int(SetName), {1001, "Zed"}},
         {"the other's cast", First(), int(SkillLaunched), {mine, "2", 1, RoomValues(), false}},
