@@ -22,7 +22,6 @@ DetailsPanel {
         verticalAlignment: Text.AlignVCenter
         text: root.entry.name ?? ""
         title: true
-        wrap: true
         size: Theme.fontHeading - 3
         color: Theme.rarityColors[root.rarity]
         outline: 2
