@@ -1,4 +1,5 @@
 #include "board/tiles/HexDataType.h"
+#include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/Engine.h"
@@ -242,6 +243,7 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     hero.Raise(SkillLaunched, {"77", 1, RoomValues(), false});
     hero.Raise(HexSkillLaunched, {"nowhere", 106, RoomValues(), false});
     hero.Raise(SkillLaunched, {"2", 4242, RoomValues(), false});
+    hero.Raise(SetHex, {myHex});
     // Nor is the hold of a fighter that is gone before its events are back left behind.
     const Ref<IEntity> summon = Find<EntitySpawner>()->SpawnSummon(EntityTemplates::Instance().Get("slime"),
                                                                    *Find<HexMapCreator>()->GetHex("3,3"), 1, kMe, 1);
@@ -255,9 +257,18 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
     EXPECT_TRUE(Match().AreActionsEmpty());
     EXPECT_EQ(Fighter(kMe).GetHexId(), myHex);
+    EXPECT_TRUE(Find<HexMapCreator>()->GetHex(myHex)->IsManned);
 }
 
-TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravel) {
+TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndEachClientLendsTheTilesOwn) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const float rivalsBefore = Fighter(kRival).GetStats()->GetPhysicalDmgPer();
+    m_Rival.Say(UpdateHexData, SceneView, {"3,3", HexDataTypes::Get().FindHexType(1)->Id});
+    m_Rival.Say(SetHex, kRivalView, {"3,3"});
+    Land();
+    EXPECT_FLOAT_EQ(Fighter(kRival).GetStats()->GetPhysicalDmgPer(),
+                    rivalsBefore + HexDataTypes::Get().FindHexType(1)->Stats.PhysicalDamagePer);
+
     TakeMyTurn();
     IEntityStats& stats = *Fighter(kMe).GetStats();
     const float physical = stats.GetPhysicalDmgPer();
