@@ -23,6 +23,8 @@
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
+#include "server/frame/Context.h"
+#include "session/login/BackendAuthentication.h"
 #include "session/player/PlayerData.h"
 #include "session/startup/SceneNames.h"
 #include "skills/ScriptableSkill.h"
@@ -110,6 +112,24 @@ TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
     m_Rival.Disconnect();
     Drive("until \"Opponent Disconnected\"");
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
+}
+
+TEST_F(DuelTest, TheOpponentCanBeReportedOnceFromTheEndScreen) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    m_Rival.Disconnect();
+    ASSERT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
+    Drive("tap reportPlayer\nuntil \"Player reported\"\nuntil gone reportPlayer");
+    SaveEverything();
+
+    std::vector<std::string> reports;
+    OnServer([&](server::Context& context) {
+        for (const server::Row& row :
+             context.Sql().Query("SELECT body FROM player_events WHERE player_id = ? AND name = 'player_reported'",
+                                 Find<BackendAuthentication>()->GetPlayerId()))
+            reports.push_back(row[0].Text());
+    });
+    const nlohmann::json report{{"EventDetails", m_Rival.GetAuthValues().Username}};
+    EXPECT_EQ(reports, std::vector{report.dump()});
 }
 
 TEST_F(DuelTest, AnOpponentWhoLeavesBeforeTheStartSendsThePlayerBackWithNothing) {
