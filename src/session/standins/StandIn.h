@@ -5,10 +5,12 @@
 #include "engine/ui/Widgets.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
 
-/// The base of a stand-in that faces the player, with a view built on StandInDialog.qml.
+/// The base of a stand-in that faces the player, with a view built on StandInDialog.qml. The back key declines it,
+/// and reaches nothing behind it.
 class StandIn : public Component, public IBackKeyBlocker {
 public:
     bool BlocksBackKey() const override { return m_Dialog.IsVisible(); }
+    bool IsInFrontOfDialogs() const override { return true; }
 
 protected:
     explicit StandIn(std::string file);
@@ -19,6 +21,7 @@ protected:
     ui::View m_Dialog;
 
 private:
+    void OnBack();
     void Close(bool isAccepted);
 
     ui::Button m_Accept{m_Dialog, "standInAccept"};
