@@ -7,7 +7,10 @@ BoardControls::BoardControls() {
     MarginSide = file.Get<float>("MarginSide");
     MarginTop = file.Get<float>("MarginTop");
     MarginBottom = file.Get<float>("MarginBottom");
+    CinematicBarHeight = file.Get<float>("CinematicBarHeight");
+    CinematicMarginSide = file.Get<float>("CinematicMarginSide");
     Headroom = file.Get<float>("Headroom");
+    NameRoom = file.Get<float>("NameRoom");
     MinZoom = file.Get<float>("MinZoom");
     MaxZoom = file.Get<float>("MaxZoom");
     ZoomSmoothTime = file.Get<float>("ZoomSmoothTime");

@@ -99,7 +99,7 @@ TEST_F(BoardControlsTest, TheCameraFollowsDragAndWheelWithinLimitsAndReturnsAfte
 
     Match().SetPlayState(MatchPlayState::Cinematic);
     WaitSeconds(2);
-    EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted / 0.9f);
+    EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted / Find<CameraAdjust>()->GetCinematicFactor());
     Match().SetPlayState(MatchPlayState::Free);
     WaitSeconds(2);
     EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted);

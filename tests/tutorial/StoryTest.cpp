@@ -1,8 +1,16 @@
+#include "board/camera/CameraAdjust.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/quick/TextItem.h"
+#include "engine/world/Camera.h"
+#include "entities/contracts/IEntityMovement.h"
 #include "match/autoplay/MatchAutoPlay.h"
 #include "modes/adventure/Adventure.h"
 #include "support/BattleTest.h"
 #include "tutorial/story/AdventureStory.h"
+
+#include <QQuickWindow>
 
 namespace {
 
@@ -49,5 +57,83 @@ TEST_F(StoryTest, AutoPlayWaitsForTheOpeningScene) {
     Find<Story>()->EndScenarioClick();
     EXPECT_TRUE(Find<MatchAutoPlay>()->IsRunning());
 }
+
+/// A scene as it is seen, in a window of the shape of a wide phone and of a tablet.
+class StoryLookTest : public WithBattle<ScreenTest>, public testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        GetDriver().Display().Window().resize(GetParam());
+        LogInWithAllManagers();
+    }
+
+    /// Where the words are drawn, wherever they are on screen and whatever lies over them.
+    std::vector<Rect> Shown(const std::string& words) {
+        std::vector<Rect> places;
+        const QuickDisplay& display = GetDriver().Display();
+        std::function<void(const QQuickItem&, qreal)> visit = [&](const QQuickItem& item, qreal opacity) {
+            opacity *= item.opacity();
+            if (!item.isVisible() || opacity < 0.05)
+                return;
+            if (const auto* text = qobject_cast<const TextItem*>(&item); text && text->PlainText() == words)
+                places.push_back(display.CanvasRectOf(item));
+            for (const QQuickItem* child : item.childItems())
+                visit(*child, opacity);
+        };
+        visit(display.Canvas(), 1);
+        return places;
+    }
+
+    /// Fails for each name over a fighter's head that is not wholly between the bars.
+    void ExpectNamesInView() {
+        const QuickDisplay& display = GetDriver().Display();
+        const float top = display.Locate("cinematicTop").value().Size.Y;
+        const float bottom = display.Locate("cinematicBottom").value().Origin.Y;
+        ASSERT_GT(top, 40);
+        for (const Ref<IEntity>& fighter : Match().GetAliveEntities()) {
+            for (const Rect& label : Shown(fighter->GetName())) {
+                EXPECT_GE(label.Origin.Y, top) << fighter->GetName();
+                EXPECT_LE(label.Origin.Y + label.Size.Y, bottom) << fighter->GetName();
+            }
+        }
+    }
+};
+
+// The second region's boss and its minion are put in the top row, where the bars come closest.
+TEST_P(StoryLookTest, EveryNameStaysBetweenTheBarsAndTheViewComesBackAfterwards) {
+    constexpr int kSecondBossStage = 15;
+    EnterStage(kSecondBossStage);
+    HexMapCreator& board = *Find<HexMapCreator>();
+    const auto fighters = Match().GetAliveEntities();
+    for (const auto& [name, hexId] : {std::pair{"Elder Treant", "5,5"}, {"Snapvine", "2,5"}}) {
+        const auto fighter = std::ranges::find_if(fighters, [&](const auto& one) { return one->GetName() == name; });
+        ASSERT_NE(fighter, fighters.end()) << name;
+        (*fighter)->GetMovement()->TeleportTo(*Ref<Hex>(board.GetHex(hexId)));
+    }
+    ASSERT_TRUE(StepUntil([] { return Find<Story>()->IsPlaying(); }));
+    WaitSeconds(2);
+    // The speaker's name is in the bubble as well.
+    for (const std::string speaker : {"Elder Treant", "Rowan", "Elder Treant"}) {
+        ASSERT_TRUE(Find<Story>()->IsPlaying());
+        ExpectNamesInView();
+        EXPECT_EQ(Shown("Elder Treant").size(), speaker == "Elder Treant" ? 2 : 1) << "while " << speaker << " speaks";
+        EXPECT_EQ(Shown("Snapvine").size(), 1) << "while " << speaker << " speaks";
+        Drive("tap storyNext\nwait 0.5");
+    }
+
+    AwaitMyTurn();
+    WaitSeconds(2);
+    const CameraAdjust& camera = *Find<CameraAdjust>();
+    EXPECT_EQ(Camera::Main().Position, camera.GetFittedPosition());
+    EXPECT_FLOAT_EQ(Camera::Main().Zoom, camera.GetFittedZoom());
+    for (const std::string name : {"Elder Treant", "Snapvine"}) {
+        ASSERT_EQ(Shown(name).size(), 1) << name << " has no name in the running match";
+        EXPECT_GE(Shown(name).front().Origin.Y, 0) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoryLookTest, testing::Values(QSize(1280, 640), QSize(1024, 768)),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width(), info.param.height());
+                         });
 
 } // namespace

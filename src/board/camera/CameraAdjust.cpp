@@ -10,12 +10,15 @@
 #include "entities/spawning/EntitySpawner.h"
 #include "match/referee/MatchState.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kOpeningFactor = 0.8f;
+/// The closest that a cinematic comes, where the screen has room.
 constexpr float kCinematicFactor = 0.9f;
 // A damped value never quite arrives, so it is aimed a little past its goal.
-constexpr float kOvershoot = 0.007f;
+constexpr float kOvershoot = 0.05f;
 
 } // namespace
 
@@ -37,7 +40,8 @@ void CameraAdjust::OnDestroy() {
 }
 
 void CameraAdjust::MakeRoomFor(const IEntity& fighter) {
-    const float overhang = fighter.GetFigure()->GetHeight() + HexMetrics::kStandingOffset.Y - HexMetrics::kHeight / 2;
+    const float overhang = fighter.GetFigure()->GetHeight() + HexMetrics::kStandingOffset.Y - HexMetrics::kHeight / 2 +
+                           BoardControls::Get().NameRoom;
     if (overhang <= m_Headroom)
         return;
     m_Headroom = overhang;
@@ -55,8 +59,24 @@ void CameraAdjust::Adjust() {
     m_FittedZoom = pixelsPerUnit / Camera::kPixelsPerUnit;
     m_FittedPosition = board.Centre() - Vec2{0, (controls.MarginBottom - controls.MarginTop) / 2 / pixelsPerUnit};
 
-    Camera::Main().Position = m_FittedPosition;
-    Camera::Main().Zoom = m_FittedZoom / (m_IsShowingCinematic ? kCinematicFactor : 1);
+    // A cinematic hides the HUD and puts bars over the top and the bottom of the screen. Whoever speaks must stay in
+    // sight with the name over its head, so the camera comes only as close as the whole board fits between the bars.
+    const Vec2 framed =
+        m_FittedScreen - Vec2{2 * controls.CinematicMarginSide, 2 * (controls.CinematicBarHeight + controls.MarginTop)};
+    const float cinematicPixels =
+        std::min({pixelsPerUnit / kCinematicFactor, framed.X / board.Size.X, framed.Y / board.Size.Y});
+    m_Cinematic = {board.Centre(), pixelsPerUnit / cinematicPixels};
+
+    Frame(m_IsShowingCinematic ? m_Cinematic : Shot{m_FittedPosition});
+}
+
+void CameraAdjust::Frame(const Shot& shot) const {
+    Camera::Main().Position = shot.Position;
+    Camera::Main().Zoom = m_FittedZoom / shot.Factor;
+}
+
+CameraAdjust::Shot CameraAdjust::Current() const {
+    return {Camera::Main().Position, m_FittedZoom / Camera::Main().Zoom};
 }
 
 void CameraAdjust::OnPlayStateChanged(MatchPlayState state) {
@@ -65,9 +85,13 @@ void CameraAdjust::OnPlayStateChanged(MatchPlayState state) {
         return;
     m_IsShowingCinematic = isCinematic;
     StopAllRoutines();
-    const float smoothTime = BoardControls::Get().ZoomSmoothTime;
-    Start(isCinematic ? CameraZoomRoutine(smoothTime, 1, kCinematicFactor)
-                      : CameraZoomRoutine(smoothTime, kCinematicFactor, 1));
+    // From wherever the player had dragged or zoomed to; the fitted view afterwards.
+    const Shot from = Current();
+    Start(EaseRoutine(BoardControls::Get().ZoomSmoothTime, [this, from](float progress) {
+        const Shot& to = m_IsShowingCinematic ? m_Cinematic : Shot{m_FittedPosition};
+        Frame({from.Position + (to.Position - from.Position) * progress,
+               from.Factor + (to.Factor - from.Factor) * progress});
+    }));
 }
 
 Routine CameraAdjust::CameraZoomOutRoutine() {
@@ -75,15 +99,20 @@ Routine CameraAdjust::CameraZoomOutRoutine() {
 }
 
 Routine CameraAdjust::CameraZoomRoutine(float smoothTime, float factorStart, float factorEnd) {
+    return EaseRoutine(smoothTime, [this, factorStart, factorEnd](float progress) {
+        Camera::Main().Zoom = m_FittedZoom / (factorStart + (factorEnd - factorStart) * progress);
+    });
+}
+
+Routine CameraAdjust::EaseRoutine(float smoothTime, std::function<void(float progress)> apply) {
     // Another component may be running this, and may outlive the camera.
     const Ref<CameraAdjust> self = this;
-    const float direction = factorEnd > factorStart ? 1 : -1;
     float velocity = 0;
-    for (float factor = factorStart; self && (factorEnd - factor) * direction > 0;) {
-        Camera::Main().Zoom = m_FittedZoom / factor;
+    for (float progress = 0; self && progress < 1;) {
+        apply(progress);
         co_await NextFrame();
-        factor = Math::SmoothDamp(factor, factorEnd + kOvershoot * direction, velocity, smoothTime);
+        progress = Math::SmoothDamp(progress, 1 + kOvershoot, velocity, smoothTime);
     }
     if (self)
-        Camera::Main().Zoom = m_FittedZoom / factorEnd;
+        apply(1);
 }

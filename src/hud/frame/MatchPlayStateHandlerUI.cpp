@@ -1,5 +1,6 @@
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 
+#include "board/BoardControls.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "match/referee/MatchState.h"
 #include "modes/unlocks/GameModeTracker.h"
@@ -25,5 +26,6 @@ void MatchPlayStateHandlerUI::OnCreate() {
         this, [this](MatchPlayState state) { m_View.Set("cinematic", state == MatchPlayState::Cinematic); });
     if (const Ref<MatchFinishUI> result = Find<MatchFinishUI>())
         result->OnShown.Subscribe(this, [this] { m_View.Set("playing", false); });
+    m_View.Set("barSize", BoardControls::Get().CinematicBarHeight);
     m_View.Show();
 }

@@ -7,7 +7,9 @@ Item {
 
     property bool playing: false
     property bool cinematic: false
-    property real barHeight: cinematic ? 56 : 0
+    // The camera keeps the board clear of bars of this height.
+    property real barSize: 56
+    property real barHeight: cinematic ? barSize : 0
 
     anchors.fill: parent
 
@@ -21,6 +23,12 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
     }
-    Rectangle { width: parent.width; height: root.barHeight; color: Theme.ink }
-    Rectangle { y: parent.height - height; width: parent.width; height: root.barHeight; color: Theme.ink }
+    Rectangle { objectName: "cinematicTop"; width: parent.width; height: root.barHeight; color: Theme.ink }
+    Rectangle {
+        objectName: "cinematicBottom"
+        y: parent.height - height
+        width: parent.width
+        height: root.barHeight
+        color: Theme.ink
+    }
 }
