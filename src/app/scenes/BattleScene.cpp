@@ -4,6 +4,7 @@
 #include "entities/spawning/EntitiesListener.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/summons/SummonTracker.h"
+#include "hud/companions/MatchCompanionsUI.h"
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "hud/effects/MatchImpactEffects.h"
 #include "hud/effects/PreMatchEffects.h"
@@ -63,6 +64,7 @@ void AddHud(SceneBuilder& scene) {
     scene.Add<ValueTrackersUI>();
     scene.Add<TurnButtonHandler>();
     scene.Add<PlayerSkillsUI>();
+    scene.Add<MatchCompanionsUI>();
     scene.Add<MatchOnTurnUI>();
     scene.Add<MatchEntityStatusTrackerUI>();
     scene.Add<MatchStatsUI>();

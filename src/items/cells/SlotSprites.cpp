@@ -8,6 +8,10 @@ std::string SlotSprites::GetSlot(Rarity rarity) {
     return "ui/frame-" + Text::Lower(EnumName(rarity));
 }
 
+std::string SlotSprites::GetRoundSlot(Rarity rarity) {
+    return "ui/round-" + Text::Lower(EnumName(rarity));
+}
+
 std::string SlotSprites::GetSlot(const WearableItemData& item) {
     return item.Item->HasTierSet() ? kTierItemSlot : GetSlot(item.Rarity);
 }
