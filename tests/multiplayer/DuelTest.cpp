@@ -33,6 +33,8 @@
 #include "support/ScriptedDuelist.h"
 #include "support/SessionTest.h"
 
+#include <random>
+
 namespace {
 
 using enum RealtimeEvent;
@@ -42,6 +44,63 @@ constexpr int kRival = 1;
 constexpr int kMe = 2;
 const int kRivalView = ScriptedDuelist::HeroView(kRival);
 const int kMyView = ScriptedDuelist::HeroView(kMe);
+
+/// The description of one value, taken off the front of a shape.
+std::string_view TakeOneShape(std::string_view& shape) {
+    size_t length = 0;
+    for (int depth = 0; length == 0 || depth > 0 || shape[length - 1] == '*'; ++length)
+        depth += (shape[length] == '(') - (shape[length] == ')');
+    const std::string_view taken = shape.substr(0, length);
+    shape.remove_prefix(length);
+    return taken;
+}
+
+/// Content of the right shape, made of values that name real things and unreal ones.
+class Babble {
+public:
+    explicit Babble(unsigned seed) : m_Dice(seed) {}
+
+    RoomValues Items(std::string_view shape) {
+        RoomValues items;
+        while (!shape.empty())
+            items.push_back(One(TakeOneShape(shape)));
+        return items;
+    }
+
+    size_t Below(size_t count) { return m_Dice() % count; }
+
+    template <typename T, size_t N>
+    T Pick(const T (&pool)[N]) {
+        return pool[Below(N)];
+    }
+
+private:
+    RoomValue One(std::string_view shape) {
+        static constexpr int kInts[] = {-100, -1, 0, 1, 2, 3, 5, 9, 77, 106, 4242, 100'000, kRival, kMe, 1777};
+        static constexpr float kFloats[] = {0, 0.5f, -3, 90'000};
+        static constexpr const char* kTexts[] = {"0,0", "1,1", "3,3", "2,2", "nowhere", "", "1", "2", "77", "<b>x"};
+        switch (shape.front()) {
+        case 'b':
+            return m_Dice() % 2 == 0;
+        case 'i':
+            return Pick(kInts);
+        case 'f':
+            return Pick(kFloats);
+        case 's':
+            return Pick(kTexts);
+        case '*': {
+            RoomValues list;
+            for (unsigned i = m_Dice() % 4; i > 0; --i)
+                list.push_back(One(shape.substr(1)));
+            return list;
+        }
+        default:
+            return Items(shape.substr(1, shape.size() - 2));
+        }
+    }
+
+    std::mt19937 m_Dice;
+};
 
 /// The whole game, with its screens, as the second player of a duel against a scripted master.
 class DuelTest : public SessionScreenTest, public Tracked {
@@ -300,6 +359,33 @@ TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndEachClientLendsTheTilesOwn) {
     EXPECT_EQ(m_Rival.CountHeard(IncMagicalDmgPer), 1);
     EXPECT_EQ(stats.GetPhysicalDmgPer(), physical);
     EXPECT_TRUE(Match().AreActionsEmpty());
+}
+
+TEST_F(DuelTest, ARivalWhoSaysAnythingOnItsTurnBreaksAndHoldsUpNothing) {
+    const std::span<const RealtimeEvents::Rule> rules = RealtimeEvents::AllRules();
+    const int views[] = {SceneView, kRivalView, kMyView, 1777};
+    Babble babble(7);
+    for (int turn = 0; turn < 10 && !Match().IsMatchOver(); ++turn) {
+        ASSERT_TRUE(StepUntil([] { return Match().IsMatchOver() || Match().IsTurnOf(kRival); }, 30));
+        for (int said = 0; said < 60; ++said) {
+            const RealtimeEvents::Rule& rule = rules[babble.Below(rules.size())];
+            const bool isAboutTheScene = rule.About == RealtimeEvents::Subject::Scene && babble.Below(4) > 0;
+            m_Rival.Say(rule.Code, isAboutTheScene ? SceneView : babble.Pick(views), babble.Items(rule.Items));
+        }
+        m_Rival.EndTurn();
+        // Whatever was said, this client's turn comes with nothing left in flight, or the duel ends.
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return Match().IsMatchOver() ||
+                       (Match().IsTurnOf(kMe) && !Match().IsTurnChanging() && Match().AreActionsEmpty());
+            },
+            30))
+            << "turn " << turn;
+        if (!Match().IsMatchOver())
+            Match().SetNextTurn();
+    }
+    if (Match().IsMatchOver())
+        EXPECT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
 }
 
 TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {

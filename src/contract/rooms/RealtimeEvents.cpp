@@ -95,4 +95,8 @@ const Rule* Check(int code, const RoomValues& content) {
     return isSound ? rule : nullptr;
 }
 
+std::span<const Rule> AllRules() {
+    return kRules;
+}
+
 } // namespace RealtimeEvents

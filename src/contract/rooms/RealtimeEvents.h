@@ -2,6 +2,8 @@
 
 #include "contract/rooms/RoomValue.h"
 
+#include <span>
+
 /// The events of a duel. The content of each is a view id and then the items that RealtimeEvents.cpp lists.
 enum class RealtimeEvent {
     IncPhysicalDmgPer = 0,
@@ -93,5 +95,7 @@ struct Rule {
 
 /// Null unless the code is known, and the content has that code's shape and is of a sensible size.
 const Rule* Check(int code, const RoomValues& content);
+/// Every known code, in no particular order.
+std::span<const Rule> AllRules();
 
 } // namespace RealtimeEvents
