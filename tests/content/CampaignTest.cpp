@@ -95,7 +95,7 @@ TEST_F(CampaignTest, EveryFighterStartsOnASafeTileOfItsOwnFromWhichItCanReachThe
             std::vector<std::string> starts{stage.PlayerSpawnPoint};
             if (region.Ally)
                 starts.push_back(stage.AllySpawnPoint);
-            for (const StageEnemy& enemy : stage.Enemies)
+            for (const EnemySpawnPoint& enemy : stage.Enemies)
                 starts.push_back(enemy.HexId);
             EXPECT_EQ(std::set(starts.begin(), starts.end()).size(), starts.size());
             for (const std::string& start : starts) {

@@ -10,9 +10,9 @@
 #include "hero/filters/FiltersUI.h"
 #include "hero/firstpick/FirstBuildPickUI.h"
 #include "hero/menu/CharacterUI.h"
-#include "hero/pets/PetShardTrackerUI.h"
 #include "hero/pets/PetUpgradeUI.h"
 #include "hero/pets/PetsUI.h"
+#include "hero/pets/ShardsTrackerUI.h"
 #include "hero/selection/SelectedSkillsUI.h"
 #include "hero/selection/SkillSelectionUI.h"
 #include "hero/selection/UnlockSkillConfirmUI.h"
@@ -73,7 +73,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<AbandonCompanionUI>();
     scene.Add<CharacterUI>();
     scene.Add<SkillShardTrackerUI>("hero.shards");
-    scene.Add<PetShardTrackerUI>("hero.petShards");
+    scene.Add<ShardsTrackerUI>("hero.petShards");
     scene.Add<StoreCategoryButton>(scene.Add<CurrencyTrackerUI>("hero.gold", CurrencyType::Soft),
                                    StoreCategory::Currency);
     scene.Add<BuildPreviewUI>();

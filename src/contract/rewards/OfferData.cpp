@@ -2,5 +2,5 @@
 
 #include <nlohmann/json.hpp>
 
-DEFINE_JSON_RECORD(Offer, DisplayWindow, SinglePurchase);
+DEFINE_JSON_RECORD(ItemCustomDataHolder, DisplayWindow, SinglePurchase);
 DEFINE_JSON_RECORD(OfferData, Data);

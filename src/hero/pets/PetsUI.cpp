@@ -6,10 +6,10 @@
 #include "foundation/settings/NewUIHelper.h"
 #include "foundation/text/Strings.h"
 #include "hero/filters/FilterUtility.h"
-#include "hero/pets/PetShardTrackerUI.h"
 #include "hero/pets/PetShards.h"
 #include "hero/pets/PetUpgradeUI.h"
 #include "hero/pets/Pets.h"
+#include "hero/pets/ShardsTrackerUI.h"
 #include "items/cells/StatLines.h"
 #include "items/upgrades/PriceItemUI.h"
 #include "skills/pets/PetAbility.h"
@@ -56,7 +56,7 @@ void PetsUI::ShowPet(const Pet& pet) {
         return;
     m_ShownPet = &pet;
     NewUIHelper::RemovePetNewState(pet.ID);
-    Find<PetShardTrackerUI>()->Follow(pet.Rarity);
+    Find<ShardsTrackerUI>()->Follow(pet.Rarity);
     Refresh();
 }
 

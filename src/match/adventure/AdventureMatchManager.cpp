@@ -83,7 +83,7 @@ void AdventureMatchManager::SetUpMatch() {
     SpawnPlayer(stage);
 
     const ObscuredStats enemyStats = adventure.GetAdditionalEnemyStats(stage.LevelType);
-    for (const StageEnemy& enemy : stage.Enemies)
+    for (const EnemySpawnPoint& enemy : stage.Enemies)
         SpawnWithStats(*enemy.Fighter, enemy.HexId, GameConfigurations::Team2Id, enemyStats);
 
     if (const EntityTemplate* ally = adventure.GetLaunchedRegionData().Ally)
@@ -99,7 +99,7 @@ void AdventureMatchManager::SpawnPlayer(const LevelAdventurePoint& stage) {
         return;
     }
     std::vector<std::string> reserved;
-    for (const StageEnemy& enemy : stage.Enemies)
+    for (const EnemySpawnPoint& enemy : stage.Enemies)
         reserved.push_back(enemy.HexId);
     spawner.SpawnPlayerEntity(hero, GameConfigurations::Team1Id, reserved);
 }

@@ -14,7 +14,7 @@ enum class AdventureStageType { LevelBasic, LevelBoss };
 inline constexpr std::array kDifficulties{Difficulty::Normal, Difficulty::Hard, Difficulty::Nightmare};
 
 /// One of a stage's enemies, and the hex on which it starts.
-struct StageEnemy {
+struct EnemySpawnPoint {
     const AIEntityTemplate* Fighter = nullptr;
     std::string HexId;
 };
@@ -35,7 +35,7 @@ public:
     /// Empty in a region without an ally.
     std::string AllySpawnPoint;
     /// In the order of their turns.
-    std::vector<StageEnemy> Enemies;
+    std::vector<EnemySpawnPoint> Enemies;
 
     std::string GetMapName() const;
     AdventureStageType GetStageType() const { return LevelType; }

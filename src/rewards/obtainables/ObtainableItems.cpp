@@ -93,7 +93,7 @@ void ObtainableItems::LoadCatalogItem(const CatalogItem& listing) {
         product->Price = price;
     }
     if (const auto data = ParseRecord<OfferData>(listing.CustomData); data && !data->Data.empty()) {
-        const Offer& offer = data->Data.front();
+        const ItemCustomDataHolder& offer = data->Data.front();
         product->IsSinglePurchase = offer.SinglePurchase;
         if (offer.DisplayWindow != -1)
             Find<StoreItemsData>()->DisplayItemsMap.push_back({{product->Id, false}, offer.DisplayWindow});

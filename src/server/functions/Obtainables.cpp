@@ -10,7 +10,7 @@ namespace {
 CatalogItem Describe(const ObtainableEntry& product) {
     const Json& fields = product.Fields;
     const CurrencyType currency = ReadCurrency(fields.at("CurrencyType"));
-    const Offer offer{fields.value("DisplayWindow", -1), fields.value("IsSinglePurchase", false)};
+    const ItemCustomDataHolder offer{fields.value("DisplayWindow", -1), fields.value("IsSinglePurchase", false)};
     return {.ItemId = product.CatalogId,
             .ItemClass = RewardNames::CatalogClass,
             .DisplayName = fields.at("Key"),

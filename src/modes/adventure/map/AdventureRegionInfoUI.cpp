@@ -164,7 +164,7 @@ void AdventureRegionInfoUI::RefreshRegionReward() {
 
 ui::Props AdventureRegionInfoUI::DescribeStage(const LevelAdventurePoint& stage) const {
     std::vector<ui::Props> enemies;
-    for (const StageEnemy& enemy : stage.Enemies) {
+    for (const EnemySpawnPoint& enemy : stage.Enemies) {
         const Rarity frame = enemy.Fighter->Type == EntityType::Boss ? Rarity::Heroic : Rarity::Common;
         enemies.push_back({{"face", enemy.Fighter->GetHeadSprite()}, {"rarity", static_cast<int>(frame)}});
     }

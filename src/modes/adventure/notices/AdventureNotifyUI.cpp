@@ -6,7 +6,7 @@
 
 void AdventureNotifyUI::RefreshItems() {
     std::vector<ui::Props> rows;
-    for (const AdventureNotice& notice : m_Notices) {
+    for (const AdventureNotifyItem& notice : m_Notices) {
         rows.push_back({{"name", notice.Name},
                         {"caption", notice.Caption},
                         {"sprite", notice.Sprite},

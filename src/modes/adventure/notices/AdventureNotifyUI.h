@@ -5,7 +5,7 @@
 #include "engine/ui/Widgets.h"
 
 /// A button above the map that is there only while something waits for the player.
-struct AdventureNotice {
+struct AdventureNotifyItem {
     /// Of its widget.
     std::string Name;
     std::string Caption;
@@ -17,14 +17,14 @@ struct AdventureNotice {
 /// The row of notices on the adventure map. It looks again whenever a menu opens or closes, or chests come or go.
 class AdventureNotifyUI : public Component {
 public:
-    void Add(AdventureNotice notice) { m_Notices.push_back(std::move(notice)); }
+    void Add(AdventureNotifyItem notice) { m_Notices.push_back(std::move(notice)); }
     void RefreshItems();
 
 private:
     void OnCreate() override;
     void OnStart() override;
 
-    std::vector<AdventureNotice> m_Notices;
+    std::vector<AdventureNotifyItem> m_Notices;
     ui::View m_View{"modes/adventure/notices/AdventureNotifyUI.qml", "adventure.notices"};
     ui::List m_Items{m_View, "notices"};
 };

@@ -4,9 +4,9 @@
 #include "rewards/currency/CounterUI.h"
 
 /// The player's pet shards of one rarity.
-class PetShardTrackerUI : public CounterUI {
+class ShardsTrackerUI : public CounterUI {
 public:
-    explicit PetShardTrackerUI(const std::string& dock);
+    explicit ShardsTrackerUI(const std::string& dock);
 
     void Follow(Rarity rarity);
 
