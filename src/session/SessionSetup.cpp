@@ -17,6 +17,7 @@
 #include "session/standins/StandInAds.h"
 #include "session/standins/StandInPurchases.h"
 #include "session/standins/StandInServices.h"
+#include "session/startup/FirstLaunch.h"
 #include "session/startup/GameInitializer.h"
 #include "session/startup/PersistentHolder.h"
 #include "session/startup/QuitApplication.h"
@@ -26,6 +27,7 @@
 void AddSessionManagers(SceneObject& root) {
     root.Add<PersistentHolder>();
     root.Add<GameInitializer>();
+    root.Add<FirstLaunch>();
     root.Add<BackendAPI>();
     root.Add<BackendInventoryAPI>();
     root.Add<BackendAuthentication>();

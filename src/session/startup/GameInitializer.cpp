@@ -1,23 +1,8 @@
 #include "session/startup/GameInitializer.h"
 
-#include "contract/GameConfigurations.h"
-#include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/services/CustomAnalytics.h"
 #include "session/startup/SceneNames.h"
-
-namespace {
-
-constexpr const char* VersionKey = "v";
-
-void NoteFirstLaunchOfVersion() {
-    if (Prefs::GetString(VersionKey, "0") == GameConfigurations::AppVersion)
-        return;
-    Prefs::SetString(VersionKey, GameConfigurations::AppVersion);
-    Prefs::SetInt("CurScenario", 0);
-}
-
-} // namespace
 
 bool GameInitializer::IsLaunch() {
     const auto initializer = Find<GameInitializer>();
@@ -26,7 +11,6 @@ bool GameInitializer::IsLaunch() {
 
 void GameInitializer::OnCreate() {
     Scenes::OnLoaded().Subscribe(this, &GameInitializer::OnSceneLoaded);
-    NoteFirstLaunchOfVersion();
     CustomAnalytics::ReportAppActivation();
 }
 
