@@ -12,7 +12,7 @@ public:
 
 private:
     Routine MyTurnRoutine() override {
-        const Hex* right = m_MapCreator->GetHexMap().GetNeighbourHex(MyHex(), HexDirection::W);
+        const Hex* right = GetRightNeighbourHex();
         for (const AISkillData& entry : m_Fighter.Skills) {
             if (!right || !entry.Skill->IsTileSkill() || !IsReady(*entry.Skill))
                 continue;
@@ -20,6 +20,11 @@ private:
             co_await Seconds(AIHelper::SpecialCastWaitTime);
         }
         co_await MoveToHexRoutine(right);
+    }
+
+    /// The next tile of the same row; null at the edge.
+    const Hex* GetRightNeighbourHex() const {
+        return m_MapCreator->GetHexMap().GetNeighbourHex(MyHex(), HexDirection::W);
     }
 };
 

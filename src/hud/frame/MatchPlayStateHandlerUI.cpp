@@ -3,21 +3,6 @@
 #include "board/BoardControls.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "match/referee/MatchState.h"
-#include "modes/unlocks/GameModeTracker.h"
-
-float MatchPlayStateHandlerUI::GetHUDAlpha() {
-    switch (GameModeTracker::Mode()) {
-    case GameMode::Adventure:
-    case GameMode::Tutorial:
-    case GameMode::Tower:
-    case GameMode::GodFight:
-        return 0.5f;
-    case GameMode::Raid:
-        return 0.8f;
-    default:
-        return 1;
-    }
-}
 
 void MatchPlayStateHandlerUI::OnCreate() {
     MatchState& match = *Find<MatchState>();

@@ -7,7 +7,7 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "hero/companions/CompanionData.h"
-#include "hud/frame/MatchPlayStateHandlerUI.h"
+#include "hud/frame/HUDTransparencyHandler.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "match/referee/MatchState.h"
 #include "skills/SkillCatalog.h"
@@ -30,7 +30,7 @@ void PlayerSkillsUI::OnCreate() {
     });
     m_View.On("skillHeld", this, &PlayerSkillsUI::ShowCard);
     m_View.On("skillReleased", this, [this] { m_CardView.Hide(); });
-    m_View.Set("backdropOpacity", MatchPlayStateHandlerUI::GetHUDAlpha());
+    m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
 }
 
 void PlayerSkillsUI::TrackPlayer(IEntity& player) {

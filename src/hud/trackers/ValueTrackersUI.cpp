@@ -2,12 +2,12 @@
 
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
-#include "hud/frame/MatchPlayStateHandlerUI.h"
+#include "hud/frame/HUDTransparencyHandler.h"
 #include "match/referee/MatchState.h"
 
 void ValueTrackersUI::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &ValueTrackersUI::OnTurnChanged);
-    m_View.Set("backdropOpacity", MatchPlayStateHandlerUI::GetHUDAlpha());
+    m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
 }
 
 void ValueTrackersUI::OnTurnChanged() {

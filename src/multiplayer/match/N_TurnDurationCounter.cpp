@@ -11,13 +11,16 @@ void N_TurnDurationCounter::OnCreate() {
 }
 
 void N_TurnDurationCounter::OnTurnChanged() {
-    RealtimeClient& client = RealtimeClient::Current();
-    m_TurnStart = client.ServerTimestamp();
+    m_TurnStart = RealtimeClient::Current().ServerTimestamp();
     TurnDurationCounter::OnTurnChanged();
 
     const Ref<IEntity> onTurn = Find<MatchState>()->GetEntityOnTurn();
     if (onTurn && onTurn->IsMine())
-        client.SetRoomProperties({{RoomKeys::TurnStart, m_TurnStart}, {RoomKeys::TurnId, onTurn->GetId()}});
+        SetTurnStartProperties(onTurn->GetId());
+}
+
+void N_TurnDurationCounter::SetTurnStartProperties(int turnId) const {
+    RealtimeClient::Current().SetRoomProperties({{RoomKeys::TurnStart, m_TurnStart}, {RoomKeys::TurnId, turnId}});
 }
 
 void N_TurnDurationCounter::OnRoomPropertiesChanged(const RoomProperties& changes) {

@@ -9,6 +9,8 @@ private:
     void OnCreate() override;
     void OnTurnChanged() override;
     float CountDown(int duration, float left) const override;
+    /// Tells the other client when this client's turn began, by the room's clock.
+    void SetTurnStartProperties(int turnId) const;
     void OnRoomPropertiesChanged(const RoomProperties& changes);
 
     /// This client's own reading until the stamp arrives, so that it never counts from an earlier turn's.
