@@ -59,8 +59,11 @@ float TurnDurationCounter::CountDown(int, float left) const {
 }
 
 void TurnDurationCounter::OnUpdate() {
-    if (!m_IsRunning)
-        return;
+    if (m_IsRunning)
+        DurationUpdate();
+}
+
+void TurnDurationCounter::DurationUpdate() {
     m_DurationLeft = std::max(0.0f, CountDown(m_MaxTurnDuration, m_DurationLeft));
     m_DurationFill.SetValue(m_DurationLeft, m_MaxTurnDuration);
     m_DurationFill.SetText(std::to_string(Math::CeilToInt(m_DurationLeft)));
@@ -68,8 +71,11 @@ void TurnDurationCounter::OnUpdate() {
         m_Alert.Play();
         GameAudio::PlaySound("timer-alert");
     }
-    if (m_DurationLeft > 0)
-        return;
+    if (m_DurationLeft <= 0)
+        DurationEnded();
+}
+
+void TurnDurationCounter::DurationEnded() {
     m_IsRunning = false;
     if (m_IsMyTurn)
         Start(EndTurnRoutine());

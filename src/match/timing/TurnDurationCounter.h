@@ -22,6 +22,10 @@ protected:
 
 private:
     void OnUpdate() override;
+    /// The countdown, its bar and its warning.
+    void DurationUpdate();
+    /// The owner of a turn that has run out ends it, as soon as the turn may change.
+    void DurationEnded();
     void Stop();
     Routine EndTurnRoutine();
 
