@@ -35,8 +35,17 @@ void PlayerData::SetName(const std::string& name, bool save) {
         return;
     m_PlayerName = name;
     if (save)
-        Find<BackendAPI>()->SetDisplayName(name, {}, {});
+        SaveNameBackend(name);
     OnNameUpdated.Raise(m_PlayerName);
+}
+
+void PlayerData::SaveNameBackend(const std::string& name) {
+    // A refused name is not sent again: the next login repairs it once more.
+    Find<BackendAPI>()->SetDisplayName(
+        name,
+        {this,
+         [](const DisplayNameResult& result) { Log::Info("User DisplayName Changed To: {}", result.DisplayName); }},
+        {});
 }
 
 void PlayerData::SpendNameChange() {

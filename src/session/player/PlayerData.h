@@ -22,6 +22,7 @@ public:
 private:
     void OnCreate() override;
     void OnAuthenticated();
+    void SaveNameBackend(const std::string& name);
 
     std::string m_PlayerName;
 };
