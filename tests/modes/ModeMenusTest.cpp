@@ -39,18 +39,22 @@ TEST_F(ModeMenusTest, TakesTheFeeOnceAndOnlyFromAPlayerWhoHasIt) {
         std::string Card;
         int Fee;
         std::string Scene;
+        // The challenge offers no button to a player without a ticket; the others say why at the tap.
+        bool IsHiddenWithout = false;
     };
     Prefs::SetInt("chui_fo", 1);
     OpenMenu(60, 0);
-    for (const auto& [card, fee, scene] : std::vector<Door>{{"challengeButton", 1, "Game_QuickChallenge"},
-                                                            {"towerButton", 1, "Game_TowerofPower"},
-                                                            {"draftButton", 1, "Game_Draft"},
-                                                            {"godFightButton", 2, "Game_GodFight"},
-                                                            {"raidButton", 3, "Game_Raid"}}) {
+    for (const auto& [card, fee, scene, isHiddenWithout] :
+         std::vector<Door>{{"challengeButton", 1, "Game_QuickChallenge", true},
+                           {"towerButton", 1, "Game_TowerofPower"},
+                           {"draftButton", 1, "Game_Draft"},
+                           {"godFightButton", 2, "Game_GodFight"},
+                           {"raidButton", 3, "Game_Raid"}}) {
         SCOPED_TRACE(card);
         Find<Tickets>()->UseTickets(CountTickets());
         Find<Tickets>()->AddTickets(fee - 1, true);
-        Drive("tap " + card + "\ntap launch\nuntil \"Not enough tickets\"\nwait 3");
+        Drive("tap " + card +
+              (isHiddenWithout ? "\nuntil gone launch" : "\ntap launch\nuntil \"Not enough tickets\"\nwait 3"));
         EXPECT_EQ(CountTickets(), fee - 1);
 
         Find<Tickets>()->AddTickets(fee + 1, true);

@@ -43,6 +43,10 @@ void ChallengeUI::OnCreate() {
         if (open)
             OnShown();
     });
+    Find<Tickets>()->OnTicketsUpdated.Subscribe(this, [this](int) {
+        if (m_View.IsVisible())
+            RefreshDetails();
+    });
 }
 
 void ChallengeUI::OnStart() {
@@ -93,6 +97,10 @@ ModePageDetails ChallengeUI::GetDetails(int index) const {
             .Note = ModeLoot::GetLootRateText(m_Difficulty),
             .Loot = PossibleLootUI::FromTable(EnumName(GameMode::Challenge), std::to_string(index),
                                               static_cast<int>(m_Difficulty))};
+}
+
+bool ChallengeUI::IsLaunchOffered() const {
+    return Find<Tickets>()->CurrentTickets > 0;
 }
 
 std::vector<std::string> ChallengeUI::GetHelp() const {

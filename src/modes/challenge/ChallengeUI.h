@@ -14,6 +14,7 @@ private:
     void Launch(int index) override;
     int GetFirstSelection() const override;
     void OnSelected(int index) override;
+    bool IsLaunchOffered() const override;
     void OnCreate() override;
     void OnStart() override;
     void OnShown();

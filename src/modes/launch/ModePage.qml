@@ -16,6 +16,8 @@ Page {
     property string note
     // 0 once the player has it.
     property int levelNeeded: 0
+    // False where a mode offers no launch to a player without its tickets.
+    property bool launchOffered: true
     property alias extras: story.data
     property alias options: optionRow.data
 
@@ -149,7 +151,7 @@ Page {
             anchors { left: loot.left; verticalCenter: launch.verticalCenter }
             spacing: Theme.margin
 
-            Row { id: optionRow; visible: launch.visible }
+            Row { id: optionRow; visible: root.levelNeeded === 0 }
             Amount { height: 64; visible: root.note !== ""; sprite: "glyph/clover:green"; text: root.note }
         }
         GameButton {
@@ -159,7 +161,7 @@ Page {
             anchors { right: loot.right; bottom: parent.bottom; bottomMargin: 20 }
             width: 260
             height: 76
-            visible: root.levelNeeded === 0
+            visible: root.levelNeeded === 0 && root.launchOffered
             ramp: "gold"
             text: "Battle"
             textSize: Theme.fontHeading
@@ -167,7 +169,7 @@ Page {
         }
         Amount {
             anchors.centerIn: launch
-            visible: !launch.visible
+            visible: root.levelNeeded !== 0
             sprite: "glyph/padlock:gold"
             text: `Level ${root.levelNeeded}`
             size: Theme.fontHeading

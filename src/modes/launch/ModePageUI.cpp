@@ -75,7 +75,8 @@ void ModePageUI::RefreshDetails() {
                 {"description", details.Description},
                 {"picture", details.Backdrop},
                 {"figures", details.Figures},
-                {"note", details.Note}});
+                {"note", details.Note},
+                {"launchOffered", IsLaunchOffered()}});
     m_Loot.SetItems(std::move(details.Loot));
 }
 

@@ -41,6 +41,8 @@ protected:
     virtual void OnSelected(int /*index*/) {}
     /// Runs once the tickets are paid and the screen is covered.
     virtual void Launch(int index) = 0;
+    /// Whether the launch button is shown once the level allows it.
+    virtual bool IsLaunchOffered() const { return true; }
 
     void OnCreate() override;
     void OnBack() override { Open(false); }
