@@ -7,6 +7,7 @@
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
+#include "engine/quick/TextItem.h"
 #include "engine/quick/Uncovered.h"
 #include "engine/quick/Variants.h"
 #include "engine/ui/View.h"
@@ -66,6 +67,22 @@ const QQuickItem* FindVisible(const QQuickItem& item, const QString& name) {
             return found;
     }
     return nullptr;
+}
+
+/// Adds the canvas rectangles of the words under `item` that are in sight and reach into `area`.
+void CollectWords(const QQuickItem& canvas, const QQuickItem& item, qreal opacity, const QRectF& area,
+                  std::vector<Rect>& words) {
+    constexpr qreal kFaintest = 0.05;
+    opacity *= item.opacity();
+    if (!item.isVisible() || opacity < kFaintest)
+        return;
+    if (const auto* label = qobject_cast<const TextItem*>(&item); label && !label->PlainText().empty()) {
+        const QRectF place = item.mapRectToItem(&canvas, label->InkRect());
+        if (place.intersects(area) && IsUncovered(canvas, item))
+            words.push_back({ToVec2(place.topLeft()), ToVec2({place.width(), place.height()})});
+    }
+    for (const QQuickItem* child : item.childItems())
+        CollectWords(canvas, *child, opacity, area, words);
 }
 
 } // namespace
@@ -138,6 +155,13 @@ std::optional<Rect> QuickDisplay::LocateUncovered(std::string_view widget) const
     SettleLayout();
     const QQuickItem* item = FindUncovered(Canvas(), ToQString(widget));
     return item ? std::optional(CanvasRectOf(*item)) : std::nullopt;
+}
+
+std::vector<Rect> QuickDisplay::LocateWords(Rect area) const {
+    SettleLayout();
+    std::vector<Rect> words;
+    CollectWords(Canvas(), Canvas(), 1, {area.Origin.X, area.Origin.Y, area.Size.X, area.Size.Y}, words);
+    return words;
 }
 
 Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {

@@ -118,6 +118,11 @@ std::unique_ptr<TextBlock> TextItem::ShapeToFit() const {
     }
 }
 
+QRectF TextItem::InkRect() const {
+    const QSizeF size = ShapeToFit()->Size();
+    return {OriginOf(size), size};
+}
+
 QPointF TextItem::OriginOf(QSizeF block) const {
     const qreal across = m_HorizontalAlignment & Qt::AlignHCenter ? 0.5
                          : m_HorizontalAlignment & Qt::AlignRight ? 1

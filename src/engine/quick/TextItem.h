@@ -26,6 +26,8 @@ public:
 
     /// What a reader sees.
     std::string PlainText() const;
+    /// Where the words are drawn, in the item's own coordinates: often less than its whole size.
+    QRectF InkRect() const;
 
 signals:
     void textChanged();

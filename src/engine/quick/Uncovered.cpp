@@ -28,11 +28,8 @@ const QQuickItem* FindFrontmost(const QQuickItem& item, QPointF scenePoint, cons
 const QQuickItem* FindUncoveredBelow(const QQuickItem& root, const QQuickItem& item, const QString& name) {
     if (!item.isVisible())
         return nullptr;
-    if (item.objectName() == name) {
-        const QPointF middle = item.mapToScene(item.boundingRect().center());
-        if (Contains(root, middle) && FindFrontmost(root, middle, item) == &item)
-            return &item;
-    }
+    if (item.objectName() == name && IsUncovered(root, item))
+        return &item;
     for (const QQuickItem* child : item.childItems()) {
         if (const QQuickItem* found = FindUncoveredBelow(root, *child, name))
             return found;
@@ -41,6 +38,11 @@ const QQuickItem* FindUncoveredBelow(const QQuickItem& root, const QQuickItem& i
 }
 
 } // namespace
+
+bool IsUncovered(const QQuickItem& root, const QQuickItem& item) {
+    const QPointF middle = item.mapToScene(item.boundingRect().center());
+    return Contains(root, middle) && FindFrontmost(root, middle, item) == &item;
+}
 
 const QQuickItem* FindUncovered(const QQuickItem& root, const QString& name) {
     return FindUncoveredBelow(root, root, name);

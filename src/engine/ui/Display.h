@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct Camera;
 
@@ -43,6 +44,8 @@ public:
     virtual std::optional<Rect> Locate(std::string_view widget) const = 0;
     /// The same, for one whose middle is neither scrolled out of sight nor under another view that takes touches.
     virtual std::optional<Rect> LocateUncovered(std::string_view widget) const = 0;
+    /// The places of the words in sight that reach into `area`.
+    virtual std::vector<Rect> LocateWords(Rect area) const = 0;
 
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;

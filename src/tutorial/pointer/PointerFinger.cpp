@@ -3,11 +3,63 @@
 #include "board/grid/Hex.h"
 #include "board/grid/HexMetrics.h"
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
 #include "foundation/input/InputState.h"
 
 namespace {
+
+/// Smaller than this, a widget is still growing into sight or shrinking out of it.
+constexpr float kLeastSide = 8;
+/// The hand: how far it reaches from the widget's edge with its tap, and how far it spreads on either side of its
+/// finger, the palm's side being the lower or the right. The ring around the widget lies this far out.
+constexpr float kReach = 118;
+constexpr float kThumb = 18;
+constexpr float kPalm = 44;
+constexpr float kRing = 6;
+/// What the palm needs beside it as it taps.
+constexpr float kPalmRoom = 30;
+/// A hand off the screen is worse than one over words.
+constexpr float kOffScreenCost = 10;
+/// How often the words around a steady widget are looked at again, in seconds.
+constexpr float kLookAgainSeconds = 0.5f;
+
+float Overlap(const Rect& one, const Rect& other) {
+    const Vec2 from{std::max(one.Origin.X, other.Origin.X), std::max(one.Origin.Y, other.Origin.Y)};
+    const Vec2 to{std::min(one.Origin.X + one.Size.X, other.Origin.X + other.Size.X),
+                  std::min(one.Origin.Y + one.Size.Y, other.Origin.Y + other.Size.Y)};
+    return std::max(0.f, to.X - from.X) * std::max(0.f, to.Y - from.Y);
+}
+
+bool IsPalmLeft(float fingerX, float screenWidth) {
+    return fingerX + kPalm + kPalmRoom > screenWidth;
+}
+
+/// Where the hand lies, in canvas pixels, when it points at `target` from `side`.
+Rect GetHandPlace(const Rect& target, PointerFinger::Side side, float screenWidth) {
+    const Vec2 from = target.Origin - Vec2{kRing, kRing};
+    const Vec2 to = target.Origin + target.Size + Vec2{kRing, kRing};
+    const Vec2 middle = target.Centre();
+    // Upright, the palm turns left where the screen ends on the right.
+    const float palmX = IsPalmLeft(middle.X, screenWidth) ? middle.X - kPalm : middle.X - kThumb;
+    switch (side) {
+    case PointerFinger::Side::Right:
+        return {{to.X, middle.Y - kThumb}, {kReach, kThumb + kPalm}};
+    case PointerFinger::Side::Left:
+        return {{from.X - kReach, middle.Y - kThumb}, {kReach, kThumb + kPalm}};
+    case PointerFinger::Side::Below:
+        return {{palmX, to.Y}, {kThumb + kPalm, kReach}};
+    case PointerFinger::Side::Above:
+        return {{palmX, from.Y - kReach}, {kThumb + kPalm, kReach}};
+    }
+    return {};
+}
+
+std::string NameOf(PointerFinger::Side side) {
+    constexpr const char* names[] = {"right", "left", "below", "above"};
+    return names[static_cast<int>(side)];
+}
 
 Rect GetScreenRect(const Hex& hex) {
     const Camera& camera = Camera::Main();
@@ -42,15 +94,46 @@ std::optional<Rect> PointerFinger::GetTarget() const {
         return InputState::IsLocked() ? std::nullopt : std::optional(GetScreenRect(*m_Hex));
     const ui::Display* display = Engine::Current().Display();
     for (const std::string& widget : m_Widgets) {
-        if (const std::optional<Rect> place = display ? display->LocateUncovered(widget) : std::nullopt)
+        const std::optional<Rect> place = display ? display->LocateUncovered(widget) : std::nullopt;
+        if (place && std::min(place->Size.X, place->Size.Y) >= kLeastSide)
             return place;
     }
     return std::nullopt;
 }
 
+PointerFinger::Side PointerFinger::ChooseSide(const Rect& target) const {
+    const ui::Display& display = *Engine::Current().Display();
+    const Rect screen{{0, 0}, display.CanvasSize()};
+    const Vec2 around{kReach + kRing, kReach + kRing};
+    const std::vector<Rect> words = display.LocateWords({target.Origin - around, target.Size + around * 2});
+
+    Side best = Side::Right;
+    float leastCost = std::numeric_limits<float>::infinity();
+    for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
+        const Rect hand = GetHandPlace(target, side, screen.Size.X);
+        float cost = (hand.Size.X * hand.Size.Y - Overlap(hand, screen)) * kOffScreenCost;
+        for (const Rect& word : words)
+            cost += Overlap(hand, word);
+        if (cost < leastCost) {
+            best = side;
+            leastCost = cost;
+        }
+    }
+    return best;
+}
+
 void PointerFinger::OnUpdate() {
     const std::optional<Rect> target = GetTarget();
+    const bool isWidget = target && !m_Hex;
+    m_SideAge += Time::Delta();
+    if (isWidget && (m_Target != target || m_SideAge >= kLookAgainSeconds)) {
+        m_Side = ChooseSide(*target);
+        m_SideAge = 0;
+    }
+    m_Target = target;
     if (target)
         m_View.Set({{"targetAt", target->Origin}, {"targetSize", target->Size}});
+    if (isWidget)
+        m_View.Set({{"side", NameOf(m_Side)}, {"palmLeft", IsPalmLeft(target->Centre().X, Camera::ScreenSize().X)}});
     m_View.SetVisible(target.has_value());
 }

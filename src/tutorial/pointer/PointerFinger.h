@@ -10,6 +10,8 @@ class PointerFinger : public Component {
 public:
     /// A spotlight dims the rest of the screen and keeps taps from it, for as long as the finger is seen.
     enum class Style { Plain, Spotlight };
+    /// Where the hand lies from the widget it points at.
+    enum class Side { Right, Left, Below, Above };
 
     /// Points at the first of these widgets that the player can reach.
     void Show(std::vector<std::string> widgets, Style style = Style::Plain);
@@ -21,8 +23,13 @@ public:
 
 private:
     void OnUpdate() override;
+    /// The side from which the hand covers the fewest words and stays on screen.
+    Side ChooseSide(const Rect& target) const;
 
     std::vector<std::string> m_Widgets;
     const Hex* m_Hex = nullptr;
+    std::optional<Rect> m_Target;
+    Side m_Side = Side::Right;
+    float m_SideAge = 0;
     ui::View m_View{"tutorial/pointer/PointerFinger.qml", ui::Layer::Guide};
 };
