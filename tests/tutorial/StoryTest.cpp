@@ -83,18 +83,21 @@ protected:
         return places;
     }
 
-    /// Fails for each name over a fighter's head that is not wholly between the bars.
+    /// Fails for each name over a fighter's head, and for the bubble, that is not wholly between the bars.
     void ExpectNamesInView() {
         const QuickDisplay& display = GetDriver().Display();
         const float top = display.Locate("cinematicTop").value().Size.Y;
         const float bottom = display.Locate("cinematicBottom").value().Origin.Y;
         ASSERT_GT(top, 40);
+        const auto expectBetweenBars = [&](const Rect& place, const std::string& what) {
+            EXPECT_GE(place.Origin.Y, top) << what;
+            EXPECT_LE(place.Origin.Y + place.Size.Y, bottom) << what;
+        };
         for (const Ref<IEntity>& fighter : Match().GetAliveEntities()) {
-            for (const Rect& label : Shown(fighter->GetName())) {
-                EXPECT_GE(label.Origin.Y, top) << fighter->GetName();
-                EXPECT_LE(label.Origin.Y + label.Size.Y, bottom) << fighter->GetName();
-            }
+            for (const Rect& label : Shown(fighter->GetName()))
+                expectBetweenBars(label, fighter->GetName());
         }
+        expectBetweenBars(display.Locate("storyBubble").value(), "the bubble");
     }
 };
 
@@ -128,6 +131,19 @@ TEST_P(StoryLookTest, EveryNameStaysBetweenTheBarsAndTheViewComesBackAfterwards)
     for (const std::string name : {"Elder Treant", "Snapvine"}) {
         ASSERT_EQ(Shown(name).size(), 1) << name << " has no name in the running match";
         EXPECT_GE(Shown(name).front().Origin.Y, 0) << name;
+    }
+}
+
+TEST_P(StoryLookTest, EveryLineOfTheAdventureIsSpokenInSight) {
+    for (const StoryScenario& scene : StoryScenarios::Get().Adventure) {
+        SCOPED_TRACE(scene.LevelNumber);
+        EnterStage(scene.LevelNumber - 1);
+        ASSERT_TRUE(StepUntil([] { return Find<Story>()->IsPlaying(); }));
+        WaitSeconds(1);
+        while (Find<Story>()->IsPlaying()) {
+            ExpectNamesInView();
+            Drive("tap storyNext\nwait 0.5");
+        }
     }
 }
 

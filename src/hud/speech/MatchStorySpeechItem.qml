@@ -35,6 +35,7 @@ Item {
     }
     Bubble {
         id: bubble
+        objectName: "storyBubble"
 
         readonly property bool isBelow: root.feet.y + height + 70 < root.height
 
