@@ -107,6 +107,13 @@ TEST_F(ModeMenusTest, ShowsALockedOpponentWithoutAWayInAndGivesOneTicket) {
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::MainMenu);
 }
 
+TEST_F(ModeMenusTest, TheBackKeyClosesTheOpenDifficultyListBeforeThePage) {
+    OpenMenu(60, 0);
+    Drive("tap challengeButton\ntap difficulty\nuntil difficultyOption1\nback\nuntil gone difficultyOption1\nwait 1");
+    EXPECT_TRUE(Sees("modeHelp"));
+    Drive("back\nuntil gone modeHelp");
+}
+
 TEST_F(ModeMenusTest, StartsTheFirstDraftForFreeFromItsNotice) {
     OpenMenu(20, 1);
     Drive("tap tryMode\nuntil choice0");

@@ -44,6 +44,7 @@ GameButton {
                     required property string modelData
                     required property int index
 
+                    objectName: root.objectName + "Option" + index
                     width: root.width
                     height: 48
                     onTapped: {

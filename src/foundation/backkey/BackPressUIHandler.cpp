@@ -34,7 +34,7 @@ void BackPressUIHandler::HandleBackPress() {
 
 void BackPressUIHandler::TryInvokeLastBackPress() {
     const Ref<BackPressMono> top = m_BackPressActions.back();
-    if (!top->IsBackPressAllowed())
+    if (!top->IsBackPressAllowed() || top->CloseOpenList())
         return;
     m_BackPressActions.pop_back();
     if (const auto close = top->GetBackPressAction()) {

@@ -15,6 +15,7 @@ private:
     int GetFirstSelection() const override;
     void OnSelected(int index) override;
     bool IsLaunchOffered() const override;
+    bool CloseOpenList() override;
     void OnCreate() override;
     void OnStart() override;
     void OnShown();
