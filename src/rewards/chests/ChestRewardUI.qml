@@ -69,7 +69,6 @@ Item {
         RewardItemDetailsUI { objectName: "rewardDetails"; x: 280; y: -170; visible: false }
     }
 
-    Label { x: 28; y: 16; text: root.counter; size: Theme.fontTitle; outline: 2 }
     Row {
         anchors { right: parent.right; rightMargin: Theme.margin }
         y: 12
@@ -84,6 +83,8 @@ Item {
         scale: Math.min(1, (root.width - 520) / Math.max(1, width))
         transformOrigin: Item.Left
 
+        // How many of the chest's rewards are out, before the row of them.
+        Label { width: implicitWidth + Theme.gap; height: 72; visible: root.counter; text: root.counter; size: Theme.fontHeading; outline: 2 }
         Rows {
             objectName: "haul"
 
