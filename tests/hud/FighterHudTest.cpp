@@ -130,6 +130,22 @@ TEST_F(FighterHudTest, APlateMakesWayForABosssPlateAndOnlyForIt) {
     EXPECT_LE(front.Origin.Y + front.Size.Y, head(boss) + 1);
 }
 
+TEST_F(FighterHudTest, ATallFightersPlateKeepsOffTheFeetOfAFighterTwoRowsBack) {
+    Begin();
+    const Ref<IEntity> golem =
+        Find<EntitySpawner>()->SpawnEntity(EntityTemplates::Instance().Get("moss-golem"), "2,2", 1);
+    const Ref<IEntity> back = &PlaceDummy("2,4");
+    WaitSeconds(0.5f);
+
+    // The name stands over the bar while it has room.
+    const std::optional<Rect> name = ui::Locate(fmt::format("name{}", golem->GetId()));
+    const Rect plate = name ? *name : ui::Locate(fmt::format("plate{}", golem->GetId())).value();
+    const Vec2 feet = Camera::Main().WorldToScreen(back->Object().Position());
+    EXPECT_GE(plate.Origin.Y + 1, feet.Y);
+    // The one behind keeps its own plate over its head.
+    EXPECT_TRUE(ui::Locate(fmt::format("name{}", back->GetId())));
+}
+
 TEST_F(FighterHudTest, TheDeathCameraHoldsTheTurnAndLeavesEverythingAsItWas) {
     Begin();
     const Camera before = Camera::Main();

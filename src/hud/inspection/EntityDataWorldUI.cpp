@@ -22,6 +22,8 @@ constexpr float kLeastRoom = -80;
 /// Roughly what a name and a bar take over a head, in the view's pixels; the ends of a long name overhang the bar.
 constexpr float kPlateHeight = 34;
 constexpr float kNameOverhang = 12;
+/// Half the width of a fighter's feet, in the view's pixels.
+constexpr float kFeetHalfWidth = 30;
 
 float PlateHalfWidth(const IEntity& fighter) {
     return (fighter.GetEntityType() == EntityType::Boss ? 52.f : 33.f) + kNameOverhang;
@@ -67,17 +69,31 @@ void EntityDataWorldUI::OnUpdate() {
 
 EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
     const Camera& camera = Camera::Main();
-    const Vec2 head = camera.WorldToScreen(m_Entity->GetHighestPosition()) / camera.Zoom;
+    const auto onScreen = [&camera](Vec2 world) { return camera.WorldToScreen(world) / camera.Zoom; };
+    const Vec2 head = onScreen(m_Entity->GetHighestPosition());
+    const float halfWidth = PlateHalfWidth(*m_Entity);
+    // The plates behind a boss make way for its plate where it stands over its head, so that one keeps its place.
+    const bool keepsPlace = m_Entity->GetEntityType() == EntityType::Boss;
+    const int row = m_Entity->GetHex()->Coordinates.Row;
     float room = head.Y;
-    // A plate that outranks ours and sits where ours would hangs over us like the top of the screen.
     for (const Ref<IEntity>& other : Find<MatchState>()->GetAliveEntities()) {
-        if (other == m_Entity || !other->GetHex() || other->GetFigure()->IsHidden() || !Outranks(*other, *m_Entity))
+        if (other == m_Entity || !other->GetHex() || other->GetFigure()->IsHidden())
             continue;
-        const Vec2 otherHead = camera.WorldToScreen(other->GetHighestPosition()) / camera.Zoom;
-        const bool besides = std::abs(otherHead.X - head.X) < PlateHalfWidth(*other) + PlateHalfWidth(*m_Entity);
-        const bool level = otherHead.Y > head.Y - kPlateHeight && otherHead.Y - kPlateHeight < head.Y;
-        if (besides && level)
-            room = std::min(room, head.Y - otherHead.Y);
+        // A plate that outranks ours and sits where ours would hangs over us like the top of the screen.
+        if (Outranks(*other, *m_Entity)) {
+            const Vec2 otherHead = onScreen(other->GetHighestPosition());
+            const bool besides = std::abs(otherHead.X - head.X) < PlateHalfWidth(*other) + halfWidth;
+            if (besides && otherHead.Y > head.Y - kPlateHeight && otherHead.Y - kPlateHeight < head.Y)
+                room = std::min(room, head.Y - otherHead.Y);
+        }
+        // So do the feet of a fighter further back that stand just over our head: the plate slides down onto our own
+        // figure. Feet level with the head or lower would still be covered.
+        if (!keepsPlace && other->GetHex()->Coordinates.Row > row) {
+            const Vec2 feet = onScreen(other->Object().Position());
+            const bool besides = std::abs(feet.X - head.X) < kFeetHalfWidth + halfWidth;
+            if (besides && feet.Y < head.Y && feet.Y > head.Y - kPlateHeight)
+                room = std::min(room, head.Y - feet.Y);
+        }
     }
     Surroundings found{.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom))};
 

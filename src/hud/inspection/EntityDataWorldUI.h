@@ -7,7 +7,7 @@ enum class TargetType;
 
 /// What hangs over a fighter's head: its hit points, the icons of its statuses, its name and the turn's pointer. It
 /// hides with the figure, stays on the screen, drops the name where that would cover a neighbour, and slides down out
-/// of the way of a boss's plate or a nearer fighter's.
+/// of the way of a boss's plate or a nearer fighter's, and off the feet of a fighter further back.
 class EntityDataWorldUI : public Component {
 public:
     /// The colour of a side's names, as "#rrggbb".

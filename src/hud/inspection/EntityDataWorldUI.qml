@@ -41,8 +41,10 @@ Item {
     Label {
         id: nameLabel
 
+        objectName: "name" + root.fighter
         x: -Math.round(width / 2)
         y: bar.y + bar.height - root.meterHeight - height + 2
+        visible: opacity > 0
         opacity: root.nameFits ? 1 : 0
         size: Theme.fontSmall
         weight: Font.Bold
