@@ -23,5 +23,4 @@ struct Rect {
     Vec2 Size;
 
     Vec2 Centre() const { return Origin + Size / 2; }
-    bool operator==(const Rect&) const = default;
 };

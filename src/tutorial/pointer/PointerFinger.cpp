@@ -22,8 +22,8 @@ constexpr float kRing = 6;
 constexpr float kPalmRoom = 30;
 /// A hand off the screen is worse than one over words.
 constexpr float kOffScreenCost = 10;
-/// How often the words around a steady widget are looked at again, in seconds.
-constexpr float kLookAgainSeconds = 0.5f;
+/// How often the words around the widget are looked at again, in seconds.
+constexpr float kLookAgainSeconds = 0.25f;
 
 float Overlap(const Rect& one, const Rect& other) {
     const Vec2 from{std::max(one.Origin.X, other.Origin.X), std::max(one.Origin.Y, other.Origin.Y)};
@@ -71,6 +71,7 @@ Rect GetScreenRect(const Hex& hex) {
 
 void PointerFinger::Show(std::vector<std::string> widgets, Style style) {
     m_Hex = nullptr;
+    m_IsPointing = false;
     m_Widgets = std::move(widgets);
     m_View.Set({{"onTile", false}, {"spotlight", style == Style::Spotlight}});
     m_View.MoveToDock(ui::Layer::Guide);
@@ -126,11 +127,12 @@ void PointerFinger::OnUpdate() {
     const std::optional<Rect> target = GetTarget();
     const bool isWidget = target && !m_Hex;
     m_SideAge += Time::Delta();
-    if (isWidget && (m_Target != target || m_SideAge >= kLookAgainSeconds)) {
+    // A widget that pulses or slides moves every frame; the words around it are looked at now and then.
+    if (isWidget && (!m_IsPointing || m_SideAge >= kLookAgainSeconds)) {
         m_Side = ChooseSide(*target);
         m_SideAge = 0;
     }
-    m_Target = target;
+    m_IsPointing = target.has_value();
     if (target)
         m_View.Set({{"targetAt", target->Origin}, {"targetSize", target->Size}});
     if (isWidget)

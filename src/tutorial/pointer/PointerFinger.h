@@ -28,7 +28,8 @@ private:
 
     std::vector<std::string> m_Widgets;
     const Hex* m_Hex = nullptr;
-    std::optional<Rect> m_Target;
+    /// Whether the finger was seen in the last frame.
+    bool m_IsPointing = false;
     Side m_Side = Side::Right;
     float m_SideAge = 0;
     ui::View m_View{"tutorial/pointer/PointerFinger.qml", ui::Layer::Guide};
