@@ -53,6 +53,17 @@ TEST_F(HeroScreensTest, TheSlotsHoldSevenSkillsInTheOrderShown) {
     EXPECT_EQ(Stored()["ReadOnlyData"]["active_skills"], "");
 }
 
+TEST_F(HeroScreensTest, TheBackKeyFoldsAnOpenSortListBeforeClosingTheMenu) {
+    EnterMenu();
+    Drive("tap heroButton");
+    for (const std::string tab : {"orbsTab", "petsTab"}) {
+        SCOPED_TRACE(tab);
+        Drive("tap " + tab + "\ntap sortOrder\nuntil sortOrderOption1\nback\nuntil gone sortOrderOption1\nwait 1");
+        EXPECT_TRUE(Sees(tab));
+    }
+    Drive("back\nuntil heroButton");
+}
+
 TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
     Json account = VeteranAccount();
     account["Currencies"]["SH"] = 149;

@@ -55,6 +55,13 @@ TEST_F(AdventureMenusTest, WhatIsLockedSaysWhy) {
     Drive(R"(until "Complete adventure 50% to unlock this bonus level")");
 }
 
+TEST_F(AdventureMenusTest, TheBackKeyFoldsTheDifficultyListBeforeLeavingTheMap) {
+    OpenMenu(Adventurer(WonStages(5)));
+    Drive("tap adventureButton\ntap regionDodezi_1\ntap difficulty\nuntil difficultyOption1\nback\nuntil gone "
+          "difficultyOption1\nwait 1");
+    EXPECT_TRUE(Sees("battle6"));
+}
+
 TEST_F(AdventureMenusTest, AHeroWithoutSkillsIsWarnedBeforePaying) {
     OpenMenu(Adventurer(WonStages(5)));
     Find<Skills>()->SelectSkills({});

@@ -85,6 +85,15 @@ public:
     void ScrollTo(int index) { Call("scrollTo", {index}); }
 };
 
+/// A `Dropdown`.
+class Dropdown : public Widget {
+public:
+    using Widget::Widget;
+
+    /// Folds its list away if it stands open, and says whether it did.
+    bool CloseList();
+};
+
 /// A named QML animation.
 class Clip : public Widget {
 public:

@@ -15,7 +15,7 @@ std::string SplitWords(std::string_view name) {
     return words;
 }
 
-FilterUI::FilterUI(ui::View& view, std::string name) : Widget(view, std::move(name)) {
+FilterUI::FilterUI(ui::View& view, std::string name) : Dropdown(view, std::move(name)) {
     On("picked", this, [this](int index) { m_OnSelected(m_Orders.at(index)); });
 }
 

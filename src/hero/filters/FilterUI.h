@@ -4,7 +4,7 @@
 #include "hero/filters/FilterData.h"
 
 /// A `Dropdown` of sort orders.
-class FilterUI : public ui::Widget {
+class FilterUI : public ui::Dropdown {
 public:
     FilterUI(ui::View& view, std::string name);
 

@@ -24,6 +24,7 @@ public:
     void ToggleShowStats() { ShowStats(!m_IsShowingStats); }
 
     bool IsBackPressAllowed() const override;
+    bool CloseOpenList() override;
     void OnVisible() override { OpenCategory(CharacterUICategory::Skills, true); }
 
 private:

@@ -89,13 +89,6 @@ void ChallengeUI::OnSelected(int index) {
     m_Quests.SetRows(rows);
 }
 
-bool ChallengeUI::CloseOpenList() {
-    if (!m_DifficultySelector.Get("open").Bool())
-        return false;
-    m_DifficultySelector.Set("open", false);
-    return true;
-}
-
 ModePageDetails ChallengeUI::GetDetails(int index) const {
     return {.Description = {},
             .Backdrop = "backdrops/arena",

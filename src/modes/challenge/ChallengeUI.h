@@ -15,12 +15,12 @@ private:
     int GetFirstSelection() const override;
     void OnSelected(int index) override;
     bool IsLaunchOffered() const override;
-    bool CloseOpenList() override;
+    bool CloseOpenList() override { return m_DifficultySelector.CloseList(); }
     void OnCreate() override;
     void OnStart() override;
     void OnShown();
 
     Difficulty m_Difficulty = Difficulty::Normal;
-    ui::Widget m_DifficultySelector{m_View, "difficulty"};
+    ui::Dropdown m_DifficultySelector{m_View, "difficulty"};
     ui::List m_Quests{m_View, "challengeQuests"};
 };

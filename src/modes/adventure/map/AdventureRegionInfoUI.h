@@ -4,6 +4,7 @@
 #include "contract/GameMode.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
+#include "engine/ui/Widgets.h"
 #include "modes/launch/PossibleLootUI.h"
 
 class Adventure;
@@ -22,6 +23,8 @@ public:
     void ShowRegion(AdventureRegion region, Difficulty difficulty);
     void HideInfo();
     bool IsShown() const { return m_Panel.IsVisible(); }
+    /// Folds the list of difficulties away if it stands open, and says whether it did.
+    bool CloseOpenList() { return m_DifficultyDropdown.CloseList(); }
 
 private:
     void OnCreate() override;
@@ -44,7 +47,7 @@ private:
     ui::View m_Panel{"modes/adventure/map/AdventureRegionInfoUI.qml", "adventure.region"};
     ui::Button m_Close{m_Panel, "closeRegion"};
     ui::Button m_Claim{m_Panel, "claimRegionReward"};
-    ui::Widget m_DifficultyDropdown{m_Panel, "difficulty"};
+    ui::Dropdown m_DifficultyDropdown{m_Panel, "difficulty"};
     ui::List m_Stages{m_Panel, "stages"};
     PossibleLootUI m_RewardItems{m_Panel, "regionLoot"};
     ui::Clip m_ShowClip{m_Panel, "level_info_show"};

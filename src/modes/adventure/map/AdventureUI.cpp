@@ -56,6 +56,11 @@ void AdventureUI::OnStart() {
                                                   m_Adventure->LaunchedDifficulty);
 }
 
+bool AdventureUI::CloseOpenList() {
+    const Ref<AdventureRegionInfoUI> region = Find<AdventureRegionInfoUI>();
+    return region && region->CloseOpenList();
+}
+
 void AdventureUI::OpenClick(bool open) {
     Find<TooltipUI>()->Hide();
     const auto announce = [this, open] { OnOpened.Raise(open, *this); };

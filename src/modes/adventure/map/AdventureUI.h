@@ -26,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnBack() override { OpenClick(false); }
+    bool CloseOpenList() override;
     void OnStart() override;
     void OnTransitionFinished(int id);
     void ShowMap(bool open);
