@@ -119,3 +119,19 @@ TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhile
     Drive("tap close\ntap hex 1,0\nwait 1");
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
+
+TEST_F(BoardControlsTest, AnInspectedSkillLightsNothingAndCastsNothing) {
+    MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    const ScriptableSkill& firebolt = SkillCatalog::Instance().Get(kFirebolt);
+    casting.ActivateTargetMode(firebolt);
+    EXPECT_NE(Lit(), "");
+
+    casting.ActivateInspectMode(firebolt);
+    EXPECT_EQ(Lit(), "");
+    GetDriver().Tap(Camera::Main().WorldToScreen(m_InSight->GetHighestPosition() - Vec2{0, 0.2f}));
+    WaitSeconds(2);
+    EXPECT_EQ(m_InSight->GetHitpoints()->GetLost(), 0);
+
+    casting.ActivateMoveMode(false);
+    EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+}

@@ -65,12 +65,47 @@ TEST_F(MatchPlayerSkillsTest, ASkillIsSelectedAgainOnlyWhenItCanBeCastAgain) {
 }
 
 TEST_F(MatchPlayerSkillsTest, TrackingMovesBetweenThePlayersFightersOnly) {
+    Tracked listener;
+    std::string updates;
+    Casting->OnPlayerTrackingUpdated.Subscribe(&listener, [&](bool tracked) { updates += tracked ? "+" : "-"; });
     IEntity& second = PlaceHero("7,0");
     PassUntilTurnOf(second);
     EXPECT_EQ(Casting->GetTrackedPlayer(), &second);
+    EXPECT_TRUE(updates.ends_with("-+")) << updates;
+    EXPECT_EQ(std::ranges::count(updates, '-'), 1) << updates;
+
+    updates.clear();
     Match().SetNextTurn();
     ASSERT_TRUE(StepUntil([&] { return Match().IsTurnOf(Foe->GetId()); }));
     EXPECT_EQ(Casting->GetTrackedPlayer(), &second);
+    EXPECT_FALSE(updates.empty());
+    EXPECT_EQ(updates.find('-'), std::string::npos) << updates;
+}
+
+TEST_F(MatchPlayerSkillsTest, AnInspectedSkillIsShownButNeverCast) {
+    const ScriptableSkill& punch = MakeSkill("DamageSkill", R"("Damage": 20, "Range": 1)");
+    Tracked listener;
+    std::vector<std::string> events;
+    Casting->OnInspectModeActivated.Subscribe(&listener, [&](const ScriptableSkill& skill) {
+        events.push_back(fmt::format("inspect {}", skill.ID == punch.ID));
+    });
+    Casting->OnMoveModeActivated.Subscribe(
+        &listener, [&](bool) { events.push_back(fmt::format("move {}", Casting->GetInspectedSkill() == &punch)); });
+
+    Casting->ActivateTargetMode(punch);
+    Casting->ActivateInspectMode(punch);
+    EXPECT_TRUE(Casting->IsTargetMode);
+    EXPECT_EQ(Casting->GetSelectedSkill(), nullptr);
+    EXPECT_EQ(Casting->GetInspectedSkill(), &punch);
+    EXPECT_EQ(ChangesOf([&] { Casting->OnTargetTapped(Foe->Object()); }), "");
+
+    Casting->ActivateTargetMode(punch);
+    EXPECT_EQ(Casting->GetInspectedSkill(), nullptr);
+    Casting->ActivateInspectMode(punch);
+    Casting->ActivateMoveMode(false);
+    EXPECT_FALSE(Casting->IsTargetMode);
+    EXPECT_EQ(Casting->GetInspectedSkill(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"inspect true", "inspect true", "move true"}));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "hud/skillbar/SkillItemUI.h"
 #include "skills/SkillCatalog.h"
+#include "skills/casting/MatchPlayerSkills.h"
 #include "support/AdventureAccounts.h"
 #include "support/BattleTest.h"
 #include "support/BoardTest.h"
@@ -73,6 +75,22 @@ TEST_F(HintsTest, OnlyTheFirstThreeStagesOnNormalAreHelpedUntilThePlayerDeclines
     Drive("tap dismissHints\ntap confirm\ntap skill74\nwait 1");
     EXPECT_FALSE(Find<PointerFinger>()->GetTarget());
     EXPECT_FALSE(IsHelpedIn(0));
+}
+
+TEST_F(HintsTest, AnInspectedSkillIsPointedAtToBeCancelled) {
+    EnterStage(2);
+    AwaitMyTurn();
+    WaitSeconds(1);
+    MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    const ScriptableSkill& skill = *casting.GetTrackedPlayer()->GetSkills().back();
+    ASSERT_FALSE(Sees("\"click to cancel\""));
+
+    casting.ActivateInspectMode(skill);
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(Sees("\"The skill can't reach any target(s), click to cancel\""));
+    const std::optional<Rect> pointed = Find<PointerFinger>()->GetTarget();
+    ASSERT_TRUE(pointed);
+    EXPECT_EQ(GetDriver().Find(SkillItemUI::GetWidgetName(skill)), pointed->Centre());
 }
 
 TEST_F(HintsTest, TheHeroRemarksOnASkillOnceFromItsStageOn) {

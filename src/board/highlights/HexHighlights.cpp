@@ -25,6 +25,7 @@ void HexHighlights::OnCreate() {
 
     const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
     skills->OnTargetModeActivated.Subscribe(this, &HexHighlights::ShowRange);
+    skills->OnInspectModeActivated.Subscribe(this, &HexHighlights::HideHighlights);
     skills->OnBeforeSkillLaunched.Subscribe(this, &HexHighlights::HideHighlights);
     skills->OnMoveModeActivated.Subscribe(this, [this](bool launchedSkill) { ShowMoves(!launchedSkill); });
 }

@@ -1,6 +1,7 @@
 #include "skills/casting/MatchPlayerSkills.h"
 
 #include "board/taps/TargetTap.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/pet/EntityPet.h"
 #include "foundation/settings/GamePreferences.h"
@@ -21,13 +22,22 @@ void MatchPlayerSkills::OnCreate() {
 
 void MatchPlayerSkills::ActivateTargetMode(const ScriptableSkill& skill) {
     m_SelectedSkill = &skill;
+    m_InspectedSkill = nullptr;
     IsTargetMode = true;
     OnTargetModeActivated.Raise(skill, *m_TrackedPlayer->GetHex());
+}
+
+void MatchPlayerSkills::ActivateInspectMode(const ScriptableSkill& skill) {
+    m_SelectedSkill = nullptr;
+    m_InspectedSkill = &skill;
+    IsTargetMode = true;
+    OnInspectModeActivated.Raise(skill);
 }
 
 void MatchPlayerSkills::ActivateMoveMode(bool launchedSkill) {
     OnMoveModeActivated.Raise(launchedSkill);
     IsTargetMode = false;
+    m_InspectedSkill = nullptr;
     m_SelectedSkill = nullptr;
 }
 
@@ -41,15 +51,18 @@ void MatchPlayerSkills::TrackPlayer(IEntity& entity) {
         pet->OnStateChanged.Subscribe(
             this, [this](MatchPetState state) { OnPetStateChanged(state == MatchPetState::Ability); });
     }
+    OnPlayerTrackingUpdated.Raise(true);
 }
 
 void MatchPlayerSkills::UnTrackPlayer() {
     const Ref<IEntity> player = std::exchange(m_TrackedPlayer, nullptr);
+    Log::Info("[MatchPlayerSkills] UnTrackPlayer: {}", player ? player->GetName() : "");
     m_IsTracking = false;
     if (m_SkillBar)
         m_SkillBar->UnTrackPlayer(player.Get());
     if (const Ref<EntityPet> pet = player ? player->Get<EntityPet>() : nullptr)
         pet->OnStateChanged.Unsubscribe(this);
+    OnPlayerTrackingUpdated.Raise(false);
 }
 
 void MatchPlayerSkills::OnTurnChanged() {
@@ -59,6 +72,7 @@ void MatchPlayerSkills::OnTurnChanged() {
     if (!entity->IsPlayer() || !entity->IsMine() || entity == m_TrackedPlayer) {
         if (m_SkillBar)
             m_SkillBar->RefreshItemsState();
+        OnPlayerTrackingUpdated.Raise(true);
     } else if (AutoInitSkills) {
         if (m_IsTracking)
             UnTrackPlayer();

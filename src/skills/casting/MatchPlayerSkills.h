@@ -18,10 +18,14 @@ public:
     Event<const ScriptableSkill*, SceneObject*> OnSkillLaunched;
     /// With the hex of the tracked player.
     Event<const ScriptableSkill&, Hex&> OnTargetModeActivated;
+    /// A skill shown without aiming it.
+    Event<const ScriptableSkill&> OnInspectModeActivated;
     /// True after a cast, false after a cancel.
     Event<bool> OnMoveModeActivated;
+    /// True when a fighter is tracked and on each turn change that keeps it, false when it is let go.
+    Event<bool> OnPlayerTrackingUpdated;
 
-    /// The skill bar clears this when it takes the selection away.
+    /// Set by an aimed or an inspected skill; the skill bar clears it when it takes the selection away.
     bool IsTargetMode = false;
     /// Switches to whichever of the player's fighters comes on turn.
     bool AutoInitSkills = true;
@@ -29,8 +33,11 @@ public:
     bool AutoReTargetSkills = true;
 
     void ActivateTargetMode(const ScriptableSkill& skill);
+    /// Shows `skill` without aiming it, so that taps cast nothing.
+    void ActivateInspectMode(const ScriptableSkill& skill);
     void ActivateMoveMode(bool launchedSkill);
     const ScriptableSkill* GetSelectedSkill() const { return m_SelectedSkill; }
+    const ScriptableSkill* GetInspectedSkill() const { return m_InspectedSkill; }
 
     void TrackPlayer(IEntity& entity);
     void UnTrackPlayer();
@@ -54,6 +61,7 @@ private:
     Ref<ISkillBar> m_SkillBar;
     Ref<IEntity> m_TrackedPlayer;
     const ScriptableSkill* m_SelectedSkill = nullptr;
+    const ScriptableSkill* m_InspectedSkill = nullptr;
     bool m_IsTracking = false;
     bool m_PetCastedSkill = false;
 };

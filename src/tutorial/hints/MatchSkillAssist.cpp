@@ -36,13 +36,17 @@ void MatchSkillAssist::OnCreate() {
 
     MatchState& match = *Find<MatchState>();
     match.OnMatchStarted.Subscribe(this, [] { Find<TurnOrderListUI>()->HideForGood(); });
-    match.OnAfterTurnChanged.Subscribe(this, &MatchSkillAssist::TrackEntityOnTurn);
     match.OnPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
     match.OnBeforeTurnEnds.Subscribe(this, &MatchSkillAssist::HideHint);
     match.OnMatchEnded.Subscribe(this, [this] { SetEnabled(false); });
 
     MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    casting.OnPlayerTrackingUpdated.Subscribe(this, [this](bool tracked) {
+        if (tracked)
+            TrackEntityOnTurn();
+    });
     casting.OnTargetModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
+    casting.OnInspectModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
     casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
     casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
     Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
@@ -87,6 +91,8 @@ void MatchSkillAssist::RefreshHint() {
     const MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
     if (casting.IsTargetMode && casting.GetSelectedSkill())
         ShowHint(advisor.AdviseTarget(*casting.GetSelectedSkill()));
+    else if (casting.IsTargetMode && casting.GetInspectedSkill())
+        ShowHint(advisor.AdviseCancel(*casting.GetInspectedSkill()));
     else
         ShowHint(advisor.Advise());
 }

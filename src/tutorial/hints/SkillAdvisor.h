@@ -24,9 +24,10 @@ public:
     AssistHint Advise() const;
     /// While `skill` is aimed.
     AssistHint AdviseTarget(const ScriptableSkill& skill) const;
+    /// While `skill`, aimed or inspected, reaches nothing.
+    AssistHint AdviseCancel(const ScriptableSkill& skill) const;
 
 private:
-    AssistHint AdviseCancel(const ScriptableSkill& skill) const;
     bool IsReady(const ScriptableSkill& skill) const;
     bool IsUrgent(const ScriptableSkill& skill) const;
     /// Each is null when there is none.
