@@ -19,6 +19,27 @@ Item {
     Label { x: 1040; y: 20; text: "80/80" }
     Rectangle { objectName: "hero"; x: 1160; y: 8; width: 110; height: 52; color: "blue" }
 
+    // At the end of a row, with a button beside it, the next row below and the row's name further away.
+    Label { x: 420; y: 450; text: "Stage 1" }
+    Tappable { objectName: "battle"; x: 600; y: 430; width: 160; height: 60 }
+    Tappable { x: 780; y: 430; width: 56; height: 56 }
+    Tappable { x: 400; y: 500; width: 380; height: 50 }
+
+    // In the middle of a grid of buttons, where every side has another.
+    Repeater {
+        model: 9
+
+        Tappable {
+            required property int index
+
+            objectName: index === 4 ? "cell" : ""
+            x: 60 + index % 3 * 68
+            y: 330 + Math.floor(index / 3) * 68
+            width: 60
+            height: 60
+        }
+    }
+
     // Grows in from nothing.
     Rectangle { objectName: "growing"; x: 700; y: 300; width: 96; height: 96; scale: 0; color: "gold" }
 }

@@ -69,20 +69,34 @@ const QQuickItem* FindVisible(const QQuickItem& item, const QString& name) {
     return nullptr;
 }
 
-/// Adds the canvas rectangles of the words under `item` that are in sight and reach into `area`.
-void CollectWords(const QQuickItem& canvas, const QQuickItem& item, qreal opacity, const QRectF& area,
-                  std::vector<Rect>& words) {
+/// Adds the canvas rectangles of the items under `item` that are in sight, reach into `area` and for which `placeOf`
+/// gives a place of their own.
+template <typename PlaceOf>
+void CollectInSight(const QQuickItem& canvas, const QQuickItem& item, qreal opacity, const QRectF& area,
+                    const PlaceOf& placeOf, std::vector<Rect>& places) {
     constexpr qreal kFaintest = 0.05;
     opacity *= item.opacity();
     if (!item.isVisible() || opacity < kFaintest)
         return;
-    if (const auto* label = qobject_cast<const TextItem*>(&item); label && !label->PlainText().empty()) {
-        const QRectF place = item.mapRectToItem(&canvas, label->InkRect());
+    if (const std::optional<QRectF> own = placeOf(item)) {
+        const QRectF place = item.mapRectToItem(&canvas, *own);
         if (place.intersects(area) && IsUncovered(canvas, item))
-            words.push_back({ToVec2(place.topLeft()), ToVec2({place.width(), place.height()})});
+            places.push_back({ToVec2(place.topLeft()), ToVec2({place.width(), place.height()})});
     }
     for (const QQuickItem* child : item.childItems())
-        CollectWords(canvas, *child, opacity, area, words);
+        CollectInSight(canvas, *child, opacity, area, placeOf, places);
+}
+
+std::optional<QRectF> WordsOf(const QQuickItem& item) {
+    const auto* label = qobject_cast<const TextItem*>(&item);
+    return label && !label->PlainText().empty() ? std::optional(label->InkRect()) : std::nullopt;
+}
+
+std::optional<QRectF> ControlOf(const QQuickItem& item) {
+    // A MouseArea has an `enabled` of its own.
+    const bool isControl =
+        item.metaObject()->indexOfSignal("tapped()") >= 0 && item.isEnabled() && item.property("enabled").toBool();
+    return isControl ? std::optional(item.boundingRect()) : std::nullopt;
 }
 
 } // namespace
@@ -160,8 +174,16 @@ std::optional<Rect> QuickDisplay::LocateUncovered(std::string_view widget) const
 std::vector<Rect> QuickDisplay::LocateWords(Rect area) const {
     SettleLayout();
     std::vector<Rect> words;
-    CollectWords(Canvas(), Canvas(), 1, {area.Origin.X, area.Origin.Y, area.Size.X, area.Size.Y}, words);
+    CollectInSight(Canvas(), Canvas(), 1, {area.Origin.X, area.Origin.Y, area.Size.X, area.Size.Y}, WordsOf, words);
     return words;
+}
+
+std::vector<Rect> QuickDisplay::LocateControls(Rect area) const {
+    SettleLayout();
+    std::vector<Rect> controls;
+    CollectInSight(Canvas(), Canvas(), 1, {area.Origin.X, area.Origin.Y, area.Size.X, area.Size.Y}, ControlOf,
+                   controls);
+    return controls;
 }
 
 Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {

@@ -20,6 +20,7 @@ public:
     std::optional<Rect> Locate(std::string_view widget) const override;
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;
     std::vector<Rect> LocateWords(Rect area) const override;
+    std::vector<Rect> LocateControls(Rect area) const override;
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;
     void DeliverInput() override;

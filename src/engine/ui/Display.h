@@ -46,6 +46,8 @@ public:
     virtual std::optional<Rect> LocateUncovered(std::string_view widget) const = 0;
     /// The places of the words in sight that reach into `area`.
     virtual std::vector<Rect> LocateWords(Rect area) const = 0;
+    /// The same, of the widgets in sight that can be tapped now.
+    virtual std::vector<Rect> LocateControls(Rect area) const = 0;
 
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;

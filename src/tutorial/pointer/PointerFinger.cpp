@@ -20,8 +20,10 @@ constexpr float kPalm = 44;
 constexpr float kRing = 6;
 /// What the palm needs beside it as it taps.
 constexpr float kPalmRoom = 30;
-/// A hand off the screen is worse than one over words.
+/// A hand off the screen is worse than one that hides another button, and that is worse than one over words: a button
+/// hidden whole costs as much as words under two hands.
 constexpr float kOffScreenCost = 10;
+constexpr float kHiddenControlCost = 2 * kReach * (kThumb + kPalm);
 /// How often the words around the widget are looked at again, in seconds.
 constexpr float kLookAgainSeconds = 0.25f;
 
@@ -32,17 +34,31 @@ float Overlap(const Rect& one, const Rect& other) {
     return std::max(0.f, to.X - from.X) * std::max(0.f, to.Y - from.Y);
 }
 
-bool IsPalmLeft(float fingerX, float screenWidth) {
+bool Contains(const Rect& rect, Vec2 point) {
+    return point.X >= rect.Origin.X && point.Y >= rect.Origin.Y && point.X <= rect.Origin.X + rect.Size.X &&
+           point.Y <= rect.Origin.Y + rect.Size.Y;
+}
+
+/// The controls with some room, other than the target, the rows that hold it and the parts that make it up.
+std::vector<Rect> OtherControls(std::vector<Rect> controls, const Rect& target) {
+    std::erase_if(controls, [&](const Rect& control) {
+        return control.Size.X * control.Size.Y <= 0 || Contains(control, target.Centre()) ||
+               Contains(target, control.Centre());
+    });
+    return controls;
+}
+
+/// Upright, the palm must turn left where the screen ends on the right.
+bool MustPalmBeLeft(float fingerX, float screenWidth) {
     return fingerX + kPalm + kPalmRoom > screenWidth;
 }
 
 /// Where the hand lies, in canvas pixels, when it points at `target` from `side`.
-Rect GetHandPlace(const Rect& target, PointerFinger::Side side, float screenWidth) {
+Rect GetHandPlace(const Rect& target, PointerFinger::Side side, bool isPalmLeft) {
     const Vec2 from = target.Origin - Vec2{kRing, kRing};
     const Vec2 to = target.Origin + target.Size + Vec2{kRing, kRing};
     const Vec2 middle = target.Centre();
-    // Upright, the palm turns left where the screen ends on the right.
-    const float palmX = IsPalmLeft(middle.X, screenWidth) ? middle.X - kPalm : middle.X - kThumb;
+    const float palmX = isPalmLeft ? middle.X - kPalm : middle.X - kThumb;
     switch (side) {
     case PointerFinger::Side::Right:
         return {{to.X, middle.Y - kThumb}, {kReach, kThumb + kPalm}};
@@ -102,40 +118,54 @@ std::optional<Rect> PointerFinger::GetTarget() const {
     return std::nullopt;
 }
 
-PointerFinger::Side PointerFinger::ChooseSide(const Rect& target) const {
+PointerFinger::Placement PointerFinger::ChoosePlacement(const Rect& target) const {
     const ui::Display& display = *Engine::Current().Display();
     const Rect screen{{0, 0}, display.CanvasSize()};
     const Vec2 around{kReach + kRing, kReach + kRing};
-    const std::vector<Rect> words = display.LocateWords({target.Origin - around, target.Size + around * 2});
-
-    Side best = Side::Right;
-    float leastCost = std::numeric_limits<float>::infinity();
-    for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
-        const Rect hand = GetHandPlace(target, side, screen.Size.X);
+    const Rect area{target.Origin - around, target.Size + around * 2};
+    const std::vector<Rect> words = display.LocateWords(area);
+    const std::vector<Rect> controls = OtherControls(display.LocateControls(area), target);
+    const auto costOf = [&](const Rect& hand) {
         float cost = (hand.Size.X * hand.Size.Y - Overlap(hand, screen)) * kOffScreenCost;
         for (const Rect& word : words)
             cost += Overlap(hand, word);
-        if (cost < leastCost) {
-            best = side;
-            leastCost = cost;
-        }
+        for (const Rect& control : controls)
+            cost += Overlap(hand, control) / (control.Size.X * control.Size.Y) * kHiddenControlCost;
+        return cost;
+    };
+
+    std::vector<Placement> candidates{{Side::Right}, {Side::Left}};
+    for (const Side side : {Side::Below, Side::Above}) {
+        if (!MustPalmBeLeft(target.Centre().X, screen.Size.X))
+            candidates.push_back({side, false});
+        candidates.push_back({side, true});
     }
+    const auto handOf = [&](const Placement& placement) {
+        return GetHandPlace(target, placement.From, placement.IsPalmLeft);
+    };
+    // On equal costs the earlier one stays.
+    Placement best = *std::ranges::min_element(candidates, std::less{},
+                                               [&](const Placement& placement) { return costOf(handOf(placement)); });
+    best.IsOverControl =
+        std::ranges::any_of(controls, [&](const Rect& control) { return Overlap(handOf(best), control) > 0; });
     return best;
 }
 
 void PointerFinger::OnUpdate() {
     const std::optional<Rect> target = GetTarget();
     const bool isWidget = target && !m_Hex;
-    m_SideAge += Time::Delta();
+    m_PlacementAge += Time::Delta();
     // A widget that pulses or slides moves every frame; the words around it are looked at now and then.
-    if (isWidget && (!m_IsPointing || m_SideAge >= kLookAgainSeconds)) {
-        m_Side = ChooseSide(*target);
-        m_SideAge = 0;
+    if (isWidget && (!m_IsPointing || m_PlacementAge >= kLookAgainSeconds)) {
+        m_Placement = ChoosePlacement(*target);
+        m_PlacementAge = 0;
     }
     m_IsPointing = target.has_value();
     if (target)
         m_View.Set({{"targetAt", target->Origin}, {"targetSize", target->Size}});
     if (isWidget)
-        m_View.Set({{"side", NameOf(m_Side)}, {"palmLeft", IsPalmLeft(target->Centre().X, Camera::ScreenSize().X)}});
+        m_View.Set({{"side", NameOf(m_Placement.From)},
+                    {"palmLeft", m_Placement.IsPalmLeft},
+                    {"overControl", m_Placement.IsOverControl}});
     m_View.SetVisible(target.has_value());
 }

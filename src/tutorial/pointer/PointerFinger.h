@@ -20,17 +20,26 @@ public:
 
     /// In canvas pixels; nothing while the finger is unseen.
     std::optional<Rect> GetTarget() const;
+    /// Whether the hand lets the buttons it lies over show through, for want of a free place.
+    bool IsSeeThrough() const { return m_Placement.IsOverControl; }
 
 private:
     void OnUpdate() override;
-    /// The side from which the hand covers the fewest words and stays on screen.
-    Side ChooseSide(const Rect& target) const;
+    struct Placement {
+        Side From = Side::Right;
+        /// Upright beside the widget, whether the palm is to the left of the finger rather than to the right.
+        bool IsPalmLeft = false;
+        /// Where no place is free, as in a grid of buttons, the hand lets what it lies over show through.
+        bool IsOverControl = false;
+    };
+    /// Where the hand stays on screen and hides the least of other buttons and of words, a button counting more.
+    Placement ChoosePlacement(const Rect& target) const;
 
     std::vector<std::string> m_Widgets;
     const Hex* m_Hex = nullptr;
     /// Whether the finger was seen in the last frame.
     bool m_IsPointing = false;
-    Side m_Side = Side::Right;
-    float m_SideAge = 0;
+    Placement m_Placement;
+    float m_PlacementAge = 0;
     ui::View m_View{"tutorial/pointer/PointerFinger.qml", ui::Layer::Guide};
 };

@@ -16,6 +16,8 @@ Item {
     property string side: "right"
     // Upright beside a widget, the palm is on the left rather than the right.
     property bool palmLeft: false
+    // The hand lies over another button, which must still be seen.
+    property bool overControl: false
     readonly property rect hole: Qt.rect(Math.round(targetAt.x) - 6, Math.round(targetAt.y) - 6,
                                          Math.round(targetSize.x) + 12, Math.round(targetSize.y) + 12)
     property real lift: 0
@@ -105,6 +107,7 @@ Item {
                 y: 2 + root.lift
                 width: 92
                 sprite: "ui/finger"
+                opacity: root.overControl && !root.onTile ? 0.55 : 1
 
                 // Where the drawing is within its square.
                 Item { objectName: "hand"; x: 13; y: 3; width: 62; height: 82 }
