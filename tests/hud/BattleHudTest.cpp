@@ -1,5 +1,6 @@
 #include "app/scenes/SceneSets.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Display.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/figure/EntityFigure.h"
@@ -21,6 +22,8 @@
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -143,6 +146,37 @@ TEST_F(BattleHudTest, TheOrderStartsWithTheFighterOnTurnEvenAfterADeath) {
     EXPECT_FALSE(Sees("turnOrder0"));
     EXPECT_FALSE(Sees("turnOrder1"));
     EXPECT_TRUE(Sees("turnOrder2"));
+}
+
+TEST_F(BattleHudTest, AFullOrderCoversNoFightersHitPointsNorMarkAndStaysAboveTheTrackers) {
+    Load();
+    for (const char* hexId : {"5,1", "6,1", "5,3", "6,3", "7,3"})
+        PlaceDummy(hexId).SetMustKill(false);
+    StartMatch();
+    Drive({"until endTurn", "wait 1"});
+
+    const ui::Display& display = *Engine::Current().Display();
+    std::vector<Rect> frames;
+    std::vector<std::pair<int, Rect>> marks;
+    for (int index = 0; index < 8; ++index) {
+        const std::string name = fmt::format("turnOrder{}", index);
+        frames.push_back(display.Locate(name + "Frame").value());
+        marks.emplace_back(index, display.Locate(name + "Hp").value());
+        if (const std::optional<Rect> summoned = display.Locate(name + "Summoned"))
+            marks.emplace_back(index, *summoned);
+    }
+    EXPECT_EQ(marks.size(), 8 + 5);
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return one.Origin.X < other.Origin.X + other.Size.X && other.Origin.X < one.Origin.X + one.Size.X &&
+               one.Origin.Y < other.Origin.Y + other.Size.Y && other.Origin.Y < one.Origin.Y + one.Size.Y;
+    };
+    for (const auto& [owner, mark] : marks) {
+        for (int index = 0; index < 8; ++index)
+            EXPECT_TRUE(index == owner || !overlap(mark, frames[index])) << owner << " under " << index;
+    }
+    const Rect lowest =
+        std::ranges::max(marks, {}, [](const auto& mark) { return mark.second.Origin.Y + mark.second.Size.Y; }).second;
+    EXPECT_LT(lowest.Origin.Y + lowest.Size.Y, display.Locate("hpTracker").value().Origin.Y);
 }
 
 TEST_F(BattleHudTest, TheTimerEndsMyTurnOnceTheButtonWouldAllowIt) {

@@ -7,8 +7,10 @@ Item {
     id: root
 
     property int waiting: 0
-    // A crowded round overlaps its portraits.
+    // A crowded round brings its portraits closer and makes those that wait smaller, so that none covers another's
+    // hit points or mark. Each takes 67 pixels at full size, from its mark above it to the foot of its bar.
     readonly property real step: Math.min(66, (height - 88 - 62) / Math.max(1, waiting - 1))
+    readonly property real fit: Math.min(1, step / 67)
 
     x: Theme.margin
     y: 72
@@ -37,6 +39,13 @@ Item {
             height: 64
             opacity: row.place < 0 ? 0 : 1
             visible: opacity > 0
+            transform: Scale {
+                origin.x: 32
+                xScale: head.row.place > 0 ? root.fit : 1
+                yScale: xScale
+
+                Behavior on xScale { NumberAnimation { duration: Theme.changeMs } }
+            }
             Accessible.name: row.name
             onTapped: list.chosen(index)
 
@@ -53,6 +62,7 @@ Item {
                 ramp: "fox"
             }
             Rectangle {
+                objectName: head.objectName + "Frame"
                 anchors.centerIn: parent
                 width: 78
                 height: 78
@@ -75,6 +85,7 @@ Item {
                 }
                 Glyph { anchors.centerIn: parent; width: 48; visible: head.dead; name: "cross-mark"; ramp: "red" }
                 Bar {
+                    objectName: head.objectName + "Hp"
                     x: 4
                     y: 70
                     width: 70
@@ -85,7 +96,15 @@ Item {
                     ramp: head.row.side === "Enemy" ? "red" : "green"
                 }
             }
-            Badge { x: 44; y: -2; height: 24; visible: !head.row.mustKill; text: "S"; ramp: "violet" }
+            Badge {
+                objectName: head.objectName + "Summoned"
+                x: 44
+                y: -2
+                height: 24
+                visible: !head.row.mustKill
+                text: "S"
+                ramp: "violet"
+            }
         }
     }
 }
