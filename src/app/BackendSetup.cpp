@@ -35,14 +35,16 @@ void SetPreferences(const nlohmann::json& preferences) {
 }
 
 void ConnectBackend(const LaunchOptions& options) {
+    BackendLink& link = BackendLink::Current();
+    link.ClaimDataFolder();
     if (options.ServerUrl.empty()) {
         const auto embedded = StartEmbeddedServer();
-        if (!options.AccountFile.empty())
+        if (!options.AccountFile.empty() && link.HasDataFolder())
             PrepareDeviceAccount(*embedded, ReadAccount(options.AccountFile));
-        BackendLink::Current().Open(embedded);
+        link.Open(embedded);
     } else if (options.AccountFile.empty()) {
-        BackendLink::Current().Open(
-            std::make_shared<net::SocketTransport>(options.ServerUrl, options.TrustedCertificate), options.ServerUrl);
+        link.Open(std::make_shared<net::SocketTransport>(options.ServerUrl, options.TrustedCertificate),
+                  options.ServerUrl);
     } else {
         throw std::invalid_argument("--account prepares a player on the embedded server, so it can't go with --server");
     }

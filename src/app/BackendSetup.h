@@ -9,7 +9,8 @@ namespace server {
 class EmbeddedServer;
 }
 
-/// Gives the running engine its server: the one at `--server`, or else one of its own.
+/// Gives the running engine its server: the one at `--server`, or else one of its own. It keeps the data folder first,
+/// so that a copy of the game that is turned away from it reads and writes nothing there.
 void ConnectBackend(const LaunchOptions& options);
 
 /// A server that keeps its save in the running engine's data folder, and shares its clock and its seed.

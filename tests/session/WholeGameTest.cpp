@@ -1,5 +1,8 @@
 #include "drive/ServerProcess.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
 #include "net/BackendClient.h"
+#include "net/FolderLock.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "session/community/CommunityButtons.h"
 #include "session/gateway/BackendAPI.h"
@@ -16,6 +19,14 @@
 using namespace testing;
 
 namespace {
+
+/// Each file's name and bytes.
+std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename()] = Files::Read(entry.path()).value_or("");
+    return files;
+}
 
 /// The whole game, from its first scene.
 class WholeGameTest : public ScreenTest {
@@ -68,14 +79,40 @@ TEST_F(WholeGameTest, ASecondCopyOnTheSameFolderIsTurnedAwayAndLogsNobodyOut) {
 
     const auto script = DataFolder() / "second.journey";
     std::ofstream(script) << "until \"Another copy of the game is using\"\n";
+    Prefs::Save();
+    const auto before = ContentsOf(DataFolder());
     EXPECT_EQ(QProcess::execute(ProgramPath("hexbound-drive").c_str(),
                                 {"--data", DataFolder().c_str(), "--server", server.Url().c_str(), script.c_str()}),
               0);
+    EXPECT_EQ(ContentsOf(DataFolder()), before) << "the second copy wrote nothing";
 
     const auto gateway = Find<BackendAPI>();
     gateway->CloudAddCurrency("SC", 5);
     ASSERT_TRUE(StepUntil([&] { return gateway->GetDataRequests() == 0; }));
     EXPECT_FALSE(Find<ConnectionUI>()->IsSessionNoticeShown());
+}
+
+TEST_F(WholeGameTest, ACopyTurnedAwayFromItsFolderLeavesItAsItIsAndTakesItOnceTheOtherHasGone) {
+    std::ofstream(DataFolder() / "preferences.json") << R"({"kept": 7})";
+    const auto folder = [this] { return ContentsOf(DataFolder()); };
+    auto otherCopy = std::make_optional<net::FolderLock>(DataFolder());
+    const auto before = folder();
+
+    Launch();
+    Drive("until \"Another copy of the game is using\"\ntap retryLogin\nwait 1");
+    EXPECT_TRUE(Sees("\"Another copy of the game is using\""));
+    EXPECT_FALSE(Prefs::Has("kept"));
+    Prefs::SetInt("meanwhile", 1);
+    WaitSeconds(1);
+    EXPECT_EQ(folder(), before);
+
+    otherCopy.reset();
+    Drive("tap retryLogin\nuntil gone retryLogin");
+    EXPECT_EQ(Prefs::GetInt("kept"), 7);
+    EXPECT_FALSE(Prefs::Has("meanwhile"));
+    Prefs::SetInt("later", 1);
+    Prefs::Save();
+    EXPECT_THAT(Files::Read(DataFolder() / "preferences.json").value_or(""), HasSubstr("later"));
 }
 
 TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {

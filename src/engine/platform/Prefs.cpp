@@ -11,6 +11,11 @@ namespace {
 
 constexpr double kSaveDelaySeconds = 0.25;
 
+/// Whether the file belongs to another copy of the game.
+struct FileOwner {
+    bool IsOtherCopy = false;
+};
+
 /// The preferences in memory, and when they must next be written.
 struct Store {
     std::filesystem::path File = Engine::Current().Options().DataFolder / "preferences.json";
@@ -18,6 +23,8 @@ struct Store {
     std::optional<double> SaveTime;
 
     Store() {
+        if (AppState<FileOwner>().IsOtherCopy)
+            return;
         const auto text = Files::Read(File);
         if (!text)
             return;
@@ -96,11 +103,20 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     Store& store = AppState<Store>();
-    if (!std::exchange(store.SaveTime, std::nullopt))
+    if (!std::exchange(store.SaveTime, std::nullopt) || AppState<FileOwner>().IsOtherCopy)
         return;
     const std::string text = store.Values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!Files::WriteAtomically(store.File, text))
         Log::Error("can't write {}; is the disk full?", store.File.string());
+}
+
+void Prefs::LeaveFile() {
+    AppState<FileOwner>().IsOtherCopy = true;
+}
+
+void Prefs::ReturnToFile() {
+    AppState<FileOwner>().IsOtherCopy = false;
+    AppState<Store>() = Store();
 }
 
 void Prefs::SaveWhenDue() {

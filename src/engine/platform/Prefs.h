@@ -20,5 +20,10 @@ void DeleteAll();
 /// Writes the changes now. The engine also does so shortly after any change, and on quitting.
 void Save();
 void SaveWhenDue();
+/// From now on the file is neither read nor written, for another copy of the game keeps it. What was read before stays,
+/// and changes last until the run ends or the file is ours again.
+void LeaveFile();
+/// The file is ours again: it is read anew, in place of whatever changed meanwhile, and written from now on.
+void ReturnToFile();
 
 } // namespace Prefs

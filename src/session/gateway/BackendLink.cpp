@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
 #include "net/BackendClient.h"
 #include "net/DeviceId.h"
 #include "net/FolderLock.h"
@@ -23,11 +24,26 @@ void BackendLink::Open(std::shared_ptr<net::Transport> transport, std::string se
     m_ServerUrl = std::move(serverUrl);
 }
 
+void BackendLink::ClaimDataFolder() {
+    if (m_FolderLock)
+        return;
+    try {
+        m_FolderLock = std::make_unique<net::FolderLock>(Engine::Current().Options().DataFolder);
+    } catch (const std::runtime_error& refusal) {
+        m_FolderRefusal = refusal.what();
+        Prefs::LeaveFile();
+        return;
+    }
+    if (!std::exchange(m_FolderRefusal, {}).empty())
+        Prefs::ReturnToFile();
+}
+
 std::string BackendLink::LoadDeviceId() {
-    const std::filesystem::path& folder = Engine::Current().Options().DataFolder;
-    if (!IsEmbedded() && !m_FolderLock)
-        m_FolderLock = std::make_unique<net::FolderLock>(folder);
-    return net::LoadDeviceId(folder, m_ServerUrl);
+    // The other copy may have gone since the last try.
+    ClaimDataFolder();
+    if (!m_FolderLock)
+        throw std::runtime_error(m_FolderRefusal);
+    return net::LoadDeviceId(Engine::Current().Options().DataFolder, m_ServerUrl);
 }
 
 bool BackendLink::IsLoggedIn() const {

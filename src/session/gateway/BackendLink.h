@@ -22,8 +22,11 @@ public:
     /// `serverUrl` is empty for the embedded server.
     void Open(std::shared_ptr<net::Transport> transport, std::string serverUrl = {});
 
-    /// The secret that this device logs in with. With a server, it also keeps the data folder for this run, as the
-    /// embedded server keeps its save file. Throws std::runtime_error, with a message for the player.
+    /// Keeps the data folder for this run, before anything in it is read. A folder that another copy of the game keeps
+    /// is left as it is: the preferences stay in memory, and logging in fails with the reason until the folder is free.
+    void ClaimDataFolder();
+    bool HasDataFolder() const { return m_FolderLock != nullptr; }
+    /// The secret that this device logs in with. Throws std::runtime_error, with a message for the player.
     std::string LoadDeviceId();
 
     bool IsLoggedIn() const;
@@ -40,5 +43,7 @@ private:
     std::shared_ptr<net::Transport> m_Transport;
     std::unique_ptr<net::BackendClient> m_Client;
     std::unique_ptr<net::FolderLock> m_FolderLock;
+    /// Why the data folder is not ours, when it is not.
+    std::string m_FolderRefusal;
     std::string m_ServerUrl;
 };
