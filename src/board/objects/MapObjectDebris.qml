@@ -24,5 +24,5 @@ Item {
             opacity: Math.min(1, 3 * (1 - root.time))
         }
     }
-    NumberAnimation { objectName: "play"; target: root; property: "time"; to: 1; duration: 600; easing.type: Easing.OutCubic }
+    NumberAnimation { objectName: "play"; target: root; property: "time"; from: 0; to: 1; duration: 600; easing.type: Easing.OutCubic }
 }

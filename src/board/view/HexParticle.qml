@@ -24,5 +24,5 @@ Item {
             scale: 0.6 + age * 0.5
         }
     }
-    NumberAnimation { objectName: "play"; target: root; property: "time"; to: 1; duration: 1900 }
+    NumberAnimation { objectName: "play"; target: root; property: "time"; from: 0; to: 1; duration: 1900 }
 }

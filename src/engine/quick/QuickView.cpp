@@ -7,6 +7,8 @@
 
 #include <QMetaMethod>
 #include <QQmlProperty>
+#include <private/qqmlanybinding_p.h>
+#include <ranges>
 
 namespace {
 
@@ -50,13 +52,49 @@ QMetaMethod FindMethod(const QObject& object, std::string_view name) {
 
 } // namespace
 
+struct QuickView::Original {
+    QQmlProperty Property;
+    QVariant Value;
+    QQmlAnyBinding Binding;
+};
+
 QuickView::QuickView(QuickDisplay& display, std::string file, std::unique_ptr<QQuickItem> root)
     : m_Display(display), m_File(std::move(file)), m_Root(std::move(root)) {}
 
+QuickView::~QuickView() = default;
+
+void QuickView::KeepOriginals() {
+    m_Originals.emplace();
+}
+
 void QuickView::Set(const std::string& widget, std::string_view property, const ui::Value& value) {
     QObject* object = FindWidget(widget);
-    if (object && !QQmlProperty::write(object, ToQString(property), ToVariant(value)))
-        Complain(widget, "does not take that value for", property);
+    if (!object)
+        return;
+    const QQmlProperty target(object, ToQString(property));
+    Original original{target, m_Originals ? target.read() : QVariant(),
+                      m_Originals ? QQmlAnyBinding::ofProperty(target) : QQmlAnyBinding()};
+    if (!target.write(ToVariant(value)))
+        return Complain(widget, "does not take that value for", property);
+    Note(std::move(original));
+}
+
+void QuickView::Note(Original original) {
+    if (m_Originals && std::ranges::find(*m_Originals, original.Property, &Original::Property) == m_Originals->end())
+        m_Originals->push_back(std::move(original));
+}
+
+void QuickView::RestoreOriginals() {
+    if (!m_Originals)
+        return;
+    // Newest first, so that a property reached by two names ends as it began.
+    for (Original& original : *m_Originals | std::views::reverse) {
+        if (original.Binding)
+            original.Binding.installOn(original.Property);
+        else
+            original.Property.write(original.Value);
+    }
+    m_Originals->clear();
 }
 
 ui::Value QuickView::Get(const std::string& widget, std::string_view property) {

@@ -29,6 +29,11 @@ public:
 
     /// Puts the view into the `Dock` of that name, now or when there is one, above what is there.
     virtual void DockAt(const std::string& dock) = 0;
+
+    /// From now on, notes what each property was, binding and all, before `Set` first changes it.
+    virtual void KeepOriginals() = 0;
+    /// Puts back each property noted since the last call, as it was.
+    virtual void RestoreOriginals() = 0;
 };
 
 /// What the engine needs of the window, so that nothing else includes the toolkit.

@@ -1,6 +1,7 @@
 #include "engine/ui/View.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Display.h"
 
 #include <algorithm>
@@ -44,11 +45,34 @@ ViewPeer* View::Load() {
         return m_Peer.get();
 
     m_Peer = display->Load(m_File, m_Dock, StateOf({}).Properties);
+    ApplyWidgets();
+    return m_Peer.get();
+}
+
+void View::Adopt(std::unique_ptr<ViewPeer> peer) {
+    if (std::exchange(m_HasTriedLoading, true)) {
+        Log::Error("{} has loaded already, and can't take another", m_File);
+        return;
+    }
+    m_Peer = std::move(peer);
+    if (!m_Peer)
+        return;
+    m_Peer->DockAt(m_Dock);
+    for (const Field& field : StateOf({}).Properties.Fields())
+        m_Peer->Set({}, field.Name, field.Content);
+    ApplyWidgets();
+}
+
+std::unique_ptr<ViewPeer> View::Release() {
+    m_HasTriedLoading = true;
+    return std::move(m_Peer);
+}
+
+void View::ApplyWidgets() {
     if (m_Peer) {
         for (WidgetState& state : m_Widgets)
             Apply(state);
     }
-    return m_Peer.get();
 }
 
 void View::Apply(WidgetState& state) {

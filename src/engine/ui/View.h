@@ -37,6 +37,12 @@ public:
 
     void MoveToDock(std::string dock);
 
+    /// Takes `peer`, a loaded view of the same file, in place of loading the file. Only before it has loaded.
+    void Adopt(std::unique_ptr<ViewPeer> peer);
+    /// Gives up what it has loaded, for another view of the file to adopt; it loads nothing after that.
+    std::unique_ptr<ViewPeer> Release();
+    const std::string& File() const { return m_File; }
+
 private:
     friend class Widget;
 
@@ -49,6 +55,7 @@ private:
 
     WidgetState& StateOf(const std::string& widget);
     ViewPeer* Load();
+    void ApplyWidgets();
     void Apply(WidgetState& state);
 
     std::string m_File;

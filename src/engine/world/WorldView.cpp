@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ViewPool.h"
 
 WorldView::WorldView(std::string file) : View(std::move(file), ui::Layer::World) {}
 
@@ -38,8 +39,15 @@ void WorldEffect::Play(std::string file, Vec2 position, const ui::Props& propert
 }
 
 void WorldEffect::OnCreate() {
+    m_View.Adopt(ViewPool::Current().Take(m_View.File()));
     m_View.Follow(Object());
     Start(PlayAndEnd());
+}
+
+void WorldEffect::OnDestroy() {
+    // It may end with its parent, halfway through.
+    m_Clip.Stop();
+    ViewPool::Current().Give(m_View.File(), m_View.Release());
 }
 
 Routine WorldEffect::PlayAndEnd() {

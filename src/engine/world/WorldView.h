@@ -25,7 +25,8 @@ private:
     bool m_IsHidden = false;
 };
 
-/// A passing picture in the world (a hit, a number) that removes itself when its clip "play" ends.
+/// A passing picture in the world (a hit, a number) that removes itself when its clip "play" ends. Its view comes from
+/// the `ViewPool` and goes back there, so the clip must give every property it animates its starting value.
 class WorldEffect : public Component {
 public:
     WorldEffect(std::string file, const ui::Props& properties);
@@ -36,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     Routine PlayAndEnd();
 
     WorldView m_View;

@@ -22,5 +22,5 @@ Item {
             sprite: root.sprite
         }
     }
-    NumberAnimation { objectName: "play"; target: root; property: "age"; to: 1; duration: 700; easing.type: Easing.OutQuad }
+    NumberAnimation { objectName: "play"; target: root; property: "age"; from: 0; to: 1; duration: 700; easing.type: Easing.OutQuad }
 }

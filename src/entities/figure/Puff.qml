@@ -31,7 +31,9 @@ Item {
     SequentialAnimation {
         objectName: "play"
 
+        // Back to the start before the wait, since a view is used again.
+        PropertyAction { target: root; property: "age"; value: 0 }
         PauseAnimation { duration: root.fatal ? 300 : 0 }
-        NumberAnimation { target: root; property: "age"; to: 1; duration: 520; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "age"; from: 0; to: 1; duration: 520; easing.type: Easing.OutQuad }
     }
 }

@@ -20,6 +20,6 @@ Item {
         objectName: "play"
 
         NumberAnimation { target: ring; property: "scale"; from: 0.1; to: 1; duration: 500; easing.type: Easing.OutCubic }
-        NumberAnimation { target: ring; property: "opacity"; to: 0; duration: 500; easing.type: Easing.InCubic }
+        NumberAnimation { target: ring; property: "opacity"; from: 1; to: 0; duration: 500; easing.type: Easing.InCubic }
     }
 }

@@ -9,8 +9,8 @@ Item {
         objectName: "play"
 
         NumberAnimation { target: rays; property: "scale"; from: 0.2; to: 1.15; duration: 900; easing.type: Easing.OutQuint }
-        NumberAnimation { target: rays; property: "rotation"; to: 40; duration: 900 }
-        NumberAnimation { targets: [rays, spirit]; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InCubic }
+        NumberAnimation { target: rays; property: "rotation"; from: 0; to: 40; duration: 900 }
+        NumberAnimation { targets: [rays, spirit]; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InCubic }
         NumberAnimation { target: spirit; property: "y"; from: -60; to: -160; duration: 900; easing.type: Easing.InOutSine }
     }
 }

@@ -39,8 +39,8 @@ Item {
             NumberAnimation { target: floater; property: "scale"; to: 1; duration: 220; easing.type: Easing.OutBack }
         }
         // A number swings out from before the face; a word begins beside it.
-        NumberAnimation { target: floater; property: "x"; to: root.icon ? -58 : 0; duration: 600; easing.type: Easing.OutQuint }
-        NumberAnimation { target: floater; property: "y"; to: -75; duration: 1500; easing.type: Easing.OutSine }
-        NumberAnimation { target: floater; property: "opacity"; to: 0; duration: 1500; easing.type: Easing.InQuart }
+        NumberAnimation { target: floater; property: "x"; from: 0; to: root.icon ? -58 : 0; duration: 600; easing.type: Easing.OutQuint }
+        NumberAnimation { target: floater; property: "y"; from: 0; to: -75; duration: 1500; easing.type: Easing.OutSine }
+        NumberAnimation { target: floater; property: "opacity"; from: 1; to: 0; duration: 1500; easing.type: Easing.InQuart }
     }
 }

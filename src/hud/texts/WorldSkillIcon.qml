@@ -33,7 +33,7 @@ Item {
         objectName: "play"
 
         PopIn { target: tag; from: 0.4 }
-        NumberAnimation { target: tag; property: "y"; to: -76; duration: 1300; easing.type: Easing.OutCubic }
-        NumberAnimation { target: tag; property: "opacity"; to: 0; duration: 1300; easing.type: Easing.InExpo }
+        NumberAnimation { target: tag; property: "y"; from: -50; to: -76; duration: 1300; easing.type: Easing.OutCubic }
+        NumberAnimation { target: tag; property: "opacity"; from: 1; to: 0; duration: 1300; easing.type: Easing.InExpo }
     }
 }

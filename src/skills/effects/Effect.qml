@@ -35,6 +35,8 @@ Item {
     SequentialAnimation {
         objectName: "play"
 
+        // Back to the start before the wait, since a view is used again.
+        PropertyAction { target: root; property: "t"; value: 0 }
         PauseAnimation { duration: root.repeat * root.repeatMs }
         NumberAnimation { target: root; property: "t"; from: 0; to: 1; duration: root.duration }
     }
