@@ -21,7 +21,7 @@ public:
     /// In canvas pixels; nothing while the finger is unseen.
     std::optional<Rect> GetTarget() const;
     /// Whether the hand lets the buttons it lies over show through, for want of a free place.
-    bool IsSeeThrough() const { return m_Placement.IsOverControl; }
+    bool IsSeeThrough() const { return !m_Hex && m_Placement.IsOverControl; }
 
 private:
     void OnUpdate() override;
