@@ -5,12 +5,15 @@
 #include "drive/Reach.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteCache.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "match/referee/MatchState.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -26,6 +29,41 @@ double ResidentMiB() {
     const auto pages = Text::ParseInt(Text::Split(Files::Read("/proc/self/statm").value(), ' ').at(1));
     return static_cast<double>(pages.value()) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+int CountItems(const QQuickItem& item) {
+    int count = 1;
+    for (const QQuickItem* child : item.childItems())
+        count += CountItems(*child);
+    return count;
+}
+
+/// What the game holds at the main menu between battles: the allocator's live blocks, as opposed to the pages that it
+/// keeps after a free, the share of them that is the sprite cache, and the objects that could pile up.
+class HoldingsMeter {
+public:
+    void Measure(QQuickWindow& window) {
+        const struct mallinfo2 heap = mallinfo2();
+        m_HeapMiB.push_back(Round(static_cast<double>(heap.uordblks + heap.hblkhd)));
+        m_SpriteMiB.push_back(Round(static_cast<double>(KeptSpriteBytes())));
+        m_Items.push_back(CountItems(*window.contentItem()));
+        m_Components.push_back(AppState<SceneGraph>().Components().size());
+    }
+
+    nlohmann::ordered_json Figures() const {
+        return {{"heap_mib", m_HeapMiB},
+                {"sprite_cache_mib", m_SpriteMiB},
+                {"items", m_Items},
+                {"components", m_Components}};
+    }
+
+private:
+    static double Round(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
+
+    std::vector<double> m_HeapMiB;
+    std::vector<double> m_SpriteMiB;
+    std::vector<int> m_Items;
+    std::vector<size_t> m_Components;
+};
 
 /// Draws after every frame, as a window would, and times the two halves.
 class FrameMeter : public Tracked {
@@ -138,6 +176,7 @@ nlohmann::ordered_json RunFrames(const BenchOptions& options) {
 nlohmann::ordered_json RunMemory(const BenchOptions& options) {
     MenuGame game(options);
     std::vector<int> everyTenth;
+    HoldingsMeter atMenu;
     for (int battle = 1; battle <= options.Int("count", 100); ++battle) {
         game.EnterBattle();
         for (const AutoFight fight; !fight.HasEnded(); game.Window().grabWindow())
@@ -145,8 +184,10 @@ nlohmann::ordered_json RunMemory(const BenchOptions& options) {
         if (battle % 10 == 0)
             everyTenth.push_back(static_cast<int>(ResidentMiB()));
         game.ReturnToMenu();
+        if (battle % 10 == 0)
+            atMenu.Measure(game.Window());
     }
-    return {{"rss_mib_every_tenth_battle", everyTenth}};
+    return {{"rss_mib_every_tenth_battle", everyTenth}, {"at_menu_every_tenth_battle", atMenu.Figures()}};
 }
 
 const Benchmark kFrames("frames [--account FILE] [--seed S]", RunFrames);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr qsizetype kCacheBytes = 20 << 20;
-
 QImage Draw(const SpriteRequest& request) {
     QImage image(request.Size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -36,6 +34,11 @@ void Recolor(QImage& image, QRgb tint, bool isGrey) {
     }
 }
 
+QCache<QString, QImage>& Kept() {
+    static QCache<QString, QImage> cache(kKeptSpriteBytes);
+    return cache;
+}
+
 } // namespace
 
 QImage RenderSprite(const SpriteRequest& request) {
@@ -43,7 +46,7 @@ QImage RenderSprite(const SpriteRequest& request) {
         !Sprite::FindProblem(request.Sprite.toStdString()).empty())
         return {};
 
-    static QCache<QString, QImage> cache(kCacheBytes);
+    QCache<QString, QImage>& cache = Kept();
     const QString key =
         request.Sprite + QString::asprintf(" %dx%d %d %x %d%d", request.Size.width(), request.Size.height(),
                                            request.Fit, request.Tint.rgb(), request.IsGrey, request.IsMirrored);
@@ -60,4 +63,8 @@ QImage RenderSprite(const SpriteRequest& request) {
         image.reinterpretAsFormat(QImage::Format_RGB32);
     cache.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
+}
+
+qsizetype KeptSpriteBytes() {
+    return Kept().totalCost();
 }

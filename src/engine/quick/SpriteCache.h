@@ -14,5 +14,10 @@ struct SpriteRequest {
     bool IsMirrored = false;
 };
 
+/// The most that the sprites kept for reuse may take.
+inline constexpr qsizetype kKeptSpriteBytes = 20 << 20;
+
 /// Rasterises sprites, keeping the most recently used. Null for a sprite that can't be drawn.
 QImage RenderSprite(const SpriteRequest& request);
+/// The bytes taken by the sprites kept for reuse.
+qsizetype KeptSpriteBytes();
