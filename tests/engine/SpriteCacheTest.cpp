@@ -1,9 +1,16 @@
 #include "engine/quick/SpriteCache.h"
 #include "support/GameTest.h"
 
+#include <malloc.h>
+
 namespace {
 
 using SpriteCacheTest = ScreenTest;
+
+size_t LiveHeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 TEST_F(SpriteCacheTest, KeepsDrawnSpritesForReuseWithinItsBound) {
     const QImage first = RenderSprite({"ui/rays", {300, 300}});
@@ -19,6 +26,22 @@ TEST_F(SpriteCacheTest, KeepsDrawnSpritesForReuseWithinItsBound) {
         EXPECT_LE(KeptSpriteBytes(), kKeptSpriteBytes);
     }
     EXPECT_GT(KeptSpriteBytes(), kKeptSpriteBytes / 2) << "the newest are kept";
+}
+
+TEST_F(SpriteCacheTest, AKeptSpriteTakesLittleMoreThanItsPixels) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator is not the one whose figures are read";
+#endif
+    // Its gear is drawn with many outlines, whose working buffers used to stay with the image: seven times its pixels.
+    const std::string gear = "glyph/cog:bone";
+    RenderSprite({gear.c_str(), {30, 30}});
+    const qsizetype keptBefore = KeptSpriteBytes();
+    const size_t heapBefore = LiveHeapBytes();
+    for (int size = 40; size < 60; ++size)
+        ASSERT_FALSE(RenderSprite({gear.c_str(), {size, size}}).isNull());
+    const auto pixels = static_cast<size_t>(KeptSpriteBytes() - keptBefore);
+    EXPECT_GT(pixels, 0);
+    EXPECT_LT(LiveHeapBytes() - heapBefore, 2 * pixels);
 }
 
 } // namespace

@@ -10,16 +10,20 @@
 namespace {
 
 QImage Draw(const SpriteRequest& request) {
-    QImage image(request.Size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    for (const std::string& svg : Sprite::ToSvgLayers(request.Sprite.toStdString())) {
-        QSvgRenderer layer(QByteArray::fromStdString(svg));
-        QRectF target({}, layer.viewBoxF().size().scaled(request.Size, request.Fit));
-        target.moveCenter(QRectF(image.rect()).center());
-        layer.render(&painter, target);
+    QImage canvas(request.Size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        for (const std::string& svg : Sprite::ToSvgLayers(request.Sprite.toStdString())) {
+            QSvgRenderer layer(QByteArray::fromStdString(svg));
+            QRectF target({}, layer.viewBoxF().size().scaled(request.Size, request.Fit));
+            target.moveCenter(QRectF(canvas.rect()).center());
+            layer.render(&painter, target);
+        }
     }
-    return image;
+    // An image keeps the engine that painted it, and its outline buffers, for as long as its pixels: often more bytes
+    // than the pixels themselves. The cache keeps a copy without them.
+    return canvas.copy();
 }
 
 std::span<QRgb> PixelsOf(QImage& image) {
