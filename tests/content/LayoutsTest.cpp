@@ -3,11 +3,14 @@
 #include "board/paths/QPath.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/content/Content.h"
 #include "modes/gods/GodFight.h"
 #include "modes/raids/Raid.h"
 #include "tutorial/introduction/TutorialScript.h"
 
 #include "support/BoardTest.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -66,4 +69,29 @@ TEST_F(LayoutsTest, EveryLayoutIsOnePieceAndItsFightersStartApart) {
         EXPECT_EQ(std::set(starts.begin(), starts.end()).size(), starts.size());
     }
     EXPECT_GE(named.size(), 40u);
+}
+
+// A scripted fight is read before its board is built, so a misplaced start must be refused there, with its place.
+TEST_F(LayoutsTest, AScenarioStartsItsFightersOnlyOnTilesOfItsLayoutThatCanBeStoodOn) {
+    LoadBoard();
+    const std::string layout = TutorialScript::Get().Scenarios.front().MapName;
+    Board().CreateMap(layout);
+    const auto blocked =
+        std::ranges::find_if(Board().GetHexMap().GetHexes(), [](const Hex* hex) { return hex->Data().Cost < 0; });
+    ASSERT_NE(blocked, Board().GetHexMap().GetHexes().end());
+    const std::string wall = fmt::format("{},{}", (*blocked)->GetColumn(), (*blocked)->GetRow());
+    const std::string open = TutorialScript::Get().Scenarios.front().Player.SpawnHexID;
+
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
+        {"no-such-layout", open, open, "there is no layout"},
+        {layout, "99,0", open, "Player.Hex: \"" + layout + "\" has no such tile"},
+        {layout, open, wall, "Enemies[0].Hex: nobody can stand on this tile"},
+    };
+    constexpr auto kScenario = R"({{"Map": "{}", "Player": {{"Fighter": "apprentice", "Hex": "{}"}},
+        "Enemies": [{{"Fighter": "vault-slime", "Hex": "{}"}}], "Tasks": []}})";
+    for (const auto& [map, player, enemy, fault] : cases) {
+        const ContentNode scenario = ContentNode::Parse(fmt::format(kScenario, map, player, enemy), "scenario.json");
+        EXPECT_THAT([&] { TutorialScenarioData{scenario}; },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)));
+    }
 }

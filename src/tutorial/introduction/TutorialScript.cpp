@@ -1,7 +1,9 @@
 #include "tutorial/introduction/TutorialScript.h"
 
+#include "board/layouts/MapData.h"
 #include "engine/content/Content.h"
 #include "entities/spawning/EntityTemplates.h"
+#include "modes/launch/LayoutPlaces.h"
 #include "skills/SkillCatalog.h"
 
 TutorialTaskData::TutorialTaskData(const ContentNode& node)
@@ -15,15 +17,20 @@ TutorialTaskData::TutorialTaskData(const ContentNode& node)
         node.Read("IsAutomatic", IsAutomatic);
 }
 
-TutorialScenarioEntity::TutorialScenarioEntity(const ContentNode& node)
-    : Fighter(&EntityTemplates::Read(node["Fighter"])), SpawnHexID(node.Get<std::string>("Hex")) {}
+TutorialScenarioEntity::TutorialScenarioEntity(const ContentNode& node, const MapData& layout)
+    : Fighter(&EntityTemplates::Read(node["Fighter"])), SpawnHexID(LayoutPlaces::ReadSpawnHex(node["Hex"], layout)) {}
 
 TutorialScenarioData::TutorialScenarioData(const ContentNode& node)
-    : MapName(node.Get<std::string>("Map")),
-      Player(node["Player"]),
+    : TutorialScenarioData(node, LayoutPlaces::FindLayout(node["Map"], node.Get<std::string>("Map"))) {}
+
+TutorialScenarioData::TutorialScenarioData(const ContentNode& node, const MapData& layout)
+    : MapName(layout.Name),
+      Player(node["Player"], layout),
       PlayerBaseStats(node.Get<ObscuredStats>("PlayerStats", {})),
-      Entities(node.Get<std::vector<TutorialScenarioEntity>>("Enemies")),
-      Tasks(node.Get<std::vector<TutorialTaskData>>("Tasks")) {}
+      Tasks(node.Get<std::vector<TutorialTaskData>>("Tasks")) {
+    for (const ContentNode& enemy : node["Enemies"].Items())
+        Entities.emplace_back(enemy, layout);
+}
 
 TutorialScript::TutorialScript() {
     const ContentNode file = Content::Load("tutorial/introduction.json");

@@ -7,6 +7,7 @@
 
 class ContentNode;
 class EntityTemplate;
+class MapData;
 class ScriptableSkill;
 
 enum class TutorialTaskKind { ActivateSkill, DeactivateSkill, SkillCast, Move, EndTurn, Die, StoryScenarioEnd };
@@ -33,7 +34,8 @@ struct TutorialScenarioEntity {
     const EntityTemplate* Fighter = nullptr;
     std::string SpawnHexID;
 
-    explicit TutorialScenarioEntity(const ContentNode& node);
+    /// Fails unless it starts on a tile of `layout` that can be stood on.
+    TutorialScenarioEntity(const ContentNode& node, const MapData& layout);
 };
 
 /// One scripted fight.
@@ -45,6 +47,9 @@ struct TutorialScenarioData {
     std::vector<TutorialTaskData> Tasks;
 
     explicit TutorialScenarioData(const ContentNode& node);
+
+private:
+    TutorialScenarioData(const ContentNode& node, const MapData& layout);
 };
 
 /// The catalog of the introduction's scenarios, in their order.
