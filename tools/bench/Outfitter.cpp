@@ -12,7 +12,7 @@
 #include "rewards/chests/Chests.h"
 #include "rewards/eggs/Eggs.h"
 #include "skills/damage/DamageSkill.h"
-#include "skills/heal/HealSkill.h"
+#include "skills/heal/HealAllSkill.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -34,9 +34,12 @@ float RateAttack(const ScriptableSkill& skill) {
     return static_cast<float>(damage) / static_cast<float>(std::max(skill.APCost, 15));
 }
 
+/// A heal that mends the foes as much as the hero is no heal to take.
 int RateHeal(const ScriptableSkill* skill) {
     const HealSkill* heal = skill->As<HealSkill>();
-    return heal && skill->HasCastableTarget(TargetType::Self) ? heal->HPIncrease : 0;
+    if (!heal || skill->As<HealAllSkill>() || !skill->HasCastableTarget(TargetType::Self))
+        return 0;
+    return heal->HPIncrease;
 }
 
 /// In hit points.

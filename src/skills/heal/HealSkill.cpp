@@ -1,4 +1,5 @@
 #include "skills/heal/HealSkill.h"
+#include "skills/heal/HealAllSkill.h"
 
 #include "contract/GameConfigurations.h"
 #include "entities/contracts/IEntity.h"
@@ -42,21 +43,15 @@ void HealSkill::OnServerLaunch(const SkillLaunch& launch) const {
     Heal(launch, HPIncrease);
 }
 
+std::vector<std::string> HealAllSkill::GetCustomTargetIds(const SceneObject&) const {
+    return SkillActions::GetAliveIds();
+}
+
+DetailPieces HealAllSkill::GetDetailsPieces(const IEntity* caster) const {
+    return {GetHealText(HPIncrease, caster) + " for all players"};
+}
+
 namespace {
-
-/// Heals everybody, friend and foe.
-class HealAllSkill : public HealSkill {
-public:
-    using HealSkill::HealSkill;
-
-    std::vector<std::string> GetCustomTargetIds(const SceneObject&) const override {
-        return SkillActions::GetAliveIds();
-    }
-
-    DetailPieces GetDetailsPieces(const IEntity* caster) const override {
-        return {GetHealText(HPIncrease, caster) + " for all players"};
-    }
-};
 
 /// Heals, and then strips stacks from every status of the target.
 class HealDispellSkill : public HealSkill {
