@@ -6,20 +6,26 @@
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kMostAsks = 10;
+
 GoldEarner::GoldEarner(const std::string& serverUrl) : m_Transport(serverUrl) {
     m_Client.SetSessionTicket(
         Ask(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}})["SessionTicket"]);
     m_StartingGold = FetchGold();
 }
 
-nlohmann::json GoldEarner::Ask(const std::string& function, nlohmann::json arguments) {
-    net::Answer received;
-    m_Client.Call(function, std::move(arguments), [&](const net::Answer& answer) { received = answer; });
-    m_Client.WaitIdle();
-    m_Client.Pump();
-    if (received.Error)
-        throw std::runtime_error(function + " failed: " + received.Error->GenerateErrorReport());
-    return received.Result;
+// Both questions it asks may be asked again, so an answer lost to a server that was killed is asked for anew.
+nlohmann::json GoldEarner::Ask(const std::string& function, const nlohmann::json& arguments) {
+    for (int attempt = 1;; ++attempt) {
+        net::Answer received;
+        m_Client.Call(function, arguments, [&](const net::Answer& answer) { received = answer; });
+        m_Client.WaitIdle();
+        m_Client.Pump();
+        if (!received.Error)
+            return received.Result;
+        if (!received.Error->IsTransient() || attempt == kMostAsks)
+            throw std::runtime_error(function + " failed: " + received.Error->GenerateErrorReport());
+    }
 }
 
 int GoldEarner::FetchGold() {

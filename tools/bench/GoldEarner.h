@@ -22,7 +22,7 @@ public:
     const std::vector<double>& Milliseconds() const { return m_Milliseconds; }
 
 private:
-    nlohmann::json Ask(const std::string& function, nlohmann::json arguments);
+    nlohmann::json Ask(const std::string& function, const nlohmann::json& arguments);
     int FetchGold();
     void Send();
 
