@@ -1,6 +1,7 @@
 #include "bench/Outfitter.h"
 
 #include "contract/GameConfigurations.h"
+#include "engine/core/Enum.h"
 #include "hero/companions/CompanionsData.h"
 #include "hero/pets/Pets.h"
 #include "hero/skills/Skills.h"
@@ -121,6 +122,8 @@ std::string Outfitter::Describe() {
         text += ", " + skill->Name;
     for (const CompanionData* companion : Find<CompanionsData>()->SelectedCompanions())
         text += "; " + companion->Companion->GetName();
+    if (const Pet* pet = Find<Pets>()->SelectedPet())
+        text += fmt::format("; {} ({} {})", pet->Name, EnumName(pet->Rarity), pet->Generation);
     return text;
 }
 
