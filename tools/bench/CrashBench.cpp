@@ -1,5 +1,6 @@
 #include "app/BackendSetup.h"
 #include "app/LaunchOptions.h"
+#include "bench/BenchDatabase.h"
 #include "bench/Benchmark.h"
 #include "bench/GoldEarner.h"
 #include "contract/GameStatics.h"
@@ -118,11 +119,11 @@ nlohmann::ordered_json CountCrashDamage(const BenchOptions& options) {
 
     EnsureApplication();
     const int count = options.Int("count", 20);
-    const Files::TemporaryFolder folder;
     RandomStream random(options.Int("seed", 1));
     Tally tally;
     KillGames(count / 2, random, tally);
-    KillServers(count - count / 2, options.Text("database", folder.Path() / "crashes.sqlite"), random, tally);
+    const BenchDatabase database(options.Text("database"));
+    KillServers(count - count / 2, database.Address(), random, tally);
     return {{"kills", tally.Kills},
             {"changes", tally.Changes},
             {"lost", tally.Lost},
@@ -130,6 +131,6 @@ nlohmann::ordered_json CountCrashDamage(const BenchOptions& options) {
             {"corrupt", tally.Corrupt}};
 }
 
-const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres://...]", CountCrashDamage);
+const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres|postgres://...]", CountCrashDamage);
 
 } // namespace

@@ -20,6 +20,8 @@ public:
     void Transact(const std::function<void(Context&)>& work);
 
     const World& GetWorld() const { return m_World; }
+    /// Closes the database connection; the next call opens it again. On the thread that used it last.
+    void Close() { m_Database.reset(); }
 
 private:
     using Work = std::function<void(Database&)>;

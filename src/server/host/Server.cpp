@@ -2,6 +2,8 @@
 
 #include "server/frame/Backend.h"
 #include "server/frame/Log.h"
+#include "server/host/CallPool.h"
+#include "server/store/Database.h"
 
 #include <future>
 
@@ -12,36 +14,49 @@ constexpr size_t kMaxWaitingMessages = 1024;
 constexpr size_t kMaxWaitingBytes = 4 * 1024 * 1024;
 constexpr std::chrono::milliseconds kUpdateInterval(200);
 
-/// Collects the calls of one run of messages, so that the backend can commit them together.
+/// Not more than this many calls share a commit, so that one round's answers are not held up for long.
+constexpr size_t kMostCallsInRound = 256;
+/// Calls run on this many threads and database connections when the database takes writes from several at once.
+constexpr size_t kCallWorkers = 8;
+
+/// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit.
 class CallService final : public Service {
 public:
     explicit CallService(Backend& backend) : m_Backend(backend) {}
 
-    void OnMessage(const PeerRef& peer, std::string message) override {
-        m_Callers.push_back(peer);
-        m_Messages.push_back(std::move(message));
-    }
+    void OnMessage(const PeerRef& peer, std::string message) override { m_Queue.Push(peer, std::move(message)); }
 
     void Update() override {
-        if (m_Messages.empty()) {
-            return;
-        }
-        const std::vector<PeerRef> callers = std::exchange(m_Callers, {});
-        std::vector<std::string> answers = m_Backend.Handle(std::exchange(m_Messages, {}));
-        for (size_t i = 0; i < callers.size(); ++i) {
-            callers[i]->Send(std::move(answers[i]));
+        while (true) {
+            const std::vector<CallQueue::Call> calls = m_Queue.TryTake(kMostCallsInRound);
+            if (calls.empty()) {
+                return;
+            }
+            std::vector<std::string> messages;
+            for (const CallQueue::Call& call : calls) {
+                messages.push_back(call.Message);
+            }
+            std::vector<std::string> answers = m_Backend.Handle(messages);
+            for (size_t i = 0; i < calls.size(); ++i) {
+                calls[i].Caller->Send(std::move(answers[i]));
+            }
+            m_Queue.Release(calls);
         }
     }
 
 private:
     Backend& m_Backend;
-    std::vector<PeerRef> m_Callers;
-    std::vector<std::string> m_Messages;
+    // The server already bounds what waits for each connection.
+    CallQueue m_Queue{SIZE_MAX, SIZE_MAX};
 };
 
 } // namespace
 
 Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::move(settings))) {
+    if (IsSharedAddress(m_Backend->GetWorld().Setup.Database)) {
+        m_Pool = std::make_unique<CallPool>(m_Backend->GetWorld().Setup, kCallWorkers, kMaxWaitingMessages,
+                                            kMaxWaitingBytes);
+    }
     m_Services[net::kBackendService] = std::make_unique<CallService>(*m_Backend);
     for (const auto& [name, create] : m_Backend->GetWorld().Defined.Services) {
         m_Services[name] = create(*m_Backend);
@@ -50,6 +65,7 @@ Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::mov
 }
 
 Server::~Server() {
+    m_Pool.reset();
     {
         const std::scoped_lock lock(m_Mutex);
         m_IsStopping = true;
@@ -77,6 +93,14 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
         return;
     }
     Client& client = found->second;
+    if (m_Pool && client.Target == m_Services.at(net::kBackendService).get()) {
+        lock.unlock();
+        if (!m_Pool->Deliver(peer, std::move(message))) {
+            Close(peer);
+            peer->Close();
+        }
+        return;
+    }
     if (client.WaitingMessages >= kMaxWaitingMessages || client.WaitingBytes >= kMaxWaitingBytes) {
         lock.unlock();
         Close(peer);
@@ -98,6 +122,9 @@ void Server::Close(const PeerRef& peer) {
 }
 
 void Server::WaitIdle() {
+    if (m_Pool) {
+        m_Pool->WaitIdle();
+    }
     std::unique_lock lock(m_Mutex);
     m_IsIdle.wait(lock, [this] { return m_Jobs.empty() && !m_IsBusy; });
 }
