@@ -30,7 +30,7 @@ private:
     std::vector<net::Answer> m_Answers;
 };
 
-TEST(CallQueueTest, ConnectionsTakeTurnsAndEachKeepsItsOrder) {
+TEST(CallQueueTest, AConnectionsCallsComeOneAtATimeInTheOrderSent) {
     CallQueue queue(100, 1 << 20);
     const auto flooder = std::make_shared<RecordingPeer>();
     const auto other = std::make_shared<RecordingPeer>();
@@ -56,6 +56,34 @@ TEST(CallQueueTest, ConnectionsTakeTurnsAndEachKeepsItsOrder) {
         queue.Release(next);
     }
     EXPECT_TRUE(queue.TryTake(10).empty());
+}
+
+TEST(CallQueueTest, CallersWhoNeverPauseWaitForThemselvesAndNotForTheOthers) {
+    CallQueue queue(100, 1 << 20);
+    std::vector<std::shared_ptr<RecordingPeer>> heavy(3);
+    std::ranges::generate(heavy, [] { return std::make_shared<RecordingPeer>(); });
+    const auto light = std::make_shared<RecordingPeer>();
+    for (int round = 0; round < 3; ++round) {
+        // Each asks again as soon as it is answered, so its line is empty in between.
+        for (const auto& peer : heavy)
+            queue.Push(peer, "heavy");
+        queue.Release(queue.TryTake(3));
+    }
+    for (const auto& peer : heavy)
+        queue.Push(peer, "heavy");
+    queue.Push(light, "light");
+    const std::vector<CallQueue::Call> next = queue.TryTake(1);
+    EXPECT_EQ(next.at(0).Message, "light");
+
+    // Nor is a closed connection's debt carried over to the next one that takes its place.
+    queue.Release(next);
+    queue.Forget(light);
+    queue.Release(queue.TryTake(3));
+    const auto newcomer = std::make_shared<RecordingPeer>();
+    for (const auto& peer : heavy)
+        queue.Push(peer, "heavy");
+    queue.Push(newcomer, "new");
+    EXPECT_EQ(queue.TryTake(1).at(0).Message, "new");
 }
 
 TEST(CallQueueTest, AConnectionWithTooMuchWaitingIsRefusedUntilItIsServed) {

@@ -2,6 +2,7 @@
 #include "net/BackendClient.h"
 #include "net/Secrets.h"
 #include "net/SocketTransport.h"
+#include "server/host/Admission.h"
 #include "server/host/SocketListener.h"
 
 #include <QProcess>
@@ -70,6 +71,31 @@ TEST_F(SocketTest, AbusersAreCutOffAndTheOthersAreStillServed) {
     EXPECT_EQ(LogIn(transport), None);
     for (const auto* connection : {flooder.get(), giant.get(), lost.get()})
         EXPECT_TRUE(Reaches(State::Closed, *connection, transport));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdmissionTest, TurnsAwayBeyondTheBoundsAndCountsAnIpv6NetworkAsOneAddress) {
+    server::Admission admission(5, 2);
+    const QHostAddress home("203.0.113.7");
+    const QHostAddress phone("2001:db8:1:2::10");
+    const QHostAddress sameNetwork("2001:db8:1:2:ffff::1");
+    EXPECT_TRUE(admission.Admit(home).isEmpty());
+    EXPECT_TRUE(admission.Admit(home).isEmpty());
+    EXPECT_EQ(admission.Admit(home), "Too many connections from one address");
+    EXPECT_TRUE(admission.Admit(phone).isEmpty());
+    EXPECT_TRUE(admission.Admit(sameNetwork).isEmpty());
+    EXPECT_FALSE(admission.Admit(phone).isEmpty());
+    // What stands in front of the server on its own machine brings everyone in from loopback.
+    EXPECT_TRUE(admission.Admit(QHostAddress::LocalHost).isEmpty());
+    EXPECT_EQ(admission.Admit(QHostAddress::LocalHost), "The server is full");
+
+    admission.Leave(home);
+    admission.Leave(QHostAddress::LocalHost);
+    EXPECT_TRUE(admission.Admit(home).isEmpty());
+    EXPECT_FALSE(admission.Admit(home).isEmpty());
 }
 
 } // namespace

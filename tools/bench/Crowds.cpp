@@ -3,6 +3,7 @@
 #include "bench/GoldEarner.h"
 #include "contract/BackendFunctions.h"
 #include "net/Secrets.h"
+#include "net/Wire.h"
 
 #include <QThread>
 #include <atomic>
@@ -19,6 +20,8 @@ constexpr int kClientThreads = 8;
 /// Just below the server's bound of 300 messages a second on a connection.
 constexpr auto kReadInterval = std::chrono::microseconds(3500);
 constexpr auto kLongestConnect = 60s;
+/// The one player beside the readers calls as often as a game at its busiest, not as often as it could.
+constexpr auto kGamePace = 100ms;
 
 /// Runs the work on `count` threads with event loops, each given its index, and waits for all of them.
 void RunOnThreads(int count, const std::function<void(int)>& work) {
@@ -42,38 +45,52 @@ void RunOnThreads(int count, const std::function<void(int)>& work) {
         std::rethrow_exception(failure);
 }
 
-/// A player who asks for the combined login info again as soon as it has the last answer.
+/// A player who asks for the combined login info again as soon as it has the last answer. It reads no more of the
+/// answer than whether it is one, so that the bench's side is not what limits the load.
 class InfoReader {
 public:
     explicit InfoReader(const std::string& serverUrl) : m_Transport(serverUrl) {
-        m_Client.Call(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}},
-                      [this](const net::Answer& answer) { m_Client.SetSessionTicket(answer.Result["SessionTicket"]); });
-        m_Client.WaitIdle();
-        m_Client.Pump();
-        if (!m_Client.IsLoggedIn())
+        net::BackendClient client(m_Transport);
+        std::string ticket;
+        client.Call(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}},
+                    [&](const net::Answer& answer) { ticket = answer.Result.value("SessionTicket", ""); });
+        client.WaitIdle();
+        client.Pump();
+        if (ticket.empty())
             throw std::runtime_error("a reader could not log in");
+        m_Request =
+            net::Encode(net::Request{"read", BackendOperations::GetCombinedInfo, nlohmann::json::object(), ticket});
+        m_Connection = m_Transport.Connect(net::kBackendService);
     }
 
     void Update(Clock::time_point now) {
-        m_Client.Pump();
-        if (m_IsInFlight || now < m_NextAt)
+        while (const std::optional<std::string> answer = m_Connection->Receive()) {
+            m_IsInFlight = false;
+            ++m_Reads;
+            if (answer->size() < kLargestRefusal && answer->find("\"error\"") != std::string::npos)
+                throw std::runtime_error("a read was refused: " + *answer);
+        }
+        if (m_Connection->GetState() == net::Connection::State::Closed)
+            throw std::runtime_error("the server hung up on a reader");
+        if (m_IsInFlight || now < m_NextAt || m_Connection->GetState() != net::Connection::State::Open)
             return;
         m_IsInFlight = true;
         m_NextAt = now + kReadInterval;
-        m_Client.Call(BackendOperations::GetCombinedInfo, nlohmann::json::object(), [this](const net::Answer& answer) {
-            m_IsInFlight = false;
-            if (answer.Error && !answer.Error->IsTransient())
-                throw std::runtime_error(answer.Error->GenerateErrorReport());
-        });
+        m_Connection->Send(m_Request);
     }
 
     void Wait() { m_Transport.Wait(); }
+    int Reads() const { return m_Reads; }
 
 private:
+    static constexpr size_t kLargestRefusal = 1024;
+
     net::SocketTransport m_Transport;
-    net::BackendClient m_Client{m_Transport};
+    std::unique_ptr<net::Connection> m_Connection;
+    std::string m_Request;
     Clock::time_point m_NextAt;
     bool m_IsInFlight = false;
+    int m_Reads = 0;
 };
 
 /// A new player who logs in once.
@@ -87,8 +104,9 @@ struct Newcomer {
 
 } // namespace
 
-std::vector<double> MeasureBesideReaders(const std::string& serverUrl, int readers, int seconds) {
-    std::vector<double> milliseconds;
+BesideReaders MeasureBesideReaders(const std::string& serverUrl, int readers, int seconds) {
+    BesideReaders figures;
+    std::atomic<int> reads = 0;
     std::atomic<bool> isReading = false;
     std::atomic<int> readyReaders = 0;
     const int readerThreads = std::min(readers, kClientThreads - 1);
@@ -98,13 +116,19 @@ std::vector<double> MeasureBesideReaders(const std::string& serverUrl, int reade
             while (readyReaders < readerThreads)
                 std::this_thread::sleep_for(10ms);
             isReading = true;
+            Clock::time_point nextCall;
             for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
-                player.Update();
+                if (!player.IsWaiting() && Clock::now() >= nextCall) {
+                    nextCall = Clock::now() + kGamePace;
+                    player.Update();
+                } else {
+                    player.Pump();
+                }
                 player.WaitForTraffic();
             }
             player.Finish();
             isReading = false;
-            milliseconds = player.Milliseconds();
+            figures.Milliseconds = player.Milliseconds();
             return;
         }
         std::vector<std::unique_ptr<InfoReader>> crowd;
@@ -118,8 +142,11 @@ std::vector<double> MeasureBesideReaders(const std::string& serverUrl, int reade
                 reader->Update(Clock::now());
             crowd.front()->Wait();
         }
+        for (const auto& reader : crowd)
+            reads += reader->Reads();
     });
-    return milliseconds;
+    figures.ReadsPerSecond = reads / static_cast<double>(seconds);
+    return figures;
 }
 
 ConnectFigures ConnectMany(const std::string& serverUrl, int count) {

@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
-/// The milliseconds that each call of one player took while `readers` other connections read the combined login
-/// info as fast as the server allows.
-std::vector<double> MeasureBesideReaders(const std::string& serverUrl, int readers, int seconds);
+struct BesideReaders {
+    /// Of each call of the one player.
+    std::vector<double> Milliseconds;
+    double ReadsPerSecond = 0;
+};
+
+/// How the calls of one player, ten a second, fare while `readers` other connections read the combined login info as
+/// fast as the server allows.
+BesideReaders MeasureBesideReaders(const std::string& serverUrl, int readers, int seconds);
 
 struct ConnectFigures {
     double Seconds = 0;

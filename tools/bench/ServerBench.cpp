@@ -105,9 +105,11 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
     figures["relay_ms_p99"] = Percentile(relay, 0.99);
 
     const int readers = options.Int("readers", 150);
-    const std::vector<double> beside = MeasureBesideReaders(server.Url(), readers, seconds);
+    const BesideReaders beside = MeasureBesideReaders(server.Url(), readers, seconds);
     figures["readers"] = readers;
-    figures["heavy_ms_p99"] = Percentile(beside, 0.99);
+    figures["reads_per_s"] = std::lround(beside.ReadsPerSecond);
+    figures["heavy_ms_p50"] = Percentile(beside.Milliseconds, 0.5);
+    figures["heavy_ms_p99"] = Percentile(beside.Milliseconds, 0.99);
 
     const int connections = options.Int("connections", 10000);
     const ConnectFigures connected = ConnectMany(server.Url(), connections);

@@ -20,6 +20,8 @@ public:
 
     /// False when the caller has too many calls waiting; the message is then dropped.
     bool Deliver(const PeerRef& caller, std::string message) { return m_Queue.Push(caller, std::move(message)); }
+    /// Once the connection has closed. What it had delivered is still answered.
+    void Forget(const PeerRef& caller) { m_Queue.Forget(caller); }
     /// Blocks until everything delivered so far has been answered.
     void WaitIdle() { m_Queue.WaitIdle(); }
 

@@ -1,6 +1,12 @@
 #include "server/host/CallQueue.h"
 
 namespace server {
+namespace {
+
+/// In turns: how far a connection that has called less than the others may go ahead of them.
+constexpr double kIdleCredit = 2;
+
+} // namespace
 
 CallQueue::CallQueue(size_t maxWaitingMessages, size_t maxWaitingBytes)
     : m_MaxWaitingMessages(maxWaitingMessages), m_MaxWaitingBytes(maxWaitingBytes) {}
@@ -8,21 +14,30 @@ CallQueue::CallQueue(size_t maxWaitingMessages, size_t maxWaitingBytes)
 bool CallQueue::Push(const PeerRef& caller, std::string message) {
     {
         const std::scoped_lock lock(m_Mutex);
-        Line& line = m_Lines[caller];
+        const auto [found, isNew] = m_Lines.try_emplace(caller);
+        Line& line = found->second;
         if (line.Messages.size() >= m_MaxWaitingMessages || line.Bytes + message.size() > m_MaxWaitingBytes) {
-            if (line.Messages.empty() && !line.IsTaken) {
-                m_Lines.erase(caller);
+            if (isNew) {
+                m_Lines.erase(found);
             }
             return false;
         }
         if (line.Messages.empty() && !line.IsTaken) {
-            m_Turns.push_back(caller);
+            AddTurn(caller, line);
         }
         line.Bytes += message.size();
         line.Messages.push_back(std::move(message));
+        ++m_Busy;
     }
     m_HasCalls.notify_one();
     return true;
+}
+
+// A connection that was idle saves up only a few of the turns that it did not take, so that a player who calls now and
+// then goes ahead of those who call all the time, but cannot save up enough to hold them all up later.
+void CallQueue::AddTurn(const PeerRef& caller, Line& line) {
+    line.Used = std::max(line.Used, m_Now - kIdleCredit);
+    m_Turns.emplace(Turn{line.Used, ++m_LastTurn}, caller);
 }
 
 std::vector<CallQueue::Call> CallQueue::Take(size_t most) {
@@ -39,12 +54,12 @@ std::vector<CallQueue::Call> CallQueue::TryTake(size_t most) {
 std::vector<CallQueue::Call> CallQueue::TakeLocked(size_t most) {
     std::vector<Call> calls;
     while (calls.size() < most && !m_Turns.empty()) {
-        PeerRef caller = std::move(m_Turns.front());
-        m_Turns.pop_front();
-        Line& line = m_Lines.at(caller);
+        auto node = m_Turns.extract(m_Turns.begin());
+        m_Now = node.key().first;
+        Line& line = m_Lines.at(node.mapped());
         line.IsTaken = true;
         line.Bytes -= line.Messages.front().size();
-        calls.push_back({std::move(caller), std::move(line.Messages.front())});
+        calls.push_back({std::move(node.mapped()), std::move(line.Messages.front())});
         line.Messages.pop_front();
     }
     return calls;
@@ -56,16 +71,19 @@ void CallQueue::Release(const std::vector<Call>& calls) {
     {
         const std::scoped_lock lock(m_Mutex);
         for (const Call& call : calls) {
-            const auto line = m_Lines.find(call.Caller);
-            line->second.IsTaken = false;
-            if (line->second.Messages.empty()) {
-                m_Lines.erase(line);
-            } else {
-                m_Turns.push_back(call.Caller);
+            const auto found = m_Lines.find(call.Caller);
+            Line& line = found->second;
+            line.IsTaken = false;
+            line.Used += 1;
+            --m_Busy;
+            if (!line.Messages.empty()) {
+                AddTurn(call.Caller, line);
                 hasMore = true;
+            } else {
+                EraseIfDone(found);
             }
         }
-        isIdle = m_Lines.empty();
+        isIdle = m_Busy == 0;
     }
     if (hasMore) {
         m_HasCalls.notify_all();
@@ -75,9 +93,23 @@ void CallQueue::Release(const std::vector<Call>& calls) {
     }
 }
 
+void CallQueue::Forget(const PeerRef& caller) {
+    const std::scoped_lock lock(m_Mutex);
+    if (const auto found = m_Lines.find(caller); found != m_Lines.end()) {
+        found->second.IsClosed = true;
+        EraseIfDone(found);
+    }
+}
+
+void CallQueue::EraseIfDone(std::map<PeerRef, Line>::iterator line) {
+    if (line->second.IsClosed && line->second.Messages.empty() && !line->second.IsTaken) {
+        m_Lines.erase(line);
+    }
+}
+
 void CallQueue::WaitIdle() {
     std::unique_lock lock(m_Mutex);
-    m_IsIdle.wait(lock, [this] { return m_Lines.empty(); });
+    m_IsIdle.wait(lock, [this] { return m_Busy == 0; });
 }
 
 void CallQueue::Stop() {

@@ -6,12 +6,14 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace server {
 
-/// The calls waiting on each connection. Connections take turns, one call at a time each, so that no client can crowd
-/// out the rest; a connection's calls are taken in the order they came, and the next only once the last is released.
+/// The calls waiting on each connection. Connections take turns, and the one that has had the fewest lately goes next,
+/// so that a client that calls without pause waits for itself rather than crowding out the rest. A connection's calls
+/// are taken in the order they came, and the next only once the last is released.
 /// Every method may be called from any thread.
 class CallQueue {
 public:
@@ -31,6 +33,8 @@ public:
     std::vector<Call> TryTake(size_t most);
     /// Lets the callers of taken calls have their next turn.
     void Release(const std::vector<Call>& calls);
+    /// A closed connection's calls still run; what it is owed is forgotten after them.
+    void Forget(const PeerRef& caller);
 
     /// Blocks until every call pushed so far has been released.
     void WaitIdle();
@@ -42,19 +46,30 @@ private:
         std::deque<std::string> Messages;
         size_t Bytes = 0;
         bool IsTaken = false;
+        bool IsClosed = false;
+        /// The turns that it has had, counted from where the others stood when it came; its next call waits for those
+        /// who have had fewer.
+        double Used = 0;
     };
 
+    using Turn = std::pair<double, std::uint64_t>;
+
+    void AddTurn(const PeerRef& caller, Line& line);
     std::vector<Call> TakeLocked(size_t most);
+    void EraseIfDone(std::map<PeerRef, Line>::iterator line);
 
     const size_t m_MaxWaitingMessages;
     const size_t m_MaxWaitingBytes;
     std::mutex m_Mutex;
     std::condition_variable m_HasCalls;
     std::condition_variable m_IsIdle;
-    /// Only connections with calls waiting or taken have a line.
     std::map<PeerRef, Line> m_Lines;
-    /// Connections with calls waiting and none taken, oldest turn first.
-    std::deque<PeerRef> m_Turns;
+    /// Connections with calls waiting and none taken, by the time from which their next call starts.
+    std::map<Turn, PeerRef> m_Turns;
+    std::uint64_t m_LastTurn = 0;
+    /// Where the call taken last stood.
+    double m_Now = 0;
+    size_t m_Busy = 0;
     bool m_IsStopping = false;
 };
 

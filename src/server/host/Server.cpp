@@ -44,6 +44,8 @@ public:
         }
     }
 
+    void OnClosed(const PeerRef& peer) override { m_Queue.Forget(peer); }
+
 private:
     Backend& m_Backend;
     // The server already bounds what waits for each connection.
@@ -117,6 +119,9 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
 void Server::Close(const PeerRef& peer) {
     const std::scoped_lock lock(m_Mutex);
     if (const auto client = m_Clients.extract(peer)) {
+        if (m_Pool) {
+            m_Pool->Forget(peer);
+        }
         Post({peer, [target = client.mapped().Target, peer] { target->OnClosed(peer); }});
     }
 }
