@@ -46,11 +46,11 @@ std::string RefuseAsFault(const net::Request& request, const std::exception& fau
 
 Backend::Backend(Settings settings) : m_World(std::move(settings)) {}
 
-std::vector<std::string> Backend::Handle(std::span<const std::string> messages) {
+std::vector<std::string> Backend::Handle(std::span<const std::string> messages, Deadline deadline) {
     std::vector<std::string> answers;
     try {
         if (!Connect().IsShared()) {
-            return HandleTogether(messages);
+            return HandleTogether(messages, deadline);
         }
         for (const std::string& message : messages) {
             answers.push_back(Answer(message, [this](const Work& work) { Commit(work); }));
@@ -66,10 +66,14 @@ std::vector<std::string> Backend::Handle(std::span<const std::string> messages) 
 }
 
 // A commit costs a disk flush, so calls that arrive together share one; each can still roll back alone.
-std::vector<std::string> Backend::HandleTogether(std::span<const std::string> messages) {
+std::vector<std::string> Backend::HandleTogether(std::span<const std::string> messages, Deadline deadline) {
     std::vector<std::string> answers;
     Commit([&](Database& database) {
+        answers.clear();
         for (const std::string& message : messages) {
+            if (!answers.empty() && std::chrono::steady_clock::now() >= deadline) {
+                break;
+            }
             answers.push_back(Answer(message, [&](const Work& work) {
                 Transaction call(database, Transaction::Scope::Nested);
                 work(database);

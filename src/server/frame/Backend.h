@@ -13,8 +13,11 @@ public:
     /// Throws when the content is wrong. The database is opened when it is first needed, and again after a failure.
     explicit Backend(Settings settings);
 
-    /// Answers each message, in order. When this returns, every change that an answer reports is durable.
-    std::vector<std::string> Handle(std::span<const std::string> messages);
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    /// Answers each message, in order. When this returns, every change that an answer reports is durable. Where calls
+    /// share a commit, those that would start after the deadline are left unanswered, but never the first.
+    std::vector<std::string> Handle(std::span<const std::string> messages, Deadline deadline = Deadline::max());
 
     /// Runs work that no client called for, such as recording a match, in a transaction. Throws what the work throws.
     void Transact(const std::function<void(Context&)>& work);
@@ -28,7 +31,7 @@ private:
 
     Database& Connect();
     void Commit(const Work& work);
-    std::vector<std::string> HandleTogether(std::span<const std::string> messages);
+    std::vector<std::string> HandleTogether(std::span<const std::string> messages, Deadline deadline);
     std::string Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically);
     Json Run(const net::Request& request, Database& database);
     void RunTransactionHooks(Context& context) const;

@@ -65,7 +65,7 @@ std::vector<CallQueue::Call> CallQueue::TakeLocked(size_t most) {
     return calls;
 }
 
-void CallQueue::Release(const std::vector<Call>& calls) {
+void CallQueue::Release(std::span<const Call> calls) {
     bool hasMore = false;
     bool isIdle = false;
     {
@@ -93,6 +93,20 @@ void CallQueue::Release(const std::vector<Call>& calls) {
     }
 }
 
+void CallQueue::Return(std::span<Call> calls) {
+    {
+        const std::scoped_lock lock(m_Mutex);
+        for (Call& call : calls) {
+            Line& line = m_Lines.at(call.Caller);
+            line.IsTaken = false;
+            line.Bytes += call.Message.size();
+            line.Messages.push_front(std::move(call.Message));
+            m_Turns.emplace(Turn{line.Used, ++m_LastTurn}, call.Caller);
+        }
+    }
+    m_HasCalls.notify_all();
+}
+
 void CallQueue::Forget(const PeerRef& caller) {
     const std::scoped_lock lock(m_Mutex);
     if (const auto found = m_Lines.find(caller); found != m_Lines.end()) {
@@ -105,6 +119,11 @@ void CallQueue::EraseIfDone(std::map<PeerRef, Line>::iterator line) {
     if (line->second.IsClosed && line->second.Messages.empty() && !line->second.IsTaken) {
         m_Lines.erase(line);
     }
+}
+
+bool CallQueue::HasTurns() {
+    const std::scoped_lock lock(m_Mutex);
+    return !m_Turns.empty();
 }
 
 void CallQueue::WaitIdle() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace server {
@@ -32,10 +33,14 @@ public:
     /// As Take, but empty at once when there is nothing to take.
     std::vector<Call> TryTake(size_t most);
     /// Lets the callers of taken calls have their next turn.
-    void Release(const std::vector<Call>& calls);
+    void Release(std::span<const Call> calls);
+    /// Puts taken calls back, untouched, as the next of their connections and in their old turn.
+    void Return(std::span<Call> calls);
     /// A closed connection's calls still run; what it is owed is forgotten after them.
     void Forget(const PeerRef& caller);
 
+    /// Whether a call is waiting that could be taken now.
+    bool HasTurns();
     /// Blocks until every call pushed so far has been released.
     void WaitIdle();
     /// Wakes the takers: what is waiting is still taken, then Take returns empty.

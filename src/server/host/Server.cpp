@@ -14,42 +14,45 @@ constexpr size_t kMaxWaitingMessages = 1024;
 constexpr size_t kMaxWaitingBytes = 4 * 1024 * 1024;
 constexpr std::chrono::milliseconds kUpdateInterval(200);
 
-/// Not more than this many calls share a commit, so that one round's answers are not held up for long.
+/// Not more than this many calls share a commit, nor do they go on for longer, so that one round's answers are not held
+/// up for long, and a call that comes during a round waits little for the next.
 constexpr size_t kMostCallsInRound = 256;
+constexpr std::chrono::milliseconds kLongestRound(8);
 /// Calls run on this many threads and database connections when the database takes writes from several at once.
 constexpr size_t kCallWorkers = 8;
 
-/// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit.
+/// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit. The server
+/// hands it calls straight into its queue, so that between rounds it sees those that came during the last.
 class CallService final : public Service {
 public:
     explicit CallService(Backend& backend) : m_Backend(backend) {}
 
-    void OnMessage(const PeerRef& peer, std::string message) override { m_Queue.Push(peer, std::move(message)); }
+    CallQueue& Queue() { return m_Queue; }
+
+    void OnMessage(const PeerRef&, std::string) override {}
 
     void Update() override {
-        while (true) {
-            const std::vector<CallQueue::Call> calls = m_Queue.TryTake(kMostCallsInRound);
-            if (calls.empty()) {
-                return;
-            }
-            std::vector<std::string> messages;
-            for (const CallQueue::Call& call : calls) {
-                messages.push_back(call.Message);
-            }
-            std::vector<std::string> answers = m_Backend.Handle(messages);
-            for (size_t i = 0; i < calls.size(); ++i) {
-                calls[i].Caller->Send(std::move(answers[i]));
-            }
-            m_Queue.Release(calls);
+        std::vector<CallQueue::Call> calls = m_Queue.TryTake(kMostCallsInRound);
+        if (calls.empty()) {
+            return;
         }
+        std::vector<std::string> messages;
+        for (const CallQueue::Call& call : calls) {
+            messages.push_back(call.Message);
+        }
+        std::vector<std::string> answers = m_Backend.Handle(messages, std::chrono::steady_clock::now() + kLongestRound);
+        for (size_t i = 0; i < answers.size(); ++i) {
+            calls[i].Caller->Send(std::move(answers[i]));
+        }
+        m_Queue.Release(std::span(calls).first(answers.size()));
+        m_Queue.Return(std::span(calls).subspan(answers.size()));
     }
 
     void OnClosed(const PeerRef& peer) override { m_Queue.Forget(peer); }
 
 private:
     Backend& m_Backend;
-    // The server already bounds what waits for each connection.
-    CallQueue m_Queue{SIZE_MAX, SIZE_MAX};
+    CallQueue m_Queue{kMaxWaitingMessages, kMaxWaitingBytes};
 };
 
 } // namespace
@@ -59,7 +62,9 @@ Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::mov
         m_Pool = std::make_unique<CallPool>(m_Backend->GetWorld().Setup, kCallWorkers, kMaxWaitingMessages,
                                             kMaxWaitingBytes);
     }
-    m_Services[net::kBackendService] = std::make_unique<CallService>(*m_Backend);
+    auto calls = std::make_unique<CallService>(*m_Backend);
+    m_Calls = &calls->Queue();
+    m_Services[net::kBackendService] = std::move(calls);
     for (const auto& [name, create] : m_Backend->GetWorld().Defined.Services) {
         m_Services[name] = create(*m_Backend);
     }
@@ -95,12 +100,16 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
         return;
     }
     Client& client = found->second;
-    if (m_Pool && client.Target == m_Services.at(net::kBackendService).get()) {
-        lock.unlock();
-        if (!m_Pool->Deliver(peer, std::move(message))) {
-            Close(peer);
-            peer->Close();
+    if (client.Target == m_Services.at(net::kBackendService).get()) {
+        const bool isTaken =
+            m_Pool ? m_Pool->Deliver(peer, std::move(message)) : m_Calls->Push(peer, std::move(message));
+        if (isTaken) {
+            m_HasWork.notify_one();
+            return;
         }
+        lock.unlock();
+        Close(peer);
+        peer->Close();
         return;
     }
     if (client.WaitingMessages >= kMaxWaitingMessages || client.WaitingBytes >= kMaxWaitingBytes) {
@@ -130,6 +139,7 @@ void Server::WaitIdle() {
     if (m_Pool) {
         m_Pool->WaitIdle();
     }
+    m_Calls->WaitIdle();
     std::unique_lock lock(m_Mutex);
     m_IsIdle.wait(lock, [this] { return m_Jobs.empty() && !m_IsBusy; });
 }
@@ -153,8 +163,9 @@ void Server::Post(Job job) {
 
 void Server::Serve() {
     std::unique_lock lock(m_Mutex);
-    while (!m_IsStopping || !m_Jobs.empty()) {
-        m_HasWork.wait_for(lock, kUpdateInterval, [this] { return m_IsStopping || !m_Jobs.empty(); });
+    while (!m_IsStopping || !m_Jobs.empty() || m_Calls->HasTurns()) {
+        m_HasWork.wait_for(lock, kUpdateInterval,
+                           [this] { return m_IsStopping || !m_Jobs.empty() || m_Calls->HasTurns(); });
         const std::vector<Job> jobs = std::exchange(m_Jobs, {});
         for (const Job& job : jobs) {
             if (const auto client = m_Clients.find(job.Peer); client != m_Clients.end()) {

@@ -13,6 +13,7 @@ namespace server {
 
 class Backend;
 class CallPool;
+class CallQueue;
 class Context;
 
 /// The backend and the other services on a thread of their own, fed by whatever carries the connections. Where the
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<Backend> m_Backend;
     /// Takes the calls when the database can take them from several threads; otherwise they run on the server's.
     std::unique_ptr<CallPool> m_Pool;
+    /// Where calls wait that run on the server's thread. Owned by the backend's service.
+    CallQueue* m_Calls = nullptr;
     std::map<std::string, std::unique_ptr<Service>> m_Services;
 
     std::mutex m_Mutex;

@@ -4,6 +4,7 @@
 #include "server/host/Admission.h"
 #include "server/host/RateLimit.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QSslConfiguration>
@@ -15,6 +16,7 @@
 #include <QWebSocketServer>
 #include <arpa/inet.h>
 #include <cstring>
+#include <future>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -276,41 +278,42 @@ private:
     ClientId m_LastId = 0;
 };
 
-/// A thread with an event loop, and the sockets that it carries.
+/// A thread with an event loop, and the sockets that it carries. They are made, and closed, on the thread itself, which
+/// hands over nothing else but through the sockets' own posts.
 struct SocketListener::Carrier {
-    std::unique_ptr<QThread> Thread = std::make_unique<QThread>();
-    /// Lives on the thread, so that work can be sent there.
-    std::unique_ptr<QObject> Anchor = std::make_unique<QObject>();
     std::shared_ptr<Sockets> Carried;
+    std::unique_ptr<QThread> Thread;
 
-    Carrier(Server& server, Admission& admission) : Carried(std::make_shared<Sockets>(server, admission)) {
+    /// Throws what listening throws.
+    Carrier(Server& server, Admission& admission, int listeningSocket, const std::optional<QSslConfiguration>& tls)
+        : Carried(std::make_shared<Sockets>(server, admission)) {
+        std::promise<void> isListening;
+        std::future<void> listened = isListening.get_future();
+        Thread.reset(QThread::create([this, listeningSocket, tls, &isListening] {
+            try {
+                Carried->Listen(listeningSocket, tls);
+                isListening.set_value();
+            } catch (...) {
+                isListening.set_exception(std::current_exception());
+                return;
+            }
+            QEventLoop loop;
+            loop.exec();
+            Carried->Stop();
+        }));
         Thread->setObjectName("sockets");
-        Anchor->moveToThread(Thread.get());
         Thread->start();
+        try {
+            listened.get();
+        } catch (...) {
+            Thread->wait();
+            throw;
+        }
     }
 
     ~Carrier() {
-        RunThere([this] { Carried->Stop(); });
         Thread->quit();
         Thread->wait();
-    }
-
-    /// Runs work on the thread and waits for it. Throws what the work throws.
-    void RunThere(const std::function<void()>& work) const {
-        std::exception_ptr failure;
-        QMetaObject::invokeMethod(
-            Anchor.get(),
-            [&] {
-                try {
-                    work();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            },
-            Qt::BlockingQueuedConnection);
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
     }
 };
 
@@ -332,8 +335,7 @@ SocketListener::SocketListener(Server& server, const ListenSettings& settings)
     m_Url = url.toString().toStdString();
     try {
         for (int i = 0; i < kSocketThreads; ++i) {
-            const Carrier& carrier = *m_Carriers.emplace_back(std::make_unique<Carrier>(server, *m_Admission));
-            carrier.RunThere([&] { carrier.Carried->Listen(listening, tls); });
+            m_Carriers.push_back(std::make_unique<Carrier>(server, *m_Admission, listening, tls));
         }
     } catch (...) {
         m_Carriers.clear();
