@@ -79,11 +79,17 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
                                       {"players", options.Int("players", 48)}};
     int wrongBalances = 0;
     std::optional<long> firstRate;
-    for (const int count : serverCounts) {
+    for (size_t run = 0; run <= serverCounts.size(); ++run) {
+        // The first run only warms the database up, so that the first count measured is not the one that pays for it.
+        const bool isWarmUp = run == 0;
+        const int count = serverCounts[isWarmUp ? 0 : run - 1];
         std::deque<ServerProcess> servers;
         for (int i = 0; i < count; ++i)
             servers.emplace_back(database.Address());
-        const CallFigures calls = MeasureCalls(servers, options.Int("players", 48), seconds);
+        const CallFigures calls = MeasureCalls(servers, options.Int("players", 48), isWarmUp ? 1 : seconds);
+        wrongBalances += calls.WrongBalances;
+        if (isWarmUp)
+            continue;
         const std::string suffix = firstRate ? fmt::format("_{}", count) : "";
         figures["calls_per_s" + suffix] = calls.CallsPerSecond;
         figures["call_ms_p50" + suffix] = calls.P50;
@@ -93,7 +99,6 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
             figures[fmt::format("scale_{}", count)] =
                 static_cast<double>(calls.CallsPerSecond) / static_cast<double>(*firstRate);
         firstRate = firstRate.value_or(calls.CallsPerSecond);
-        wrongBalances += calls.WrongBalances;
     }
     figures["wrong_balances"] = wrongBalances;
 

@@ -13,23 +13,18 @@ constexpr int kMaxAttempts = 8;
 /// on one must not push out what another has yet to ask for.
 constexpr int kAnswersKeptPerDevice = 64;
 
-std::optional<Json> FindStoredAnswer(Database& database, const Session& session, const std::string& requestId) {
-    const SqlValue result = database.QueryValue("SELECT result FROM answers WHERE player_id = ? AND request_id = ?",
-                                                session.PlayerId, requestId);
-    return result.IsNull() ? std::nullopt : std::optional<Json>(std::in_place, Json::parse(result.Text()));
-}
-
+// The next serial of the device is found in the same statement that stores the answer.
 void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const Json& result) {
-    const auto& [playerId, device] = session;
     const std::int64_t serial =
-        database.QueryValue("SELECT MAX(serial) FROM answers WHERE player_id = ? AND device = ?", playerId, device)
-            .Int64() +
-        1;
-    database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", playerId, requestId, device, serial,
-                     net::Serialize(result));
+        database
+            .QueryValue("INSERT INTO answers SELECT ?, ?, ?, COALESCE(MAX(serial), 0) + 1, ? FROM answers"
+                        " WHERE player_id = ? AND device = ? RETURNING serial",
+                        session.PlayerId, requestId, session.Device, net::Serialize(result), session.PlayerId,
+                        session.Device)
+            .Int64();
     if (serial % kAnswersKeptPerDevice == 0) {
-        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", playerId, device,
-                         serial - kAnswersKeptPerDevice);
+        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", session.PlayerId,
+                         session.Device, serial - kAnswersKeptPerDevice);
     }
 }
 
@@ -118,13 +113,13 @@ Json Backend::Run(const net::Request& request, Database& database) {
     Context context(m_World, database, request.Arguments);
     std::optional<Session> session;
     if (access != Definitions::Access::Public) {
-        session = Accounts(context).FindSession(request.SessionTicket);
+        session = Accounts(context).FindSession(request.SessionTicket, request.Id);
         Require(session.has_value(), BackendErrorCode::NotAuthenticated, "The session has ended. Log in again");
         context.SetCaller(session->PlayerId);
     }
     const bool isChange = access == Definitions::Access::Change;
-    if (auto stored = isChange ? FindStoredAnswer(database, *session, request.Id) : std::nullopt) {
-        return std::move(*stored);
+    if (isChange && session->StoredResult) {
+        return Json::parse(*session->StoredResult);
     }
     RunTransactionHooks(context);
     Json result = handler(context);

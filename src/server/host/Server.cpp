@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds kUpdateInterval(200);
 constexpr size_t kMostCallsInRound = 256;
 constexpr std::chrono::milliseconds kLongestRound(8);
 /// Calls run on this many threads and database connections when the database takes writes from several at once.
-constexpr size_t kCallWorkers = 8;
+constexpr size_t kCallWorkers = 16;
 
 /// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit. The server
 /// hands it calls straight into its queue, so that between rounds it sees those that came during the last.

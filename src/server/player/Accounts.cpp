@@ -58,10 +58,16 @@ LoginResult Accounts::StartSession(const Player& player, const std::string& devi
     return {ticket, player.Id(), {player.Id(), EntityKey::kPlayerType}, isNew};
 }
 
-std::optional<Session> Accounts::FindSession(const std::string& ticket) const {
-    const auto row = m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ?",
-                                              net::HashSecret(ticket));
-    return row ? std::optional(Session{(*row)[0].Text(), (*row)[1].Text()}) : std::nullopt;
+std::optional<Session> Accounts::FindSession(const std::string& ticket, const std::string& requestId) const {
+    const auto row = m_Context.Sql().QueryRow(
+        "SELECT sessions.player_id, sessions.device, answers.result FROM sessions LEFT JOIN answers"
+        " ON answers.player_id = sessions.player_id AND answers.request_id = ? WHERE sessions.ticket_hash = ?",
+        requestId, net::HashSecret(ticket));
+    if (!row) {
+        return std::nullopt;
+    }
+    const SqlValue& stored = (*row)[2];
+    return Session{(*row)[0].Text(), (*row)[1].Text(), stored.IsNull() ? std::nullopt : std::optional(stored.Text())};
 }
 
 void Accounts::MarkAsKnown(const Player& player) {
