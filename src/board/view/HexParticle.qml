@@ -30,7 +30,7 @@ Item {
     SequentialAnimation {
         objectName: "play"
 
-        ScriptAction { script: root.startTick = Ambient.tick }
+        PropertyAction { target: root; property: "startTick"; value: Ambient.tick }
         PauseAnimation { duration: 1900 }
     }
 }
