@@ -138,12 +138,20 @@ TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize)
     EXPECT_TRUE(transition->IsRunning());
     Step(10);
     EXPECT_EQ(panel.Get("scale").Float(), 1);
+    // A scale-up takes whole steps, so it shows a frame a little past full size before it settles.
+    ui::Widget row(view, "slots");
+    EXPECT_TRUE(transition->Launch(row, UITransitionType::ScaleUp, 10));
+    float largest = 0;
+    for (int frame = 0; frame < 12; ++frame, Step())
+        largest = std::max(largest, row.Get("scale").Float());
+    EXPECT_NEAR(largest, 1.04f, 0.001f);
+    EXPECT_EQ(row.Get("scale").Float(), 1);
     EXPECT_TRUE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
     Step();
     EXPECT_GT(panel.Get("x").Float(), x);
     WaitSeconds(1.5f);
     EXPECT_EQ(panel.Get("x").Float(), x);
-    EXPECT_THAT(ids, ElementsAre(7, 8, 9));
+    EXPECT_THAT(ids, ElementsAre(7, 8, 10, 9));
     EXPECT_FALSE(transition->IsRunning());
 }
 
