@@ -61,7 +61,8 @@ TEST_F(BoardControlsTest, ATapOnALitTileWalksThereAndTheLightFollowsThePointsLef
 
 TEST_F(BoardControlsTest, WhileAimingOnlyATargetInSightTakesATap) {
     Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
-    EXPECT_EQ(Lit(), "0,0 1,0 2,0 0,1 1,1 2,1 0,2 1,2 2,2");
+    // Only what can be cast at is lit; the rest of the range stands out by not being shaded.
+    EXPECT_EQ(Lit(), "2,2");
 
     Drive("tap hex 1,0\ntap hex 3,0\nwait 1");
     EXPECT_EQ(m_Hero->GetHexId(), "0,0");

@@ -15,6 +15,7 @@
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/settings/SettingsUI.h"
 #include "foundation/time/DateTimeUtility.h"
+#include "foundation/time/GlobalTime.h"
 #include "foundation/transitions/UITransition.h"
 #include "support/GameTest.h"
 
@@ -83,13 +84,16 @@ TEST_F(OverlaysTest, TheBackKeyDeclinesAQuestionAndLeavesTheMenuBehindItOpen) {
     }
 }
 
-TEST_F(OverlaysTest, ASecondErrorToastGetsItsFullTime) {
+TEST_F(OverlaysTest, ASecondErrorToastReplacesTheTextAndGoesWhenTheFirstsTimeIsUp) {
     const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
     toasts->LaunchError(2, "First");
     WaitSeconds(1.5f);
     toasts->LaunchError(2, "Second");
-    WaitSeconds(1.5f);
+    WaitSeconds(0.1f);
     EXPECT_TRUE(Sees("\"Second\""));
+    EXPECT_FALSE(Sees("\"First\""));
+    WaitSeconds(0.6f);
+    EXPECT_FALSE(toasts->IsRunning());
 }
 
 TEST_F(OverlaysTest, SettingsAreKept) {
@@ -246,6 +250,19 @@ TEST_F(DatesTest, AStoredDateComesBackAndADamagedOneIsAbsent) {
     Prefs::SetString("date", "yesterday");
     EXPECT_FALSE(DateTimeUtility::IsDateTimeSaved("date"));
     EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", false), Time::UtcNow() + 24h);
+}
+
+TEST_F(DatesTest, TheServersDateIsReadWithOrWithoutSecondsAndTheDevicesOtherwise) {
+    const sys_days day = March / 1 / 2024;
+    const std::pair<std::string, UtcTime> cases[] = {
+        {R"({"currentDateTime":"2024-03-01T10:15Z"})", day + 10h + 15min},
+        {R"({"currentDateTime":"2024-03-01T10:15:42Z"})", day + 10h + 15min + 42s},
+        {R"({"currentDateTime":"2024-03-01 10:15Z"})", Time::UtcNow()},
+        {R"({"currentDateTime":"2024-02-30T10:15Z"})", Time::UtcNow()},
+        {"", Time::UtcNow()},
+    };
+    for (const auto& [answer, date] : cases)
+        EXPECT_EQ(GlobalTime::ParseAPIDate(answer), date) << answer;
 }
 
 } // namespace
