@@ -1,4 +1,7 @@
 #include "UnreliableServer.h"
+#include "board/layouts/GameMaps.h"
+#include "board/layouts/MapsLoader.h"
+#include "board/tiles/HexDataTypes.h"
 #include "session/player/PlayerData.h"
 #include "session/player/ServerConfigurations.h"
 
@@ -108,3 +111,35 @@ TEST_F(LoginTest, ADamagedKeyOrSaveFailsTheLoginByNameAndIsNotReplaced) {
 }
 
 } // namespace
+
+TEST_F(LoginTest, TheBoardsComeAsTitleDataAndMatchThosePackedWithTheGame) {
+    WaitSeconds(1);
+    ASSERT_TRUE(MapsLoader::IsLoaded());
+    const GameMaps packed;
+    const std::vector<std::string> names = GameMaps::Get().GetPlayableMapNames();
+    EXPECT_EQ(names, packed.GetPlayableMapNames());
+    for (const std::string& name : names) {
+        const MapData& served = GameMaps::Get().GetMap(name);
+        const MapData& own = packed.GetMap(name);
+        ASSERT_EQ(std::pair(served.Columns, served.Rows), std::pair(own.Columns, own.Rows)) << name;
+        for (int cell = 0; cell < own.Columns * own.Rows; ++cell) {
+            const int column = cell % own.Columns, row = cell / own.Columns;
+            ASSERT_EQ(served.GetHexTypeId(column, row), own.GetHexTypeId(column, row)) << name;
+        }
+    }
+
+    const HexDataTypes packedKinds;
+    ASSERT_EQ(HexDataTypes::Get().HexTypes().size(), packedKinds.HexTypes().size());
+    for (const HexDataType& own : packedKinds.HexTypes()) {
+        const HexDataType& served = HexDataTypes::Get().GetHexType(own.Id);
+        EXPECT_EQ(std::tuple(served.Name, served.Cost, served.Danger, served.IsVisibilityBlocked, served.GetDetails()),
+                  std::tuple(own.Name, own.Cost, own.Danger, own.IsVisibilityBlocked, own.GetDetails()));
+        EXPECT_EQ(served.Visuals.Ground, own.Visuals.Ground);
+    }
+
+    // A second login of the run keeps the layouts of the first.
+    Restart();
+    Begin();
+    WaitSeconds(1);
+    EXPECT_EQ(GameMaps::Get().GetPlayableMapNames(), names);
+}
