@@ -1,5 +1,7 @@
 #include "entities/statuses/EntityStatuses.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/statuses/Statuses.h"
 #include "match/referee/MatchState.h"
@@ -98,9 +100,12 @@ void EntityStatuses::RemoveStacks(StatusType type, int stacks) {
         return;
 
     const StacksRemovedResult result = record->RemoveStacks(stacks);
-    std::erase_if(m_ActiveStatuses, [](const StatusData& data) { return data.GetStacks() == 0; });
-    if (IsInCharge())
+    if (result.StacksRemoved > 0 && IsInCharge())
         StatusOf(type).RemoveStacks(*m_Entity, result.StacksRemoved);
+    if (result.StacksLeft <= 0) {
+        Log::Info("[EntityStatuses] End: {}", EnumName(type));
+        std::erase_if(m_ActiveStatuses, [type](const StatusData& data) { return data.StatusType == type; });
+    }
     OnStacksRemoved.Raise(*m_Entity, type, result);
     OnChanged.Raise();
 }
