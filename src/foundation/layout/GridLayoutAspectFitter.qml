@@ -1,7 +1,8 @@
 import QtQuick
 
-// Gives a grid fewer columns on a narrow screen.
-AspectFitter {
+// Gives a grid fewer columns on a narrow screen, each time it is enabled. What it sets stays: a window that later
+// takes another shape does not bring the authored count back.
+Item {
     id: root
 
     required property Item grid
@@ -9,9 +10,13 @@ AspectFitter {
     property int constraintOnLowAspect: 4
     property real lowAspect: 1.35
 
-    onFit: {
-        const narrow = aspect < lowAspect
+    function fit() {
+        const narrow = Window.width / Window.height < lowAspect
         console.log("Low Aspect Ratio: " + (narrow ? "True" : "False"))
         grid.columns = narrow ? constraintOnLowAspect : constraintsOnDefault
     }
+
+    visible: false
+    onEnabledChanged: if (enabled) fit()
+    Component.onCompleted: if (enabled) fit()
 }
