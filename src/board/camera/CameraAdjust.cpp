@@ -134,6 +134,7 @@ std::pair<float, Vec2> CameraAdjust::GetCinematicShot() const {
     const float pixels = std::min({fittedPixels / kCinematicFactor, framed.X / board.Size.X, framed.Y / board.Size.Y});
     return {fittedPixels / pixels, board.Centre()};
 }
+
 void CameraAdjust::OnPlayStateChanged(MatchPlayState state) {
     if (state == MatchPlayState::Cinematic) {
         m_IsShowingCinematic = true;
