@@ -19,6 +19,16 @@ void TargetTap::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { m_TargetedSkill = nullptr; });
 }
 
+void TargetTap::RestrictInput(std::string hexId) {
+    Log::Info("[TargetTap] AllowInput: {}", hexId);
+    BoardTap::RestrictInput(std::move(hexId));
+}
+
+void TargetTap::RestrictAllInput() {
+    Log::Info("[TargetTap] RestrictAllInput");
+    BoardTap::RestrictAllInput();
+}
+
 void TargetTap::Tap(Vec2 worldPosition) {
     Log::Info("[TargetTap] Tap");
     const Ref<SceneObject> target = m_TargetedSkill ? FindTarget(worldPosition) : nullptr;
