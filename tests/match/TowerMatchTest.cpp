@@ -21,9 +21,12 @@ protected:
         AwaitNextMatch();
     }
 
-    static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit) {
+    static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit,
+                                        EnemyPool::LowestFloor lowestFloor = EnemyPool::LowestFloor::Honoured) {
         std::vector<std::string> ids;
-        for (const auto* enemy : EnemyPool(ContentNode::Parse(pool, "the pool")).Buy(floor, count, bestFit))
+        const EnemyPool::Purchase purchase =
+            EnemyPool(ContentNode::Parse(pool, "the pool")).Buy(floor, count, bestFit, lowestFloor);
+        for (const auto* enemy : purchase.Fighters)
             ids.push_back(enemy->Id);
         return ids;
     }
@@ -38,6 +41,11 @@ TEST_F(TowerMatchTest, BuysWhatTheBudgetAndTheFloorAllowButNeverNobody) {
     EXPECT_THAT(Buy(kPool, 100, 2, Last), ElementsAre(testing::Ne("slime"), "yeti"));
     for (const auto bestFit : {First, Last, Never})
         EXPECT_THAT(Buy(kPool, 1, 3, bestFit), ElementsAre("slime"));
+    // The tower fields the yeti below its lowest floor, once the budget allows it.
+    EXPECT_THAT(Buy(kPool, 6, 4, First, EnemyPool::LowestFloor::Ignored), ElementsAre("yeti"));
+    constexpr auto kEqualFits = R"([{"Fighter": "slime", "Power": 30}, {"Fighter": "goblin", "Power": 40},
+                                    {"Fighter": "boar", "Power": 40}])";
+    EXPECT_THAT(Buy(kEqualFits, 6, 1, First, EnemyPool::LowestFloor::Ignored), ElementsAre("boar"));
 
     for (const auto& [floor, count] : std::map<int, int>{{1, 1}, {3, 1}, {4, 2}, {6, 3}, {25, 3}, {26, 4}, {41, 5}})
         EXPECT_EQ(TowerMatchManager::GetMaxEnemies(floor), count) << floor;

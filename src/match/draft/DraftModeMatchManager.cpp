@@ -51,6 +51,8 @@ Routine DraftModeMatchManager::ChangeRoutine() {
 
 void DraftModeMatchManager::SpawnWave() const {
     const int wave = CurrentWave();
-    for (const auto* enemy : DraftSettings::Get().Enemies.Buy(wave, GetMaxEnemies(wave), EnemyPool::BestFit::First))
+    const EnemyPool& pool = DraftSettings::Get().Enemies;
+    for (const auto* enemy :
+         pool.Buy(wave, GetMaxEnemies(wave), EnemyPool::BestFit::First, EnemyPool::LowestFloor::Honoured).Fighters)
         SpawnEnemy(*enemy);
 }
