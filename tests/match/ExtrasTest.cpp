@@ -165,6 +165,8 @@ TEST_F(ActionLogsTest, TellsOfTurnsCastsAndHitPointsAndKeepsTheLatest) {
         Subject().AddLog({std::to_string(line)});
     EXPECT_EQ(Subject().Logs().size(), 301);
     EXPECT_EQ(Subject().Logs().front().Content, "49");
+    // Without a login there is nobody to send it to.
+    Subject().SendLogsBackend();
 }
 
 } // namespace

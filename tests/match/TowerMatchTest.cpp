@@ -3,10 +3,12 @@
 #include "engine/platform/Prefs.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/tower/TowerBonuses.h"
 #include "modes/tower/TowerOfPower.h"
 #include "modes/tower/TowerSettings.h"
+#include "server/frame/Context.h"
 #include "support/ModeMatchTest.h"
 
 using testing::ElementsAre;
@@ -49,6 +51,24 @@ TEST_F(TowerMatchTest, BuysWhatTheBudgetAndTheFloorAllowButNeverNobody) {
 
     for (const auto& [floor, count] : std::map<int, int>{{1, 1}, {3, 1}, {4, 2}, {6, 3}, {25, 3}, {26, 4}, {41, 5}})
         EXPECT_EQ(TowerMatchManager::GetMaxEnemies(floor), count) << floor;
+}
+
+TEST_F(TowerMatchTest, TheMatchLogIsSentAsAPlayerEventOfItsLines) {
+    EnterFloor(1);
+    MatchActionLogs& logs = *Find<MatchActionLogs>();
+    logs.AddLog({R"(say "hi")"});
+    logs.SendLogsBackend();
+    SaveEverything();
+
+    std::string body;
+    OnServer([&](server::Context& context) {
+        body = context.Sql().QueryValue("SELECT body FROM player_events WHERE name = 'match_logs'").Text();
+    });
+    const nlohmann::json details =
+        nlohmann::json::parse(nlohmann::json::parse(body).at("EventDetails").get<std::string>());
+    ASSERT_EQ(details.at("Logs").size(), logs.Logs().size());
+    EXPECT_EQ(details["Logs"].front(), nlohmann::json({{"Content", logs.Logs().front().Content}}));
+    EXPECT_EQ(details["Logs"].back(), nlohmann::json({{"Content", R"(say "hi")"}}));
 }
 
 TEST_F(TowerMatchTest, CarriesTheBonusOfEveryThirdFloorUpAndAcrossARelaunch) {
