@@ -14,7 +14,14 @@ public:
     std::string GetInfoString() const override { return GetTemplate().InfoString; }
     std::vector<SpeechData> GetSpeeches() const override { return GetTemplate().Speeches; }
     std::vector<const ScriptableSkill*> GetSkills() const override;
+    /// The living player of its team, or itself on the computer's side.
+    int GetOwnerId() const override { return m_OwnerId; }
+
+protected:
+    void OnTeamAssigned(int team) override;
 
 private:
     void OnStart() override { RefreshAttributes(); }
+
+    int m_OwnerId = 0;
 };
