@@ -1,8 +1,10 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/guides/MatchGuides.h"
 #include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/tower/TowerBonuses.h"
@@ -51,6 +53,21 @@ TEST_F(TowerMatchTest, BuysWhatTheBudgetAndTheFloorAllowButNeverNobody) {
 
     for (const auto& [floor, count] : std::map<int, int>{{1, 1}, {3, 1}, {4, 2}, {6, 3}, {25, 3}, {26, 4}, {41, 5}})
         EXPECT_EQ(TowerMatchManager::GetMaxEnemies(floor), count) << floor;
+}
+
+TEST_F(TowerMatchTest, TheFirstClimbShowsItsGuideOnceOnADevice) {
+    const Log::Recorder log;
+    EnterFloor(1);
+    WaitSeconds(1.0f);
+    EXPECT_FALSE(Prefs::Has("mguide_5"));
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(Prefs::Has("mguide_5"));
+    EXPECT_EQ(Find<MatchGuides>()->GetGuideText(5), "Climb up the tower. Reward will be given when you die.");
+    TowerMatchManager::LaunchFloor();
+    AwaitNextMatch();
+    WaitSeconds(1.5f);
+    EXPECT_THAT(log.Lines(),
+                testing::IsSupersetOf({"[MatchGuides] Show Guide: 5", "[MatchGuides] No guides left to show!"}));
 }
 
 TEST_F(TowerMatchTest, TheMatchLogIsSentAsAPlayerEventOfItsLines) {
