@@ -4,6 +4,7 @@
 #include "board/targets/HexMapTargets.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "entities/contracts/IEntity.h"
 #include "items/ores/Ore.h"
@@ -109,6 +110,7 @@ void MatchOres::OnMatchEnded(bool won) {
 }
 
 Obtainables MatchOres::GetMinedOreItems() {
+    Log::Info("[MatchOres] MinedOres: {}", m_MinedOresMap.size());
     Obtainables items;
     for (const auto& [ore, amount] : m_MinedOresMap)
         items.push_back(ObtainableOreItem::Make(ore->Id, amount));
