@@ -79,6 +79,7 @@ void MatchOres::OnSkillLaunched(const ScriptableSkill* skill, SceneObject* targe
 
 void MatchOres::MineOre(const std::string& hexId) {
     OreTileData* tile = m_OresMap.Find(hexId);
+    // A worn-out tile that is still collapsing would otherwise collapse, and yield, a second time.
     if (!tile || tile->CurrentAmount <= 0)
         return;
     const Ore& ore = *tile->Kind;
