@@ -47,6 +47,9 @@ TEST_F(TowerMatchTest, BuysWhatTheBudgetAndTheFloorAllowButNeverNobody) {
         EXPECT_THAT(Buy(kPool, 1, 3, bestFit), ElementsAre("slime"));
     // The tower fields the yeti below its lowest floor, once the budget allows it.
     EXPECT_THAT(Buy(kPool, 6, 4, First, EnemyPool::LowestFloor::Ignored), ElementsAre("yeti"));
+    const Log::Recorder log;
+    Buy(kPool, 6, 4, First);
+    EXPECT_THAT(log.Lines(), ElementsAre("Generated enemies PowerLevel: 70/72"));
     constexpr auto kEqualFits = R"([{"Fighter": "slime", "Power": 30}, {"Fighter": "goblin", "Power": 40},
                                     {"Fighter": "boar", "Power": 40}])";
     EXPECT_THAT(Buy(kEqualFits, 6, 1, First, EnemyPool::LowestFloor::Ignored), ElementsAre("boar"));

@@ -2,6 +2,7 @@
 
 #include "ai/entity/AIEntityTemplate.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 PowerEntity::PowerEntity(const ContentNode& node)
@@ -42,5 +43,6 @@ EnemyPool::Purchase EnemyPool::Buy(int floor, int count, BestFit bestFit, Lowest
         purchase.Fighters.push_back(cheapest.Fighter);
         purchase.Spent = cheapest.PowerLevel;
     }
+    Log::Info("Generated enemies PowerLevel: {}/{}", purchase.Spent, floor * PowerLevelFactor);
     return purchase;
 }

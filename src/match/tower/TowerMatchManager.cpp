@@ -4,7 +4,6 @@
 #include "board/layouts/GameMaps.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/spawning/EntitySpawner.h"
@@ -45,7 +44,6 @@ void TowerMatchManager::SetUpMatch() {
     const int count = GetMaxEnemies(m_Floor);
     const auto bestFit = count > 1 ? EnemyPool::BestFit::Last : EnemyPool::BestFit::Never;
     const EnemyPool::Purchase purchase = tower.Enemies.Buy(m_Floor, count, bestFit, EnemyPool::LowestFloor::Ignored);
-    Log::Info("Generated enemies PowerLevel: {}/{}", purchase.Spent, m_Floor * EnemyPool::PowerLevelFactor);
     for (const AIEntityTemplate* fighter : purchase.Fighters) {
         if (const Ref<IEntity> enemy = spawner.SpawnEntity(*fighter, GameConfigurations::Team2Id))
             enemy->GetStats()->AddStats(tower.StatIncrease.Times(m_Floor));
