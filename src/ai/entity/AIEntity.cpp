@@ -11,8 +11,12 @@ void AIEntity::OnTeamAssigned(int team) {
     const Ref<MatchState> match = Find<MatchState>();
     const Ref<IEntity> player = match ? match->GetAlivePlayerEntity(team) : nullptr;
     m_OwnerId = player ? player->GetId() : GetId();
-    Object().SetLayer(team == GameConfigurations::Team1Id ? GameConfigurations::AllyLayer
-                                                          : GameConfigurations::EnemyLayer);
+    if (const std::optional<int> layer = GetTeamLayer(team))
+        Object().SetLayer(*layer);
+}
+
+std::optional<int> AIEntity::GetTeamLayer(int team) const {
+    return team == GameConfigurations::Team1Id ? GameConfigurations::AllyLayer : GameConfigurations::EnemyLayer;
 }
 
 std::vector<const ScriptableSkill*> AIEntity::GetSkills() const {

@@ -3,6 +3,8 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "entities/contracts/EntityBase.h"
 
+#include <optional>
+
 /// A fighter of the computer's: an enemy, a boss, a summon or a bot. An `AIController` beside it plays its turns.
 class AIEntity : public EntityBase {
 public:
@@ -19,6 +21,8 @@ public:
 
 protected:
     void OnTeamAssigned(int team) override;
+    /// The object layer of a fighter of that team; none keeps the present one.
+    virtual std::optional<int> GetTeamLayer(int team) const;
 
 private:
     void OnStart() override { RefreshAttributes(); }
