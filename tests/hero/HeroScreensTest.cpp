@@ -118,6 +118,8 @@ TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
           "confirmClass\nuntil heroButton");
     EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
     EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(74, 55, 2, 40));
+    EXPECT_FALSE(Find<FirstBuildPickUI>()->TryOpenFirstPickPanel());
+    EXPECT_FALSE(Find<FirstBuildPickUI>()->IsOpen());
 }
 
 } // namespace
