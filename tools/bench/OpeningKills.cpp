@@ -58,14 +58,14 @@ void BeginOpening(int turn, bool& isOver) {
     }
 }
 
-Json PrepareAccount(const std::filesystem::path& folder) {
-    Json account = Json::parse(std::ifstream("tests/accounts/veteran.json"));
-    for (const Json& chest : Json::parse(std::ifstream("content/rewards/chests.json")))
+void PrepareAccount(const std::filesystem::path& folder) {
+    Json account = {{"DisplayName", "Opener"}, {"UserData", {{"terms_accepted", "True"}}}};
+    const std::filesystem::path rewards = Files::AssetRoot() / "content/rewards";
+    for (const Json& chest : Json::parse(std::ifstream(rewards / "chests.json")))
         account["ReadOnlyData"]["chest_" + std::to_string(chest.at("Id").get<int>())] = kOwned;
-    for (const Json& egg : Json::parse(std::ifstream("content/rewards/eggs.json")))
+    for (const Json& egg : Json::parse(std::ifstream(rewards / "eggs.json")))
         account["ReadOnlyData"]["egg_" + egg.at("Id").get<std::string>()] = kOwned;
     Files::WriteAtomically(folder / "account.json", account.dump());
-    return account;
 }
 
 /// The victim's story since its login: every state it showed, and the opening under way when it died.
