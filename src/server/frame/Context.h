@@ -56,6 +56,10 @@ public:
     Dice& Random() { return m_World.Rolls; }
     Database& Sql() { return m_Database; }
 
+    /// Runs another of the game's functions inside this call's transaction, as its caller could have called it alone.
+    /// Only functions that change something belong here.
+    Json RunForCaller(const std::string& function, Json arguments);
+
     const Settings& GetSettings() const { return m_World.Setup; }
     const Definitions& GetDefinitions() const { return m_World.Defined; }
 
