@@ -1,5 +1,7 @@
 #include "social/guilds/screens/GuildMembersUI.h"
 
+#include <algorithm>
+
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
@@ -16,8 +18,7 @@ void GuildMembersUI::OnCreate() {
 }
 
 void GuildMembersUI::RefreshUI() {
-    m_Members = Find<Guilds>()->CurrentGuild().value().Members;
-    std::ranges::stable_sort(m_Members, std::greater(), &GuildMember::Role);
+    m_Members = PlaceByRank(Find<Guilds>()->CurrentGuild().value().Members);
     std::vector<ui::Props> rows;
     for (const GuildMember& member : m_Members) {
         rows.push_back(ProfileBaseUI::Describe(member.DisplayName, member.AvatarUrl)
@@ -26,6 +27,20 @@ void GuildMembersUI::RefreshUI() {
     }
     m_Rows.SetRows(rows);
     m_View.Set("heading", fmt::format("Guild Members {}/{}", rows.size(), GuildRules::MaxPlayers));
+}
+
+std::vector<GuildMember> GuildMembersUI::PlaceByRank(const std::vector<GuildMember>& joined) {
+    std::vector<GuildMember> rows;
+    for (const GuildMember& member : joined) {
+        rows.push_back(member);
+        if (rows.size() <= 1)
+            continue;
+        const auto place = member.Role == GuildRole::Leader       ? rows.begin()
+                           : member.Role == GuildRole::Lieutenant ? rows.begin() + 1
+                                                                  : rows.end() - 1;
+        std::rotate(place, rows.end() - 1, rows.end());
+    }
+    return rows;
 }
 
 void GuildMembersUI::CloseDialogs() {
