@@ -55,7 +55,7 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
     m_MatchMaking->ConnectAndPlay(mode);
 }
 
-void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state) {
+void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType) {
     Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
     m_View.Set({{"status", GetWaitingString(state)},
                 {"searching", IsSearching(state)},
