@@ -1,6 +1,7 @@
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Time.h"
 #include "multiplayer/Stranger.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
@@ -35,7 +36,10 @@ protected:
         LogInWithAllManagers();
         ConfigurationData& config = Find<ServerConfigurations>()->Config;
         config.MultiplayerBotMin = config.MultiplayerBotMax = 10;
-        LoadScene([](SceneBuilder& scene) { scene.Add<RealtimeEloMatchMaking>(); });
+        LoadScene([](SceneBuilder& scene) {
+            scene.Add<RealtimeConnectToMaster>();
+            scene.Add<RealtimeEloMatchMaking>();
+        });
         m_Rival.SetAuthValues(LogInStranger());
         m_Rival.Connect(BackendLink::Current().Transport());
         ASSERT_TRUE(RunUntil([&] { return m_Rival.IsConnectedAndReady(); }));

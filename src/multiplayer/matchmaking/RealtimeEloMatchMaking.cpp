@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/RankedMatchData.h"
@@ -74,8 +75,8 @@ void RealtimeEloMatchMaking::ConnectToMasterAndPlay() {
     m_RequestConnectToPlay = true;
     if (Client().IsConnectedAndReady())
         OnConnectedToMaster();
-    else if (!Client().Connect())
-        Log::Warning("[RealtimeEloMatchMaking] Could not connect");
+    else
+        Find<RealtimeConnectToMaster>()->Connect();
 }
 
 void RealtimeEloMatchMaking::OnConnectedToMaster() {
@@ -218,5 +219,5 @@ void RealtimeEloMatchMaking::StopSearching() {
     m_Counter.Stop();
     m_NextLook.Stop();
     m_AreRoomsListed = m_IsCreatingRoom = m_HeardOfRoomWhileCreating = m_IsLookingAgain = false;
-    Client().Disconnect();
+    Find<RealtimeConnectToMaster>()->Disconnect();
 }
