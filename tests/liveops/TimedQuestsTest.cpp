@@ -83,6 +83,7 @@ using QuestsScreenTest = WithQuests<ScreenTest>;
 
 TEST_F(TimedQuestsTest, ANewPlayerGetsFullSetsOfWhatTheyCanDoAndKeepsThem) {
     LogInAndDraw(Json::object());
+    std::set<int> drawn;
     for (int day = 0; day < 20; ++day) {
         Find<TimedContentHandler>()->OnGotResult.Raise({.ResetDaily = true, .ResetWeekly = true});
         for (const QuestType type : {DAILY, WEEKLY}) {
@@ -90,9 +91,14 @@ TEST_F(TimedQuestsTest, ANewPlayerGetsFullSetsOfWhatTheyCanDoAndKeepsThem) {
             EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), TimedQuests::MaxQuests);
         }
         EXPECT_THAT(std::span(GetIds(DAILY).data(), 3), ElementsAre(1, 2, 3));
-        for (const int outOfReach : {10, 14, 15, 16, 17, 112, 114, 115, 117})
+        for (const int outOfReach : {14, 16, 115, 116})
             EXPECT_EQ(FindActive(outOfReach), nullptr);
+        for (const QuestType type : {DAILY, WEEKLY}) {
+            const std::vector<int> ids = GetIds(type);
+            drawn.insert(ids.begin(), ids.end());
+        }
     }
+    EXPECT_TRUE(drawn.contains(17) && drawn.contains(112)) << "only challenge and tower runs wait for a level";
 
     const std::vector<int> daily = GetIds(DAILY);
     const std::vector<int> weekly = GetIds(WEEKLY);
