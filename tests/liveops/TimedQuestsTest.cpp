@@ -237,7 +237,8 @@ TEST_F(QuestsScreenTest, TheBonusCostsAHundredOfThePointsThatTheServerKnowsOf) {
     LogInWithSets("1x1_", "", 108);
     Scenes::Load(SceneNames::MainMenu);
     const int chests = Find<Chests>()->GetTotalChests();
-    Drive("tap questsButton\ntap claimBonus\nuntil obtainedItem\nwait 4\nuntil \"8/100\"");
+    Drive("tap questsButton\nuntil \"108\"\ntap claimBonus\nuntil obtainedItem\nwait 4\nuntil \"8/100\"\nuntil \"8\"");
+    EXPECT_FALSE(Sees("\"108\"")) << "the daily balance beside the tabs follows the spending";
     EXPECT_EQ(Stored()["Statistics"]["daily_quest_points"], 8);
 
     Find<QuestPoints>()->AddPoints(DAILY, 96);

@@ -17,7 +17,7 @@ Page {
     property bool hasPass
 
     readonly property real headWidth: 168
-    readonly property real minStepWidth: 112
+    readonly property real minStepWidth: 104
     readonly property real stepWidth: (track.width - headWidth - Theme.gap) / 10
     readonly property real bandHeight: (track.height - 64) / 2
 
