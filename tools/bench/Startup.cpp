@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 #include "bench/Benchmark.h"
+#include "bench/PreparedPlayer.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
@@ -7,23 +8,12 @@
 #include "engine/scene/Scenes.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void PlayOnceBefore(const std::filesystem::path& data, const std::string& account) {
-    QProcess drive;
-    drive.start(QString::fromStdString(Files::AssetRoot() / "../../bin/hexbound-drive"),
-                {"--data", QString::fromStdString(data), "--account", QString::fromStdString(account)});
-    drive.write("until scene MainMenu\nwait 5\n");
-    drive.closeWriteChannel();
-    if (!drive.waitForFinished(-1) || drive.exitCode() != 0)
-        throw std::runtime_error("the first run failed: " + drive.readAllStandardError().toStdString());
-}
 
 /// Starts the game as its own main() does, in real time, for a player who has played before.
 nlohmann::ordered_json RunStartup(const BenchOptions& options) {
