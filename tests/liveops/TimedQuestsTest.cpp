@@ -247,6 +247,19 @@ TEST_F(QuestsScreenTest, TheBonusCostsAHundredOfThePointsThatTheServerKnowsOf) {
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests + 1);
 }
 
+TEST_F(QuestsScreenTest, QuestsCompletedTogetherShareOneBanner) {
+    LogInWithSets("2x1_", "102x1_");
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("wait 1");
+    Find<GameEnergy>()->AddEnergy(250, false);
+    Find<GameEnergy>()->SubtractEnergy(250);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Sees("\"Tireless\""));
+    EXPECT_FALSE(Sees("\"A Day's Work\""));
+    Drive("until gone \"Tireless\"\nwait 3");
+    EXPECT_FALSE(Sees("\"Quest completed!\"")) << "each quest is announced once";
+}
+
 TEST_F(QuestsScreenTest, OpeningATabAfterMidnightFetchesTheNewSet) {
     LogInWithSets("1x2_", "101x1_");
     Scenes::Load(SceneNames::MainMenu);
