@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
@@ -49,6 +50,7 @@ void GuildMembersUI::CloseDialogs() {
 
 void GuildMembersUI::FetchPlayerInfo(int index) {
     BeginOperation("Fetching player profile...");
+    Log::Info("ShowPlayerInfo: {}|{}", m_Members.at(index).BackendId, Find<BackendAuthentication>()->GetPlayerId());
     Find<BackendAPI>()->GetPlayerProfile(m_Members.at(index).BackendId, {this, &GuildMembersUI::ShowPlayerInfo},
                                          Failing(Strings::AlertFailedToGetPlayerData));
 }
