@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteCache.h"
 #include "engine/scene/Scenes.h"
 
 #include <QGuiApplication>
@@ -24,10 +25,14 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
 
     const Clock::time_point began = Clock::now();
     const auto application = MakeApplication(Screen::None);
+    DrawSpritesInBackground(true);
     QuickDisplay display({1280, 640});
     Engine engine({.DataFolder = data.Path()}, &display);
     std::map<std::string, double> firstPictures;
     QObject::connect(&display.Window(), &QQuickWindow::frameSwapped, [&] {
+        // A picture counts once it is whole.
+        if (CountSpritesBeingDrawn() > 0)
+            return;
         const std::chrono::duration<double> elapsed = Clock::now() - began;
         firstPictures.emplace(Scenes::ActiveName(), loadingSeconds + elapsed.count());
         if (Scenes::ActiveName() == "MainMenu")
