@@ -2,6 +2,7 @@
 
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
+#include "engine/core/Log.h"
 #include "engine/text/Markup.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/popups/ProcessPanelUI.h"
@@ -126,6 +127,7 @@ void FriendsUI::AddFriend(const std::string& name) {
         Find<BackendFriends>()->SendFriendRequest(account.BackendId, onSent, onFailed);
     };
     Find<ProcessPanelUI>()->Show();
+    Log::Info("[FriendsUI] Send friend request: {}", name);
     Find<BackendAPI>()->GetAccountInfo(name, {this, send}, onFailed);
 }
 
