@@ -110,6 +110,17 @@ TEST_F(SocialScreensTest, AFriendCallWhoseSessionIsRefusedIsNeverTakenForASucces
     });
 }
 
+TEST_F(SocialScreensTest, AFriendWhoseLastLoginIsUnknownCountsAsJustSeen) {
+    LogInAs(nlohmann::json::object());
+    const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+    OnServer([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'confirmed', 0), (?, ?, 'confirmed', 0)", me, ada, ada,
+                              me);
+    });
+    Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"");
+}
+
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {
     LogInAs({{"Currencies", {{"HC", 60}}}});
     AddPlayer("Rowan12", nlohmann::json::object());
