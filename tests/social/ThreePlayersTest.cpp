@@ -79,7 +79,7 @@ TEST_F(ThreePlayersTest, AGuildIsFoundedAppliedToJoinedByInvitationAndRun) {
 
     As("Ada", R"(tap guildButton
                  tap tabApplications
-                 tap "Bo"
+                 tap request0
                  tap confirm
                  until "No applications found"
                  tap tabGuildInfo
