@@ -1,6 +1,8 @@
 #include "net/Secrets.h"
 #include "support/ServerFixture.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using enum BackendErrorCode;
@@ -60,14 +62,56 @@ TEST_F(AccountsTest, TheGameWritesOnlyWhatItIsAllowedTo) {
     EXPECT_EQ(Holdings(), expected);
 }
 
-TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseAndARefusedOneIsStoredNowhere) {
+TEST_F(AccountsTest, PlayCannotBeSkippedByWritingItsOutcome) {
+    Prepare({{"Statistics", {{"Experience", 500}, {"Tower_Floor", 12}, {"daily_quest_points", 24}}}});
+    for (const char* name : {"Experience", "Tower_Floor", "daily_quest_points"})
+        EXPECT_EQ(Call("updateStatistics", {{"key", name}, {"value", "2000000000"}})["success"], false) << name;
+    EXPECT_EQ(Call("updateStatistics", {{"key", "daily_quest_points"}, {"value", "12"}})["success"], true);
+    Call("updatePlayerReadOnlyData", {{"key", "member"}, {"value", "true"}});
+    Call("getCombinedInfo");
+
+    const Json holdings = Holdings();
+    EXPECT_EQ(holdings["Statistics"]["Experience"], 500);
+    EXPECT_EQ(holdings["Statistics"]["Tower_Floor"], 12);
+    EXPECT_EQ(holdings["Statistics"]["daily_quest_points"], 12);
+    EXPECT_FALSE(holdings["ReadOnlyData"].contains("member"));
+}
+
+TEST_F(AccountsTest, AStoreProductIsNeverGrantedAsAFoundItem) {
+    const auto& catalog = m_Backend->GetWorld().Defined.Catalog;
+    const std::string product = std::ranges::find(catalog, "ObtainableItem", &CatalogItem::ItemClass)->ItemId;
+    const Json before = Holdings();
+    EXPECT_EQ(ErrorOf("addItems", {{"itemIds", {product}}}), NotAllowed);
+    EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(AccountsTest, OnePlayersEventsHaveABoundedSize) {
+    const std::string body(60'000, 'x');
+    int stored = 0;
+    while (ErrorOf("writePlayerEvent", {{"EventName", fmt::format("e{}", stored)}, {"Body", body}}) == None)
+        ++stored;
+    EXPECT_EQ(stored, 16);
+    EXPECT_EQ(ErrorOf("writePlayerEvent", {{"EventName", "e0"}, {"Body", body}}), LimitExceeded);
+}
+
+TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseOrLookAlikesAndARefusedOneIsStoredNowhere) {
     const LoginResult other = LogIn("second device");
     CallAs(other, "setDisplayName", {{"DisplayName", "Éowyn"}});
     Call("setDisplayName", {{"DisplayName", "Rowan"}});
 
+    CallAs(other, "setDisplayName", {{"DisplayName", "Paul Marnie"}});
+    for (const char* lookAlike : {"PAUL MARNIE ", "PauI Marnie", "Pau1 Mamie"})
+        EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", lookAlike}}), NameNotAvailable) << lookAlike;
+    CallAs(other, "setDisplayName", {{"DisplayName", "Éowyn"}});
     EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", "éOWYN "}}), NameNotAvailable);
-    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("a\nb"), std::string(26, 'x')})
+    // Empty, doubled spaces, a line break, too long, zero-width, right-to-left override, line separator, a bell, a
+    // no-break space, and Latin with a Cyrillic "o".
+    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("a\nb"), std::string(26, 'x'),
+                                    std::string("Ro\u200Bwan"), std::string("\u202Enawor"), std::string("Ro\u2028wan"),
+                                    std::string("Ro\awan"), std::string("Ro\u00A0wan"), std::string("R\u043Ewan")})
         EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", name}}), InvalidParams) << name;
+    for (const char* name : {"Mia-Rose O'Neill", "さくら", "Αθηνά", "Rowan"})
+        EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", name}}), None) << name;
 
     EXPECT_EQ(Call("getAccountInfo", {{"TitleDisplayName", "éowyn"}})["BackendId"], other.BackendId);
     EXPECT_EQ(CallAs(other, "getPlayerProfile", {{"BackendId", m_Player.BackendId}})["DisplayName"], "Rowan");
