@@ -1,3 +1,4 @@
+#include "contract/TextParsing.h"
 #include "contract/social/PrivateMail.h"
 #include "server/frame/Context.h"
 
@@ -38,9 +39,11 @@ void WriteUserData(Context& call, const std::string& key, const std::string& arg
 }
 
 void WriteReadOnlyData(Context& call, const std::string& key, const std::string& argument) {
-    // The server records the ticket itself at login, as a hash, and never stores it in the clear. A membership is
-    // begun by its purchase and ended by its term, here; the game's copy of the flag only follows them.
-    if (key != KEY_SESSION_TICKET && key != KEY_MEMBERSHIP) {
+    // The server records the ticket itself at login, as a hash, and never stores it in the clear. A membership begins
+    // only with its purchase, here; the game may say that it has ended.
+    const bool isGrant = key == KEY_MEMBERSHIP && !call.Args().Field(argument).is_null() &&
+                         TextParsing::IsTrue(call.Args().Text(argument));
+    if (key != KEY_SESSION_TICKET && !isGrant) {
         Write(call, call.Caller().ReadOnlyData(), call.GetDefinitions().WritableReadOnlyData, key, argument);
     }
 }
@@ -80,9 +83,9 @@ void AllowTheGamesWrites(Registry& registry) {
           KEY_WEEKLY_QUESTS, KEY_TOWER_BONUSES2, KEY_SEASONAL_EVENT, KEY_UNLOCKED_SKILLS}) {
         registry.WritableUserData(key);
     }
-    for (const char* key :
-         {KEY_IDLE_GOLD_STACKS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS, KEY_ACHIEVEMENTS, KEY_ADVENTURE_LEVELS,
-          KEY_CHALLENGE, KEY_ACTIVE_SKILLS, KEY_SKIN, KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
+    for (const char* key : {KEY_IDLE_GOLD_STACKS, KEY_INV_SLOT_ADDS, KEY_CLICK_REWARDS, KEY_ACHIEVEMENTS,
+                            KEY_ADVENTURE_LEVELS, KEY_CHALLENGE, KEY_MEMBERSHIP, KEY_ACTIVE_SKILLS, KEY_SKIN,
+                            KEY_BUILDS, KEY_COMPANIONS, KEY_ITEM_ORBS, KEY_EQUIPMENT}) {
         registry.WritableReadOnlyData(key);
     }
     for (const char* difficulty : {"Hard", "Nightmare"}) {
