@@ -25,6 +25,19 @@ TEST_F(AccountsTest, NoCallButTheLoginsWorksWithoutTheNewestSession) {
     }
 }
 
+class TicketTest : public ServerFixture {
+    void Configure(server::Settings& settings) override { settings.SessionLength = std::chrono::hours(24); }
+};
+
+TEST_F(TicketTest, RunsOutADayAfterItsLogin) {
+    m_Now += std::chrono::hours(24) - std::chrono::seconds(1);
+    Call("getUserInventory");
+    m_Now += std::chrono::seconds(1);
+    EXPECT_EQ(ErrorOf("getUserInventory"), NotAuthenticated);
+    m_Player = LogIn("first device");
+    Call("getUserInventory");
+}
+
 TEST_F(AccountsTest, UnreadableMessagesGetAClearErrorAndChangeNothing) {
     const Json before = Holdings();
     const std::string head =

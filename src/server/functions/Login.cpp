@@ -70,6 +70,8 @@ Json RegisterForPush(Context& call) {
 }
 
 void Define(Registry& registry) {
+    // Sessions begun before tickets ran out count as over, and their players log in again.
+    registry.Migration(1, "ALTER TABLE sessions ADD COLUMN started BIGINT NOT NULL DEFAULT 0");
     registry.Public(BackendOperations::LoginWithDevice, LoginWithDevice);
     registry.Public(BackendOperations::LoginWithGoogle, LoginWithGoogle);
     registry.Function(BackendOperations::LinkGoogle, LinkGoogle);
