@@ -30,6 +30,7 @@ Options ReadOptions(const QCoreApplication& application) {
         {"tls-key", "The certificate's PEM private key.", "FILE"},
         {"content", "The game's content folder, if not the installed one.", "DIR"},
         {"allow-stand-ins", "Accept unpaid purchases and unverified sign-in codes. For testing only."},
+        {"bound-loopback", "Count players on this machine against the bounds on each address. For testing them."},
     });
     parser.process(application);
 
@@ -45,6 +46,7 @@ Options ReadOptions(const QCoreApplication& application) {
                       parser.value("tls-cert").toStdString(), parser.value("tls-key").toStdString()};
     options.Server.Database = parser.value("database").toStdString();
     options.Server.AllowStandIns = parser.isSet("allow-stand-ins");
+    options.Listen.IsLoopbackBounded = parser.isSet("bound-loopback");
     if (parser.isSet("content")) {
         options.Server.ContentDirectory = parser.value("content").toStdString();
     }

@@ -38,6 +38,23 @@ TEST_F(TicketTest, RunsOutADayAfterItsLogin) {
     Call("getUserInventory");
 }
 
+TEST_F(AccountsTest, OneAddressMakesABoundedNumberOfAccountsADay) {
+    const auto logIn = [this](const std::string& device, const std::string& address) {
+        const net::Request login{"1", "loginWithDevice", {{"CustomId", net::HashSecret(device)}}, ""};
+        const auto answer =
+            net::DecodeAnswer(m_Backend->Handle(std::vector{net::Encode(login)}, std::vector{address})[0]);
+        return answer->Error ? answer->Error->Error : None;
+    };
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(logIn(fmt::format("device {}", i), "203.0.113.7"), None) << i;
+    EXPECT_EQ(logIn("one too many", "203.0.113.7"), LimitExceeded);
+    EXPECT_EQ(logIn("device 0", "203.0.113.7"), None) << "an account that exists is not made again";
+    EXPECT_EQ(logIn("one too many", "198.51.100.1"), None);
+    EXPECT_EQ(logIn("on this machine", ""), None);
+    m_Now += std::chrono::days(1);
+    EXPECT_EQ(logIn("a day later", "203.0.113.7"), None);
+}
+
 TEST_F(AccountsTest, UnreadableMessagesGetAClearErrorAndChangeNothing) {
     const Json before = Holdings();
     const std::string head =

@@ -21,6 +21,7 @@ Player Accounts::FindOrCreate(Credential kind, const std::string& secret) {
     if (const auto known = Find(kind, secret)) {
         return *known;
     }
+    RequireRoomForAccount();
     std::string id;
     do {
         id = m_Context.Random().NewId();
@@ -33,6 +34,21 @@ Player Accounts::FindOrCreate(Credential kind, const std::string& secret) {
         hook(m_Context, player);
     }
     return player;
+}
+
+/// Accounts cost nothing to make, so one address could otherwise fill the host's disk with them.
+void Accounts::RequireRoomForAccount() {
+    const std::string& address = m_Context.Address();
+    if (address.empty())
+        return;
+    Database& sql = m_Context.Sql();
+    const std::int64_t dayAgo =
+        m_Context.UnixTime() - std::chrono::duration_cast<std::chrono::seconds>(std::chrono::days(1)).count();
+    sql.Execute("DELETE FROM account_births WHERE born <= ?", dayAgo);
+    Require(sql.QueryValue("SELECT COUNT(*) FROM account_births WHERE address = ?", address).Int() <
+                m_Context.GetSettings().NewAccountsPerAddress,
+            BackendErrorCode::LimitExceeded, "Too many accounts have been made from this network today");
+    sql.Execute("INSERT INTO account_births VALUES (?, ?)", address, m_Context.UnixTime());
 }
 
 void Accounts::Link(const Player& player, Credential kind, const std::string& secret) {

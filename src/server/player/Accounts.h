@@ -31,6 +31,8 @@ public:
     void MarkAsKnown(const Player& player);
 
 private:
+    void RequireRoomForAccount();
+
     Context& m_Context;
 };
 
