@@ -40,6 +40,8 @@ protected:
         Restart();
         copy_file(DataFolder() / name / "device-id", DataFolder() / "device-id",
                   std::filesystem::copy_options::overwrite_existing);
+        // The last player's note of their login would take the new key for a stolen one.
+        std::filesystem::remove(DataFolder() / "device-id.login");
         LaunchGame({.ServerUrl = m_Server.Url()});
         Drive("until scene MainMenu");
         Drive(script);
