@@ -92,6 +92,7 @@ Json AddTowerKills(Context& call) {
 }
 
 void Define(Registry& registry) {
+    registry.GetContent().Get<ModeCounts>();
     registry.Function(BackendFunctions::Challenge, FinishChallenge);
     registry.Function(BackendFunctions::Raid, FinishRaid);
     registry.Function(BackendFunctions::FinishGodFight, FinishGodFight);

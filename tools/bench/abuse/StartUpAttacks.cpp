@@ -3,8 +3,10 @@
 #include "contract/BackendFunctions.h"
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
+#include "server/frame/Settings.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -20,8 +22,33 @@ Attempt OutliveTheTicket() {
             late != BackendErrorCode::NotAuthenticated};
 }
 
+/// Whether a server on content with the currencies' file written so refuses to start, naming the file and field.
+bool RefusesCurrencies(const std::string& written, const std::string& named) {
+    const Files::TemporaryFolder folder;
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::copy(server::GetDefaultContentDirectory(), content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "backend/currencies.json") << written;
+    try {
+        const ServerProcess server(folder.Path() / "content.sqlite", {"--content", content.string()});
+    } catch (const std::runtime_error& refusal) {
+        return std::string_view(refusal.what()).find(named) != std::string_view::npos;
+    }
+    return false;
+}
+
+Attempt StartOnBadContent() {
+    const std::string field = "content/backend/currencies.json: SC.Initial";
+    int refused = 0;
+    for (const char* currencies : {R"({"SC": {"Initial": -500}})", R"({"SC": {"Initial": "lots"}})"})
+        refused += RefusesCurrencies(currencies, field);
+    refused +=
+        RefusesCurrencies(R"({"SC": {"Initial": 0},})", "content/backend/currencies.json: [json.exception.parse");
+    return {"a server started on content with negative gold, a text for a number and a syntax error",
+            fmt::format("{} of 3 starts refused, naming the file and the field", refused), refused != 3};
+}
+
 } // namespace
 
 std::vector<Attempt> AttackStartUp() {
-    return {OutliveTheTicket()};
+    return {OutliveTheTicket(), StartOnBadContent()};
 }
