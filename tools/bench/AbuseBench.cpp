@@ -19,20 +19,30 @@ nlohmann::ordered_json TryAttacks(const BenchOptions& options) {
     const Target target{server.Url()};
 
     std::vector<Attempt> attempts;
-    const auto run = [&](const std::vector<Attempt>& group) {
-        for (const Attempt& attempt : group) {
+    // A group that cannot be carried out to its end counts as a breach, since nothing shows that it held.
+    const auto run = [&](const char* group, const std::function<std::vector<Attempt>()>& attack) {
+        std::vector<Attempt> tried;
+        try {
+            tried = attack();
+        } catch (const std::exception& error) {
+            tried = {{group, fmt::format("could not be carried out: {}", error.what()), true}};
+        }
+        for (const Attempt& attempt : tried) {
             fmt::print(stderr, "{} {}: {}\n", attempt.IsBreach ? "BREACH" : "held  ", attempt.Attack, attempt.Outcome);
             attempts.push_back(attempt);
         }
     };
-    run(AttackStorage(target));
-    run(AttackSharedBoards(target));
-    run(AttackPaidGoods(target));
-    run(AttackFeedAndNames(target));
-    run(AttackTheWire(target));
-    run(AttackStartUp());
-    const bool isUp = ErrorOf(HostileClient(server.Url()).Ask("getUserInventory")) == BackendErrorCode::None;
-    run({{"all of the above", isUp ? "the server is still up" : "the server is down", !isUp}});
+    run("storage", [&] { return AttackStorage(target); });
+    run("shared boards", [&] { return AttackSharedBoards(target); });
+    run("paid goods", [&] { return AttackPaidGoods(target); });
+    run("the feed and names", [&] { return AttackFeedAndNames(target); });
+    run("the wire", [&] { return AttackTheWire(target); });
+    run("the start", [&] { return AttackStartUp(); });
+    run("all of the above", [&] {
+        const bool isUp = ErrorOf(HostileClient(server.Url()).Ask("getUserInventory")) == BackendErrorCode::None;
+        return std::vector<Attempt>{
+            {"all of the above", isUp ? "the server is still up" : "the server is down", !isUp}};
+    });
 
     nlohmann::ordered_json report = nlohmann::ordered_json::array();
     for (const Attempt& attempt : attempts)
