@@ -21,7 +21,9 @@
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "server/frame/Context.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneNames.h"
 #include "support/BattleTest.h"
 
@@ -64,7 +66,12 @@ protected:
         LogInAndDraw();
         Find<BackendAPI>()->SaveUserData("daily_quests", daily);
         Find<BackendAPI>()->SaveUserData("weekly_quests", weekly);
-        Find<BackendAPI>()->CloudUpdateStatistics("daily_quest_points", dailyPoints);
+        // Points are earned by claims on the server, which refuses a game's word for more.
+        this->OnServer([&](server::Context& call) {
+            call.GetPlayer(Find<BackendAuthentication>()->Info().AccountInfo.BackendId)
+                .Statistics()
+                .Set("daily_quest_points", dailyPoints);
+        });
         ComeBack();
     }
 

@@ -60,6 +60,8 @@ protected:
 TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePlayed) {
     BeginBotMatch(GameMode::Multiplayer_Skill);
     EXPECT_EQ(PvpLeagues::GetLeagueType(RankedMatchData::GetOpponentElo()), League::Expert);
+    // The server counts no win sooner than a match can be played.
+    Time::ShiftWallClock(std::chrono::seconds(30));
     Kill(*Match().GetAliveEntities().back());
     AwaitScene(RankedScenes::MatchEnd);
 
