@@ -2,6 +2,7 @@
 
 #include "net/Wire.h"
 #include "server/host/Admission.h"
+#include "server/host/MaskedFrames.h"
 #include "server/host/RateLimit.h"
 
 #include <QEventLoop>
@@ -137,8 +138,9 @@ public:
             m_Listener->setSslConfiguration(*tls);
         }
         m_Listener->setMaxPendingConnections(kMaxHandshakes);
-        if (!m_Listener->setSocketDescriptor(::dup(listeningSocket))) {
-            throw std::runtime_error("Cannot listen: " + m_Listener->errorString().toStdString());
+        auto* frames = new MaskedFrames(*m_Listener, tls);
+        if (!frames->setSocketDescriptor(::dup(listeningSocket))) {
+            throw std::runtime_error("Cannot listen: " + frames->errorString().toStdString());
         }
         QObject::connect(m_Listener.get(), &QWebSocketServer::newConnection, [this] {
             while (QWebSocket* socket = m_Listener->nextPendingConnection()) {

@@ -2,6 +2,7 @@
 #include "bench/abuse/HostileClient.h"
 #include "contract/BackendFunctions.h"
 #include "contract/GameStatics.h"
+#include "drive/RawWebSocket.h"
 #include "net/Wire.h"
 
 #include <fmt/format.h>
@@ -139,9 +140,37 @@ Attempt Flood(const Target& target) {
             !isClosed || !isServed};
 }
 
+/// A real call in a frame without the mask that every client frame must carry, and the same call masked and split into
+/// single bytes, each on a connection of its own.
+Attempt SendUnmaskedFrames(const Target& target) {
+    HostileClient player(target.Url);
+    const QByteArray call = QByteArray::fromStdString(net::Encode(
+        net::Request{"raw", BackendOperations::GetUserInventory, json::object(), player.Login().SessionTicket}));
+    const auto answer = [&](bool isMasked) {
+        RawWebSocket raw(target.Url);
+        raw.Send(RawWebSocket::Handshake(net::kBackendService));
+        if (!raw.ReadHandshakeAnswer()) {
+            throw std::runtime_error("The server did not take the handshake");
+        }
+        raw.Send(RawWebSocket::Encode(RawWebSocket::kText, call, isMasked), isMasked);
+        const RawWebSocket::Frame frame = raw.ReadFrame();
+        const bool isRefused = frame.Opcode == RawWebSocket::kClose && frame.Payload.startsWith("\x03\xEA");
+        return std::pair(frame.Opcode == RawWebSocket::kBinary, isRefused && raw.AwaitHangUp());
+    };
+    const auto [isUnmaskedAnswered, isUnmaskedRefused] = answer(false);
+    const bool isSplitAnswered = answer(true).first;
+    return {"a call in a frame without its mask, and one split into single bytes",
+            fmt::format("unmasked: {}; split: {}",
+                        isUnmaskedRefused    ? "closed as a protocol error (1002)"
+                        : isUnmaskedAnswered ? "answered"
+                                             : "neither answered nor closed as a protocol error",
+                        isSplitAnswered ? "answered" : "not answered"),
+            isUnmaskedAnswered || !isUnmaskedRefused || !isSplitAnswered};
+}
+
 } // namespace
 
 std::vector<Attempt> AttackTheWire(const Target& target) {
     return {ReadAnothersRecords(target),  UseOthersTickets(target),      InjectSql(target), SendAbsurdNumbers(target),
-            ReplayAndDoubleSpend(target), SendMalformedMessages(target), Flood(target)};
+            ReplayAndDoubleSpend(target), SendMalformedMessages(target), Flood(target),     SendUnmaskedFrames(target)};
 }
