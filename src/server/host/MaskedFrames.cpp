@@ -2,6 +2,7 @@
 
 #include <QSslSocket>
 #include <QTimer>
+#include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
 
@@ -14,6 +15,9 @@ constexpr std::uint8_t kMaskBit = 0x80;
 constexpr std::chrono::seconds kLongestTlsHandshake(10);
 /// How long a closed connection may take to send what it still holds before it is cut.
 constexpr std::chrono::seconds kLongestLinger(5);
+/// Sockets closed before their handshake are kept this long, so that none goes while the WebSocket server may still
+/// be reading its handshake.
+constexpr std::chrono::seconds kSweepInterval(15);
 
 /// A close frame with status 1002, a protocol error.
 QByteArray ProtocolErrorClose() {
@@ -70,7 +74,12 @@ public:
         // What is still unread goes too, as it does from a socket that closes.
         m_Unread.clear();
         m_ReadFrom = 0;
+        const QHostAddress address = peerAddress();
+        const quint16 port = peerPort();
         QTcpSocket::disconnectFromHost();
+        // Which WebSocket a socket carries is known by these alone, even once it has closed.
+        setPeerAddress(address);
+        setPeerPort(port);
     }
 
 protected:
@@ -231,7 +240,20 @@ size_t MaskedFrameReader::HeaderSize() const {
 }
 
 MaskedFrames::MaskedFrames(QWebSocketServer& sockets, std::optional<QSslConfiguration> tls)
-    : QTcpServer(&sockets), m_Sockets(sockets), m_Tls(std::move(tls)) {}
+    : QTcpServer(&sockets), m_Sockets(sockets), m_Tls(std::move(tls)) {
+    // Before the listener's own handler takes the new WebSocket away.
+    connect(&sockets, &QWebSocketServer::newConnection, this, [this] { Claim(); });
+    auto* sweeps = new QTimer(this);
+    connect(sweeps, &QTimer::timeout, this, [this] { SweepUnclaimed(); });
+    sweeps->start(kSweepInterval);
+}
+
+// Goes with the WebSocket server, whose WebSockets use the sockets that this holds: they go first.
+MaskedFrames::~MaskedFrames() {
+    for (QWebSocket* webSocket : m_Sockets.findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly)) {
+        delete webSocket;
+    }
+}
 
 void MaskedFrames::incomingConnection(qintptr descriptor) {
     if (!m_Tls) {
@@ -263,13 +285,46 @@ void MaskedFrames::HandOver(QTcpSocket& wire) {
     QObject::disconnect(&wire, nullptr, this, nullptr);
     QObject::disconnect(&wire, &QAbstractSocket::disconnected, &wire, &QObject::deleteLater);
     auto* socket = new WatchedSocket(wire, this);
-    // Until its handshake succeeds; after that the WebSocket that it carries owns it.
-    connect(socket, &QAbstractSocket::disconnected, this, [this, socket] {
-        if (socket->parent() == this) {
-            socket->deleteLater();
-        }
-    });
+    m_Unclaimed.push_back(socket);
     m_Sockets.handleConnection(socket);
+}
+
+// The WebSocket that the server has just made is its newest child, and it reads the address of the socket beneath.
+// That socket must outlive it, since it keeps no hold on the socket, and closes with it.
+void MaskedFrames::Claim() {
+    const QObjectList& children = m_Sockets.children();
+    const auto newest = std::find_if(children.rbegin(), children.rend(),
+                                     [](QObject* child) { return qobject_cast<QWebSocket*>(child) != nullptr; });
+    if (newest == children.rend()) {
+        return;
+    }
+    auto* webSocket = static_cast<QWebSocket*>(*newest);
+    const auto carried = std::ranges::find_if(m_Unclaimed, [webSocket](const QTcpSocket* socket) {
+        return socket->peerPort() == webSocket->peerPort() && socket->peerAddress() == webSocket->peerAddress();
+    });
+    if (carried == m_Unclaimed.end()) {
+        return;
+    }
+    QTcpSocket* socket = *carried;
+    m_Unclaimed.erase(carried);
+    connect(webSocket, &QObject::destroyed, socket, [socket] {
+        socket->disconnectFromHost();
+        socket->deleteLater();
+    });
+}
+
+void MaskedFrames::SweepUnclaimed() {
+    for (QTcpSocket* socket : std::exchange(m_Closed, {})) {
+        if (const auto found = std::ranges::find(m_Unclaimed, socket); found != m_Unclaimed.end()) {
+            m_Unclaimed.erase(found);
+            delete socket;
+        }
+    }
+    for (QTcpSocket* socket : m_Unclaimed) {
+        if (socket->state() == QAbstractSocket::UnconnectedState) {
+            m_Closed.push_back(socket);
+        }
+    }
 }
 
 } // namespace server

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QWebSocketServer;
 
@@ -41,15 +42,22 @@ class MaskedFrames final : public QTcpServer {
 public:
     /// A child of the WebSocket server, which carries the connections from their handshake on.
     MaskedFrames(QWebSocketServer& sockets, std::optional<QSslConfiguration> tls);
+    ~MaskedFrames() override;
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
     void HandOver(QTcpSocket& wire);
+    void Claim();
+    void SweepUnclaimed();
 
     QWebSocketServer& m_Sockets;
     std::optional<QSslConfiguration> m_Tls;
+    /// Handed over, with no WebSocket made from them yet. They are children of this, as are the connections beneath.
+    std::vector<QTcpSocket*> m_Unclaimed;
+    /// Those that had closed unclaimed at the last sweep.
+    std::vector<QTcpSocket*> m_Closed;
 };
 
 } // namespace server
