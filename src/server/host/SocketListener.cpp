@@ -2,6 +2,7 @@
 
 #include "net/Wire.h"
 #include "server/host/Admission.h"
+#include "server/host/EpollDispatcher.h"
 #include "server/host/RateLimit.h"
 
 #include <QEventLoop>
@@ -302,6 +303,7 @@ struct SocketListener::Carrier {
             Carried->Stop();
         }));
         Thread->setObjectName("sockets");
+        Thread->setEventDispatcher(new EpollDispatcher);
         Thread->start();
         try {
             listened.get();
