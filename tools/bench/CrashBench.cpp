@@ -3,6 +3,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/Benchmark.h"
 #include "bench/GoldEarner.h"
+#include "bench/OpeningKills.h"
 #include "contract/GameStatics.h"
 #include "drive/DrivenGame.h"
 #include "drive/ServerProcess.h"
@@ -116,19 +117,20 @@ void KillServers(int count, const std::string& database, RandomStream& random, T
 nlohmann::ordered_json CountCrashDamage(const BenchOptions& options) {
     if (const std::string dataFolder = options.Text("victim"); !dataFolder.empty())
         EarnUntilKilled(dataFolder);
+    if (const std::string dataFolder = options.Text("opener"); !dataFolder.empty())
+        OpenUntilKilled(dataFolder, options.Text("account"));
 
     EnsureApplication();
     const int count = options.Int("count", 20);
     RandomStream random(options.Int("seed", 1));
     Tally tally;
-    KillGames(count / 2, random, tally);
+    KillGames(count / 4, random, tally);
+    const OpeningTally openings = KillOpeners(count / 4, random);
     const BenchDatabase database(options.Text("database"));
-    KillServers(count - count / 2, database.Address(), random, tally);
-    return {{"kills", tally.Kills},
-            {"changes", tally.Changes},
-            {"lost", tally.Lost},
-            {"doubled", tally.Doubled},
-            {"corrupt", tally.Corrupt}};
+    KillServers(count - count / 4 * 2, database.Address(), random, tally);
+    return {{"kills", tally.Kills + openings.Kills},       {"changes", tally.Changes + openings.Openings},
+            {"openings_killed", openings.DuringOpenings},  {"lost", tally.Lost + openings.Lost},
+            {"doubled", tally.Doubled + openings.Doubled}, {"corrupt", tally.Corrupt + openings.Corrupt}};
 }
 
 const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres|postgres://...]", CountCrashDamage);

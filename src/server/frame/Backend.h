@@ -15,9 +15,11 @@ public:
 
     using Deadline = std::chrono::steady_clock::time_point;
 
-    /// Answers each message, in order. When this returns, every change that an answer reports is durable. Where calls
-    /// share a commit, those that would start after the deadline are left unanswered, but never the first.
-    std::vector<std::string> Handle(std::span<const std::string> messages, Deadline deadline = Deadline::max());
+    /// Answers each message, in order. When this returns, every change that an answer reports is durable. Each may
+    /// come with the network address that sent it (see Peer::Address). Where calls share a commit, those that would
+    /// start after the deadline are left unanswered, but never the first.
+    std::vector<std::string> Handle(std::span<const std::string> messages, std::span<const std::string> addresses = {},
+                                    Deadline deadline = Deadline::max());
 
     /// Runs work that no client called for, such as recording a match, in a transaction. Throws what the work throws.
     void Transact(const std::function<void(Context&)>& work);
@@ -31,9 +33,11 @@ private:
 
     Database& Connect();
     void Commit(const Work& work);
-    std::vector<std::string> HandleTogether(std::span<const std::string> messages, Deadline deadline);
-    std::string Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically);
-    Json Run(const net::Request& request, Database& database);
+    std::vector<std::string> HandleTogether(std::span<const std::string> messages,
+                                            std::span<const std::string> addresses, Deadline deadline);
+    std::string Answer(const std::string& message, const std::string& address,
+                       const std::function<void(const Work&)>& runAtomically);
+    Json Run(const net::Request& request, const std::string& address, Database& database);
     void RunTransactionHooks(Context& context) const;
     BackendError OnUnavailable(const StorageError& error);
 

@@ -39,7 +39,9 @@ void CallPool::Work(Backend& backend) {
             break;
         }
         try {
-            std::string answer = std::move(backend.Handle(std::span(&calls.front().Message, 1)).front());
+            const std::string address = calls.front().Caller->Address();
+            std::string answer =
+                std::move(backend.Handle(std::span(&calls.front().Message, 1), std::span(&address, 1)).front());
             calls.front().Caller->Send(std::move(answer));
         } catch (const std::exception& error) {
             LogError(error.what());

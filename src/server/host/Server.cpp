@@ -37,10 +37,13 @@ public:
             return;
         }
         std::vector<std::string> messages;
+        std::vector<std::string> addresses;
         for (const CallQueue::Call& call : calls) {
             messages.push_back(call.Message);
+            addresses.push_back(call.Caller->Address());
         }
-        std::vector<std::string> answers = m_Backend.Handle(messages, std::chrono::steady_clock::now() + kLongestRound);
+        std::vector<std::string> answers =
+            m_Backend.Handle(messages, addresses, std::chrono::steady_clock::now() + kLongestRound);
         for (size_t i = 0; i < answers.size(); ++i) {
             calls[i].Caller->Send(std::move(answers[i]));
         }

@@ -130,7 +130,8 @@ public:
     Sockets(Server& server, Admission& admission) : m_Server(server), m_Admission(admission) {}
 
     /// On the thread that the sockets belong to.
-    void Listen(int listeningSocket, const std::optional<QSslConfiguration>& tls) {
+    void Listen(int listeningSocket, const std::optional<QSslConfiguration>& tls, bool isLoopbackBounded) {
+        m_IsLoopbackBounded = isLoopbackBounded;
         m_Listener = std::make_unique<QWebSocketServer>("hexbound", tls ? QWebSocketServer::SecureMode
                                                                         : QWebSocketServer::NonSecureMode);
         if (tls) {
@@ -172,7 +173,10 @@ private:
 
     class SocketPeer final : public Peer {
     public:
-        SocketPeer(std::shared_ptr<Sockets> sockets, ClientId id) : m_Sockets(std::move(sockets)), m_Id(id) {}
+        SocketPeer(std::shared_ptr<Sockets> sockets, ClientId id, std::string address)
+            : m_Sockets(std::move(sockets)), m_Id(id), m_Address(std::move(address)) {}
+
+        std::string Address() const override { return m_Address; }
 
         void Send(std::string message) override {
             m_Sockets->Post(m_Id, [bytes = QByteArray::fromStdString(message)](QWebSocket& socket) {
@@ -192,6 +196,7 @@ private:
     private:
         std::shared_ptr<Sockets> m_Sockets;
         ClientId m_Id;
+        std::string m_Address;
     };
 
     void Post(ClientId id, std::function<void(QWebSocket&)> action) {
@@ -209,7 +214,10 @@ private:
 
     void Accept(QWebSocket* socket) {
         const ClientId id = ++m_LastId;
-        const PeerRef peer = std::make_shared<SocketPeer>(shared_from_this(), id);
+        const QHostAddress from = socket->peerAddress();
+        const bool isCounted = m_IsLoopbackBounded || !from.isLoopback();
+        const PeerRef peer =
+            std::make_shared<SocketPeer>(shared_from_this(), id, isCounted ? from.toString().toStdString() : "");
         socket->setParent(m_Listener.get());
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
@@ -277,6 +285,7 @@ private:
     std::unique_ptr<QWebSocketServer> m_Listener;
     std::map<ClientId, Client> m_Clients;
     ClientId m_LastId = 0;
+    bool m_IsLoopbackBounded = false;
 };
 
 /// A thread with an event loop, and the sockets that it carries. They are made, and closed, on the thread itself, which
@@ -286,13 +295,14 @@ struct SocketListener::Carrier {
     std::unique_ptr<QThread> Thread;
 
     /// Throws what listening throws.
-    Carrier(Server& server, Admission& admission, int listeningSocket, const std::optional<QSslConfiguration>& tls)
+    Carrier(Server& server, Admission& admission, int listeningSocket, const std::optional<QSslConfiguration>& tls,
+            bool isLoopbackBounded)
         : Carried(std::make_shared<Sockets>(server, admission)) {
         std::promise<void> isListening;
         std::future<void> listened = isListening.get_future();
-        Thread.reset(QThread::create([this, listeningSocket, tls, &isListening] {
+        Thread.reset(QThread::create([this, listeningSocket, tls, isLoopbackBounded, &isListening] {
             try {
-                Carried->Listen(listeningSocket, tls);
+                Carried->Listen(listeningSocket, tls, isLoopbackBounded);
                 isListening.set_value();
             } catch (...) {
                 isListening.set_exception(std::current_exception());
@@ -320,7 +330,7 @@ struct SocketListener::Carrier {
 };
 
 SocketListener::SocketListener(Server& server, const ListenSettings& settings)
-    : m_Admission(std::make_unique<Admission>(kMaxConnections, kMaxConnectionsPerAddress)) {
+    : m_Admission(std::make_unique<Admission>(kMaxConnections, kMaxConnectionsPerAddress, settings.IsLoopbackBounded)) {
     const std::optional<QSslConfiguration> tls =
         GetMode(settings) == QWebSocketServer::SecureMode ? std::optional(LoadTls(settings)) : std::nullopt;
     const QHostAddress host = ParseHost(settings.Host);
@@ -337,7 +347,8 @@ SocketListener::SocketListener(Server& server, const ListenSettings& settings)
     m_Url = url.toString().toStdString();
     try {
         for (int i = 0; i < kSocketThreads; ++i) {
-            m_Carriers.push_back(std::make_unique<Carrier>(server, *m_Admission, listening, tls));
+            m_Carriers.push_back(
+                std::make_unique<Carrier>(server, *m_Admission, listening, tls, settings.IsLoopbackBounded));
         }
     } catch (...) {
         m_Carriers.clear();

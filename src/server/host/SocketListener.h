@@ -12,6 +12,8 @@ struct ListenSettings {
     /// PEM files. With both, clients must connect with wss://.
     std::string TlsCertificateFile;
     std::string TlsKeyFile;
+    /// Whether clients on this machine count against the bounds on each address, as when testing them.
+    bool IsLoopbackBounded = false;
 };
 
 /// Carries WebSocket connections to a Server, on threads of its own; the URL's path names the service.
