@@ -118,20 +118,23 @@ TEST(EpollDispatcherTest, DeliversSocketsTimersAndWorkFromOtherThreads) {
     std::promise<std::vector<std::string>> seen;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         std::vector<std::string> events;
-        QEventLoop loop;
-        QSocketNotifier readable(ends[0], QSocketNotifier::Read);
-        QObject::connect(&readable, &QSocketNotifier::activated, [&] {
-            char byte = 0;
-            ASSERT_EQ(::read(ends[0], &byte, 1), 1);
-            events.push_back(std::string("read ") + byte);
-        });
-        QTimer::singleShot(20, [&] { events.emplace_back("timer"); });
-        QObject anchor;
-        QTimer::singleShot(60, &anchor, [&] {
-            // Posted from another thread, it must wake the loop as it waits.
-            std::thread([&] { QMetaObject::invokeMethod(&anchor, [&] { loop.quit(); }); }).join();
-        });
-        loop.exec();
+        // The loop and the notifier are gone before the result is handed over, and with it the socket pair.
+        {
+            QEventLoop loop;
+            QSocketNotifier readable(ends[0], QSocketNotifier::Read);
+            QObject::connect(&readable, &QSocketNotifier::activated, [&] {
+                char byte = 0;
+                ASSERT_EQ(::read(ends[0], &byte, 1), 1);
+                events.push_back(std::string("read ") + byte);
+            });
+            QTimer::singleShot(20, [&] { events.emplace_back("timer"); });
+            QObject anchor;
+            QTimer::singleShot(60, &anchor, [&] {
+                // Posted from another thread, it must wake the loop as it waits.
+                std::thread([&] { QMetaObject::invokeMethod(&anchor, [&] { loop.quit(); }); }).join();
+            });
+            loop.exec();
+        }
         seen.set_value(events);
     }));
     thread->setEventDispatcher(new server::EpollDispatcher);
