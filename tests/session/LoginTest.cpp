@@ -96,6 +96,47 @@ TEST_F(LoginTest, ABadNameIsRepairedAndABadConfigurationReadsAsZeros) {
     EXPECT_EQ(Find<ServerConfigurations>()->Config.TurnDuration, 0);
 }
 
+TEST_F(LoginTest, AKeyThatIsLostOrReplacedOrASaveThatIsEmptiedStartsNoNewPlayerUnasked) {
+    WaitSeconds(1);
+    const std::filesystem::path key = DataFolder() / "device-id";
+    const std::filesystem::path save = DataFolder() / "save.sqlite";
+    const std::string original = Files::Read(key).value();
+    const std::string player = m_Login->Info().AccountInfo.BackendId;
+    const std::string replacement(64, 'r');
+    const std::pair<std::string, std::function<void()>> damages[] = {
+        {"is missing", [&] { std::filesystem::rename(key, DataFolder() / "elsewhere"); }},
+        {"is not the one", [&] { std::ofstream(key) << replacement; }},
+        {"is empty", [&] { std::filesystem::resize_file(save, 0); }},
+    };
+    for (const auto& [complaint, damage] : damages) {
+        Restart();
+        const std::optional<std::string> saved = Files::Read(save);
+        damage();
+        const std::optional<std::string> keyAsLeft = Files::Read(key);
+        const std::optional<std::string> saveAsLeft = Files::Read(save);
+        Begin();
+        WaitSeconds(1);
+        EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Failed)) << complaint;
+        EXPECT_THAT(m_Login->GetFailure().ErrorMessage, HasSubstr(complaint));
+        EXPECT_THAT(m_Login->GetFailure().ErrorMessage, HasSubstr("device-id.login"));
+        EXPECT_EQ(Files::Read(key), keyAsLeft) << complaint;
+        EXPECT_EQ(Files::Read(save), saveAsLeft) << complaint;
+        Restart();
+        std::ofstream(key) << original;
+        std::ofstream(save, std::ios::binary) << saved.value();
+    }
+    Begin();
+    WaitSeconds(1);
+    EXPECT_EQ(m_Login->Info().AccountInfo.BackendId, player) << "put back, the key and the save play on";
+
+    Restart();
+    std::filesystem::remove(key);
+    std::filesystem::remove(DataFolder() / "device-id.login");
+    Begin();
+    WaitSeconds(1);
+    EXPECT_NE(m_Login->Info().AccountInfo.BackendId, player) << "a new player, when asked for";
+}
+
 TEST_F(LoginTest, ADamagedKeyOrSaveFailsTheLoginByNameAndIsNotReplaced) {
     for (const char* name : {"save.sqlite", "device-id"}) {
         WaitSeconds(1);

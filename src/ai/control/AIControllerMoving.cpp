@@ -24,6 +24,7 @@ Routine AIController::MoveToSafestHexRoutine() {
 
 Routine AIController::AdvanceRoutine(Advance advance) {
     co_await Seconds(AIHelper::MoveWaitTime);
+    // The target is chosen again, and with it the path: the turn's path may lead to a fighter that has died or moved.
     RefreshPathToTarget();
     if (m_TargetEntity)
         co_await MoveRoutine(ChooseDestination(advance));
