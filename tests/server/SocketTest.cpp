@@ -3,11 +3,20 @@
 #include "net/Secrets.h"
 #include "net/SocketTransport.h"
 #include "server/host/Admission.h"
+#include "server/host/EpollDispatcher.h"
 #include "server/host/SocketListener.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +105,47 @@ TEST(AdmissionTest, TurnsAwayBeyondTheBoundsAndCountsAnIpv6NetworkAsOneAddress) 
     admission.Leave(QHostAddress::LocalHost);
     EXPECT_TRUE(admission.Admit(home).isEmpty());
     EXPECT_FALSE(admission.Admit(home).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EpollDispatcherTest, DeliversSocketsTimersAndWorkFromOtherThreads) {
+    EnsureApplication();
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::promise<std::vector<std::string>> seen;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        std::vector<std::string> events;
+        // The loop and the notifier are gone before the result is handed over, and with it the socket pair.
+        {
+            QEventLoop loop;
+            QSocketNotifier readable(ends[0], QSocketNotifier::Read);
+            QObject::connect(&readable, &QSocketNotifier::activated, [&] {
+                char byte = 0;
+                ASSERT_EQ(::read(ends[0], &byte, 1), 1);
+                events.push_back(std::string("read ") + byte);
+            });
+            QTimer::singleShot(20, [&] { events.emplace_back("timer"); });
+            QObject anchor;
+            QTimer::singleShot(60, &anchor, [&] {
+                // Posted from another thread, it must wake the loop as it waits.
+                std::thread([&] { QMetaObject::invokeMethod(&anchor, [&] { loop.quit(); }); }).join();
+            });
+            loop.exec();
+        }
+        seen.set_value(events);
+    }));
+    thread->setEventDispatcher(new server::EpollDispatcher);
+    thread->start();
+    ASSERT_EQ(::write(ends[1], "x", 1), 1);
+    auto result = seen.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(result.get(), (std::vector<std::string>{"read x", "timer"}));
+    thread->wait();
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ QString Admission::Admit(const QHostAddress& peer) {
         return "The server is full";
     }
     // Whatever stands in front of the server on this machine brings everyone in from loopback.
-    if (!peer.isLoopback()) {
+    if (IsCounted(peer)) {
         size_t& fromAddress = m_OpenByAddress[GetKey(peer)];
         if (fromAddress >= m_MaxPerAddress) {
             return "Too many connections from one address";
@@ -33,7 +33,7 @@ QString Admission::Admit(const QHostAddress& peer) {
 void Admission::Leave(const QHostAddress& peer) {
     const std::scoped_lock lock(m_Mutex);
     --m_Open;
-    if (!peer.isLoopback()) {
+    if (IsCounted(peer)) {
         const auto found = m_OpenByAddress.find(GetKey(peer));
         if (--found->second == 0) {
             m_OpenByAddress.erase(found);

@@ -2,6 +2,7 @@
 
 #include "net/Wire.h"
 #include "server/host/Admission.h"
+#include "server/host/EpollDispatcher.h"
 #include "server/host/MaskedFrames.h"
 #include "server/host/RateLimit.h"
 
@@ -314,6 +315,7 @@ struct SocketListener::Carrier {
             Carried->Stop();
         }));
         Thread->setObjectName("sockets");
+        Thread->setEventDispatcher(new EpollDispatcher);
         Thread->start();
         try {
             listened.get();
@@ -330,7 +332,7 @@ struct SocketListener::Carrier {
 };
 
 SocketListener::SocketListener(Server& server, const ListenSettings& settings)
-    : m_Admission(std::make_unique<Admission>(kMaxConnections, kMaxConnectionsPerAddress)) {
+    : m_Admission(std::make_unique<Admission>(kMaxConnections, kMaxConnectionsPerAddress, settings.IsLoopbackBounded)) {
     const std::optional<QSslConfiguration> tls =
         GetMode(settings) == QWebSocketServer::SecureMode ? std::optional(LoadTls(settings)) : std::nullopt;
     const QHostAddress host = ParseHost(settings.Host);

@@ -27,8 +27,8 @@ public:
 
     /// Ends the player's earlier session: the newest login wins.
     LoginResult StartSession(const Player& player, const std::string& deviceId);
-    /// With the result of an earlier run of the call with this id, in the same statement. Nothing for a ticket that
-    /// has been replaced or has run out.
+    /// Nothing for a ticket that has been replaced or has run out. With the result of an earlier run of the call with
+    /// this id, in the same statement.
     std::optional<Session> FindSession(const std::string& ticket, const std::string& requestId = {}) const;
     /// An account counts as new until its payload has been read, so a lost login answer does not skip the introduction.
     void MarkAsKnown(const Player& player);
