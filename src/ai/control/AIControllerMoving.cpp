@@ -33,7 +33,7 @@ Routine AIController::AdvanceRoutine(Advance advance) {
 Hex* AIController::ChooseDestination(Advance advance) const {
     const Hex& targetHex = *m_TargetEntity->GetHex();
     if (m_PathToTargetBlocked)
-        return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), targetHex);
+        return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), targetHex, m_Entity->GetCurrentMP());
 
     const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
     // The cost of a path leaves out its first tile, which here is already a step.

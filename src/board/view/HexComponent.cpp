@@ -11,13 +11,13 @@ namespace {
 constexpr float kBehindFigure = 0.05f;
 
 std::string_view RangeStyle(TargetType target) {
+    // A tile in range with nothing on it to cast at stays unlit: it stands out only by not being shaded.
     switch (target) {
     case TargetType::Enemy:
-        return "enemy";
     case TargetType::Tile:
-        return "tile";
+        return "enemy";
     case TargetType::None:
-        return "range";
+        return "";
     default:
         return "friend";
     }
