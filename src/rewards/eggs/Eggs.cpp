@@ -112,8 +112,11 @@ void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> on
         OnEggHatched.Raise(egg);
     };
     const Ref<Pets> pets = Find<Pets>();
-    Find<BackendAPI>()->CloudOpenEggs(egg.ID, amount, pets->GetPetsLockedDataJSON(), pets->GetPetsUnLockedDataJSON(),
-                                      {this, onAnswer});
+    const auto petCounts = [pets] {
+        return pets ? std::pair(pets->GetPetsLockedDataJSON(), pets->GetPetsUnLockedDataJSON())
+                    : std::pair<std::string, std::string>();
+    };
+    Find<BackendAPI>()->CloudOpenEggs(egg.ID, amount, petCounts, {this, onAnswer});
 }
 
 HatchResult Eggs::GrantContents(const OpenEggsResult& result) {

@@ -33,14 +33,13 @@ void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswe
     Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
 }
 
-void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
-                               const std::string& petsUnlockedData, AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenEggs,
-         {{"eggId", eggId},
-          {"amount", amount},
-          {"petsLockedData", petsLockedData},
-          {"petsUnlockedData", petsUnlockedData}},
-         std::move(onAnswer));
+void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts lockedAndUnlocked,
+                               AnswerCallback onAnswer) {
+    const auto arguments = [=] {
+        const auto [locked, unlocked] = lockedAndUnlocked();
+        return Json{{"eggId", eggId}, {"amount", amount}, {"petsLockedData", locked}, {"petsUnlockedData", unlocked}};
+    };
+    CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer));
 }
 
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {

@@ -30,7 +30,7 @@ void BackendAPI::CloudIncrementTower() {
 }
 
 void BackendAPI::CloudAddTowerKills(int kills) {
-    Call(BackendFunctions::AddTowerKills, {{"kills", kills}});
+    CallQuietly(BackendFunctions::AddTowerKills, {{"kills", kills}});
 }
 
 void BackendAPI::CloudFinishTower(AnswerCallback onAnswer) {
