@@ -69,8 +69,9 @@ std::optional<ActionTextItem> WorldActionUI::Describe(const HpUpdateData& change
         return std::nullopt;
 
     const bool isHeal = change.Difference > 0;
-    std::string text = fmt::format("{:+}", isHeal ? change.Current - change.Previous : change.Difference);
-    std::string color = isHeal ? GameColors::ALLY_COLOR : GameColors::COLOR_HP;
+    std::string text =
+        isHeal ? fmt::format("+{}", change.Current - change.Previous) : std::to_string(change.Difference);
+    std::string color = GameColors::COLOR_HP;
     float size = static_cast<float>(std::abs(change.Difference)) * kFontSizePerHP;
     if (change.IsCritical) {
         text += "!";
