@@ -1,5 +1,6 @@
 #include "session/startup/GameLauncher.h"
 
+#include "board/layouts/GameMaps.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/login/BackendAuthentication.h"
@@ -21,14 +22,20 @@ void GameLauncher::OnCreate() {
 Routine GameLauncher::HandOver() {
     const auto login = Find<BackendAuthentication>();
     login->OnAuthStateChanged.Unsubscribe(this);
+    OnStarted.Raise();
     const bool isNewUser = login->IsNewUser();
     if (isNewUser) {
         Prefs::DeleteAll();
         Prefs::SetInt("disable_auto_target", 1);
     }
-    // The managers, the maps among them, load in this same frame.
+    m_Progress = 0;
     co_await Until([login] { return login->IsOK(); });
+    // The layouts are read on first use; the next scene needs them.
+    GameMaps::Get();
+
     co_await Seconds(kHandOverDelay);
     m_IsReady = true;
     Scenes::Load(isNewUser ? SceneNames::Introduction : SceneNames::MainMenu);
+    if (std::exchange(m_Progress, 1.0f) != 1.0f)
+        OnProgressUpdated.Raise(m_Progress);
 }
