@@ -50,6 +50,7 @@ void ConnectingStateUI::ShowProblem(std::string_view title, std::string_view tex
 }
 
 Routine ConnectingStateUI::Finish() {
+    m_IsLeaving = true;
     co_await Until([launcher = Find<GameLauncher>()] { return !launcher || launcher->IsReady(); });
     m_Fade.Play();
     co_await Seconds(kFadeSeconds);

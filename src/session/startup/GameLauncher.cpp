@@ -1,6 +1,7 @@
 #include "session/startup/GameLauncher.h"
 
 #include "board/layouts/GameMaps.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/login/BackendAuthentication.h"
@@ -33,9 +34,17 @@ Routine GameLauncher::HandOver() {
     // The layouts are read on first use; the next scene needs them.
     GameMaps::Get();
 
-    co_await Seconds(kHandOverDelay);
-    m_IsReady = true;
-    Scenes::Load(isNewUser ? SceneNames::Introduction : SceneNames::MainMenu);
+    // The wait counts from here, so that the building of the next scene, which the connecting screen hides, takes
+    // place within it. This object outlives the first scene until the hand-over is done.
+    const double waitEnds = Time::RealNow() + kHandOverDelay;
+    Object().KeepAcrossScenes();
+    const std::string next = isNewUser ? SceneNames::Introduction : SceneNames::MainMenu;
+    Scenes::Load(next);
+    co_await Until([next] { return Scenes::ActiveName() == next; });
     if (std::exchange(m_Progress, 1.0f) != 1.0f)
         OnProgressUpdated.Raise(m_Progress);
+    co_await Until([waitEnds] { return Time::RealNow() >= waitEnds; });
+    m_IsReady = true;
+    co_await NextFrame();
+    Object().Destroy();
 }
