@@ -17,7 +17,8 @@ enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 ///
 /// A counted call is paced, applied in the order made and exactly once. It is sent again until it is answered, unless
 /// it has a failure callback; so pass one only to tell the player, never to retry. The session ticket that goes with
-/// it is the one current when it is sent. Without an answer callback it also
+/// it is the one current when it is sent; its other arguments are those of the call, since a call that must outlive
+/// the process is written to the outbox as it is made. Without an answer callback it also
 /// survives the end of the process. A call that the server refuses for good ends with its failure callback or, lacking
 /// one, with an empty answer.
 class BackendAPI : public Component {
