@@ -61,6 +61,7 @@ bool BackendAPI::HasSession() const {
 
 void BackendAPI::Enqueue(QueuedCall call) {
     m_Queue->Add(std::move(call));
+    Log::Info("[API] IncrementedRequests ({})", GetDataRequests());
     if (GetDataRequests() >= RequestsToWait)
         OnTooManyRequests.Raise();
 }

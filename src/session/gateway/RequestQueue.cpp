@@ -119,5 +119,6 @@ RequestQueue::Entry RequestQueue::TakeFirst() {
     Entry first = std::move(m_Entries.front());
     m_Entries.pop_front();
     m_Outbox->Remove(first.Request.Id);
+    Log::Info("[API] DecrementedRequests ({})", Count());
     return first;
 }
