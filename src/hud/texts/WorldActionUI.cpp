@@ -55,6 +55,8 @@ void WorldActionUI::Setup() {
     entity->GetHitpoints()->OnHPChanged.Subscribe(this, [this](const HpUpdateData& change) {
         if (std::optional<ActionTextItem> item = Describe(change))
             Enqueue(std::move(*item));
+        if (change.Current <= 0)
+            SetTextsToRoot();
     });
     entity->GetHitpoints()->OnAbsorbed.Subscribe(this, [this] {
         ShowText({"ABSORBED", GameColors::COLOR_OVERKILL, DefaultFontSize, kAbsorbedOffset});
@@ -105,10 +107,21 @@ Routine WorldActionUI::ShowQueue() {
 }
 
 void WorldActionUI::ShowText(const ActionTextItem& item) const {
+    // A text moves with its fighter, but one shown after the fighter's fall stays where it is as the fighter goes.
+    const Ref<IEntity> entity = Get<IEntity>();
     WorldEffect::Play("hud/texts/WorldActionText.qml", Object().Position() + item.Offset,
                       {{"text", item.Text},
                        {"icon", item.Icon},
                        {"color", item.Color},
                        {"fontSize", item.FontSize},
-                       {"z", BoardOrder::kTexts}});
+                       {"z", BoardOrder::kTexts}},
+                      entity && entity->IsAlive() ? &Object() : nullptr);
+}
+
+void WorldActionUI::SetTextsToRoot() {
+    const std::vector<Ref<SceneObject>> children = Object().Children();
+    for (const Ref<SceneObject>& child : children) {
+        if (child && child->Get<WorldEffect>())
+            child->SetParent(nullptr);
+    }
 }

@@ -33,6 +33,8 @@ public:
     void QueueActionText(std::string color, int amount, float fontSize, AssetStatIcon icon);
     /// At once, whatever is queued.
     void ShowText(const ActionTextItem& item) const;
+    /// At a fall: the texts being shown finish where they are, without the fighter.
+    void SetTextsToRoot();
     /// The text that is showing does not count.
     bool IsQueueFree() const { return m_TextQueue.empty(); }
 
