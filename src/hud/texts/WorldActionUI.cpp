@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kQueueWait = 2.0f / 3;
+/// How often the queue is looked at.
+constexpr float kTickSeconds = 0.1f;
 constexpr Vec2 kQueuedOffset{0, 1.7f};
 constexpr Vec2 kAbsorbedOffset{1, 1.6f};
 constexpr Vec2 kImmuneOffset{1, 0.8f};
@@ -44,6 +46,9 @@ void WorldActionUI::OnCreate() {
 }
 
 void WorldActionUI::Setup() {
+    m_TextQueue.clear();
+    m_Ticks.Stop();
+    m_Ticks = Every(0, kTickSeconds, [this] { SlowUpdate(); });
     const Ref<IEntity> entity = Get<IEntity>();
     entity->OnAPChanged.Subscribe(this, [this](IEntity&, int previous, int now) {
         QueueActionText(GameColors::COLOR_AP, now - previous, DefaultFontSize, AssetStatIcon::AP);
@@ -94,16 +99,15 @@ void WorldActionUI::QueueActionText(std::string color, int amount, float fontSiz
 
 void WorldActionUI::Enqueue(ActionTextItem item) {
     m_TextQueue.push_back(std::move(item));
-    if (!m_Showing.IsRunning())
-        m_Showing = Start(ShowQueue());
 }
 
-Routine WorldActionUI::ShowQueue() {
-    while (!m_TextQueue.empty()) {
-        ShowText(m_TextQueue.front());
-        m_TextQueue.pop_front();
-        co_await Seconds(kQueueWait);
-    }
+void WorldActionUI::SlowUpdate() {
+    if (m_TextQueue.empty() || m_Gap.IsRunning())
+        return;
+    m_Gap = After(kQueueWait, [] {});
+    const ActionTextItem item = std::move(m_TextQueue.front());
+    m_TextQueue.pop_front();
+    ShowText(item);
 }
 
 void WorldActionUI::ShowText(const ActionTextItem& item) const {

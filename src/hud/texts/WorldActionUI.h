@@ -42,8 +42,10 @@ private:
     void OnCreate() override;
     void Setup();
     void Enqueue(ActionTextItem item);
-    Routine ShowQueue();
+    /// Every tenth of a second: the oldest text comes out once the last one has had its time alone.
+    void SlowUpdate();
 
     std::deque<ActionTextItem> m_TextQueue;
-    RoutineHandle m_Showing;
+    RoutineHandle m_Ticks;
+    RoutineHandle m_Gap;
 };
