@@ -50,6 +50,10 @@ class N_AIEntity : public Networked<AIEntity> {
 public:
     using Networked::Networked;
 
+protected:
+    /// Seen from this client's own fighter: nothing changes on a client that has none left.
+    std::optional<int> GetTeamLayer(int team) const override;
+
 private:
     void OnCreate() override;
     void OnStart() override {}

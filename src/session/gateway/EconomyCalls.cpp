@@ -33,6 +33,11 @@ void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswe
     Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
 }
 
+void BackendAPI::CloudSettleChests(int chestId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer) {
+    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}, {"grants", grants.Calls}},
+         std::move(onAnswer));
+}
+
 void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts lockedAndUnlocked,
                                AnswerCallback onAnswer) {
     const auto arguments = [=] {
@@ -40,6 +45,12 @@ void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts l
         return Json{{"eggId", eggId}, {"amount", amount}, {"petsLockedData", locked}, {"petsUnlockedData", unlocked}};
     };
     CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer));
+}
+
+void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants,
+                                 AnswerCallback onAnswer) {
+    Call(BackendFunctions::OpenEggs, {{"eggId", eggId}, {"amount", amount}, {"grants", grants.Calls}},
+         std::move(onAnswer));
 }
 
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {

@@ -1,6 +1,6 @@
 #include "session/startup/GameLauncher.h"
 
-#include "board/layouts/GameMaps.h"
+#include "board/layouts/MapsLoader.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
@@ -30,9 +30,8 @@ Routine GameLauncher::HandOver() {
         Prefs::SetInt("disable_auto_target", 1);
     }
     m_Progress = 0;
-    co_await Until([login] { return login->IsOK(); });
-    // The layouts are read on first use; the next scene needs them.
-    GameMaps::Get();
+    // The managers, the maps among them, load in this same frame.
+    co_await Until([login] { return login->IsOK() && MapsLoader::IsLoaded(); });
 
     // The wait counts from here, so that the building of the next scene, which the connecting screen hides, takes
     // place within it. This object outlives the first scene until the hand-over is done.
