@@ -54,7 +54,12 @@ void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const Gat
 }
 
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {
-    Call(BackendFunctions::RollLoot, {{"request", Json(request).dump()}}, std::move(onAnswer));
+    CallWithArgumentsAtSending(
+        BackendFunctions::RollLoot,
+        [request] {
+            return Json{{"request", Json(request).dump()}};
+        },
+        std::move(onAnswer));
 }
 
 void BackendAPI::CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer) {
