@@ -29,6 +29,7 @@
 #include "session/startup/SceneNames.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/SkillCatalog.h"
+#include "skills/effects/SkillCues.h"
 #include "skills/launch/ISkillLauncher.h"
 #include "support/ScriptedDuelist.h"
 #include "support/SessionTest.h"
@@ -44,16 +45,6 @@ constexpr int kRival = 1;
 constexpr int kMe = 2;
 const int kRivalView = ScriptedDuelist::HeroView(kRival);
 const int kMyView = ScriptedDuelist::HeroView(kMe);
-
-/// The description of one value, taken off the front of a shape.
-std::string_view TakeOneShape(std::string_view& shape) {
-    size_t length = 0;
-    for (int depth = 0; length == 0 || depth > 0 || shape[length - 1] == '*'; ++length)
-        depth += (shape[length] == '(') - (shape[length] == ')');
-    const std::string_view taken = shape.substr(0, length);
-    shape.remove_prefix(length);
-    return taken;
-}
 
 /// Content of the right shape, made of values that name real things and unreal ones.
 class Babble {
@@ -88,6 +79,12 @@ private:
             return Pick(kFloats);
         case 's':
             return Pick(kTexts);
+        case 'x': {
+            // A stats block, or bytes that are not one.
+            RoomBytes bytes(Below(3) > 0 ? RealtimeEvents::StatsBlockBytes : Below(60));
+            std::ranges::generate(bytes, [this] { return static_cast<std::uint8_t>(m_Dice()); });
+            return bytes;
+        }
         case '*': {
             RoomValues list;
             for (unsigned i = m_Dice() % 4; i > 0; --i)
@@ -255,34 +252,43 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
     const std::string myHex = Fighter(kMe).GetHexId();
     const int kind = Find<HexMapCreator>()->GetHex("1,1")->Data().Id;
     const RoomValues ghosts{"77", "9,9", ""};
+    const auto cast = [](int target, int skill) {
+        return RoomValues(1,
+                          RealtimeEvents::EntityCast{
+                              .MainTargetId = target, .SkillId = skill, .TargetIds = {77, -1}, .Round = Match().Round()}
+                              .Write());
+    };
     const std::tuple<RealtimeEvent, int, RoomValues> events[] = {
         {SetHex, kMyView, {"99,99"}},
-        {SetPath, kRivalView, RoomValues(1, RoomValues{"1,0", "nowhere"})},
-        {SetPath, kRivalView, RoomValues(1, RoomValues())},
-        {SetTargetPosition, kMyView, {77}},
+        {SetHexStats, kRivalView, {"nowhere", "99,99"}},
+        {SetPath, kRivalView, {RoomValues{"1,0", "nowhere"}, 3}},
+        {SetPath, kRivalView, {RoomValues(), 3}},
+        {SetPathSingle, kRivalView, {"nowhere", 3}},
+        {SetTargetPosition, kMyView, {RoomValues{0.0f, 0.0f}, 77}},
         {HexEffect, kRivalView, {"nowhere"}},
         {UpdateHexData, SceneView, {"1,1", 4242}},
         {UpdateHexDataAll, SceneView, RoomValues(1, RoomValues{RoomValues{"nowhere", 1}, RoomValues{"2,2", 9}})},
-        {SkillLaunched, kRivalView, {"2", 4242, ghosts, true}},
-        {SkillLaunched, kRivalView, {"77", 1, ghosts, true}},
+        {SkillLaunched, kRivalView, cast(kMe, 4242)},
+        {SkillLaunched, kRivalView, cast(77, 1)},
         {HexSkillLaunched, kRivalView, {"nowhere", 106, ghosts, true}},
         {HexSkillLaunched, kRivalView, {"2", 1, ghosts, true}},
         {StatusApplied, kMyView, {4242}},
         {StatusApplied, kMyView, {StatusType::Poison}},
         {StatusStacksRemoved, kMyView, {StatusType::Poison, -50}},
-        {AddStats, kRivalView, RoomValues(1, RoomValues{9.0f, 9.0f})},
+        {AddStats, kRivalView, {RoomBytes(RealtimeEvents::StatsBlockBytes, 0xff)}},
         {IncHP, kRivalView, {-1, 77, 4242, 0, false}},
         {SetSkin, kRivalView, {-1, 4242, 4242}},
-        {SetEquipment, kRivalView,
-         RoomValues(1,
-                    RoomValues{RoomValues{4242, 0, 1, RoomValues()}, RoomValues{2101, 77, 77, RoomValues{-7, 4242}}})},
+        {SetEquipment,
+         kRivalView,
+         {RoomValues{RoomValues{4242, RoomValues()}, RoomValues{2101, RoomValues{-7, 4242}}}, RoomValues{0, 77},
+          RoomValues{1, 77}}},
         {SetOrbs, kRivalView, RoomValues(1, RoomValues{4242})},
         {SetPet, kRivalView, {1, -7}},
     };
     for (const auto& [code, view, items] : events)
         m_Rival.Say(code, view, items);
     const int ghost = m_Rival.Instantiate("hero", {"nowhere", 5});
-    m_Rival.Say(UpdateSummon, ghost);
+    m_Rival.Say(UpdateSummon, ghost, {ghost, kRival, true});
     Land();
 
     EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
@@ -319,9 +325,13 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     NetworkView& hero = *Fighter(kMe).Get<NetworkView>();
     DuelRoom::SceneView().Raise(UpdateHexData, {"nowhere", 1});
     hero.Raise(SetHex, {"99,99"});
-    hero.Raise(SkillLaunched, {"77", 1, RoomValues(), false});
+    const auto cast = [](int target, int skill) {
+        return RoomValues(
+            1, RealtimeEvents::EntityCast{.MainTargetId = target, .SkillId = skill, .Round = Match().Round()}.Write());
+    };
+    hero.Raise(SkillLaunched, cast(77, 1));
     hero.Raise(HexSkillLaunched, {"nowhere", 106, RoomValues(), false});
-    hero.Raise(SkillLaunched, {"2", 4242, RoomValues(), false});
+    hero.Raise(SkillLaunched, cast(kRival, 4242));
     hero.Raise(SetHex, {myHex});
     // Nor is the hold of a fighter that is gone before its events are back left behind.
     const Ref<IEntity> summon = Find<EntitySpawner>()->SpawnSummon(EntityTemplates::Instance().Get("slime"),
@@ -339,11 +349,14 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     EXPECT_TRUE(Find<HexMapCreator>()->GetHex(myHex)->IsManned);
 }
 
-TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndEachClientLendsTheTilesOwn) {
+TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndTheOwnerLendsTheTilesOwn) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     const float rivalsBefore = Fighter(kRival).GetStats()->GetPhysicalDmgPer();
     m_Rival.Say(UpdateHexData, SceneView, {"3,3", HexDataTypes::Get().FindHexType(1)->Id});
     m_Rival.Say(SetHex, kRivalView, {"3,3"});
+    Land();
+    EXPECT_FLOAT_EQ(Fighter(kRival).GetStats()->GetPhysicalDmgPer(), rivalsBefore);
+    m_Rival.Say(SetHexStats, kRivalView, {"0,0", "3,3"});
     Land();
     EXPECT_FLOAT_EQ(Fighter(kRival).GetStats()->GetPhysicalDmgPer(),
                     rivalsBefore + HexDataTypes::Get().FindHexType(1)->Stats.PhysicalDamagePer);
@@ -386,6 +399,36 @@ TEST_F(DuelTest, ARivalWhoSaysAnythingOnItsTurnBreaksAndHoldsUpNothing) {
     }
     if (Match().IsMatchOver())
         EXPECT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
+}
+
+TEST_F(DuelTest, ACastOfAnotherRoundIsPlayedByNeitherItsReceiverNorItsSender) {
+    std::vector<int> casters;
+    SkillCues::Current().OnCast.Subscribe(
+        this, [&](SceneObject& caster, const ScriptableSkill&) { casters.push_back(caster.Get<IEntity>()->GetId()); });
+    const auto cast = [](int target, int round) {
+        return RoomValues(
+            1, RealtimeEvents::EntityCast{.MainTargetId = target, .SkillId = 1, .TargetIds = {target}, .Round = round}
+                   .Write());
+    };
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const int round = Match().Round();
+    for (const int said : {round - 1, round + 1, round})
+        m_Rival.Say(SkillLaunched, kRivalView, cast(kMe, said));
+    Land();
+    EXPECT_EQ(casters, std::vector{kRival});
+
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    Land();
+    NetworkView& hero = *Fighter(kMe).Get<NetworkView>();
+    hero.Raise(SkillLaunched, cast(kRival, round - 1));
+    Land();
+    EXPECT_EQ(casters, std::vector{kRival});
+    EXPECT_EQ(m_Rival.CountHeard(IncHP), 0);
+    EXPECT_TRUE(Match().AreActionsEmpty());
+    hero.Raise(SkillLaunched, cast(kRival, round));
+    Land();
+    EXPECT_EQ(casters, (std::vector{kRival, kMe}));
 }
 
 TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {

@@ -27,6 +27,8 @@ net::RoomOptions ScriptedDuelist::RankedRoom(int rating, std::string map) {
 
 void ScriptedDuelist::Say(RealtimeEvent code, int viewId, RoomValues items) {
     items.insert(items.begin(), viewId);
+    if (!RealtimeEvents::HasShortEnvelope(code))
+        items.emplace_back(viewId != SceneView && net::GetViewOwner(viewId) == LocalActor());
     RaiseEvent(static_cast<int>(code), std::move(items));
 }
 
@@ -50,7 +52,7 @@ void ScriptedDuelist::OnEvent(RealtimeEvent code, const RoomValues& content) {
     if (code == InitEntity && content[0].Int() == ConnectionView(LocalActor()))
         Say(SetSkin, Instantiate(RealtimeEvents::PlayerTemplate, {"0,0", kHeroHP}), {0, 0, 0});
     if (code == UpdateAlivePlayers && content[1].Int() == LocalActor())
-        Say(Ready, ConnectionView(LocalActor()));
+        Say(Ready, ConnectionView(LocalActor()), {0});
     if ((code == SetFirstTurn || code == SetTurn) && (++m_Barrier, Settles))
         Say(Settled, SceneView, {m_Barrier});
     if (IsMasterClient() && CountHeard(code) == GameConfigurations::MatchPlayers)
@@ -61,12 +63,12 @@ void ScriptedDuelist::OnEvent(RealtimeEvent code, const RoomValues& content) {
 void ScriptedDuelist::LeadOpening(RealtimeEvent code) {
     for (const int actor : {1, 2}) {
         if (code == SetName)
-            Say(InitEntity, ConnectionView(actor));
+            Say(InitEntity, ConnectionView(actor), {GameMode::Multiplayer_Classic});
         else if (code == SetSkin)
             Say(UpdateAlivePlayers, SceneView, {actor});
     }
     if (code == Ready) {
-        Say(StartMatch, SceneView);
-        Say(SetFirstTurn, SceneView);
+        Say(StartMatch, SceneView, {0});
+        Say(SetFirstTurn, SceneView, {0});
     }
 }

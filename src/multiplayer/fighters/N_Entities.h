@@ -45,14 +45,18 @@ private:
     void OnStart() override;
 };
 
-/// A summon in an online duel. Only its owner's copy has an `AIController`.
+/// A summon in an online duel. Only its owner's copy has an `AIController`. Its owner says its id, team and whether
+/// it must be killed; the id changes at once, the others when they arrive.
 class N_AIEntity : public Networked<AIEntity> {
 public:
     using Networked::Networked;
 
+    void SetId(int id) override;
+    void SetTeam(int team) override;
+    void SetMustKill(bool mustKill) override;
+
 private:
     void OnCreate() override;
     void OnStart() override {}
-    void OnRegisterSummon(const DuelEvent& event);
     Routine LeaveRoutine();
 };

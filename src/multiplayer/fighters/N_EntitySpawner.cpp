@@ -7,6 +7,7 @@
 #include "entities/spawning/EntityTemplates.h"
 #include "hud/inspection/EntityDataWorldUI.h"
 #include "hud/texts/WorldActionUI.h"
+#include "match/referee/MatchState.h"
 #include "multiplayer/fighters/N_Entities.h"
 #include "multiplayer/fighters/N_EntityHitpoints.h"
 #include "multiplayer/fighters/N_EntityMovement.h"
@@ -80,9 +81,14 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
 Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int, int summonerId, int skillId) {
     const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
     IEntity& summon = Build(viewId, source, hex, source.MaxHP);
+    summon.SetId(viewId);
+    summon.SetMustKill(false);
+    summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
     summon.RefreshAttributes();
-    summon.Get<NetworkView>()->Raise(RealtimeEvent::UpdateSummon);
-    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId});
+    const Ref<IEntity> onTurn = Find<MatchState>()->GetEntityOnTurn();
+    NetworkView& view = *summon.Get<NetworkView>();
+    view.Raise(RealtimeEvent::UpdateSummon, {viewId, onTurn ? onTurn->GetId() : 0, true});
+    view.Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, viewId});
     return &summon;
 }
 
@@ -104,9 +110,10 @@ IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& h
     });
     const int actor = net::GetViewOwner(viewId);
     EntityBase& entity = *object.Get<EntityBase>();
-    entity.SetId(entity.IsPlayer() ? actor : viewId);
+    // The same on both clients without an event; the owner of a summon says them again.
+    entity.EntityBase::SetId(entity.IsPlayer() ? actor : viewId);
     entity.EntityBase::SetHex(&hex);
-    entity.SetTeam(actor - 1);
+    entity.EntityBase::SetTeam(actor - 1);
     entity.GetMovement()->SetSpawnRotation();
     // The heroes appear after the start screen.
     if (entity.IsPlayer())

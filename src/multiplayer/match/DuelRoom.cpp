@@ -78,13 +78,20 @@ void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplie
     client.RaiseEvent(static_cast<int>(code), std::move(content));
 }
 
+// The holds are matched to this client's events by the room's stamp of the sender; the ownership flag, which the room
+// has checked against its own record, goes to the handlers that want it.
 void DuelRoom::OnEvent(const net::RoomEvent& event) {
     const SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);
-    const auto view = rule ? m_Views.find(event.Content[0].Int()) : m_Views.end();
+    if (!rule)
+        return;
+    const int viewId = RealtimeEvents::IsSceneWide(rule->Code) ? RealtimeEvents::SceneView : event.Content[0].Int();
+    const auto view = m_Views.find(viewId);
     if (view == m_Views.end() || !view->second)
         return;
-    view->second->On(rule->Code).Raise({event.Sender, {event.Content.begin() + 1, event.Content.end()}});
+    const bool senderOwned = !RealtimeEvents::HasShortEnvelope(rule->Code) && event.Content.back().Bool();
+    view->second->On(rule->Code)
+        .Raise({event.Sender, RealtimeEvents::GetItems(rule->Code, event.Content), senderOwned});
     sent.OnApplied();
 }
 

@@ -20,8 +20,6 @@ public:
     void RegisterPlayer(int heroId) { Start(RegisterPlayerRoutine(heroId)); }
 
     void OnPlayerReady() { ++m_PlayersReady; }
-    /// The summon acts right after the fighter on turn.
-    void AddSummon(IEntity& summon);
 
     bool IsMatchStarted() const override { return m_HasStarted; }
     bool IsTurnChanging() const override { return m_IsEndRequested || MatchState::IsTurnChanging(); }
@@ -44,6 +42,7 @@ private:
     Routine OpeningRoutine();
     Routine RegisterPlayerRoutine(int id);
     void OnStartMatch();
+    void OnUpdateSummon(const DuelEvent& event);
     Routine FirstTurnRoutine();
     Routine RequestTurnRoutine();
     void OnSetTurn();
