@@ -431,6 +431,34 @@ TEST_F(DuelTest, ACastOfAnotherRoundIsPlayedByNeitherItsReceiverNorItsSender) {
     EXPECT_EQ(casters, (std::vector{kRival, kMe}));
 }
 
+// Each client would enter a round when its own actions have landed, so a cast of the new round could reach a client
+// that is still in the old one, which would skip it. The round begins for both at the second report instead.
+TEST_F(DuelTest, ANewRoundBeginsForBothAtOnceSoThatNoClientSkipsItsFirstCast) {
+    TakeMyTurn();
+    int casts = 0;
+    SkillCues::Current().OnCast.Subscribe(this, [&](SceneObject&, const ScriptableSkill&) { ++casts; });
+    const int round = Match().Round();
+    const auto cast = [&] {
+        m_Rival.Say(
+            SkillLaunched, kRivalView,
+            RoomValues(1, RealtimeEvents::EntityCast{.MainTargetId = kMe, .SkillId = 1, .Round = round + 1}.Write()));
+    };
+    Match().SetNextTurn();
+    ASSERT_TRUE(StepUntil([&] { return m_Rival.CountHeard(SetTurn) > 0; }));
+    auto slowDeath = std::make_unique<ActionHold>(Match(), SyncedAction::EntityDeath);
+    cast();
+    Land();
+    EXPECT_EQ(Match().Round(), round);
+    EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 1);
+
+    slowDeath.reset();
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    EXPECT_EQ(Match().Round(), round + 1);
+    cast();
+    Land();
+    EXPECT_EQ(casts, 1);
+}
+
 TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {
     TakeMyTurn();
     IEntity& rival = Fighter(kRival);

@@ -67,6 +67,8 @@ enum class RealtimeEvent {
     StatusApplied = 63,
     StatusStacksRemoved = 64,
     IncNeutralResistance = 65,
+    /// Our own: a client's report that its events have landed. Each client would otherwise enter a round when its own
+    /// actions had landed, and skip a cast of the new round that reached it before it had entered it.
     Settled = 66,
     /// No event: the numbers from here on are the room service's own.
     System = 99,
