@@ -288,7 +288,7 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
     for (const auto& [code, view, items] : events)
         m_Rival.Say(code, view, items);
     const int ghost = m_Rival.Instantiate("hero", {"nowhere", 5});
-    m_Rival.Say(UpdateSummon, ghost, {ghost, kRival, true});
+    m_Rival.Say(UpdateSummon, SceneView, {ghost, kRival, true});
     Land();
 
     EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
@@ -313,7 +313,7 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     TakeMyTurn();
     std::vector<bool> heldWhileTheRivalSpoke;
     RealtimeClient::Current().OnEvent.Subscribe(this, [&](const net::RoomEvent& event) {
-        if (event.Sender == kRival)
+        if (event.Sender == kRival && event.Code == int(IncAP))
             heldWhileTheRivalSpoke.push_back(Match().HasActions(SyncedAction::HexUpdate) &&
                                              Match().HasActions(SyncedAction::AbilityLaunch));
     });
@@ -338,7 +338,7 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
                                                                    *Find<HexMapCreator>()->GetHex("3,3"), 1, kMe, 1);
     summon->IncreaseAP(1);
     summon->Object().Destroy();
-    EXPECT_TRUE(Match().HasActions(SyncedAction::SpawnSummon));
+    EXPECT_TRUE(Match().HasActions(SyncedAction::EntityAPUpdate));
     EXPECT_TRUE(Match().HasActions(SyncedAction::EntitySetHex));
     Land();
 

@@ -39,7 +39,7 @@ const Layout kLayouts[] = {
     {StartMatch, {SceneView, 0, false}},
     {SetTurn, {SceneView, 3, false}},
     {SetFirstTurn, {SceneView, 0, false}},
-    {UpdateSummon, {kSummon, kSummon, 1, true, true}},
+    {UpdateSummon, {SceneView, kSummon, 1, true, false}},
     {IncAP, {kHero, -3, true}},
     {IncMP, {kHero, -1, false}},
     {SetAP, {kHero, 6, true}},

@@ -271,7 +271,7 @@ TEST_F(RoomsTest, RefusesWhatASenderMayNotSay) {
         {"the other's cast", First(), int(SkillLaunched), {mine, cast, false}},
         {"the other's walk", First(), int(SetPath), {mine, RoomValues{"0,0", "0,1"}, 2, false}},
         {"the other's maximum", First(), int(IncMaxHP), {mine, -99, false}},
-        {"a hero as a summon", First(), int(UpdateSummon), {theirs, 1, 1, true, true}},
+        {"a hero as a summon", First(), int(UpdateSummon), {SceneView, 1, 1, true, false}},
         {"a death that the record does not know", Second(), int(SetDeath), {mine, 1, true}},
         {"another id for a hero", First(), int(SetId), {theirs, 7, true}},
         {"a hero that need not be killed", First(), int(SetMustKill), {theirs, false, true}},
@@ -395,7 +395,6 @@ TEST_F(RoomsTest, ASummonTakesItsTurnAndTheMasterEndsItWhenItDies) {
     First().EndTurn();
     Exchange();
     const int summon = Second().Instantiate("slime", {"1,1", 10});
-    Second().Say(UpdateSummon, summon, {summon, 2, true});
     Second().EndTurn();
     Exchange();
     First().EndTurn();

@@ -42,6 +42,8 @@ void ScriptedDuelist::OnNotice(net::RoomNotice notice, const RoomValues& args) {
         const int connection = Instantiate(RealtimeEvents::ConnectionTemplate);
         Say(SetName, connection, {ClaimedName});
         Say(SetPersonalData, connection, {2999, "no such avatar", "somebody else"});
+    } else if (notice == net::RoomNotice::Instantiated) {
+        AnnounceSummon(args[0].Int(), args[1].Text());
     } else if (notice == net::RoomNotice::Event) {
         Events.push_back({args[0].Int(), args[1].Int(), args[2].List()});
         OnEvent(static_cast<RealtimeEvent>(args[0].Int()), args[2].List());
@@ -57,6 +59,15 @@ void ScriptedDuelist::OnEvent(RealtimeEvent code, const RoomValues& content) {
         Say(Settled, SceneView, {m_Barrier});
     if (IsMasterClient() && CountHeard(code) == GameConfigurations::MatchPlayers)
         LeadOpening(code);
+}
+
+// As the master, it puts another's summon right after that player's hero, which is where the tests make them.
+void ScriptedDuelist::AnnounceSummon(int viewId, const std::string& templateName) {
+    const int owner = net::GetViewOwner(viewId);
+    const bool isSummon =
+        templateName != RealtimeEvents::ConnectionTemplate && templateName != RealtimeEvents::PlayerTemplate;
+    if (IsMasterClient() && isSummon && owner != LocalActor())
+        Say(UpdateSummon, SceneView, {viewId, owner, true});
 }
 
 // Each step follows when both players have taken the one before.

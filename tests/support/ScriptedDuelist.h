@@ -36,6 +36,7 @@ private:
     void OnConnectionEnded() override {}
     void OnEvent(RealtimeEvent code, const RoomValues& content);
     void LeadOpening(RealtimeEvent code);
+    void AnnounceSummon(int viewId, const std::string& templateName);
 
     int m_Barrier = 0;
 };

@@ -49,7 +49,7 @@ constexpr Rule kRules[] = {
     {HexSkillLaunched,      "si*sb",          Fighter,    OwnerOnTurn},   // tile, skill, tiles affected, critical
     {SetPath,               "*si",            Fighter,    OwnerOnTurn},   // tiles, MP
     {SetPathSingle,         "si",             Fighter,    OwnerOnTurn},   // tile, MP
-    {UpdateSummon,          "iib",            Fighter,    OwnerOnTurn},   // summon, fighter on turn, added
+    {UpdateSummon,          "iib",            Scene,      Master},        // summon, fighter on turn, added
     {RegisterSummon,        "iii",            Fighter,    OwnerOnTurn},   // skill, summoner, summon
     {UnRegisterSummon,      "i",              Fighter,    Owner},         // summon
     {SetTeam,               "i",              Fighter,    Owner},

@@ -16,6 +16,7 @@
 #include "multiplayer/fighters/N_HeroLoadout.h"
 #include "multiplayer/fighters/N_SkillLauncher.h"
 #include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 
 namespace {
@@ -85,10 +86,9 @@ Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex
     summon.SetMustKill(false);
     summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
     summon.RefreshAttributes();
-    const Ref<IEntity> onTurn = Find<MatchState>()->GetEntityOnTurn();
-    NetworkView& view = *summon.Get<NetworkView>();
-    view.Raise(RealtimeEvent::UpdateSummon, {viewId, onTurn ? onTurn->GetId() : 0, true});
-    view.Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, viewId});
+    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, viewId});
+    if (Find<DuelRoom>()->IsMaster())
+        Find<N_MatchState>()->RegisterNPC(summon);
     return &summon;
 }
 
@@ -97,10 +97,14 @@ void N_EntitySpawner::OnInstantiated(int viewId, const std::string& templateName
         return;
     Hex& corner = GetCorner(net::GetViewOwner(viewId));
     Hex* hex = Find<HexMapCreator>()->GetHex(arguments[0].Text());
-    if (templateName == RealtimeEvents::PlayerTemplate)
+    if (templateName == RealtimeEvents::PlayerTemplate) {
         Build(viewId, HeroTemplate(), corner, arguments[1].Int());
-    else
-        Build(viewId, FindSummonTemplate(templateName), hex ? *hex : corner, arguments[1].Int());
+        return;
+    }
+    IEntity& summon = Build(viewId, FindSummonTemplate(templateName), hex ? *hex : corner, arguments[1].Int());
+    // At once rather than when it starts: the master's turn change must wait for the announcement.
+    if (Find<DuelRoom>()->IsMaster())
+        Find<N_MatchState>()->RegisterNPC(summon);
 }
 
 IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP) {

@@ -79,7 +79,14 @@ Routine N_MatchState::RegisterPlayerRoutine(int id) {
     DuelRoom::SceneView().Raise(UpdateAlivePlayers, {id});
 }
 
-// The summon goes right after the fighter that was on turn for its sender, which the event names.
+void N_MatchState::RegisterNPC(const IEntity& entity) {
+    if (!IsMatchStarted())
+        return DuelRoom::SceneView().Raise(UpdateAlivePlayers, {entity.GetId()});
+    const Ref<IEntity> onTurn = GetEntityOnTurn();
+    DuelRoom::SceneView().Raise(UpdateSummon, {entity.GetId(), onTurn ? onTurn->GetId() : 0, true});
+}
+
+// The summon goes right after the fighter that was on turn for the master, which the event names.
 void N_MatchState::OnUpdateSummon(const DuelEvent& event) {
     const Ref<IEntity> summon = FindEntity(event[0].Int());
     if (!summon || !event[2].Bool() || !IsMatchStarted())

@@ -18,6 +18,8 @@ public:
     // The master calls each of these when the object has arrived.
     void RegisterConnection(const N_PlayerConnection& connection);
     void RegisterPlayer(int heroId) { Start(RegisterPlayerRoutine(heroId)); }
+    /// Before the start it joins the turn order last; after it, right after the fighter on turn.
+    void RegisterNPC(const IEntity& entity);
 
     void OnPlayerReady() { ++m_PlayersReady; }
 

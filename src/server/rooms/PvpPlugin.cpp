@@ -223,10 +223,11 @@ bool PvpPlugin::FollowDuel(int actor, RealtimeEvent code, const RoomValues& cont
             OnBarrierLifted(now);
         }
         return true;
-    case UpdateSummon:
-        return content[1].Int() == m_Roster.FindByView(content[0].Int())->Id &&
-               content[2].Int() == m_Roster.OnTurn()->Id && content[3].Bool() &&
-               m_Roster.JoinTurnOrder(content[1].Int());
+    case UpdateSummon: {
+        const DuelRoster::Fighter* summon = m_Roster.FindById(content[1].Int());
+        return summon && summon->Id != summon->Owner() && content[2].Int() == m_Roster.OnTurn()->Id &&
+               content[3].Bool() && m_Roster.JoinTurnOrder(summon->Id);
+    }
     case IncMaxHP:
         return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
     case IncHP:
