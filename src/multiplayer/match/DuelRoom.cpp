@@ -7,8 +7,9 @@
 
 namespace {
 
-/// Some rules wait only for one kind of action.
-SyncedAction GetAction(RealtimeEvent code) {
+/// What the turn waits for while the event travels. The others need no hold: what a client says after them, its end of
+/// turn and its report at the barrier included, arrives after them.
+std::optional<SyncedAction> GetAction(RealtimeEvent code) {
     using enum RealtimeEvent;
     switch (code) {
     case IncHP:
@@ -33,7 +34,7 @@ SyncedAction GetAction(RealtimeEvent code) {
     case UpdateHexDataAll:
         return SyncedAction::HexUpdate;
     default:
-        return SyncedAction::RoomEvent;
+        return std::nullopt;
     }
 }
 
@@ -74,7 +75,9 @@ void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplie
     RealtimeClient& client = RealtimeClient::Current();
     if (!client.InRoom())
         return;
-    m_Sent.push_back({std::make_unique<ActionHold>(*Find<MatchState>(), GetAction(code)), std::move(onApplied)});
+    const std::optional<SyncedAction> action = GetAction(code);
+    m_Sent.push_back(
+        {action ? std::make_unique<ActionHold>(*Find<MatchState>(), *action) : nullptr, std::move(onApplied)});
     client.RaiseEvent(static_cast<int>(code), std::move(content));
 }
 

@@ -24,7 +24,8 @@ public:
     int OwnerActor() const;
     bool IsMine() const;
 
-    /// Every client applies it when it arrives, this one too. It holds the turn until then, and `onApplied` runs after.
+    /// Every client applies it when it arrives, this one too, and `onApplied` runs after. An event that the rules wait
+    /// for holds the turn until then.
     /// The view id goes first and, but for a stat delta, this client's ownership of the view last.
     void Raise(RealtimeEvent code, RoomValues items = {}, Callback<> onApplied = {}) const;
     void RaiseToOthers(RealtimeEvent code, RoomValues items) const;
