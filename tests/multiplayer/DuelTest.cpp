@@ -490,9 +490,20 @@ TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
 
     EXPECT_EQ(Find<SummonTracker>()->GetAliveSummons(106, kMe).size(), 2u);
     EXPECT_EQ(Match().AliveEntityIds(), (std::vector{kRival, kMe, kMyView + 2, kMyView + 1}));
+    EXPECT_EQ(m_Rival.CountHeard(RegisterSummon), 2);
+
+    // Its owner announces a summon's death and its end, once each.
+    Fighter(kMyView + 1).GetHitpoints()->RemoveFromMatch(false, false);
+    Land();
+    EXPECT_EQ(Find<SummonTracker>()->GetAliveSummons(106, kMe).size(), 1u);
+    EXPECT_EQ(m_Rival.CountHeard(SetDeath), 1);
+    EXPECT_EQ(m_Rival.CountHeard(UnRegisterSummon), 1);
+    EXPECT_EQ(Match().AliveEntityIds(), (std::vector{kRival, kMe, kMyView + 2}));
+
+    // The summon that is left takes its turn, and the dead one none.
     Match().SetNextTurn();
     EXPECT_TRUE(ReachTurnOf(kRival, 20));
-    EXPECT_EQ(m_Rival.CountHeard(SetTurn), 4);
+    EXPECT_EQ(m_Rival.CountHeard(SetTurn), 3);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "multiplayer/fighters/N_EntityStatuses.h"
 #include "multiplayer/fighters/N_HeroLoadout.h"
 #include "multiplayer/fighters/N_SkillLauncher.h"
+#include "multiplayer/fighters/N_SummonTracker.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -86,7 +87,7 @@ Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex
     summon.SetMustKill(false);
     summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
     summon.RefreshAttributes();
-    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, viewId});
+    Find<N_SummonTracker>()->AnnounceSummon(skillId, summonerId, summon);
     if (Find<DuelRoom>()->IsMaster())
         Find<N_MatchState>()->RegisterNPC(summon);
     return &summon;

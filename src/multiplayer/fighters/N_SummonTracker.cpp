@@ -14,6 +14,11 @@ void N_SummonTracker::OnCreate() {
     });
 }
 
+// From the summon's own view, so that the room can tell that its owner is on turn.
+void N_SummonTracker::AnnounceSummon(int skillId, int summonerId, const IEntity& summon) {
+    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, summon.GetId()});
+}
+
 void N_SummonTracker::OnRegisterSummon(const DuelEvent& event) {
     const Ref<IEntity> summon = MatchState::FindEntity(event[2].Int());
     if (summon && summon->IsAlive() && !HasEntity(*summon))
