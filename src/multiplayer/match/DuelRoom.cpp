@@ -81,8 +81,8 @@ void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplie
     client.RaiseEvent(static_cast<int>(code), std::move(content));
 }
 
-// The holds are matched to this client's events by the room's stamp of the sender; the ownership flag, which the room
-// has checked against its own record, goes to the handlers that want it.
+// The holds are matched to this client's events by the room's stamp of the true sender, which tells the client's own
+// events apart as the ownership flag would, and also for the scene's events, which no client owns.
 void DuelRoom::OnEvent(const net::RoomEvent& event) {
     const SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);
@@ -92,9 +92,7 @@ void DuelRoom::OnEvent(const net::RoomEvent& event) {
     const auto view = m_Views.find(viewId);
     if (view == m_Views.end() || !view->second)
         return;
-    const bool senderOwned = !RealtimeEvents::HasShortEnvelope(rule->Code) && event.Content.back().Bool();
-    view->second->On(rule->Code)
-        .Raise({event.Sender, RealtimeEvents::GetItems(rule->Code, event.Content), senderOwned});
+    view->second->On(rule->Code).Raise({event.Sender, RealtimeEvents::GetItems(rule->Code, event.Content)});
     sent.OnApplied();
 }
 

@@ -9,8 +9,6 @@ struct DuelEvent {
     /// As the room stamped it.
     int Sender = 0;
     RoomValues Items;
-    /// Whether the sender owned the view, which the room has checked. False for a stat delta, which carries none.
-    bool SenderOwned = false;
 
     const RoomValue& operator[](size_t index) const { return Items.at(index); }
 };
