@@ -275,6 +275,7 @@ TEST_F(RoomsTest, RefusesWhatASenderMayNotSay) {
         {"a death that the record does not know", Second(), int(SetDeath), {mine, 1, true}},
         {"another id for a hero", First(), int(SetId), {theirs, 7, true}},
         {"a hero that need not be killed", First(), int(SetMustKill), {theirs, false, true}},
+        {"a hero as its own summon", First(), int(RegisterSummon), {theirs, 1, 1, 1, true}},
         {"a denied ownership", First(), int(IncAP), {theirs, 1, false}},
         {"a claimed ownership", First(), int(IncAP), {mine, 1, true}},
         {"a scene that is owned", First(), int(UpdateHexData), {SceneView, "0,0", 9, true}},
@@ -395,6 +396,12 @@ TEST_F(RoomsTest, ASummonTakesItsTurnAndTheMasterEndsItWhenItDies) {
     First().EndTurn();
     Exchange();
     const int summon = Second().Instantiate("slime", {"1,1", 10});
+    // It is listed as the summon of its owner's fighter, and of nobody else's.
+    Second().Say(RegisterSummon, summon, {106, 1, summon});
+    Second().Say(RegisterSummon, summon, {106, 2, summon});
+    Exchange();
+    EXPECT_EQ(Second().CountNoticed(RoomNotice::Refused), 1);
+    EXPECT_EQ(First().CountHeard(RegisterSummon), 1);
     Second().EndTurn();
     Exchange();
     First().EndTurn();

@@ -188,14 +188,17 @@ bool PvpPlugin::IsTrueToRecord(RealtimeEvent code, const RoomValues& content) co
     case SetDeath:
         return !fighter->IsAlive();
     case SetId:
-    case UnRegisterSummon:
         return content[1].Int() == fighter->Id;
+    case UnRegisterSummon:
+        return content[1].Int() == fighter->Id && !fighter->IsAlive();
     case SetTeam:
         return content[1].Int() == fighter->Owner() - 1;
     case SetMustKill:
         return content[1].Bool() == isHero;
-    case RegisterSummon:
-        return content[3].Int() == fighter->Id && !isHero;
+    case RegisterSummon: {
+        const DuelRoster::Fighter* summoner = m_Roster.FindById(content[2].Int());
+        return content[3].Int() == fighter->Id && !isHero && summoner && summoner->Owner() == fighter->Owner();
+    }
     default:
         return true;
     }
