@@ -228,7 +228,8 @@ bool PvpPlugin::FollowDuel(int actor, RealtimeEvent code, const RoomValues& cont
         return true;
     case UpdateSummon: {
         const DuelRoster::Fighter* summon = m_Roster.FindById(content[1].Int());
-        return summon && summon->Id != summon->Owner() && content[2].Int() == m_Roster.OnTurn()->Id &&
+        const DuelRoster::Fighter* onTurn = m_Roster.OnTurn();
+        return summon && onTurn && summon->Id != summon->Owner() && content[2].Int() == onTurn->Id &&
                content[3].Bool() && m_Roster.JoinTurnOrder(summon->Id);
     }
     case IncMaxHP:
