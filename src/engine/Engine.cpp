@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
+#include "engine/world/WorldView.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ void Engine::Step() {
 
     Audio::Update();
     Prefs::SaveWhenDue();
-    if (m_Display)
+    if (m_Display) {
+        WorldView::CatchUpAll();
         m_Display->FinishFrame(Camera::Main());
+    }
 }
 
 void Engine::RequestClose() {

@@ -1,6 +1,9 @@
 #include "engine/quick/SpriteCache.h"
 #include "support/GameTest.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <malloc.h>
 
 namespace {
@@ -42,6 +45,43 @@ TEST_F(SpriteCacheTest, AKeptSpriteTakesLittleMoreThanItsPixels) {
     const auto pixels = static_cast<size_t>(KeptSpriteBytes() - keptBefore);
     EXPECT_GT(pixels, 0);
     EXPECT_LT(LiveHeapBytes() - heapBefore, 2 * pixels);
+}
+
+/// Runs Qt's queue until `isDone`, as the frames of the game on screen would, or for at most five seconds.
+template <typename Condition>
+bool PumpUntil(const Condition& isDone) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!isDone() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return isDone();
+}
+
+TEST_F(SpriteCacheTest, ASpriteDrawnInBackgroundComesBackOnTheMainThreadOnceForAllWhoWait) {
+    const SpriteRequest request{"ui/rays", {212, 212}};
+    ASSERT_FALSE(FindKeptSprite(request)) << "not drawn yet";
+    EXPECT_TRUE(FindKeptSprite({"ui/no-such-drawing", {10, 10}})->isNull()) << "what can't be drawn is known at once";
+
+    QObject first;
+    std::vector<QImage> delivered;
+    const auto onMainThread = [&](const QImage& image) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        delivered.push_back(image);
+    };
+    RenderSpriteLater(request, first, onMainThread);
+    RenderSpriteLater(request, first, onMainThread);
+    {
+        QObject gone;
+        RenderSpriteLater(request, gone, [](const QImage&) { ADD_FAILURE() << "its receiver is gone"; });
+    }
+    DrawSpritesInBackground(true);
+    EXPECT_TRUE(PumpUntil([&] { return delivered.size() == 2 && CountSpritesBeingDrawn() == 0; }));
+    DrawSpritesInBackground(false);
+
+    ASSERT_EQ(delivered.size(), 2U);
+    EXPECT_EQ(delivered[0], RenderSprite(request)) << "the same picture as one drawn at once";
+    EXPECT_EQ(delivered[1], delivered[0]);
+    EXPECT_TRUE(FindKeptSprite(request)) << "and kept for the next who asks";
 }
 
 } // namespace

@@ -148,9 +148,34 @@ void CrowdTheBoard() {
     }
 }
 
-nlohmann::ordered_json RunFrames(const BenchOptions& options) {
-    MenuGame game(options);
+/// The longest frame while the battle loads and starts.
+double LoadingFrames(MenuGame& game) {
+    const FrameMeter meter(game.Window());
     game.EnterBattle();
+    game.GetDriver().Wait(1);
+    return Percentile(meter.FrameMs, 1);
+}
+
+/// The longest frame while the wheel zooms the board in and out, a notch at a time, resting between.
+double ZoomFrames(MenuGame& game) {
+    constexpr int kNotches = 3;
+    const Vec2 middle = game.GetDriver().Display().CanvasSize() * 0.5f;
+    const FrameMeter meter(game.Window());
+    for (const int direction : {1, -1}) {
+        for (int notch = 0; notch < kNotches; ++notch) {
+            game.GetDriver().Wheel(middle, direction);
+            game.GetDriver().Wait(0.5f);
+        }
+    }
+    return Percentile(meter.FrameMs, 1);
+}
+
+nlohmann::ordered_json RunFrames(const BenchOptions& options) {
+    // As the game on screen does.
+    DrawSpritesInBackground(true);
+    MenuGame game(options);
+    const double loadMs = LoadingFrames(game);
+    const double zoomMs = ZoomFrames(game);
     CrowdTheBoard();
     game.GetDriver().Wait(1);
     game.Window().grabWindow();
@@ -164,7 +189,9 @@ nlohmann::ordered_json RunFrames(const BenchOptions& options) {
         figures = {{"frames", meter.FrameMs.size()},
                    {"logic_ms_p99", Percentile(meter.LogicMs, 0.99)},
                    {"frame_ms_p95", Percentile(meter.FrameMs, 0.95)},
-                   {"rss_mib", ResidentMiB()}};
+                   {"rss_mib", ResidentMiB()},
+                   {"zoom_ms_max", zoomMs},
+                   {"load_ms_max", loadMs}};
     }
     game.ReturnToMenu();
     const auto [panel, milliseconds] = SlowestPanel(game);

@@ -1,29 +1,20 @@
 #include "app/LaunchOptions.h"
 #include "bench/Benchmark.h"
+#include "bench/PreparedPlayer.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteCache.h"
 #include "engine/scene/Scenes.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void PlayOnceBefore(const std::filesystem::path& data, const std::string& account) {
-    QProcess drive;
-    drive.start(QString::fromStdString(Files::AssetRoot() / "../../bin/hexbound-drive"),
-                {"--data", QString::fromStdString(data), "--account", QString::fromStdString(account)});
-    drive.write("until scene MainMenu\nwait 5\n");
-    drive.closeWriteChannel();
-    if (!drive.waitForFinished(-1) || drive.exitCode() != 0)
-        throw std::runtime_error("the first run failed: " + drive.readAllStandardError().toStdString());
-}
 
 /// Starts the game as its own main() does, in real time, for a player who has played before.
 nlohmann::ordered_json RunStartup(const BenchOptions& options) {
@@ -34,10 +25,14 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
 
     const Clock::time_point began = Clock::now();
     const auto application = MakeApplication(Screen::None);
+    DrawSpritesInBackground(true);
     QuickDisplay display({1280, 640});
     Engine engine({.DataFolder = data.Path()}, &display);
     std::map<std::string, double> firstPictures;
     QObject::connect(&display.Window(), &QQuickWindow::frameSwapped, [&] {
+        // A picture counts once it is whole.
+        if (CountSpritesBeingDrawn() > 0)
+            return;
         const std::chrono::duration<double> elapsed = Clock::now() - began;
         firstPictures.emplace(Scenes::ActiveName(), loadingSeconds + elapsed.count());
         if (Scenes::ActiveName() == "MainMenu")

@@ -8,13 +8,15 @@ Item {
 
     property string sprite
     property real time: 0
+    // The motes drift in steps as slow as the idle clock's, so that a still board is seldom drawn again for them.
+    readonly property real shownTime: Math.floor(time * 19) / 19
 
     Repeater {
         model: 3
 
         Art {
             required property int index
-            readonly property real age: Math.max(0, Math.min(1, root.time * 1.5 - index * 0.25))
+            readonly property real age: Math.max(0, Math.min(1, root.shownTime * 1.5 - index * 0.25))
 
             x: -width / 2 + [-20, 18, -2][index] + Math.sin(age * 6 + index) * 5
             y: -26 - age * 48

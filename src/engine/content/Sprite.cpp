@@ -16,11 +16,18 @@ using Ramp = std::array<std::string, 3>;
 constexpr std::string_view kGlyphPrefix = "glyph/";
 constexpr size_t kColorLength = 7;
 
+// A glyph as the house draws it: an ink contour with a drop shadow, the ramp's light at the top, a glow where the light
+// from the top left falls on it, and a shade that gathers towards the bottom right.
 constexpr std::string_view kGlyphSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-28 -20 568 568">
 <linearGradient id="face" x1="0" y1="0" x2="0.2" y2="1"><stop offset="0.2" stop-color="{1}"/>
 <stop offset="0.65" stop-color="{2}"/><stop offset="1" stop-color="{3}"/></linearGradient>
-<g fill="#150f26" stroke="#150f26" stroke-width="40" stroke-linejoin="round">
-<path d="{0}" transform="translate(0 14)"/><path d="{0}"/></g><path d="{0}" fill="url(#face)"/></svg>)svg";
+<radialGradient id="lit" cx="0.3" cy="0.2" r="0.55"><stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>
+<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>
+<linearGradient id="dim" x1="0.2" y1="0.2" x2="0.9" y2="1"><stop offset="0.5" stop-color="#150f26" stop-opacity="0"/>
+<stop offset="1" stop-color="#150f26" stop-opacity="0.4"/></linearGradient>
+<g fill="#150f26" stroke="#150f26" stroke-width="30" stroke-linejoin="round">
+<path d="{0}" transform="translate(0 16)"/><path d="{0}"/></g><path d="{0}" fill="url(#face)"/>
+<path d="{0}" fill="url(#dim)"/><path d="{0}" fill="url(#lit)"/></svg>)svg";
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char separator) {
     const size_t at = text.find(separator);

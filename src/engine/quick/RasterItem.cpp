@@ -1,5 +1,7 @@
 #include "engine/quick/RasterItem.h"
 
+#include "engine/quick/SpriteCache.h"
+
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -9,6 +11,8 @@ namespace {
 constexpr const char* kMagnification = "magnification";
 constexpr const char* kDeadline = "rasterDeadline";
 constexpr std::chrono::milliseconds kTimeForNewImages{25};
+// With workers to draw the rest, a frame draws only what it can without being late.
+constexpr std::chrono::milliseconds kTimeForNewImagesBesideWorkers{6};
 // A missing backdrop would be seen as a flash.
 constexpr qreal kLargestAreaThatWaits = 400 * 400;
 
@@ -35,7 +39,8 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
 }
 
 void RasterItem::DrawPromptly(QObject& window, QEvent& updateRequest) {
-    window.setProperty(kDeadline, QVariant::fromValue(QDeadlineTimer(kTimeForNewImages)));
+    const auto budget = AreSpritesDrawnInBackground() ? kTimeForNewImagesBesideWorkers : kTimeForNewImages;
+    window.setProperty(kDeadline, QVariant::fromValue(QDeadlineTimer(budget)));
     window.event(&updateRequest);
     window.setProperty(kDeadline, {});
 }
@@ -47,6 +52,7 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    m_HasPicture = previous != nullptr;
     if (!previous && ShouldWait()) {
         update();
         return nullptr;
@@ -55,7 +61,10 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
     const qreal pixelsPerUnit = PixelsPerUnit();
     const Picture picture = isVisible() ? Rasterise(pixelsPerUnit) : Picture();
-    if (picture.Image.isNull())
+    if (picture.IsPending)
+        return node.release();
+    m_HasPicture = !picture.Image.isNull();
+    if (!m_HasPicture)
         return nullptr;
 
     if (!node)
@@ -69,8 +78,12 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
 }
 
 bool RasterItem::ShouldWait() const {
-    if (!isVisible() || width() * height() > kLargestAreaThatWaits)
+    if (!isVisible() || DrawsElsewhere() || width() * height() > kLargestAreaThatWaits)
         return false;
+    return IsPastDeadline();
+}
+
+bool RasterItem::IsPastDeadline() const {
     const QVariant deadline = window()->property(kDeadline);
     return deadline.isValid() && deadline.value<QDeadlineTimer>().hasExpired();
 }

@@ -21,13 +21,23 @@ protected:
     struct Picture {
         QImage Image;
         QPointF Origin;
+        /// It is being drawn elsewhere: the last picture stands in until then.
+        bool IsPending = false;
     };
 
     virtual Picture Rasterise(qreal pixelsPerUnit) = 0;
+    /// Whether the pictures of this item can be drawn on another thread, so that it never waits for a later frame.
+    virtual bool DrawsElsewhere() const { return false; }
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    /// This frame has spent its time for new images.
+    bool IsPastDeadline() const;
+    /// A picture is shown, which can stand in for a new one while that is drawn.
+    bool HasPicture() const { return m_HasPicture; }
 
 private:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
     bool ShouldWait() const;
     qreal PixelsPerUnit() const;
+
+    bool m_HasPicture = false;
 };

@@ -3,11 +3,20 @@
 #include "engine/content/Sprite.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <span>
+#include <thread>
 
 namespace {
+
+std::atomic<bool> g_DrawsInBackground = false;
 
 QImage Draw(const SpriteRequest& request) {
     QImage canvas(request.Size, QImage::Format_ARGB32_Premultiplied);
@@ -38,25 +47,7 @@ void Recolor(QImage& image, QRgb tint, bool isGrey) {
     }
 }
 
-QCache<QString, QImage>& Kept() {
-    static QCache<QString, QImage> cache(kKeptSpriteBytes);
-    return cache;
-}
-
-} // namespace
-
-QImage RenderSprite(const SpriteRequest& request) {
-    if (request.Sprite.isEmpty() || request.Size.isEmpty() ||
-        !Sprite::FindProblem(request.Sprite.toStdString()).empty())
-        return {};
-
-    QCache<QString, QImage>& cache = Kept();
-    const QString key =
-        request.Sprite + QString::asprintf(" %dx%d %d %x %d%d", request.Size.width(), request.Size.height(),
-                                           request.Fit, request.Tint.rgb(), request.IsGrey, request.IsMirrored);
-    if (const QImage* cached = cache.object(key))
-        return *cached;
-
+QImage DrawFinished(const SpriteRequest& request) {
     QImage image = Draw(request);
     if (request.IsGrey || request.Tint != Qt::white)
         Recolor(image, request.Tint.rgb(), request.IsGrey);
@@ -65,10 +56,175 @@ QImage RenderSprite(const SpriteRequest& request) {
     // The renderer skips whatever lies behind an image that has no alpha channel.
     if (std::ranges::all_of(PixelsOf(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    cache.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
 }
 
+bool CanDraw(const SpriteRequest& request) {
+    return !request.Sprite.isEmpty() && !request.Size.isEmpty() &&
+           Sprite::FindProblem(request.Sprite.toStdString()).empty();
+}
+
+QString KeyOf(const SpriteRequest& request) {
+    return request.Sprite + QString::asprintf(" %dx%d %d %x %d%d", request.Size.width(), request.Size.height(),
+                                              request.Fit, request.Tint.rgb(), request.IsGrey, request.IsMirrored);
+}
+
+/// The sprites kept for reuse, shared by the main thread and the workers.
+class KeptSprites {
+public:
+    std::optional<QImage> Find(const QString& key) {
+        const std::scoped_lock lock(m_Mutex);
+        const QImage* cached = m_Cache.object(key);
+        return cached ? std::optional(*cached) : std::nullopt;
+    }
+
+    void Keep(const QString& key, const QImage& image) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Cache.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+    }
+
+    qsizetype Bytes() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Cache.totalCost();
+    }
+
+private:
+    std::mutex m_Mutex;
+    QCache<QString, QImage> m_Cache{kKeptSpriteBytes};
+};
+
+KeptSprites& Kept() {
+    static KeptSprites kept;
+    return kept;
+}
+
+/// Threads that draw sprites away from the frames, each request once however many items wait for it.
+class SpriteWorkers {
+public:
+    SpriteWorkers() {
+        Kept(); // It must outlast the workers.
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+        for (unsigned i = 0; i < count; ++i)
+            m_Threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+
+    ~SpriteWorkers() {
+        {
+            // Under the lock, so that no worker sleeps through it between its look at the queue and its wait.
+            const std::scoped_lock lock(m_Mutex);
+            for (std::jthread& thread : m_Threads)
+                thread.request_stop();
+        }
+        m_Wake.notify_all();
+    }
+
+    void Add(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
+        const QString key = KeyOf(request);
+        const std::scoped_lock lock(m_Mutex);
+        auto [waiting, isNew] = m_Waiting.try_emplace(key);
+        waiting->second.push_back({&receiver, std::move(done)});
+        if (isNew) {
+            m_Queue.push_back(request);
+            m_Wake.notify_one();
+        }
+    }
+
+    int CountWaiting() {
+        const std::scoped_lock lock(m_Mutex);
+        return static_cast<int>(m_Waiting.size()) + m_InTransit;
+    }
+
+private:
+    struct Waiter {
+        QPointer<QObject> Receiver;
+        std::function<void(const QImage&)> Done;
+    };
+
+    void Work(const std::stop_token& stop) {
+        while (const std::optional<SpriteRequest> request = Next(stop)) {
+            const QString key = KeyOf(*request);
+            const QImage image = DrawFinished(*request);
+            Kept().Keep(key, image);
+            std::vector<Waiter> waiters;
+            {
+                const std::scoped_lock lock(m_Mutex);
+                waiters = std::move(m_Waiting[key]);
+                m_Waiting.erase(key);
+                ++m_InTransit;
+            }
+            // The receivers live on the main thread, which alone may ask whether they still do.
+            QCoreApplication* application = QCoreApplication::instance();
+            if (!application)
+                return;
+            QMetaObject::invokeMethod(application, [this, waiters = std::move(waiters), image] {
+                for (const Waiter& waiter : waiters) {
+                    if (waiter.Receiver)
+                        waiter.Done(image);
+                }
+                const std::scoped_lock lock(m_Mutex);
+                --m_InTransit;
+            });
+        }
+    }
+
+    std::optional<SpriteRequest> Next(const std::stop_token& stop) {
+        std::unique_lock lock(m_Mutex);
+        m_Wake.wait(lock, [&] { return stop.stop_requested() || !m_Queue.empty(); });
+        if (stop.stop_requested())
+            return std::nullopt;
+        SpriteRequest request = m_Queue.front();
+        m_Queue.pop_front();
+        return request;
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<SpriteRequest> m_Queue;
+    std::map<QString, std::vector<Waiter>> m_Waiting;
+    int m_InTransit = 0;
+    std::vector<std::jthread> m_Threads;
+};
+
+SpriteWorkers& Workers() {
+    static SpriteWorkers workers;
+    return workers;
+}
+
+} // namespace
+
+QImage RenderSprite(const SpriteRequest& request) {
+    if (!CanDraw(request))
+        return {};
+    const QString key = KeyOf(request);
+    if (std::optional<QImage> kept = Kept().Find(key))
+        return *kept;
+    QImage image = DrawFinished(request);
+    Kept().Keep(key, image);
+    return image;
+}
+
+std::optional<QImage> FindKeptSprite(const SpriteRequest& request) {
+    if (!CanDraw(request))
+        return QImage();
+    return Kept().Find(KeyOf(request));
+}
+
+void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
+    Workers().Add(request, receiver, std::move(done));
+}
+
+int CountSpritesBeingDrawn() {
+    return AreSpritesDrawnInBackground() ? Workers().CountWaiting() : 0;
+}
+
+void DrawSpritesInBackground(bool enabled) {
+    g_DrawsInBackground = enabled;
+}
+
+bool AreSpritesDrawnInBackground() {
+    return g_DrawsInBackground;
+}
+
 qsizetype KeptSpriteBytes() {
-    return Kept().totalCost();
+    return Kept().Bytes();
 }

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <functional>
+#include <optional>
 
 /// A sprite and the way in which it is to be drawn.
 struct SpriteRequest {
@@ -12,6 +14,8 @@ struct SpriteRequest {
     QColor Tint = Qt::white;
     bool IsGrey = false;
     bool IsMirrored = false;
+
+    bool operator==(const SpriteRequest&) const = default;
 };
 
 /// The most that the sprites kept for reuse may take.
@@ -19,5 +23,18 @@ inline constexpr qsizetype kKeptSpriteBytes = 20 << 20;
 
 /// Rasterises sprites, keeping the most recently used. Null for a sprite that can't be drawn.
 QImage RenderSprite(const SpriteRequest& request);
+
+/// The sprite when it is kept, or null when it can't be drawn; nothing when it has yet to be drawn.
+std::optional<QImage> FindKeptSprite(const SpriteRequest& request);
+/// Draws and keeps the sprite on a worker thread, then hands it to `done` on the main thread unless `receiver` is
+/// gone. Requests for one sprite that are waiting together are drawn once.
+void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done);
+
+/// Whether items draw their sprites on worker threads, and show the last picture until the new one is done. The
+/// game on screen does; stepped runs don't, so that one seed always gives the same pictures.
+void DrawSpritesInBackground(bool enabled);
+/// How many sprites are being drawn in the background, or are drawn and not yet handed over.
+int CountSpritesBeingDrawn();
+bool AreSpritesDrawnInBackground();
 /// The bytes taken by the sprites kept for reuse.
 qsizetype KeptSpriteBytes();

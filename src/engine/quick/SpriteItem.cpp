@@ -16,7 +16,23 @@ RasterItem::Picture SpriteItem::Rasterise(qreal pixelsPerUnit) {
     const auto fit = m_Stretches ? Qt::IgnoreAspectRatio
                      : m_Covers  ? Qt::KeepAspectRatioByExpanding
                                  : Qt::KeepAspectRatio;
-    return {RenderSprite({m_Sprite, (size() * pixelsPerUnit).toSize(), fit, m_Tint, m_IsGrey, m_IsMirrored}), {}};
+    const SpriteRequest request{m_Sprite, (size() * pixelsPerUnit).toSize(), fit, m_Tint, m_IsGrey, m_IsMirrored};
+    // A new sprite is drawn at once while the frame has time; a redrawn one keeps its old picture meanwhile.
+    if (!DrawsElsewhere() || (!HasPicture() && !IsPastDeadline()))
+        return {RenderSprite(request), {}};
+    if (m_Delivered && m_Delivered->first == request)
+        return {std::exchange(m_Delivered, std::nullopt)->second, {}};
+    if (std::optional<QImage> kept = FindKeptSprite(request))
+        return {std::move(*kept), {}};
+    RenderSpriteLater(request, *this, [this, request](const QImage& image) {
+        m_Delivered.emplace(request, image);
+        update();
+    });
+    return {.IsPending = true};
+}
+
+bool SpriteItem::DrawsElsewhere() const {
+    return AreSpritesDrawnInBackground();
 }
 
 void SpriteItem::componentComplete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/quick/RasterItem.h"
+#include "engine/quick/SpriteCache.h"
 
 #include <QColor>
 
@@ -24,9 +25,12 @@ signals:
 
 private:
     Picture Rasterise(qreal pixelsPerUnit) override;
+    bool DrawsElsewhere() const override;
     void componentComplete() override;
     void updatePolish() override;
 
+    /// A picture drawn in the background, until the next frame takes it.
+    std::optional<std::pair<SpriteRequest, QImage>> m_Delivered;
     QString m_Sprite;
     QColor m_Tint = Qt::white;
     bool m_IsGrey = false;

@@ -4,15 +4,43 @@
 #include "engine/world/Camera.h"
 #include "engine/world/ViewPool.h"
 
+#include <algorithm>
+
+namespace {
+
+/// The views that follow an object. A battle has hundreds, and one pass over them costs far less than an event
+/// handler for each.
+struct FollowingViews {
+    std::vector<WorldView*> Views;
+};
+
+} // namespace
+
 WorldView::WorldView(std::string file) : View(std::move(file), ui::Layer::World) {}
+
+WorldView::~WorldView() {
+    StopFollowing();
+}
 
 void WorldView::Follow(SceneObject& object, Vec2 offset) {
     m_Target = &object;
     m_Offset = offset;
-    Event<>& frameEnd = Engine::Current().OnFrameEnd;
-    frameEnd.Unsubscribe(this);
+    StopFollowing();
     if (Engine::Current().Display())
-        frameEnd.Subscribe(this, &WorldView::CatchUp);
+        AppState<FollowingViews>().Views.push_back(this);
+}
+
+void WorldView::StopFollowing() {
+    std::vector<WorldView*>& views = AppState<FollowingViews>().Views;
+    if (const auto found = std::find(views.rbegin(), views.rend(), this); found != views.rend()) {
+        *found = views.back();
+        views.pop_back();
+    }
+}
+
+void WorldView::CatchUpAll() {
+    for (WorldView* view : AppState<FollowingViews>().Views)
+        view->CatchUp();
 }
 
 void WorldView::CatchUp() {

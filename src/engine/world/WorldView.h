@@ -8,6 +8,11 @@
 class WorldView : public ui::View {
 public:
     explicit WorldView(std::string file);
+    WorldView(const WorldView&) = delete;
+    ~WorldView() override;
+
+    /// Brings every followed view to its object, once a frame, after the frame's last handler.
+    static void CatchUpAll();
 
     /// Call it from `OnCreate`. `offset` is in world units.
     void Follow(SceneObject& object, Vec2 offset = {});
@@ -18,6 +23,8 @@ public:
 
 private:
     void CatchUp();
+
+    void StopFollowing();
 
     Ref<SceneObject> m_Target;
     Vec2 m_Offset;

@@ -20,12 +20,9 @@ Item {
     readonly property real forward: facingRight ? 1 : -1
     // Figures that stand together must not breathe together.
     readonly property real phase: Math.random()
-    property real breath
     property real stride
-    // A breath moves a few pixels, so it goes in steps, and most frames have no need to repaint the figure.
-    readonly property int breathSteps: 20
-    readonly property int breathStep: Math.floor((breath + phase) * breathSteps)
-    readonly property real sway: Math.sin(breathStep / breathSteps * 2 * Math.PI)
+    // A breath moves a few pixels, so it goes by the ticks of the idle clock.
+    readonly property real sway: Math.sin(Ambient.loop(1600, phase) * 2 * Math.PI)
     readonly property real hop: flies ? 0 : Math.sin(stride * Math.PI)
 
     function play(motion) {
@@ -61,7 +58,6 @@ Item {
             }
         ]
     }
-    NumberAnimation on breath { from: 0; to: 1; duration: 1600; loops: Animation.Infinite; running: root.visible }
     NumberAnimation on stride {
         from: 0
         to: 1

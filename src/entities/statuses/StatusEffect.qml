@@ -12,7 +12,7 @@ Item {
     property real stature: 100
     // Keeps the effects of one holder out of step.
     property real phase: 0
-    property real time
+    readonly property real time: Ambient.loop(1800)
 
     // Clear of the face.
     readonly property var lanes: [-36, 38, -24]
@@ -49,5 +49,4 @@ Item {
             sprite: root.sprite
         }
     }
-    NumberAnimation on time { from: 0; to: 1; duration: 1800; loops: Animation.Infinite; running: root.visible }
 }

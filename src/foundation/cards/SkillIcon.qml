@@ -24,7 +24,7 @@ Item {
     }
     Art {
         anchors.centerIn: parent
-        width: Math.round(root.width * 0.36) * 2
+        width: Math.round(root.width * 0.39) * 2
         sprite: root.sprite
         grey: root.grey
     }

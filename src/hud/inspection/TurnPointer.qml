@@ -8,13 +8,8 @@ Item {
     Art {
         x: -width / 2
         width: 40
+        // It bounces: quick near the head, slow at the top.
+        y: -36 - 10 * Math.sin(Ambient.loop(900) * Math.PI)
         sprite: "ui/turn-pointer"
-
-        SequentialAnimation on y {
-            running: root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: -36; to: -46; duration: 450; easing.type: Easing.OutSine }
-            NumberAnimation { to: -36; duration: 450; easing.type: Easing.InSine }
-        }
     }
 }

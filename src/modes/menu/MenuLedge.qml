@@ -8,7 +8,6 @@ Item {
 
     property string hero
     property string pet
-    property real clockMs: 0
 
     component Idler: Tappable {
         id: idler
@@ -37,7 +36,7 @@ Item {
             sprite: idler.sprite
             transform: Scale {
                 origin.y: idler.height * 0.92
-                yScale: 1.0125 - 0.0125 * Math.cos(root.clockMs / idler.breathMs * 2 * Math.PI)
+                yScale: 1.0125 - 0.0125 * Math.cos(Ambient.loop(idler.breathMs) * 2 * Math.PI)
             }
         }
         SequentialAnimation {
@@ -51,8 +50,6 @@ Item {
     width: 600
     height: 390
 
-    // Breathing moves by about a pixel a tick, and the menu is not repainted in between.
-    Timer { interval: 100; repeat: true; running: root.visible; onTriggered: root.clockMs += interval }
     Art { y: 212; width: 600; height: 240; sprite: "props/ledge" }
     Art { x: 26; y: 130; width: 170; sprite: "props/forest" }
     Art { x: 486; y: 200; width: 96; sprite: "props/rock" }
