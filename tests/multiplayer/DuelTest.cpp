@@ -284,6 +284,8 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
           RoomValues{1, 77}}},
         {SetOrbs, kRivalView, RoomValues(1, RoomValues{4242})},
         {SetPet, kRivalView, {1, -7}},
+        // From the scene's view 55 is the new round, whose number only the room audits.
+        {NewRoundStarted, SceneView, {kMe}},
     };
     for (const auto& [code, view, items] : events)
         m_Rival.Say(code, view, items);
