@@ -188,8 +188,10 @@ TEST_F(RoomsTest, AdmitsOnlyTheHolderOfATokenAndOnlyOnce) {
 TEST_F(RoomsTest, HangsUpOnMessagesThatAreNotRequests) {
     const net::AuthValues ada = Arrive("Ada").Client.GetAuthValues();
     const std::string hello = net::Encode(net::RoomRequests{{net::RoomRequest::Hello, {ada.Username, ada.Token}}});
-    for (const std::string message : {"", "{}", "[]", "[[99,[]]]", "[[-1,[]]]", "[[1,[\"now\"]]]", "[[1,[1e99]]]",
-                                      "[[1,[null]]]", "[[1,[4294967296]]]", hello.c_str()}) {
+    for (const std::string message :
+         {"", "{}", "[]", "[[99,[]]]", "[[-1,[]]]", "[[1,[\"now\"]]]", "[[1,[1e99]]]", "[[1,[null]]]",
+          "[[1,[4294967296]]]", R"([[10,[5,true,[1,{"x":"abc"},true]]]])", R"([[10,[5,true,[1,{"x":"zz"},true]]]])",
+          R"([[10,[5,true,[1,{"x":"00","y":1}]]]])", R"([[10,[5,true,[1,{"y":"00"}]]]])", hello.c_str()}) {
         const auto connection = Connect({});
         connection->Send(hello);
         ASSERT_EQ(connection->GetState(), net::Connection::State::Open);
