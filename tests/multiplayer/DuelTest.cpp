@@ -20,6 +20,8 @@
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchState.h"
+#include "multiplayer/match/N_PlayerConnection.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -459,6 +461,23 @@ TEST_F(DuelTest, ANewRoundBeginsForBothAtOnceSoThatNoClientSkipsItsFirstCast) {
     cast();
     Land();
     EXPECT_EQ(casts, 1);
+}
+
+TEST_F(DuelTest, WhatOnlyAnOwnerMaySayIsIgnoredFromAnyoneElseEvenIfTheRoomPassedIt) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const std::string myName = N_MatchState::GetConnection(kMe)->PlayerName;
+    const int myMax = Fighter(kMe).GetHitpoints()->GetMax();
+    const int rivalsMax = Fighter(kRival).GetHitpoints()->GetMax();
+    const auto arrive = [](RealtimeEvent code, int sender, RoomValues content) {
+        RealtimeClient::Current().OnEvent.Raise(net::RoomEvent{int(code), sender, std::move(content)});
+    };
+    arrive(SetName, kRival, {kMyView - 1, "Mallory", false});
+    arrive(IncMaxHP, kRival, {kMyView, 500, false});
+    arrive(IncMaxHP, kRival, {kRivalView, 5, true});
+    Land();
+    EXPECT_EQ(N_MatchState::GetConnection(kMe)->PlayerName, myName);
+    EXPECT_EQ(Fighter(kMe).GetHitpoints()->GetMax(), myMax);
+    EXPECT_EQ(Fighter(kRival).GetHitpoints()->GetMax(), rivalsMax + 5);
 }
 
 TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {

@@ -38,6 +38,21 @@ std::optional<SyncedAction> GetAction(RealtimeEvent code) {
     }
 }
 
+/// What the room has checked already, and a receiver checks again on the stamped sender rather than on any flag: the
+/// owner alone speaks for its objects, and the master for the opening.
+bool MaySend(const RealtimeEvents::Rule& rule, int sender, int viewId) {
+    using RealtimeEvents::Sender;
+    switch (rule.From) {
+    case Sender::Owner:
+    case Sender::OwnerOnTurn:
+        return net::GetViewOwner(viewId) == sender;
+    case Sender::Master:
+        return sender == net::kMasterActor;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 DuelRoom::DuelRoom() {
@@ -88,6 +103,9 @@ void DuelRoom::OnEvent(const net::RoomEvent& event) {
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);
     if (!rule)
         return;
+    if (!MaySend(*rule, event.Sender, event.Content[0].Int()))
+        return Log::Warning("[DuelRoom] Ignored event {} from player {}, who may not send it", event.Code,
+                            event.Sender);
     const int viewId = RealtimeEvents::IsSceneWide(rule->Code) ? RealtimeEvents::SceneView : event.Content[0].Int();
     const auto view = m_Views.find(viewId);
     if (view == m_Views.end() || !view->second)
