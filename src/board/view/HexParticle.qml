@@ -7,9 +7,10 @@ Item {
     id: root
 
     property string sprite
-    property real time: 0
-    // The motes drift in steps as slow as the idle clock's, so that a still board is seldom drawn again for them.
-    readonly property real shownTime: Math.floor(time * 19) / 19
+    // The motes drift on the ticks of the idle clock, so that a still board is drawn again only on those.
+    property int startTick: 0
+    readonly property int lifeTicks: Math.round(1.9 * Ambient.ticksPerSecond)
+    readonly property real shownTime: Math.min(1, (Ambient.tick - startTick) / lifeTicks)
 
     Repeater {
         model: 3
@@ -26,5 +27,10 @@ Item {
             scale: 0.6 + age * 0.5
         }
     }
-    NumberAnimation { objectName: "play"; target: root; property: "time"; from: 0; to: 1; duration: 1900 }
+    SequentialAnimation {
+        objectName: "play"
+
+        PropertyAction { target: root; property: "startTick"; value: Ambient.tick }
+        PauseAnimation { duration: 1900 }
+    }
 }

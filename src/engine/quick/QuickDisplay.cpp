@@ -212,6 +212,7 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_Animations->Step();
+    m_AmbientClock.CountFrame();
     SettleLayout();
 }
 

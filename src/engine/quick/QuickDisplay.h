@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/quick/AmbientClock.h"
 #include "engine/quick/QuickView.h"
 
 #include <QQmlComponent>
@@ -41,6 +42,7 @@ private:
     void SettleLayout() const;
 
     std::unique_ptr<FrameAnimationDriver> m_Animations;
+    AmbientClock m_AmbientClock{AmbientClock::ForDisplay{}};
     QQmlEngine m_Qml;
     mutable QQuickWindow m_Window;
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;

@@ -9,18 +9,16 @@ Item {
     property var card: ({})
     property string sprite: card.sprite ?? ""
     property bool grey: false
-    readonly property var ramp: Theme.ramps[sprite.split(":")[1]] ?? Theme.ramps.slate
+    readonly property string rampName: Theme.ramps[sprite.split(":")[1]] ? sprite.split(":")[1] : "slate"
 
     implicitWidth: 80
     implicitHeight: width
 
-    Rectangle {
-        anchors { fill: parent; margins: root.width * 0.07 }
-        radius: root.width * 0.14
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.grey ? Theme.line : Qt.darker(root.ramp[2], 1.25) }
-            GradientStop { position: 1; color: root.grey ? Theme.well : Qt.darker(root.ramp[2], 2.8) }
-        }
+    // A plate of the skill's own colour, lit in the middle.
+    Art {
+        anchors.fill: parent
+        sprite: "ui/skill-plate:slate=" + root.rampName
+        grey: root.grey
     }
     Art {
         anchors.centerIn: parent
