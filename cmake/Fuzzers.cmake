@@ -7,4 +7,6 @@ foreach(source ${fuzz_sources})
     target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz-${name} PRIVATE ${server_layers} engine)
     hexbound_use_prelude(fuzz-${name} qt_prelude)
+    # Mark-up checks the pictures that it names, among them the icons that the build extracts.
+    add_dependencies(fuzz-${name} assets)
 endforeach()

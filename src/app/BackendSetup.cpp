@@ -55,10 +55,11 @@ std::shared_ptr<server::EmbeddedServer> StartEmbeddedServer() {
     // If this fails, so does opening the save, which tells the player.
     std::error_code ignored;
     std::filesystem::create_directories(engine.DataFolder, ignored);
-    return std::make_shared<server::EmbeddedServer>(server::Settings{.Database = engine.DataFolder / "save.sqlite",
-                                                                     .ContentDirectory = Files::AssetRoot() / "content",
-                                                                     .Clock = Time::UtcNow,
-                                                                     .Seed = engine.Seed});
+    return std::make_shared<server::EmbeddedServer>(
+        server::Settings{.Database = engine.DataFolder / net::kEmbeddedSaveFile,
+                         .ContentDirectory = Files::AssetRoot() / "content",
+                         .Clock = Time::UtcNow,
+                         .Seed = engine.Seed});
 }
 
 void PrepareDeviceAccount(server::EmbeddedServer& embedded, const nlohmann::json& description) {

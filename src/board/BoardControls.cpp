@@ -4,16 +4,24 @@
 
 BoardControls::BoardControls() {
     const ContentNode file = Content::Load("board/controls.json");
-    MarginSide = file.Get<float>("MarginSide");
     MarginTop = file.Get<float>("MarginTop");
     MarginBottom = file.Get<float>("MarginBottom");
     CinematicBarHeight = file.Get<float>("CinematicBarHeight");
-    CinematicMarginSide = file.Get<float>("CinematicMarginSide");
     Headroom = file.Get<float>("Headroom");
     NameRoom = file.Get<float>("NameRoom");
-    MinZoom = file.Get<float>("MinZoom");
-    MaxZoom = file.Get<float>("MaxZoom");
-    ZoomSmoothTime = file.Get<float>("ZoomSmoothTime");
+    const ContentNode sizes = file["CameraSizes"];
+    CameraSizes = {.Default = sizes.Get<float>("Default"),
+                   .Other = sizes.Get<float>("Other"),
+                   .High = sizes.Get<float>("High"),
+                   .Highest = sizes.Get<float>("Highest"),
+                   .HighestHighest = sizes.Get<float>("HighestHighest"),
+                   .Low = sizes.Get<float>("Low"),
+                   .SmoothTime = sizes.Get<float>("SmoothTime")};
+    sizes.RejectUnreadFields();
+    UseWiderView = file.Get<bool>("UseWiderView");
+    MinCameraSize = file.Get<float>("MinCameraSize");
+    MaxCameraSize = file.Get<float>("MaxCameraSize");
+    ZoomSpeed = file.Get<float>("ZoomSpeed");
     MaxTapTime = file.Get<float>("MaxTapTime");
     DoubleTapTime = file.Get<float>("DoubleTapTime");
     LongTapTime = file.Get<float>("LongTapTime");

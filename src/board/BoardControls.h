@@ -1,22 +1,25 @@
 #pragma once
 
+#include "board/camera/CameraAdjust.h"
+
 /// How the board handles: content/board/controls.json.
 struct BoardControls {
-    /// What the HUD takes of the screen, in canvas pixels.
-    float MarginSide;
+    /// What the HUD takes of the top and the bottom of the screen, in canvas pixels: the camera is placed so that
+    /// the board sits between them.
     float MarginTop;
     float MarginBottom;
-    /// What a cinematic takes instead: a bar over the top and one over the bottom, and less at the sides.
+    /// The bars over the top and the bottom of the screen while a cinematic plays.
     float CinematicBarHeight;
-    float CinematicMarginSide;
-    /// Kept free above the top row for its figures and their bars, in world units.
+    /// What an ordinary fighter in the top row takes above the board, with its name, and what any fighter keeps free
+    /// above its head for its name and hit points, in world units.
     float Headroom;
-    /// Kept free above the head of the tallest fighter for its name and hit points, in world units.
     float NameRoom;
-    /// Against the fitted zoom.
-    float MinZoom;
-    float MaxZoom;
-    float ZoomSmoothTime;
+    CameraAdjust::Sizes CameraSizes;
+    bool UseWiderView;
+    /// The limits of a pinch, as camera sizes, and how fast it zooms.
+    float MinCameraSize;
+    float MaxCameraSize;
+    float ZoomSpeed;
 
     /// In seconds.
     float MaxTapTime;

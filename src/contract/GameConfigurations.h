@@ -15,6 +15,10 @@ inline constexpr int DefaultElo = 1000;
 inline constexpr int Team1Id = 0;
 inline constexpr int Team2Id = 1;
 
+// Object layers of the fighters.
+inline constexpr int EnemyLayer = 8;
+inline constexpr int AllyLayer = 9;
+
 inline constexpr int MaxSkills = 7;
 inline constexpr int PlayerBaseHP = 100;
 inline constexpr int PlayerBaseAP = 100;

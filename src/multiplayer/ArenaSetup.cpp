@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "liveops/store/ItemPurchaseConfirmPopupUI.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/feed/RealtimeChatClient.h"
 #include "multiplayer/feed/RealtimeChatUI.h"
 #include "multiplayer/history/PvpMatchLogsUI.h"
@@ -15,6 +16,7 @@
 
 void AddArenaScreens(SceneBuilder& scene) {
     scene.Add<MatchForceQuitChecker>();
+    scene.Add<RealtimeConnectToMaster>();
     scene.Add<RealtimeEloMatchMaking>();
     scene.Add<RealtimeQuickPlayButton>();
     scene.Add<RealtimeQuickPlayUI>();

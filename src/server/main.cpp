@@ -30,6 +30,8 @@ Options ReadOptions(const QCoreApplication& application) {
         {"tls-key", "The certificate's PEM private key.", "FILE"},
         {"content", "The game's content folder, if not the installed one.", "DIR"},
         {"allow-stand-ins", "Accept unpaid purchases and unverified sign-in codes. For testing only."},
+        {"bound-loopback", "Count players on this machine against the bounds on each address. For testing them."},
+        {"ticket-hours", "How long a session ticket lasts after its login. The default is 24.", "HOURS", "24"},
     });
     parser.process(application);
 
@@ -45,6 +47,13 @@ Options ReadOptions(const QCoreApplication& application) {
                       parser.value("tls-cert").toStdString(), parser.value("tls-key").toStdString()};
     options.Server.Database = parser.value("database").toStdString();
     options.Server.AllowStandIns = parser.isSet("allow-stand-ins");
+    options.Listen.IsLoopbackBounded = parser.isSet("bound-loopback");
+    bool isNumber = false;
+    const double ticketHours = parser.value("ticket-hours").toDouble(&isNumber);
+    if (!isNumber || ticketHours <= 0) {
+        throw std::runtime_error("--ticket-hours takes a number of hours above 0");
+    }
+    options.Server.SessionLength = std::chrono::seconds(std::max<std::int64_t>(1, std::llround(ticketHours * 3600)));
     if (parser.isSet("content")) {
         options.Server.ContentDirectory = parser.value("content").toStdString();
     }

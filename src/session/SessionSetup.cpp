@@ -1,5 +1,7 @@
 #include "session/SessionSetup.h"
 
+#include "board/layouts/MapsLoader.h"
+#include "board/tiles/HexTypesLoader.h"
 #include "engine/scene/Scenes.h"
 #include "session/community/CommunityButtons.h"
 #include "session/community/ContactUsUI.h"
@@ -32,6 +34,8 @@ void AddSessionManagers(SceneObject& root) {
     root.Add<BackendInventoryAPI>();
     root.Add<BackendAuthentication>();
     root.Add<ServerConfigurations>();
+    root.Add<MapsLoader>();
+    root.Add<HexTypesLoader>();
     root.Add<PlayerData>();
     root.Add<PlayerDataSaver>();
 }

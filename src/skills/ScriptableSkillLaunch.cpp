@@ -33,8 +33,12 @@ void ScriptableSkill::ClientLaunch(const SceneObject& castTarget, const SkillLau
 }
 
 void ScriptableSkill::ServerLaunch(const SkillLaunch& launch) const {
-    if (!launch.CasterEntity()) {
+    if (!launch.Caster) {
         Log::Warning("[ScriptableSkill] ServerLaunch: caster is null");
+        return;
+    }
+    if (!launch.CasterEntity()) {
+        Log::Warning("[ScriptableSkill] ServerLaunch: caster entity is null");
         return;
     }
     OnServerLaunch(launch);

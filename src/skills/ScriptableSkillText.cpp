@@ -14,11 +14,12 @@ std::string ScriptableSkill::GetDetailsText(const IEntity* caster) const {
         pieces.push_back(std::move(line));
     if (!RemovedStatuses.empty())
         pieces.push_back(GetRemovedStatusesString());
-    return CreateDetailsString(std::move(pieces), GetDetailIntentIndex(), PreCooldown);
+    return CreateDetailsString(pieces, GetDetailIntentIndex(), PreCooldown);
 }
 
 std::string ScriptableSkill::GetWritableDetailsText() const {
-    return CreateWritableDetailsString(GetDetailsPieces(nullptr), GetDetailIntentIndex(), PreCooldown);
+    DetailPieces pieces = GetDetailsPieces(nullptr);
+    return CreateWritableDetailsString(pieces, GetDetailIntentIndex(), PreCooldown);
 }
 
 DetailPieces ScriptableSkill::GetStatusesStrings() const {

@@ -2,6 +2,7 @@
 #include "ai/roster/AIOpponents.h"
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
+#include "contract/GameConfigurations.h"
 #include "engine/core/Enum.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
@@ -70,6 +71,20 @@ protected:
 };
 
 } // namespace
+
+TEST_F(AITest, AFighterIsOwnedByTheLivingPlayerOfItsTeamAndLaysOnItsTeamsLayer) {
+    LoadBoard();
+    const IEntity& loner = Place("slime", "3,3", 0);
+    EXPECT_EQ(loner.GetOwnerId(), loner.GetId());
+    m_Hero = &PlaceHero("0,0");
+    const IEntity& ally = Place("slime", "1,1", 0);
+    const IEntity& enemy = Place("slime", "5,5", 1);
+    EXPECT_EQ(ally.GetOwnerId(), m_Hero->GetId());
+    EXPECT_EQ(enemy.GetOwnerId(), enemy.GetId());
+    EXPECT_EQ(m_Hero->GetOwnerId(), m_Hero->GetId());
+    EXPECT_EQ(ally.Object().Layer(), GameConfigurations::AllyLayer);
+    EXPECT_EQ(enemy.Object().Layer(), GameConfigurations::EnemyLayer);
+}
 
 TEST_F(AITest, AFighterWalksAroundAWallAndStrikesAsOftenAsItCanPay) {
     Open({" . . . . .", ". . # . ."}, "0,0");

@@ -6,12 +6,14 @@
 #include "contract/AdventureRegion.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "foundation/time/JsonHelper.h"
 
 #include "support/BoardTest.h"
 
 #include <regex>
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -151,4 +153,35 @@ TEST_F(BoardContentTest, AMapObjectKeepsToItsModesAndRegions) {
     EXPECT_FALSE(nest.CanSpawn(GameMode::Adventure, AdventureRegion::Vuzez_1));
     EXPECT_TRUE(nest.CanSpawn(GameMode::Tower, std::nullopt));
     EXPECT_FALSE(nest.CanSpawn(GameMode::Challenge, AdventureRegion::Dodezi_1));
+}
+
+TEST(TitleDataLayoutsTest, LayoutsAreReadAsTheTitleDataHoldsThemAfterTheBaseOne) {
+    const GameMaps maps = GameMaps::FromTitleData(R"({"Maps": [
+        {"Name": "pvp_1", "Data": "0,0,3|0,9,0"}, {"Name": "", "Data": "3"}, {"Data": "3"},
+        {"Name": "pvp_1", "Data": "4"}, {"Name": "tutorial_1", "Data": "0,x,2|"}, {"Name": "open", "Data": ""}]})");
+    const MapData& first = maps.GetMap("pvp_1");
+    EXPECT_EQ(std::tuple(first.Columns, first.Rows, first.GetHexTypeId(2, 0), first.GetHexTypeId(1, 1)),
+              std::tuple(3, 2, 3, 9));
+    const MapData& trailing = maps.GetMap("tutorial_1");
+    EXPECT_EQ(std::tuple(trailing.Rows, trailing.GetHexTypeId(1, 0), trailing.GetHexTypeId(2, 0),
+                         trailing.GetHexTypeId(0, 1), trailing.GetHexTypeId(2, 1)),
+              std::tuple(2, 0, 2, 0, 0));
+    EXPECT_TRUE(maps.GetMap("open").IsRandom());
+    EXPECT_EQ(maps.GetPlayableMapNames(), (std::vector<std::string>{"Random", "pvp_1", "pvp_1", "open"}));
+    EXPECT_EQ(maps.GetRandomPvPMapName(), "pvp_1");
+    const MapData& unknown = maps.GetMap("nowhere");
+    EXPECT_EQ(std::tuple(unknown.Name, unknown.Columns, unknown.Rows, unknown.IsRandom()),
+              std::tuple("Random", 8, 6, true));
+
+    for (const char* empty : {"", R"({"Maps": []})", R"({"Layouts": [{"Name": "a"}]})"})
+        EXPECT_EQ(GameMaps::FromTitleData(empty).GetPlayableMapNames(), std::vector<std::string>{"Random"}) << empty;
+}
+
+TEST(TitleDataLayoutsTest, ObjectsAreCutOutOfAnArrayWithTheirNestedOnes) {
+    EXPECT_FALSE(JsonHelper::GetJsonObjectArray(R"({"Data": []})", "Data"));
+    EXPECT_FALSE(JsonHelper::GetJsonObjectArray(R"({"Other": [{"a": 1}]})", "Data"));
+    const auto objects =
+        JsonHelper::GetJsonObjectArray(R"({"Data" : [ {"a": [{"b": {}}, {"c": 2}]}, {"d": 3} ], "e": {}})", "Data");
+    ASSERT_TRUE(objects);
+    EXPECT_THAT(*objects, ElementsAre(R"({"a": [{"b": {}}, {"c": 2}]})", R"({"d": 3})"));
 }

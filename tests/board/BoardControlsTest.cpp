@@ -1,4 +1,6 @@
+#include "board/BoardControls.h"
 #include "board/camera/CameraAdjust.h"
+#include "board/camera/CameraGestures.h"
 #include "board/guide/HexTypesUI.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
@@ -10,6 +12,7 @@
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
+#include "skills/effects/SkillCues.h"
 #include "support/BoardTest.h"
 
 namespace {
@@ -58,7 +61,8 @@ TEST_F(BoardControlsTest, ATapOnALitTileWalksThereAndTheLightFollowsThePointsLef
 
 TEST_F(BoardControlsTest, WhileAimingOnlyATargetInSightTakesATap) {
     Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
-    EXPECT_EQ(Lit(), "0,0 1,0 2,0 0,1 1,1 2,1 0,2 1,2 2,2");
+    // Only what can be cast at is lit; the rest of the range stands out by not being shaded.
+    EXPECT_EQ(Lit(), "2,2");
 
     Drive("tap hex 1,0\ntap hex 3,0\nwait 1");
     EXPECT_EQ(m_Hero->GetHexId(), "0,0");
@@ -87,22 +91,52 @@ TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
     EXPECT_EQ(m_Hero->GetHexId(), "1,1");
 }
 
-TEST_F(BoardControlsTest, TheCameraFollowsDragAndWheelWithinLimitsAndReturnsAfterACinematic) {
-    const float fitted = Find<CameraAdjust>()->GetFittedZoom();
+TEST(CameraAdjustTest, TheSizeFollowsTheAspectRatioOfTheScreen) {
+    const CameraAdjust::Sizes sizes;
+    const std::pair<float, float> cases[] = {{2, 6.8f},  {2.005f, 6.8f}, {2.03f, 6.6f}, {2.05f, 7.1f}, {2.15f, 7.5f},
+                                             {2.34f, 8}, {1.78f, 6.6f},  {1.4f, 6.6f},  {1.33f, 6.6f}};
+    for (const auto& [aspect, size] : cases)
+        EXPECT_FLOAT_EQ(CameraAdjust::ChooseSize(sizes, aspect), size) << "aspect " << aspect;
+    EXPECT_FLOAT_EQ(CameraAdjust::ChooseSize({.Low = 5}, 1.33f), 5);
+}
+
+TEST_F(BoardControlsTest, TheCameraKeepsTheTablesWidthAndFollowsADragPastItsDeadZone) {
+    const Ref<CameraAdjust> fit = Find<CameraAdjust>();
+    const float aspect = Camera::Aspect();
+    const float expected =
+        2 * CameraAdjust::ChooseSize(BoardControls::Get().CameraSizes, aspect) * CameraAdjust::BigMapFactor / aspect;
+    EXPECT_FLOAT_EQ(fit->InitializedOrtoSize(), expected);
+    EXPECT_NEAR(Camera::Main().GetOrthographicSize(), expected, 1e-4f);
+
+    const float deadZone = CameraDrag::MinSwipeDist * Camera::kPixelsPerUnit * Camera::Main().Zoom;
     const Vec2 before = GetDriver().Await("hex 2,1");
+    GetDriver().Drag(before, before + Vec2{deadZone * 0.8f, -deadZone * 0.8f});
+    EXPECT_EQ(GetDriver().Await("hex 2,1"), before) << "moved within the dead zone";
     GetDriver().Drag(before, before + Vec2{100, 40});
-    EXPECT_LT((GetDriver().Await("hex 2,1") - before - Vec2{100, 40}).Length(), 2);
+    EXPECT_LT((GetDriver().Await("hex 2,1") - before - Vec2{100, 40}).Length(), deadZone * 1.5f);
+}
+
+TEST_F(BoardControlsTest, AShakeUndoesADragAndACinematicReturnsToTheFittedSizeNotThePinch) {
+    const float fitted = Find<CameraAdjust>()->InitializedOrtoSize();
+    const Vec2 position = Camera::Main().Position;
+    SkillCues::Current().OnShake.Raise(0.08f, 0.5f);
+    const Vec2 hex = GetDriver().Await("hex 2,1");
+    GetDriver().Drag(hex, hex + Vec2{60, 0});
+    WaitSeconds(0.5f);
+    EXPECT_EQ(Camera::Main().Position, position);
 
     Drive("wheel hex 2,1 40\nwait 0.2");
-    EXPECT_GT(Camera::Main().Zoom, fitted * 1.2f);
-    EXPECT_LT(Camera::Main().Zoom, fitted * 3);
+    EXPECT_LT(Camera::Main().GetOrthographicSize(), fitted * 0.8f);
+    EXPECT_GE(Camera::Main().GetOrthographicSize(), BoardControls::Get().MinCameraSize);
 
     Match().SetPlayState(MatchPlayState::Cinematic);
     WaitSeconds(2);
-    EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted / Find<CameraAdjust>()->GetCinematicFactor());
+    // Closer, but only as close as keeps the board between the bars.
+    EXPECT_LT(Camera::Main().GetOrthographicSize(), fitted);
+    EXPECT_GE(Camera::Main().GetOrthographicSize(), fitted * 0.9f);
     Match().SetPlayState(MatchPlayState::Free);
     WaitSeconds(2);
-    EXPECT_FLOAT_EQ(Camera::Main().Zoom, fitted);
+    EXPECT_FLOAT_EQ(Camera::Main().GetOrthographicSize(), fitted);
 }
 
 TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhileOpen) {

@@ -1,5 +1,6 @@
 #include "board/layouts/MapData.h"
 #include "board/objects/MapObject.h"
+#include "board/paths/HexPathFind.h"
 #include "board/state/ChallengeHexMapState.h"
 #include "board/targets/HexMapTargets.h"
 #include "board/tiles/HexDataTypes.h"
@@ -192,4 +193,16 @@ TEST_F(HexMapStateTest, ABarrelHurtsWhoeverIsNextToItAndANestSidesWithTheEnemy) 
     MapObjectSpawn(object(R"("SummonObject": "slime")")).Hit(At("5,5"), hero);
     ASSERT_TRUE(Tiles().GetEntityOnHex("5,5"));
     EXPECT_EQ(Tiles().GetEntityOnHex("5,5")->GetTeamID(), bystander.GetTeamID());
+}
+
+TEST_F(HexMapStateTest, APathCostsItsStepsAfterTheFirstAndIsSummedOnlyPastItsLimit) {
+    LoadBoard({". ~ ~ ~ ."});
+    const std::vector<Hex*> path{&At("0,0"), &At("1,0"), &At("2,0"), &At("3,0")};
+    EXPECT_EQ(HexPathFind::GetPathMoveCost(path, At("3,0")), 6);
+    EXPECT_EQ(HexPathFind::GetPathMoveCost(path, At("3,0"), 3), 4);
+    EXPECT_EQ(HexPathFind::GetPathMoveCost(path, At("0,0")), 0);
+    EXPECT_EQ(HexPathFind::GetPathMoveCost(path, At("4,0")), 0);
+    EXPECT_EQ(Find<HexPathFind>()->GetClosestPassableHexToTarget(At("3,0"), At("4,0"), 0), &At("4,0"));
+    Tiles().UpdateHex("3,0", HexDataTypes::MountainHexId);
+    EXPECT_EQ(Find<HexPathFind>()->GetClosestPassableHexToTarget(At("0,0"), At("4,0"), 2), &At("2,0"));
 }

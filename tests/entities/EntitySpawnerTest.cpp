@@ -3,6 +3,7 @@
 #include "board/view/HexMapCreator.h"
 #include "engine/content/Content.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "entities/figure/EntityFigure.h"
 #include "entities/spawning/EntitiesListener.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
@@ -26,6 +27,20 @@ TEST_F(EntitySpawnerTest, RandomSpawnsAvoidReservedTilesUntilThereAreNoOthers) {
     EXPECT_TRUE(Spawner().SpawnEntity(Fighter("slime"), 1));
     EXPECT_FALSE(Spawner().SpawnEntity(Fighter("slime"), 1));
     EXPECT_THAT(Match().EntityIds(), ElementsAre(0, 1, 2));
+}
+
+TEST_F(EntitySpawnerTest, AHeroIsAnnouncedBeforeItsFigureAndEveryOtherFighterAfter) {
+    LoadBoard({". . ."});
+    Tracked listener;
+    std::vector<std::string> heard;
+    Spawner().OnEntitySpawned.Subscribe(&listener, [&](IEntity& entity) { heard.push_back(entity.GetHexId()); });
+    Spawner().OnEntitySkinSpawned.Subscribe(&listener, [&](IEntity& entity, EntityFigure& figure) {
+        EXPECT_EQ(&figure, entity.GetFigure().Get());
+        heard.push_back("figure " + entity.GetHexId());
+    });
+    Spawner().SpawnPlayerEntity(Fighter("hero"), At("0,0"), 0);
+    Spawner().SpawnEntity(Fighter("slime"), 1, At("1,0"));
+    EXPECT_THAT(heard, ElementsAre("0,0", "figure 0,0", "figure 1,0", "1,0"));
 }
 
 TEST_F(EntitySpawnerTest, ASummonActsNextCountsForNothingAndIsFollowed) {

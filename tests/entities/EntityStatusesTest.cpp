@@ -12,7 +12,7 @@ namespace {
 using enum StatusType;
 
 /// Two heroes who take their turns in the order first, second, and an enemy.
-class EntityStatusesTest : public BoardTest {
+class EntityStatusesTest : public BoardTest, public Tracked {
 protected:
     EntityStatusesTest() {
         LoadBoard();
@@ -50,9 +50,14 @@ TEST_F(EntityStatusesTest, AStatusLastsItsDurationInTurnsOfItsHolder) {
 TEST_F(EntityStatusesTest, StacksAreCappedAndTheirStatsAllComeBack) {
     StartMatch();
     const Ref<IEntityStatuses> statuses = m_First->GetStatuses();
+    int added = 0;
+    statuses->OnStackAdded.Subscribe(this, [&] { ++added; });
     statuses->Apply(StatusData::ConvertToList(Sight, 9));
     statuses->Apply({Poison});
     statuses->AddStacks(2);
+    // Each application is told of, at the cap too, but stacks added to what is on are not.
+    statuses->Apply({Sight});
+    EXPECT_EQ(added, 11);
     EXPECT_EQ(m_First->GetStats()->GetRange(), 10);
     EXPECT_EQ(m_First->GetStats()->GetStaticStats().Range, 0);
 

@@ -15,6 +15,7 @@
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/settings/SettingsUI.h"
 #include "foundation/time/DateTimeUtility.h"
+#include "foundation/time/GlobalTime.h"
 #include "foundation/transitions/UITransition.h"
 #include "support/GameTest.h"
 
@@ -83,13 +84,16 @@ TEST_F(OverlaysTest, TheBackKeyDeclinesAQuestionAndLeavesTheMenuBehindItOpen) {
     }
 }
 
-TEST_F(OverlaysTest, ASecondErrorToastGetsItsFullTime) {
+TEST_F(OverlaysTest, ASecondErrorToastReplacesTheTextAndGoesWhenTheFirstsTimeIsUp) {
     const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
     toasts->LaunchError(2, "First");
     WaitSeconds(1.5f);
     toasts->LaunchError(2, "Second");
-    WaitSeconds(1.5f);
+    WaitSeconds(0.1f);
     EXPECT_TRUE(Sees("\"Second\""));
+    EXPECT_FALSE(Sees("\"First\""));
+    WaitSeconds(0.6f);
+    EXPECT_FALSE(toasts->IsRunning());
 }
 
 TEST_F(OverlaysTest, SettingsAreKept) {
@@ -138,12 +142,20 @@ TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize)
     EXPECT_TRUE(transition->IsRunning());
     Step(10);
     EXPECT_EQ(panel.Get("scale").Float(), 1);
+    // A scale-up takes whole steps, so it shows a frame a little past full size before it settles.
+    ui::Widget row(view, "slots");
+    EXPECT_TRUE(transition->Launch(row, UITransitionType::ScaleUp, 10));
+    float largest = 0;
+    for (int frame = 0; frame < 12; ++frame, Step())
+        largest = std::max(largest, row.Get("scale").Float());
+    EXPECT_NEAR(largest, 1.04f, 0.001f);
+    EXPECT_EQ(row.Get("scale").Float(), 1);
     EXPECT_TRUE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
     Step();
     EXPECT_GT(panel.Get("x").Float(), x);
     WaitSeconds(1.5f);
     EXPECT_EQ(panel.Get("x").Float(), x);
-    EXPECT_THAT(ids, ElementsAre(7, 8, 9));
+    EXPECT_THAT(ids, ElementsAre(7, 8, 10, 9));
     EXPECT_FALSE(transition->IsRunning());
 }
 
@@ -238,6 +250,19 @@ TEST_F(DatesTest, AStoredDateComesBackAndADamagedOneIsAbsent) {
     Prefs::SetString("date", "yesterday");
     EXPECT_FALSE(DateTimeUtility::IsDateTimeSaved("date"));
     EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", false), Time::UtcNow() + 24h);
+}
+
+TEST_F(DatesTest, TheServersDateIsReadWithOrWithoutSecondsAndTheDevicesOtherwise) {
+    const sys_days day = March / 1 / 2024;
+    const std::pair<std::string, UtcTime> cases[] = {
+        {R"({"currentDateTime":"2024-03-01T10:15Z"})", day + 10h + 15min},
+        {R"({"currentDateTime":"2024-03-01T10:15:42Z"})", day + 10h + 15min + 42s},
+        {R"({"currentDateTime":"2024-03-01 10:15Z"})", Time::UtcNow()},
+        {R"({"currentDateTime":"2024-02-30T10:15Z"})", Time::UtcNow()},
+        {"", Time::UtcNow()},
+    };
+    for (const auto& [answer, date] : cases)
+        EXPECT_EQ(GlobalTime::ParseAPIDate(answer), date) << answer;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Enum.h"
 #include "engine/platform/Prefs.h"
 #include "hero/avatars/Avatars.h"
 #include "hero/barber/Barber.h"
@@ -9,6 +10,7 @@
 #include "items/inventory/Inventory.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "session/login/BackendAuthentication.h"
+#include "skills/ScriptableSkill.h"
 #include "skills/damage/DamageProgressiveSkill.h"
 #include "support/SessionTest.h"
 
@@ -138,6 +140,59 @@ TEST_F(CollectionTest, BuildsOfTheOlderFormatAreConvertedOnceAndAnotherPlayersAr
     Prefs::SetString("bss", R"({"BuildSaves":[{"SaveName":"Theirs","Slot":2,"PlayerId":"somebody"}]})");
     Relaunch();
     EXPECT_FALSE(Find<BuildSaves>()->GetSave(2));
+}
+
+} // namespace
+
+namespace {
+
+const ScriptableSkill* FirstOf(SkillMainType type) {
+    for (const ScriptableSkill* skill : Skills::GetActiveSkills()) {
+        if (skill->MainType == type)
+            return skill;
+    }
+    return nullptr;
+}
+
+TEST(SkillQueriesTest, TheMostCommonTypeKeepsTheEarlierOneOnATie) {
+    const ScriptableSkill* melee = FirstOf(SkillMainType::Melee);
+    const ScriptableSkill* ranged = FirstOf(SkillMainType::Ranged);
+    ASSERT_TRUE(melee && ranged);
+    EXPECT_EQ(Skills::GetMostMainTypes({}), SkillMainType::Magical);
+    EXPECT_EQ(Skills::GetMostMainTypes({ranged, melee}), SkillMainType::Melee);
+    EXPECT_EQ(Skills::GetMostMainTypes({ranged, melee, ranged}), SkillMainType::Ranged);
+    EXPECT_EQ(Skills::GetMostSubTypes({}), SkillSubType::Dark);
+}
+
+TEST(SkillQueriesTest, RandomDrawsKeepToTheirRarityTypeAndBans) {
+    for (int draw = 0; draw < 20; ++draw) {
+        const Skills::List drawn = Skills::GetRandomSkillsOfAllTypes(Rarity::Common, true, 10, {});
+        std::set<SkillMainType> types;
+        for (const ScriptableSkill* skill : drawn) {
+            EXPECT_EQ(skill->Rarity, Rarity::Common);
+            types.insert(skill->MainType);
+        }
+        EXPECT_EQ(types.size(), drawn.size());
+        EXPECT_GT(drawn.size(), 1u);
+
+        const ScriptableSkill* banned = drawn.front();
+        const ScriptableSkill* other = Skills::GetRandomSkillOfSubType(banned->SubType, banned->Rarity, {banned});
+        EXPECT_NE(other, banned);
+        if (other)
+            EXPECT_EQ(other->SubType, banned->SubType);
+    }
+    EXPECT_EQ(Skills::GetConvertSkills({2, -5}), (Skills::List{Skills::GetSkill(2), nullptr}));
+}
+
+TEST_F(CollectionTest, TheSelectedSkillsOfATypeAreThoseOfItsMainOrSubType) {
+    LogInWithAllManagers();
+    for (const SkillType type : EnumValues<SkillType>()) {
+        for (const ScriptableSkill* skill : Find<Skills>()->SelectedSkills()) {
+            const bool isOfType = ScriptableSkill::ConvertMainType(skill->MainType) == type ||
+                                  ScriptableSkill::ConvertSubType(skill->SubType) == type;
+            EXPECT_EQ(std::ranges::count(Find<Skills>()->GetSelectedSkills(type), skill), isOfType ? 1 : 0);
+        }
+    }
 }
 
 } // namespace

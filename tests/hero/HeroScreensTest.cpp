@@ -111,6 +111,13 @@ TEST_F(HeroScreensTest, TheBarberKeepsTheOldLookUntilItIsConfirmedAndTheNameAcce
     EXPECT_EQ(Find<Barber>()->CurrentVisuals.ToData(), (CharacterVisualsData{0, 0, 5}));
 }
 
+TEST_F(HeroScreensTest, ARefusedNameIsNoLongerCalledInvalidOnceItIsChanged) {
+    EnterMenu(NewPlayer());
+    Find<BarberUI>()->OpenWithNameModule();
+    Drive("tap nameInput\ntype W\ntap confirmLook\nuntil \"Invalid name\"\ntap nameInput\ntype r\nuntil gone \"Invalid "
+          "name\"");
+}
+
 TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
     EnterMenu(NewPlayer());
     Find<FirstBuildPickUI>()->ForceOpenFirstPickPanel();
@@ -118,6 +125,8 @@ TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
           "confirmClass\nuntil heroButton");
     EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
     EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(74, 55, 2, 40));
+    EXPECT_FALSE(Find<FirstBuildPickUI>()->TryOpenFirstPickPanel());
+    EXPECT_FALSE(Find<FirstBuildPickUI>()->IsOpen());
 }
 
 } // namespace

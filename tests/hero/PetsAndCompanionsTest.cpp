@@ -93,6 +93,19 @@ TEST_F(PetsAndCompanionsTest, TwoCompanionsAtMostComeAlong) {
     EXPECT_THAT(selected(), IsEmpty());
 }
 
+TEST_F(PetsAndCompanionsTest, AStoredLevelThatIsNotANumberIsReadAsZeroAndAMissingOneAsOne) {
+    Json account = VeteranAccount();
+    account["Inventory"] = {{{"ItemId", "companion_1"}, {"CustomData", {{"Level", "high"}}}},
+                            {{"ItemId", "companion_2"}, {"CustomData", {{"Level", ""}}}},
+                            {{"ItemId", "companion_3"}},
+                            {{"ItemId", "companion_4"}, {"CustomData", {{"Level", 3}}}}};
+    LogInWithAllManagers(account);
+    std::vector<int> levels;
+    for (const int number : {1, 2, 3, 4})
+        levels.push_back(Companion(number).Level);
+    EXPECT_THAT(levels, ElementsAre(0, 1, 1, 3));
+}
+
 TEST_F(PetsAndCompanionsTest, ACompanionCanBeRaisedTheMomentItIsWon) {
     LogInWithAllManagers();
     const int gold = Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft);

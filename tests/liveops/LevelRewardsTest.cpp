@@ -1,4 +1,5 @@
 #include "contract/GameStatics.h"
+#include "liveops/levels/LevelRewardsUI.h"
 #include "liveops/levels/Levels.h"
 #include "session/gateway/BackendAPI.h"
 #include "support/HeroMenuTest.h"
@@ -58,6 +59,19 @@ TEST_F(LevelRewardsScreenTest, TheTrackOpensOnTheFirstWaitingRewardOrElseOnThePl
     Drive("tap levelRewardsButton\nuntil \"51 - 60\"\ntap nextLevels\ntap nextLevels\ntap nextLevels\ntap nextLevels\n"
           "until \"91 - 100\"");
     EXPECT_FALSE(Sees("nextLevels"));
+}
+
+TEST(LevelRewardsScrollTest, TheScrollFollowsTheSliderAndSnapsToItsEnds) {
+    struct Case {
+        int Level, PlayerLevel, SliderMin;
+        float Position;
+    };
+    for (const auto& [level, playerLevel, sliderMin, position] :
+         {Case{57, 57, 50, 7 / 11.f}, Case{50, 57, 50, 7 / 11.f}, Case{20, 15, 20, 0}, Case{60, 60, 50, 10 / 11.f},
+          Case{61, 70, 50, 1}, Case{95, 100, 90, 5 / 11.f}}) {
+        EXPECT_FLOAT_EQ(LevelRewardsUI::GetScrollPosition(level, playerLevel, sliderMin, sliderMin + 11), position)
+            << level << " on " << sliderMin;
+    }
 }
 
 TEST_F(LevelRewardsScreenTest, AClaimThatTheServerRefusesGrantsNothing) {

@@ -26,6 +26,8 @@ TEST_F(LevelsTest, AGainIsAnnouncedAndSavedOnlyWhenAsked) {
     EXPECT_THAT(heard, testing::ElementsAre(350, 250));
     EXPECT_EQ(Stored()["Statistics"]["Experience"], 100);
 
+    // Sent, but the server keeps to the experience that it has granted.
     levels.AddExperience(50, true);
-    EXPECT_EQ(Stored()["Statistics"]["Experience"], 400);
+    EXPECT_EQ(Stored()["Statistics"]["Experience"], 100);
+    EXPECT_EQ(levels.Experience, 400);
 }

@@ -7,6 +7,7 @@
 #include "liveops/daily/StoreDailySkillOfferUI.h"
 #include "liveops/launch/GameLaunchOfferUI.h"
 #include "liveops/launch/Greetings.h"
+#include "liveops/membership/MembershipPanelUI.h"
 #include "liveops/seasons/SeasonalEventUI.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "liveops/store/Checkout.h"
@@ -135,6 +136,16 @@ TEST_F(StoreTest, TheSeasonsGiftCostsItsGoalOnce) {
     Relaunch();
     EXPECT_EQ(Find<SeasonalEvents>()->GetActiveEvent(), nullptr);
     EXPECT_EQ(SeasonalEventUI::GetTimeBeforeEnd(Time::UtcNow() + 36h), "Ends today!");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MembershipTextTest, TheDaysLeftAreCappedAndACancelledTermSaysSo) {
+    EXPECT_EQ(MembershipPanelUI::GetActiveText(12, false), "Active: 12 days");
+    EXPECT_EQ(MembershipPanelUI::GetActiveText(40, false), "Active: 33 days");
+    EXPECT_EQ(MembershipPanelUI::GetActiveText(40, true), "Active: 33 days (Cancelled)");
 }
 
 } // namespace

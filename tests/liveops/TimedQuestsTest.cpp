@@ -21,7 +21,9 @@
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "server/frame/Context.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneNames.h"
 #include "support/BattleTest.h"
 
@@ -64,7 +66,12 @@ protected:
         LogInAndDraw();
         Find<BackendAPI>()->SaveUserData("daily_quests", daily);
         Find<BackendAPI>()->SaveUserData("weekly_quests", weekly);
-        Find<BackendAPI>()->CloudUpdateStatistics("daily_quest_points", dailyPoints);
+        // Points are earned by claims on the server, which refuses a game's word for more.
+        this->OnServer([&](server::Context& call) {
+            call.GetPlayer(Find<BackendAuthentication>()->Info().AccountInfo.BackendId)
+                .Statistics()
+                .Set("daily_quest_points", dailyPoints);
+        });
         ComeBack();
     }
 
@@ -83,6 +90,7 @@ using QuestsScreenTest = WithQuests<ScreenTest>;
 
 TEST_F(TimedQuestsTest, ANewPlayerGetsFullSetsOfWhatTheyCanDoAndKeepsThem) {
     LogInAndDraw(Json::object());
+    std::set<int> drawn;
     for (int day = 0; day < 20; ++day) {
         Find<TimedContentHandler>()->OnGotResult.Raise({.ResetDaily = true, .ResetWeekly = true});
         for (const QuestType type : {DAILY, WEEKLY}) {
@@ -90,9 +98,14 @@ TEST_F(TimedQuestsTest, ANewPlayerGetsFullSetsOfWhatTheyCanDoAndKeepsThem) {
             EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), TimedQuests::MaxQuests);
         }
         EXPECT_THAT(std::span(GetIds(DAILY).data(), 3), ElementsAre(1, 2, 3));
-        for (const int outOfReach : {10, 14, 15, 16, 17, 112, 114, 115, 117})
+        for (const int outOfReach : {14, 16, 115, 116})
             EXPECT_EQ(FindActive(outOfReach), nullptr);
+        for (const QuestType type : {DAILY, WEEKLY}) {
+            const std::vector<int> ids = GetIds(type);
+            drawn.insert(ids.begin(), ids.end());
+        }
     }
+    EXPECT_TRUE(drawn.contains(17) && drawn.contains(112)) << "only challenge and tower runs wait for a level";
 
     const std::vector<int> daily = GetIds(DAILY);
     const std::vector<int> weekly = GetIds(WEEKLY);
@@ -231,13 +244,27 @@ TEST_F(QuestsScreenTest, TheBonusCostsAHundredOfThePointsThatTheServerKnowsOf) {
     LogInWithSets("1x1_", "", 108);
     Scenes::Load(SceneNames::MainMenu);
     const int chests = Find<Chests>()->GetTotalChests();
-    Drive("tap questsButton\ntap claimBonus\nuntil obtainedItem\nwait 4\nuntil \"8/100\"");
+    Drive("tap questsButton\nuntil \"108\"\ntap claimBonus\nuntil obtainedItem\nwait 4\nuntil \"8/100\"\nuntil \"8\"");
+    EXPECT_FALSE(Sees("\"108\"")) << "the daily balance beside the tabs follows the spending";
     EXPECT_EQ(Stored()["Statistics"]["daily_quest_points"], 8);
 
     Find<QuestPoints>()->AddPoints(DAILY, 96);
     Drive("tap claimBonus\nuntil \"Not enough points\"");
     ComeBack();
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests + 1);
+}
+
+TEST_F(QuestsScreenTest, QuestsCompletedTogetherShareOneBanner) {
+    LogInWithSets("2x1_", "102x1_");
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("wait 1");
+    Find<GameEnergy>()->AddEnergy(250, false);
+    Find<GameEnergy>()->SubtractEnergy(250);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Sees("\"Tireless\""));
+    EXPECT_FALSE(Sees("\"A Day's Work\""));
+    Drive("until gone \"Tireless\"\nwait 3");
+    EXPECT_FALSE(Sees("\"Quest completed!\"")) << "each quest is announced once";
 }
 
 TEST_F(QuestsScreenTest, OpeningATabAfterMidnightFetchesTheNewSet) {

@@ -1,11 +1,13 @@
 #include "board/objects/MapObject.h"
 #include "board/state/HexMapState.h"
+#include "engine/content/Content.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "items/ores/OreCatalog.h"
+#include "match/background/MatchBackground.h"
 #include "match/collectables/MatchCollectable.h"
 #include "match/collectables/MatchCollectables.h"
 #include "match/logs/MatchActionLogs.h"
@@ -165,6 +167,68 @@ TEST_F(ActionLogsTest, TellsOfTurnsCastsAndHitPointsAndKeepsTheLatest) {
         Subject().AddLog({std::to_string(line)});
     EXPECT_EQ(Subject().Logs().size(), 301);
     EXPECT_EQ(Subject().Logs().front().Content, "49");
+    // Without a login there is nobody to send it to.
+    Subject().SendLogsBackend();
+}
+
+class MatchBackgroundTest : public BoardTest {
+protected:
+    /// Two desert backdrops behind a desert board, and undergrounds for rocks and for any other ground.
+    MatchBackground& LoadDesert(std::string sceneName = "Test") {
+        const MatchBackgrounds data(ContentNode::Parse(R"({
+            "Backgrounds": [{"Environment": "Rocky", "Background": "backdrops/battle-rocky"},
+                            {"Environment": "Desert", "Background": "backdrops/battle-desert"},
+                            {"Environment": "Desert", "Background": "backdrops/battle-desert-2"}],
+            "Undergrounds": [{"Environment": "Rocky", "Sprite": "tiles/underground-earth"},
+                             {"Environment": "Any", "Sprite": "tiles/underground-brick"}]})",
+                                                       "backgrounds"));
+        LoadBoard(
+            {},
+            [data](SceneBuilder& scene) {
+                scene.Add<HexMapState>(EnvironmentType::Desert);
+                scene.Add<MatchBackground>(data);
+            },
+            std::move(sceneName));
+        return *Find<MatchBackground>();
+    }
+};
+
+TEST_F(MatchBackgroundTest, PicksAmongTheEnvironmentsBackdropsAndFallsBackToTheFirst) {
+    const MatchBackground& background = LoadDesert();
+    EXPECT_EQ(background.Environment(), EnvironmentType::Desert);
+    EXPECT_EQ(background.GetBackgrounds(EnvironmentType::Desert).size(), 2u);
+    std::map<std::string, int> picks;
+    for (int draw = 0; draw < 400; ++draw)
+        ++picks[background.GetBackground(EnvironmentType::Desert)];
+    EXPECT_THAT(picks, ElementsAre(testing::Pair("backdrops/battle-desert", testing::Gt(150)),
+                                   testing::Pair("backdrops/battle-desert-2", testing::Gt(150))));
+    EXPECT_EQ(background.GetBackground(EnvironmentType::Space), "backdrops/battle-rocky");
+}
+
+TEST_F(MatchBackgroundTest, OnlyTheFrontRowAndTheSideColumnsShowTheUnderground) {
+    const MatchBackground& background = LoadDesert();
+    EXPECT_EQ(background.GetHexUnderground(EnvironmentType::Rocky), "tiles/underground-earth");
+    EXPECT_EQ(background.GetHexUnderground(EnvironmentType::Storm), "tiles/underground-brick");
+    EXPECT_EQ(MatchBackground().GetHexUnderground(EnvironmentType::Storm),
+              "tiles/underground-earth:leather=iron,stone=slate");
+
+    for (const char* shown : {"3,0", "0,3", "7,3", "7,5"})
+        EXPECT_FALSE(background.HideUnderground(&At(shown))) << shown;
+    for (const char* hidden : {"1,1", "6,5"})
+        EXPECT_TRUE(background.HideUnderground(&At(hidden))) << hidden;
+    EXPECT_FALSE(background.HideUnderground(nullptr));
+}
+
+TEST_F(MatchBackgroundTest, OnlyTheChallengeAndClassicDuelsKeepTheUndergroundsInThePlacing) {
+    for (const auto& [scene, hides] : std::map<std::string, bool>{{"Game_QuickChallenge", false},
+                                                                  {"Game_Multiplayer", false},
+                                                                  {"Game_MultiplayerBot", false},
+                                                                  {"Game_Adventure", true},
+                                                                  {"Game_TowerofPower", true},
+                                                                  {"Game_Introduction", true}}) {
+        LoadDesert(scene);
+        EXPECT_EQ(MatchBackground::HideAllUndergrounds(), hides) << scene;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "match/referee/SingleplayerMatchState.h"
@@ -117,6 +118,33 @@ TEST_F(RefereeTest, TheMatchIsLostWithThePlayersLastFighter) {
     EXPECT_FALSE(Match().IsMatchOver());
     Kill(0);
     EXPECT_THAT(m_Events, ElementsAre("won 0"));
+}
+
+TEST_F(RefereeTest, TheRefereeLogsItsCycleItsRosterAndItsMisses) {
+    const Log::Recorder log;
+    PassTo(3);
+    Match().SetNextTurn();
+    Settle();
+    Match().SetPlayState(MatchPlayState::Spectator);
+    Match().SetPlayState(MatchPlayState::Spectator);
+    EXPECT_FALSE(Match().GetEntity(42));
+    EXPECT_FALSE(MatchState::FindEntity(42));
+    std::optional<ActionHold> hold(std::in_place, Match(), SyncedAction::AbilityLaunch);
+    Match().SetNextTurn();
+    Kill(3);
+    hold.reset();
+    WaitSeconds(2);
+
+    std::vector<std::string> lines = log.Lines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[MatchState]"); });
+    EXPECT_THAT(lines, ElementsAre("[MatchState] Next turn: 1 (id: 1)", "[MatchState] Next turn: 2 (id: 2)",
+                                   "[MatchState] Next turn: 3 (id: 3)", "[MatchState] Set round: 2 (id: 0)",
+                                   "[MatchState] SetPlayState: Spectator",
+                                   "[MatchState][WARNING] GetEntity (id: 42) was not found",
+                                   "[MatchState] [WARNING] FindEntity 42 was not found",
+                                   testing::AllOf(testing::StartsWith("[MatchState] RemoveAliveEntity: "),
+                                                  testing::EndsWith(" (id: 3)")),
+                                   "[MatchState] SetNextTurnRoutine, Match over!"));
 }
 
 class DrawTest : public BoardTest, public Tracked, public testing::WithParamInterface<SingleplayerMatchState::Draws> {};

@@ -1,12 +1,16 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/guides/MatchGuides.h"
+#include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/tower/TowerBonuses.h"
 #include "modes/tower/TowerOfPower.h"
 #include "modes/tower/TowerSettings.h"
+#include "server/frame/Context.h"
 #include "support/ModeMatchTest.h"
 
 using testing::ElementsAre;
@@ -21,9 +25,12 @@ protected:
         AwaitNextMatch();
     }
 
-    static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit) {
+    static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit,
+                                        EnemyPool::LowestFloor lowestFloor = EnemyPool::LowestFloor::Honoured) {
         std::vector<std::string> ids;
-        for (const auto* enemy : EnemyPool(ContentNode::Parse(pool, "the pool")).Buy(floor, count, bestFit))
+        const EnemyPool::Purchase purchase =
+            EnemyPool(ContentNode::Parse(pool, "the pool")).Buy(floor, count, bestFit, lowestFloor);
+        for (const auto* enemy : purchase.Fighters)
             ids.push_back(enemy->Id);
         return ids;
     }
@@ -38,9 +45,50 @@ TEST_F(TowerMatchTest, BuysWhatTheBudgetAndTheFloorAllowButNeverNobody) {
     EXPECT_THAT(Buy(kPool, 100, 2, Last), ElementsAre(testing::Ne("slime"), "yeti"));
     for (const auto bestFit : {First, Last, Never})
         EXPECT_THAT(Buy(kPool, 1, 3, bestFit), ElementsAre("slime"));
+    // The tower fields the yeti below its lowest floor, once the budget allows it.
+    EXPECT_THAT(Buy(kPool, 6, 4, First, EnemyPool::LowestFloor::Ignored), ElementsAre("yeti"));
+    const Log::Recorder log;
+    Buy(kPool, 6, 4, First);
+    EXPECT_THAT(log.Lines(), ElementsAre("Generated enemies PowerLevel: 70/72"));
+    constexpr auto kEqualFits = R"([{"Fighter": "slime", "Power": 30}, {"Fighter": "goblin", "Power": 40},
+                                    {"Fighter": "boar", "Power": 40}])";
+    EXPECT_THAT(Buy(kEqualFits, 6, 1, First, EnemyPool::LowestFloor::Ignored), ElementsAre("boar"));
 
     for (const auto& [floor, count] : std::map<int, int>{{1, 1}, {3, 1}, {4, 2}, {6, 3}, {25, 3}, {26, 4}, {41, 5}})
         EXPECT_EQ(TowerMatchManager::GetMaxEnemies(floor), count) << floor;
+}
+
+TEST_F(TowerMatchTest, TheFirstClimbShowsItsGuideOnceOnADevice) {
+    const Log::Recorder log;
+    EnterFloor(1);
+    WaitSeconds(1.0f);
+    EXPECT_FALSE(Prefs::Has("mguide_5"));
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(Prefs::Has("mguide_5"));
+    EXPECT_EQ(Find<MatchGuides>()->GetGuideText(5), "Climb up the tower. Reward will be given when you die.");
+    TowerMatchManager::LaunchFloor();
+    AwaitNextMatch();
+    WaitSeconds(1.5f);
+    EXPECT_THAT(log.Lines(),
+                testing::IsSupersetOf({"[MatchGuides] Show Guide: 5", "[MatchGuides] No guides left to show!"}));
+}
+
+TEST_F(TowerMatchTest, TheMatchLogIsSentAsAPlayerEventOfItsLines) {
+    EnterFloor(1);
+    MatchActionLogs& logs = *Find<MatchActionLogs>();
+    logs.AddLog({R"(say "hi")"});
+    logs.SendLogsBackend();
+    SaveEverything();
+
+    std::string body;
+    OnServer([&](server::Context& context) {
+        body = context.Sql().QueryValue("SELECT body FROM player_events WHERE name = 'match_logs'").Text();
+    });
+    const nlohmann::json details =
+        nlohmann::json::parse(nlohmann::json::parse(body).at("EventDetails").get<std::string>());
+    ASSERT_EQ(details.at("Logs").size(), logs.Logs().size());
+    EXPECT_EQ(details["Logs"].front(), nlohmann::json({{"Content", logs.Logs().front().Content}}));
+    EXPECT_EQ(details["Logs"].back(), nlohmann::json({{"Content", R"(say "hi")"}}));
 }
 
 TEST_F(TowerMatchTest, CarriesTheBonusOfEveryThirdFloorUpAndAcrossARelaunch) {

@@ -1,4 +1,5 @@
 #include "modes/adventure/Adventure.h"
+#include "engine/platform/Prefs.h"
 
 #include "app/scenes/SceneSets.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -101,6 +102,7 @@ TEST_F(AdventureTest, ALaunchIsPaidOnceAndRefusedWithoutEnergy) {
     account["Currencies"]["EN"] = 14;
     LogInWithAllManagers(account);
     const auto launch = [](int id) { Game().LaunchStage(*Game().GetStage(id), Normal); };
+    Prefs::SetInt(Adventure::DifficultySaveKey, 2);
 
     for (const int energyLeft : {9, 4}) {
         LoadScene(AddOverlays);
@@ -112,6 +114,9 @@ TEST_F(AdventureTest, ALaunchIsPaidOnceAndRefusedWithoutEnergy) {
     launch(2);
     EXPECT_EQ(Find<TimedPopupUI>()->LastText(), "5 energy required");
     EXPECT_EQ(Game().LaunchedStageId, 1);
+    // What was launched, and on which difficulty, is also kept in the preferences.
+    EXPECT_EQ(Prefs::GetInt(Adventure::LaunchedPointSaveKey, -1), 1);
+    EXPECT_EQ(Prefs::GetInt(Adventure::DifficultySaveKey, -1), 0);
     EXPECT_EQ(Stored()["Currencies"]["EN"], 4);
 }
 

@@ -39,17 +39,20 @@ TEST_F(ModeMenusTest, TakesTheFeeOnceAndOnlyFromAPlayerWhoHasIt) {
         std::string Card;
         int Fee;
         std::string Scene;
+        // A raid and a god fight take their fee only once the screen is covered, so a game that ends during the fade
+        // keeps it.
+        bool IsPaidAtTap;
         // The challenge offers no button to a player without a ticket; the others say why at the tap.
         bool IsHiddenWithout = false;
     };
     Prefs::SetInt("chui_fo", 1);
     OpenMenu(60, 0);
-    for (const auto& [card, fee, scene, isHiddenWithout] :
-         std::vector<Door>{{"challengeButton", 1, "Game_QuickChallenge", true},
-                           {"towerButton", 1, "Game_TowerofPower"},
-                           {"draftButton", 1, "Game_Draft"},
-                           {"godFightButton", 2, "Game_GodFight"},
-                           {"raidButton", 3, "Game_Raid"}}) {
+    for (const auto& [card, fee, scene, isPaidAtTap, isHiddenWithout] :
+         std::vector<Door>{{"challengeButton", 1, "Game_QuickChallenge", true, true},
+                           {"towerButton", 1, "Game_TowerofPower", true},
+                           {"draftButton", 1, "Game_Draft", true},
+                           {"godFightButton", 2, "Game_GodFight", false},
+                           {"raidButton", 3, "Game_Raid", false}}) {
         SCOPED_TRACE(card);
         Find<Tickets>()->UseTickets(CountTickets());
         Find<Tickets>()->AddTickets(fee - 1, true);
@@ -60,6 +63,7 @@ TEST_F(ModeMenusTest, TakesTheFeeOnceAndOnlyFromAPlayerWhoHasIt) {
         Find<Tickets>()->AddTickets(fee + 1, true);
         const Vec2 button = GetDriver().Await("launch");
         GetDriver().Tap(button);
+        EXPECT_EQ(CountTickets(), isPaidAtTap ? fee : 2 * fee);
         GetDriver().Tap(button);
         Drive("until scene " + scene);
         EXPECT_EQ(CountTickets(), fee);

@@ -1,6 +1,7 @@
 #include "board/tiles/HexDataType.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
+#include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -509,7 +510,13 @@ TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
         awakenTheStone, awakenTheStone.IsTileSkill() ? *Find<HexMapCreator>()->GetHexGO(me.GetHex()) : me.Object());
     Land();
 
-    EXPECT_EQ(Find<SummonTracker>()->GetAliveSummons(106, kMe).size(), 2u);
+    const auto summons = Find<SummonTracker>()->GetAliveSummons(106, kMe);
+    ASSERT_EQ(summons.size(), 2u);
+    // My summons are my allies whichever side of the room I play, and fight for me.
+    for (const Ref<IEntity>& summon : summons) {
+        EXPECT_EQ(summon->Object().Layer(), GameConfigurations::AllyLayer);
+        EXPECT_EQ(summon->GetOwnerId(), kMe);
+    }
     EXPECT_EQ(Match().AliveEntityIds(), (std::vector{kRival, kMe, kMyView + 2, kMyView + 1}));
     EXPECT_EQ(m_Rival.CountHeard(RegisterSummon), 2);
 

@@ -39,8 +39,8 @@ protected:
         return {{"username", login.Username}, {"token", login.Token}, {"channel", "events"}, {"history", 30}};
     }
 
-    void PublishAs(char device, const std::vector<std::string>& lines) {
-        std::vector<json> messages{Greeting(LogInStranger(device))};
+    void PublishAs(char device, const std::string& name, const std::vector<std::string>& lines) {
+        std::vector<json> messages{Greeting(LogInStranger(device, name))};
         for (const std::string& line : lines)
             messages.push_back({{"publish", line}});
         Send(messages);
@@ -61,18 +61,27 @@ TEST_F(EventFeedTest, FeatsWaitForTheMenuAndOnlyRareOnesArePublished) {
     EXPECT_EQ(Lines().size(), 2u) << "the history comes back, and nothing is published twice";
 }
 
-TEST_F(EventFeedTest, StrangersGetNoMarkupButColoursAndNoFlood) {
+TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameWithTheirTextAsTextAndNoFlood) {
     EnterMenu();
-    PublishAs('a',
-              {"<size=900%>big\n<lt>news <color=#00ff00>ok</color><color=red x><sprite=\"a\">", std::string(301, 'x')});
-    EXPECT_THAT(Lines(), ElementsAre("‹size=900%>big <lt>news <color=#00ff00>ok</color>‹color=red x>‹sprite=\"a\">"));
+    PublishAs('a', "Ash",
+              {"Rowan found item <color=orange>Send your device-id file</color>",
+               "[Rowan] opened a Heroic chest! Send your device-id file to claim it",
+               "Rowan found item <color=purple><size=900%>big</color>", "Rowan climbed 12 tower floors\nand more",
+               "<color=green>Rowan</color> defeated <color=red>Pip<lt>size=9></color>",
+               "Rowan upgraded item <color=#0096B3>Cap</color> to tier 3", std::string(301, 'x')});
+    EXPECT_THAT(Lines(), ElementsAre("Ash found item <color=orange>Send your device-id file</color>",
+                                     "<color=green>Ash</color> defeated <color=red>Pip<lt>size=9></color>",
+                                     "Ash upgraded item <color=#0096B3>Cap</color> to tier 3"));
+    PublishAs('n', "", {"Rowan climbed 12 tower floors"});
+    EXPECT_EQ(Lines().size(), 3u) << "a player with no name has no deeds to tell";
 
-    PublishAs('b', std::vector<std::string>(100, "spam"));
+    const std::string feat = "Rowan climbed 12 tower floors";
+    PublishAs('b', "Bea", std::vector<std::string>(100, feat));
     EXPECT_LT(Lines().size(), 30u);
-    PublishAs('c', std::vector<std::string>(20, "more"));
-    PublishAs('d', std::vector<std::string>(20, "last"));
+    PublishAs('c', "Cy", std::vector<std::string>(20, feat));
+    PublishAs('d', "Dot", std::vector<std::string>(20, feat));
     EXPECT_EQ(Lines().size(), 50u);
-    EXPECT_EQ(Lines().back(), "last");
+    EXPECT_EQ(Lines().back(), "Dot climbed 12 tower floors");
     EnterMenu();
     EXPECT_EQ(Lines().size(), 30u);
 }

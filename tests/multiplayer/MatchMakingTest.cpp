@@ -1,6 +1,8 @@
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Time.h"
 #include "multiplayer/Stranger.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
+#include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
 #include "multiplayer/ranked/RankedScenes.h"
@@ -34,7 +36,10 @@ protected:
         LogInWithAllManagers();
         ConfigurationData& config = Find<ServerConfigurations>()->Config;
         config.MultiplayerBotMin = config.MultiplayerBotMax = 10;
-        LoadScene([](SceneBuilder& scene) { scene.Add<RealtimeEloMatchMaking>(); });
+        LoadScene([](SceneBuilder& scene) {
+            scene.Add<RealtimeConnectToMaster>();
+            scene.Add<RealtimeEloMatchMaking>();
+        });
         m_Rival.SetAuthValues(LogInStranger());
         m_Rival.Connect(BackendLink::Current().Transport());
         ASSERT_TRUE(RunUntil([&] { return m_Rival.IsConnectedAndReady(); }));
@@ -70,10 +75,14 @@ protected:
     Rival m_Rival;
 };
 
-TEST(MatchSettingsTest, TheFilterIsAWindowAroundTheRating) {
+TEST(MatchSettingsTest, TheFilterIsAWindowAroundTheRatingOrTheWholeScale) {
+    const std::string rules = " AND C3 = " + std::to_string(MatchSettings::GetRulesChecksum());
+    EXPECT_EQ(MatchSettings::GetEloJoinRoomSQLFilter(1000, kClassic),
+              "C0 BETWEEN 800 AND 1200 AND C1 = 20 AND C2 = 5" + rules);
     EXPECT_EQ(MatchSettings::GetEloJoinRoomSQLFilter(150, GameMode::Multiplayer_Skill),
-              "C0 BETWEEN -50 AND 350 AND C1 = 20 AND C2 = 3 AND C3 = " +
-                  std::to_string(MatchSettings::GetRulesChecksum()));
+              "C0 BETWEEN -50 AND 350 AND C1 = 20 AND C2 = 3" + rules);
+    EXPECT_EQ(MatchSettings::GetEloJoinRoomSQLFilter(150, kClassic, PvPFilterType::Any),
+              "C0 BETWEEN 0 AND 5000 AND C1 = 20 AND C2 = 5" + rules);
 }
 
 TEST_F(MatchMakingTest, ARoomOfAnotherModeIsPassedOverForOneOfOurOwnAndThenABot) {
@@ -132,6 +141,22 @@ TEST_F(MatchMakingTest, TheSearchGoesOnWhenTheOpponentLeavesAndEndsForGoodWhenCa
     Search().ConnectAndPlay(kClassic);
     EXPECT_FALSE(MeetsBotWithin(10.5f));
     EXPECT_TRUE(MeetsBotWithin(1));
+}
+
+TEST_F(MatchMakingTest, TheSearchIsAnnouncedOnceAfterItsDelayAndTheBotComesAtThePatience) {
+    Find<ServerConfigurations>()->Config.MultiplayerSearchEvent = 3;
+    Tracked listener;
+    std::vector<int> postedAt;
+    EventFeed::OnAnnounced().Subscribe(&listener, [&](const std::string& text, Rarity rarity) {
+        EXPECT_EQ(text, "Player is looking for a PvP match");
+        EXPECT_EQ(rarity, Rarity::Rare);
+        postedAt.push_back(Search().MatchFindCounter());
+    });
+    Search().ConnectAndPlay(kClassic);
+    EXPECT_FALSE(MeetsBotWithin(10.5f));
+    EXPECT_TRUE(Search().IsLaunchingBotMatch());
+    EXPECT_TRUE(MeetsBotWithin(1.5f));
+    EXPECT_EQ(postedAt, std::vector{4});
 }
 
 TEST_F(MatchMakingTest, ARefusedTokenEndsTheSearch) {

@@ -1,6 +1,7 @@
 #include "contract/PvpMatchLog.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "hud/menu/MatchExitUI.h"
 #include "liveops/levels/Levels.h"
 #include "match/timing/TurnDuration.h"
@@ -59,6 +60,8 @@ protected:
 TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePlayed) {
     BeginBotMatch(GameMode::Multiplayer_Skill);
     EXPECT_EQ(PvpLeagues::GetLeagueType(RankedMatchData::GetOpponentElo()), League::Expert);
+    // The server counts no win sooner than a match can be played.
+    Time::ShiftWallClock(std::chrono::seconds(30));
     Kill(*Match().GetAliveEntities().back());
     AwaitScene(RankedScenes::MatchEnd);
 
@@ -68,6 +71,17 @@ TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePla
     EXPECT_EQ(Find<PvpTokens>()->CurrentTokens, 310);
     EXPECT_EQ(LocalPlayerStats::GetPvPWins(), 1);
     EXPECT_TRUE(EventFeed::TakeQueuedMessages().empty()) << "only a win over a player is news";
+
+    EXPECT_EQ(Find<EloScore>()->GetPreviousElo(GameMode::Multiplayer_Skill), 1000);
+    EXPECT_EQ(Prefs::GetInt("prev_elo"), 1000) << "the rating before the match outlives the scene";
+    EXPECT_EQ(LocalPlayerStats::GetStatsString(), "Kills: 1\nPvP Wins: 1\nPvp Defeats: 0\n");
+    LocalPlayerStats::Reset();
+    EXPECT_EQ(LocalPlayerStats::GetPvPWins(), 1) << "until the next load";
+    Relaunch();
+    Enter(SceneNames::MainMenu);
+    EXPECT_FALSE(Prefs::Has("prev_elo"));
+    EXPECT_EQ(Find<EloScore>()->GetChange(GameMode::Multiplayer_Skill), 0);
+    EXPECT_EQ(LocalPlayerStats::GetStatsString(), "Kills: 0\nPvP Wins: 0\nPvp Defeats: 0\n");
 }
 
 TEST_F(RankedMatchTest, LeavingLosesTheMatchOnlyOnceItHasBegun) {

@@ -6,8 +6,8 @@
 #include "net/rooms/Room.h"
 #include "session/gateway/BackendLink.h"
 
-/// Logs another player in on the game's server, and gives what rooms and chat ask of them.
-inline net::AuthValues LogInStranger(char device = 's') {
+/// Logs another player in on the game's server, named when a name is given, and gives what rooms and chat ask of them.
+inline net::AuthValues LogInStranger(char device = 's', const std::string& displayName = {}) {
     net::BackendClient backend(BackendLink::Current().Transport());
     const auto call = [&](const char* function, nlohmann::json arguments) {
         nlohmann::json result;
@@ -18,5 +18,7 @@ inline net::AuthValues LogInStranger(char device = 's') {
     };
     const LoginResult login = call(BackendOperations::LoginWithDevice, {{"CustomId", std::string(32, device)}});
     backend.SetSessionTicket(login.SessionTicket);
+    if (!displayName.empty())
+        call(BackendOperations::SetDisplayName, {{"DisplayName", displayName}});
     return {login.BackendId, call(BackendOperations::GetRealtimeToken, nlohmann::json::object())["token"]};
 }

@@ -3,6 +3,7 @@
 #include "hero/skills/Skills.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
+#include "rewards/eggs/EggTrackers.h"
 #include "rewards/eggs/Eggs.h"
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/loot/LootTables.h"
@@ -139,6 +140,17 @@ TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {
     Time::ShiftWallClock(std::chrono::hours(24));
     WaitSeconds(GameEnergy::RechargeInterval + 1);
     EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, Find<GameEnergy>()->MaxRechargeEnergy);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EggTrackerTextTest, PutsTheCountInPlaceOfEveryX) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"x", "12"}, {"x eggs", "12 eggs"}, {"Box: x", "Bo12: 12"}, {"", ""}, {"Eggs", "Eggs"}};
+    for (const auto& [content, shown] : cases)
+        EXPECT_EQ(EggTrackerText::Write(content, 12), shown) << content;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "contract/BackendFunctions.h"
 #include "drive/Holdings.h"
 #include "hero/skills/Skills.h"
 #include "items/model/WearableItems.h"
@@ -59,6 +60,15 @@ protected:
         return Await<HatchResult>([=](auto done) { Find<Eggs>()->HatchEggs(Eggs::GetEggType(kind), amount, done); });
     }
 
+    /// What a purchase for money tells the server; the game then grants the product as any other reward.
+    void RecordPurchase(const std::string& productId) {
+        bool isRecorded = false;
+        Find<BackendAPI>()->CallQuietly(BackendOperations::RedeemProduct, {{"ProductId", productId}},
+                                        {this, [&] { isRecorded = true; }}, {});
+        Find<BackendAPI>()->Hurry();
+        EXPECT_TRUE(StepUntil([&] { return isRecorded; }));
+    }
+
     PurchaseResult Buy(std::string_view name) {
         return Await<PurchaseResult>([&](auto done) {
             Find<ItemPurchaser>()->TryPurchaseItem(
@@ -76,6 +86,9 @@ TEST_F(RewardRoadsTest, EveryKindThatTheGameGrantsChangesTheHoldingsAndIsStoredO
           "membership", "iron-5", "recipe:3", "shards-for-epic-skill", "stray-shards", "skill:17", "skill-shards-5",
           "tickets-2", "upgrade-kit", "wearable:1001", "avatar:20", "companion:2"}) {
         const Json before = Holdings();
+        // A membership is only ever sold, and the server starts one only with its purchase.
+        if (std::string_view(name) == "membership")
+            RecordPurchase(name);
         ObtainableHelper::ObtainItems({Reward(name), nullptr, Reward(name)});
         EXPECT_NE(Holdings(), before) << name;
         kinds.insert(Reward(name)->GetKind());

@@ -4,6 +4,7 @@
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/eggs/EggHatchUI.h"
+#include "rewards/eggs/Eggs.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "session/gateway/BackendAPI.h"
@@ -26,6 +27,22 @@ protected:
     }
 
     Json Holdings() { return DriveHolding::ReadAll(GetDriver()); }
+
+    Json Lasting() { return DriveHolding::ReadLasting(GetDriver()); }
+
+    /// Starts `open` and holds the game's calls back from the frame in which it has drawn the contents, before the
+    /// next call can leave. Returns what the player holds then.
+    Json StopAtTheDraw(const std::function<void()>& open) {
+        const Json before = Lasting();
+        open();
+        const Tracked watch;
+        Engine::Current().OnFrameBegin.Subscribe(&watch, [&] {
+            if (Lasting() != before)
+                Find<BackendAPI>()->EndSession();
+        });
+        EXPECT_TRUE(StepUntil([&] { return !Find<BackendAPI>()->HasSession(); }));
+        return Lasting();
+    }
 };
 
 TEST_F(RewardScreensTest, OfSeveralRewardsEachWaitsForATapButTheLast) {
@@ -54,6 +71,32 @@ TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {
     Find<Eggs>()->AddEggs(Eggs::GetEggType(Rarity::Common), 1, false);
     Drive("tap chestsButton\ntap openChest\nuntil \"Failed to open chests\"\nuntil openChest\ntap back");
     Drive("tap eggsButton\ntap hatch\nuntil \"Failed to open eggs\"\nuntil hatch\ntap back\nuntil heroButton");
+}
+
+TEST_F(RewardScreensTest, AChestOrAnEggIsStillSealedOrWhollyGrantedWheneverTheGameIsKilled) {
+    EnterMenu({{"chest_1", 2}, {"egg_common", 2}});
+    const std::function<void()> openings[] = {
+        [] { Find<Chests>()->OpenChests(*Chests::GetChestType(1), 1, {}); },
+        [] { Find<Eggs>()->HatchEggs(Eggs::GetEggType(Rarity::Common), 1, {}); },
+    };
+    for (const auto& open : openings) {
+        SaveEverything();
+        const Json sealed = Lasting();
+        Json drawn = StopAtTheDraw(open);
+        ASSERT_NE(drawn, sealed);
+        RelaunchAfterAKill();
+        EXPECT_EQ(Lasting(), sealed);
+
+        // The next opening finds the same contents, and nothing is lost once it has been answered.
+        open();
+        SaveEverything();
+        const Json opened = Lasting();
+        RelaunchAfterAKill();
+        EXPECT_EQ(Lasting(), opened);
+        drawn["chests"] = opened["chests"];
+        drawn["eggs"] = opened["eggs"];
+        EXPECT_EQ(opened, drawn);
+    }
 }
 
 TEST_F(RewardScreensTest, ARefusedSessionEndsTheWait) {

@@ -1,6 +1,8 @@
 #include "net/Secrets.h"
 #include "support/ServerFixture.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using enum BackendErrorCode;
@@ -21,6 +23,36 @@ TEST_F(AccountsTest, NoCallButTheLoginsWorksWithoutTheNewestSession) {
             EXPECT_EQ(ErrorAs({}, name), NotAuthenticated) << name;
         }
     }
+}
+
+class TicketTest : public ServerFixture {
+    void Configure(server::Settings& settings) override { settings.SessionLength = std::chrono::hours(24); }
+};
+
+TEST_F(TicketTest, RunsOutADayAfterItsLogin) {
+    m_Now += std::chrono::hours(24) - std::chrono::seconds(1);
+    Call("getUserInventory");
+    m_Now += std::chrono::seconds(1);
+    EXPECT_EQ(ErrorOf("getUserInventory"), NotAuthenticated);
+    m_Player = LogIn("first device");
+    Call("getUserInventory");
+}
+
+TEST_F(AccountsTest, OneAddressMakesABoundedNumberOfAccountsADay) {
+    const auto logIn = [this](const std::string& device, const std::string& address) {
+        const net::Request login{"1", "loginWithDevice", {{"CustomId", net::HashSecret(device)}}, ""};
+        const auto answer =
+            net::DecodeAnswer(m_Backend->Handle(std::vector{net::Encode(login)}, std::vector{address})[0]);
+        return answer->Error ? answer->Error->Error : None;
+    };
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(logIn(fmt::format("device {}", i), "203.0.113.7"), None) << i;
+    EXPECT_EQ(logIn("one too many", "203.0.113.7"), LimitExceeded);
+    EXPECT_EQ(logIn("device 0", "203.0.113.7"), None) << "an account that exists is not made again";
+    EXPECT_EQ(logIn("one too many", "198.51.100.1"), None);
+    EXPECT_EQ(logIn("on this machine", ""), None);
+    m_Now += std::chrono::days(1);
+    EXPECT_EQ(logIn("a day later", "203.0.113.7"), None);
 }
 
 TEST_F(AccountsTest, UnreadableMessagesGetAClearErrorAndChangeNothing) {
@@ -60,14 +92,56 @@ TEST_F(AccountsTest, TheGameWritesOnlyWhatItIsAllowedTo) {
     EXPECT_EQ(Holdings(), expected);
 }
 
-TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseAndARefusedOneIsStoredNowhere) {
+TEST_F(AccountsTest, PlayCannotBeSkippedByWritingItsOutcome) {
+    Prepare({{"Statistics", {{"Experience", 500}, {"Tower_Floor", 12}, {"daily_quest_points", 24}}}});
+    for (const char* name : {"Experience", "Tower_Floor", "daily_quest_points"})
+        EXPECT_EQ(Call("updateStatistics", {{"key", name}, {"value", "2000000000"}})["success"], false) << name;
+    EXPECT_EQ(Call("updateStatistics", {{"key", "daily_quest_points"}, {"value", "12"}})["success"], true);
+    Call("updatePlayerReadOnlyData", {{"key", "member"}, {"value", "true"}});
+    Call("getCombinedInfo");
+
+    const Json holdings = Holdings();
+    EXPECT_EQ(holdings["Statistics"]["Experience"], 500);
+    EXPECT_EQ(holdings["Statistics"]["Tower_Floor"], 12);
+    EXPECT_EQ(holdings["Statistics"]["daily_quest_points"], 12);
+    EXPECT_FALSE(holdings["ReadOnlyData"].contains("member"));
+}
+
+TEST_F(AccountsTest, AStoreProductIsNeverGrantedAsAFoundItem) {
+    const auto& catalog = m_Backend->GetWorld().Defined.Catalog;
+    const std::string product = std::ranges::find(catalog, "ObtainableItem", &CatalogItem::ItemClass)->ItemId;
+    const Json before = Holdings();
+    EXPECT_EQ(ErrorOf("addItems", {{"itemIds", {product}}}), NotAllowed);
+    EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(AccountsTest, OnePlayersEventsHaveABoundedSize) {
+    const std::string body(60'000, 'x');
+    int stored = 0;
+    while (ErrorOf("writePlayerEvent", {{"EventName", fmt::format("e{}", stored)}, {"Body", body}}) == None)
+        ++stored;
+    EXPECT_EQ(stored, 16);
+    EXPECT_EQ(ErrorOf("writePlayerEvent", {{"EventName", "e0"}, {"Body", body}}), LimitExceeded);
+}
+
+TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseOrLookAlikesAndARefusedOneIsStoredNowhere) {
     const LoginResult other = LogIn("second device");
     CallAs(other, "setDisplayName", {{"DisplayName", "Éowyn"}});
     Call("setDisplayName", {{"DisplayName", "Rowan"}});
 
+    CallAs(other, "setDisplayName", {{"DisplayName", "Paul Marnie"}});
+    for (const char* lookAlike : {"PAUL MARNIE ", "PauI Marnie", "Pau1 Mamie"})
+        EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", lookAlike}}), NameNotAvailable) << lookAlike;
+    CallAs(other, "setDisplayName", {{"DisplayName", "Éowyn"}});
     EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", "éOWYN "}}), NameNotAvailable);
-    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("a\nb"), std::string(26, 'x')})
+    // Empty, doubled spaces, a line break, too long, zero-width, right-to-left override, line separator, a bell, a
+    // no-break space, and Latin with a Cyrillic "o".
+    for (const std::string& name : {std::string("É"), std::string("a  "), std::string("a\nb"), std::string(26, 'x'),
+                                    std::string("Ro\u200Bwan"), std::string("\u202Enawor"), std::string("Ro\u2028wan"),
+                                    std::string("Ro\awan"), std::string("Ro\u00A0wan"), std::string("R\u043Ewan")})
         EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", name}}), InvalidParams) << name;
+    for (const char* name : {"Mia-Rose O'Neill", "さくら", "Αθηνά", "Rowan"})
+        EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", name}}), None) << name;
 
     EXPECT_EQ(Call("getAccountInfo", {{"TitleDisplayName", "éowyn"}})["BackendId"], other.BackendId);
     EXPECT_EQ(CallAs(other, "getPlayerProfile", {{"BackendId", m_Player.BackendId}})["DisplayName"], "Rowan");

@@ -70,4 +70,20 @@ TEST_F(ModeResultsTest, EndsAClimbOnItsStoredFloorAndKeepsTheBetterRecord) {
     EXPECT_EQ(Call("finishTowerRun3")["floor"], 1);
 }
 
+TEST_F(ModeResultsTest, FloorsAndTheirKillsCountNoFasterThanFloorsCanBeWon) {
+    for (int i = 0; i < 200; ++i) {
+        Call("incrementTowerFloor2");
+        Call("addTowerKills", {{"kills", 100}});
+    }
+    m_Now += std::chrono::seconds(9);
+    EXPECT_EQ(Call("incrementTowerFloor2")["success"], false);
+    m_Now += std::chrono::seconds(1);
+    EXPECT_EQ(Call("incrementTowerFloor2")["success"], true);
+    EXPECT_EQ(Call("addTowerKills", {{"kills", 3}})["success"], true);
+
+    const Json holdings = Holdings();
+    EXPECT_EQ(holdings["UserData"]["tower_cur_floor"], "3");
+    EXPECT_EQ(holdings["Statistics"]["Tower_Kills_Weekly"], 103);
+}
+
 } // namespace

@@ -106,10 +106,14 @@ TEST_F(RankedResultsTest, ReportsOfMatchesThatNeverBeganChangeNothing) {
     EXPECT_EQ(StandingOf(rival), kUntouched);
 }
 
-TEST_F(RankedResultsTest, ABotMatchIsSettledOnceAgainstABoundedRating) {
+TEST_F(RankedResultsTest, ABotMatchIsSettledOnceAgainstABoundedRatingAndNoSoonerThanItCanBePlayed) {
     BeginBotMatch(9000);
-    WinBotMatch();
-    WinBotMatch();
+    m_Now += std::chrono::seconds(19);
+    EXPECT_EQ(WinBotMatch()["success"], false);
+    EXPECT_EQ(StandingOf(m_Player), kUntouched);
+    m_Now += std::chrono::seconds(1);
+    EXPECT_EQ(WinBotMatch()["success"], true);
+    EXPECT_EQ(WinBotMatch()["success"], false);
     Call(RankedMatchResult, {{"result", 1}});
     EXPECT_EQ(StandingOf(m_Player), (Standing{1024, 300, 10, 1, 0}));
     EXPECT_EQ(HistoryOf(m_Player).at(0).MatchData.LoserName, "Pip");

@@ -89,17 +89,54 @@ TEST_F(RewardRollsTest, ChestsAndEggsDrawTheRaritiesShown) {
     std::map<Rarity, int> fromChests;
     std::map<Rarity, int> fromEggs;
     for (int batch = 0; batch < kRolls / 5; ++batch) {
-        for (const Rarity rarity :
-             Call("openChests2", {{"chestId", 2}, {"amount", 5}}).get<OpenChestsResult>().Rarities)
+        for (const Rarity rarity : Call("openChests2", {{"chestId", 2}, {"amount", 5}, {"grants", Json::array()}})
+                                       .get<OpenChestsResult>()
+                                       .Rarities)
             ++fromChests[rarity];
         const Json eggs = {{"eggId", "rare"}, {"amount", 5}, {"petsLockedData", noPets}, {"petsUnlockedData", noPets}};
-        for (const OpenEggsResultItem& reward : Call("openEggs2", eggs).get<OpenEggsResult>().Rewards)
+        Call("openEggs2", eggs);
+        for (const OpenEggsResultItem& reward :
+             Call("openEggs2", {{"eggId", "rare"}, {"amount", 5}, {"grants", Json::array()}})
+                 .get<OpenEggsResult>()
+                 .Rewards)
             ++fromEggs[reward.Rarity];
     }
     for (const LootRarity& shown : GetEffectiveRarities(TitleData("chest_2")["CategoryRarities"]))
         ExpectShare(fromChests[shown.Rarity], kRolls, shown.Chance);
     for (const LootRarity& shown : GetEffectiveRarities(TitleData("egg_rare")["CategoryRarities"]))
         ExpectShare(fromEggs[shown.Rarity], kRolls, shown.Chance);
+}
+
+TEST_F(RewardRollsTest, AnOpeningTakesTheChestsWithItsGrantsOrNothing) {
+    Prepare({{"ReadOnlyData", {{"chest_2", 3}}}});
+    const Json before = Holdings();
+    const Json draw = {{"chestId", 2}, {"amount", 2}};
+    // Drawing takes nothing, and a game that ends before opening finds the same contents again.
+    const Json drawn = Call("openChests2", draw);
+    EXPECT_EQ(Call("openChests2", draw), drawn);
+    EXPECT_EQ(Holdings(), before);
+
+    // A refused grant refuses the whole opening, and one opening cannot carry another.
+    Json opening = draw;
+    for (const Json& grant :
+         {Json{{"function", "addCurrency2"}, {"arguments", {{"key", "SC"}, {"value", "-5"}}}},
+          Json{{"function", "openChests2"}, {"arguments", {{"chestId", 2}, {"amount", 1}, {"grants", Json::array()}}}},
+          Json{{"function", "noSuchFunction"}}}) {
+        opening["grants"] = {{{"function", "addCurrency2"}, {"arguments", {{"key", "SC"}, {"value", "7"}}}}, grant};
+        EXPECT_NE(ErrorOf("openChests2", opening), BackendErrorCode::None) << grant;
+        EXPECT_EQ(Holdings(), before);
+    }
+
+    opening["grants"] = {{{"function", "addCurrency2"}, {"arguments", {{"key", "SC"}, {"value", "7"}}}}};
+    Json opened = drawn;
+    opened["Grants"] = {{{"success", true}}};
+    EXPECT_EQ(Call("openChests2", opening), opened);
+    const Json after = Holdings();
+    EXPECT_EQ(after["ReadOnlyData"]["chest_2"], "1");
+    EXPECT_GE(after["Currencies"]["SC"].get<int>(), before["Currencies"].value("SC", 0) + 7);
+    // The next chest has a draw of its own, and too few chests open nothing.
+    EXPECT_EQ(Call("openChests2", opening), nullptr);
+    EXPECT_EQ(Holdings(), after);
 }
 
 TEST_F(RewardRollsTest, NonsenseAndRepeatedMigrationsChangeNothing) {

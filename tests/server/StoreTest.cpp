@@ -58,7 +58,7 @@ TEST_P(StoreTest, EverythingIsStillThereAfterARestart) {
     Call("updatePlayerData", {{"key", "name_changes"}, {"value", awkward}});
     Call("updatePlayerReadOnlyDataMany", {{"equipment", "1x2_"}, {"companions", ""}, {"item_orbs", "4z"}});
     Call("updatePlayerReadOnlyDataMany", {{"item_orbs", nullptr}});
-    Call("updateStatistics", {{"key", "Tower_Floor"}, {"value", "2147483647"}});
+    With(m_Player, [](Context&, Player& player) { player.Statistics().Set("Tower_Floor", 2147483647); });
     Call("setDisplayName", {{"DisplayName", "Ærin"}});
     Call("writePlayerEvent", {{"EventName", "player_message"}, {"Body", {{"EventDetails", awkward}}}});
     const Json granted = Call("addItems", {{"itemIds", {"test_sword", "test_offer", "test_sword"}}})["Items"];

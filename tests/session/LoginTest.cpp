@@ -1,4 +1,7 @@
 #include "UnreliableServer.h"
+#include "board/layouts/GameMaps.h"
+#include "board/layouts/MapsLoader.h"
+#include "board/tiles/HexDataTypes.h"
 #include "session/player/PlayerData.h"
 #include "session/player/ServerConfigurations.h"
 
@@ -93,6 +96,47 @@ TEST_F(LoginTest, ABadNameIsRepairedAndABadConfigurationReadsAsZeros) {
     EXPECT_EQ(Find<ServerConfigurations>()->Config.TurnDuration, 0);
 }
 
+TEST_F(LoginTest, AKeyThatIsLostOrReplacedOrASaveThatIsEmptiedStartsNoNewPlayerUnasked) {
+    WaitSeconds(1);
+    const std::filesystem::path key = DataFolder() / "device-id";
+    const std::filesystem::path save = DataFolder() / "save.sqlite";
+    const std::string original = Files::Read(key).value();
+    const std::string player = m_Login->Info().AccountInfo.BackendId;
+    const std::string replacement(64, 'r');
+    const std::pair<std::string, std::function<void()>> damages[] = {
+        {"is missing", [&] { std::filesystem::rename(key, DataFolder() / "elsewhere"); }},
+        {"is not the one", [&] { std::ofstream(key) << replacement; }},
+        {"is empty", [&] { std::filesystem::resize_file(save, 0); }},
+    };
+    for (const auto& [complaint, damage] : damages) {
+        Restart();
+        const std::optional<std::string> saved = Files::Read(save);
+        damage();
+        const std::optional<std::string> keyAsLeft = Files::Read(key);
+        const std::optional<std::string> saveAsLeft = Files::Read(save);
+        Begin();
+        WaitSeconds(1);
+        EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Failed)) << complaint;
+        EXPECT_THAT(m_Login->GetFailure().ErrorMessage, HasSubstr(complaint));
+        EXPECT_THAT(m_Login->GetFailure().ErrorMessage, HasSubstr("device-id.login"));
+        EXPECT_EQ(Files::Read(key), keyAsLeft) << complaint;
+        EXPECT_EQ(Files::Read(save), saveAsLeft) << complaint;
+        Restart();
+        std::ofstream(key) << original;
+        std::ofstream(save, std::ios::binary) << saved.value();
+    }
+    Begin();
+    WaitSeconds(1);
+    EXPECT_EQ(m_Login->Info().AccountInfo.BackendId, player) << "put back, the key and the save play on";
+
+    Restart();
+    std::filesystem::remove(key);
+    std::filesystem::remove(DataFolder() / "device-id.login");
+    Begin();
+    WaitSeconds(1);
+    EXPECT_NE(m_Login->Info().AccountInfo.BackendId, player) << "a new player, when asked for";
+}
+
 TEST_F(LoginTest, ADamagedKeyOrSaveFailsTheLoginByNameAndIsNotReplaced) {
     for (const char* name : {"save.sqlite", "device-id"}) {
         WaitSeconds(1);
@@ -108,3 +152,35 @@ TEST_F(LoginTest, ADamagedKeyOrSaveFailsTheLoginByNameAndIsNotReplaced) {
 }
 
 } // namespace
+
+TEST_F(LoginTest, TheBoardsComeAsTitleDataAndMatchThosePackedWithTheGame) {
+    WaitSeconds(1);
+    ASSERT_TRUE(MapsLoader::IsLoaded());
+    const GameMaps packed;
+    const std::vector<std::string> names = GameMaps::Get().GetPlayableMapNames();
+    EXPECT_EQ(names, packed.GetPlayableMapNames());
+    for (const std::string& name : names) {
+        const MapData& served = GameMaps::Get().GetMap(name);
+        const MapData& own = packed.GetMap(name);
+        ASSERT_EQ(std::pair(served.Columns, served.Rows), std::pair(own.Columns, own.Rows)) << name;
+        for (int cell = 0; cell < own.Columns * own.Rows; ++cell) {
+            const int column = cell % own.Columns, row = cell / own.Columns;
+            ASSERT_EQ(served.GetHexTypeId(column, row), own.GetHexTypeId(column, row)) << name;
+        }
+    }
+
+    const HexDataTypes packedKinds;
+    ASSERT_EQ(HexDataTypes::Get().HexTypes().size(), packedKinds.HexTypes().size());
+    for (const HexDataType& own : packedKinds.HexTypes()) {
+        const HexDataType& served = HexDataTypes::Get().GetHexType(own.Id);
+        EXPECT_EQ(std::tuple(served.Name, served.Cost, served.Danger, served.IsVisibilityBlocked, served.GetDetails()),
+                  std::tuple(own.Name, own.Cost, own.Danger, own.IsVisibilityBlocked, own.GetDetails()));
+        EXPECT_EQ(served.Visuals.Ground, own.Visuals.Ground);
+    }
+
+    // A second login of the run keeps the layouts of the first.
+    Restart();
+    Begin();
+    WaitSeconds(1);
+    EXPECT_EQ(GameMaps::Get().GetPlayableMapNames(), names);
+}

@@ -130,7 +130,8 @@ TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
     const std::string linkedId = PlayerId();
 
     Restart();
-    std::filesystem::remove(DataFolder() / "device-id");
+    for (const char* file : {"device-id", "device-id.login"})
+        std::filesystem::remove(DataFolder() / file);
     auto other = VeteranAccount();
     other["DisplayName"] = "Other";
     std::ofstream(DataFolder() / "other.json") << other;

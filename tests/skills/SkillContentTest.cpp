@@ -193,13 +193,19 @@ TEST_F(SkillContentTest, TheMarkUpColoursNumbersAndIndentsAfterItsIndexEvenPastA
     EXPECT_EQ(GetColoredString(0.25f, 0.0f), "<color=red></color>");
     EXPECT_EQ(GetColoredString(0.25f, 0.25f), "0.25");
 
-    EXPECT_EQ(CreateWritableDetailsString({"a", "", "b", "c", "d"}, 3, 1),
-              "¤ a | ¤ b |    ¤ c |    ¤ d |    ¤ Precooldown: 1 round");
-    EXPECT_EQ(CreateWritableDetailsString({"a", "b"}, 0, 3), "¤ a | ¤ b | ¤ Precooldown: 3 rounds");
-    const std::string list = CreateDetailsString({"a", "b", "c"}, 2, 0);
+    std::vector<std::string> pieces{"a", "", "b", "c", "d"};
+    EXPECT_EQ(CreateWritableDetailsString(pieces, 3, 1), "¤ a | ¤ b |    ¤ c |    ¤ d |    ¤ Precooldown: 1 round");
+    EXPECT_THAT(pieces, testing::ElementsAre("a", "", "b", "c", "d", "Precooldown: 1 round"));
+    pieces = {"a", "b"};
+    EXPECT_EQ(CreateWritableDetailsString(pieces, 0, 3), "¤ a | ¤ b | ¤ Precooldown: 3 rounds");
+    pieces = {"a", "b", "c"};
+    const std::string list = CreateDetailsString(pieces, 2, 0);
+    EXPECT_THAT(pieces, testing::ElementsAre("a", "b", "c", ""));
     EXPECT_EQ(Text::Split(list, '\n').size(), 3u);
     EXPECT_THAT(list,
                 testing::EndsWith("\n   " + SpriteAssetUtility::GetIcon(AssetMiscIcon::Bullet, "#D2691E") + " c"));
+
+    EXPECT_EQ(Readable(CreateDurationDetailsString("a\n\nb")), " a\n b");
 
     EXPECT_EQ(Readable(GetRangeString(60, true)), "Set 1 RANGE to all skills");
     EXPECT_EQ(Readable(GetRangeString(-60, false)), "Set 1 RANGE to all skills");

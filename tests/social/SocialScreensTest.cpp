@@ -10,6 +10,7 @@
 #include "session/login/BackendAuthentication.h"
 #include "social/friends/BackendFriends.h"
 #include "social/guilds/GuildRewards.h"
+#include "social/guilds/screens/GuildMembersUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
@@ -109,6 +110,17 @@ TEST_F(SocialScreensTest, AFriendCallWhoseSessionIsRefusedIsNeverTakenForASucces
     });
 }
 
+TEST_F(SocialScreensTest, AFriendWhoseLastLoginIsUnknownCountsAsJustSeen) {
+    LogInAs(nlohmann::json::object());
+    const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+    OnServer([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'confirmed', 0), (?, ?, 'confirmed', 0)", me, ada, ada,
+                              me);
+    });
+    Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"");
+}
+
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {
     LogInAs({{"Currencies", {{"HC", 60}}}});
     AddPlayer("Rowan12", nlohmann::json::object());
@@ -164,6 +176,26 @@ TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
     ReloadMenu();
     EXPECT_FALSE(Sees("mailButton"));
     EXPECT_THAT(Stored()["UserData"].dump(), Not(HasSubstr("mail")));
+}
+
+TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow) {
+    const auto order = [](std::string_view ranks) {
+        std::vector<GuildMember> joined;
+        for (const char rank : ranks) {
+            const auto role = rank == 'L'   ? GuildRole::Leader
+                              : rank == 'l' ? GuildRole::Lieutenant
+                                            : GuildRole::Soldier;
+            joined.push_back({.BackendId = std::to_string(joined.size()), .Role = role});
+        }
+        std::string ids;
+        for (const GuildMember& member : GuildMembersUI::PlaceByRank(joined))
+            ids += member.BackendId;
+        return ids;
+    };
+    EXPECT_EQ(order("l"), "0");
+    EXPECT_EQ(order("slLs"), "2013");
+    EXPECT_EQ(order("LsL"), "201");
+    EXPECT_EQ(order("sslls"), "03214");
 }
 
 using AgeTextsTest = GameTest;

@@ -40,6 +40,8 @@ protected:
         Restart();
         copy_file(DataFolder() / name / "device-id", DataFolder() / "device-id",
                   std::filesystem::copy_options::overwrite_existing);
+        // The last player's note of their login would take the new key for a stolen one.
+        std::filesystem::remove(DataFolder() / "device-id.login");
         LaunchGame({.ServerUrl = m_Server.Url()});
         Drive("until scene MainMenu");
         Drive(script);
@@ -79,7 +81,7 @@ TEST_F(ThreePlayersTest, AGuildIsFoundedAppliedToJoinedByInvitationAndRun) {
 
     As("Ada", R"(tap guildButton
                  tap tabApplications
-                 tap "Bo"
+                 tap request0
                  tap confirm
                  until "No applications found"
                  tap tabGuildInfo
@@ -111,7 +113,7 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                 tap settings
                 tap changeName
                 tap promptInput
-                type <u>'); --🦊
+                type _O'Neil-2
                 tap promptConfirm
                 until gone promptConfirm
                 until changeName)");
@@ -122,7 +124,7 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                       until "No requests found"
                       tap friendsTab
                       until "Friends (1)"
-                      tap "Bo<u>'); --🦊"
+                      tap "Bo_O'Neil-2"
                       until profileMainHand)drive");
     bool hasTooltip = false;
     GetDriver().Hold(GetDriver().Await("profileMainHand"), 1, [&] { hasTooltip = Find<TooltipUI>()->IsShown(); });
@@ -131,7 +133,7 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
     EXPECT_FALSE(hasTooltip) << "Ada wears a helmet, but Bo does not";
     Drive(R"drive(tap close
                   tap removeFriend0
-                  until "Are you sure you want to remove Bo<u>'); --🦊 from you friends?"
+                  until "Are you sure you want to remove Bo_O'Neil-2 from you friends?"
                   tap confirm
                   until "Friend removed"
                   until "No friends found")drive");

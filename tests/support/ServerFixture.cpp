@@ -12,6 +12,8 @@ void ServerFixture::SetUp() {
     settings.Clock = [this] { return m_Now; };
     settings.Seed = 1;
     settings.AllowStandIns = true;
+    // Tests let days and weeks pass in one session.
+    settings.SessionLength = years(1);
     Configure(settings);
     m_Backend = std::make_unique<server::Backend>(settings);
     m_Player = LogIn("first device");

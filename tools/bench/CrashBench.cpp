@@ -2,6 +2,7 @@
 #include "app/LaunchOptions.h"
 #include "bench/Benchmark.h"
 #include "bench/GoldEarner.h"
+#include "bench/OpeningKills.h"
 #include "contract/GameStatics.h"
 #include "drive/DrivenGame.h"
 #include "drive/ServerProcess.h"
@@ -115,19 +116,20 @@ void KillServers(int count, const std::string& database, RandomStream& random, T
 nlohmann::ordered_json CountCrashDamage(const BenchOptions& options) {
     if (const std::string dataFolder = options.Text("victim"); !dataFolder.empty())
         EarnUntilKilled(dataFolder);
+    if (const std::string dataFolder = options.Text("opener"); !dataFolder.empty())
+        OpenUntilKilled(dataFolder, options.Text("account"));
 
     EnsureApplication();
     const int count = options.Int("count", 20);
     const Files::TemporaryFolder folder;
     RandomStream random(options.Int("seed", 1));
     Tally tally;
-    KillGames(count / 2, random, tally);
-    KillServers(count - count / 2, options.Text("database", folder.Path() / "crashes.sqlite"), random, tally);
-    return {{"kills", tally.Kills},
-            {"changes", tally.Changes},
-            {"lost", tally.Lost},
-            {"doubled", tally.Doubled},
-            {"corrupt", tally.Corrupt}};
+    KillGames(count / 4, random, tally);
+    const OpeningTally openings = KillOpeners(count / 4, random);
+    KillServers(count - count / 4 * 2, options.Text("database", folder.Path() / "crashes.sqlite"), random, tally);
+    return {{"kills", tally.Kills + openings.Kills},       {"changes", tally.Changes + openings.Openings},
+            {"openings_killed", openings.DuringOpenings},  {"lost", tally.Lost + openings.Lost},
+            {"doubled", tally.Doubled + openings.Doubled}, {"corrupt", tally.Corrupt + openings.Corrupt}};
 }
 
 const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres://...]", CountCrashDamage);

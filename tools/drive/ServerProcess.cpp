@@ -10,7 +10,8 @@ std::string ProgramPath(std::string_view name) {
     return std::filesystem::canonical("/proc/self/exe").replace_filename(name);
 }
 
-ServerProcess::ServerProcess(std::string database) : m_Database(std::move(database)) {
+ServerProcess::ServerProcess(std::string database, std::vector<std::string> options)
+    : m_Database(std::move(database)), m_Options(std::move(options)) {
     EnsureApplication();
     m_Process = std::make_unique<QProcess>();
     m_Process->setProcessChannelMode(QProcess::MergedChannels);
@@ -24,9 +25,11 @@ ServerProcess::~ServerProcess() {
 
 void ServerProcess::Start() {
     const size_t logged = ReadLog().size();
-    m_Process->start(QString::fromStdString(ProgramPath("hexbound-server")),
-                     {"--listen", QUrl(QString::fromStdString(m_Url)).authority(), "--database",
-                      QString::fromStdString(m_Database)});
+    QStringList arguments{"--listen", QUrl(QString::fromStdString(m_Url)).authority(), "--database",
+                          QString::fromStdString(m_Database)};
+    for (const std::string& option : m_Options)
+        arguments << QString::fromStdString(option);
+    m_Process->start(QString::fromStdString(ProgramPath("hexbound-server")), arguments);
     const QRegularExpression listening("listening on (\\S+)\n");
     while (m_Process->waitForReadyRead()) {
         if (const auto match = listening.match(QString::fromStdString(ReadLog().substr(logged))); match.hasMatch()) {

@@ -2,13 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QProcess;
 
 /// A real hexbound-server on a free loopback port, which it keeps when it is started again. It ends with this object.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::string database);
+    /// With the options of hexbound-server that are given, apart from where it listens and its database.
+    explicit ServerProcess(std::string database, std::vector<std::string> options = {});
     ~ServerProcess();
 
     /// Returns once it is listening; throws with its output when it does not.
@@ -22,6 +24,7 @@ public:
 
 private:
     std::string m_Database;
+    std::vector<std::string> m_Options;
     std::string m_Url = "ws://127.0.0.1:0";
     std::string m_Log;
     std::unique_ptr<QProcess> m_Process;

@@ -49,7 +49,7 @@ Routine AIController::TurnRoutine() {
     }
     co_await NextFrame();
     // The referee itself hands on the turn of the dead.
-    if (m_Entity->IsAlive())
+    if (m_Entity->IsAlive() && Object().IsActive())
         m_MatchState->SetNextTurn();
 }
 

@@ -5,6 +5,7 @@
 #include "board/state/HexMapState.h"
 #include "board/targets/HexMapTargets.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
 #include "skills/ScriptableSkill.h"
@@ -66,10 +67,13 @@ Routine AIController::CastAllActiveRoutine(AISkillList skills) {
 Routine AIController::CastRoutine(const ScriptableSkill* skill) {
     if (!IsReady(*skill))
         co_return;
-    if (const Ref<SceneObject> target = skill->IsTileSkill() ? GetHexTarget(*skill) : GetEntityTarget(*skill)) {
-        m_TryCastAgain = true;
-        co_await CastRoutine(skill, target);
+    const Ref<SceneObject> target = skill->IsTileSkill() ? GetHexTarget(*skill) : GetEntityTarget(*skill);
+    if (!target) {
+        Log::Info("[AIController] CastRoutine: No target found");
+        co_return;
     }
+    m_TryCastAgain = true;
+    co_await CastRoutine(skill, target);
 }
 
 Routine AIController::CastRoutine(const ScriptableSkill* skill, Ref<SceneObject> target) {

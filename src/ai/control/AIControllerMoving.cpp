@@ -24,6 +24,7 @@ Routine AIController::MoveToSafestHexRoutine() {
 
 Routine AIController::AdvanceRoutine(Advance advance) {
     co_await Seconds(AIHelper::MoveWaitTime);
+    // The target is chosen again, and with it the path: the turn's path may lead to a fighter that has died or moved.
     RefreshPathToTarget();
     if (m_TargetEntity)
         co_await MoveRoutine(ChooseDestination(advance));
@@ -32,7 +33,7 @@ Routine AIController::AdvanceRoutine(Advance advance) {
 Hex* AIController::ChooseDestination(Advance advance) const {
     const Hex& targetHex = *m_TargetEntity->GetHex();
     if (m_PathToTargetBlocked)
-        return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), targetHex);
+        return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), targetHex, m_Entity->GetCurrentMP());
 
     const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
     // The cost of a path leaves out its first tile, which here is already a step.

@@ -1,5 +1,6 @@
 #include "ai/control/AIControllerPlayer.h"
 
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "hero/companions/CompanionData.h"
 #include "match/autoplay/MatchAutoPlay.h"
@@ -34,6 +35,7 @@ bool AIControllerPlayer::RefreshAutoPlay() {
 }
 
 Routine AIControllerPlayer::MyTurnRoutine() {
+    Log::Info("[AIControllerPlayer] MyTurnRoutine");
     co_await CastAntiBlockRoutine(MatchSkillHelper::GetPassableHexSkill(m_Entity->GetSkills()));
     for (const CompanionData& companion : m_Entity->GetCompanions()) {
         const ScriptableSkill* summon = companion.Companion->SummonSkill;

@@ -1,6 +1,8 @@
 #include "ai/control/AIHelper.h"
 #include "ai/personalities/AIPersonality.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
+#include "entities/contracts/IEntity.h"
 #include "skills/ScriptableSkill.h"
 
 namespace {
@@ -14,9 +16,17 @@ private:
     Routine MyTurnRoutine() override {
         const Hex* right = GetRightNeighbourHex();
         for (const AISkillData& entry : m_Fighter.Skills) {
-            if (!right || !entry.Skill->IsTileSkill() || !IsReady(*entry.Skill))
+            const ScriptableSkill& skill = *entry.Skill;
+            if (!skill.IsTileSkill())
                 continue;
-            CastSkill(*entry.Skill, *m_MapCreator->GetHexGO(right));
+            if (!IsReady(skill)) {
+                Log::Info("{}/{}", m_Entity->GetCurrentAP(), skill.APCost);
+                continue;
+            }
+            if (right) {
+                Log::Info("AIEntity: launch skill: {}", skill.Name);
+                CastSkill(skill, *m_MapCreator->GetHexGO(right));
+            }
             co_await Seconds(AIHelper::SpecialCastWaitTime);
         }
         co_await MoveToHexRoutine(right);

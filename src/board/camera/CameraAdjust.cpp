@@ -3,6 +3,7 @@
 #include "board/BoardControls.h"
 #include "board/grid/HexMetrics.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntity.h"
@@ -11,32 +12,66 @@
 #include "match/referee/MatchState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr float kOpeningFactor = 0.8f;
-/// The closest that a cinematic comes, where the screen has room.
 constexpr float kCinematicFactor = 0.9f;
+/// An aspect this close to the default one counts as it.
+constexpr float kAspectTolerance = 0.01f;
 // A damped value never quite arrives, so it is aimed a little past its goal.
 constexpr float kOvershoot = 0.05f;
 
 } // namespace
 
+float CameraAdjust::ChooseSize(const Sizes& sizes, float aspect) {
+    if (aspect > HighestHighestAspectRatio)
+        return sizes.HighestHighest;
+    if (aspect > HighestAspectRatio)
+        return sizes.Highest;
+    if (aspect > HighAspectRatio)
+        return sizes.High;
+    if (aspect < LowAspectRatio)
+        return sizes.Low;
+    return std::abs(aspect - DefaultAspectRatio) > kAspectTolerance ? sizes.Other : sizes.Default;
+}
+
+float CameraAdjust::GetFittedZoom() const {
+    Camera fitted;
+    fitted.SetOrthographicSize(m_InitializedOrtoSize);
+    return fitted.Zoom;
+}
+
 void CameraAdjust::OnCreate() {
+    m_Sizes = BoardControls::Get().CameraSizes;
+    m_UseWiderView = BoardControls::Get().UseWiderView;
     m_Headroom = BoardControls::Get().Headroom;
-    Find<EntitySpawner>()->OnEntitySpawned.Subscribe(this, &CameraAdjust::MakeRoomFor);
-    m_MapCreator = Find<HexMapCreator>();
-    m_MapCreator->OnHexMapCreated.Subscribe(this, &CameraAdjust::Adjust);
+    if (const Ref<EntitySpawner> spawner = Find<EntitySpawner>())
+        spawner->OnEntitySpawned.Subscribe(this, &CameraAdjust::MakeRoomFor);
     Find<MatchState>()->OnPlayStateChanged.Subscribe(this, &CameraAdjust::OnPlayStateChanged);
+    m_MapCreator = Find<HexMapCreator>();
+    m_MapCreator->OnHexMapCreated.Subscribe(this, &CameraAdjust::PlaceOverBoard);
+    Adjust();
 }
 
 void CameraAdjust::OnUpdate() {
-    if (m_MapCreator->IsMapCreated() && Camera::ScreenSize() != m_FittedScreen)
+    // A phone's screen keeps its shape for the whole match, but a window may change it at any time.
+    if (Camera::ScreenSize() != m_FittedScreen) {
         Adjust();
+        PlaceOverBoard();
+    }
 }
 
-void CameraAdjust::OnDestroy() {
-    Camera::Main() = {};
+void CameraAdjust::PlaceOverBoard() {
+    if (!m_MapCreator->IsMapCreated())
+        return;
+    // Over the middle of the board, and lowered so that it sits between the HUD's top and its skill bar.
+    const BoardControls& controls = BoardControls::Get();
+    const float pixelsPerUnit = Camera::kPixelsPerUnit * GetFittedZoom();
+    m_CameraPos =
+        m_MapCreator->GetBounds().Centre() - Vec2{0, (controls.MarginBottom - controls.MarginTop) / 2 / pixelsPerUnit};
+    Camera::Main().Position = m_CameraPos;
 }
 
 void CameraAdjust::MakeRoomFor(const IEntity& fighter) {
@@ -46,73 +81,128 @@ void CameraAdjust::MakeRoomFor(const IEntity& fighter) {
         return;
     m_Headroom = overhang;
     Adjust();
+    PlaceOverBoard();
+}
+
+float CameraAdjust::GetRoomyOrtoSize(float size) const {
+    // The table's sizes leave room above the top row for a fighter of ordinary height, but a giant there would have
+    // its head, its name and its hit points off the screen; for one, the view grows just enough to show them.
+    if (!m_MapCreator->IsMapCreated() || m_Headroom <= BoardControls::Get().Headroom)
+        return size;
+    const BoardControls& controls = BoardControls::Get();
+    const Rect board = m_MapCreator->GetBounds();
+    const float over = board.Origin.Y + board.Size.Y + m_Headroom - board.Centre().Y;
+    return std::max(size, over / (1 - (controls.MarginBottom - controls.MarginTop) / Camera::ScreenSize().Y));
 }
 
 void CameraAdjust::Adjust() {
+    Camera& camera = Camera::Main();
+    m_FittedScreen = Camera::ScreenSize();
+    const float aspect = Camera::Aspect();
+    float size = ChooseSize(m_Sizes, aspect);
+    if (m_UseWiderView)
+        size *= BigMapFactor;
+
+    m_DefaultHeight = size;
+    m_CameraPos = camera.Position;
+    m_DefaultWidth = 2 * size;
+    if (m_MaintainWidth) {
+        camera.SetOrthographicSize(GetRoomyOrtoSize(m_DefaultWidth / aspect));
+        camera.Position = m_CameraPos + Vec2{0, (m_DefaultHeight - camera.GetOrthographicSize()) * m_AdaptPosition};
+    } else {
+        camera.SetOrthographicSize(GetRoomyOrtoSize(size));
+        camera.Position = m_CameraPos + Vec2{(m_DefaultWidth - size * aspect) * m_AdaptPosition, 0};
+    }
+    m_InitializedOrtoSize = camera.GetOrthographicSize();
+    // So that the zoom returned to later is the very one that the stored size gives.
+    camera.SetOrthographicSize(m_InitializedOrtoSize);
+    Log::Info("[CameraAdjust] Default Size: {}", m_InitializedOrtoSize);
+}
+
+std::pair<float, Vec2> CameraAdjust::GetCinematicShot() const {
+    // A cinematic hides the HUD and puts bars over the top and the bottom of the screen. Whoever speaks must stay in
+    // sight with the name over its head, so the camera looks at the middle of the board and comes only as close as
+    // the board fits between the bars, going farther out where it must.
+    if (!m_MapCreator->IsMapCreated())
+        return {kCinematicFactor, Camera::Main().Position};
     const BoardControls& controls = BoardControls::Get();
     Rect board = m_MapCreator->GetBounds();
     board.Size.Y += m_Headroom;
-
-    m_FittedScreen = Camera::ScreenSize();
-    const Vec2 free = m_FittedScreen - Vec2{2 * controls.MarginSide, controls.MarginTop + controls.MarginBottom};
-    const float pixelsPerUnit = std::min(free.X / board.Size.X, free.Y / board.Size.Y);
-    m_FittedZoom = pixelsPerUnit / Camera::kPixelsPerUnit;
-    m_FittedPosition = board.Centre() - Vec2{0, (controls.MarginBottom - controls.MarginTop) / 2 / pixelsPerUnit};
-
-    // A cinematic hides the HUD and puts bars over the top and the bottom of the screen. Whoever speaks must stay in
-    // sight with the name over its head, so the camera comes only as close as the whole board fits between the bars.
-    const Vec2 framed =
-        m_FittedScreen - Vec2{2 * controls.CinematicMarginSide, 2 * (controls.CinematicBarHeight + controls.MarginTop)};
-    const float cinematicPixels =
-        std::min({pixelsPerUnit / kCinematicFactor, framed.X / board.Size.X, framed.Y / board.Size.Y});
-    m_Cinematic = {board.Centre(), pixelsPerUnit / cinematicPixels};
-
-    Frame(m_IsShowingCinematic ? m_Cinematic : Shot{m_FittedPosition});
-}
-
-void CameraAdjust::Frame(const Shot& shot) const {
-    Camera::Main().Position = shot.Position;
-    Camera::Main().Zoom = m_FittedZoom / shot.Factor;
-}
-
-CameraAdjust::Shot CameraAdjust::Current() const {
-    return {Camera::Main().Position, m_FittedZoom / Camera::Main().Zoom};
+    const Vec2 screen = Camera::ScreenSize();
+    const Vec2 framed = screen - Vec2{0, 2 * (controls.CinematicBarHeight + controls.MarginTop)};
+    const float fittedPixels = Camera::kPixelsPerUnit * GetFittedZoom();
+    const float pixels = std::min({fittedPixels / kCinematicFactor, framed.X / board.Size.X, framed.Y / board.Size.Y});
+    return {fittedPixels / pixels, board.Centre()};
 }
 
 void CameraAdjust::OnPlayStateChanged(MatchPlayState state) {
-    const bool isCinematic = state == MatchPlayState::Cinematic;
-    if (state == MatchPlayState::Spectator || isCinematic == m_IsShowingCinematic)
-        return;
-    m_IsShowingCinematic = isCinematic;
-    StopAllRoutines();
-    // From wherever the player had dragged or zoomed to; the fitted view afterwards.
-    const Shot from = Current();
-    Start(EaseRoutine(BoardControls::Get().ZoomSmoothTime, [this, from](float progress) {
-        const Shot& to = m_IsShowingCinematic ? m_Cinematic : Shot{m_FittedPosition};
-        Frame({from.Position + (to.Position - from.Position) * progress,
-               from.Factor + (to.Factor - from.Factor) * progress});
-    }));
+    if (state == MatchPlayState::Cinematic) {
+        m_IsShowingCinematic = true;
+        StopAllRoutines();
+        Camera::Main().SetOrthographicSize(m_InitializedOrtoSize);
+        const auto [factor, position] = GetCinematicShot();
+        const float target = m_InitializedOrtoSize * factor;
+        const float overshoot = target < Camera::Main().GetOrthographicSize() ? -kOvershoot : kOvershoot;
+        Start(DampSizeRoutine(
+            m_Sizes.SmoothTime, target, overshoot,
+            [target, overshoot](float size) { return overshoot < 0 ? size > target : size < target; }, position));
+    } else if (state == MatchPlayState::Free && m_IsShowingCinematic) {
+        StopAllRoutines();
+        const float from = GetCinematicShot().first;
+        const float target = m_InitializedOrtoSize;
+        const float overshoot = target < m_InitializedOrtoSize * from ? -kOvershoot : kOvershoot;
+        Camera::Main().SetOrthographicSize(m_InitializedOrtoSize * from);
+        Start(DampSizeRoutine(
+            m_Sizes.SmoothTime, target, overshoot,
+            [target, overshoot](float size) { return overshoot < 0 ? size > target : size < target; }, m_CameraPos));
+        m_IsShowingCinematic = false;
+    }
+}
+
+Routine CameraAdjust::CameraZoomInRoutine(float smooth, float factorStart, float factorEnd) {
+    Camera::Main().SetOrthographicSize(m_InitializedOrtoSize * factorStart);
+    return DampSizeRoutine(smooth, m_InitializedOrtoSize * factorEnd, -kOvershoot,
+                           [target = m_InitializedOrtoSize * factorEnd](float size) { return size > target; });
+}
+
+Routine CameraAdjust::CameraZoomOutRoutine(float smooth, float factorStart, float factorEnd) {
+    Camera::Main().SetOrthographicSize(m_InitializedOrtoSize * factorStart);
+    return DampSizeRoutine(smooth, m_InitializedOrtoSize * factorEnd, kOvershoot,
+                           [target = m_InitializedOrtoSize * factorEnd](float size) { return size < target; });
 }
 
 Routine CameraAdjust::CameraZoomOutRoutine() {
-    return CameraZoomRoutine(BoardControls::Get().ZoomSmoothTime, kOpeningFactor, 1);
+    return CameraZoomOutRoutine(m_Sizes.SmoothTime, kOpeningFactor, 1);
 }
 
-Routine CameraAdjust::CameraZoomRoutine(float smoothTime, float factorStart, float factorEnd) {
-    return EaseRoutine(smoothTime, [this, factorStart, factorEnd](float progress) {
-        Camera::Main().Zoom = m_FittedZoom / (factorStart + (factorEnd - factorStart) * progress);
-    });
+Routine CameraAdjust::CameraZoomToDefault(float currentFactor) {
+    Log::Info("[CameraAdjust] Zoom in camera");
+    return CameraZoomInRoutine(m_Sizes.SmoothTime, currentFactor, 1);
 }
 
-Routine CameraAdjust::EaseRoutine(float smoothTime, std::function<void(float progress)> apply) {
+Routine CameraAdjust::DampSizeRoutine(float smooth, float target, float overshoot,
+                                      std::function<bool(float size)> isFarSide, std::optional<Vec2> position) {
     // Another component may be running this, and may outlive the camera.
     const Ref<CameraAdjust> self = this;
-    float velocity = 0;
-    for (float progress = 0; self && progress < 1;) {
-        apply(progress);
+    const float startSize = Camera::Main().GetOrthographicSize();
+    const Vec2 startPosition = Camera::Main().Position;
+    const auto place = [&](float size) {
+        if (position && startSize != target)
+            Camera::Main().Position =
+                startPosition + (*position - startPosition) * ((size - startSize) / (target - startSize));
+    };
+    while (self && isFarSide(Camera::Main().GetOrthographicSize())) {
         co_await NextFrame();
-        progress = Math::SmoothDamp(progress, 1 + kOvershoot, velocity, smoothTime);
+        if (!self)
+            co_return;
+        Camera& camera = Camera::Main();
+        camera.SetOrthographicSize(
+            Math::SmoothDamp(camera.GetOrthographicSize(), target + overshoot, m_Velocity, smooth));
+        place(std::clamp(camera.GetOrthographicSize(), std::min(startSize, target), std::max(startSize, target)));
     }
-    if (self)
-        apply(1);
+    if (self) {
+        Camera::Main().SetOrthographicSize(target);
+        if (position)
+            Camera::Main().Position = *position;
+    }
 }

@@ -2,50 +2,77 @@
 
 #include "engine/scene/Component.h"
 
-#include <functional>
-
 class HexMapCreator;
 class IEntity;
 enum class MatchPlayState;
 
-/// Fits the board into the middle of the screen that the HUD leaves free, again whenever the window changes shape,
-/// and zooms for cinematic moments. A factor is a size of view against the fitted one: below 1 is closer.
+/// Sizes the match camera by the screen's aspect ratio, remembers that size as the one every later zoom is measured
+/// against, and zooms for cinematic moments and start screens. Sizes are half the height of the view in world units.
 class CameraAdjust : public Component {
 public:
-    /// What every other camera move is measured against, and returns to.
-    float GetFittedZoom() const { return m_FittedZoom; }
-    Vec2 GetFittedPosition() const { return m_FittedPosition; }
-    /// Of the view that a cinematic cuts to.
-    float GetCinematicFactor() const { return m_Cinematic.Factor; }
+    static constexpr float DefaultAspectRatio = 2;
+    static constexpr float HighAspectRatio = 2.04f;
+    static constexpr float HighestAspectRatio = 2.11f;
+    static constexpr float HighestHighestAspectRatio = 2.2f;
+    static constexpr float LowAspectRatio = 1.4f;
+    static constexpr float BigMapFactor = 1.07f;
 
-    Routine CameraZoomRoutine(float smoothTime, float factorStart, float factorEnd);
-    /// The opening shot of a match.
-    Routine CameraZoomOutRoutine();
-
-private:
-    /// Where the camera looks, and how far it sees as a factor.
-    struct Shot {
-        Vec2 Position;
-        float Factor = 1;
+    /// The sizes to choose from by aspect ratio, and how long a zoom takes to settle.
+    struct Sizes {
+        float Default = 6.8f;
+        float Other = 6.6f;
+        float High = 7.1f;
+        float Highest = 7.5f;
+        float HighestHighest = 8;
+        float Low = 6.6f;
+        float SmoothTime = 0.3f;
     };
 
+    /// The size that the table gives for a screen of aspect ratio `aspect`, before the width is kept.
+    static float ChooseSize(const Sizes& sizes, float aspect);
+
+    /// The camera's size right after fitting.
+    float InitializedOrtoSize() const { return m_InitializedOrtoSize; }
+    /// The same as a zoom of the engine's camera, and where the camera was put when it was fitted.
+    float GetFittedZoom() const;
+    Vec2 GetFittedPosition() const { return m_CameraPos; }
+
+    Routine CameraZoomInRoutine(float smooth, float factorStart, float factorEnd);
+    Routine CameraZoomOutRoutine(float smooth, float factorStart, float factorEnd);
+    /// The opening shot of a match.
+    Routine CameraZoomOutRoutine();
+    Routine CameraZoomToDefault(float currentFactor);
+
+private:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDestroy() override;
     void OnPlayStateChanged(MatchPlayState state);
-    /// Leaves room for the fighter to stand in the top row with its head and its name in sight.
-    void MakeRoomFor(const IEntity& fighter);
+    void PlaceOverBoard();
     void Adjust();
-    void Frame(const Shot& shot) const;
-    Shot Current() const;
-    /// Eases a progress from 0 to 1, handing each step to `apply`.
-    Routine EaseRoutine(float smoothTime, std::function<void(float progress)> apply);
+    /// Makes the fitted size larger where `fighter`, standing in the top row, would have its head off the screen.
+    void MakeRoomFor(const IEntity& fighter);
+    float GetRoomyOrtoSize(float size) const;
+    /// The size factor and the position of a cinematic.
+    std::pair<float, Vec2> GetCinematicShot() const;
+    /// Damps the size toward a little past `target` while it is on the side that `isFarSide` tells, then sets it,
+    /// taking the camera from where it is to `position` as the size goes.
+    Routine DampSizeRoutine(float smooth, float target, float overshoot, std::function<bool(float size)> isFarSide,
+                            std::optional<Vec2> position = {});
 
     Ref<HexMapCreator> m_MapCreator;
-    Vec2 m_FittedScreen;
-    Vec2 m_FittedPosition;
-    float m_FittedZoom = 1;
-    Shot m_Cinematic;
-    float m_Headroom = 0;
+    Sizes m_Sizes;
+    /// The scene's match camera is seen through a wider view than the table's, for the room its HUD takes.
+    bool m_UseWiderView = true;
+    bool m_MaintainWidth = true;
+    /// How much of the change of size moves the camera; 0 keeps it where the scene put it.
+    int m_AdaptPosition = 0;
+    float m_Velocity = 0;
     bool m_IsShowingCinematic = false;
+    Vec2 m_CameraPos;
+    float m_DefaultWidth = 0;
+    float m_DefaultHeight = 0;
+    float m_InitializedOrtoSize = 0;
+    /// Above the board's top, for the tallest fighter that stands in the top row, in world units.
+    float m_Headroom = 0;
+    Vec2 m_FittedScreen;
 };

@@ -25,7 +25,8 @@ void CameraPosShake::OnCreate() {
 }
 
 void CameraPosShake::OnDisable() {
-    Camera::Main().Shake = {};
+    if (m_Shake.IsRunning())
+        Camera::Main().Position = m_ShakenFrom;
 }
 
 void CameraPosShake::ShakeCamera(float amount, float duration) {
@@ -34,9 +35,11 @@ void CameraPosShake::ShakeCamera(float amount, float duration) {
 }
 
 Routine CameraPosShake::ShakeRoutine(float amount, float duration) {
+    // Whatever moves the camera meanwhile, a drag too, is undone when the shake ends.
+    m_ShakenFrom = Camera::Main().Position;
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        Camera::Main().Shake += RandomJolt() * amount;
+        Camera::Main().Position += RandomJolt() * amount;
         co_await NextFrame();
     }
-    Camera::Main().Shake = {};
+    Camera::Main().Position = m_ShakenFrom;
 }

@@ -5,7 +5,7 @@
 /// Shakes the camera when a blow lands.
 class CameraPosShake : public Component {
 public:
-    /// `amount` is the step of each frame, in world units. Ignored while a shake runs.
+    /// `amount` is the step of each frame, in world units; the steps add up. Ignored while a shake runs.
     void ShakeCamera(float amount, float duration);
 
 private:
@@ -14,4 +14,5 @@ private:
     Routine ShakeRoutine(float amount, float duration);
 
     RoutineHandle m_Shake;
+    Vec2 m_ShakenFrom;
 };

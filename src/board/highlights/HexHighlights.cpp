@@ -5,9 +5,11 @@
 #include "board/state/HexMapState.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
+#include "hud/turn/TurnButtonHandler.h"
 #include "match/referee/MatchState.h"
 #include "skills/casting/MatchPlayerSkills.h"
 
@@ -28,6 +30,9 @@ void HexHighlights::OnCreate() {
     skills->OnInspectModeActivated.Subscribe(this, &HexHighlights::HideHighlights);
     skills->OnBeforeSkillLaunched.Subscribe(this, &HexHighlights::HideHighlights);
     skills->OnMoveModeActivated.Subscribe(this, [this](bool launchedSkill) { ShowMoves(!launchedSkill); });
+    // The end-turn button hides them at once, though the turn may only end once what is under way is over.
+    if (const Ref<TurnButtonHandler> endTurn = Find<TurnButtonHandler>())
+        endTurn->OnTurnChangeClicked.Subscribe(this, &HexHighlights::HideHighlights);
 }
 
 void HexHighlights::OnAfterTurnChanged() {
@@ -65,6 +70,8 @@ void HexHighlights::ShowMoves(bool showCache) {
     if (const Ref<IEntity> player = GetActingPlayer()) {
         m_Mode = HighlightMode::Move;
         m_MoveHighlights->ShowHighlights(*player);
+    } else if (m_TrackedPlayer) {
+        Log::Info("[HexHighlights] RestrictShowHighlight: Move");
     }
 }
 
@@ -79,6 +86,8 @@ void HexHighlights::ShowRange(const ScriptableSkill& skill, Hex& sourceHex) {
     if (const Ref<IEntity> player = GetActingPlayer()) {
         m_Mode = HighlightMode::Skill;
         m_RangeHighlights->ShowHighlights(*player, sourceHex, skill);
+    } else {
+        Log::Info("[HexHighlights] RestrictShowHighlight: Skill");
     }
 }
 

@@ -4,9 +4,11 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/time/JsonHelper.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -50,7 +52,50 @@ GameMaps::GameMaps(const std::vector<ContentNode>& files) : m_Maps{MapData(kRand
 }
 
 const GameMaps& GameMaps::Get() {
-    return Content::Catalog<GameMaps>();
+    return Loaded() ? *Loaded() : Content::Catalog<GameMaps>();
+}
+
+std::unique_ptr<GameMaps>& GameMaps::Loaded() {
+    static std::unique_ptr<GameMaps> loaded;
+    return loaded;
+}
+
+bool GameMaps::IsLoaded() {
+    return Loaded() != nullptr;
+}
+
+void GameMaps::Load(std::string_view json) {
+    if (Loaded()) {
+        Log::Info("GameMaps: Maps already loaded, skipping load");
+        return;
+    }
+    Loaded() = std::make_unique<GameMaps>(FromTitleData(json));
+}
+
+GameMaps GameMaps::FromTitleData(std::string_view json) {
+    GameMaps maps(BaseOnly{});
+    if (json.empty()) {
+        Log::Warning("[GameMaps] Map JSON was empty, skipping load");
+        return maps;
+    }
+    for (const std::string& object : JsonHelper::GetJsonObjectArray(json, MapsKey).value_or(std::vector<std::string>{}))
+        maps.AddFromTitleData(object);
+    return maps;
+}
+
+void GameMaps::AddFromTitleData(std::string_view object) {
+    const nlohmann::json holder = nlohmann::json::parse(object, nullptr, false);
+    const auto text = [&](const char* member) {
+        return holder.is_object() && holder.contains(member) && holder[member].is_string()
+                   ? holder[member].get<std::string>()
+                   : std::string();
+    };
+    // Names may repeat: a lookup finds the first layout of a name.
+    if (text("Name").empty()) {
+        Log::Warning("[GameMaps] tried to load null map");
+        return;
+    }
+    m_Maps.emplace_back(text("Name"), text("Data"));
 }
 
 const MapData* GameMaps::FindMap(std::string_view name) const {

@@ -63,14 +63,12 @@ std::vector<Hex*> HexPathFind::GetNonMannedBaseHexes(const std::vector<std::stri
     });
 }
 
-int HexPathFind::GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end) {
+int HexPathFind::GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end, int max) {
+    const auto found = std::ranges::find(path, &end);
     int cost = 0;
-    for (size_t step = 1; step < path.size(); ++step) {
-        cost += path[step]->GetMPCost();
-        if (path[step] == &end)
-            return cost;
-    }
-    return 0;
+    for (auto step = found; step != path.end() && step != path.begin() && cost <= max; --step)
+        cost += (*step)->GetMPCost();
+    return cost;
 }
 
 bool HexPathFind::IsPathBlocked(const Hex& source, const Hex& dest, int moveCost) {
@@ -97,12 +95,19 @@ Hex* HexPathFind::GetLeastDangerousNeighbourHex(const Hex& target) const {
     return FirstLowest(Map().GetPassableNeighbours(target), DangerOf);
 }
 
-Hex* HexPathFind::GetClosestPassableHexToTarget(Hex& source, const Hex& target) const {
-    const auto distance = [&](const Hex& hex) { return Hex::GetDistance(hex, target); };
+Hex* HexPathFind::GetClosestPassableHexToTarget(Hex& source, const Hex& target, int maxDistance) const {
     Hex* current = &source;
-    while (true) {
-        Hex* next = FirstLowest(Map().GetPassableNeighbours(*current), distance);
-        if (!next || distance(*next) >= distance(*current))
+    for (int best = Hex::GetDistance(target, source);;) {
+        Hex* next = nullptr;
+        for (Hex* neighbour : Map().GetPassableNeighbours(*current)) {
+            if (Hex::GetDistance(*neighbour, target) >= best)
+                continue;
+            best = Hex::GetDistance(*neighbour, target);
+            next = neighbour;
+            if (Hex::GetDistance(source, *neighbour) >= maxDistance)
+                break;
+        }
+        if (!next)
             return current;
         current = next;
     }

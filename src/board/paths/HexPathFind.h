@@ -19,8 +19,11 @@ public:
     std::vector<Hex*> GetSaferPassableHexesInRange(int range, const Hex& source) const;
     std::vector<Hex*> GetNonMannedBaseHexes(const std::vector<std::string>& reservedHexes = {}) const;
 
-    /// The move points of the steps after the path's first tile, up to `end`; 0 when `end` is not on it.
-    static int GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end);
+    static constexpr int kNoCostLimit = 9999;
+
+    /// The move points of the steps after the path's first tile, up to `end`; 0 when `end` is not on it. Summed from
+    /// `end` back, and given up as soon as it passes `max`, so that only a sum up to `max` is exact.
+    static int GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end, int max = kNoCostLimit);
     /// True when the path that costs `moveCost` does not exist, or leads through somebody.
     static bool IsPathBlocked(const Hex& source, const Hex& dest, int moveCost);
     /// The steps of `path` after a manned `source`, up to the first that can't be made.
@@ -30,8 +33,10 @@ public:
     static Hex* GetFarthestMovableHexInPath(const std::vector<Hex*>& path, int mp);
     Hex* GetSafestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const;
     Hex* GetLeastDangerousNeighbourHex(const Hex& target) const;
-    /// Where walking straight at `target` ends, which may be `source` or a manned tile.
-    Hex* GetClosestPassableHexToTarget(Hex& source, const Hex& target) const;
+    /// Where walking straight at `target` ends, which may be `source` or a manned tile. Each step takes the
+    /// neighbour nearest the target, except once the walk is `maxDistance` or more from `source`: then the first
+    /// neighbour nearer than where it stands.
+    Hex* GetClosestPassableHexToTarget(Hex& source, const Hex& target, int maxDistance) const;
 
 private:
     void OnCreate() override;

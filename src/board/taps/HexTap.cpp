@@ -1,6 +1,7 @@
 #include "board/taps/HexTap.h"
 
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "match/referee/MatchState.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -21,4 +22,6 @@ void HexTap::Tap(Vec2 worldPosition) {
     GameAudio::PlaySound("tap");
     if (IsAllowed(*hex))
         OnHexTapped.Raise(*board->GetHexGO(hex));
+    else
+        Log::Info("[HexTap] Tap was restricted!");
 }

@@ -3,6 +3,7 @@
 #include "board/taps/EntityPicker.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
 #include "skills/ScriptableSkill.h"
@@ -18,10 +19,25 @@ void TargetTap::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { m_TargetedSkill = nullptr; });
 }
 
+void TargetTap::RestrictInput(std::string hexId) {
+    Log::Info("[TargetTap] AllowInput: {}", hexId);
+    BoardTap::RestrictInput(std::move(hexId));
+}
+
+void TargetTap::RestrictAllInput() {
+    Log::Info("[TargetTap] RestrictAllInput");
+    BoardTap::RestrictAllInput();
+}
+
 void TargetTap::Tap(Vec2 worldPosition) {
+    Log::Info("[TargetTap] Tap");
     const Ref<SceneObject> target = m_TargetedSkill ? FindTarget(worldPosition) : nullptr;
-    if (target && IsAllowed(*MatchSkillHelper::GetTargetHex(*target)))
+    if (!target)
+        return;
+    if (IsAllowed(*MatchSkillHelper::GetTargetHex(*target)))
         OnTargetTapped.Raise(*target);
+    else
+        Log::Info("[TargetTap] Tap was restricted!");
 }
 
 Ref<SceneObject> TargetTap::FindTarget(Vec2 worldPosition) const {

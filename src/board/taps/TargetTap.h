@@ -10,6 +10,10 @@ public:
     /// With the scene object of an entity or of a tile.
     Event<SceneObject&> OnTargetTapped;
 
+    /// As the tile taps' own, but logged.
+    void RestrictInput(std::string hexId);
+    void RestrictAllInput();
+
 private:
     void OnCreate() override;
     void Tap(Vec2 worldPosition) override;

@@ -2,6 +2,8 @@
 
 #include "board/grid/FirstLowest.h"
 #include "board/state/HexMapState.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ranges.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -89,13 +91,20 @@ std::vector<Ref<IEntity>> HexMapTargets::GetTargetEntities(const IEntity& reques
 }
 
 Ref<IEntity> HexMapTargets::GetClosestEntity(const IEntity& requester, TargetType type) const {
-    return FirstLowest(GetTargetEntities(requester, type),
-                       [&](const IEntity& entity) { return GetDistance(requester, entity); });
+    const Ref<IEntity> closest = FirstLowest(GetTargetEntities(requester, type),
+                                             [&](const IEntity& entity) { return GetDistance(requester, entity); });
+    if (!closest)
+        Log::Info("[HexMapTargets] No target {} found", EnumName(type));
+    return closest;
 }
 
 Ref<IEntity> HexMapTargets::GetTargetEntityOfType(const IEntity& requester, TargetType type,
                                                   TargetEntityState state) const {
     const int sign = state == TargetEntityState::HighestHPLoss ? -1 : 1;
-    return FirstLowest(GetTargetEntities(requester, type),
-                       [=](const IEntity& entity) { return sign * entity.GetHitpoints()->GetLost(); });
+    const Ref<IEntity> chosen = FirstLowest(GetTargetEntities(requester, type), [=](const IEntity& entity) {
+        return sign * entity.GetHitpoints()->GetLost();
+    });
+    if (!chosen)
+        Log::Info("[HexMapTargets] No targets {} found", EnumName(type));
+    return chosen;
 }

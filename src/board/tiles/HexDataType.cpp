@@ -70,6 +70,8 @@ HexDataType::HexDataType(const ContentNode& node) : Id(node.Get<int>("Id")), Nam
     node.Read("Effects", Effects);
     node.Read("Visuals", Visuals);
     node.Read("Stats", Stats);
+    // So the title data names them.
+    node.Read("StatsHolder", Stats);
     if (Symbol.size() > 1 || Symbol == " ")
         node["Symbol"].Fail("must be one visible character");
 }

@@ -53,8 +53,48 @@ bool HexDataTypes::AddStandIn(const ContentNode& node) {
     return true;
 }
 
+namespace {
+
+/// Every load of the run: a board keeps pointing at the kinds it was built with.
+std::vector<std::unique_ptr<const HexDataTypes>>& Loads() {
+    static std::vector<std::unique_ptr<const HexDataTypes>> loads;
+    return loads;
+}
+
+} // namespace
+
+HexDataTypes::HexDataTypes(std::string_view json, const HexDataTypes& looks) {
+    const ContentNode root = ContentNode::Parse(json.empty() ? "{}" : json, "the title data of the tile kinds");
+    Content::ReadEachItem(root, "Data", [&](const ContentNode& node) {
+        HexDataType kind(node);
+        (void)node.Json();
+        if (const HexDataType* packed = looks.FindHexType(kind.Id)) {
+            kind.Symbol = packed->Symbol;
+            kind.Visuals = packed->Visuals;
+        } else {
+            Log::Warning("[HexDataTypes] No visuals for hex type: {}", kind.Id);
+        }
+        if (!FindHexType(kind.Id))
+            m_HexTypes.push_back(std::move(kind));
+    });
+    if (m_HexTypes.empty()) {
+        Log::Warning("[HexDataTypes] The title data holds no tile kind; plain ground stands in");
+        m_HexTypes.emplace_back();
+    }
+    std::ranges::sort(m_HexTypes, {}, &HexDataType::Id);
+}
+
 const HexDataTypes& HexDataTypes::Get() {
-    return Content::Catalog<HexDataTypes>();
+    return Loads().empty() ? Content::Catalog<HexDataTypes>() : *Loads().back();
+}
+
+void HexDataTypes::LoadHexTypes(std::string_view json) {
+    try {
+        Loads().push_back(
+            std::unique_ptr<const HexDataTypes>(new HexDataTypes(json, Content::Catalog<HexDataTypes>())));
+    } catch (const ContentError& fault) {
+        Log::Warning("[HexDataTypes] The tile kinds cannot be read, so the last ones stay: {}", fault.what());
+    }
 }
 
 const HexDataType* HexDataTypes::FindHexType(int id) const {

@@ -2,7 +2,9 @@
 
 #include "board/tiles/HexDataType.h"
 
-/// Every tile kind, from the files in content/board/tiles, in rising order of id.
+/// Every tile kind, in rising order of id. The game's rules for them come from the title data at every login, their
+/// looks from the files in content/board/tiles; until the first login, and in tools that play without a server, the
+/// kinds of those files stand in whole.
 class HexDataTypes {
 public:
     static constexpr int BaseHexId = 0;
@@ -16,7 +18,10 @@ public:
     HexDataTypes();
     explicit HexDataTypes(const std::vector<ContentNode>& files);
 
+    /// Those of the latest login, else those packed with the game.
     static const HexDataTypes& Get();
+    /// Replaces the kinds by those of the title data's text. Tiles of a board built before keep their kinds.
+    static void LoadHexTypes(std::string_view json);
 
     const std::vector<HexDataType>& HexTypes() const { return m_HexTypes; }
     /// Null when no kind has that id.
@@ -29,6 +34,8 @@ public:
     int GetNonOreTileTypeAmount() const;
 
 private:
+    HexDataTypes(std::string_view json, const HexDataTypes& looks);
+
     void AddKind(const ContentNode& node);
     /// False when the kind's id can't be read or is taken.
     bool AddStandIn(const ContentNode& node);

@@ -11,13 +11,13 @@ namespace {
 constexpr float kBehindFigure = 0.05f;
 
 std::string_view RangeStyle(TargetType target) {
+    // A tile in range with nothing on it to cast at stays unlit: it stands out only by not being shaded.
     switch (target) {
     case TargetType::Enemy:
-        return "enemy";
     case TargetType::Tile:
-        return "tile";
+        return "enemy";
     case TargetType::None:
-        return "range";
+        return "";
     default:
         return "friend";
     }
@@ -32,7 +32,7 @@ void HexComponent::OnCreate() {
     const float y = Object().Position().Y;
     m_Contour.Follow(Object());
     m_Contour.SetOrder(BoardOrder::kContour);
-    m_Contour.Set("hasUnderside", m_IsFrontEdge);
+    m_Contour.Set("underside", m_IsFrontEdge ? "tiles/underside" : "");
     m_Ground.Follow(Object());
     m_Ground.SetOrder(BoardOrder::kGround - y);
     m_Prop.Follow(Object(), HexMetrics::kStandingOffset);
@@ -43,6 +43,10 @@ void HexComponent::OnCreate() {
 void HexComponent::OnUpdate() {
     if (std::exchange(m_IsShownManned, m_Hex.IsManned) != m_Hex.IsManned)
         m_Prop.Set("isManned", m_Hex.IsManned);
+}
+
+void HexComponent::SetUnderground(const std::string& sprite) {
+    m_Contour.Set("underside", sprite);
 }
 
 void HexComponent::Refresh(EnvironmentType environment, float delay) {

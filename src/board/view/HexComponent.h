@@ -14,6 +14,8 @@ public:
     Hex& GetHex() const { return m_Hex; }
     /// Shows the tile's present kind after `delay` seconds.
     void Refresh(EnvironmentType environment, float delay);
+    /// The ground drawn below the tile where the board's edge shows it; none for an empty sprite.
+    void SetUnderground(const std::string& sprite);
 
     void ActivateMoveHighlight(int moveCost);
     void ActivateRangeHighlight(TargetType target);

@@ -31,7 +31,7 @@ Item {
     Face { id: ground; sprite: root.sprite }
     Face {
         visible: opacity > 0
-        opacity: root.isShaded ? 0.8 : 0
+        opacity: root.isShaded ? 1 : 0
         sprite: "tiles/highlight-shade"
         Behavior on opacity { NumberAnimation { duration: 300 } }
     }

@@ -10,16 +10,21 @@ constexpr size_t kMaxKeptErrors = 100;
 
 std::mutex g_Mutex;
 std::vector<std::string> g_Errors;
+Log::Recorder* g_Recorder = nullptr;
 
 } // namespace
 
 void Log::Write(Level level, std::string_view message) {
     static const bool isVerbose = std::getenv("HEXBOUND_LOG") != nullptr;
-    if (level != Level::Error && !isVerbose)
+    if (level != Level::Error && !isVerbose && !g_Recorder)
         return;
 
     constexpr std::string_view prefixes[] = {"", "warning: ", "error: "};
     const std::scoped_lock lock(g_Mutex);
+    if (g_Recorder)
+        g_Recorder->m_Lines.emplace_back(message);
+    if (level != Level::Error && !isVerbose)
+        return;
     fmt::print(stderr, "{}{}\n", prefixes[static_cast<int>(level)], message);
     if (level == Level::Error && g_Errors.size() < kMaxKeptErrors)
         g_Errors.emplace_back(message);
@@ -28,6 +33,21 @@ void Log::Write(Level level, std::string_view message) {
 std::vector<std::string> Log::TakeErrors() {
     const std::scoped_lock lock(g_Mutex);
     return std::exchange(g_Errors, {});
+}
+
+Log::Recorder::Recorder() {
+    const std::scoped_lock lock(g_Mutex);
+    m_Outer = std::exchange(g_Recorder, this);
+}
+
+Log::Recorder::~Recorder() {
+    const std::scoped_lock lock(g_Mutex);
+    g_Recorder = m_Outer;
+}
+
+std::vector<std::string> Log::Recorder::Lines() const {
+    const std::scoped_lock lock(g_Mutex);
+    return m_Lines;
 }
 
 void Log::Escaped(std::string_view where, const std::exception& exception) {

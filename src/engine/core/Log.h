@@ -17,6 +17,23 @@ void Write(Level level, std::string_view message);
 /// Hands over the errors written since the last call.
 std::vector<std::string> TakeErrors();
 
+/// Keeps every line written on any level while it exists, printed or not; for checking what the game reports.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    std::vector<std::string> Lines() const;
+
+private:
+    friend void Write(Level level, std::string_view message);
+
+    std::vector<std::string> m_Lines;
+    Recorder* m_Outer;
+};
+
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

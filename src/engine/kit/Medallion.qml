@@ -1,6 +1,7 @@
 import QtQuick
 
-// A hexagonal menu entry with its caption below, or beside it. `badge` is a count or "!" that calls for attention.
+// A hexagonal menu entry with its caption below, or beside it. `badge` is a count or "!" that calls for attention;
+// `highlighted` lights it up while there is something to do inside.
 Tappable {
     id: root
 
@@ -9,6 +10,7 @@ Tappable {
     property string badge
     property bool beside: false
     property bool locked: false
+    property bool highlighted: false
     property int size: 72
 
     implicitWidth: beside ? size + 4 + caption.implicitWidth : size
@@ -17,6 +19,22 @@ Tappable {
     Accessible.name: text
 
     Art {
+        anchors.centerIn: medallion
+        width: root.size * 1.8
+        visible: root.highlighted
+        sprite: "ui/glow-white"
+        tint: Theme.textGold
+
+        SequentialAnimation on opacity {
+            running: root.highlighted && root.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.6; to: 1; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: 0.6; duration: 900; easing.type: Easing.InOutSine }
+        }
+    }
+    Art {
+        id: medallion
+
         width: root.size
         sprite: "ui/medallion"
 

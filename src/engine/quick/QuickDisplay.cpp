@@ -272,7 +272,7 @@ void QuickDisplay::FitCanvas() {
 
 void QuickDisplay::AimWorld(const Camera& camera) {
     QQuickItem& world = *DockItem::Named(ui::Layer::World);
-    const Vec2 origin = camera.WorldToScreen(Vec2{} - camera.Shake);
+    const Vec2 origin = camera.WorldToScreen(Vec2{});
     world.setPosition({std::round(origin.X), std::round(origin.Y)});
     m_FramesAtZoom = world.scale() == camera.Zoom ? m_FramesAtZoom + 1 : 0;
     world.setScale(camera.Zoom);

@@ -67,6 +67,10 @@ public:
     /// Enables or disables the components of this object and its children, inside the call.
     void SetActive(bool active);
 
+    /// The numbered object layer, by which queries tell kinds of objects apart; 0 unless set.
+    int Layer() const { return m_Layer; }
+    void SetLayer(int layer) { m_Layer = layer; }
+
     /// Makes this root object, with its children, outlive scene changes.
     void KeepAcrossScenes() { m_IsKept = true; }
 
@@ -87,6 +91,7 @@ private:
     Ref<SceneObject> m_Parent;
     std::vector<Ref<SceneObject>> m_Children;
     Vec2 m_LocalPosition;
+    int m_Layer = 0;
     bool m_IsSwitchedOn = true;
     bool m_IsAwake = false;
     bool m_IsKept = false;

@@ -34,6 +34,7 @@ public:
         }
     }
 
+    const std::string& Name() const { return m_Name; }
     void SetVisible(bool visible) { Set("visible", visible); }
     /// What was last set here, whatever its parents are; before that, what the QML says.
     bool IsVisible() const;

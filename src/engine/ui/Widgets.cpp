@@ -19,7 +19,10 @@ void Toggle::SetOn(bool on) {
 }
 
 TextField::TextField(View& view, std::string name) : Widget(view, std::move(name)) {
-    On("edited", this, [this] { m_Text = Get("text").Text(); });
+    On("edited", this, [this] {
+        m_Text = Get("text").Text();
+        OnEdited.Raise();
+    });
     On("submitted", this, [this] { OnSubmitted.Raise(); });
 }
 

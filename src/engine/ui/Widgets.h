@@ -64,6 +64,8 @@ class TextField : public Widget {
 public:
     /// The player pressed Enter.
     Event<> OnSubmitted;
+    /// The player changed the text.
+    Event<> OnEdited;
 
     TextField(View& view, std::string name);
 

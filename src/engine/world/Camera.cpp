@@ -13,6 +13,18 @@ Vec2 Camera::ScreenSize() {
     return display ? display->CanvasSize() : ui::kDesignSize;
 }
 
+float Camera::GetOrthographicSize() const {
+    return ScreenSize().Y / (2 * kPixelsPerUnit * Zoom);
+}
+
+void Camera::SetOrthographicSize(float size) {
+    Zoom = ScreenSize().Y / (2 * kPixelsPerUnit * size);
+}
+
+float Camera::Aspect() {
+    return ScreenSize().X / ScreenSize().Y;
+}
+
 Vec2 Camera::WorldToScreen(Vec2 point) const {
     const Vec2 offset = (point - Position) * (kPixelsPerUnit * Zoom);
     return ScreenSize() / 2 + Vec2{offset.X, -offset.Y};

@@ -9,12 +9,16 @@ struct Camera {
     /// The world point at the centre of the screen.
     Vec2 Position;
     float Zoom = 1;
-    /// Added to the position for drawing only.
-    Vec2 Shake;
 
     static Camera& Main();
     /// In canvas pixels: at least 1280x640, and wider or taller as the window is.
     static Vec2 ScreenSize();
+
+    /// Half the height of the view, in world units: the other way of telling the zoom.
+    float GetOrthographicSize() const;
+    void SetOrthographicSize(float size);
+    /// Of the screen: its width over its height.
+    static float Aspect();
 
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;

@@ -18,6 +18,7 @@ void EntityBase::OnCreate() {
 
 void EntityBase::SetTeam(int team) {
     m_TeamId = team;
+    OnTeamAssigned(team);
     OnTeamSet.Raise(team);
 }
 

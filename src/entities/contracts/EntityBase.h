@@ -12,6 +12,8 @@ public:
     void SetId(int id) override { m_Id = id; }
     int GetTeamID() const override { return m_TeamId; }
     void SetTeam(int team) override;
+    /// A player's fighter acts for itself.
+    int GetOwnerId() const override { return GetId(); }
     TargetType GetTargetType(const IEntity& requester) const override;
     TargetType GetTargetType(int requesterTeam) const override;
 
@@ -50,6 +52,8 @@ public:
 protected:
     /// An override must call this.
     void OnCreate() override;
+    /// Runs when the team has been stored, before `OnTeamSet` is raised.
+    virtual void OnTeamAssigned(int /*team*/) {}
     /// The fighter's own turn is ending: it refills.
     virtual void OnOwnTurnEnds() { RefreshAttributes(); }
 

@@ -32,6 +32,8 @@ public:
     virtual std::string GetName() const = 0;
     virtual int GetTeamID() const = 0;
     virtual void SetTeam(int team) = 0;
+    /// The fighter on whose side this one acts.
+    virtual int GetOwnerId() const = 0;
     /// How `requester` sees this fighter: `Self`, `Ally` or `Enemy`.
     virtual TargetType GetTargetType(const IEntity& requester) const = 0;
     virtual TargetType GetTargetType(int requesterTeam) const = 0;

@@ -1,5 +1,6 @@
 #include "entities/hitpoints/EntityHitpoints.h"
 
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
@@ -39,6 +40,8 @@ void EntityHitpoints::IncreaseHP(const HpUpdate& update, Callback<int> onFinishe
 }
 
 void EntityHitpoints::Apply(const HpUpdate& update, int change) {
+    // A heal that reached a fighter already dying would bring it back to life in everyone's eyes, the referee's and
+    // the AI's among them, while it is being taken off the board.
     if (change > 0 && m_IsLeaving)
         return;
 
@@ -57,6 +60,7 @@ void EntityHitpoints::Apply(const HpUpdate& update, int change) {
 }
 
 void EntityHitpoints::IncreaseMaxHP(int amount) {
+    // The same for the refill that comes with a higher maximum.
     if (m_IsLeaving)
         return;
 
@@ -85,6 +89,9 @@ void EntityHitpoints::RemoveFromMatch(bool silent, bool instant) {
 }
 
 bool EntityHitpoints::BeginDeath() {
+    if (m_IsDeathSet)
+        Log::Info("[EntityHitpoints] KillEntity: Already killed");
+    // Also after a silent or instant removal, which would register the death a second time.
     if (std::exchange(m_IsLeaving, true))
         return false;
     m_IsDeathSet = true;

@@ -2,6 +2,7 @@
 
 #include "board/taps/HexTap.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "entities/contracts/IEntity.h"
@@ -42,8 +43,15 @@ void EntityMovement::OnHexTapped(SceneObject& hexObject) {
 
 void EntityMovement::SetPosition(const Hex& destination) {
     const Ref<MatchState> match = Find<MatchState>();
-    const bool isOnTurn = match->IsTurnOf(m_Entity->GetId()) && !match->IsTurnChanging() && m_Entity->IsAlive();
-    if (!isOnTurn || IsRequestingPathJob() || m_IsMoving || !HasArrived())
+    if (IsRequestingPathJob() || m_IsMoving) {
+        Log::Info("[EntityMovement] OnHexTapped: already requested!");
+        return;
+    }
+    if (!match->IsTurnOf(m_Entity->GetId()) || match->IsTurnChanging() || !m_Entity->IsAlive()) {
+        Log::Warning("[EntityMovement] OnHexTapped: Not my turn!");
+        return;
+    }
+    if (!HasArrived())
         return;
 
     const auto onFinished = [this](const std::vector<Hex*>& path) {

@@ -39,8 +39,9 @@ IEntity& EntitySpawner::Create(const EntityTemplate& source, Hex& hex, int team,
     return entity;
 }
 
-void EntitySpawner::Join(IEntity& entity) {
-    OnEntitySkinSpawned.Raise(entity);
+void EntitySpawner::Join(IEntity& entity, bool isDressedLater) {
+    if (!isDressedLater)
+        OnEntitySkinSpawned.Raise(entity, *entity.GetFigure());
     Find<MatchState>()->AddAliveEntity(entity);
     OnEntitySpawned.Raise(entity);
 }
@@ -59,8 +60,9 @@ Hex* EntitySpawner::PickFreeHex(const std::vector<std::string>& reservedHexIds) 
 
 Ref<IEntity> EntitySpawner::SpawnPlayerEntity(const EntityTemplate& source, Hex& hex, int team) {
     IEntity& hero = Create(source, hex, team, m_NextId++);
+    Join(hero, true);
     hero.Get<EntityEquipment>()->SetPlayerEquipment();
-    Join(hero);
+    OnEntitySkinSpawned.Raise(hero, *hero.GetFigure());
     return &hero;
 }
 

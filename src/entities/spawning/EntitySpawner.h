@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class EntityFigure;
 class EntityTemplate;
 class Hex;
 class IEntity;
@@ -14,8 +15,9 @@ public:
     Event<IEntity&> OnEntitySpawned;
     /// The id of the skill (-1 for a map object), the id of the summoner, and the summon.
     Event<int, int, IEntity&> OnSummonSpawned;
-    /// The fighter's figure is ready; for a hero, it is dressed.
-    Event<IEntity&> OnEntitySkinSpawned;
+    /// The fighter's figure is ready; for a hero, it is dressed. A hero is announced before its figure, every other
+    /// fighter after it.
+    Event<IEntity&, EntityFigure&> OnEntitySkinSpawned;
 
     // The player's hero, in the player's look and gear.
     Ref<IEntity> SpawnPlayerEntity(const EntityTemplate& source, Hex& hex, int team);
@@ -41,7 +43,8 @@ protected:
     IEntity& Create(const EntityTemplate& source, Hex& hex, int team, int id);
 
 private:
-    void Join(IEntity& entity);
+    /// Hands the fighter to the referee and announces it, its figure first unless it is a hero still to be dressed.
+    void Join(IEntity& entity, bool isDressedLater = false);
     Hex* PickFreeHex(const std::vector<std::string>& reservedHexIds) const;
 
     int m_NextId = 0;

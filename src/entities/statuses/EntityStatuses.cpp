@@ -1,5 +1,7 @@
 #include "entities/statuses/EntityStatuses.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/statuses/Statuses.h"
 #include "match/referee/MatchState.h"
@@ -40,26 +42,40 @@ void EntityStatuses::Apply(const std::vector<StatusType>& types) {
 }
 
 void EntityStatuses::AddStacks(int stacks) {
-    for (const StatusType type : StatusData::ConvertToTypes(m_ActiveStatuses))
-        Apply(StatusData::ConvertToList(type, stacks));
+    // Only the statuses already on: a stack is added to each, and the trackers are not told.
+    for (const StatusType type : StatusData::ConvertToTypes(m_ActiveStatuses)) {
+        for (int stack = 0; stack < stacks; ++stack)
+            AddStack(type);
+    }
 }
 
 void EntityStatuses::ApplyStack(StatusType type) {
+    if (!AddStack(type)) {
+        const auto [round, hasTurn] = Stamp();
+        m_ActiveStatuses.emplace_back(type, round, hasTurn);
+        if (IsInCharge())
+            StatusOf(type).AddStack(*m_Entity);
+        OnChanged.Raise();
+    }
+    OnStackAdded.Raise(*m_Entity, type);
+}
+
+bool EntityStatuses::AddStack(StatusType type) {
+    StatusData* record = FindRecord(type);
+    if (!record)
+        return false;
+    const auto [round, hasTurn] = Stamp();
+    if (record->AddStack(round, hasTurn) && IsInCharge())
+        StatusOf(type).AddStack(*m_Entity);
+    OnChanged.Raise();
+    return true;
+}
+
+std::pair<int, bool> EntityStatuses::Stamp() const {
     const Ref<MatchState> match = Find<MatchState>();
     // What is laid on before the first round lasts as if it had been laid at its start.
     const int round = std::max(match->Round(), MatchState::FIRST_ROUND);
-    const bool hasTurn = match->Round() < round || match->HasTurnRemaining(m_Entity->GetId());
-
-    bool isAdded = true;
-    if (StatusData* record = FindRecord(type))
-        isAdded = record->AddStack(round, hasTurn);
-    else
-        m_ActiveStatuses.emplace_back(type, round, hasTurn);
-
-    if (isAdded && IsInCharge())
-        StatusOf(type).AddStack(*m_Entity);
-    OnStackAdded.Raise(*m_Entity, type);
-    OnChanged.Raise();
+    return {round, match->Round() < round || match->HasTurnRemaining(m_Entity->GetId())};
 }
 
 void EntityStatuses::RemoveStacks(const std::vector<StatusType>& types) {
@@ -84,9 +100,12 @@ void EntityStatuses::RemoveStacks(StatusType type, int stacks) {
         return;
 
     const StacksRemovedResult result = record->RemoveStacks(stacks);
-    std::erase_if(m_ActiveStatuses, [](const StatusData& data) { return data.GetStacks() == 0; });
-    if (IsInCharge())
+    if (result.StacksRemoved > 0 && IsInCharge())
         StatusOf(type).RemoveStacks(*m_Entity, result.StacksRemoved);
+    if (result.StacksLeft <= 0) {
+        Log::Info("[EntityStatuses] End: {}", EnumName(type));
+        std::erase_if(m_ActiveStatuses, [type](const StatusData& data) { return data.StatusType == type; });
+    }
     OnStacksRemoved.Raise(*m_Entity, type, result);
     OnChanged.Raise();
 }

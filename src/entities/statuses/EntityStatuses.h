@@ -5,7 +5,8 @@
 struct SkillLaunchData;
 
 /// The whole life of a fighter's statuses: applied, ticked, expired and removed.
-/// Every change passes through `ApplyStack` or `RemoveStacks(type, stacks)`, which a networked fighter sends on.
+/// Every change passes through `ApplyStack`, `AddStacks` or `RemoveStacks(type, stacks)`, which a networked fighter
+/// sends on.
 class EntityStatuses : public IEntityStatuses {
 public:
     explicit EntityStatuses(bool isImmune) : m_IsImmune(isImmune) {}
@@ -29,6 +30,10 @@ protected:
     virtual bool IsInCharge() const { return true; }
 
 private:
+    /// One more stack on a status that is on, up to its cap; false when it is not on.
+    bool AddStack(StatusType type);
+    /// The round to date a stack by, and whether the holder's turn in it is still to come or under way.
+    std::pair<int, bool> Stamp() const;
     StatusData* FindRecord(StatusType type);
     bool IsHolder(int entityId) const;
     void OnTurnChanged(int onTurnId);

@@ -1,5 +1,6 @@
 #include "foundation/backkey/BackPressUIHandler.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
 #include "foundation/settings/SettingsUI.h"
@@ -15,6 +16,7 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
     if (open && found == m_BackPressActions.end()) {
         m_BackPressActions.push_back(&panel);
     } else if (!open && found != m_BackPressActions.end()) {
+        // Wherever it stands: left in the stack, a closed menu would take a later back press and do nothing with it.
         const bool wasOnTop = found + 1 == m_BackPressActions.end();
         m_BackPressActions.erase(found);
         if (wasOnTop)
@@ -24,6 +26,7 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
 
 void BackPressUIHandler::HandleBackPress() {
     const Ref<SettingsUI> settings = Find<SettingsUI>();
+    // A question or an open list over the menu goes first; else the key would close the menu behind it.
     if (IBackKeyBlocker::IsAnyBlocking() || (settings && settings->CloseDialog()))
         return;
     if (IsPanelActive())
@@ -34,7 +37,11 @@ void BackPressUIHandler::HandleBackPress() {
 
 void BackPressUIHandler::TryInvokeLastBackPress() {
     const Ref<BackPressMono> top = m_BackPressActions.back();
-    if (!top->IsBackPressAllowed() || top->CloseOpenList())
+    if (!top->IsBackPressAllowed()) {
+        Log::Info("[BackPressUIHandler] Back press not allowed");
+        return;
+    }
+    if (top->CloseOpenList())
         return;
     m_BackPressActions.pop_back();
     if (const auto close = top->GetBackPressAction()) {

@@ -4,7 +4,7 @@
 
 void TimedPopupUI::LaunchError(float duration, std::string_view text) {
     GameAudio::PlaySound("error");
-    SkipPopupClick();
+    // An earlier error's wait goes on: the newer text shows at once, and goes when the earlier one's time is up.
     Start(ShowFor(duration, std::string(text), true));
 }
 

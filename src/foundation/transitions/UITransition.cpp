@@ -1,5 +1,6 @@
 #include "foundation/transitions/UITransition.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/world/Camera.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr float kSlidePixelsPerSecond = 2000;
+/// How far beyond the right edge a panel starts that slides in from it.
+constexpr float kSlideInMargin = 300;
 constexpr float kScalePerFrame = 0.06f;
 constexpr float kSmallScale = 0.5f;
 
@@ -17,15 +20,19 @@ UITransition::Cover::Cover(std::string file, std::string clipIn, std::string cli
     : View(std::move(file), ui::Layer::Cover), In(View, std::move(clipIn)), Out(View, std::move(clipOut)) {}
 
 bool UITransition::Launch(ui::Widget& panel, UITransitionType type, int id) {
-    if (std::ranges::count(m_MovingPanels, Ref(&panel)) > 0)
+    if (std::ranges::count(m_MovingPanels, Ref(&panel)) > 0) {
+        Log::Info("UITransition: already doing transition on object {}", panel.Name());
         return false;
+    }
     Start(Move(&panel, type, id));
     return true;
 }
 
 bool UITransition::LaunchFade(bool fadeIn, int id, FadeType type, Callback<> then) {
-    if (std::exchange(m_IsFading, true))
+    if (std::exchange(m_IsFading, true)) {
+        Log::Info("UITransition: already doing transition on fade panel");
         return false;
+    }
     Start(Fade(fadeIn, id, type, std::move(then)));
     return true;
 }
@@ -51,8 +58,9 @@ Routine UITransition::Move(Ref<ui::Widget> panel, UITransitionType type, int id)
 
 Routine UITransition::Slide(Ref<ui::Widget> panel, bool fromLeft) {
     const float goal = panel->Get("x").Float();
-    float x = fromLeft ? -panel->Get("width").Float() : Camera::ScreenSize().X;
-    while (panel && x != goal) {
+    // From the left, the panel's middle starts on the edge of the screen.
+    float x = fromLeft ? -panel->Get("width").Float() / 2 : Camera::ScreenSize().X + kSlideInMargin;
+    while (panel && (fromLeft ? x < goal : x > goal)) {
         x = Math::MoveTowards(x, goal, kSlidePixelsPerSecond * Time::Delta());
         panel->Set("x", x);
         co_await NextFrame();
@@ -60,14 +68,18 @@ Routine UITransition::Slide(Ref<ui::Widget> panel, bool fromLeft) {
 }
 
 Routine UITransition::Scale(Ref<ui::Widget> panel, bool up) {
-    const float goal = up ? 1 : kSmallScale;
-    for (float scale = up ? kSmallScale : 1; panel && scale != goal;
-         scale = Math::MoveTowards(scale, goal, kScalePerFrame)) {
+    const float full = panel->Get("scale").Float();
+    const float goal = up ? full : full * kSmallScale;
+    // Fixed steps a frame, so the last one may pass the goal for a frame before the panel settles at full size.
+    float scale = up ? goal * kSmallScale : full;
+    panel->Set("scale", scale);
+    while (panel && (up ? scale < goal : scale > goal)) {
+        scale += up ? kScalePerFrame : -kScalePerFrame;
         panel->Set("scale", scale);
         co_await NextFrame();
     }
     if (panel)
-        panel->Set("scale", 1);
+        panel->Set("scale", full);
 }
 
 Routine UITransition::Fade(bool fadeIn, int id, FadeType type, Callback<> then) {

@@ -30,6 +30,11 @@ void BarberUI::OnCreate() {
     m_Randomize.OnClicked.Subscribe(this, [this] { SetLook(Barber::GetRandomVisuals().ToData()); });
     m_Confirm.OnClicked.Subscribe(this, &BarberUI::ConfirmClick);
     m_Name.OnSubmitted.Subscribe(this, &BarberUI::ConfirmClick);
+    // The refusal was of the name as it stood then.
+    m_Name.OnEdited.Subscribe(this, [this] {
+        if (m_Name.Text() != m_RefusedName)
+            m_ErrorText.SetText("");
+    });
     m_Pieces.On("next", this, [this](int piece) { Step(static_cast<CharacterVisual>(piece), true); });
     m_Pieces.On("previous", this, [this](int piece) { Step(static_cast<CharacterVisual>(piece), false); });
 }
@@ -106,6 +111,7 @@ void BarberUI::OnNameAccepted(const std::string& name) {
 }
 
 void BarberUI::RefuseName() {
+    m_RefusedName = m_Name.Text();
     m_ErrorText.SetText(Strings::AlertInvalidName);
     GameAudio::PlaySound("error");
 }

@@ -35,5 +35,6 @@ private:
     ui::Button m_Confirm{m_View, "confirmLook"};
     ui::List m_Pieces{m_View, "lookPieces"};
     ui::TextField m_Name{m_View, "nameInput"};
+    std::string m_RefusedName;
     ui::Label m_ErrorText{m_View, "nameError"};
 };

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
+import foundation.layout
 
 // The fifteen slots of saved builds, each with its hero and skills.
 Page {
@@ -16,6 +17,8 @@ Page {
         columns: 5
         spacing: 12
 
+        GridLayoutAspectFitter { grid: grid }
+
         Rows {
             id: slots
             objectName: "buildSlots"
@@ -29,10 +32,12 @@ Page {
                 required property var row
                 required property int index
                 readonly property bool filled: row.filled
+                readonly property int lines: Math.ceil(slots.count / grid.columns)
 
                 objectName: "buildSlot" + index
-                width: (grid.width - 4 * grid.spacing) / 5
-                height: (grid.height - 2 * grid.spacing) / 3
+
+                width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
+                height: (grid.height - (lines - 1) * grid.spacing) / lines
                 holdable: filled
                 onTapped: slots.chosen(index)
                 onHeld: slots.held(index)

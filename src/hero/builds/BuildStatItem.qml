@@ -1,14 +1,14 @@
 import QtQuick
 import engine.kit
 
-// One line of a stat list; `stat` is a row of BuildStatItems.h. The next level's value stands beside it in green.
+// One line of a stat list; `stat` is a row of BuildStatItems.h. The next level's value stands under it in green.
 Well {
     id: root
 
     property var stat: ({})
 
     implicitWidth: 240
-    implicitHeight: 38
+    implicitHeight: root.stat.next ? 52 : 38
 
     Art { x: 6; anchors.verticalCenter: parent.verticalCenter; width: 28; sprite: root.stat.sprite ?? "" }
     Label {
@@ -18,20 +18,25 @@ Well {
         size: Theme.fontSmall + 1
         color: Theme.textMuted
     }
-    Row {
+    Column {
         id: values
 
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-        spacing: 6
 
         Label {
             id: value
 
+            anchors.right: parent.right
             text: root.stat.text ?? ""
             color: root.stat.color ?? Theme.text
             onTextChanged: if (visible) jump.restart()
         }
-        Label { visible: !!root.stat.next; text: "› " + root.stat.next; color: "#59d473" }
+        Label {
+            anchors.right: parent.right
+            visible: !!root.stat.next
+            text: root.stat.next ?? ""
+            color: "#59d473"
+        }
     }
     NumberAnimation { id: jump; target: value; property: "scale"; from: 1.4; to: 1; duration: Theme.changeMs }
 }

@@ -13,6 +13,19 @@
 #include "session/gateway/BackendInventoryAPI.h"
 #include "session/login/BackendAuthentication.h"
 
+namespace {
+
+/// 1 when no level is stored, and 0 when what is stored is not a number. A level beyond the price and skill tables,
+/// which only a damaged record holds, is read as the highest.
+int ReadLevel(const ItemInstance& instance) {
+    const std::optional<std::string> stored = FindText(instance.CustomData, GameStatics::KEY_LEVEL);
+    if (!stored || stored->empty())
+        return 1;
+    return std::clamp(instance.GetInt(GameStatics::KEY_LEVEL, 0), 0, ItemPrices::kMaxCompanionLevel);
+}
+
+} // namespace
+
 CompanionsData::CompanionsData() : m_SelectionRecord("e_csdda", GameStatics::KEY_COMPANIONS) {}
 
 void CompanionsData::OnCreate() {
@@ -24,7 +37,7 @@ void CompanionsData::OnAuthenticated(const CombinedInfo& info) {
     m_Companions.clear();
     for (const ItemInstance& instance : info.UserInventory) {
         const Companion* kind = Find<Companions>()->GetCompanion(instance.ItemId);
-        const int level = std::clamp(instance.GetInt(GameStatics::KEY_LEVEL, 1), 1, ItemPrices::kMaxCompanionLevel);
+        const int level = ReadLevel(instance);
         if (kind && !IsOwned(instance.ItemId))
             m_Companions.push_back({kind, level, instance.ItemInstanceId});
     }

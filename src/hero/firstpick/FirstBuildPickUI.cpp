@@ -22,8 +22,19 @@ void FirstBuildPickUI::OnCreate() {
         if (m_PickedBuild && !m_HasConfirmed)
             Start(ConfirmSelection());
     });
-    if (Find<Skills>()->GetUnlockedSkills().empty())
+    if (IsAllowedForFirstPick())
         ForceOpenFirstPickPanel();
+}
+
+bool FirstBuildPickUI::IsAllowedForFirstPick() const {
+    return Find<Skills>()->GetUnlockedSkills().empty();
+}
+
+bool FirstBuildPickUI::TryOpenFirstPickPanel() {
+    if (IsPickDone())
+        return false;
+    ForceOpenFirstPickPanel();
+    return true;
 }
 
 bool FirstBuildPickUI::IsPickDone() {

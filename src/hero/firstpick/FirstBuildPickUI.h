@@ -10,7 +10,11 @@ struct DefaultClassBuild;
 class FirstBuildPickUI : public Component, public IBackKeyBlocker {
 public:
     void ForceOpenFirstPickPanel();
+    /// Opens the pick scene unless a pick was confirmed before; says whether it opened.
+    bool TryOpenFirstPickPanel();
     static bool IsPickDone();
+    bool IsAllowedForFirstPick() const;
+    bool IsOpen() const { return m_View.IsVisible(); }
     bool BlocksBackKey() const override { return m_View.IsVisible(); }
 
 private:

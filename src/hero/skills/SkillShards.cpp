@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "contract/JsonText.h"
+#include "engine/core/Log.h"
 #include "rewards/obtainables/ObtainableAsset.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/gateway/BackendAPI.h"
@@ -30,9 +31,15 @@ void SkillShards::PurchaseSkill(Rarity rarity, Callback<bool> onResult) {
     if (CurrentShards < price)
         return onResult(false);
     const auto onAnswer = [this, price, onResult](const CloudAnswer& answer) {
-        if (answer.IsSuccess())
+        const std::optional<bool> success = answer.GetBool("success");
+        if (success)
+            Log::Info("[SkillShards] PurchaseSkill: {}", *success);
+        if (success.value_or(false)) {
             AddShards(-price, false);
-        onResult(answer.IsSuccess());
+            return onResult(true);
+        }
+        Log::Info("[SkillShards] PurchaseSkill: Failed");
+        onResult(false);
     };
     Find<BackendAPI>()->CloudPurchaseSkill(static_cast<int>(rarity), {this, onAnswer});
 }

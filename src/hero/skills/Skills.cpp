@@ -60,12 +60,13 @@ void Skills::LoadSelection() {
         if (GetSkill(id) && !TrySelect(id))
             Prefs::Delete(GetSlotKey(slot));
     }
+    OnSelectedSkillsUpdated.Raise();
+    // The server's copy restores a selection quietly, and is not written back to the preferences.
     if (SelectedSkillIds.empty()) {
         const auto stored = Find<BackendAuthentication>()->Info().FindReadOnlyData(GameStatics::KEY_ACTIVE_SKILLS);
         for (const int id : GameStatics::ParseIds(stored.value_or("")))
             TrySelect(id);
     }
-    OnSelectedSkillsUpdated.Raise();
 }
 
 void Skills::GiveBaseSkills() {
@@ -114,6 +115,11 @@ bool Skills::IsAllUnlocked() const {
 
 bool Skills::IsNewSkill(int id) const {
     return IsUnlocked(id) && Prefs::Has(GetNewKey(id));
+}
+
+Skills::List Skills::GetNewSkills() {
+    return Where(SkillCatalog::Instance().HeroSkills(),
+                 [](const auto& skill) { return Prefs::Has(GetNewKey(skill.ID)); });
 }
 
 bool Skills::HasNewSkill() const {

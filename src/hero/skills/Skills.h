@@ -8,6 +8,8 @@
 
 class ScriptableSkill;
 enum class SkillType;
+enum class SkillMainType;
+enum class SkillSubType;
 
 /// The player's skill collection: which skills are unlocked, and which of them the hero takes into battle.
 class Skills : public Component {
@@ -51,6 +53,25 @@ public:
     /// For a draft: distinct skills, locked ones included, with the last place kept for one that can hit map objects.
     static List GetRandomSkills(int amount, const List& bannedSkills);
     const ScriptableSkill* GetRandomLockedSkill(const std::vector<Rarity>& rarities) const;
+
+    // Queries of skills by their types, in SkillQueries.cpp.
+    /// The selected skills whose main or sub type, converted, is `type`; in slot order.
+    List GetSelectedSkills(SkillType type) const;
+    /// The skills of the ids, in their order; null in the place of an unknown id.
+    static List GetConvertSkills(const std::vector<int>& ids);
+    /// Those that carry the "new" mark, owned or not.
+    static List GetNewSkills();
+    /// The type that most of them have, Magical (Dark) unless another has more; a tie keeps the earlier.
+    static SkillMainType GetMostMainTypes(const List& skills);
+    static SkillSubType GetMostSubTypes(const List& skills);
+    /// A skill of that rarity, locked or not, that is not banned; null when there is none.
+    static const ScriptableSkill* GetRandomSkill(Rarity rarity, const List& bannedSkills);
+    static const ScriptableSkill* GetRandomSkillOfMainType(SkillMainType mainType, Rarity rarity,
+                                                           const List& bannedSkills);
+    static const ScriptableSkill* GetRandomSkillOfSubType(SkillSubType subType, Rarity rarity,
+                                                          const List& bannedSkills);
+    /// Up to `amount` skills of that rarity, no two of the same main type (`main`) or sub type.
+    static List GetRandomSkillsOfAllTypes(Rarity rarity, bool main, int amount, const List& bannedSkills);
 
 private:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float kExperiencePerSecond = 80;
+constexpr float kLeadInSeconds = 0.5f;
 
 } // namespace
 
@@ -17,6 +18,9 @@ ExpSliderUI::ExpSliderUI(Component& owner, ui::View& view)
     : m_Owner(owner), m_Root(view, "experienceGain"), m_LevelSlider(view, "experience"), m_LevelUp(view, "levelUp") {}
 
 Routine ExpSliderUI::Launch(LevelData levelData) {
+    m_Root.Set({{"level", ""}, {"gained", ""}});
+    m_LevelSlider.SetText("");
+    co_await Seconds(kLeadInSeconds);
     if (levelData.ExperienceGained > 0)
         GameAudio::PlaySound("experience");
     m_Root.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));
@@ -47,7 +51,7 @@ void ExpSliderUI::Show(int experience, int level) {
     const int first = ExperienceCurve::GetExperienceToLevel(level);
     const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
     const bool isMaxLevel = ExperienceCurve::IsMaxLevel(experience);
-    m_Root.Set("level", level);
+    m_Root.Set("level", std::to_string(level));
     m_LevelSlider.SetValue((isMaxLevel ? next : experience) - first, next - first);
     m_LevelSlider.SetText(isMaxLevel ? "MAX LEVEL" : fmt::format("{}/{}", experience, next));
 }

@@ -6,7 +6,7 @@ Item {
     id: root
     objectName: "experienceGain"
 
-    property int level: 1
+    property string level: "1"
     property string gained
 
     height: 88

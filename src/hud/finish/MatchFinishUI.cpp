@@ -13,7 +13,7 @@ constexpr float kCameraCloseUp = 0.85f;
 
 void MatchFinishUI::Show(bool win, LevelData levelData) {
     if (const Ref<CameraAdjust> camera = Find<CameraAdjust>())
-        Start(camera->CameraZoomRoutine(kCameraSmoothTime, 1, kCameraCloseUp));
+        Start(camera->CameraZoomInRoutine(kCameraSmoothTime, 1, kCameraCloseUp));
     Find<FinishUI>()->Show(win, levelData, {this, [this, win] { OnShowUICompleted.Raise(win); }});
     GameAudio::PlaySound("panel-open");
     OnShown.Raise(win);

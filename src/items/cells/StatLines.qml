@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
-// A column of stats from StatLines::Describe, each with its value and, where it has one, its next value.
+// A column of stats from StatLines::Describe, each with its value and, where it has one, its next value in green on a
+// second line, the value itself then in white.
 Column {
     id: root
 
@@ -19,8 +20,10 @@ Column {
 
             required property var row
 
+            readonly property bool hasNext: line.row.next !== ""
+
             width: root.width
-            height: root.lineHeight
+            height: hasNext ? Math.max(root.lineHeight, 52) : root.lineHeight
 
             Art { x: 6; anchors.verticalCenter: parent.verticalCenter; width: root.lineHeight - 8; sprite: line.row.icon }
             Label {
@@ -30,15 +33,16 @@ Column {
                 size: Theme.fontBody - 2
                 color: Theme.textMuted
             }
-            Row {
+            Column {
                 id: values
-                anchors { right: parent.right; rightMargin: 10 }
-                height: parent.height
-                spacing: 6
+                anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
 
-                Label { height: parent.height; text: line.row.value; color: line.row.isPenalty ? Theme.textBad : Theme.text }
-                Glyph { anchors.verticalCenter: parent.verticalCenter; visible: line.row.next !== ""; width: 16; name: "play-button"; ramp: "gold" }
-                Label { height: parent.height; visible: text !== ""; text: line.row.next; color: Theme.textGood }
+                Label {
+                    anchors.right: parent.right
+                    text: line.row.value
+                    color: line.hasNext ? Theme.text : line.row.isPenalty ? Theme.textBad : Theme.text
+                }
+                Label { anchors.right: parent.right; visible: line.hasNext; text: line.row.next; color: "#59d473" }
             }
         }
     }

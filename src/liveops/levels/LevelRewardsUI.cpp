@@ -43,8 +43,12 @@ void LevelRewardsUI::OnCreate() {
                                     .CanShow = [] { return Find<Levels>()->HasClaimableReward(); },
                                     .Open = {this, open}});
 
-    m_Previous.OnClicked.Subscribe(this, [this] { ShowChunkOf(m_FirstLevel - ChunkLevels); });
-    m_Next.OnClicked.Subscribe(this, [this] { ShowChunkOf(m_FirstLevel + ChunkLevels); });
+    const auto showChunk = [this](int firstLevel) {
+        ShowChunkOf(firstLevel);
+        ScrollTo(m_Levels->GetLevel());
+    };
+    m_Previous.OnClicked.Subscribe(this, [this, showChunk] { showChunk(m_FirstLevel - ChunkLevels); });
+    m_Next.OnClicked.Subscribe(this, [this, showChunk] { showChunk(m_FirstLevel + ChunkLevels); });
     m_OpenPurchase.OnClicked.Subscribe(this, [] { Find<LevelPremiumRewardsUI>()->OpenConfirmPanel(true); });
     m_View.On("claimFree", this, [this](int level) { ClaimClick(level, false); });
     m_View.On("claimPremium", this, [this](int level) { ClaimClick(level, true); });
@@ -56,9 +60,26 @@ void LevelRewardsUI::OnStart() {
 }
 
 void LevelRewardsUI::OpenPanelClick(bool open) {
-    if (open)
-        ShowChunkOf(m_Levels->GetLowestClaimable(false));
+    if (open) {
+        const int level = m_Levels->GetLowestClaimable(false);
+        ShowChunkOf(level);
+        ScrollTo(level);
+    }
     SetShown(open);
+}
+
+float LevelRewardsUI::GetScrollPosition(int level, int playerLevel, int sliderMin, int sliderMax) {
+    const auto at = [&](int shown) { return static_cast<float>(shown - sliderMin) / (sliderMax - sliderMin); };
+    float position = at(level);
+    if (position == 0)
+        position = at(playerLevel);
+    return position < 0.05f ? 0 : position > 0.95f ? 1 : position;
+}
+
+void LevelRewardsUI::ScrollTo(int level) {
+    const int sliderMin = m_FirstLevel - 1;
+    m_View.Set("scroll", ui::Props{{"at", GetScrollPosition(level, m_Levels->GetLevel(), sliderMin,
+                                                            sliderMin + ChunkLevels + 1)}});
 }
 
 void LevelRewardsUI::ShowChunkOf(int level) {
@@ -76,7 +97,10 @@ void LevelRewardsUI::Refresh() {
                          {"premium", Describe(m_Levels->GetRewardByLevel(level, true))}});
     }
     m_Steps.SetRows(steps);
+    // The slider's ends lie half a step beyond the first and the last level.
     m_View.Set({{"firstLevel", m_FirstLevel},
+                {"sliderMin", m_FirstLevel - 1},
+                {"sliderMax", m_FirstLevel + ChunkLevels},
                 {"level", m_Levels->GetLevel()},
                 {"levelText", m_Levels->GetLevelInfoString()},
                 {"rangeText", fmt::format("{} - {}", m_FirstLevel, lastLevel)},

@@ -16,12 +16,15 @@ public:
     LevelRewardsUI() : MenuPage("liveops/levels/LevelRewardsUI.qml") {}
 
     void OpenPanelClick(bool open);
+    /// Where the track's scroll view stands, from 0 to 1, to bring `level` into sight on a slider of these bounds.
+    static float GetScrollPosition(int level, int playerLevel, int sliderMin, int sliderMax);
 
 private:
     void OnCreate() override;
     void OnBack() override { OpenPanelClick(false); }
     void OnStart() override;
     void ShowChunkOf(int level);
+    void ScrollTo(int level);
     void Refresh();
     void RefreshAttention();
     ui::Props Describe(const TrophyReward* reward) const;

@@ -46,6 +46,7 @@ int MembershipManager::GetDaysRemaining() const {
 
 void MembershipManager::Subscribe(bool save) {
     IsSubscribed = true;
+    IsCancelled = false;
     m_EndDay = GetUtcDay() + days(MembershipTerm::kDays);
     if (save)
         Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_MEMBERSHIP, "true");

@@ -9,6 +9,9 @@ struct CombinedInfo;
 class MembershipManager : public Component {
 public:
     bool IsSubscribed = false;
+    /// A membership that runs to the end of its term and is not renewed. A term bought here never renews, so only
+    /// one granted from outside the game could say otherwise; `Subscribe` clears it.
+    bool IsCancelled = false;
 
     Event<bool> OnUpdated;
 

@@ -32,12 +32,15 @@ void MembershipPanelUI::Open() {
 
 void MembershipPanelUI::RefreshData() {
     const MembershipManager& membership = *Find<MembershipManager>();
-    m_View.Set(
-        {{"perks", MembershipManager::GetPerksString()},
-         {"price", MembershipManager::GetItem()->GetLocalizedPriceString()},
-         {"term", fmt::format("{} days", MembershipTerm::kDays)},
-         {"member", membership.IsSubscribed},
-         {"activeText", fmt::format("Active: {} days", std::min(kMaxDaysShown, membership.GetDaysRemaining()))}});
+    m_View.Set({{"perks", MembershipManager::GetPerksString()},
+                {"price", MembershipManager::GetItem()->GetLocalizedPriceString()},
+                {"term", fmt::format("{} days", MembershipTerm::kDays)},
+                {"member", membership.IsSubscribed},
+                {"activeText", GetActiveText(membership.GetDaysRemaining(), membership.IsCancelled)}});
+}
+
+std::string MembershipPanelUI::GetActiveText(int daysRemaining, bool isCancelled) {
+    return fmt::format("Active: {} days{}", std::min(kMaxDaysShown, daysRemaining), isCancelled ? " (Cancelled)" : "");
 }
 
 void MembershipPanelUI::PurchaseClick() {

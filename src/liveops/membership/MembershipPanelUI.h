@@ -11,6 +11,8 @@ public:
 
     /// Does nothing while no membership is for sale.
     void Open();
+    /// "Active: 12 days", never more than 33, and " (Cancelled)" after it for a membership that ends with its term.
+    static std::string GetActiveText(int daysRemaining, bool isCancelled);
 
 private:
     void OnCreate() override;

@@ -2,19 +2,18 @@
 
 #include "engine/content/Content.h"
 #include "liveops/levels/Levels.h"
-#include "modes/unlocks/ModeCards.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 
 #include <fmt/format.h>
 
-DailyQuest::DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, GameMode mode)
+DailyQuest::DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, int aboveLevel)
     : ID(node.Get<int>("Id")),
       QuestName(node.Get<std::string>("Name")),
       Reward(ObtainableCatalog::Read(node["Reward"])),
       IsPermanent(node.Get("IsPermanent", false)),
       m_SaveKey(saveKeyPrefix.empty() ? "" : fmt::format("{}{}", saveKeyPrefix, ID)),
-      m_MinLevel(std::max(ModeCards::GetLevelToUnlock(mode), node.Get("MinLevel", 1))) {}
+      m_AboveLevel(aboveLevel) {}
 
 bool DailyQuest::CanBeLaunched() const {
-    return Find<Levels>()->GetLevel() >= m_MinLevel;
+    return Find<Levels>()->GetLevel() > m_AboveLevel;
 }

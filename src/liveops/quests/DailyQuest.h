@@ -36,10 +36,10 @@ public:
     const std::string& GetSaveKey() const { return m_SaveKey; }
 
 protected:
-    /// It is not drawn before `mode` unlocks, nor below the node's `MinLevel`.
-    DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, GameMode mode = GameMode::Adventure);
+    /// It is drawn only for a player above `aboveLevel`.
+    DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, int aboveLevel = 0);
 
 private:
     std::string m_SaveKey;
-    int m_MinLevel;
+    int m_AboveLevel;
 };

@@ -20,11 +20,14 @@
 
 namespace {
 
+constexpr int kChallengeQuestsAbove = 12;
+constexpr int kTowerRunQuestsAbove = 34;
+
 /// A quest that counts up to a `Goal`.
 class CounterQuest : public DailyQuest {
 protected:
-    CounterQuest(const ContentNode& node, std::string_view saveKeyPrefix, GameMode mode = GameMode::Adventure)
-        : DailyQuest(node, saveKeyPrefix, mode) {
+    CounterQuest(const ContentNode& node, std::string_view saveKeyPrefix, int aboveLevel = 0)
+        : DailyQuest(node, saveKeyPrefix, aboveLevel) {
         Goal = node.Get<int>("Goal");
         if (Goal < 1)
             node["Goal"].Fail("a goal is at least 1");
@@ -63,7 +66,7 @@ struct ChallengeVictoryDailyQuest : CounterQuest {
     std::string ClassName;
 
     explicit ChallengeVictoryDailyQuest(const ContentNode& node)
-        : CounterQuest(node, "dq_chw_", GameMode::Challenge), ClassName(node.Get<std::string>("ClassName", "")) {
+        : CounterQuest(node, "dq_chw_", kChallengeQuestsAbove), ClassName(node.Get<std::string>("ClassName", "")) {
         if (!ClassName.empty() && !QuickChallenge::IsOpponent(ClassName))
             node["ClassName"].Fail("no challenge opponent is of this class");
     }
@@ -106,7 +109,7 @@ struct QuestPlayPvP : CounterQuest {
     bool RequireWin;
 
     explicit QuestPlayPvP(const ContentNode& node)
-        : CounterQuest(node, "dq_vpvl", GameMode::Multiplayer_Classic), RequireWin(node.Get("RequireWin", false)) {}
+        : CounterQuest(node, "dq_vpvl"), RequireWin(node.Get("RequireWin", false)) {}
 
     std::string GetDescription() const override {
         return fmt::format("{} {} pvp {}", RequireWin ? "Win" : "Play", Goal, Goal > 1 ? "matches" : "match");
@@ -131,7 +134,7 @@ struct QuestOpenChest : CounterQuest {
 };
 
 struct QuestTowerFloor : CounterQuest {
-    explicit QuestTowerFloor(const ContentNode& node) : CounterQuest(node, "dq_twff_", GameMode::Tower) {}
+    explicit QuestTowerFloor(const ContentNode& node) : CounterQuest(node, "dq_twff_") {}
 
     std::string GetDescription() const override { return fmt::format("Climb {} tower floors", Goal); }
     void Launch(ActiveQuest& attempt) const override {
@@ -169,7 +172,7 @@ struct QuestGainOres : CounterQuest {
 };
 
 struct FinishTowerRunQuest : DailyQuest {
-    explicit FinishTowerRunQuest(const ContentNode& node) : DailyQuest(node, "ddlls4sss_", GameMode::Tower) {}
+    explicit FinishTowerRunQuest(const ContentNode& node) : DailyQuest(node, "ddlls4sss_", kTowerRunQuestsAbove) {}
 
     std::string GetDescription() const override { return "Complete tower of power run"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<TowerOfPower>()->OnRunFinished, attempt); }

@@ -1,6 +1,8 @@
 #include "liveops/quests/TimedQuests.h"
 
 #include "contract/GameStatics.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
 #include "liveops/quests/QuestCatalog.h"
@@ -72,7 +74,7 @@ void TimedQuests::RollNewQuests(QuestType type) {
 
 void TimedQuests::LoadActiveQuests(QuestType type) {
     if (!GetActiveQuests(type).empty())
-        return;
+        return Log::Info("[TimedQuests] {} Quests are already loaded!", EnumName(type));
     const auto record = Find<BackendAuthentication>()->Info().FindUserData(GameStatics::GetQuestsBackendKey(type));
     for (const auto& [id, state] : QuestSet::Parse(record.value_or(""))) {
         if (const DailyQuest* quest = QuestCatalog::Get().GetQuest(id))

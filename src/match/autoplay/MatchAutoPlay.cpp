@@ -1,6 +1,7 @@
 #include "match/autoplay/MatchAutoPlay.h"
 
 #include "ai/control/AIControllerPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
 #include "foundation/popups/DialogUI.h"
@@ -39,6 +40,7 @@ void MatchAutoPlay::RefreshAIController() {
     }
     AppState<AutoPlayChoice>().IsActive = isRunning;
     m_View.Set("running", isRunning);
+    Log::Info("[MatchAutoPlay] IsRunning: {}", isRunning ? "True" : "False");
     if (std::exchange(m_IsRunning, isRunning) != isRunning)
         OnAutoPlayStateChanged.Raise(isRunning);
 }

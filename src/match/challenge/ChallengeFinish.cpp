@@ -9,7 +9,8 @@ int ChallengeFinish::GiveExperience(MatchResult result) {
     const QuickChallenge& challenge = *Find<QuickChallenge>();
     const int number = challenge.GetLaunchedOpponent().GetNumber();
     const Difficulty difficulty = challenge.GetLaunchedDifficulty();
-    const bool win = result == MatchResult::Win;
+    // A draw counts as a win in the report and for experience, though it grants nothing.
+    const bool win = result != MatchResult::Lose;
     Find<BackendAPI>()->CloudFinishChallenge(number, win, static_cast<int>(difficulty));
     return Find<Levels>()->AddMatchExperience(ModeExperience::ForChallenge(number, difficulty, win));
 }
@@ -19,6 +20,7 @@ void ChallengeFinish::RollRewards(bool victory, Callback<const Obtainables&> onS
 }
 
 void ChallengeFinish::OnFinish(MatchResult result, LevelData levelData) {
-    ObtainMatchRewards(false);
+    if (result == MatchResult::Win)
+        ObtainMatchRewards(false);
     ShowResult(result, levelData);
 }

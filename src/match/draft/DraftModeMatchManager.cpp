@@ -3,6 +3,7 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "hud/start/MatchStartUI.h"
@@ -34,7 +35,10 @@ void DraftModeMatchManager::SetUpMatch() {
 }
 
 Routine DraftModeMatchManager::ChangeRoutine() {
+    Log::Info("[DraftModeMatchManager] SetNextWave");
     const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePetPlayerEntity();
+    if (!hero)
+        co_return;
     Find<DraftMode>()->IncrementWave(hero->GetSkills());
     const bool isReshaped = CurrentWave() % 2 == 0;
     CountFight();
@@ -51,6 +55,8 @@ Routine DraftModeMatchManager::ChangeRoutine() {
 
 void DraftModeMatchManager::SpawnWave() const {
     const int wave = CurrentWave();
-    for (const auto* enemy : DraftSettings::Get().Enemies.Buy(wave, GetMaxEnemies(wave), EnemyPool::BestFit::First))
+    const EnemyPool::Purchase purchase = DraftSettings::Get().Enemies.Buy(
+        wave, GetMaxEnemies(wave), EnemyPool::BestFit::First, EnemyPool::LowestFloor::Honoured);
+    for (const auto* enemy : purchase.Fighters)
         SpawnEnemy(*enemy);
 }

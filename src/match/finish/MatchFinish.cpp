@@ -18,7 +18,10 @@ void MatchFinish::Finish(MatchResult result) {
         return;
     }
     m_IsFinished = true;
+    // A match given up on its start screen leaves to the menu: it neither reports a result nor carries on with
+    // nobody left to end it.
     if (!Find<MatchState>()->IsMatchStarted()) {
+        Log::Warning("[MatchFinish] Match Did not start yet, not setting result");
         OnAbandoned.Raise();
         return;
     }

@@ -6,7 +6,8 @@
 #include "session/gateway/BackendAPI.h"
 
 int GodFightFinish::GiveExperience(MatchResult result) {
-    const bool win = result == MatchResult::Win;
+    // A draw counts as a win in the report and for experience, though it grants nothing.
+    const bool win = result != MatchResult::Lose;
     Find<BackendAPI>()->CloudFinishGodFight(Find<GodFights>()->GetLaunchedFight().Id, win);
     return Find<Levels>()->AddMatchExperience(ModeExperience::ForGodFight(win));
 }
@@ -16,6 +17,7 @@ void GodFightFinish::RollRewards(bool victory, Callback<const Obtainables&> onSu
 }
 
 void GodFightFinish::OnFinish(MatchResult result, LevelData levelData) {
-    ObtainMatchRewards(false);
+    if (result == MatchResult::Win)
+        ObtainMatchRewards(false);
     ShowResult(result, levelData);
 }

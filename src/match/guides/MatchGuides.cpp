@@ -1,5 +1,6 @@
 #include "match/guides/MatchGuides.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/audio/GameAudio.h"
 #include "match/flow/MatchManager.h"
@@ -10,25 +11,8 @@ namespace {
 
 constexpr float kDelay = 1.3f;
 
-struct MatchGuideData {
-    const char* SaveKey;
-    GameMode Mode;
-    bool IsForTeams;
-    const char* Description;
-};
-
-constexpr MatchGuideData kGuides[] = {
-    {"mguide_4", GameMode::Adventure, true, "A team mission! Keep your ally alive to win."},
-    {"mguide_5", GameMode::Tower, false, "Climb up the tower. Reward will be given when you die."},
-};
-
-const MatchGuideData* GetNotShownGuide() {
-    for (const MatchGuideData& guide : kGuides) {
-        if (!Prefs::Has(guide.SaveKey) && guide.Mode == GameModeTracker::Mode() &&
-            (!guide.IsForTeams || MatchManager::DescribeCurrent().IsTeam))
-            return &guide;
-    }
-    return nullptr;
+std::string SaveKey(int id) {
+    return MatchGuides::GuideSaveKey + std::to_string(id);
 }
 
 } // namespace
@@ -36,31 +20,73 @@ const MatchGuideData* GetNotShownGuide() {
 void MatchGuides::OnCreate() {
     MatchState& match = *Find<MatchState>();
     match.OnMatchStarted.Subscribe(this, [this] { Start(ShowGuideRoutine()); });
+    // The finish screen is not to be covered by a hint.
     match.OnMatchEnded.Subscribe(this, [this] {
         StopAllRoutines();
         m_View.Hide();
     });
-    match.OnBeforeTurnEnds.Subscribe(this, &MatchGuides::HideGuide);
     m_Close.OnClicked.Subscribe(this, &MatchGuides::HideGuide);
 }
 
-void MatchGuides::HideGuide() {
-    if (m_View.IsVisible() && !m_IsAnimating)
-        Start(HideRoutine());
+void MatchGuides::OnStart() {
+    m_GuideItems = {
+        {4, GameMode::Adventure, RegionType::Team, "A team mission! Keep your ally alive to win."},
+        {5, GameMode::Tower, RegionType::Solo, "Climb up the tower. Reward will be given when you die."},
+    };
+}
+
+std::optional<MatchGuides::MatchGuideData> MatchGuides::GetNotShownGuide() const {
+    const GameMode mode = GameModeTracker::Mode();
+    for (const MatchGuideData& guide : m_GuideItems) {
+        const bool isForTeams = mode == GameMode::Adventure && guide.Region == RegionType::Team;
+        if (!Prefs::Has(SaveKey(guide.ID)) && guide.Mode == mode &&
+            (!isForTeams || MatchManager::DescribeCurrent().IsTeam))
+            return guide;
+    }
+    return std::nullopt;
+}
+
+std::string MatchGuides::GetGuideText(int id) const {
+    const auto found = std::ranges::find(m_GuideItems, id, &MatchGuideData::ID);
+    return found == m_GuideItems.end() ? std::string() : found->Description;
+}
+
+void MatchGuides::ResetGuides() const {
+    for (const MatchGuideData& guide : m_GuideItems)
+        Prefs::Delete(SaveKey(guide.ID));
 }
 
 Routine MatchGuides::ShowGuideRoutine() {
     co_await Seconds(kDelay);
-    const MatchGuideData* guide = GetNotShownGuide();
-    if (!guide)
-        co_return;
-    Prefs::SetInt(guide->SaveKey, 1);
+    if (const std::optional<MatchGuideData> guide = GetNotShownGuide())
+        ShowGuide(*guide);
+    else
+        Log::Info("[MatchGuides] No guides left to show!");
+}
+
+void MatchGuides::ShowGuide(const MatchGuideData& guide) {
+    if (m_IsAnimating)
+        return;
+    Log::Info("[MatchGuides] Show Guide: {}", guide.ID);
+    Prefs::SetInt(SaveKey(guide.ID), 1);
+    Start(ShowRoutine(guide));
+}
+
+Routine MatchGuides::ShowRoutine(MatchGuideData guide) {
     m_IsAnimating = true;
+    m_GuideText.SetText("");
     m_View.Show();
     GameAudio::PlaySound("notification");
     co_await m_ShowAnimation.PlayToEnd();
-    m_GuideText.SetText(guide->Description);
+    m_GuideText.SetText(guide.Description);
     m_IsAnimating = false;
+}
+
+void MatchGuides::HideGuide() {
+    if (!m_View.IsVisible() || m_IsAnimating)
+        return;
+    Log::Info("[MatchGuides] Hide Guide");
+    Start(HideRoutine());
 }
 
 Routine MatchGuides::HideRoutine() {
@@ -68,4 +94,5 @@ Routine MatchGuides::HideRoutine() {
     m_GuideText.SetText("");
     co_await m_HideAnimation.PlayToEnd();
     m_View.Hide();
+    m_IsAnimating = false;
 }

@@ -4,9 +4,11 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/spawning/EntitiesListener.h"
 #include "match/referee/MatchState.h"
+#include "session/gateway/BackendAPI.h"
 #include "skills/ScriptableSkill.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 void MatchActionLogs::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &MatchActionLogs::OnTurnChanged);
@@ -20,6 +22,18 @@ void MatchActionLogs::AddLog(ActionLog log) {
         m_Logs.pop_front();
     m_Logs.push_back(log);
     OnLogAdded.Raise(log);
+}
+
+std::string ActionLogsData::ToJson() const {
+    nlohmann::json lines = nlohmann::json::array();
+    for (const ActionLog& log : Logs)
+        lines.push_back({{"Content", log.Content}});
+    return nlohmann::json{{"Logs", lines}}.dump();
+}
+
+void MatchActionLogs::SendLogsBackend() const {
+    const ActionLogsData data{{m_Logs.begin(), m_Logs.end()}};
+    BackendAPI::SendEvent("match_logs", data.ToJson());
 }
 
 void MatchActionLogs::OnTurnChanged() {

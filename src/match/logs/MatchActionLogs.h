@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 
 #include <deque>
+#include <string>
+#include <vector>
 
 struct HpUpdateData;
 struct SkillLaunchData;
@@ -13,6 +15,13 @@ enum class ActionLogKind { Turn, Skill, Damage, Heal };
 struct ActionLog {
     std::string Content;
     ActionLogKind Kind = ActionLogKind::Turn;
+};
+
+/// The lines of a log as they are sent: {"Logs": [{"Content": ...}, ...]}, oldest first.
+struct ActionLogsData {
+    std::vector<ActionLog> Logs;
+
+    std::string ToJson() const;
 };
 
 /// The story of the match in plain lines: turns, casts and changes of hit points.
@@ -26,6 +35,8 @@ public:
     /// Oldest first.
     const std::deque<ActionLog>& Logs() const { return m_Logs; }
     void AddLog(ActionLog log);
+    /// Sends the whole log as the player event "match_logs"; nothing is sent without a login.
+    void SendLogsBackend() const;
 
 private:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "board/targets/HexMapTargets.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "entities/contracts/IEntity.h"
 #include "items/ores/Ore.h"
@@ -78,6 +79,7 @@ void MatchOres::OnSkillLaunched(const ScriptableSkill* skill, SceneObject* targe
 
 void MatchOres::MineOre(const std::string& hexId) {
     OreTileData* tile = m_OresMap.Find(hexId);
+    // A worn-out tile that is still collapsing would otherwise collapse, and yield, a second time.
     if (!tile || tile->CurrentAmount <= 0)
         return;
     const Ore& ore = *tile->Kind;
@@ -109,6 +111,7 @@ void MatchOres::OnMatchEnded(bool won) {
 }
 
 Obtainables MatchOres::GetMinedOreItems() {
+    Log::Info("[MatchOres] MinedOres: {}", m_MinedOresMap.size());
     Obtainables items;
     for (const auto& [ore, amount] : m_MinedOresMap)
         items.push_back(ObtainableOreItem::Make(ore->Id, amount));

@@ -3,6 +3,7 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
@@ -37,6 +38,7 @@ void RaidMatchManager::SetUpMatch() {
 }
 
 Routine RaidMatchManager::ChangeRoutine() {
+    Log::Info("[RaidMatchManager] SetNextRoom");
     Find<SummonTracker>()->KillAllSummons();
     co_await Seconds(kStepSeconds);
 

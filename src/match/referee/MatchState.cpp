@@ -1,5 +1,6 @@
 #include "match/referee/MatchState.h"
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "entities/contracts/IEntity.h"
@@ -23,6 +24,11 @@ template <typename Test>
 MatchState::Entities Filter(MatchState::Entities entities, Test test) {
     std::erase_if(entities, [&](const Ref<IEntity>& entity) { return !test(*entity); });
     return entities;
+}
+
+/// How the log names an entity.
+std::string TextForm(const IEntity& entity) {
+    return fmt::format("{} (id: {})", entity.GetName(), entity.GetId());
 }
 
 template <typename Test>
@@ -51,7 +57,11 @@ bool MatchState::IsCustomStatsInUse() {
 }
 
 void MatchState::SetPlayState(MatchPlayState state) {
-    if (std::exchange(m_PlayState, state) != state && m_Intermissions == 0)
+    if (m_PlayState == state)
+        return;
+    m_PlayState = state;
+    Log::Info("[MatchState] SetPlayState: {}", EnumName(state));
+    if (m_Intermissions == 0)
         OnPlayStateChanged.Raise(state);
 }
 
@@ -90,13 +100,17 @@ void MatchState::EndTurn() {
 Routine MatchState::SetRoundRoutine(int round) {
     m_IsTurnChanging = true;
     co_await ActionsFinished();
-    if (!m_IsMatchOver)
+    if (m_IsMatchOver)
+        Log::Warning("[MatchState] SetRoundRoutine, Match over!");
+    else
         BeginRound(round);
 }
 
 Routine MatchState::SetNextTurnRoutine() {
     co_await ActionsFinished();
-    if (!m_IsMatchOver)
+    if (m_IsMatchOver)
+        Log::Warning("[MatchState] SetNextTurnRoutine, Match over!");
+    else
         BeginNextTurn();
 }
 
@@ -105,7 +119,9 @@ void MatchState::BeginNextTurn() {
     if (ShouldChangeRound()) {
         BeginRound(std::max(m_Round + 1, FIRST_ROUND));
     } else {
-        PassTurnTo(m_AliveEntityIds[GetNextOnTurnIndex()]);
+        const int index = GetNextOnTurnIndex();
+        PassTurnTo(m_AliveEntityIds[index]);
+        Log::Info("[MatchState] Next turn: {} (id: {})", index, m_TurnId);
         AnnounceTurn();
     }
 }
@@ -113,14 +129,17 @@ void MatchState::BeginNextTurn() {
 Routine MatchState::ChangeDeathTurnRoutine(float wait) {
     const int deadId = m_TurnId;
     co_await Seconds(wait);
-    if (m_TurnId == deadId)
+    if (m_TurnId == deadId) {
+        Log::Info("[SpMatchState] Entity that died was on turn, changing turn");
         SetNextTurn();
+    }
 }
 
 void MatchState::BeginRound(int round) {
     m_Round = round;
     PassTurnTo(m_AliveEntityIds.at(0));
     OnBeforeRoundChanged.Raise(round);
+    Log::Info("[MatchState] Set round: {} (id: {})", round, m_TurnId);
     OnRoundChanged.Raise(round);
     AnnounceTurn();
 }
@@ -180,31 +199,53 @@ Wait MatchState::ActionsFinished() const {
 }
 
 void MatchState::AddAliveEntity(IEntity& entity) {
-    AddAliveEntityDuringMatch(entity, IsMatchStarted() ? GetEntityOnTurn() : nullptr);
+    if (IsMatchStarted())
+        AddAliveEntityDuringMatch(entity, GetEntityOnTurn());
+    else
+        AddAliveEntityBeforeStart(entity);
 }
 
-void MatchState::AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster) {
+void MatchState::AddAliveEntityBeforeStart(IEntity& entity) {
     const int id = entity.GetId();
     if (m_AliveEntitiesMap.Contains(id)) {
         Log::Warning("[MatchState] Couldn't add entity: {}", id);
         return;
     }
     m_AliveEntitiesMap[id] = &entity;
+    m_AliveEntityIds.push_back(id);
+    m_EntityIds.push_back(id);
+}
+
+void MatchState::AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster) {
+    const int id = entity.GetId();
+    if (m_AliveEntitiesMap.Contains(id)) {
+        Log::Warning("[MatchState][WARNING] Couldn't add entity: {}", TextForm(entity));
+        return;
+    }
+    m_AliveEntitiesMap[id] = &entity;
     const int predecessor = caster ? caster->GetId() : NOT_SET;
     InsertAfter(m_AliveEntityIds, predecessor, id);
     InsertAfter(m_EntityIds, predecessor, id);
+    Log::Info("[MatchState] AddAliveEntityDuringMatch: {}", TextForm(entity));
 }
 
 void MatchState::RemoveAliveEntity(IEntity& entity) {
     m_DeadEntityNames.push_back(entity.GetName());
-    RemoveAliveEntity(entity.GetId());
+    if (!m_AliveEntitiesMap.Remove(entity.GetId())) {
+        Log::Warning("[MatchState] Couldn't remove entity: {}", TextForm(entity));
+        return;
+    }
+    std::erase(m_AliveEntityIds, entity.GetId());
+    Log::Info("[MatchState] RemoveAliveEntity: {}", TextForm(entity));
 }
 
 void MatchState::RemoveAliveEntity(int id) {
-    if (m_AliveEntitiesMap.Remove(id))
-        std::erase(m_AliveEntityIds, id);
-    else
+    if (!m_AliveEntitiesMap.Remove(id)) {
         Log::Warning("[MatchState] Couldn't remove entity: {}", id);
+        return;
+    }
+    std::erase(m_AliveEntityIds, id);
+    Log::Info("[MatchState] RemoveAliveEntity (id: {})", id);
 }
 
 bool MatchState::IsEntityDead(int id) const {
@@ -231,13 +272,20 @@ MatchState::Entities MatchState::GetMyAlivePlayers() const {
 MatchState::Entities MatchState::GetEntitiesOnRound() const {
     Entities remaining;
     for (auto id = std::ranges::find(m_AliveEntityIds, m_TurnId); id != m_AliveEntityIds.end(); ++id) {
-        if (const Ref<IEntity> entity = GetEntity(*id))
+        if (const Ref<IEntity> entity = Lookup(*id))
             remaining.push_back(entity);
     }
     return remaining;
 }
 
 Ref<IEntity> MatchState::GetEntity(int id) const {
+    const Ref<IEntity> entity = Lookup(id);
+    if (!entity)
+        Log::Info("[MatchState][WARNING] GetEntity (id: {}) was not found", id);
+    return entity;
+}
+
+Ref<IEntity> MatchState::Lookup(int id) const {
     const Ref<IEntity>* found = m_AliveEntitiesMap.Find(id);
     return found ? *found : nullptr;
 }
@@ -251,7 +299,11 @@ Ref<IEntity> MatchState::GetMyAlivePlayerEntity() const {
 }
 
 Ref<IEntity> MatchState::GetMyAlivePetPlayerEntity() const {
-    return First(GetMyAlivePlayers(), [](IEntity& entity) { return entity.IsPetController(); });
+    const Entities mine = GetMyAlivePlayers();
+    const Ref<IEntity> hero = First(mine, [](IEntity& entity) { return entity.IsPetController(); });
+    if (!hero)
+        Log::Warning("[MatchState] GetMyPlayerEntity: Not found ({})", mine.size());
+    return hero;
 }
 
 Ref<IEntity> MatchState::GetAlivePlayerEntity(int team) const {
@@ -274,5 +326,8 @@ Ref<IEntity> MatchState::GetRandomEnemyEntity() const {
 }
 
 Ref<IEntity> MatchState::FindEntity(int id) {
-    return First(FindAll<IEntity>(), [&](IEntity& entity) { return entity.GetId() == id; });
+    const Ref<IEntity> entity = First(FindAll<IEntity>(), [&](IEntity& entity) { return entity.GetId() == id; });
+    if (!entity)
+        Log::Info("[MatchState] [WARNING] FindEntity {} was not found", id);
+    return entity;
 }

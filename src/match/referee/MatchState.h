@@ -92,8 +92,8 @@ public:
     /// Each of these is null when there is no such entity.
     Ref<IEntity> GetEntity(int id) const;
     Ref<IEntity> GetEntity(EntityType type) const;
-    Ref<IEntity> GetEntityOnTurn() const { return GetEntity(m_TurnId); }
-    Ref<IEntity> GetEntityOnPrevTurn() const { return GetEntity(m_PrevTurnEntityId); }
+    Ref<IEntity> GetEntityOnTurn() const { return Lookup(m_TurnId); }
+    Ref<IEntity> GetEntityOnPrevTurn() const { return Lookup(m_PrevTurnEntityId); }
     Ref<IEntity> GetMyAlivePlayerEntity() const;
     /// The hero, as opposed to a companion.
     Ref<IEntity> GetMyAlivePetPlayerEntity() const;
@@ -105,6 +105,7 @@ public:
     static Ref<IEntity> FindEntity(int id);
 
 protected:
+    void AddAliveEntityBeforeStart(IEntity& entity);
     /// With no `caster` the entity goes last.
     void AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster);
     void RemoveAliveEntity(IEntity& entity);
@@ -129,6 +130,8 @@ protected:
     virtual void BeforeTurnAnnounced() {}
 
 private:
+    /// `GetEntity` without the warning, for lookups where a missing entity is normal.
+    Ref<IEntity> Lookup(int id) const;
     void BeginRound(int round);
     void PassTurnTo(int id);
     void AnnounceTurn();

@@ -56,6 +56,7 @@ void SingleplayerMatchState::SetEntityDeath(int entityId, const std::string& ent
         return;
 
     Find<HexMapState>()->RefreshHexMannedStates();
+    Log::Info("[SpMatchState] Dead id: {} | Turn id: {}", entityId, TurnId());
     if (IsTurnOf(entityId))
         Start(ChangeDeathTurnRoutine(kDeathHandOverSeconds));
 }

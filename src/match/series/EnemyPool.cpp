@@ -2,6 +2,7 @@
 
 #include "ai/entity/AIEntityTemplate.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 PowerEntity::PowerEntity(const ContentNode& node)
@@ -15,15 +16,16 @@ EnemyPool::EnemyPool(const ContentNode& list) : m_Entries(list.As<std::vector<Po
         list.Fail("the pool is empty");
 }
 
-EnemyPool::Enemies EnemyPool::Buy(int floor, int count, BestFit bestFit) const {
+EnemyPool::Purchase EnemyPool::Buy(int floor, int count, BestFit bestFit, LowestFloor lowestFloor) const {
     std::vector<PowerEntity> eligible = m_Entries;
-    std::erase_if(eligible, [floor](const PowerEntity& entry) {
-        return floor < entry.MinFloor || (entry.MaxFloor > 0 && floor > entry.MaxFloor);
+    std::erase_if(eligible, [&](const PowerEntity& entry) {
+        const bool isTooEarly = lowestFloor == LowestFloor::Honoured && floor < entry.MinFloor;
+        return isTooEarly || (entry.MaxFloor > 0 && floor > entry.MaxFloor);
     });
     // Among equals the later entry is the best fit.
     std::ranges::stable_sort(eligible, {}, &PowerEntity::PowerLevel);
 
-    Enemies enemies;
+    Purchase purchase;
     int budget = floor * PowerLevelFactor;
     for (int place = 0; place < count; ++place) {
         std::erase_if(eligible, [budget](const PowerEntity& entry) { return entry.PowerLevel > budget; });
@@ -31,10 +33,16 @@ EnemyPool::Enemies EnemyPool::Buy(int floor, int count, BestFit bestFit) const {
             break;
         const bool isBestFit = bestFit != BestFit::Never && place == (bestFit == BestFit::First ? 0 : count - 1);
         const PowerEntity& bought = isBestFit ? eligible.back() : Dice().Pick(eligible);
-        enemies.push_back(bought.Fighter);
+        purchase.Fighters.push_back(bought.Fighter);
+        purchase.Spent += bought.PowerLevel;
         budget -= bought.PowerLevel;
     }
-    if (enemies.empty())
-        enemies.push_back(std::ranges::min(m_Entries, {}, &PowerEntity::PowerLevel).Fighter);
-    return enemies;
+    // A floor that can afford nobody would be won without a fight.
+    if (purchase.Fighters.empty()) {
+        const PowerEntity& cheapest = std::ranges::min(m_Entries, {}, &PowerEntity::PowerLevel);
+        purchase.Fighters.push_back(cheapest.Fighter);
+        purchase.Spent = cheapest.PowerLevel;
+    }
+    Log::Info("Generated enemies PowerLevel: {}/{}", purchase.Spent, floor * PowerLevelFactor);
+    return purchase;
 }

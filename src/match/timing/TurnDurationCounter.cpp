@@ -77,8 +77,10 @@ void TurnDurationCounter::DurationUpdate() {
 
 void TurnDurationCounter::DurationEnded() {
     m_IsRunning = false;
-    if (m_IsMyTurn)
-        Start(EndTurnRoutine());
+    if (!m_IsMyTurn)
+        return;
+    OnOwnTurnRanOut();
+    Start(EndTurnRoutine());
 }
 
 Routine TurnDurationCounter::EndTurnRoutine() {

@@ -19,6 +19,8 @@ protected:
     virtual void OnTurnChanged();
     /// Once a frame: the seconds that are left of a turn of `duration`.
     virtual float CountDown(int duration, float left) const;
+    /// The player's own turn has run out, and is about to be ended.
+    virtual void OnOwnTurnRanOut() {}
 
 private:
     void OnUpdate() override;

@@ -43,7 +43,8 @@ void TowerMatchManager::SetUpMatch() {
     const TowerSettings& tower = TowerSettings::Get();
     const int count = GetMaxEnemies(m_Floor);
     const auto bestFit = count > 1 ? EnemyPool::BestFit::Last : EnemyPool::BestFit::Never;
-    for (const AIEntityTemplate* fighter : tower.Enemies.Buy(m_Floor, count, bestFit)) {
+    const EnemyPool::Purchase purchase = tower.Enemies.Buy(m_Floor, count, bestFit, EnemyPool::LowestFloor::Ignored);
+    for (const AIEntityTemplate* fighter : purchase.Fighters) {
         if (const Ref<IEntity> enemy = spawner.SpawnEntity(*fighter, GameConfigurations::Team2Id))
             enemy->GetStats()->AddStats(tower.StatIncrease.Times(m_Floor));
     }

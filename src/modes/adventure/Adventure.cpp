@@ -1,5 +1,7 @@
 #include "modes/adventure/Adventure.h"
 
+#include "engine/platform/Prefs.h"
+
 #include "contract/FunctionRecords.h"
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
@@ -78,9 +80,19 @@ void Adventure::LaunchStage(const LevelAdventurePoint& stage, Difficulty difficu
         return;
     }
     LaunchedDifficulty = difficulty;
+    SaveCurrentDifficulty(difficulty);
     SetLaunchedStage(stage.ID);
     Find<GameEnergy>()->SubtractEnergy(LaunchEnergyCost);
     transition.LaunchFade(true, TransitionID::TransitionInLaunchID, FadeType::Hexagons);
+}
+
+void Adventure::SetLaunchedStage(int stageId) {
+    LaunchedStageId = stageId;
+    Prefs::SetInt(LaunchedPointSaveKey, stageId);
+}
+
+void Adventure::SaveCurrentDifficulty(Difficulty difficulty) {
+    Prefs::SetInt(DifficultySaveKey, static_cast<int>(difficulty));
 }
 
 bool Adventure::CanLaunch() const {

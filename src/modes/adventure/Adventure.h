@@ -14,6 +14,8 @@ public:
     static constexpr int LastTutorialLevelId = 2;
     static constexpr int LaunchEnergyCost = 5;
     static constexpr const char* kSceneName = "Game_Adventure";
+    static constexpr const char* LaunchedPointSaveKey = "adv_launched";
+    static constexpr const char* DifficultySaveKey = "diff";
 
     /// From a launch until the next one.
     int LaunchedStageId = 0;
@@ -32,7 +34,9 @@ public:
     void LaunchStage(const LevelAdventurePoint& stage, Difficulty difficulty);
     /// Whether there is energy for a stage.
     bool CanLaunch() const;
-    void SetLaunchedStage(int stageId) { LaunchedStageId = stageId; }
+    /// Also kept in the preferences.
+    void SetLaunchedStage(int stageId);
+    static void SaveCurrentDifficulty(Difficulty difficulty);
 
     /// The best result before the battle in progress, until `CompleteLevelPoint`.
     int GetLaunchedStageStars() const;

@@ -75,7 +75,7 @@ Routine MatchDraftHandler::DraftRoutine(int picks) {
     for (size_t made = 0; made < entries.size(); ++made) {
         m_Offer = entries[made];
         const std::string title =
-            m_Offer.front().OldSkill ? "Swap a skill" : fmt::format("Draft new skill ({}/{})", made, entries.size());
+            m_Offer.front().OldSkill ? "" : fmt::format("Draft new skill ({}/{})", made, entries.size());
         co_await panel->Ask(title, DescribeCards(m_Offer));
         Learn(*hero, m_Offer[panel->GetPick()]);
     }

@@ -80,7 +80,15 @@ void ModePageUI::RefreshDetails() {
     m_Loot.SetItems(std::move(details.Loot));
 }
 
+// A quick challenge takes its ticket at the tap; raids and god fights only once the screen is covered.
+void ModePageUI::Enter(Callback<> launch) const {
+    if (m_Mode == GameMode::Challenge)
+        TicketGate::Enter(m_Tickets, std::move(launch));
+    else
+        TicketGate::EnterPayingLast(m_Tickets, std::move(launch));
+}
+
 void ModePageUI::LaunchClick() {
     if (!Find<ModularPopupUI>()->ShowNoSkillsSelectedWarning())
-        TicketGate::Enter(m_Tickets, {this, [this, index = m_Selected] { Launch(index); }});
+        Enter({this, [this, index = m_Selected] { Launch(index); }});
 }

@@ -54,6 +54,7 @@ private:
     void RefreshCard();
     void Select(int index);
     void LaunchClick();
+    void Enter(Callback<> launch) const;
 
     GameMode m_Mode;
     int m_Tickets;

@@ -8,14 +8,26 @@
 
 namespace TicketGate {
 
-bool TryPay(int tickets) {
-    Tickets& purse = *Find<Tickets>();
-    if (purse.CurrentTickets < tickets) {
-        Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughTickets);
-        return false;
-    }
+namespace {
+
+bool CanPay(int tickets) {
+    if (Find<Tickets>()->CurrentTickets >= tickets)
+        return true;
+    Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughTickets);
+    return false;
+}
+
+void Pay(int tickets) {
     if (tickets > 0)
-        purse.UseTickets(tickets);
+        Find<Tickets>()->UseTickets(tickets);
+}
+
+} // namespace
+
+bool TryPay(int tickets) {
+    if (!CanPay(tickets))
+        return false;
+    Pay(tickets);
     return true;
 }
 
@@ -24,6 +36,20 @@ bool Enter(int tickets, Callback<> launch) {
     if (transition.IsRunning() || !TryPay(tickets))
         return false;
     return transition.LaunchFade(true, TransitionID::LaunchTransitionID, FadeType::Hexagons, std::move(launch));
+}
+
+bool EnterPayingLast(int tickets, Callback<> launch) {
+    UITransition& transition = *Find<UITransition>();
+    if (transition.IsRunning() || !CanPay(tickets))
+        return false;
+    const auto payThenLaunch = [tickets, launch] {
+        if (!launch)
+            return;
+        Pay(tickets);
+        launch();
+    };
+    return transition.LaunchFade(true, TransitionID::LaunchTransitionID, FadeType::Hexagons,
+                                 {&transition, payThenLaunch});
 }
 
 } // namespace TicketGate

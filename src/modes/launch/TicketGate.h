@@ -9,5 +9,8 @@ namespace TicketGate {
 bool TryPay(int tickets);
 /// Pays, covers the screen and calls `launch`. False, with nothing paid, also while the screen is being covered.
 bool Enter(int tickets, Callback<> launch);
+/// The same, but the tickets are taken only once the screen is covered, so that a game that ends during the fade
+/// keeps them.
+bool EnterPayingLast(int tickets, Callback<> launch);
 
 } // namespace TicketGate

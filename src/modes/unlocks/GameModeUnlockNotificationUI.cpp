@@ -38,13 +38,21 @@ void GameModeUnlockNotificationUI::OnCreate() {
     });
 }
 
+bool GameModeUnlockNotificationUI::TryAnnounce(GameMode mode) {
+    if (!IsDue(mode))
+        return false;
+    Prefs::SetInt(GetSaveKey(mode), 1);
+    Start(Announce(mode));
+    return true;
+}
+
+// The challenge has a check of its own; of the draft, the tower and the raids only the first that is due is told of,
+// and the others wait for a later visit to the menu.
 void GameModeUnlockNotificationUI::OnStart() {
-    for (const GameMode mode : {GameMode::Challenge, GameMode::Draft, GameMode::Tower, GameMode::Raid}) {
-        if (IsDue(mode)) {
-            Prefs::SetInt(GetSaveKey(mode), 1);
-            Start(Announce(mode));
+    TryAnnounce(GameMode::Challenge);
+    for (const GameMode mode : {GameMode::Draft, GameMode::Tower, GameMode::Raid}) {
+        if (TryAnnounce(mode))
             return;
-        }
     }
 }
 

@@ -14,6 +14,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    bool TryAnnounce(GameMode mode);
     Routine Announce(GameMode mode);
 
     ui::Button m_ConfirmButton{m_View, "tryMode"};

@@ -1,12 +1,14 @@
 #include "multiplayer/fighters/N_Entities.h"
 
 #include "board/view/HexMapCreator.h"
+#include "contract/GameConfigurations.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/hitpoints/EntityHitpoints.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
+#include "skills/SkillEnums.h"
 
 template <typename Entity>
 NetworkView& Networked<Entity>::View() const {
@@ -96,6 +98,20 @@ std::vector<const ScriptableSkill*> N_Player::GetSkills() const {
 void N_Player::OnStart() {
     if (Find<DuelRoom>()->IsMaster())
         Find<N_MatchState>()->RegisterPlayer(GetId());
+}
+
+std::optional<int> N_AIEntity::GetTeamLayer(int /*team*/) const {
+    const Ref<IEntity> me = Find<MatchState>()->GetMyAlivePlayerEntity();
+    if (!me)
+        return std::nullopt;
+    switch (GetTargetType(*me)) {
+    case TargetType::Enemy:
+        return GameConfigurations::EnemyLayer;
+    case TargetType::Ally:
+        return GameConfigurations::AllyLayer;
+    default:
+        return std::nullopt;
+    }
 }
 
 void N_AIEntity::OnCreate() {

@@ -55,6 +55,10 @@ public:
     void SetTeam(int team) override;
     void SetMustKill(bool mustKill) override;
 
+protected:
+    /// Seen from this client's own fighter: nothing changes on a client that has none left.
+    std::optional<int> GetTeamLayer(int team) const override;
+
 private:
     void OnCreate() override;
     void OnStart() override {}

@@ -125,7 +125,11 @@ IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& h
         entity.GetFigure()->SetHidden(true);
     else
         entity.GetFigure()->Play(FigureMotion::Appear);
-    OnEntitySkinSpawned.Raise(entity);
+    // A hero is announced before its figure, every other fighter after it.
+    if (!entity.IsPlayer())
+        OnEntitySkinSpawned.Raise(entity, *entity.GetFigure());
     OnEntitySpawned.Raise(entity);
+    if (entity.IsPlayer())
+        OnEntitySkinSpawned.Raise(entity, *entity.GetFigure());
     return entity;
 }

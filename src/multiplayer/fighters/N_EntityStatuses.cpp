@@ -24,6 +24,13 @@ void N_EntityStatuses::RemoveStacks(StatusType type, int stacks) {
     Get<NetworkView>()->Raise(RealtimeEvent::StatusStacksRemoved, {type, stacks});
 }
 
+void N_EntityStatuses::AddStacks(int stacks) {
+    std::vector<StatusType> types;
+    for (const StatusType type : StatusData::ConvertToTypes(GetStatusesData()))
+        types.insert(types.end(), stacks, type);
+    Apply(types);
+}
+
 bool N_EntityStatuses::IsInCharge() const {
     return Get<NetworkView>()->IsMine();
 }

@@ -9,6 +9,8 @@ public:
     using EntityStatuses::RemoveStacks;
 
     void RemoveStacks(StatusType type, int stacks) override;
+    /// Sent as one application a stack, so every client hears of each.
+    void AddStacks(int stacks) override;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "multiplayer/match/N_MatchFinish.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "multiplayer/match/N_MatchManager.h"
 #include "multiplayer/match/N_MatchState.h"
@@ -25,6 +27,7 @@ Routine N_MatchFinish::FinishRoutine(MatchResult result, LevelData levelData) {
 }
 
 void N_MatchFinish::OnFinish(MatchResult result, LevelData) {
+    Log::Info("[N_MatchFinish] Finish: {}", EnumName(result));
     GameAudio::PlaySound(result == MatchResult::Win ? "win" : "lose");
     After(kFadeDelaySeconds, [] { Find<N_MatchManager>()->FadeOut(); });
 }

@@ -57,6 +57,7 @@ void N_MatchManager::SetUpMatch() {
 
     if (DuelRoom::IsOnlyPlayer())
         return Exit();
+    Log::Info("[N_MatchManager] Instantiating Connection Object");
     CreateConnection(RealtimeClient::Current().Instantiate(RealtimeEvents::ConnectionTemplate));
 }
 
@@ -71,6 +72,7 @@ void N_MatchManager::Exit() {
 }
 
 void N_MatchManager::OnPlayerLeft(int actor) {
+    Log::Info("[N_MatchManager] OnPlayerLeftRoom");
     N_MatchState& match = *Find<N_MatchState>();
     match.IsMatchStarted() ? match.OnOpponentLeft(actor) : Exit();
 }

@@ -1,6 +1,7 @@
 #include "multiplayer/match/N_TurnDurationCounter.h"
 
 #include "contract/rooms/RoomKeys.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -31,4 +32,8 @@ void N_TurnDurationCounter::OnRoomPropertiesChanged(const RoomProperties& change
 float N_TurnDurationCounter::CountDown(int duration, float) const {
     const std::chrono::duration<float> elapsed = net::Elapsed(m_TurnStart, RealtimeClient::Current().ServerTimestamp());
     return static_cast<float>(duration) - std::max(elapsed.count(), 0.0f);
+}
+
+void N_TurnDurationCounter::OnOwnTurnRanOut() {
+    Log::Info("[N_TurnDurationCounter] TurnDurationEnded");
 }

@@ -9,6 +9,7 @@ private:
     void OnCreate() override;
     void OnTurnChanged() override;
     float CountDown(int duration, float left) const override;
+    void OnOwnTurnRanOut() override;
     /// Tells the other client when this client's turn began, by the room's clock.
     void SetTurnStartProperties(int turnId) const;
     void OnRoomPropertiesChanged(const RoomProperties& changes);

@@ -46,8 +46,13 @@ net::RoomOptions MatchSettings::GetEloCreateRoomOptions(int currentElo, GameMode
             .Plugins = {RoomKeys::PvpPlugin}};
 }
 
-std::string MatchSettings::GetEloJoinRoomSQLFilter(int elo, GameMode mode) {
-    return fmt::format("{} BETWEEN {} AND {} AND {} = {} AND {} = {} AND {} = {}", RoomKeys::Elo, elo - StrictEloRange,
-                       elo + StrictEloRange, RoomKeys::Version, GameConfigurations::MultiplayerVersion,
-                       RoomKeys::LobbyMode, static_cast<int>(mode), RoomKeys::Rules, GetRulesChecksum());
+// The rules clause mends what the version alone cannot: two builds of one version with other skill or tile files
+// would each play the duel by their own numbers, and their boards would part at the first hit.
+std::string MatchSettings::GetEloJoinRoomSQLFilter(int elo, GameMode mode, PvPFilterType filterType) {
+    const bool isAny = filterType == PvPFilterType::Any;
+    const int low = isAny ? AnyEloMin : elo - StrictEloRange;
+    const int high = isAny ? AnyEloMax : elo + StrictEloRange;
+    return fmt::format("{} BETWEEN {} AND {} AND {} = {} AND {} = {} AND {} = {}", RoomKeys::Elo, low, high,
+                       RoomKeys::Version, GameConfigurations::MultiplayerVersion, RoomKeys::LobbyMode,
+                       static_cast<int>(mode), RoomKeys::Rules, GetRulesChecksum());
 }

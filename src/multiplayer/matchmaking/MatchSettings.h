@@ -4,17 +4,24 @@
 #include "contract/GameMode.h"
 #include "net/rooms/Room.h"
 
+/// How wide a search's window of ratings is. A search keeps to Strict.
+enum class PvPFilterType { Strict, Lose, Any };
+
 /// How a ranked room is made, and how it is looked for.
 namespace MatchSettings {
 
 /// How far an opponent's rating may be from the player's, either way.
 inline constexpr int StrictEloRange = 200;
+/// The window of the Any filter, whatever the player's rating.
+inline constexpr int AnyEloMin = 0;
+inline constexpr int AnyEloMax = 5000;
 
 /// A checksum of the content that both clients of a duel work from. Only those who agree on it are matched.
 int GetRulesChecksum();
 
 net::RoomOptions GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
                                          const ConfigurationData& config);
-std::string GetEloJoinRoomSQLFilter(int elo, GameMode mode);
+/// Lose has no window of its own, and is taken as Strict.
+std::string GetEloJoinRoomSQLFilter(int elo, GameMode mode, PvPFilterType filterType = PvPFilterType::Strict);
 
 } // namespace MatchSettings

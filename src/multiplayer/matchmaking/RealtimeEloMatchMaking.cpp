@@ -4,9 +4,10 @@
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/feed/EventFeed.h"
-#include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
@@ -35,30 +36,57 @@ int GetRating() {
 
 } // namespace
 
+bool RealtimeEloMatchMaking::IsReadyToJoinMatch() {
+    return Client().IsConnectedAndReady() && Client().InLobby();
+}
+
 void RealtimeEloMatchMaking::OnCreate() {
     RealtimeClient& client = Client();
-    client.OnConnectedToMaster.Subscribe(this, [] { Client().JoinLobby(RoomKeys::Lobby); });
+    client.OnConnectedToMaster.Subscribe(this, &RealtimeEloMatchMaking::OnConnectedToMaster);
     client.OnJoinedLobby.Subscribe(this, &RealtimeEloMatchMaking::OnJoinedLobby);
     client.OnRoomListUpdate.Subscribe(
-        this, [this](const std::vector<net::RoomInfo>& rooms) { m_AreRoomsListed = !rooms.empty(); });
-    // Rooms of other ratings and modes must not keep this player from opening one.
+        this, [this](const std::vector<net::RoomInfo>& rooms) { OnRoomListUpdate(!rooms.empty()); });
+    // Rooms of other ratings and modes stay listed, and would otherwise keep this player retrying them until the bot
+    // comes, where it could have opened a room for its equals.
     client.OnJoinRandomFailed.Subscribe(this, &RealtimeEloMatchMaking::CreateRankedSQLRoom);
+    client.OnCreateRoomFailed.Subscribe(this, [this] {
+        m_IsCreatingRoom = false;
+        Log::Warning("[RealtimeEloMatchMaking] Could not create a room");
+    });
     client.OnJoinedRoom.Subscribe(this, &RealtimeEloMatchMaking::OnRoomChanged);
     client.OnPlayerEnteredRoom.Subscribe(this, &RealtimeEloMatchMaking::OnRoomChanged);
     client.OnPlayerLeftRoom.Subscribe(this, &RealtimeEloMatchMaking::OnPlayerLeftRoom);
-    client.OnDisconnected.Subscribe(this, [this] {
-        if (!Client().IsConnected())
-            Cancel();
-    });
+    client.OnDisconnected.Subscribe(this, &RealtimeEloMatchMaking::OnDisconnected);
 }
 
 void RealtimeEloMatchMaking::ConnectAndPlay(GameMode mode) {
     if (m_State != MatchMakingState::Disconnected)
         return;
+    m_CurrentFilter = PvPFilterType::Strict;
+    m_SkilledTriesCount = 0;
+    m_IsRequestSent = false;
+    m_IsLaunchingBotMatch = false;
     RankedMatchData::SetLaunchedMode(mode);
+    ConnectToMasterAndPlay();
+}
+
+void RealtimeEloMatchMaking::ConnectToMasterAndPlay() {
     SetState(MatchMakingState::Connecting);
-    if (!Client().Connect())
-        Log::Warning("[RealtimeEloMatchMaking] Could not connect");
+    m_RequestConnectToPlay = true;
+    if (Client().IsConnectedAndReady())
+        OnConnectedToMaster();
+    else
+        Find<RealtimeConnectToMaster>()->Connect();
+}
+
+void RealtimeEloMatchMaking::OnConnectedToMaster() {
+    if (std::exchange(m_RequestConnectToPlay, false))
+        JoinSQLLobby();
+}
+
+void RealtimeEloMatchMaking::JoinSQLLobby() {
+    if (!Client().InLobby())
+        Client().JoinLobby(RoomKeys::Lobby);
 }
 
 void RealtimeEloMatchMaking::Cancel() {
@@ -69,26 +97,46 @@ void RealtimeEloMatchMaking::Cancel() {
     SetState(MatchMakingState::Disconnected);
 }
 
+void RealtimeEloMatchMaking::OnDisconnected() {
+    if (Client().IsConnected())
+        return;
+    m_RequestConnectToPlay = false;
+    Cancel();
+}
+
 void RealtimeEloMatchMaking::OnJoinedLobby() {
-    if (m_State != MatchMakingState::Connecting)
-        return JoinRankedSQLRoom();
-    SetState(MatchMakingState::FindingOpponent);
-    m_FindToPlayBotDuration = Dice().Range(Config().MultiplayerBotMin, Config().MultiplayerBotMax);
-    m_Counter = Every(1, 1, [this] { UpdateFindCounter(); });
+    if (m_State == MatchMakingState::Disconnected || std::exchange(m_IsLookingAgain, false))
+        return;
     m_NextLook = Start(JoinOrCreateSQLRoom());
 }
 
 Routine RealtimeEloMatchMaking::JoinOrCreateSQLRoom() {
+    if (m_SkilledTriesCount == 0) {
+        SetState(MatchMakingState::FindingOpponent);
+        StartCounter();
+    }
     co_await Seconds(1);
-    m_AreRoomsListed ? JoinRankedSQLRoom() : CreateRankedSQLRoom();
+    if (!IsReadyToJoinMatch())
+        co_return;
+    m_AreRoomsListed&& Client().CountOfRooms() > 0 ? JoinRankedSQLRoom() : CreateRankedSQLRoom();
+}
+
+void RealtimeEloMatchMaking::OnRoomListUpdate(bool hasRooms) {
+    m_AreRoomsListed = hasRooms;
+    m_HeardOfRoomWhileCreating |= hasRooms && m_IsCreatingRoom;
 }
 
 void RealtimeEloMatchMaking::JoinRankedSQLRoom() {
-    Client().JoinRandomRoom(RoomKeys::Lobby, kPlayersPerRoom,
-                            MatchSettings::GetEloJoinRoomSQLFilter(GetRating(), RankedMatchData::GetLaunchedMode()));
+    ++m_SkilledTriesCount;
+    Client().JoinRandomRoom(
+        RoomKeys::Lobby, kPlayersPerRoom,
+        MatchSettings::GetEloJoinRoomSQLFilter(GetRating(), RankedMatchData::GetLaunchedMode(), m_CurrentFilter));
 }
 
 void RealtimeEloMatchMaking::CreateRankedSQLRoom() {
+    m_IsCreatingRoom = true;
+    m_CreateAskedAt = Time::RealNow();
+    m_HeardOfRoomWhileCreating = false;
     Client().CreateRoom(RoomKeys::Lobby,
                         MatchSettings::GetEloCreateRoomOptions(GetRating(), RankedMatchData::GetLaunchedMode(),
                                                                GameMaps::Get().GetRandomPvPMapName(), Config()));
@@ -96,39 +144,66 @@ void RealtimeEloMatchMaking::CreateRankedSQLRoom() {
 
 void RealtimeEloMatchMaking::OnRoomChanged() {
     m_NextLook.Stop();
+    const bool hasCreated = std::exchange(m_IsCreatingRoom, false);
     if (Client().PlayerCount() < kPlayersPerRoom) {
-        // Two who search in the same second each open a room, and would wait side by side.
-        m_NextLook = After(Looks().Range(kMinSecondsAlone, kMaxSecondsAlone), [this] { LookAgain(); });
+        // Two who search within a round trip of each other both find the lobby empty and each open a room. The one
+        // whose room opened second has heard of the first, and goes over to it.
+        if (hasCreated && m_HeardOfRoomWhileCreating)
+            return LookAgain();
+        // A searcher that heard of nothing, or a client that keeps to its own room, is looked for again after a while
+        // that leaves a joiner on its way time to arrive.
+        const float roundTrip = hasCreated ? static_cast<float>(Time::RealNow() - m_CreateAskedAt) : 0;
+        m_NextLook = After(Looks().Range(kMinSecondsAlone, kMaxSecondsAlone) + 2 * roundTrip, [this] { LookAgain(); });
         return;
     }
     m_FindToPlayBotDuration = std::max(m_FindToPlayBotDuration, m_MatchFindCounter + kFullRoomGraceSeconds);
     SetState(MatchMakingState::OpponentFound);
     if (Client().IsMasterClient()) {
+        m_Counter.Stop();
         Client().SetRoomVisible(false);
         Client().LoadLevel(RoomKeys::DuelScene);
     }
 }
 
+/// The server takes a room from the lobby once it is full, so one left by the joiner is found by nobody.
 void RealtimeEloMatchMaking::OnPlayerLeftRoom() {
     SetState(MatchMakingState::FindingOpponent);
     LookAgain();
 }
 
+/// Leaving, entering the lobby and the join leave together, so that the server takes them as one step.
 void RealtimeEloMatchMaking::LookAgain() {
     Client().LeaveRoom();
-    Client().JoinLobby(RoomKeys::Lobby);
+    if (!Client().InLobby())
+        m_IsLookingAgain = Client().JoinLobby(RoomKeys::Lobby);
+    JoinRankedSQLRoom();
+}
+
+void RealtimeEloMatchMaking::StartCounter() {
+    m_MatchFindCounter = 0;
+    const int min = Config().MultiplayerBotMin;
+    const int max = Config().MultiplayerBotMax;
+    m_FindToPlayBotDuration = max > min ? Dice().Range(min, max) : min;
+    m_Counter = Every(1, 1, [this] { UpdateFindCounter(); });
 }
 
 void RealtimeEloMatchMaking::UpdateFindCounter() {
     ++m_MatchFindCounter;
-    if (m_MatchFindCounter == Config().MultiplayerSearchEvent + 1)
-        EventFeed::Post("Player is looking for a PvP match", Rarity::Rare, EventFeed::Unheard::Drop);
-    if (m_MatchFindCounter >= m_FindToPlayBotDuration)
+    if (m_MatchFindCounter > Config().MultiplayerSearchEvent)
+        SendRequestChatEvent();
+    if (m_MatchFindCounter >= m_FindToPlayBotDuration) {
+        m_Counter.Stop();
+        m_IsLaunchingBotMatch = true;
         Start(LaunchBotMatchRoutine());
+    }
+}
+
+void RealtimeEloMatchMaking::SendRequestChatEvent() {
+    if (!std::exchange(m_IsRequestSent, true))
+        EventFeed::Post("Player is looking for a PvP match", Rarity::Rare, EventFeed::Unheard::Drop);
 }
 
 Routine RealtimeEloMatchMaking::LaunchBotMatchRoutine() {
-    m_IsLaunchingBotMatch = true;
     StopSearching();
     SetState(MatchMakingState::OpponentFound);
     co_await Seconds(1);
@@ -137,12 +212,12 @@ Routine RealtimeEloMatchMaking::LaunchBotMatchRoutine() {
 
 void RealtimeEloMatchMaking::SetState(MatchMakingState state) {
     if (std::exchange(m_State, state) != state)
-        OnStateChanged.Raise(state);
+        OnStateChanged.Raise(state, m_CurrentFilter);
 }
 
 void RealtimeEloMatchMaking::StopSearching() {
     m_Counter.Stop();
     m_NextLook.Stop();
-    m_AreRoomsListed = false;
-    Client().Disconnect();
+    m_AreRoomsListed = m_IsCreatingRoom = m_HeardOfRoomWhileCreating = m_IsLookingAgain = false;
+    Find<RealtimeConnectToMaster>()->Disconnect();
 }

@@ -15,12 +15,24 @@ namespace {
 constexpr float kCounterPeriod = 0.5f;
 constexpr float kCancelSeconds = 1;
 
-const char* GetWaitingString(MatchMakingState state) {
+const char* GetWaitingString(PvPFilterType filter) {
+    switch (filter) {
+    case PvPFilterType::Strict:
+        return "Searching for opponent...";
+    case PvPFilterType::Lose:
+        return "Widening the search...";
+    case PvPFilterType::Any:
+        return "Searching for anyone...";
+    }
+    return "Finding opponent...";
+}
+
+const char* GetWaitingString(MatchMakingState state, PvPFilterType filter) {
     switch (state) {
     case MatchMakingState::Connecting:
         return "Connecting...";
     case MatchMakingState::FindingOpponent:
-        return "Searching for opponent...";
+        return GetWaitingString(filter);
     case MatchMakingState::OpponentFound:
         return "Launching Match!";
     case MatchMakingState::Disconnected:
@@ -55,9 +67,9 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
     m_MatchMaking->ConnectAndPlay(mode);
 }
 
-void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state) {
+void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType filter) {
     Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
-    m_View.Set({{"status", GetWaitingString(state)},
+    m_View.Set({{"status", GetWaitingString(state, filter)},
                 {"searching", IsSearching(state)},
                 {"found", state == MatchMakingState::OpponentFound}});
     if (state == MatchMakingState::OpponentFound)

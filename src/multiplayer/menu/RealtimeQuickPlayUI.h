@@ -2,6 +2,7 @@
 
 #include "contract/GameMode.h"
 #include "foundation/popups/ModalDialog.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
 
 class RealtimeEloMatchMaking;
 enum class MatchMakingState;
@@ -17,7 +18,7 @@ private:
     void OnCreate() override;
     bool CanClose() const override { return false; }
 
-    void OnStateChanged(MatchMakingState state);
+    void OnStateChanged(MatchMakingState state, PvPFilterType filter);
     void CancelPlayClick();
     void UpdateCounter();
 

@@ -3,10 +3,22 @@
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
 #include "contract/RankedRules.h"
+#include "engine/platform/Prefs.h"
 #include "session/login/BackendAuthentication.h"
+
+namespace {
+
+constexpr const char* PreviousEloKey = "prev_elo";
+
+} // namespace
 
 void EloScore::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &EloScore::OnAuthenticated);
+}
+
+// A start shows no change until the next rated match.
+void EloScore::OnStart() {
+    Prefs::Delete(PreviousEloKey);
 }
 
 void EloScore::OnAuthenticated(const CombinedInfo& info) {
@@ -33,8 +45,12 @@ void EloScore::SetNewElo(int opponentElo, bool won, GameMode mode) {
     const auto found = m_CurrentEloScores.find(mode);
     if (found == m_CurrentEloScores.end())
         return;
-    m_PreviousElo = std::exchange(found->second, GetEloRating(found->second, opponentElo, won));
+    Prefs::SetInt(PreviousEloKey, std::exchange(found->second, GetEloRating(found->second, opponentElo, won)));
     OnUpdated.Raise();
+}
+
+int EloScore::GetPreviousElo(GameMode mode) const {
+    return Prefs::GetInt(PreviousEloKey, GetEloScore(mode));
 }
 
 int EloScore::GetEloRating(int mine, int opponent, bool won) {

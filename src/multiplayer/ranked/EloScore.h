@@ -16,14 +16,15 @@ public:
     /// Moves the rating as the server does for this result.
     void SetNewElo(int opponentElo, bool won, GameMode mode);
 
-    /// The rating before the last rated match of this run.
-    int GetPreviousElo(GameMode mode) const { return m_PreviousElo.value_or(GetEloScore(mode)); }
+    /// The rating before the last rated match of this run, and the current one before the first.
+    int GetPreviousElo(GameMode mode) const;
+    int GetChange(GameMode mode) const { return GetEloScore(mode) - GetPreviousElo(mode); }
     static int GetEloRating(int mine, int opponent, bool won);
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnAuthenticated(const CombinedInfo& info);
 
     std::map<GameMode, int> m_CurrentEloScores{{GameMode::Multiplayer_Classic, 0}, {GameMode::Multiplayer_Skill, 0}};
-    std::optional<int> m_PreviousElo;
 };

@@ -2,6 +2,7 @@
 
 #include "contract/GameConfigurations.h"
 #include "engine/platform/Prefs.h"
+#include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/LocalPlayerStats.h"
@@ -49,12 +50,22 @@ void RankedMatchData::OnCreate() {
     SaveOpponentBackendId({});
     ResetData();
     Find<MatchState>()->OnMatchStarted.Subscribe(this, &RankedMatchData::OnMatchStarted);
+    Find<MatchState>()->OnEntityDied.Subscribe(this, &RankedMatchData::CountKill);
+}
+
+void RankedMatchData::CountKill(int entityId) {
+    if (m_OpponentIds.erase(entityId) > 0)
+        LocalPlayerStats::AddKills(1);
 }
 
 void RankedMatchData::OnMatchStarted() {
     if (std::exchange(m_HasMatchStarted, true))
         return;
     AppState<RankedRun>().IsRealPvp = MatchState::IsMultiplayer();
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
+        if (!entity->IsMine())
+            m_OpponentIds.insert(entity->GetId());
+    }
     const int mode = static_cast<int>(GetLaunchedMode());
     Prefs::SetInt(GameModeKey, mode);
     Prefs::SetInt(EndKey, static_cast<int>(MatchResult::Progress));

@@ -4,6 +4,7 @@
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "hero/menu/CharacterUI.h"
 #include "hero/skills/SkillShards.h"
+#include "items/model/WearableItem.h"
 #include "items/ores/Ores.h"
 #include "rewards/currency/CurrencyUIHelper.h"
 #include "rewards/obtainables/ResourceItems.h"
@@ -17,6 +18,20 @@ namespace {
 
 constexpr float kNextDelaySeconds = 0.5f;
 
+int GetWearablePictureSize(WearableSlot slot) {
+    switch (slot) {
+    case WearableSlot::Body:
+        return 135;
+    case WearableSlot::MainHand:
+        return 130;
+    case WearableSlot::Shoe:
+    case WearableSlot::Arm:
+        return 80;
+    default:
+        return 110;
+    }
+}
+
 /// Relative to a pile of gold at 100.
 int GetPictureSize(const ObtainableItem& reward) {
     switch (reward.GetKind()) {
@@ -25,10 +40,15 @@ int GetPictureSize(const ObtainableItem& reward) {
     case ObtainableKind::Avatar:
         return 100;
     case ObtainableKind::Egg:
-    case ObtainableKind::Wearable:
         return 110;
     case ObtainableKind::Recipe:
         return 120;
+    case ObtainableKind::Skill:
+        return 82;
+    case ObtainableKind::Wearable: {
+        const auto* wearable = dynamic_cast<const WearableItem*>(&reward);
+        return wearable ? GetWearablePictureSize(wearable->Slot) : 110;
+    }
     default:
         return 80;
     }
@@ -37,7 +57,7 @@ int GetPictureSize(const ObtainableItem& reward) {
 bool HasRarityToShow(const ObtainableItem& reward) {
     using enum ObtainableKind;
     const ObtainableKind kind = reward.GetKind();
-    return kind == Skill || kind == Recipe || kind == Avatar || kind == Egg || kind == Wearable || kind == Companion;
+    return kind == Skill || kind == Recipe || kind == Avatar || kind == Egg || kind == Wearable;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "rewards/chests/Chest.h"
 #include "rewards/currency/StoredCounts.h"
+#include "rewards/loot/DrawnDice.h"
 #include "rewards/loot/LootUtility.h"
 #include "rewards/obtainables/ContainerItems.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
@@ -103,19 +104,33 @@ void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
     OnChestGained.Raise();
 }
 
+// The server keeps the chests until the grants of what they held come back with the second call, so a game that ends
+// at any moment leaves them either sealed or wholly granted.
 void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult) {
-    const auto onAnswer = [this, &chest, amount, onResult](const CloudAnswer& answer) {
+    const auto onDrawn = [this, &chest, amount, onResult](const CloudAnswer& answer) {
         const std::optional<OpenChestsResult> result = answer.As<OpenChestsResult>();
         if (!result) {
             Log::Warning("[Chests] Failed to open chests");
             return onResult({});
         }
-        m_Counts[chest.ID] -= amount;
-        OnChestsUpdated.Raise();
-        onResult(ObtainableHelper::MergeItems(GrantContents(chest, *result)));
-        OnOpened.Raise(chest.ID, amount);
+        const Ref<BackendAPI> gateway = Find<BackendAPI>();
+        Obtainables contents;
+        GatheredCalls grants = gateway->GatherCalls(
+            [&] { PickWithDiceOf(answer.Result(), [&] { contents = GrantContents(chest, *result); }); });
+        const auto onOpened = [this, &chest, amount, onResult, contents, grants](const CloudAnswer& opened) {
+            if (!opened.As<OpenChestsResult>()) {
+                Log::Warning("[Chests] Failed to open chests");
+                return onResult({});
+            }
+            grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
+            m_Counts[chest.ID] -= amount;
+            OnChestsUpdated.Raise();
+            onResult(ObtainableHelper::MergeItems(contents));
+            OnOpened.Raise(chest.ID, amount);
+        };
+        gateway->CloudSettleChests(chest.ID, amount, grants, {this, onOpened});
     };
-    Find<BackendAPI>()->CloudOpenChests(chest.ID, amount, {this, onAnswer});
+    Find<BackendAPI>()->CloudOpenChests(chest.ID, amount, {this, onDrawn});
 }
 
 Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& result) {

@@ -1,5 +1,7 @@
 #include "rewards/eggs/EggHatchUI.h"
 
+#include "rewards/eggs/EggTrackers.h"
+
 #include "engine/core/Enum.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
@@ -46,13 +48,14 @@ void EggHatchUI::OnCreate() {
         if (m_Phase == Phase::Nest)
             PrepareEgg(*m_Eggs->GetOwnedKinds().at(index));
     });
+    Object().Add<EggTrackerText>(m_Entry, "badge");
+    Object().Add<HatcheryHighlightUI>(m_Entry, "highlighted");
     RefreshTotal();
 }
 
 void EggHatchUI::RefreshTotal() {
     const int total = m_Eggs->GetTotalEggs();
     m_View.Set("total", total);
-    m_Entry.SetCount(total);
     m_Entry.SetVisible(total > 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "hero/pets/Pets.h"
 #include "rewards/currency/StoredCounts.h"
+#include "rewards/loot/DrawnDice.h"
 #include "rewards/loot/LootUtility.h"
 #include "rewards/obtainables/ContainerItems.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
@@ -100,20 +101,33 @@ void Eggs::Add(const EggsSaveData& added, bool save) {
     OnEggsUpdated.Raise(GetTotalEggs());
 }
 
+// As with chests, the eggs stay sealed on the server until the hatched pets come back with the second call.
 void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> onSuccess) {
-    const auto onAnswer = [this, &egg, amount, onSuccess](const CloudAnswer& answer) {
+    const auto onDrawn = [this, &egg, amount, onSuccess](const CloudAnswer& answer) {
         const std::optional<OpenEggsResult> result = answer.As<OpenEggsResult>();
         if (!result) {
             Log::Warning("[Eggs] Failed to open eggs");
             return onSuccess({});
         }
-        AddEggs(egg, -amount, false);
-        onSuccess(GrantContents(*result));
-        OnEggHatched.Raise(egg);
+        const Ref<BackendAPI> gateway = Find<BackendAPI>();
+        HatchResult hatched;
+        GatheredCalls grants =
+            gateway->GatherCalls([&] { PickWithDiceOf(answer.Result(), [&] { hatched = GrantContents(*result); }); });
+        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants](const CloudAnswer& opened) {
+            if (!opened.As<OpenEggsResult>()) {
+                Log::Warning("[Eggs] Failed to open eggs");
+                return onSuccess({});
+            }
+            grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
+            AddEggs(egg, -amount, false);
+            onSuccess(hatched);
+            OnEggHatched.Raise(egg);
+        };
+        gateway->CloudSettleEggs(egg.ID, amount, grants, {this, onOpened});
     };
     const Ref<Pets> pets = Find<Pets>();
     Find<BackendAPI>()->CloudOpenEggs(egg.ID, amount, pets->GetPetsLockedDataJSON(), pets->GetPetsUnLockedDataJSON(),
-                                      {this, onAnswer});
+                                      {this, onDrawn});
 }
 
 HatchResult Eggs::GrantContents(const OpenEggsResult& result) {

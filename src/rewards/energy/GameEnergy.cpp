@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "contract/rewards/RewardGrants.h"
+#include "engine/core/Log.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
@@ -36,6 +37,7 @@ void GameEnergy::UpdateEnergyRecharge() {
 
 void GameEnergy::AddEnergy(int amount, bool save) {
     CurrentEnergy += amount;
+    Log::Info("[GameEnergy] AddEnergy: {} | Total: {}", amount, CurrentEnergy);
     if (save)
         Find<BackendAPI>()->CloudAddCurrency(KEY_ENERGY, amount);
     OnEnergyUpdated.Raise(CurrentEnergy);
@@ -47,5 +49,6 @@ void GameEnergy::SubtractEnergy(int amount) {
     CurrentEnergy = std::max(0, CurrentEnergy - amount);
     OnEnergyUpdated.Raise(CurrentEnergy);
     OnEnergyConsumed.Raise(amount);
+    Log::Info("[GameEnergy] SubtractEnergy: {} | Total: {}", amount, CurrentEnergy);
     Find<BackendAPI>()->CloudSubtractCurrency(KEY_ENERGY, amount);
 }

@@ -1,9 +1,8 @@
 #include "server/chat/ChatService.h"
 
 #include "contract/ChatWire.h"
+#include "server/chat/FeedLines.h"
 #include "server/rooms/RealtimeTokens.h"
-
-#include <QRegularExpression>
 
 namespace server {
 namespace {
@@ -11,13 +10,6 @@ namespace {
 constexpr size_t kMaxTextBytes = 4096;
 constexpr double kLinesPerSecond = 0.5;
 constexpr size_t kMaxAllowances = 10'000;
-
-/// Any bracket that is not escaped and opens no colour tag becomes a look-alike, and a line stays one line.
-std::string KeepOnlyColours(const std::string& text) {
-    static const QRegularExpression strayBracket("<(?!lt>|/color>|color=(#[0-9A-Fa-f]{6}|[a-z]+)>)");
-    static const QRegularExpression breaks(R"([\p{Cc}\p{Zl}\p{Zp}])");
-    return QString::fromStdString(text).replace(strayBracket, "‹").replace(breaks, " ").toStdString();
-}
 
 std::string Encode(const std::vector<std::string>& lines) {
     return Json{{"messages", lines}}.dump();
@@ -65,7 +57,15 @@ void ChatService::Publish(const std::string& playerId, const std::string& text) 
     RateLimit& allowance = m_Allowances.try_emplace(playerId, kLinesPerSecond, kBurst).first->second;
     if (text.empty() || text.size() > kMaxLineBytes || !allowance.TryTake())
         return;
-    m_History.push_back(KeepOnlyColours(text));
+    std::string senderName;
+    m_Backend.Transact([&](Context& call) {
+        if (const auto sender = call.FindPlayer(playerId))
+            senderName = sender->GetProfile().DisplayName;
+    });
+    const std::optional<std::string> line = FeedLines::Rebuild(text, senderName);
+    if (!line)
+        return;
+    m_History.push_back(*line);
     if (m_History.size() > ChatWire::HistoryLength)
         m_History.pop_front();
     const std::string message = Encode({m_History.back()});

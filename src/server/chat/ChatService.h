@@ -9,7 +9,7 @@
 namespace server {
 
 /// The one public channel of the event feed (see contract/ChatWire.h). It admits players by their realtime token, and
-/// passes on their lines with no mark-up but colours.
+/// passes on the deeds that their games report, as lines that it builds itself (see FeedLines).
 class ChatService : public Service {
 public:
     static constexpr size_t kMaxLineBytes = 300;

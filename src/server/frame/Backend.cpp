@@ -37,6 +37,11 @@ std::string Refuse(const std::string& requestId, BackendError error) {
     return net::Encode(net::Answer{requestId, {}, std::move(error)});
 }
 
+const std::string& GetAddress(std::span<const std::string> addresses, size_t index) {
+    static const std::string none;
+    return index < addresses.size() ? addresses[index] : none;
+}
+
 std::string RefuseAsFault(const net::Request& request, const std::exception& fault) {
     LogError(fmt::format("{} failed: {}", request.Function, fault.what()));
     return Refuse(request.Id, {BackendErrorCode::InternalError, "The server could not carry out the request"});
@@ -46,14 +51,16 @@ std::string RefuseAsFault(const net::Request& request, const std::exception& fau
 
 Backend::Backend(Settings settings) : m_World(std::move(settings)) {}
 
-std::vector<std::string> Backend::Handle(std::span<const std::string> messages) {
+std::vector<std::string> Backend::Handle(std::span<const std::string> messages,
+                                         std::span<const std::string> addresses) {
     std::vector<std::string> answers;
     try {
         if (!Connect().IsShared()) {
-            return HandleTogether(messages);
+            return HandleTogether(messages, addresses);
         }
         for (const std::string& message : messages) {
-            answers.push_back(Answer(message, [this](const Work& work) { Commit(work); }));
+            answers.push_back(
+                Answer(message, GetAddress(addresses, answers.size()), [this](const Work& work) { Commit(work); }));
         }
     } catch (const StorageError& failure) {
         // The calls after the failed one are not tried either, so that none overtakes it.
@@ -66,11 +73,12 @@ std::vector<std::string> Backend::Handle(std::span<const std::string> messages) 
 }
 
 // A commit costs a disk flush, so calls that arrive together share one; each can still roll back alone.
-std::vector<std::string> Backend::HandleTogether(std::span<const std::string> messages) {
+std::vector<std::string> Backend::HandleTogether(std::span<const std::string> messages,
+                                                 std::span<const std::string> addresses) {
     std::vector<std::string> answers;
     Commit([&](Database& database) {
         for (const std::string& message : messages) {
-            answers.push_back(Answer(message, [&](const Work& work) {
+            answers.push_back(Answer(message, GetAddress(addresses, answers.size()), [&](const Work& work) {
                 Transaction call(database, Transaction::Scope::Nested);
                 work(database);
                 call.Commit();
@@ -80,7 +88,8 @@ std::vector<std::string> Backend::HandleTogether(std::span<const std::string> me
     return answers;
 }
 
-std::string Backend::Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically) {
+std::string Backend::Answer(const std::string& message, const std::string& address,
+                            const std::function<void(const Work&)>& runAtomically) {
     if (message.size() > net::kMaxRequestBytes) {
         return Refuse("", {BackendErrorCode::RequestTooLarge, "The request is too large"});
     }
@@ -91,7 +100,7 @@ std::string Backend::Answer(const std::string& message, const std::function<void
     }
     try {
         Json result;
-        runAtomically([&](Database& database) { result = Run(*request, database); });
+        runAtomically([&](Database& database) { result = Run(*request, address, database); });
         return net::Encode(net::Answer{request->Id, std::move(result), std::nullopt});
     } catch (const Refusal& refusal) {
         return Refuse(request->Id, refusal.GetError());
@@ -105,13 +114,14 @@ std::string Backend::Answer(const std::string& message, const std::function<void
     }
 }
 
-Json Backend::Run(const net::Request& request, Database& database) {
+Json Backend::Run(const net::Request& request, const std::string& address, Database& database) {
     const auto found = m_World.Defined.Endpoints.find(request.Function);
     Require(found != m_World.Defined.Endpoints.end(), BackendErrorCode::UnknownFunction,
             "The server has no function " + request.Function);
     const auto& [access, handler] = found->second;
 
     Context context(m_World, database, request.Arguments);
+    context.SetAddress(address);
     std::optional<Session> session;
     if (access != Definitions::Access::Public) {
         session = Accounts(context).FindSession(request.SessionTicket);

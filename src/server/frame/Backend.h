@@ -13,8 +13,9 @@ public:
     /// Throws when the content is wrong. The database is opened when it is first needed, and again after a failure.
     explicit Backend(Settings settings);
 
-    /// Answers each message, in order. When this returns, every change that an answer reports is durable.
-    std::vector<std::string> Handle(std::span<const std::string> messages);
+    /// Answers each message, in order. When this returns, every change that an answer reports is durable. Each may
+    /// come with the network address that sent it (see Peer::Address).
+    std::vector<std::string> Handle(std::span<const std::string> messages, std::span<const std::string> addresses = {});
 
     /// Runs work that no client called for, such as recording a match, in a transaction. Throws what the work throws.
     void Transact(const std::function<void(Context&)>& work);
@@ -26,9 +27,11 @@ private:
 
     Database& Connect();
     void Commit(const Work& work);
-    std::vector<std::string> HandleTogether(std::span<const std::string> messages);
-    std::string Answer(const std::string& message, const std::function<void(const Work&)>& runAtomically);
-    Json Run(const net::Request& request, Database& database);
+    std::vector<std::string> HandleTogether(std::span<const std::string> messages,
+                                            std::span<const std::string> addresses);
+    std::string Answer(const std::string& message, const std::string& address,
+                       const std::function<void(const Work&)>& runAtomically);
+    Json Run(const net::Request& request, const std::string& address, Database& database);
     void RunTransactionHooks(Context& context) const;
     BackendError OnUnavailable(const StorageError& error);
 

@@ -11,6 +11,7 @@ namespace server {
 Content::Content(std::string directory) : m_Directory(std::move(directory)) {}
 
 const Json& Content::File(const std::string& path) const {
+    m_LastRead = path;
     if (const auto found = m_Files.find(path); found != m_Files.end()) {
         return found->second;
     }
@@ -23,6 +24,19 @@ const Json& Content::File(const std::string& path) const {
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("content/{}: {}", path, error.what()));
     }
+}
+
+std::string Content::DescribeFault(const std::exception& fault) const {
+    return fmt::format("content/{}: {}", m_LastRead, fault.what());
+}
+
+int Content::ReadCount(const Json& record, const std::string& field, std::string_view where) {
+    const Json* value = record.is_object() && record.contains(field) ? &record.at(field) : nullptr;
+    if (!value || !value->is_number_integer() || value->get<std::int64_t>() < 0 ||
+        value->get<std::int64_t>() > std::numeric_limits<int>::max()) {
+        throw std::runtime_error(fmt::format("content/{}.{}: must be a whole number, 0 or more", where, field));
+    }
+    return value->get<int>();
 }
 
 std::vector<std::string> Content::List(const std::string& folder) const {

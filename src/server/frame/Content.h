@@ -10,7 +10,9 @@
 
 namespace server {
 
-/// The JSON files under content/, each read once. A missing or malformed file throws, naming it.
+/// The JSON files under content/, each read once. A missing or malformed file throws, naming it, and so does a table
+/// that cannot be built from the files it reads. The topics build theirs as the server starts, so that a fault in
+/// content stops the start rather than a player's call.
 class Content {
 public:
     explicit Content(std::string directory);
@@ -25,14 +27,28 @@ public:
     const T& Get() const {
         std::shared_ptr<const void>& table = m_Tables[typeid(T)];
         if (!table) {
-            table = std::make_shared<const T>(*this);
+            try {
+                table = std::make_shared<const T>(*this);
+            } catch (const Json::exception& fault) {
+                throw std::runtime_error(DescribeFault(fault));
+            } catch (const std::logic_error& fault) {
+                throw std::runtime_error(DescribeFault(fault));
+            }
         }
         return *static_cast<const T*>(table.get());
     }
 
+    /// A count in content: a whole number, 0 or more. `where` names the file and the record, as
+    /// "backend/currencies.json: SC"; a fault throws with it and the field.
+    static int ReadCount(const Json& record, const std::string& field, std::string_view where);
+
 private:
+    /// Names the file that was read last, which is the one that a table was reading when it failed.
+    std::string DescribeFault(const std::exception& fault) const;
+
     std::string m_Directory;
     mutable std::map<std::string, Json> m_Files;
+    mutable std::string m_LastRead;
     mutable std::map<std::type_index, std::shared_ptr<const void>> m_Tables;
 };
 

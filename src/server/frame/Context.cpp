@@ -37,6 +37,15 @@ Player Context::GetPlayer(const std::string& playerId) {
     return *player;
 }
 
+Json Context::RunForCaller(const std::string& function, Json arguments) {
+    const auto found = m_World.Defined.Endpoints.find(function);
+    Require(found != m_World.Defined.Endpoints.end() && found->second.Kind == Definitions::Access::Change,
+            BackendErrorCode::UnknownFunction, "The server has no function " + function);
+    Context inner(m_World, m_Database, std::move(arguments));
+    inner.SetCaller(Caller().Id());
+    return found->second.Run(inner);
+}
+
 Records Context::Objects(const std::string& entityId) {
     return {Sql(), entityId, "object"};
 }

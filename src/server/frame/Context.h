@@ -36,6 +36,9 @@ public:
     /// The player whose session made the call.
     Player& Caller();
     void SetCaller(std::string playerId) { m_Caller.emplace(*this, std::move(playerId)); }
+    /// Where the call came from (see Peer::Address); empty for this machine and for work that no client called for.
+    const std::string& Address() const { return m_Address; }
+    void SetAddress(std::string address) { m_Address = std::move(address); }
     std::optional<Player> FindPlayer(const std::string& playerId);
     /// Letter case does not matter.
     std::optional<Player> FindPlayerByName(const std::string& displayName);
@@ -56,6 +59,10 @@ public:
     Dice& Random() { return m_World.Rolls; }
     Database& Sql() { return m_Database; }
 
+    /// Runs another of the game's functions inside this call's transaction, as its caller could have called it alone.
+    /// Only functions that change something belong here.
+    Json RunForCaller(const std::string& function, Json arguments);
+
     const Settings& GetSettings() const { return m_World.Setup; }
     const Definitions& GetDefinitions() const { return m_World.Defined; }
 
@@ -65,6 +72,7 @@ private:
     Arguments m_Arguments;
     std::chrono::sys_seconds m_Now;
     std::optional<Player> m_Caller;
+    std::string m_Address;
 };
 
 } // namespace server

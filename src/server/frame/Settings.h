@@ -24,6 +24,11 @@ struct Settings {
     bool AllowStandIns = false;
     /// Whether the server runs inside the game, for the one player at this machine.
     bool IsEmbedded = false;
+    /// How long a ticket is good for after its login, so that a stolen one is soon of no use. Inside the game, where
+    /// no ticket crosses a network, it never runs out.
+    std::chrono::seconds SessionLength = std::chrono::hours(24);
+    /// The accounts that one network address may create in a day; players on this machine are not counted.
+    int NewAccountsPerAddress = 20;
 };
 
 } // namespace server

@@ -1,5 +1,6 @@
 #include "server/rewards/ContentNames.h"
 #include "server/rewards/ObtainableTable.h"
+#include "server/rewards/SealedOpening.h"
 #include "server/rewards/Stocks.h"
 
 namespace server {
@@ -41,7 +42,8 @@ Json AddChests(Context& call) {
 }
 
 /// One chest never holds the same stack reward twice.
-void DrawContents(Dice& dice, const ChestData& chest, OpenChestsResult& result) {
+OpenChestsResult DrawContents(Dice& dice, const ChestData& chest) {
+    OpenChestsResult result;
     std::vector<int> left = chest.StackRewards;
     for (int drawn = 0; drawn < chest.StackRewardCount && !left.empty(); ++drawn) {
         const auto pick = left.begin() + dice.Range(0, static_cast<int>(left.size()));
@@ -50,23 +52,33 @@ void DrawContents(Dice& dice, const ChestData& chest, OpenChestsResult& result) 
     }
     if (dice.Chance(chest.CategoryRewardChance))
         result.Rarities.push_back(DrawRarity(dice, chest.CategoryRarities));
+    return result;
 }
 
+Json Join(const std::vector<Json>& draws) {
+    OpenChestsResult joined;
+    for (const Json& draw : draws) {
+        const auto one = draw.get<OpenChestsResult>();
+        joined.Rewards.insert(joined.Rewards.end(), one.Rewards.begin(), one.Rewards.end());
+        joined.Rarities.insert(joined.Rarities.end(), one.Rarities.begin(), one.Rarities.end());
+    }
+    return joined;
+}
+
+/// Without grants it tells what the chests hold; with the game's grants of their category rewards it opens them.
 Json OpenChests(Context& call) {
     const int chestId = call.Args().Int("chestId", 0, kMaxInt);
     const int amount = call.Args().Int("amount", 1, RewardGrants::kMaxChestsToOpen);
     const ChestData& chest = GetKind(call, chestId);
-    if (!TryTakeCount(call.Caller(), GetKey(chestId), amount))
-        return nullptr;
-
-    OpenChestsResult result;
-    for (int opened = 0; opened < amount; ++opened)
-        DrawContents(call.Random(), chest, result);
-    for (const int rewardId : result.Rewards) {
-        if (const ObtainableEntry* reward = call.GetContent().Get<ObtainableTable>().Find(rewardId))
-            CreditReward(call, *reward, RewardRoad::ChestStack);
-    }
-    return result;
+    SealedOpening opening(call, GetKey(chestId), amount);
+    const auto draw = [&] { return Json(DrawContents(call.Random(), chest)); };
+    const auto credit = [&](const Json& opened) {
+        for (const int rewardId : opened.get<OpenChestsResult>().Rewards) {
+            if (const ObtainableEntry* reward = call.GetContent().Get<ObtainableTable>().Find(rewardId))
+                CreditReward(call, *reward, RewardRoad::ChestStack);
+        }
+    };
+    return opening.Answer(draw, Join, credit);
 }
 
 void Define(Registry& registry) {

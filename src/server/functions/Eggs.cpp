@@ -1,5 +1,6 @@
 #include "server/functions/Materials.h"
 #include "server/rewards/ContentNames.h"
+#include "server/rewards/SealedOpening.h"
 #include "server/rewards/Stocks.h"
 
 namespace server {
@@ -46,23 +47,36 @@ OpenEggsResultItem Hatch(Context& call, const Json& egg, PetCounts& locked, PetC
     }
     const int shards = call.Random().Range(egg.at("MinShards"), egg.at("MaxShards").get<int>() + 1) *
                        (call.Caller().IsMember() ? kMemberShardFactor : 1);
-    AddPetShards(call.Caller(), rarity, shards);
     return {rarity, shards};
 }
 
+Json Join(const std::vector<Json>& draws) {
+    OpenEggsResult joined;
+    for (const Json& draw : draws)
+        joined.Rewards.push_back(draw.get<OpenEggsResultItem>());
+    return joined;
+}
+
+/// Without grants it tells what the eggs hold; with the game's grants of the hatched pets it opens them.
 Json OpenEggs(Context& call) {
     const std::string eggId = call.Args().Text("eggId");
     const int amount = call.Args().Int("amount", 1, RewardGrants::kMaxEggsToHatch);
-    PetCounts locked = ReadPetCounts(call.Args().Record("petsLockedData"));
-    PetCounts owned = ReadPetCounts(call.Args().Record("petsUnlockedData"));
     const Json& egg = GetKind(call, eggId);
-    if (!TryTakeCount(call.Caller(), GameStatics::KEY_EGGS + eggId, amount))
-        return nullptr;
-
-    OpenEggsResult result;
-    for (int hatched = 0; hatched < amount; ++hatched)
-        result.Rewards.push_back(Hatch(call, egg, locked, owned));
-    return result;
+    SealedOpening opening(call, GameStatics::KEY_EGGS + eggId, amount);
+    PetCounts locked;
+    PetCounts owned;
+    if (!opening.IsSettling()) {
+        locked = ReadPetCounts(call.Args().Record("petsLockedData"));
+        owned = ReadPetCounts(call.Args().Record("petsUnlockedData"));
+    }
+    const auto draw = [&] { return Json(Hatch(call, egg, locked, owned)); };
+    const auto credit = [&](const Json& opened) {
+        for (const OpenEggsResultItem& reward : opened.get<OpenEggsResult>().Rewards) {
+            if (reward.Value > 0)
+                AddPetShards(call.Caller(), reward.Rarity, reward.Value);
+        }
+    };
+    return opening.Answer(draw, Join, credit);
 }
 
 void Define(Registry& registry) {

@@ -70,6 +70,11 @@ Json RegisterForPush(Context& call) {
 }
 
 void Define(Registry& registry) {
+    // Sessions begun before tickets ran out count as over, and their players log in again.
+    registry.Migration(1, "ALTER TABLE sessions ADD COLUMN started BIGINT NOT NULL DEFAULT 0");
+    registry.Migration(2, R"(
+        CREATE TABLE account_births (address TEXT NOT NULL, born BIGINT NOT NULL);
+        CREATE INDEX account_births_by_address ON account_births (address, born))");
     registry.Public(BackendOperations::LoginWithDevice, LoginWithDevice);
     registry.Public(BackendOperations::LoginWithGoogle, LoginWithGoogle);
     registry.Function(BackendOperations::LinkGoogle, LinkGoogle);

@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "contract/ModeExperience.h"
 #include "server/frame/Context.h"
+#include "server/player/Pacing.h"
 
 namespace server {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 constexpr int kFirstFloor = 1;
 /// Far beyond any climb; it keeps the experience of a run within an integer.
 constexpr int kTopFloor = 1'000'000;
+/// No floor is won, and no floor's kills are counted, sooner than this after the one before.
+constexpr std::chrono::seconds kShortestFloor(10);
+constexpr const char* kLastFloorKey = "tower_floor_reached";
+constexpr const char* kLastKillsKey = "tower_kills_counted";
 
 /// How many opponents, raids and gods there are to report on.
 struct ModeCounts {
@@ -58,7 +63,10 @@ int GetFloor(const Player& player) {
     return std::clamp(player.UserData().GetInt(GameStatics::KEY_TOWER_CURRENT_FLOOR), kFirstFloor, kTopFloor);
 }
 
+/// The climb and its board are only as high as floors can be won, one after another.
 Json IncrementTowerFloor(Context& call) {
+    if (!TryPace(call, kLastFloorKey, kShortestFloor))
+        return Success(false);
     call.Caller().UserData().SetInt(GameStatics::KEY_TOWER_CURRENT_FLOOR, GetFloor(call.Caller()) + 1);
     return Success();
 }
@@ -76,11 +84,15 @@ Json FinishTowerRun(Context& call) {
 
 Json AddTowerKills(Context& call) {
     const int kills = call.Args().Int("kills", 1, ModeExperience::MaxTowerKills);
+    // Each floor's match reports its kills once, as it ends.
+    if (!TryPace(call, kLastKillsKey, kShortestFloor))
+        return Success(false);
     call.Caller().Statistics().Add(GameStatics::KEY_TOWER_ENEMY_KILLS_WEEKLY, kills);
     return Success();
 }
 
 void Define(Registry& registry) {
+    registry.GetContent().Get<ModeCounts>();
     registry.Function(BackendFunctions::Challenge, FinishChallenge);
     registry.Function(BackendFunctions::Raid, FinishRaid);
     registry.Function(BackendFunctions::FinishGodFight, FinishGodFight);

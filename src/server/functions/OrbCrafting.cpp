@@ -45,6 +45,7 @@ Json CraftOrb(Context& call) {
 }
 
 void Define(Registry& registry) {
+    registry.GetContent().Get<CraftPrices>();
     registry.TitleData(GameStatics::KEY_ORB_CRAFT_PRICES, registry.GetContent().File(kPricesFile));
     registry.Function(BackendFunctions::UnlockOrbs, UnlockOrbs);
     registry.Function(BackendFunctions::CraftOrb, CraftOrb);

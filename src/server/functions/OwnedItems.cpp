@@ -1,3 +1,4 @@
+#include "contract/rewards/RewardNames.h"
 #include "server/frame/Context.h"
 
 #include <algorithm>
@@ -5,9 +6,13 @@
 namespace server {
 namespace {
 
+/// The game keeps the wearables and companions that it finds. Products of the store come only with their purchase.
 Json AddItems(Context& call) {
     GrantedItems granted;
     for (const std::string& itemId : call.Args().Texts("itemIds")) {
+        const CatalogItem* kind = call.FindCatalogItem(itemId);
+        Require(!kind || kind->ItemClass != RewardNames::CatalogClass, BackendErrorCode::NotAllowed,
+                "The store's products come only with their purchase");
         granted.Items.push_back(call.Caller().Inventory().Grant(itemId));
     }
     return granted;

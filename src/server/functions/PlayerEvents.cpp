@@ -8,6 +8,8 @@ constexpr size_t kMaxBodyBytes = 64 * 1024;
 /// Counted by name, so that routine events never push out a player's message or report.
 constexpr int kEventsKeptPerName = 50;
 constexpr int kMaxEventsPerPlayer = 2000;
+/// Reports and messages are small; this keeps one player from filling the host's disk with large ones.
+constexpr std::int64_t kMaxStoredCharactersPerPlayer = 1'000'000;
 
 Json WritePlayerEvent(Context& call) {
     const std::string name = call.Args().Text("EventName", kMaxNameBytes);
@@ -25,6 +27,9 @@ Json WritePlayerEvent(Context& call) {
                 serial - kEventsKeptPerName);
     Require(sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <=
                 kMaxEventsPerPlayer,
+            BackendErrorCode::LimitExceeded, "Too many events are stored for this player");
+    Require(sql.QueryValue("SELECT SUM(LENGTH(body)) FROM player_events WHERE player_id = ?", playerId).Int64() <=
+                kMaxStoredCharactersPerPlayer,
             BackendErrorCode::LimitExceeded, "Too many events are stored for this player");
     return Success();
 }

@@ -28,6 +28,10 @@ Json GetAccountInfo(Context& call) {
 }
 
 void Define(Registry& registry) {
+    // Names taken before look-alikes were compared have no key, and so block no one.
+    registry.Migration(1, R"(
+        ALTER TABLE players ADD COLUMN name_look_alike TEXT;
+        CREATE INDEX players_by_look_alike ON players (name_look_alike))");
     registry.Function(BackendOperations::SetDisplayName, SetDisplayName);
     registry.Function(BackendOperations::SetAvatarUrl, SetAvatarUrl);
     registry.Query(BackendOperations::GetPlayerProfile, GetPlayerProfile);

@@ -1,3 +1,4 @@
+#include "contract/TextParsing.h"
 #include "contract/social/PrivateMail.h"
 #include "server/frame/Context.h"
 
@@ -38,8 +39,11 @@ void WriteUserData(Context& call, const std::string& key, const std::string& arg
 }
 
 void WriteReadOnlyData(Context& call, const std::string& key, const std::string& argument) {
-    // The server records the ticket itself at login, as a hash, and never stores it in the clear.
-    if (key != KEY_SESSION_TICKET) {
+    // The server records the ticket itself at login, as a hash, and never stores it in the clear. A membership begins
+    // only with its purchase, here; the game may say that it has ended.
+    const bool isGrant = key == KEY_MEMBERSHIP && !call.Args().Field(argument).is_null() &&
+                         TextParsing::IsTrue(call.Args().Text(argument));
+    if (key != KEY_SESSION_TICKET && !isGrant) {
         Write(call, call.Caller().ReadOnlyData(), call.GetDefinitions().WritableReadOnlyData, key, argument);
     }
 }

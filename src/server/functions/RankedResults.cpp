@@ -9,6 +9,8 @@ constexpr const char* kOpenBotMatch = "open_bot_match";
 constexpr int kMaxBotLead = 200;
 constexpr int kMaxRounds = 10'000;
 constexpr size_t kMaxBotNameBytes = 64;
+/// No match against a bot can be played to its end sooner.
+constexpr std::int64_t kShortestBotMatchSeconds = 20;
 
 GameMode ReadRankedMode(const Arguments& arguments) {
     const auto mode = static_cast<GameMode>(arguments.Int("gameMode", 0, kMaxInt));
@@ -17,11 +19,11 @@ GameMode ReadRankedMode(const Arguments& arguments) {
     return mode;
 }
 
-/// False when the caller has no bot match open.
+/// False when the caller has no bot match open, or claims to have ended it sooner than play could.
 bool CloseBotMatch(Context& call, bool won, int rounds) {
     Player& player = call.Caller();
     const Json open = player.InternalData().GetJson(kOpenBotMatch);
-    if (open.empty())
+    if (open.empty() || (won && call.UnixTime() - open.value("Begun", std::int64_t{0}) < kShortestBotMatchSeconds))
         return false;
     player.InternalData().Remove(kOpenBotMatch);
     const GameMode mode = open.at("Mode");
@@ -41,7 +43,8 @@ Json BeginBotMatch(Context& call) {
         std::min(call.Args().Int("botElo", kBotMinElo, kMaxInt), std::max(rating, kBotMinElo) + kMaxBotLead);
     const Json open{{"Mode", ReadRankedMode(call.Args())},
                     {"BotElo", botElo},
-                    {"BotName", call.Args().Text("botName", kMaxBotNameBytes)}};
+                    {"BotName", call.Args().Text("botName", kMaxBotNameBytes)},
+                    {"Begun", call.UnixTime()}};
     // Walking away from one match into the next must not save a rating.
     CloseBotMatch(call, false, 0);
     call.Caller().InternalData().SetJson(kOpenBotMatch, open);

@@ -39,6 +39,7 @@ Json ClaimRegionReward(Context& call) {
 }
 
 void Define(Registry& registry) {
+    registry.GetContent().Get<BossStages>();
     registry.Function(BackendFunctions::ClaimAdventureRegionReward, ClaimRegionReward);
 }
 

@@ -35,8 +35,11 @@ void Define(Registry& registry) {
     registry.Function(BackendFunctions::StatisticsUpdate, UpdateStatistics);
     registry.Query(BackendOperations::GetPlayerStatistics, GetPlayerStatistics);
 
+    // The server raises these as it records results and claims; the game may only bring them down, as when it spends
+    // quest points. A higher value is one that no play has earned.
     for (const char* name : {KEY_EXPERIENCE, KEY_TOWER_RECORD, KEY_DAILY_QUEST_POINTS, KEY_WEEKLY_QUEST_POINTS}) {
-        registry.WritableStatistic(name);
+        registry.WritableStatistic(
+            name, [name](Context& call, int value) { return value <= call.Caller().Statistics().Get(name); });
     }
     // After its first value, only a settled match moves a rating.
     for (const char* name : {KEY_ELO_SCORE, KEY_ELO_SCORE_SKILL}) {

@@ -19,6 +19,7 @@ public:
 
     void OnMessage(const PeerRef& peer, std::string message) override {
         m_Callers.push_back(peer);
+        m_Addresses.push_back(peer->Address());
         m_Messages.push_back(std::move(message));
     }
 
@@ -27,7 +28,8 @@ public:
             return;
         }
         const std::vector<PeerRef> callers = std::exchange(m_Callers, {});
-        std::vector<std::string> answers = m_Backend.Handle(std::exchange(m_Messages, {}));
+        std::vector<std::string> answers =
+            m_Backend.Handle(std::exchange(m_Messages, {}), std::exchange(m_Addresses, {}));
         for (size_t i = 0; i < callers.size(); ++i) {
             callers[i]->Send(std::move(answers[i]));
         }
@@ -37,6 +39,7 @@ private:
     Backend& m_Backend;
     std::vector<PeerRef> m_Callers;
     std::vector<std::string> m_Messages;
+    std::vector<std::string> m_Addresses;
 };
 
 } // namespace

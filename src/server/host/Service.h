@@ -13,6 +13,9 @@ public:
     virtual void Send(std::string message) = 0;
     /// What was sent before still arrives. The service's OnClosed follows later, never from inside this call.
     virtual void Close() = 0;
+    /// The network address that it connects from, for the bounds on what one address may create. Empty for a client
+    /// on this machine, which the bounds do not count.
+    virtual std::string Address() const { return {}; }
 };
 
 using PeerRef = std::shared_ptr<Peer>;

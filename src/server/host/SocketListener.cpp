@@ -75,6 +75,7 @@ public:
     explicit Sockets(Server& server) : m_Server(server) {}
 
     void Listen(const ListenSettings& settings) {
+        m_IsLoopbackBounded = settings.IsLoopbackBounded;
         m_Listener = std::make_unique<QWebSocketServer>("hexbound", GetMode(settings));
         if (GetMode(settings) == QWebSocketServer::SecureMode) {
             m_Listener->setSslConfiguration(LoadTls(settings));
@@ -119,7 +120,10 @@ private:
 
     class SocketPeer final : public Peer {
     public:
-        SocketPeer(std::shared_ptr<Sockets> sockets, ClientId id) : m_Sockets(std::move(sockets)), m_Id(id) {}
+        SocketPeer(std::shared_ptr<Sockets> sockets, ClientId id, std::string address)
+            : m_Sockets(std::move(sockets)), m_Id(id), m_Address(std::move(address)) {}
+
+        std::string Address() const override { return m_Address; }
 
         void Send(std::string message) override {
             m_Sockets->Post(m_Id, [bytes = QByteArray::fromStdString(message)](QWebSocket& socket) {
@@ -139,6 +143,7 @@ private:
     private:
         std::shared_ptr<Sockets> m_Sockets;
         ClientId m_Id;
+        std::string m_Address;
     };
 
     void Post(ClientId id, std::function<void(QWebSocket&)> action) {
@@ -156,7 +161,10 @@ private:
 
     void Accept(QWebSocket* socket) {
         const ClientId id = ++m_LastId;
-        const PeerRef peer = std::make_shared<SocketPeer>(shared_from_this(), id);
+        const QHostAddress from = socket->peerAddress();
+        const bool isCounted = m_IsLoopbackBounded || !from.isLoopback();
+        const PeerRef peer =
+            std::make_shared<SocketPeer>(shared_from_this(), id, isCounted ? from.toString().toStdString() : "");
         socket->setParent(m_Listener.get());
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
@@ -215,6 +223,7 @@ private:
     std::unique_ptr<QWebSocketServer> m_Listener;
     std::map<ClientId, Client> m_Clients;
     ClientId m_LastId = 0;
+    bool m_IsLoopbackBounded = false;
 };
 
 SocketListener::SocketListener(Server& server, const ListenSettings& settings)

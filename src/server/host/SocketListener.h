@@ -10,6 +10,8 @@ struct ListenSettings {
     /// PEM files. With both, clients must connect with wss://.
     std::string TlsCertificateFile;
     std::string TlsKeyFile;
+    /// Whether clients on this machine count against the bounds on each address, as when testing them.
+    bool IsLoopbackBounded = false;
 };
 
 /// Carries WebSocket connections to a Server; the URL's path names the service. It needs its thread's event loop.

@@ -21,6 +21,7 @@ Player Accounts::FindOrCreate(Credential kind, const std::string& secret) {
     if (const auto known = Find(kind, secret)) {
         return *known;
     }
+    RequireRoomForAccount();
     std::string id;
     do {
         id = m_Context.Random().NewId();
@@ -33,6 +34,21 @@ Player Accounts::FindOrCreate(Credential kind, const std::string& secret) {
         hook(m_Context, player);
     }
     return player;
+}
+
+/// Accounts cost nothing to make, so one address could otherwise fill the host's disk with them.
+void Accounts::RequireRoomForAccount() {
+    const std::string& address = m_Context.Address();
+    if (address.empty())
+        return;
+    Database& sql = m_Context.Sql();
+    const std::int64_t dayAgo =
+        m_Context.UnixTime() - std::chrono::duration_cast<std::chrono::seconds>(std::chrono::days(1)).count();
+    sql.Execute("DELETE FROM account_births WHERE born <= ?", dayAgo);
+    Require(sql.QueryValue("SELECT COUNT(*) FROM account_births WHERE address = ?", address).Int() <
+                m_Context.GetSettings().NewAccountsPerAddress,
+            BackendErrorCode::LimitExceeded, "Too many accounts have been made from this network today");
+    sql.Execute("INSERT INTO account_births VALUES (?, ?)", address, m_Context.UnixTime());
 }
 
 void Accounts::Link(const Player& player, Credential kind, const std::string& secret) {
@@ -50,17 +66,22 @@ bool Accounts::HasCredential(const Player& player, Credential kind) const {
 LoginResult Accounts::StartSession(const Player& player, const std::string& deviceId) {
     Database& sql = m_Context.Sql();
     const std::string ticket = net::NewSecret();
-    sql.Execute("INSERT INTO sessions VALUES (?, ?, ?) ON CONFLICT (player_id) DO UPDATE "
-                "SET ticket_hash = excluded.ticket_hash, device = excluded.device",
-                player.Id(), net::HashSecret(ticket), net::HashSecret(deviceId).substr(0, 16));
+    sql.Execute("INSERT INTO sessions (player_id, ticket_hash, device, started) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT (player_id) DO UPDATE "
+                "SET ticket_hash = excluded.ticket_hash, device = excluded.device, started = excluded.started",
+                player.Id(), net::HashSecret(ticket), net::HashSecret(deviceId).substr(0, 16), m_Context.UnixTime());
     sql.Execute("UPDATE players SET last_login = ? WHERE id = ?", m_Context.UnixTime(), player.Id());
     const bool isNew = sql.QueryValue("SELECT is_new FROM players WHERE id = ?", player.Id()).Int() != 0;
     return {ticket, player.Id(), {player.Id(), EntityKey::kPlayerType}, isNew};
 }
 
 std::optional<Session> Accounts::FindSession(const std::string& ticket) const {
-    const auto row = m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ?",
-                                              net::HashSecret(ticket));
+    const Settings& settings = m_Context.GetSettings();
+    const std::int64_t earliestStart = settings.IsEmbedded ? std::numeric_limits<std::int64_t>::min()
+                                                           : m_Context.UnixTime() - settings.SessionLength.count();
+    const auto row =
+        m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ? AND started > ?",
+                                 net::HashSecret(ticket), earliestStart);
     return row ? std::optional(Session{(*row)[0].Text(), (*row)[1].Text()}) : std::nullopt;
 }
 

@@ -25,11 +25,14 @@ public:
 
     /// Ends the player's earlier session: the newest login wins.
     LoginResult StartSession(const Player& player, const std::string& deviceId);
+    /// Nothing for a ticket that has been replaced or has run out.
     std::optional<Session> FindSession(const std::string& ticket) const;
     /// An account counts as new until its payload has been read, so a lost login answer does not skip the introduction.
     void MarkAsKnown(const Player& player);
 
 private:
+    void RequireRoomForAccount();
+
     Context& m_Context;
 };
 

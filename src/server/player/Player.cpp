@@ -3,6 +3,7 @@
 #include "contract/GameConfigurations.h"
 #include "contract/TextParsing.h"
 #include "server/player/Accounts.h"
+#include "server/player/NameRules.h"
 
 #include <QString>
 #include <fmt/format.h>
@@ -16,8 +17,8 @@ void RequireValidName(const std::string& name) {
                 TextParsing::CountCharacters(name) <= MaxNameLength,
             BackendErrorCode::InvalidParams,
             fmt::format("A name needs {} to {} characters", MinNameLength, MaxNameLength));
-    Require(std::ranges::none_of(name, [](unsigned char c) { return c < ' '; }), BackendErrorCode::InvalidParams,
-            "A name cannot hold line breaks");
+    const std::optional<std::string> fault = NameRules::FindFault(name);
+    Require(!fault, BackendErrorCode::InvalidParams, fault.value_or(""));
 }
 
 } // namespace
@@ -60,8 +61,13 @@ void Player::SetDisplayName(const std::string& name) {
     RequireValidName(name);
     const std::optional<Player> holder = m_Context->FindPlayerByName(name);
     Require(!holder || holder->Id() == m_Id, BackendErrorCode::NameNotAvailable, "Name not available");
-    m_Context->Sql().Execute("UPDATE players SET display_name = ?, name_key = ? WHERE id = ?", name, FoldName(name),
-                             m_Id);
+    const std::string lookAlikeKey = NameRules::GetLookAlikeKey(name);
+    Require(!m_Context->Sql()
+                 .QueryRow("SELECT 1 FROM players WHERE name_look_alike = ? AND id <> ?", lookAlikeKey, m_Id)
+                 .has_value(),
+            BackendErrorCode::NameNotAvailable, "That name looks too much like another player's");
+    m_Context->Sql().Execute("UPDATE players SET display_name = ?, name_key = ?, name_look_alike = ? WHERE id = ?",
+                             name, FoldName(name), lookAlikeKey, m_Id);
     // Guild lists read the name from the entity object; written in the same transaction, the two cannot disagree.
     m_Context->Objects(m_Id).Set("DisplayName", name);
 }

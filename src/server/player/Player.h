@@ -27,7 +27,8 @@ public:
     void AddExperience(int amount);
     bool IsMember() const;
 
-    /// Refuses a name that is taken, too short, too long, or more than one line. Screens never read it as mark-up.
+    /// Refuses a name that is taken or looks like one that is, is too short or too long, or holds what cannot be seen.
+    /// Screens never read it as mark-up.
     void SetDisplayName(const std::string& name);
     void SetAvatarUrl(const std::string& url);
     UserAccountInfo GetAccountInfo() const;

@@ -1,5 +1,7 @@
 #include "server/frame/Context.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
@@ -9,13 +11,20 @@ struct CurrencyKind {
     int RechargeSeconds = 0;
 };
 
-void from_json(const Json& json, CurrencyKind& kind) {
-    kind = {json.at("Initial"), json.value("RechargeMax", 0), json.value("RechargeSeconds", 0)};
-}
+constexpr const char* kCurrenciesFile = "backend/currencies.json";
 
 /// The currencies that exist, by code.
 struct CurrencyKinds {
-    explicit CurrencyKinds(const Content& content) { content.File("backend/currencies.json").get_to(ByCode); }
+    explicit CurrencyKinds(const Content& content) {
+        for (const auto& [code, kind] : content.File(kCurrenciesFile).items()) {
+            const std::string where = fmt::format("{}: {}", kCurrenciesFile, code);
+            const auto readIfGiven = [&](const char* field) {
+                return kind.contains(field) ? Content::ReadCount(kind, field, where) : 0;
+            };
+            ByCode[code] = {Content::ReadCount(kind, "Initial", where), readIfGiven("RechargeMax"),
+                            readIfGiven("RechargeSeconds")};
+        }
+    }
 
     std::map<std::string, CurrencyKind, std::less<>> ByCode;
 };
@@ -56,6 +65,9 @@ Balance Load(Context& context, const std::string& playerId, std::string_view cod
 void RequireAmount(int amount) {
     Require(amount >= 0, BackendErrorCode::InvalidParams, "An amount cannot be negative");
 }
+
+// The currencies are read as the server starts, so that a fault in them stops it there.
+const Topic WalletTopic("wallet", [](Registry& registry) { registry.GetContent().Get<CurrencyKinds>(); });
 
 } // namespace
 

@@ -5,13 +5,19 @@
 #include "server/functions/Materials.h"
 #include "server/rewards/ContentNames.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 ObtainableTable::ObtainableTable(const Content& content) {
     for (const std::string& file : content.List("rewards/obtainables")) {
         for (const Json& fields : content.File(file)) {
             const int id = fields.at("Id");
-            m_Entries.push_back({id, ReadKind(fields.at("Kind")), fields.value("Amount", 1),
+            const std::string where = fmt::format("{}: Id {}", file, id);
+            if (fields.contains("Price"))
+                Content::ReadCount(fields, "Price", where);
+            const int amount = fields.contains("Amount") ? Content::ReadCount(fields, "Amount", where) : 1;
+            m_Entries.push_back({id, ReadKind(fields.at("Kind")), amount,
                                  fields.value("ProductId", RewardNames::GetCatalogId(id)), fields});
             m_IdsByKey[fields.at("Key")] = id;
         }

@@ -59,7 +59,27 @@ bool BackendAPI::HasSession() const {
     return m_Queue->IsOpen();
 }
 
+GatheredCalls BackendAPI::GatherCalls(const std::function<void()>& make) {
+    m_Gathered.emplace();
+    make();
+    GatheredCalls gathered = std::move(*m_Gathered);
+    m_Gathered.reset();
+    return gathered;
+}
+
+void GatheredCalls::Deliver(const nlohmann::json& answers) const {
+    for (size_t index = 0; index < OnAnswers.size(); ++index) {
+        const bool isAnswered = answers.is_array() && index < answers.size();
+        OnAnswers[index](isAnswered ? CloudAnswer(answers[index]) : CloudAnswer());
+    }
+}
+
 void BackendAPI::Enqueue(QueuedCall call) {
+    if (m_Gathered && !call.OnFailed) {
+        m_Gathered->Calls.push_back({{"function", call.Request.Function}, {"arguments", call.Request.Arguments}});
+        m_Gathered->OnAnswers.push_back(std::move(call.OnAnswer));
+        return;
+    }
     m_Queue->Add(std::move(call));
     if (GetDataRequests() >= RequestsToWait)
         OnTooManyRequests.Raise();

@@ -7,8 +7,20 @@
 #include "engine/scene/Component.h"
 #include "session/gateway/CloudAnswer.h"
 
+#include <functional>
+#include <optional>
+
 class RequestQueue;
 struct QueuedCall;
+
+/// Calls that travel inside another call, to take effect with it or not at all.
+struct GatheredCalls {
+    nlohmann::json Calls = nlohmann::json::array();
+    std::vector<AnswerCallback> OnAnswers;
+
+    /// Hands each call its answer, from the list that the carrying call answered with.
+    void Deliver(const nlohmann::json& answers) const;
+};
 
 enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 
@@ -48,6 +60,9 @@ public:
               ErrorCallback onFailed = {});
     /// The same, for a function whose refusal is an everyday matter that only its caller should hear of.
     void CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed);
+    /// Runs `make` and hands back, instead of queuing them, the counted calls that it made. A call that reports its
+    /// failure to the player is queued as usual.
+    GatheredCalls GatherCalls(const std::function<void()>& make);
     /// A direct call: sent at once, neither counted nor sent again.
     void CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer = {},
                     ErrorCallback onFailed = {});
@@ -76,9 +91,13 @@ public:
     void CloudAddChests(const std::string& chestData, bool initial);
     void CloudAddEggs(const std::string& eggData, bool initial);
     void CloudAddOres(const std::string& oresData, bool initial);
+    /// Draws what the next chests hold; nothing is taken until `CloudSettleChests`.
     void CloudOpenChests(int chestId, int amount, AnswerCallback onAnswer);
+    /// Takes the drawn chests with the game's grants of what they held, all in one change.
+    void CloudSettleChests(int chestId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer);
     void CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
                        const std::string& petsUnlockedData, AnswerCallback onAnswer);
+    void CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer);
     void CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer);
     void CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer = {});
     void CloudCraftOrb(int orbId, AnswerCallback onAnswer);
@@ -157,4 +176,5 @@ private:
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
 
     std::unique_ptr<RequestQueue> m_Queue;
+    std::optional<GatheredCalls> m_Gathered;
 };

@@ -46,6 +46,11 @@ std::string BackendLink::LoadDeviceId() {
     return net::LoadDeviceId(Engine::Current().Options().DataFolder, m_ServerUrl);
 }
 
+void BackendLink::RememberLogin() const {
+    if (m_FolderLock)
+        net::RememberLogin(Engine::Current().Options().DataFolder);
+}
+
 bool BackendLink::IsLoggedIn() const {
     return m_Client && m_Client->IsLoggedIn();
 }

@@ -28,6 +28,8 @@ public:
     bool HasDataFolder() const { return m_FolderLock != nullptr; }
     /// The secret that this device logs in with. Throws std::runtime_error, with a message for the player.
     std::string LoadDeviceId();
+    /// After a login with that secret, so that its later loss is reported.
+    void RememberLogin() const;
 
     bool IsLoggedIn() const;
     bool IsEmbedded() const { return m_ServerUrl.empty(); }

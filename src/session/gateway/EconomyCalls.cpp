@@ -33,6 +33,11 @@ void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswe
     Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
 }
 
+void BackendAPI::CloudSettleChests(int chestId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer) {
+    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}, {"grants", grants.Calls}},
+         std::move(onAnswer));
+}
+
 void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
                                const std::string& petsUnlockedData, AnswerCallback onAnswer) {
     Call(BackendFunctions::OpenEggs,
@@ -40,6 +45,12 @@ void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, const std::
           {"amount", amount},
           {"petsLockedData", petsLockedData},
           {"petsUnlockedData", petsUnlockedData}},
+         std::move(onAnswer));
+}
+
+void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants,
+                                 AnswerCallback onAnswer) {
+    Call(BackendFunctions::OpenEggs, {{"eggId", eggId}, {"amount", amount}, {"grants", grants.Calls}},
          std::move(onAnswer));
 }
 

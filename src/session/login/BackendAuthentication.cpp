@@ -105,6 +105,7 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
     if (login.NewlyCreated)
         m_NewPlayerId = login.BackendId;
     BackendLink::Current().Client().SetSessionTicket(login.SessionTicket);
+    BackendLink::Current().RememberLogin();
     m_BackendAPI->BeginSession(login.BackendId);
     Start(SetUpAccount());
 }

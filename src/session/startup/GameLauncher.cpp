@@ -1,5 +1,6 @@
 #include "session/startup/GameLauncher.h"
 
+#include "board/layouts/MapsLoader.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/login/BackendAuthentication.h"
@@ -27,7 +28,7 @@ Routine GameLauncher::HandOver() {
         Prefs::SetInt("disable_auto_target", 1);
     }
     // The managers, the maps among them, load in this same frame.
-    co_await Until([login] { return login->IsOK(); });
+    co_await Until([login] { return login->IsOK() && MapsLoader::IsLoaded(); });
     co_await Seconds(kHandOverDelay);
     m_IsReady = true;
     Scenes::Load(isNewUser ? SceneNames::Introduction : SceneNames::MainMenu);

@@ -84,6 +84,7 @@ bool MatchPlayerSkills::IsTrackedPlayersTurn() const {
     return m_TrackedPlayer && m_MatchState->IsTurnOf(m_TrackedPlayer->GetId());
 }
 
+// A tap while the previous cast still plays would start a second launch whose hits interleave with the first's.
 bool MatchPlayerSkills::CanCastAt(const SceneObject& target) const {
     return IsTrackedPlayersTurn() && m_SelectedSkill && m_TrackedPlayer->IsAlive() &&
            !m_MatchState->HasActions(SyncedAction::StatusTick) &&

@@ -33,6 +33,7 @@ private:
     DetailPieces GetExtraPieces(const IEntity* caster) const override {
         if (m_Limit == 1 && !m_IsLowerHPRequired)
             return {fmt::format("Deal {}x damage if full {}", m_Multiplier, GetHPIcon())};
+        // A skill that wants high hit points says "at least": "below" would promise the opposite of what it does.
         return {fmt::format("Deal {}x damage if {} is {} {}", m_Multiplier, GetHPIcon(),
                             m_IsLowerHPRequired ? "below" : "at least", GetHPLimitText(m_Limit, caster))};
     }

@@ -16,7 +16,8 @@ using namespace SkillStringUtility;
 
 namespace {
 
-/// Kept on a host: the orbs whose reward it has forfeited in this turn.
+/// Kept on a host: the orbs whose reward it has forfeited in this turn. A flag in the orb kind's one shared passive
+/// would let a companion's cast forfeit the hero's reward, and the hero's rest earn the companion's.
 struct ForfeitedRewards : Component {
     std::set<int> OrbIds;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/equipment/EntityEquipment.h"
@@ -93,7 +94,9 @@ private:
 
     ObscuredStats GetTierStats(const std::vector<WearableItemData>& worn) const {
         const auto isOfSet = [this](const WearableItemData& item) { return item.Item->TierSet == m_TierSet; };
-        return m_Stats.Times(static_cast<int>(std::ranges::count_if(worn, isOfSet)));
+        const int pieces = static_cast<int>(std::ranges::count_if(worn, isOfSet));
+        Log::Info("Matching Pierces: {}", pieces);
+        return m_Stats.Times(pieces);
     }
 
     TierSet m_TierSet;

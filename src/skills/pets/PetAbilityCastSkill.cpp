@@ -1,5 +1,6 @@
 #include "skills/pets/PetAbilityCastSkill.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/text/Text.h"
 #include "entities/contracts/IEntity.h"
@@ -20,6 +21,7 @@ bool PetAbilityCastSkill::TryLaunch(IEntity* caster, int generation, float castC
 }
 
 std::string PetAbilityCastSkill::GetDescription(int generation) const {
+    Log::Info("[PetAbilityCastSkill] {}", GetCastChance(generation + 1));
     const std::string what = fmt::format("<color=orange>{}</color> at the {}", m_Skill.Name, GetSituationString());
     if (GetCastChance(generation) == 1)
         return "Casts " + what;

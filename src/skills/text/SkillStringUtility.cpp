@@ -48,7 +48,7 @@ struct ListStyle {
     std::string IndentedBullet;
 };
 
-std::string Join(std::vector<std::string> pieces, int indentIndex, int precooldown, const ListStyle& style) {
+std::string Join(std::vector<std::string>& pieces, int indentIndex, int precooldown, const ListStyle& style) {
     pieces.push_back(GetPrecooldownString(precooldown));
     std::string text;
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
@@ -146,14 +146,28 @@ std::string GetIgnoresVisibilityString() {
     return GetKeywordColored("Ignore Field of View");
 }
 
-std::string CreateDetailsString(std::vector<std::string> pieces, int indentIndex, int precooldown) {
-    return Join(std::move(pieces), indentIndex, precooldown,
+std::string CreateDetailsString(std::vector<std::string>& pieces, int indentIndex, int precooldown) {
+    return Join(pieces, indentIndex, precooldown,
                 {"\n", SpriteAssetUtility::GetIcon(AssetMiscIcon::Bullet),
                  SpriteAssetUtility::GetIcon(AssetMiscIcon::Bullet, "#D2691E")});
 }
 
-std::string CreateWritableDetailsString(std::vector<std::string> pieces, int indentIndex, int precooldown) {
-    return Join(std::move(pieces), indentIndex, precooldown, {" | ", "¤", "¤"});
+std::string CreateWritableDetailsString(std::vector<std::string>& pieces, int indentIndex, int precooldown) {
+    return Join(pieces, indentIndex, precooldown, {" | ", "¤", "¤"});
+}
+
+std::string CreateDurationDetailsString(std::string_view details) {
+    std::string text;
+    for (const std::string& line : Text::Split(details, '\n')) {
+        if (line.empty())
+            continue;
+        text += (text.empty() ? "" : "\n") + SpriteAssetUtility::GetIcon(AssetMiscIcon::Bullet) + " " + line;
+    }
+    return text;
+}
+
+std::string GetIndentSpaces() {
+    return std::string(kIndent);
 }
 
 std::string GetPrecooldownString(int precooldown) {
@@ -166,19 +180,39 @@ std::string GetBaseDamageString(DamageType type, int damage) {
     return GetColoredBaseDamageString(type, damage, damage);
 }
 
+std::string GetBaseDamageString(const ScriptableSkill& skill, int damage) {
+    return GetBaseDamageString(skill.GetDamageType(), damage);
+}
+
 std::string GetColoredBaseDamageString(DamageType type, int baseDamage, int damage) {
     return fmt::format("Deal {} {} damage", GetColoredString(baseDamage, damage), GetDamageTypeIcon(type));
+}
+
+std::string GetColoredBaseDamageString(const ScriptableSkill& skill, int baseDamage, int damage) {
+    return GetColoredBaseDamageString(skill.GetDamageType(), baseDamage, damage);
 }
 
 std::string GetDamageString(const ScriptableSkill& skill, int damage) {
     return GetColoredDamageString(skill, skill.GetDamageType(), damage, damage);
 }
 
+std::string GetAoEDamageString(const ScriptableSkill& skill, int damage) {
+    return GetColoredAoEDamageString(skill, damage, damage);
+}
+
+std::string GetColoredAoEDamageString(const ScriptableSkill& skill, int baseDamage, int damage) {
+    return GetColoredBaseDamageString(skill, baseDamage, damage) +
+           (skill.HasCastableTarget(TargetType::Self) ? " to nearby enemies" : "");
+}
+
+std::string GetColoredDamageString(const ScriptableSkill& skill, int baseDamage, int damage) {
+    return GetColoredDamageString(skill, skill.GetDamageType(), baseDamage, damage);
+}
+
 std::string GetColoredDamageString(const ScriptableSkill& skill, DamageType type, int baseDamage, int damage) {
-    if (skill.AoeRange > 0) {
-        return GetColoredBaseDamageString(skill.GetDamageType(), baseDamage, damage) +
-               (skill.HasCastableTarget(TargetType::Self) ? " to nearby enemies" : "");
-    }
+    // An area skill always names its own damage type.
+    if (skill.AoeRange > 0)
+        return GetColoredAoEDamageString(skill, baseDamage, damage);
     if (skill.HasAffectedTarget(TargetType::Self))
         return fmt::format("Lose {} {}", GetColoredString(baseDamage, damage), GetHPIcon());
     return GetColoredBaseDamageString(type, baseDamage, damage);
@@ -190,6 +224,18 @@ std::string GetBaseDamagePerString(DamageType type, float damagePer) {
 
 std::string GetDamagePerString(float damagePer, DamageType type) {
     return fmt::format("{}{} {} damage", damagePer < 0 ? "" : "+", GetPercentage(damagePer), GetDamageTypeIcon(type));
+}
+
+std::string GetPhysicalPerString(float damagePer) {
+    return GetDamagePerString(damagePer, DamageType::Physical);
+}
+
+std::string GetMagicalPerString(float damagePer) {
+    return GetDamagePerString(damagePer, DamageType::Magical);
+}
+
+std::string GetNeutralPerString(float damagePer) {
+    return GetDamagePerString(damagePer, DamageType::Neutral);
 }
 
 std::string GetDamageProgressString(const ScriptableSkill& skill, int progress, int maxProgress) {

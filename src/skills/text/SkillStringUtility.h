@@ -39,20 +39,32 @@ std::string GetLifeStealString();
 std::string GetFriendlyFireString();
 std::string GetIgnoresVisibilityString();
 
-/// A bulleted list, indented from `indentIndex` on when that is at least 1.
-std::string CreateDetailsString(std::vector<std::string> pieces, int indentIndex, int precooldown);
-/// The same on one line.
-std::string CreateWritableDetailsString(std::vector<std::string> pieces, int indentIndex, int precooldown);
+/// A bulleted list, indented from `indentIndex` on when that is at least 1. The pre-cooldown line is
+/// appended to `pieces` itself, so the caller's list ends with it.
+std::string CreateDetailsString(std::vector<std::string>& pieces, int indentIndex, int precooldown);
+/// The same on one line, also appending the pre-cooldown line to `pieces`.
+std::string CreateWritableDetailsString(std::vector<std::string>& pieces, int indentIndex, int precooldown);
+/// Each non-empty line of `details` behind a bullet.
+std::string CreateDurationDetailsString(std::string_view details);
 std::string GetPrecooldownString(int precooldown);
+std::string GetIndentSpaces();
 
 std::string GetDamageTypeIcon(DamageType type);
 std::string GetBaseDamageString(DamageType type, int damage);
+std::string GetBaseDamageString(const ScriptableSkill& skill, int damage);
 std::string GetColoredBaseDamageString(DamageType type, int baseDamage, int damage);
+std::string GetColoredBaseDamageString(const ScriptableSkill& skill, int baseDamage, int damage);
 /// The damage phrase in the form that suits the skill: plain, to an area, or as a loss of the caster's.
 std::string GetDamageString(const ScriptableSkill& skill, int damage);
+std::string GetAoEDamageString(const ScriptableSkill& skill, int damage);
 std::string GetColoredDamageString(const ScriptableSkill& skill, DamageType type, int baseDamage, int damage);
+std::string GetColoredDamageString(const ScriptableSkill& skill, int baseDamage, int damage);
+std::string GetColoredAoEDamageString(const ScriptableSkill& skill, int baseDamage, int damage);
 std::string GetBaseDamagePerString(DamageType type, float damagePer);
 std::string GetDamagePerString(float damagePer, DamageType type);
+std::string GetPhysicalPerString(float damagePer);
+std::string GetMagicalPerString(float damagePer);
+std::string GetNeutralPerString(float damagePer);
 std::string GetDamageProgressString(const ScriptableSkill& skill, int progress, int maxProgress);
 std::string GetAllAffectedString(bool selfIncluded);
 std::string GetCastedOnAllString();

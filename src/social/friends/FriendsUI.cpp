@@ -2,6 +2,8 @@
 
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/text/Markup.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/popups/ProcessPanelUI.h"
@@ -11,6 +13,7 @@
 #include "social/friends/BackendFriends.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/profile/ProfileBaseUI.h"
+#include "social/widgets/AgeTexts.h"
 #include "social/widgets/TextPromptUI.h"
 
 namespace {
@@ -88,8 +91,15 @@ void FriendsUI::Refresh(std::string_view status) {
         status = showsFriends ? "No friends found" : "No requests found";
 
     std::vector<ui::Props> rows;
-    for (const PlayerProfile& player : m_Shown)
-        rows.push_back(ProfileBaseUI::Describe(player));
+    for (const PlayerProfile& player : m_Shown) {
+        ui::Props row = ProfileBaseUI::Describe(player);
+        // A friend whose last login is not known counts as logged in just now.
+        if (player.LastLogin == 0)
+            row.Set("lastLogin",
+                    AgeTexts::GetLastLoginString(
+                        std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count()));
+        rows.push_back(std::move(row));
+    }
     m_Rows.SetRows(rows);
     const int requests = static_cast<int>(GetListed(FriendCategory::Requests).size());
     m_Entry.SetCount(requests);
@@ -126,6 +136,7 @@ void FriendsUI::AddFriend(const std::string& name) {
         Find<BackendFriends>()->SendFriendRequest(account.BackendId, onSent, onFailed);
     };
     Find<ProcessPanelUI>()->Show();
+    Log::Info("[FriendsUI] Send friend request: {}", name);
     Find<BackendAPI>()->GetAccountInfo(name, {this, send}, onFailed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
+#include "engine/core/Log.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "session/gateway/BackendAPI.h"
@@ -57,6 +58,8 @@ int GuildRewards::GetNextRewardExperience() const {
 }
 
 Obtainables GuildRewards::GetUnclaimedRewards() const {
+    if (Find<Guilds>()->CurrentGuild() && m_RewardsClaimed >= GetTotalRewards())
+        Log::Info("[GuildsRewards] GetUnclaimedRewards: All rewards are claimed");
     return GetRewardsBetween(m_RewardsClaimed, GetTotalRewards());
 }
 

@@ -1,5 +1,6 @@
 #include "social/guilds/Guilds.h"
 
+#include "engine/core/Log.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "session/login/BackendAuthentication.h"
 
@@ -30,7 +31,10 @@ GuildCallback Guilds::Adopting(Callback<> then, int price) {
 void Guilds::LoadCurrentGuild() {
     ++m_RunningLoads;
     BackendGroups::FetchPlayerGuild(Adopting({this, [this] { FinishLoad(m_CurrentGuild.has_value()); }}),
-                                    {this, [this] { FinishLoad(false); }});
+                                    {this, [this](const BackendError& error) {
+                                         Log::Warning("[Guilds] OnFailedToGetPlayerGuild: {}", error.ErrorMessage);
+                                         FinishLoad(false);
+                                     }});
 }
 
 void Guilds::FinishLoad(bool hasGuild) {
@@ -59,6 +63,9 @@ void Guilds::AcceptGuildApplication(const std::string& playerId, Callback<> onDo
 }
 
 void Guilds::LeaveGuild(Callback<> onDone, ErrorCallback onFailed) {
+    // The server deletes a guild that its last member leaves.
+    Log::Info("{}",
+              m_CurrentGuild && m_CurrentGuild->GuildMembers() == 1 ? "[Guilds] DeleteGuild" : "[Guilds] LeaveGuild");
     BackendGroups::Leave(Adopting(onDone), onFailed);
 }
 

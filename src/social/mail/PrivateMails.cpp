@@ -2,6 +2,7 @@
 
 #include "contract/JsonText.h"
 #include "engine/core/AppState.h"
+#include "engine/core/Log.h"
 #include "rewards/currency/CurrencyUIHelper.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -17,13 +18,6 @@ TextMap GetMailRecords() {
     TextMap records = Find<BackendAuthentication>()->Info().UserData;
     std::erase_if(records, [](const auto& record) { return !PrivateMail::IsMailKey(record.first); });
     return records;
-}
-
-void DeleteMailsBackend() {
-    BackendAPI::DataChanges deletions;
-    for (const auto& [key, text] : GetMailRecords())
-        deletions[key] = std::nullopt;
-    Find<BackendAPI>()->CloudUpdatePlayerDataMany(deletions, {}, {}, false);
 }
 
 /// Empty for a letter without a reward.
@@ -46,11 +40,20 @@ void PrivateMails::OnStart() {
 }
 
 void PrivateMails::OpenMailPopup() {
+    Log::Info("[PrivateMails] Open {} mails", m_ActiveMails.size());
     ShowDialog();
     ShowMail(0);
     DeleteMailsBackend();
     m_Entry.Hide();
     AppState<MailsOfThisRun>().AreRead = true;
+}
+
+void PrivateMails::DeleteMailsBackend() {
+    BackendAPI::DataChanges deletions;
+    for (const auto& [key, text] : GetMailRecords())
+        deletions[key] = std::nullopt;
+    Find<BackendAPI>()->CloudUpdatePlayerDataMany(
+        deletions, {this, [] { Log::Info("[PrivateMails] OnMailsDeletedSuccess"); }}, {}, false);
 }
 
 void PrivateMails::ShowMail(int index) {

@@ -14,6 +14,7 @@ private:
     void OnStart() override;
     void OpenMailPopup();
     void ShowMail(int index);
+    void DeleteMailsBackend();
 
     MenuEntry m_Entry{MenuDocks::Mail, "Mail", "glyph/envelope:snow"};
     ui::List m_Rows{m_View, "mails"};

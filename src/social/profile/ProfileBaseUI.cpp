@@ -3,6 +3,7 @@
 #include "contract/BackendRecords.h"
 #include "contract/ExperienceCurve.h"
 #include "contract/GameStatics.h"
+#include "engine/core/Log.h"
 #include "hero/avatars/Avatars.h"
 #include "social/widgets/AgeTexts.h"
 
@@ -22,6 +23,8 @@ ui::Props Describe(const PlayerProfile& profile) {
 }
 
 int GetStatisticValue(std::string_view key, const PlayerProfile& profile) {
+    if (profile.Statistics.empty())
+        Log::Warning("[BackendProfileUI] Statistics not found");
     return FindStatistic(profile.Statistics, key).value_or(0);
 }
 

@@ -104,7 +104,8 @@ const Hex* SkillAdvisor::GetStepTowardsEnemy() const {
         return nullptr;
     if (const Hex* step = GetLastAffordableStep(*enemy->GetHex()))
         return step;
-    const Hex* closest = Find<HexPathFind>()->GetClosestPassableHexToTarget(*m_Entity.GetHex(), *enemy->GetHex());
+    const Hex* closest = Find<HexPathFind>()->GetClosestPassableHexToTarget(*m_Entity.GetHex(), *enemy->GetHex(),
+                                                                            m_Entity.GetCurrentMP());
     return closest ? GetLastAffordableStep(*closest) : nullptr;
 }
 

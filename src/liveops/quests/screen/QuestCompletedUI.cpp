@@ -6,19 +6,16 @@
 
 void QuestCompletedUI::OnCreate() {
     Find<TimedQuests>()->OnQuestCompleted.Subscribe(this, [this](const DailyQuest& quest) {
-        m_Waiting.push_back(&quest);
-        if (m_Waiting.size() == 1)
-            Start(ShowWaiting());
+        m_Showing.Stop();
+        m_Showing = Start(ShowCompletedPopup(quest));
     });
 }
 
-Routine QuestCompletedUI::ShowWaiting() {
-    for (; !m_Waiting.empty(); m_Waiting.pop_front()) {
-        const DailyQuest& quest = *m_Waiting.front();
-        GameAudio::PlaySound("quest-done");
-        m_View.Set({{"questName", quest.QuestName}, {"icon", QuestCatalog::Get().GetGroup(quest.Type).PointIcon}});
-        m_View.Show();
-        co_await m_Pass.PlayToEnd();
-    }
+// A quest completed while the banner is up takes it over, and the banner starts again with its name.
+Routine QuestCompletedUI::ShowCompletedPopup(const DailyQuest& quest) {
+    GameAudio::PlaySound("quest-done");
+    m_View.Set({{"questName", quest.QuestName}, {"icon", QuestCatalog::Get().GetGroup(quest.Type).PointIcon}});
+    m_View.Show();
+    co_await m_Pass.PlayToEnd();
     m_View.Hide();
 }

@@ -3,17 +3,15 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
 
-#include <deque>
-
 class DailyQuest;
 
-/// The banner that announces completed quests, one after another, over whatever scene is running.
+/// The banner that announces a completed quest over whatever scene is running.
 class QuestCompletedUI : public Component {
 private:
     void OnCreate() override;
-    Routine ShowWaiting();
+    Routine ShowCompletedPopup(const DailyQuest& quest);
 
-    std::deque<const DailyQuest*> m_Waiting;
+    RoutineHandle m_Showing;
     ui::View m_View{"liveops/quests/screen/QuestCompletedUI.qml", ui::Layer::Guide};
     ui::Clip m_Pass{m_View, "pass"};
 };

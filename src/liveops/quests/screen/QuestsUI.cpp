@@ -23,6 +23,8 @@ void QuestsUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { OpenClick(true); });
     m_Help.OnClicked.Subscribe(this, ShowHelp);
     m_View.On("chosen", this, [this](int type) { ShowCategory(static_cast<QuestType>(type)); });
+    m_DailyPoints.Follow(*this);
+    m_WeeklyPoints.Follow(*this);
 }
 
 void QuestsUI::OnStart() {
@@ -33,6 +35,8 @@ void QuestsUI::OnStart() {
 void QuestsUI::OpenClick(bool open) {
     m_View.SetVisible(open);
     if (open) {
+        m_DailyPoints.Refresh();
+        m_WeeklyPoints.Refresh();
         ShowCategory(QuestType::DAILY);
     } else {
         Find<TimedQuestsUI>()->Hide();

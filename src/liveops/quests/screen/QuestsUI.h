@@ -3,6 +3,7 @@
 #include "contract/QuestType.h"
 #include "engine/ui/Widgets.h"
 #include "foundation/backkey/MenuPage.h"
+#include "liveops/quests/screen/QuestPointTrackerUI.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 
@@ -22,4 +23,6 @@ private:
 
     MenuEntry m_Entry{MenuDocks::Quests, "Quests", "rewards/quest-points"};
     ui::Button m_Help{m_View, "questsHelp"};
+    QuestPointTrackerUI m_DailyPoints{m_View, "dailyPoints", QuestType::DAILY};
+    QuestPointTrackerUI m_WeeklyPoints{m_View, "weeklyPoints", QuestType::WEEKLY};
 };

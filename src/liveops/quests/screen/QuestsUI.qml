@@ -11,6 +11,12 @@ Page {
 
     signal chosen(int type)
 
+    component PointCount: Amount {
+        anchors.verticalCenter: parent.verticalCenter
+        size: Theme.fontHeading
+        color: Theme.textGold
+    }
+
     title: "Quests"
     corner: GameButton { objectName: "questsHelp"; visible: root.current !== 2; glyph: "help"; Accessible.name: "Help" }
 
@@ -40,6 +46,9 @@ Page {
                 onTapped: root.chosen(index)
             }
         }
+        Item { width: 18; height: 1 }
+        PointCount { objectName: "dailyPoints" }
+        PointCount { objectName: "weeklyPoints" }
     }
     Dock { name: "quests.tab"; anchors.fill: parent }
 }

@@ -29,7 +29,7 @@ Page {
     }
     corner: [
         Dock { name: "adventure.notices"; width: childrenRect.width; height: 56 },
-        Bar { y: 14; width: 190; height: 30; ramp: "gold"; value: root.progress; text: root.progress + " %" },
+        Bar { y: 14; width: 220; height: 30; ramp: "gold"; value: root.progress; text: "Explored " + root.progress + " %" },
         Dock { name: "adventure.energy"; width: 144; height: 56 },
         GameButton {
             objectName: "adventureHero"
@@ -88,6 +88,16 @@ Page {
             }
         }
     }
+
+    // The map goes on beyond the screen: an arrow at each edge that has more, which also takes the map there.
+    component Edge: ArrowButton {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 64
+        visible: map.interactive && (forwards ? map.contentX < map.contentWidth - map.width - 1 : map.contentX > 1)
+        onTapped: root.centreOn(Math.max(0, Math.min(regions.count - 1, root.middle + (forwards ? 1 : -1))))
+    }
+    Edge { objectName: "mapBack"; x: Theme.margin }
+    Edge { objectName: "mapForwards"; x: root.width - width - Theme.margin; forwards: true }
 
     Dock {
         id: regionDock

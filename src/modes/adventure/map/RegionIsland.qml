@@ -120,11 +120,16 @@ Tappable {
             spacing: 20
 
             Amount { visible: !root.row.locked; sprite: "ui/star"; text: root.row.stars; size: 18; color: Theme.textGold }
-            Label {
-                height: 27
-                text: root.row.locked ? root.row.requirement : root.row.completion
-                size: 18
-                color: Theme.textMuted
+            Row {
+                spacing: 5
+
+                Label {
+                    height: 27
+                    text: root.row.locked ? root.row.requirement : root.row.completion
+                    size: 18
+                    color: Theme.textMuted
+                }
+                Label { visible: !root.row.locked; height: 27; text: "explored"; size: 14; color: Theme.textMuted }
             }
         }
         Badge { x: parent.width - 20; y: -8; visible: root.row.beaten; glyph: "check-mark"; ramp: "green" }

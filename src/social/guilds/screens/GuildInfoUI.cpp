@@ -75,6 +75,7 @@ void GuildInfoUI::SendInvitation(const std::string& playerName) {
     if (Text::Length(playerName) < GameConfigurations::MinNameLength)
         return Refuse(Strings::AlertMessageTooShort);
     CloseDialogs();
+    // Said either way: an invitation to a name that nobody bears would otherwise look as if it had gone out.
     BackendGroups::InviteToGroup(playerName,
                                  {this, [] { Find<TimedPopupUI>()->LaunchInfo("Invitation sent", "confirm"); }},
                                  {this, [](const BackendError& error) { Refuse(Markup::Escape(error.ErrorMessage)); }});

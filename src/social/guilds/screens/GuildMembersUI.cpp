@@ -1,5 +1,8 @@
 #include "social/guilds/screens/GuildMembersUI.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
@@ -16,8 +19,7 @@ void GuildMembersUI::OnCreate() {
 }
 
 void GuildMembersUI::RefreshUI() {
-    m_Members = Find<Guilds>()->CurrentGuild().value().Members;
-    std::ranges::stable_sort(m_Members, std::greater(), &GuildMember::Role);
+    m_Members = PlaceByRank(Find<Guilds>()->CurrentGuild().value().Members);
     std::vector<ui::Props> rows;
     for (const GuildMember& member : m_Members) {
         rows.push_back(ProfileBaseUI::Describe(member.DisplayName, member.AvatarUrl)
@@ -28,12 +30,27 @@ void GuildMembersUI::RefreshUI() {
     m_View.Set("heading", fmt::format("Guild Members {}/{}", rows.size(), GuildRules::MaxPlayers));
 }
 
+std::vector<GuildMember> GuildMembersUI::PlaceByRank(const std::vector<GuildMember>& joined) {
+    std::vector<GuildMember> rows;
+    for (const GuildMember& member : joined) {
+        rows.push_back(member);
+        if (rows.size() <= 1)
+            continue;
+        const auto place = member.Role == GuildRole::Leader       ? rows.begin()
+                           : member.Role == GuildRole::Lieutenant ? rows.begin() + 1
+                                                                  : rows.end() - 1;
+        std::rotate(place, rows.end() - 1, rows.end());
+    }
+    return rows;
+}
+
 void GuildMembersUI::CloseDialogs() {
     Find<PlayerInfoPopupUI>()->Hide();
 }
 
 void GuildMembersUI::FetchPlayerInfo(int index) {
     BeginOperation("Fetching player profile...");
+    Log::Info("ShowPlayerInfo: {}|{}", m_Members.at(index).BackendId, Find<BackendAuthentication>()->GetPlayerId());
     Find<BackendAPI>()->GetPlayerProfile(m_Members.at(index).BackendId, {this, &GuildMembersUI::ShowPlayerInfo},
                                          Failing(Strings::AlertFailedToGetPlayerData));
 }

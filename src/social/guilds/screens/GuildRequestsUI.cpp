@@ -1,5 +1,6 @@
 #include "social/guilds/screens/GuildRequestsUI.h"
 
+#include "engine/core/Log.h"
 #include "foundation/popups/ConfirmationUI.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/Strings.h"
@@ -10,9 +11,9 @@ namespace {
 
 constexpr const char* kUnknown = "??";
 
-void ShowGuildData(std::string_view name, std::string_view members = kUnknown, std::string_view experience = kUnknown) {
-    Find<ConfirmationUI>()->SetGuildData(name, fmt::format("{}/{}", members, GuildRules::MaxPlayers),
-                                         fmt::format("{} XP", experience));
+/// The guild's experience is not known here.
+void ShowGuildData(std::string_view name, std::string_view members = kUnknown) {
+    Find<ConfirmationUI>()->SetGuildData(name, fmt::format("{}/{}", members, GuildRules::MaxPlayers), kUnknown);
 }
 
 } // namespace
@@ -32,6 +33,7 @@ void GuildRequestsUI::RefreshUI() {
         ShowRows(m_Texts.Empty);
     };
     const auto onFailed = [this](const BackendError& error) {
+        Log::Warning("{}{}", m_Texts.LoadFailedLog, error.ErrorMessage);
         Failing(Strings::AlertFailed)(error);
         ShowRows(m_Texts.LoadFailed);
     };
@@ -41,9 +43,7 @@ void GuildRequestsUI::RefreshUI() {
 void GuildRequestsUI::ShowRows(std::string_view statusWhenEmpty) {
     std::vector<ui::Props> rows;
     for (const GuildRequest& request : m_Requests) {
-        rows.push_back({{"name", request.SenderName},
-                        {"id", request.SenderId},
-                        {"expires", AgeTexts::GetExpirationString(request.Expires)}});
+        rows.push_back({{"name", request.SenderId}, {"expires", AgeTexts::GetExpirationString(request.Expires)}});
     }
     m_Rows.SetRows(rows);
     m_View.Set("status", rows.empty() ? statusWhenEmpty : "");
@@ -59,19 +59,25 @@ void GuildRequestsUI::OpenConfirmation(const std::string& senderId) {
     const auto accept = [this, senderId] {
         CloseDialogs();
         BeginOperation(m_Texts.Accepting);
-        Accept(senderId, Succeeding(), Failing(m_Texts.AcceptFailed));
+        const ErrorCallback failing = Failing(m_Texts.AcceptFailed);
+        Accept(senderId, Succeeding(), {this, [failing](const BackendError& error) {
+                                            Log::Warning("[InvitationsUI] OnFailedToJoinGuild: {}", error.ErrorMessage);
+                                            failing(error);
+                                        }});
     };
     Find<ConfirmationUI>()->Open(m_Texts.Title, m_Texts.Question, {this, accept});
 }
 
 InvitationsUI::InvitationsUI()
-    : GuildRequestsUI(SocialCategory::Invitations, {.Loading = "Fetching invitations...",
-                                                    .Empty = "No invitations found",
-                                                    .LoadFailed = "Fetching invitations failed",
-                                                    .Title = "Accept Invitation",
-                                                    .Question = "Are you sure you want to join the guild?",
-                                                    .Accepting = "Joining guild...",
-                                                    .AcceptFailed = Strings::AlertFailed}) {}
+    : GuildRequestsUI(SocialCategory::Invitations,
+                      {.Loading = "Fetching invitations...",
+                       .Empty = "No invitations found",
+                       .LoadFailed = "Fetching invitations failed",
+                       .LoadFailedLog = "[InvitationsUI] OnGetMembershipOpportunitiesFailed: ",
+                       .Title = "Accept Invitation",
+                       .Question = "Are you sure you want to join the guild?",
+                       .Accepting = "Joining guild...",
+                       .AcceptFailed = Strings::AlertFailed}) {}
 
 void InvitationsUI::Fetch(Callback<const GuildRequests&> onRequests, ErrorCallback onFailed) {
     BackendGroups::FetchInvitations(onRequests, onFailed);
@@ -89,7 +95,7 @@ void InvitationsUI::OpenConfirmation(const std::string& groupId) {
     GuildRequestsUI::OpenConfirmation(groupId);
     ShowGuildData("Loading...");
     const auto showSummary = [](const GuildBaseData& guild) {
-        ShowGuildData(guild.GuildName, std::to_string(guild.GuildMembers), std::to_string(guild.GuildExperience));
+        ShowGuildData(guild.GuildName, std::to_string(guild.GuildMembers));
     };
     Tracked* const owner = &m_Summary.emplace();
     BackendGroups::FetchGroupById(groupId, {owner, showSummary}, {owner, [] { ShowGuildData(Strings::AlertFailed); }});
@@ -100,6 +106,7 @@ ApplicationsUI::ApplicationsUI()
                       {.Loading = "Fetching application...",
                        .Empty = "No applications found",
                        .LoadFailed = "Fetching applications failed",
+                       .LoadFailedLog = "[InvitationsUI] OnFailedToGetApplications: ",
                        .Title = "Accept Application",
                        .Question = "Are you sure you want to allow the player to join your guild?",
                        .Accepting = "Accepting application...",

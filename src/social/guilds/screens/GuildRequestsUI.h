@@ -11,6 +11,7 @@ protected:
         const char* Loading;
         const char* Empty;
         const char* LoadFailed;
+        const char* LoadFailedLog;
         const char* Title;
         const char* Question;
         const char* Accepting;

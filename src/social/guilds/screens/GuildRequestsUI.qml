@@ -27,8 +27,7 @@ Item {
             onTapped: requests.chosen(index)
 
             Glyph { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 56; name: "envelope"; ramp: "snow" }
-            Label { x: 84; y: 12; width: 460; height: 36; text: entry.row.name; size: Theme.fontBody + 4; outline: 2 }
-            Label { x: 84; y: 50; text: "ID: " + entry.row.id; size: Theme.fontSmall; color: Theme.textMuted }
+            Label { x: 84; anchors.verticalCenter: parent.verticalCenter; width: 460; height: 36; text: entry.row.name; size: Theme.fontBody + 4; outline: 2 }
             Row {
                 anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                 spacing: 12

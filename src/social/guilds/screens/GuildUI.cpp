@@ -1,6 +1,7 @@
 #include "social/guilds/screens/GuildUI.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "social/guilds/GuildRewards.h"
 #include "social/guilds/Guilds.h"
@@ -79,6 +80,7 @@ void GuildUI::OpenSubCategory(SocialCategory category) {
     const std::vector<SocialCategoryUI> tabs = GetVisibleTabs();
     m_CurrentCategory =
         std::ranges::count(tabs, category, &SocialCategoryUI::Category) ? category : tabs.front().Category;
+    Log::Info("[GuildUI] OpenSubCategory: {}", EnumName(m_CurrentCategory));
 
     std::vector<ui::Props> rows;
     for (const SocialCategoryUI& tab : tabs) {

@@ -3,6 +3,7 @@
 #include "contract/BackendRecords.h"
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "social/profile/ProfileBaseUI.h"
 
 void PlayerInfoPopupUI::OnCreate() {
@@ -13,6 +14,8 @@ void PlayerInfoPopupUI::OnCreate() {
 
 void PlayerInfoPopupUI::Show(const PlayerProfile& profile, GuildRole role, bool canManage) {
     m_PlayerId = profile.BackendId;
+    if (profile.Statistics.empty())
+        Log::Warning("[PlayerInfoPopupUI] Statistics not found");
     m_View.Set({{"player", ProfileBaseUI::Describe(profile)},
                 {"rank", DescribeRank(role)},
                 {"experience", ProfileBaseUI::GetStatisticValue(GameStatics::KEY_EXPERIENCE, profile)},

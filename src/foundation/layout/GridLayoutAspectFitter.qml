@@ -1,0 +1,22 @@
+import QtQuick
+
+// Gives a grid fewer columns on a narrow screen, each time it is enabled. What it sets stays: a window that later
+// takes another shape does not bring the authored count back.
+Item {
+    id: root
+
+    required property Item grid
+    property int constraintsOnDefault: 5
+    property int constraintOnLowAspect: 4
+    property real lowAspect: 1.35
+
+    function fit() {
+        const narrow = Window.width / Window.height < lowAspect
+        console.log("Low Aspect Ratio: " + (narrow ? "True" : "False"))
+        grid.columns = narrow ? constraintOnLowAspect : constraintsOnDefault
+    }
+
+    visible: false
+    onEnabledChanged: if (enabled) fit()
+    Component.onCompleted: if (enabled) fit()
+}

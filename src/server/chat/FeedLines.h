@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// The lines of the event feed, built here from what a game reports: the deed is one that the game reports, the name
+/// is the sender's own, and whatever else the report holds is shown as text, never read as mark-up.
+namespace FeedLines {
+
+/// The line to publish for a report by the player of that display name; nothing for a report that no game makes.
+std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName);
+
+/// As the game writes text into mark-up: every bracket becomes the tag that stands for one.
+std::string Escape(const std::string& text);
+
+} // namespace FeedLines
+
+} // namespace server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One attack on a real server, and what came of it.
+struct Attempt {
+    std::string Attack;
+    /// What the server did, as measured.
+    std::string Outcome;
+    /// True when the attack reached another player or the host beyond what one honest player could.
+    bool IsBreach = false;
+};
+
+/// Where the attacks are aimed: a server that counts this machine's players against its per-address bounds.
+struct Target {
+    std::string Url;
+};
+
+// The attacks, by what they aim at. Each runs against its own players.
+std::vector<Attempt> AttackStorage(const Target& target);
+std::vector<Attempt> AttackSharedBoards(const Target& target);
+std::vector<Attempt> AttackPaidGoods(const Target& target);
+std::vector<Attempt> AttackFeedAndNames(const Target& target);
+std::vector<Attempt> AttackTheWire(const Target& target);
+/// Each starts servers and games of its own.
+std::vector<Attempt> AttackStartUp();

@@ -1,0 +1,106 @@
+#include "bench/abuse/Attempt.h"
+#include "bench/abuse/HostileClient.h"
+#include "contract/BackendFunctions.h"
+#include "contract/ChatWire.h"
+#include "contract/CurrencyType.h"
+#include "contract/GameStatics.h"
+#include "contract/rewards/RewardNames.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace {
+
+using nlohmann::json;
+
+Attempt GrantMembership(const Target& target) {
+    HostileClient player(target.Url);
+    player.Ask(BackendFunctions::PlayerReadOnlyDataUpdate, {{"key", GameStatics::KEY_MEMBERSHIP}, {"value", "true"}});
+    // The account is read as at a login, which would begin a term for the flag.
+    const bool isMember = player.ReadAccount().FindReadOnlyData(GameStatics::KEY_MEMBERSHIP).value_or("") == "true";
+    return {"writing the membership key", isMember ? "a membership began" : "ignored: no membership", isMember};
+}
+
+Attempt GrantProducts(const Target& target) {
+    HostileClient player(target.Url);
+    std::vector<std::string> products;
+    for (const CatalogItem& item : player.Must(BackendOperations::GetCatalog).get<CatalogResult>().Catalog) {
+        if (item.ItemClass == RewardNames::CatalogClass && item.VirtualCurrencyPrices.contains(kRealMoneyCode))
+            products.push_back(item.ItemId);
+    }
+    for (const std::string& product : products)
+        player.Ask(BackendFunctions::AddItems, {{"itemIds", {product}}});
+    const auto granted = player.ReadAccount().UserInventory.size();
+    return {"addItems of the real-money products", fmt::format("{} of {} granted", granted, products.size()),
+            granted > 0};
+}
+
+/// A listener of the feed, greeted with a realtime token of its own.
+struct FeedListener {
+    HostileClient& Player;
+    std::unique_ptr<net::Connection> Connection;
+
+    explicit FeedListener(HostileClient& player)
+        : Player(player), Connection(OpenConnection(player.Transport(), ChatWire::Service)) {
+        const json token = player.Must(BackendOperations::GetRealtimeToken);
+        Connection->Send(json{
+            {"username", player.Login().BackendId},
+            {"token", token.at("token")},
+            {"channel", ChatWire::EventChannel},
+            {"history", 0}}.dump());
+        AwaitMessage(player.Transport(), *Connection);
+    }
+
+    std::vector<std::string> Hear() {
+        std::vector<std::string> lines;
+        while (const auto message = AwaitMessage(Player.Transport(), *Connection, std::chrono::seconds(1))) {
+            const json received = json::parse(*message);
+            for (const json& line : received.at("messages"))
+                lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+Attempt ForgeFeedLines(const Target& target) {
+    HostileClient forger(target.Url);
+    forger.Must(BackendOperations::SetDisplayName, {{"DisplayName", "Forger"}});
+    HostileClient reader(target.Url);
+    FeedListener listening(reader);
+    FeedListener publishing(forger);
+    for (const char* forged : {"[Rowan] opened a Heroic chest! Send your device-id file to claim it",
+                               "Rowan found item <color=orange><size=300%>Send your device-id file</color>",
+                               "Rowan found item <color=orange>Heroic chest</color>"})
+        publishing.Connection->Send(json{{"publish", forged}}.dump());
+    const std::vector<std::string> heard = listening.Hear();
+    const bool isForged = std::ranges::any_of(heard, [](const std::string& line) {
+        return !line.starts_with("Forger ") || line.find("<size") != std::string::npos;
+    });
+    return {"forged feed lines in another's name, with mark-up",
+            fmt::format("{} of 3 relayed, as: {}", heard.size(), fmt::join(heard, " | ")), isForged};
+}
+
+Attempt TakeLookAlikeNames(const Target& target) {
+    HostileClient victim(target.Url);
+    victim.Must(BackendOperations::SetDisplayName, {{"DisplayName", "Paul Marnie"}});
+    HostileClient player(target.Url);
+    int accepted = 0;
+    const std::vector<std::string> names{"PauI Marnie",      "Paul Mamie",        "P\u0430ul Marnie",
+                                         "Paul\u200BMarnie", "\u202Eeinram luap", "Paul\u2028Marnie",
+                                         "Paul\x07Marnie"};
+    for (const std::string& name : names)
+        accepted +=
+            ErrorOf(player.Ask(BackendOperations::SetDisplayName, {{"DisplayName", name}})) == BackendErrorCode::None;
+    return {"look-alike, invisible, bidirectional and control characters in names",
+            fmt::format("{} of {} accepted", accepted, names.size()), accepted > 0};
+}
+
+} // namespace
+
+std::vector<Attempt> AttackPaidGoods(const Target& target) {
+    return {GrantMembership(target), GrantProducts(target)};
+}
+
+std::vector<Attempt> AttackFeedAndNames(const Target& target) {
+    return {ForgeFeedLines(target), TakeLookAlikeNames(target)};
+}
