@@ -4,8 +4,12 @@
 #include "net/Wire.h"
 #include "server/host/SocketListener.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +87,44 @@ TEST_P(MaskedFramesTest, AnUnmaskedFrameRightBehindTheHandshakeIsRefusedAfterThe
     ASSERT_TRUE(m_Client->ReadHandshakeAnswer());
     EXPECT_EQ(m_Client->ReadFrame().Opcode, RawWebSocket::kClose);
     EXPECT_TRUE(m_Client->AwaitHangUp());
+}
+
+bool Reaches(const std::function<bool()>& isDone) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!isDone() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return isDone();
+}
+
+// The WebSocket server keeps no hold on the socket that it reads, so the socket must go with the WebSocket and not
+// with the sweeps that clear sockets closed before their handshake.
+TEST(MaskedFramesSweepTest, AWebSocketOutlivesManySweepsBesideSocketsThatClosedBeforeTheirHandshake) {
+    EnsureApplication();
+    QWebSocketServer sockets("test", QWebSocketServer::NonSecureMode);
+    auto* frames = new server::MaskedFrames(sockets, std::nullopt, std::chrono::milliseconds(5));
+    ASSERT_TRUE(frames->listen(QHostAddress::LocalHost));
+    QObject::connect(&sockets, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* served = sockets.nextPendingConnection();
+        served->setParent(&sockets);
+        QObject::connect(served, &QWebSocket::textMessageReceived, served,
+                         [served](const QString& message) { served->sendTextMessage(message); });
+    });
+    QTcpSocket quitter;
+    quitter.connectToHost(QHostAddress::LocalHost, frames->serverPort());
+    QWebSocket client;
+    client.open(QUrl(QString("ws://127.0.0.1:%1/").arg(frames->serverPort())));
+    ASSERT_TRUE(Reaches([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+    quitter.close();
+
+    QElapsedTimer sweeps;
+    sweeps.start();
+    Reaches([&] { return sweeps.elapsed() > 100; });
+    QString echo;
+    QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString& message) { echo = message; });
+    client.sendTextMessage("still here");
+    EXPECT_TRUE(Reaches([&] { return echo == "still here"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTls, MaskedFramesTest, testing::Bool());

@@ -15,9 +15,6 @@ constexpr std::uint8_t kMaskBit = 0x80;
 constexpr std::chrono::seconds kLongestTlsHandshake(10);
 /// How long a closed connection may take to send what it still holds before it is cut.
 constexpr std::chrono::seconds kLongestLinger(5);
-/// Sockets closed before their handshake are kept this long, so that none goes while the WebSocket server may still
-/// be reading its handshake.
-constexpr std::chrono::seconds kSweepInterval(15);
 
 /// A close frame with status 1002, a protocol error.
 QByteArray ProtocolErrorClose() {
@@ -239,13 +236,17 @@ size_t MaskedFrameReader::HeaderSize() const {
     return 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + 4;
 }
 
-MaskedFrames::MaskedFrames(QWebSocketServer& sockets, std::optional<QSslConfiguration> tls)
+// A socket that closed before its handshake is kept for a sweep, so that none goes while the WebSocket server may still
+// be reading its handshake.
+MaskedFrames::MaskedFrames(QWebSocketServer& sockets, std::optional<QSslConfiguration> tls,
+                           std::chrono::milliseconds sweepInterval)
     : QTcpServer(&sockets), m_Sockets(sockets), m_Tls(std::move(tls)) {
-    // Before the listener's own handler takes the new WebSocket away.
-    connect(&sockets, &QWebSocketServer::newConnection, this, [this] { Claim(); });
+    // Once the listener has taken the new WebSocket, which becomes its child only then.
+    connect(
+        &sockets, &QWebSocketServer::newConnection, this, [this] { Claim(); }, Qt::QueuedConnection);
     auto* sweeps = new QTimer(this);
     connect(sweeps, &QTimer::timeout, this, [this] { SweepUnclaimed(); });
-    sweeps->start(kSweepInterval);
+    sweeps->start(sweepInterval);
 }
 
 // Goes with the WebSocket server, whose WebSockets use the sockets that this holds: they go first.
@@ -289,38 +290,39 @@ void MaskedFrames::HandOver(QTcpSocket& wire) {
     m_Sockets.handleConnection(socket);
 }
 
-// The WebSocket that the server has just made is its newest child, and it reads the address of the socket beneath.
-// That socket must outlive it, since it keeps no hold on the socket, and closes with it.
+// The WebSockets that the listener has taken since the last claim are its newest children, and each reads the address
+// of the socket beneath. That socket must outlive its WebSocket, which keeps no hold on it, and closes with it.
 void MaskedFrames::Claim() {
     const QObjectList& children = m_Sockets.children();
-    const auto newest = std::find_if(children.rbegin(), children.rend(),
-                                     [](QObject* child) { return qobject_cast<QWebSocket*>(child) != nullptr; });
-    if (newest == children.rend()) {
-        return;
+    for (auto child = children.rbegin(); child != children.rend() && !m_Unclaimed.empty(); ++child) {
+        auto* webSocket = qobject_cast<QWebSocket*>(*child);
+        if (!webSocket) {
+            continue;
+        }
+        const auto carried = std::ranges::find_if(m_Unclaimed, [webSocket](const QTcpSocket* socket) {
+            return socket && socket->peerPort() == webSocket->peerPort() &&
+                   socket->peerAddress() == webSocket->peerAddress();
+        });
+        if (carried == m_Unclaimed.end()) {
+            return; // One claimed before.
+        }
+        QTcpSocket* socket = *carried;
+        m_Unclaimed.erase(carried);
+        connect(webSocket, &QObject::destroyed, socket, [socket] {
+            socket->disconnectFromHost();
+            socket->deleteLater();
+        });
     }
-    auto* webSocket = static_cast<QWebSocket*>(*newest);
-    const auto carried = std::ranges::find_if(m_Unclaimed, [webSocket](const QTcpSocket* socket) {
-        return socket->peerPort() == webSocket->peerPort() && socket->peerAddress() == webSocket->peerAddress();
-    });
-    if (carried == m_Unclaimed.end()) {
-        return;
-    }
-    QTcpSocket* socket = *carried;
-    m_Unclaimed.erase(carried);
-    connect(webSocket, &QObject::destroyed, socket, [socket] {
-        socket->disconnectFromHost();
-        socket->deleteLater();
-    });
 }
 
 void MaskedFrames::SweepUnclaimed() {
-    for (QTcpSocket* socket : std::exchange(m_Closed, {})) {
-        if (const auto found = std::ranges::find(m_Unclaimed, socket); found != m_Unclaimed.end()) {
-            m_Unclaimed.erase(found);
-            delete socket;
+    for (const QPointer<QTcpSocket>& socket : std::exchange(m_Closed, {})) {
+        if (socket && std::ranges::find(m_Unclaimed, socket) != m_Unclaimed.end()) {
+            delete socket.data();
         }
     }
-    for (QTcpSocket* socket : m_Unclaimed) {
+    std::erase_if(m_Unclaimed, [](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
+    for (const QPointer<QTcpSocket>& socket : m_Unclaimed) {
         if (socket->state() == QAbstractSocket::UnconnectedState) {
             m_Closed.push_back(socket);
         }

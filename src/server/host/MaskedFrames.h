@@ -4,6 +4,7 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,8 +41,10 @@ private:
 /// is closed as a protocol error. The sockets live on the thread that made this.
 class MaskedFrames final : public QTcpServer {
 public:
-    /// A child of the WebSocket server, which carries the connections from their handshake on.
-    MaskedFrames(QWebSocketServer& sockets, std::optional<QSslConfiguration> tls);
+    /// A child of the WebSocket server, which carries the connections from their handshake on. Sockets that close
+    /// before their handshake go after one to two sweeps.
+    MaskedFrames(QWebSocketServer& sockets, std::optional<QSslConfiguration> tls,
+                 std::chrono::milliseconds sweepInterval = std::chrono::seconds(15));
     ~MaskedFrames() override;
 
 protected:
@@ -54,10 +57,11 @@ private:
 
     QWebSocketServer& m_Sockets;
     std::optional<QSslConfiguration> m_Tls;
-    /// Handed over, with no WebSocket made from them yet. They are children of this, as are the connections beneath.
-    std::vector<QTcpSocket*> m_Unclaimed;
+    /// Handed over, with no WebSocket made from them yet. They are children of this, as are the connections beneath,
+    /// but the WebSocket server deletes those whose handshake fails.
+    std::vector<QPointer<QTcpSocket>> m_Unclaimed;
     /// Those that had closed unclaimed at the last sweep.
-    std::vector<QTcpSocket*> m_Closed;
+    std::vector<QPointer<QTcpSocket>> m_Closed;
 };
 
 } // namespace server
