@@ -10,6 +10,7 @@
 #include "session/login/BackendAuthentication.h"
 #include "social/friends/BackendFriends.h"
 #include "social/guilds/GuildRewards.h"
+#include "social/guilds/Guilds.h"
 #include "social/guilds/screens/GuildMembersUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/profile/BackendProfileUI.h"
@@ -56,6 +57,23 @@ TEST_F(SocialScreensTest, FoundingAGuildChecksTheNameAndTheGemsAndARefusalCostsN
     Drive(R"(until "Not enough gems")");
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 249);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 249);
+}
+
+TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
+    LogInAs({{"Currencies", {{"HC", 250}}}});
+    Drive("tap guildButton\ntap createGuild");
+    Answer("Owls");
+    Drive("until editMessage\ntap editMessage");
+    Answer(std::string(61, 'x'));
+    Drive(R"(until "Max length is 60 characters")");
+    Drive("back\ntap editMessage");
+    Answer("Raid at dusk");
+    EXPECT_EQ(Find<Guilds>()->CurrentGuild()->GuildMessage, "Raid at dusk");
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive()) << "the page does not wait for the answer";
+    Drive(R"(until "Raid at dusk")");
+    OnServer([](server::Context& context) {
+        EXPECT_EQ(context.Sql().QueryValue("SELECT message FROM guilds WHERE name = 'Owls'").Text(), "Raid at dusk");
+    });
 }
 
 TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {

@@ -93,8 +93,9 @@ void GuildInfoUI::AskForMessage() {
 void GuildInfoUI::EditMessage(const std::string& message) {
     if (Text::Length(message) > MessageMaxLength)
         return Refuse(fmt::format("Max length is {} characters", MessageMaxLength));
-    BeginOperation("Updating guild...");
-    Find<Guilds>()->EditGuildMessage(message, Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->EditGuildMessage(message);
+    CloseDialogs();
+    RefreshUI();
 }
 
 void GuildInfoUI::AskToLeave() {
