@@ -59,7 +59,8 @@ void GuildInfoUI::Rename(const std::string& name) {
     if (!CanBuyName(name))
         return;
     BeginOperation("Updating guild...");
-    Find<Guilds>()->ChangeGuildName(name, Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->ChangeGuildName(name, Succeeding(),
+                                    Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: "));
 }
 
 void GuildInfoUI::AskToInvite() {
@@ -107,5 +108,5 @@ void GuildInfoUI::LeaveGuild() {
     if (GetGuild().NeedsAsLeader(Find<BackendAuthentication>()->GetPlayerId()))
         return Refuse("Promote someone to leader before leaving!");
     BeginOperation("Leaving guild...");
-    Find<Guilds>()->LeaveGuild(Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->LeaveGuild(Succeeding(), Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: "));
 }
