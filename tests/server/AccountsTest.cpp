@@ -150,6 +150,17 @@ TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseOrLookAlikesAndARefusedOneIs
     });
 }
 
+TEST_F(AccountsTest, ANameTakenBeforeLookAlikesWereComparedBlocksThemFromItsPlayersNextLogin) {
+    const LoginResult older = LogIn("older device");
+    With(older, [](server::Context& context, server::Player& player) {
+        context.Sql().Execute("UPDATE players SET display_name = 'Paul', name_key = 'paul' WHERE id = ?", player.Id());
+    });
+    Call("setDisplayName", {{"DisplayName", "PauI"}});
+    Call("setDisplayName", {{"DisplayName", "Rowan"}});
+    CallAs(older, "getCombinedInfo");
+    EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", "PauI"}}), NameNotAvailable);
+}
+
 TEST_F(AccountsTest, ALinkedAccountCanBeReachedFromAnotherDeviceWhichThenFollowsIt) {
     Call("linkGoogle", {{"ServerAuthCode", "rowan"}});
     EXPECT_EQ(ErrorAs(LogIn("second device"), "linkGoogle", {{"ServerAuthCode", "rowan"}}),

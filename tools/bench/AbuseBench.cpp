@@ -38,6 +38,7 @@ nlohmann::ordered_json TryAttacks(const BenchOptions& options) {
     run("the feed and names", [&] { return AttackFeedAndNames(target); });
     run("the wire", [&] { return AttackTheWire(target); });
     run("the start", [&] { return AttackStartUp(); });
+    run("a lost account", [&] { return AttackLostAccount(target); });
     run("all of the above", [&] {
         const bool isUp = ErrorOf(HostileClient(server.Url()).Ask("getUserInventory")) == BackendErrorCode::None;
         return std::vector<Attempt>{

@@ -1,4 +1,5 @@
 #include "server/frame/Context.h"
+#include "server/player/NameRules.h"
 
 namespace server {
 namespace {
@@ -27,11 +28,21 @@ Json GetAccountInfo(Context& call) {
     return info;
 }
 
+/// A name taken before look-alikes were compared gets its key at its player's next login, and from then on blocks its
+/// look-alikes too. The key needs the name rules, which no migration can run.
+void KeyOlderName(Context& call, Player& player) {
+    const SqlValue name =
+        call.Sql().QueryValue("SELECT display_name FROM players WHERE id = ? AND name_look_alike IS NULL", player.Id());
+    if (!name.IsNull())
+        call.Sql().Execute("UPDATE players SET name_look_alike = ? WHERE id = ?",
+                           NameRules::GetLookAlikeKey(name.Text()), player.Id());
+}
+
 void Define(Registry& registry) {
-    // Names taken before look-alikes were compared have no key, and so block no one.
     registry.Migration(1, R"(
         ALTER TABLE players ADD COLUMN name_look_alike TEXT;
         CREATE INDEX players_by_look_alike ON players (name_look_alike))");
+    registry.OnLogin(KeyOlderName);
     registry.Function(BackendOperations::SetDisplayName, SetDisplayName);
     registry.Function(BackendOperations::SetAvatarUrl, SetAvatarUrl);
     registry.Query(BackendOperations::GetPlayerProfile, GetPlayerProfile);

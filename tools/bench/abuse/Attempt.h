@@ -25,3 +25,5 @@ std::vector<Attempt> AttackFeedAndNames(const Target& target);
 std::vector<Attempt> AttackTheWire(const Target& target);
 /// Each starts servers and games of its own.
 std::vector<Attempt> AttackStartUp();
+/// Plays the real game on folders whose account key or save is lost, against the target and the embedded server.
+std::vector<Attempt> AttackLostAccount(const Target& target);
