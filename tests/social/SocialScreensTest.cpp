@@ -13,6 +13,7 @@
 #include "social/guilds/Guilds.h"
 #include "social/guilds/screens/GuildMembersUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
+#include "social/leaderboards/LeaderboardList.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
 #include "support/HeroMenuTest.h"
@@ -194,6 +195,16 @@ TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
     ReloadMenu();
     EXPECT_FALSE(Sees("mailButton"));
     EXPECT_THAT(Stored()["UserData"].dump(), Not(HasSubstr("mail")));
+}
+
+TEST(LeaderboardScrollTest, TheListGoesAsFarDownAsThePlayersRowLies) {
+    struct Case {
+        int myRow, rowCount;
+        double position;
+    };
+    for (const Case& c : {Case{0, 1, 1.0}, Case{0, 41, 1.0}, Case{40, 41, 0.0}, Case{10, 41, 0.75}, Case{3, 5, 0.25}})
+        EXPECT_DOUBLE_EQ(LeaderboardList::GetScrollPosition(c.myRow, c.rowCount), c.position)
+            << c.myRow << "/" << c.rowCount;
 }
 
 TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow) {

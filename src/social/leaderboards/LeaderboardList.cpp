@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "hero/pets/Pets.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -31,6 +32,12 @@ void LeaderboardList::Fetch(Leaderboard board, bool friendsOnly) {
                 ErrorCallback{this, [this] { Finish(nullptr, "Failed to fetch Leaderboard"); }});
 }
 
+double LeaderboardList::GetScrollPosition(int myRow, int rowCount) {
+    if (rowCount <= 1)
+        return 1;
+    return std::max(0.0, static_cast<double>(rowCount - 1 - myRow) / (rowCount - 1));
+}
+
 std::string LeaderboardList::GetPreviousWinnerId() const {
     const std::string& key = LeaderboardCatalog::Get(m_Leaderboard).WinnerKey;
     return Find<BackendAuthentication>()->Info().FindTitleData(key).value_or("");
@@ -39,14 +46,19 @@ std::string LeaderboardList::GetPreviousWinnerId() const {
 void LeaderboardList::Show(const LeaderboardResult& result) {
     m_Entries = result.Leaderboard;
     std::vector<ui::Props> rows;
-    int myRow = 0;
+    std::optional<int> myRow;
     for (const LeaderboardEntry& entry : m_Entries) {
         if (Find<BackendAuthentication>()->IsMe(entry.Profile.BackendId))
             myRow = static_cast<int>(rows.size());
         rows.push_back(Describe(entry));
     }
     SetRows(rows);
-    Call("startAt", {myRow});
+    double position = 1;
+    if (myRow) {
+        position = GetScrollPosition(*myRow, std::ssize(rows));
+        Log::Info("[LeaderboardUI] Scroll Y: {}", position);
+    }
+    ScrollToPosition(1 - position);
     Finish(&result, rows.empty() ? "No Entries" : "");
 }
 

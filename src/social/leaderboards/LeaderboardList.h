@@ -18,6 +18,9 @@ public:
     Leaderboard GetLeaderboard() const { return m_Leaderboard; }
     /// Empty when the board has none.
     std::string GetPreviousWinnerId() const;
+    /// The list's vertical place for the player's row, from 1 (the top) to 0 (the bottom), as the rows' own spacing
+    /// puts it: the first row at the top, the last at the bottom.
+    static double GetScrollPosition(int myRow, int rowCount);
 
 private:
     void Show(const LeaderboardResult& result);
