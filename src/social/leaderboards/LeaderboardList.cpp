@@ -10,7 +10,8 @@
 #include "social/profile/BackendProfileUI.h"
 #include "social/profile/ProfileBaseUI.h"
 
-LeaderboardList::LeaderboardList(ui::View& view, std::string name) : List(view, std::move(name)) {
+LeaderboardList::LeaderboardList(ui::View& view, std::string name, RowPlacing placing)
+    : List(view, std::move(name)), m_Placing(placing) {
     On("chosen", this, [this](int index) {
         if (index < std::ssize(m_Entries))
             Find<BackendProfileUI>()->Show(m_Entries[index].Profile.BackendId);
@@ -38,6 +39,15 @@ double LeaderboardList::GetScrollPosition(int myRow, int rowCount) {
     return std::max(0.0, static_cast<double>(rowCount - 1 - myRow) / (rowCount - 1));
 }
 
+void LeaderboardList::ScrollToPlace(std::optional<int> myRow, int rowCount) {
+    double position = 1;
+    if (myRow) {
+        position = GetScrollPosition(*myRow, rowCount);
+        Log::Info("[LeaderboardUI] Scroll Y: {}", position);
+    }
+    ScrollToPosition(1 - position);
+}
+
 std::string LeaderboardList::GetPreviousWinnerId() const {
     const std::string& key = LeaderboardCatalog::Get(m_Leaderboard).WinnerKey;
     return Find<BackendAuthentication>()->Info().FindTitleData(key).value_or("");
@@ -53,12 +63,7 @@ void LeaderboardList::Show(const LeaderboardResult& result) {
         rows.push_back(Describe(entry));
     }
     SetRows(rows);
-    double position = 1;
-    if (myRow) {
-        position = GetScrollPosition(*myRow, std::ssize(rows));
-        Log::Info("[LeaderboardUI] Scroll Y: {}", position);
-    }
-    ScrollToPosition(1 - position);
+    m_Placing == RowPlacing::AtStart ? Call("startAt", {myRow.value_or(0)}) : ScrollToPlace(myRow, std::ssize(rows));
     Finish(&result, rows.empty() ? "No Entries" : "");
 }
 

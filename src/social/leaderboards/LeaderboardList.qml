@@ -12,6 +12,11 @@ Item {
 
     signal chosen(int index)
 
+    function startAt(index: int) {
+        list.forceLayout()
+        list.positionViewAtIndex(index, ListView.Beginning)
+    }
+
     function scrollToPosition(position: real) {
         list.scrollToPosition(position)
     }
