@@ -53,10 +53,9 @@ void Guilds::ChangeGuildName(const std::string& name, Callback<> onDone, ErrorCa
 void Guilds::EditGuildMessage(const std::string& message) {
     if (m_CurrentGuild)
         m_CurrentGuild->GuildMessage = message;
-    BackendGroups::SetMessage(message, Adopting({}), {this, [](const BackendError& error) {
-                                                          Log::Warning("[Guilds] OnFailedToSetMessage: {}",
-                                                                       error.ErrorMessage);
-                                                      }});
+    BackendGroups::SetMessage(
+        message, Adopting({this, [] { Log::Info("[BackendGroups] OnSetGroupDataSuccess"); }}),
+        {this, [](const BackendError& error) { Log::Warning("{}", error.GenerateErrorReport()); }});
 }
 
 void Guilds::AcceptGuildInvitation(const std::string& groupId, Callback<> onDone, ErrorCallback onFailed) {
