@@ -111,6 +111,8 @@ TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGr
 
     for (const Hex* hex : Board().GetHexMap().GetHexes())
         Tiles().UpdateHex(hex->GetID(), HexDataTypes::BaseHexId);
+    WaitSeconds(0.1f);
+    EXPECT_EQ(particles(), 0);
     WaitSeconds(3);
     EXPECT_EQ(particles(), 0);
 }
