@@ -41,7 +41,7 @@ TEST_F(GatewayTest, AnAwaitedAnswerIsNotHeldUpByTheSavesAheadOfIt) {
     for (int i = 0; i < 10; ++i)
         m_API->CloudAddCurrency("SC", 10);
     bool isAnswered = false;
-    m_API->CloudPurchaseSkill(0, {&m_Listener, [&] { isAnswered = true; }});
+    m_API->CloudPurchaseSkill(0, {}, {&m_Listener, [&] { isAnswered = true; }});
     WaitSeconds(1);
     EXPECT_TRUE(isAnswered);
     EXPECT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(10));
