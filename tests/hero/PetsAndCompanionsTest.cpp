@@ -75,6 +75,19 @@ TEST_F(PetsAndCompanionsTest, AnOlderRecordOfPetsIsCarriedOver) {
               Json::parse(R"({"Data": [{"Id": 3, "Generation": 2}, {"Id": 7, "Generation": 1}]})"));
 }
 
+TEST_F(PetsAndCompanionsTest, OnlyAStoredCountOfShardsIsLowered) {
+    Json account = VeteranAccount();
+    account["ReadOnlyData"].erase("pet_shards");
+    LogInWithAllManagers(account);
+    std::vector<std::pair<Rarity, int>> told;
+    Find<PetShards>()->OnShardsUpdated.Subscribe(this,
+                                                 [&](Rarity rarity, int count) { told.emplace_back(rarity, count); });
+    Find<PetShards>()->RemoveShardsLocal(Rarity::Epic, 3);
+    Find<PetShards>()->AddShardsLocal(Rarity::Epic, 0);
+    Find<PetShards>()->RemoveShardsLocal(Rarity::Epic, 3);
+    EXPECT_THAT(told, ElementsAre(std::pair(Rarity::Epic, 0), std::pair(Rarity::Epic, -3)));
+}
+
 TEST_F(PetsAndCompanionsTest, TwoCompanionsAtMostComeAlong) {
     LogInWithAllManagers();
     const auto selected = [] { return Find<CompanionsData>()->GetSelectedCompanionIds(); };

@@ -84,26 +84,24 @@ TEST_F(ObtainablesTest, ARollKeepsTheFirstRewardsThatThePlayerCanUse) {
     EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 1, -3), ElementsAre(rolled[3]));
 }
 
-TEST(LootTileTest, AnIconIsSizedAndTurnedByItsKindAndARecipeShowsItsGlyphWithoutAnAmount) {
+TEST(LootTileTest, ARecipeShowsItsGlyphInTheUncraftedColourWithoutAnAmountAndACompanionItsHeadScale) {
     const struct {
         const char* Reward;
-        double Scale;
-        double Rotation;
         const char* Amount;
         const char* GlyphTint;
+        ui::Value HeadScale;
     } cases[] = {
-        {"wearable:1301", 1.4, -45, "", ""}, // main hand
-        {"wearable:1101", 1.2, 0, "", ""},   // body
-        {"companion:1", 1, 0, "", ""},       {"recipe:3", 1, 0, "", "#96000000"}, {"gold-10", 1, 0, "10", ""},
+        {"recipe:3", "", "#96000000", {}},
+        {"gold-10", "10", "", {}},
+        {"companion:1", "", "", 1.0},
     };
     for (const auto& expected : cases) {
         const Obtainable reward = ObtainableCatalog::Instance().Find(expected.Reward);
         ASSERT_TRUE(reward) << expected.Reward;
         const ui::Props row = LootItemUI::Row(*reward);
-        EXPECT_EQ(row["iconScale"], ui::Value(expected.Scale)) << expected.Reward;
-        EXPECT_EQ(row["iconRotation"], ui::Value(expected.Rotation)) << expected.Reward;
         EXPECT_EQ(row["amount"].Text(), expected.Amount) << expected.Reward;
         EXPECT_EQ(row["innerTint"].Text(), expected.GlyphTint) << expected.Reward;
+        EXPECT_EQ(row["headScale"], expected.HeadScale) << expected.Reward;
     }
 }
 

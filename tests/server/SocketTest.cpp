@@ -2,11 +2,21 @@
 #include "net/BackendClient.h"
 #include "net/Secrets.h"
 #include "net/SocketTransport.h"
+#include "server/host/Admission.h"
+#include "server/host/EpollDispatcher.h"
 #include "server/host/SocketListener.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +80,72 @@ TEST_F(SocketTest, AbusersAreCutOffAndTheOthersAreStillServed) {
     EXPECT_EQ(LogIn(transport), None);
     for (const auto* connection : {flooder.get(), giant.get(), lost.get()})
         EXPECT_TRUE(Reaches(State::Closed, *connection, transport));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdmissionTest, TurnsAwayBeyondTheBoundsAndCountsAnIpv6NetworkAsOneAddress) {
+    server::Admission admission(5, 2);
+    const QHostAddress home("203.0.113.7");
+    const QHostAddress phone("2001:db8:1:2::10");
+    const QHostAddress sameNetwork("2001:db8:1:2:ffff::1");
+    EXPECT_TRUE(admission.Admit(home).isEmpty());
+    EXPECT_TRUE(admission.Admit(home).isEmpty());
+    EXPECT_EQ(admission.Admit(home), "Too many connections from one address");
+    EXPECT_TRUE(admission.Admit(phone).isEmpty());
+    EXPECT_TRUE(admission.Admit(sameNetwork).isEmpty());
+    EXPECT_FALSE(admission.Admit(phone).isEmpty());
+    // What stands in front of the server on its own machine brings everyone in from loopback.
+    EXPECT_TRUE(admission.Admit(QHostAddress::LocalHost).isEmpty());
+    EXPECT_EQ(admission.Admit(QHostAddress::LocalHost), "The server is full");
+
+    admission.Leave(home);
+    admission.Leave(QHostAddress::LocalHost);
+    EXPECT_TRUE(admission.Admit(home).isEmpty());
+    EXPECT_FALSE(admission.Admit(home).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EpollDispatcherTest, DeliversSocketsTimersAndWorkFromOtherThreads) {
+    EnsureApplication();
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::promise<std::vector<std::string>> seen;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        std::vector<std::string> events;
+        // The loop and the notifier are gone before the result is handed over, and with it the socket pair.
+        {
+            QEventLoop loop;
+            QSocketNotifier readable(ends[0], QSocketNotifier::Read);
+            QObject::connect(&readable, &QSocketNotifier::activated, [&] {
+                char byte = 0;
+                ASSERT_EQ(::read(ends[0], &byte, 1), 1);
+                events.push_back(std::string("read ") + byte);
+            });
+            QTimer::singleShot(20, [&] { events.emplace_back("timer"); });
+            QObject anchor;
+            QTimer::singleShot(60, &anchor, [&] {
+                // Posted from another thread, it must wake the loop as it waits.
+                std::thread([&] { QMetaObject::invokeMethod(&anchor, [&] { loop.quit(); }); }).join();
+            });
+            loop.exec();
+        }
+        seen.set_value(events);
+    }));
+    thread->setEventDispatcher(new server::EpollDispatcher);
+    thread->start();
+    ASSERT_EQ(::write(ends[1], "x", 1), 1);
+    auto result = seen.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(result.get(), (std::vector<std::string>{"read x", "timer"}));
+    thread->wait();
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 } // namespace

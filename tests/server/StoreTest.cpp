@@ -1,6 +1,6 @@
+#include "drive/ThrowawayPostgres.h"
 #include "net/Secrets.h"
 #include "support/ServerFixture.h"
-#include "support/TestPostgres.h"
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -49,7 +49,7 @@ protected:
     int Gold() { return Holdings()["Currencies"]["SC"]; }
 
     QTemporaryDir m_Folder;
-    std::optional<TestPostgres> m_Postgres;
+    std::optional<ThrowawayPostgres> m_Postgres;
     Settings m_Settings;
 };
 

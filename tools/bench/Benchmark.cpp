@@ -15,10 +15,13 @@ auto& Registered() {
 } // namespace
 
 BenchOptions::BenchOptions(const std::vector<std::string>& arguments) {
-    for (size_t i = 0; i < arguments.size(); i += 2) {
-        if (!arguments[i].starts_with("--") || i + 1 == arguments.size())
-            throw std::invalid_argument("options are pairs like --count 10, which " + arguments[i] + " does not start");
-        m_Values[arguments[i].substr(2)] = arguments[i + 1];
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (!arguments[i].starts_with("--"))
+            throw std::invalid_argument("options are pairs like --count 10 or switches like --postgres, which " +
+                                        arguments[i] + " is not");
+        const bool isSwitch = i + 1 == arguments.size() || arguments[i + 1].starts_with("--");
+        const std::string name = arguments[i].substr(2);
+        m_Values[name] = isSwitch ? "" : arguments[++i];
     }
 }
 
@@ -26,6 +29,10 @@ int BenchOptions::Int(const std::string& name, int fallback) const {
     if (const auto number = ::Text::ParseInt(Text(name, std::to_string(fallback))))
         return *number;
     throw std::invalid_argument("--" + name + " takes a whole number");
+}
+
+bool BenchOptions::Has(const std::string& name) const {
+    return m_Values.contains(name);
 }
 
 std::string BenchOptions::Text(const std::string& name, const std::string& fallback) const {

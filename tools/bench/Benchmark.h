@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-/// The `--name value` pairs after a benchmark's name.
+/// The `--name value` pairs and `--name` switches after a benchmark's name.
 class BenchOptions {
 public:
     explicit BenchOptions(const std::vector<std::string>& arguments);
 
     int Int(const std::string& name, int fallback) const;
     std::string Text(const std::string& name, const std::string& fallback = {}) const;
+    bool Has(const std::string& name) const;
 
 private:
     std::map<std::string, std::string> m_Values;

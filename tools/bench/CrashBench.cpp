@@ -1,5 +1,6 @@
 #include "app/BackendSetup.h"
 #include "app/LaunchOptions.h"
+#include "bench/BenchDatabase.h"
 #include "bench/Benchmark.h"
 #include "bench/GoldEarner.h"
 #include "bench/OpeningKills.h"
@@ -121,17 +122,17 @@ nlohmann::ordered_json CountCrashDamage(const BenchOptions& options) {
 
     EnsureApplication();
     const int count = options.Int("count", 20);
-    const Files::TemporaryFolder folder;
     RandomStream random(options.Int("seed", 1));
     Tally tally;
     KillGames(count / 4, random, tally);
     const OpeningTally openings = KillOpeners(count / 4, random);
-    KillServers(count - count / 4 * 2, options.Text("database", folder.Path() / "crashes.sqlite"), random, tally);
+    const BenchDatabase database(options.Text("database"));
+    KillServers(count - count / 4 * 2, database.Address(), random, tally);
     return {{"kills", tally.Kills + openings.Kills},       {"changes", tally.Changes + openings.Openings},
             {"openings_killed", openings.DuringOpenings},  {"lost", tally.Lost + openings.Lost},
             {"doubled", tally.Doubled + openings.Doubled}, {"corrupt", tally.Corrupt + openings.Corrupt}};
 }
 
-const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres://...]", CountCrashDamage);
+const Benchmark kCrashes("crashes [--count N] [--seed N] [--database FILE|postgres|postgres://...]", CountCrashDamage);
 
 } // namespace

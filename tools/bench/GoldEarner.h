@@ -10,9 +10,13 @@ public:
 
     /// Takes in the last call's answer and sends the next call. Never blocks.
     void Update();
+    /// Only takes in the last call's answer.
+    void Pump() { m_Client.Pump(); }
     /// Blocks until the last call has been acknowledged.
     void Finish();
     void WaitForTraffic() { m_Transport.Wait(); }
+    /// Whether a call has yet to be acknowledged.
+    bool IsWaiting() const { return !m_OpenRequestId.empty(); }
 
     /// Asks the server how much of the gold it holds.
     int FetchEarned() { return FetchGold() - m_StartingGold; }

@@ -1,60 +1,130 @@
+#include "bench/BenchDatabase.h"
 #include "bench/Benchmark.h"
+#include "bench/Crowds.h"
 #include "bench/GoldEarner.h"
 #include "bench/duels/RelayLoad.h"
 #include "drive/ServerProcess.h"
-#include "engine/platform/Files.h"
+#include "engine/text/Text.h"
 
-#include <QByteArray>
 #include <QtGlobal>
+#include <fmt/format.h>
 #include <list>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-nlohmann::ordered_json MeasureCalls(const BenchOptions& options) {
-    // As in the server: with thousands of sockets, Qt's other event loop would be most of what is measured.
-    qputenv("QT_NO_GLIB", "1");
-    const Files::TemporaryFolder folder;
-    std::deque<ServerProcess> servers;
-    for (int i = 0; i < std::max(1, options.Int("servers", 1)); ++i)
-        servers.emplace_back(options.Text("database", folder.Path() / "bench.sqlite"));
+struct CallFigures {
+    long CallsPerSecond = 0;
+    double P50 = 0;
+    double P99 = 0;
+    int Resent = 0;
+    int WrongBalances = 0;
+};
+
+/// Players who each earn one gold a call, spread over the servers, for a while; then each balance is checked.
+CallFigures MeasureCalls(const std::deque<ServerProcess>& servers, int playerCount, int seconds) {
     std::list<GoldEarner> players;
-    for (int i = 0; i < std::max(1, options.Int("players", 48)); ++i)
-        players.emplace_back(servers[i % servers.size()].Url());
+    for (int i = 0; i < playerCount; ++i)
+        players.emplace_back(servers[static_cast<size_t>(i) % servers.size()].Url());
 
     const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(options.Int("seconds", 5))) {
+    while (Clock::now() - start < std::chrono::seconds(seconds)) {
         for (GoldEarner& player : players)
             player.Update();
         players.front().WaitForTraffic();
     }
     for (GoldEarner& player : players)
         player.Finish();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
 
     std::vector<double> milliseconds;
-    int failures = 0;
-    int wrongBalances = 0;
+    CallFigures figures;
     for (GoldEarner& player : players) {
         milliseconds.insert(milliseconds.end(), player.Milliseconds().begin(), player.Milliseconds().end());
-        failures += player.Failures();
-        wrongBalances += player.FetchEarned() != player.Acknowledged();
+        figures.Resent += player.Failures();
+        figures.WrongBalances += player.FetchEarned() != player.Acknowledged();
     }
-    const int duels = options.Int("duels", 1000);
-    const std::vector<double> relay = MeasureRelay(servers.front().Url(), duels, options.Int("seconds", 5));
-    return {{"players", players.size()},
-            {"calls_per_s", std::lround(static_cast<double>(milliseconds.size()) / seconds)},
-            {"call_ms_p50", Percentile(milliseconds, 0.5)},
-            {"call_ms_p99", Percentile(milliseconds, 0.99)},
-            {"resent", failures},
-            {"wrong_balances", wrongBalances},
-            {"duels", duels},
-            {"relay_ms_p50", Percentile(relay, 0.5)},
-            {"relay_ms_p99", Percentile(relay, 0.99)}};
+    figures.CallsPerSecond = std::lround(static_cast<double>(milliseconds.size()) / elapsed);
+    figures.P50 = Percentile(milliseconds, 0.5);
+    figures.P99 = Percentile(milliseconds, 0.99);
+    return figures;
 }
 
-const Benchmark kServer("server [--players N] [--duels N] [--seconds N] [--database FILE|postgres://...] [--servers N]",
-                        MeasureCalls);
+std::vector<int> ReadServerCounts(const std::string& list) {
+    std::vector<int> counts;
+    for (const std::string& item : ::Text::Split(list, ',')) {
+        const auto count = ::Text::ParseInt(item);
+        if (!count || *count < 1)
+            throw std::invalid_argument("--servers takes counts like 1,2");
+        counts.push_back(*count);
+    }
+    return counts;
+}
+
+std::string ConnectKey(int count) {
+    return count % 1000 == 0 ? fmt::format("connect_{}k_s", count / 1000) : fmt::format("connect_{}_s", count);
+}
+
+nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
+    // As in the server: with thousands of sockets, Qt's other event loop would be most of what is measured.
+    qputenv("QT_NO_GLIB", "1");
+    const BenchDatabase database(options.Has("postgres") ? "postgres" : options.Text("database"));
+    const std::vector<int> serverCounts = ReadServerCounts(options.Text("servers", "1"));
+    if (!database.IsPostgres() && std::ranges::any_of(serverCounts, [](int count) { return count > 1; }))
+        throw std::invalid_argument("only PostgreSQL is shared by several servers: add --postgres");
+    const int seconds = options.Int("seconds", 5);
+
+    nlohmann::ordered_json figures = {{"database", database.IsPostgres() ? "postgres" : "sqlite"},
+                                      {"players", options.Int("players", 48)}};
+    int wrongBalances = 0;
+    std::optional<long> firstRate;
+    for (size_t run = 0; run <= serverCounts.size(); ++run) {
+        // The first run only warms the database up, so that the first count measured is not the one that pays for it.
+        const bool isWarmUp = run == 0;
+        const int count = serverCounts[isWarmUp ? 0 : run - 1];
+        std::deque<ServerProcess> servers;
+        for (int i = 0; i < count; ++i)
+            servers.emplace_back(database.Address());
+        const CallFigures calls = MeasureCalls(servers, options.Int("players", 48), isWarmUp ? 1 : seconds);
+        wrongBalances += calls.WrongBalances;
+        if (isWarmUp)
+            continue;
+        const std::string suffix = firstRate ? fmt::format("_{}", count) : "";
+        figures["calls_per_s" + suffix] = calls.CallsPerSecond;
+        figures["call_ms_p50" + suffix] = calls.P50;
+        figures["call_ms_p99" + suffix] = calls.P99;
+        figures["resent" + suffix] = calls.Resent;
+        if (firstRate)
+            figures[fmt::format("scale_{}", count)] =
+                static_cast<double>(calls.CallsPerSecond) / static_cast<double>(*firstRate);
+        firstRate = firstRate.value_or(calls.CallsPerSecond);
+    }
+    figures["wrong_balances"] = wrongBalances;
+
+    const ServerProcess server(database.Address());
+    const int duels = options.Int("duels", 1000);
+    const std::vector<double> relay = MeasureRelay(server.Url(), duels, seconds);
+    figures["duels"] = duels;
+    figures["relay_ms_p50"] = Percentile(relay, 0.5);
+    figures["relay_ms_p99"] = Percentile(relay, 0.99);
+
+    const int readers = options.Int("readers", 150);
+    const BesideReaders beside = MeasureBesideReaders(server.Url(), readers, seconds);
+    figures["readers"] = readers;
+    figures["reads_per_s"] = std::lround(beside.ReadsPerSecond);
+    figures["heavy_ms_p50"] = Percentile(beside.Milliseconds, 0.5);
+    figures["heavy_ms_p99"] = Percentile(beside.Milliseconds, 0.99);
+
+    const int connections = options.Int("connections", 10000);
+    const ConnectFigures connected = ConnectMany(server.Url(), connections);
+    figures[ConnectKey(connections)] = connected.Seconds;
+    figures["connect_answered"] = connected.Answered;
+    return figures;
+}
+
+const Benchmark kServer("server [--players N] [--duels N] [--readers N] [--connections N] [--seconds N] "
+                        "[--database FILE|postgres://...] [--postgres] [--servers 1,2]",
+                        MeasureServer);
 
 } // namespace

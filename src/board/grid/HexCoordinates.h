@@ -15,7 +15,8 @@ struct HexCoordinates {
     int Column = 0;
     int Row = 0;
 
-    /// Nothing unless `id` has the form "column,row".
+    /// Nothing unless `id` has the form "column,row": a part that is no number must not quietly name column or row 0,
+    /// a real tile that the id never meant.
     static std::optional<HexCoordinates> Parse(std::string_view id);
     std::string ToString() const;
 

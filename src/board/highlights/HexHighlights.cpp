@@ -75,6 +75,9 @@ void HexHighlights::ShowMoves(bool showCache) {
     }
 }
 
+// The reach is computed again when the hero's move points, the tiles or the living change while it is shown: a passive
+// that answers the end of a walk, or a death that frees a tile, comes after the display has started, and would leave
+// lit tiles that can't be reached or unlit ones that can.
 void HexHighlights::RefreshMoves() {
     m_MoveHighlights->ForgetCache();
     if (m_Mode == HighlightMode::Move)

@@ -22,15 +22,10 @@ Tappable {
         anchors.centerIn: medallion
         width: root.size * 1.8
         visible: root.highlighted
+        // It breathes on the idle clock, so that a still menu is not drawn again for it every frame.
+        opacity: 0.8 - 0.2 * Math.cos(Ambient.loop(1800) * 2 * Math.PI)
         sprite: "ui/glow-white"
         tint: Theme.textGold
-
-        SequentialAnimation on opacity {
-            running: root.highlighted && root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.6; to: 1; duration: 900; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 1; to: 0.6; duration: 900; easing.type: Easing.InOutSine }
-        }
     }
     Art {
         id: medallion

@@ -281,6 +281,10 @@ void QuickDisplay::AimWorld(const Camera& camera) {
         RasterItem::SetMagnification(world, camera.Zoom);
 }
 
+bool QuickDisplay::HasChangesToDraw() const {
+    return QQuickWindowPrivate::get(&m_Window)->dirtyItemList != nullptr;
+}
+
 void QuickDisplay::SettleLayout() const {
     QQuickWindowPrivate::get(&m_Window)->polishItems();
 }

@@ -28,6 +28,8 @@ public:
     void FinishFrame(const Camera& camera) override;
 
     QQuickWindow& Window() { return m_Window; }
+    /// Something on screen has changed since the window was last drawn.
+    bool HasChangesToDraw() const;
     QQuickItem& Canvas() const { return m_Stage->Root(); }
     Rect CanvasRectOf(const QQuickItem& item) const;
     /// Runs `input` at the start of the next frame.

@@ -15,14 +15,19 @@ void SummonTracker::OnCreate() {
 
 void SummonTracker::RegisterSummon(int skillId, int summonerId, IEntity& entity) {
     const bool isHero = entity.IsPlayer() && entity.IsPetController();
-    if (!isHero)
-        m_AliveSummons.push_back({summonerId, skillId, &entity});
+    if (isHero)
+        return;
+    m_AliveSummons.push_back({summonerId, skillId, &entity});
+    Log::Info("[SummonTracker] RegisterSummon: (id: {}) (Alive Summons: {})", entity.GetId(), m_AliveSummons.size());
 }
 
 void SummonTracker::UnRegisterSummon(int entityId) {
+    const size_t before = m_AliveSummons.size();
     std::erase_if(m_AliveSummons, [&](const SummonData& summon) {
         return !summon.SummonedEntity || summon.SummonedEntity->GetId() == entityId;
     });
+    if (m_AliveSummons.size() != before)
+        Log::Info("[SummonTracker] UnRegisterSummon: (id: {}) (Alive Summons: {})", entityId, m_AliveSummons.size());
 }
 
 std::vector<Ref<IEntity>> SummonTracker::GetAliveSummons(int skillId, int summonerId) const {
@@ -54,7 +59,12 @@ bool SummonTracker::HasEntity(const IEntity& entity) const {
 }
 
 void SummonTracker::KillSummon(Ref<IEntity> entity, bool silent) {
-    if (entity && HasEntity(*entity))
+    if (!entity) {
+        Log::Warning("[SummonTracker] KillSummon: entity is null");
+        return;
+    }
+    Log::Info("[SummonTracker] KillSummon (Id: {})", entity->GetId());
+    if (HasEntity(*entity))
         entity->GetHitpoints()->RemoveFromMatch(silent, false);
     else
         Log::Warning("[SummonTracker] KillSummon: Summon not found");

@@ -1,5 +1,7 @@
 #include "foundation/input/DragManager.h"
 
+#include "engine/core/Log.h"
+
 DragManager::DragManager(ui::View& view, std::string name, int slotCount)
     : Widget(view, std::move(name)), m_Slots(slotCount) {
     On("dropped", this, [this](const ui::Value::Array& slots) { OnDropped(slots.at(0).Int(), slots.at(1).Int()); });
@@ -16,8 +18,16 @@ void DragManager::ResetSlots() {
 
 void DragManager::OnDropped(int from, int to) {
     const auto exists = [this](int slot) { return slot >= 0 && slot < std::ssize(m_Slots); };
-    if (from == to || !exists(from) || !exists(to) || !m_Slots[from])
+    Log::Info("[DragSlot] OnDrop: {}", to);
+    if (from == to) {
+        Log::Info("[DragManager] SAME SLOT");
         return;
+    }
+    // From the view: a slot it names may not be ours, or may hold nothing.
+    if (!exists(from) || !exists(to) || !m_Slots[from])
+        return;
+    if (m_Slots[to])
+        Log::Info("[DragManager] SWAP");
     std::swap(m_Slots[from], m_Slots[to]);
     OnItemSlotChanged.Raise();
 }

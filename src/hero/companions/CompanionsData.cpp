@@ -160,14 +160,20 @@ bool CompanionsData::SelectCompanion(const CompanionData& companion) {
 }
 
 bool CompanionsData::AbandonCompanion(const CompanionData& companion) {
-    if (std::erase(m_Selected, GetCompanionData(*companion.Companion)) == 0)
+    if (std::ranges::find(m_Selected, GetCompanionData(*companion.Companion)) == m_Selected.end())
         return false;
-    OnSelectionChanged();
-    return true;
+    Log::Info("[CompanionsData] AbandonCompanion: {}", companion.Companion->GetId());
+    return RemoveSelected(companion);
 }
 
 bool CompanionsData::AbandonLastCompanion() {
-    return !m_Selected.empty() && AbandonCompanion(*m_Selected.back());
+    return !m_Selected.empty() && RemoveSelected(*m_Selected.back());
+}
+
+bool CompanionsData::RemoveSelected(const CompanionData& companion) {
+    std::erase(m_Selected, GetCompanionData(*companion.Companion));
+    OnSelectionChanged();
+    return true;
 }
 
 void CompanionsData::ReplaceCompanions(const std::vector<int>& numbers) {

@@ -50,6 +50,7 @@ public:
     void ReplaceCompanions(const std::vector<int>& numbers);
 
 private:
+    bool RemoveSelected(const CompanionData& companion);
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
     CompanionData* Owned(std::string_view id);

@@ -1,5 +1,6 @@
 #include "hero/companions/CompanionsUI.h"
 
+#include "engine/core/Log.h"
 #include "foundation/cards/ZoomedSkillCardUI.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -25,7 +26,10 @@ bool CanAffordLevelUp(const CompanionData& companion) {
 void CompanionsUI::OnCreate() {
     RosterScreen::OnCreate();
     m_Companions = Find<CompanionsData>();
-    m_Companions->OnCompanionAdded.Subscribe(this, &CompanionsUI::CreateItems);
+    m_Companions->OnCompanionAdded.Subscribe(this, [this](const CompanionData& added) {
+        Log::Info("[CompanionsUI] OnItemUpdated: {}", added.Companion->Name);
+        CreateItems();
+    });
     m_Companions->OnSelectedCompanionsUpdated.Subscribe(this, &CompanionsUI::CreateItems);
     m_Filters.Connect({this, &CompanionsUI::OnFiltersConfirmed});
     m_View.Set({{"glyph", "three-friends"},
@@ -119,8 +123,11 @@ void CompanionsUI::ClickSkill(int index) {
 }
 
 void CompanionsUI::SelectClick() {
-    if (!m_Shown)
+    if (!m_Shown) {
+        Log::Info("[CompanionsUI]: Select: no shown companion");
         return;
+    }
+    Log::Info("[CompanionsUI]: Select: {}", m_Companions->IsSelected(*m_Shown) ? "False" : "True");
     if (!m_Companions->AbandonCompanion(*m_Shown) && !m_Companions->SelectCompanion(*m_Shown))
         AskWhomToAbandon();
 }

@@ -50,3 +50,8 @@ bool PetShards::HasEnoughShards(const Pet& pet) const {
 void PetShards::AddShardsLocal(Rarity rarity, int amount) {
     OnShardsUpdated.Raise(rarity, m_Shards[rarity] += amount);
 }
+
+void PetShards::RemoveShardsLocal(Rarity rarity, int amount) {
+    if (const auto found = m_Shards.find(rarity); found != m_Shards.end())
+        OnShardsUpdated.Raise(rarity, found->second -= amount);
+}

@@ -24,7 +24,8 @@ public:
     bool HasEnoughShards(const Pet& pet) const;
 
     void AddShardsLocal(Rarity rarity, int amount);
-    void RemoveShardsLocal(Rarity rarity, int amount) { AddShardsLocal(rarity, -amount); }
+    /// Not clamped: the callers check the price. A rarity without a count is left alone.
+    void RemoveShardsLocal(Rarity rarity, int amount);
 
 private:
     void OnCreate() override;

@@ -156,6 +156,7 @@ void Pets::Select(int petId) {
     const Pet* pet = GetOwnedPet(petId);
     if (!pet || pet == m_SelectedPet)
         return;
+    Log::Info("[Pets] Pet {} selected", pet->Name);
     m_SelectedPet = pet;
     Prefs::SetInt(GetSelectionKey(), petId);
     OnPetSelected.Raise(pet);

@@ -5,7 +5,7 @@
 #include "session/services/AdCooldowns.h"
 
 EnergyRewardedVideoAd::EnergyRewardedVideoAd(ui::View& view)
-    : VideoOffer(view, "energyVideo", AdCooldowns::EnergyLastWatchKey) {
+    : VideoOffer(view, "energyVideo", AdCooldowns::EnergyLastWatchKey, "[EnergyRewardedVideoAd] ") {
     OnWatched.Subscribe(this, [this] {
         m_RewardItem->Obtain();
         Find<ObtainItemUI>()->ShowObtained(m_RewardItem);

@@ -1,5 +1,6 @@
 #include "rewards/obtainables/ObtainableHelper.h"
 
+#include "engine/core/Log.h"
 #include "hero/avatars/Avatars.h"
 #include "hero/skills/Skills.h"
 #include "items/inventory/Inventory.h"
@@ -47,6 +48,7 @@ void ObtainOres(const Obtainables& items) {
 } // namespace
 
 void ObtainItems(const Obtainables& items) {
+    Log::Info("[ObtainableHelper] ObtainItems: {}", items.size());
     if (items.empty())
         return;
     Find<Chests>()->ObtainChestItems(GetItems<ObtainableChestItem>(items));

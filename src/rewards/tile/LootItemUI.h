@@ -14,8 +14,6 @@ struct LootItemLook {
 /// The rows of the reward tile: `import rewards.tile`, then `LootItemUI { reward: row }`.
 namespace LootItemUI {
 
-/// A main-hand item lies across its frame.
-double GetIconRotation(const ObtainableItem& reward);
 /// Besides what the tile draws, a row holds the reward's `name`, `rarity` (its value) and `color`.
 ui::Props Row(const ObtainableItem& reward, LootItemLook look = {});
 std::vector<ui::Props> Rows(const Obtainables& rewards, LootItemLook look = {});

@@ -7,9 +7,10 @@ Art {
 
     property var reward: ({})
 
+    // A worn kind is sized by its slot, measured from body armour, which fills the place as any other reward does.
+    // A companion's head is drawn at its own scale.
+    scale: (reward.iconScale ?? 1.2) / 1.2 * (reward.headScale ?? 1)
     sprite: reward.icon ?? ""
-    scale: reward.iconScale ?? 1
-    rotation: reward.iconRotation ?? 0
 
     Art {
         anchors.centerIn: parent

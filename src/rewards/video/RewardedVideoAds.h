@@ -18,5 +18,5 @@ private:
 
     RoutineHandle m_CooldownRefresh;
     ui::View m_View{"rewards/video/RewardedVideoAds.qml", ui::Layer::Screen};
-    VideoOffer m_Offer{m_View, "doubleRewards", AdCooldowns::LastWatchKey};
+    VideoOffer m_Offer{m_View, "doubleRewards", AdCooldowns::LastWatchKey, "[RewardedVideoAds] "};
 };

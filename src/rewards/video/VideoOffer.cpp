@@ -1,11 +1,15 @@
 #include "rewards/video/VideoOffer.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "session/services/AdCooldowns.h"
 
-VideoOffer::VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey)
-    : Button(view, name), m_CooldownSlider(view, name + "Cooldown"), m_CooldownKey(std::move(cooldownKey)) {
+VideoOffer::VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey, std::string logTag)
+    : Button(view, name),
+      m_CooldownSlider(view, name + "Cooldown"),
+      m_CooldownKey(std::move(cooldownKey)),
+      m_LogTag(std::move(logTag)) {
     OnClicked.Subscribe(this, &VideoOffer::ShowVideoAd);
     m_Video.OnResult.Subscribe(this, &VideoOffer::OnAdWatchResult);
 }
@@ -37,6 +41,8 @@ void VideoOffer::ShowVideoAd() {
 void VideoOffer::OnAdWatchResult(ShowResult result) {
     if (!std::exchange(m_IsRequested, false))
         return;
+    if (!m_LogTag.empty())
+        Log::Info("{}OnAdWatchResult: {}", m_LogTag, EnumName(result));
     if (result != ShowResult::Finished)
         return Find<TimedPopupUI>()->LaunchError(1, "Show Ad " + EnumName(result));
     AdCooldowns::AddWatch(m_CooldownKey);

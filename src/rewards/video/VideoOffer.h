@@ -13,7 +13,8 @@ public:
     /// The video was watched to its end, and the cooldown has begun.
     Event<> OnWatched;
 
-    VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey);
+    /// With a `logTag` such as "[Owner] ", each result is logged under it.
+    VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey, std::string logTag = {});
 
     /// Preloads the video. The button reads `readyText` whenever no cooldown runs.
     void Prepare(std::string readyText);
@@ -27,6 +28,7 @@ private:
     ui::Bar m_CooldownSlider;
     SimpleVideoAdBehaviour m_Video;
     std::string m_CooldownKey;
+    std::string m_LogTag;
     std::string m_ReadyText;
     bool m_IsRequested = false;
 };

@@ -13,23 +13,18 @@ constexpr int kMaxAttempts = 8;
 /// on one must not push out what another has yet to ask for.
 constexpr int kAnswersKeptPerDevice = 64;
 
-std::optional<Json> FindStoredAnswer(Database& database, const Session& session, const std::string& requestId) {
-    const SqlValue result = database.QueryValue("SELECT result FROM answers WHERE player_id = ? AND request_id = ?",
-                                                session.PlayerId, requestId);
-    return result.IsNull() ? std::nullopt : std::optional<Json>(std::in_place, Json::parse(result.Text()));
-}
-
+// The next serial of the device is found in the same statement that stores the answer.
 void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const Json& result) {
-    const auto& [playerId, device] = session;
     const std::int64_t serial =
-        database.QueryValue("SELECT MAX(serial) FROM answers WHERE player_id = ? AND device = ?", playerId, device)
-            .Int64() +
-        1;
-    database.Execute("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", playerId, requestId, device, serial,
-                     net::Serialize(result));
+        database
+            .QueryValue("INSERT INTO answers SELECT ?, ?, ?, COALESCE(MAX(serial), 0) + 1, ? FROM answers"
+                        " WHERE player_id = ? AND device = ? RETURNING serial",
+                        session.PlayerId, requestId, session.Device, net::Serialize(result), session.PlayerId,
+                        session.Device)
+            .Int64();
     if (serial % kAnswersKeptPerDevice == 0) {
-        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", playerId, device,
-                         serial - kAnswersKeptPerDevice);
+        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", session.PlayerId,
+                         session.Device, serial - kAnswersKeptPerDevice);
     }
 }
 
@@ -51,12 +46,12 @@ std::string RefuseAsFault(const net::Request& request, const std::exception& fau
 
 Backend::Backend(Settings settings) : m_World(std::move(settings)) {}
 
-std::vector<std::string> Backend::Handle(std::span<const std::string> messages,
-                                         std::span<const std::string> addresses) {
+std::vector<std::string> Backend::Handle(std::span<const std::string> messages, std::span<const std::string> addresses,
+                                         Deadline deadline) {
     std::vector<std::string> answers;
     try {
         if (!Connect().IsShared()) {
-            return HandleTogether(messages, addresses);
+            return HandleTogether(messages, addresses, deadline);
         }
         for (const std::string& message : messages) {
             answers.push_back(
@@ -74,10 +69,14 @@ std::vector<std::string> Backend::Handle(std::span<const std::string> messages,
 
 // A commit costs a disk flush, so calls that arrive together share one; each can still roll back alone.
 std::vector<std::string> Backend::HandleTogether(std::span<const std::string> messages,
-                                                 std::span<const std::string> addresses) {
+                                                 std::span<const std::string> addresses, Deadline deadline) {
     std::vector<std::string> answers;
     Commit([&](Database& database) {
+        answers.clear();
         for (const std::string& message : messages) {
+            if (!answers.empty() && std::chrono::steady_clock::now() >= deadline) {
+                break;
+            }
             answers.push_back(Answer(message, GetAddress(addresses, answers.size()), [&](const Work& work) {
                 Transaction call(database, Transaction::Scope::Nested);
                 work(database);
@@ -124,13 +123,13 @@ Json Backend::Run(const net::Request& request, const std::string& address, Datab
     context.SetAddress(address);
     std::optional<Session> session;
     if (access != Definitions::Access::Public) {
-        session = Accounts(context).FindSession(request.SessionTicket);
+        session = Accounts(context).FindSession(request.SessionTicket, request.Id);
         Require(session.has_value(), BackendErrorCode::NotAuthenticated, "The session has ended. Log in again");
         context.SetCaller(session->PlayerId);
     }
     const bool isChange = access == Definitions::Access::Change;
-    if (auto stored = isChange ? FindStoredAnswer(database, *session, request.Id) : std::nullopt) {
-        return std::move(*stored);
+    if (isChange && session->StoredResult) {
+        return Json::parse(*session->StoredResult);
     }
     RunTransactionHooks(context);
     Json result = handler(context);

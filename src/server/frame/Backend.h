@@ -13,14 +13,20 @@ public:
     /// Throws when the content is wrong. The database is opened when it is first needed, and again after a failure.
     explicit Backend(Settings settings);
 
+    using Deadline = std::chrono::steady_clock::time_point;
+
     /// Answers each message, in order. When this returns, every change that an answer reports is durable. Each may
-    /// come with the network address that sent it (see Peer::Address).
-    std::vector<std::string> Handle(std::span<const std::string> messages, std::span<const std::string> addresses = {});
+    /// come with the network address that sent it (see Peer::Address). Where calls share a commit, those that would
+    /// start after the deadline are left unanswered, but never the first.
+    std::vector<std::string> Handle(std::span<const std::string> messages, std::span<const std::string> addresses = {},
+                                    Deadline deadline = Deadline::max());
 
     /// Runs work that no client called for, such as recording a match, in a transaction. Throws what the work throws.
     void Transact(const std::function<void(Context&)>& work);
 
     const World& GetWorld() const { return m_World; }
+    /// Closes the database connection; the next call opens it again. On the thread that used it last.
+    void Close() { m_Database.reset(); }
 
 private:
     using Work = std::function<void(Database&)>;
@@ -28,7 +34,7 @@ private:
     Database& Connect();
     void Commit(const Work& work);
     std::vector<std::string> HandleTogether(std::span<const std::string> messages,
-                                            std::span<const std::string> addresses);
+                                            std::span<const std::string> addresses, Deadline deadline);
     std::string Answer(const std::string& message, const std::string& address,
                        const std::function<void(const Work&)>& runAtomically);
     Json Run(const net::Request& request, const std::string& address, Database& database);

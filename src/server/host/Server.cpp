@@ -2,6 +2,8 @@
 
 #include "server/frame/Backend.h"
 #include "server/frame/Log.h"
+#include "server/host/CallPool.h"
+#include "server/store/Database.h"
 
 #include <future>
 
@@ -12,40 +14,60 @@ constexpr size_t kMaxWaitingMessages = 1024;
 constexpr size_t kMaxWaitingBytes = 4 * 1024 * 1024;
 constexpr std::chrono::milliseconds kUpdateInterval(200);
 
-/// Collects the calls of one run of messages, so that the backend can commit them together.
+/// Not more than this many calls share a commit, nor do they go on for longer, so that one round's answers are not held
+/// up for long, and a call that comes during a round waits little for the next.
+constexpr size_t kMostCallsInRound = 256;
+constexpr std::chrono::milliseconds kLongestRound(8);
+/// Calls run on this many threads and database connections when the database takes writes from several at once.
+constexpr size_t kCallWorkers = 16;
+
+/// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit. The server
+/// hands it calls straight into its queue, so that between rounds it sees those that came during the last.
 class CallService final : public Service {
 public:
     explicit CallService(Backend& backend) : m_Backend(backend) {}
 
-    void OnMessage(const PeerRef& peer, std::string message) override {
-        m_Callers.push_back(peer);
-        m_Addresses.push_back(peer->Address());
-        m_Messages.push_back(std::move(message));
-    }
+    CallQueue& Queue() { return m_Queue; }
+
+    void OnMessage(const PeerRef&, std::string) override {}
 
     void Update() override {
-        if (m_Messages.empty()) {
+        std::vector<CallQueue::Call> calls = m_Queue.TryTake(kMostCallsInRound);
+        if (calls.empty()) {
             return;
         }
-        const std::vector<PeerRef> callers = std::exchange(m_Callers, {});
-        std::vector<std::string> answers =
-            m_Backend.Handle(std::exchange(m_Messages, {}), std::exchange(m_Addresses, {}));
-        for (size_t i = 0; i < callers.size(); ++i) {
-            callers[i]->Send(std::move(answers[i]));
+        std::vector<std::string> messages;
+        std::vector<std::string> addresses;
+        for (const CallQueue::Call& call : calls) {
+            messages.push_back(call.Message);
+            addresses.push_back(call.Caller->Address());
         }
+        std::vector<std::string> answers =
+            m_Backend.Handle(messages, addresses, std::chrono::steady_clock::now() + kLongestRound);
+        for (size_t i = 0; i < answers.size(); ++i) {
+            calls[i].Caller->Send(std::move(answers[i]));
+        }
+        m_Queue.Release(std::span(calls).first(answers.size()));
+        m_Queue.Return(std::span(calls).subspan(answers.size()));
     }
+
+    void OnClosed(const PeerRef& peer) override { m_Queue.Forget(peer); }
 
 private:
     Backend& m_Backend;
-    std::vector<PeerRef> m_Callers;
-    std::vector<std::string> m_Messages;
-    std::vector<std::string> m_Addresses;
+    CallQueue m_Queue{kMaxWaitingMessages, kMaxWaitingBytes};
 };
 
 } // namespace
 
 Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::move(settings))) {
-    m_Services[net::kBackendService] = std::make_unique<CallService>(*m_Backend);
+    if (IsSharedAddress(m_Backend->GetWorld().Setup.Database)) {
+        m_Pool = std::make_unique<CallPool>(m_Backend->GetWorld().Setup, kCallWorkers, kMaxWaitingMessages,
+                                            kMaxWaitingBytes);
+    }
+    auto calls = std::make_unique<CallService>(*m_Backend);
+    m_Calls = &calls->Queue();
+    m_Services[net::kBackendService] = std::move(calls);
     for (const auto& [name, create] : m_Backend->GetWorld().Defined.Services) {
         m_Services[name] = create(*m_Backend);
     }
@@ -53,6 +75,7 @@ Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::mov
 }
 
 Server::~Server() {
+    m_Pool.reset();
     {
         const std::scoped_lock lock(m_Mutex);
         m_IsStopping = true;
@@ -80,6 +103,18 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
         return;
     }
     Client& client = found->second;
+    if (client.Target == m_Services.at(net::kBackendService).get()) {
+        const bool isTaken =
+            m_Pool ? m_Pool->Deliver(peer, std::move(message)) : m_Calls->Push(peer, std::move(message));
+        if (isTaken) {
+            m_HasWork.notify_one();
+            return;
+        }
+        lock.unlock();
+        Close(peer);
+        peer->Close();
+        return;
+    }
     if (client.WaitingMessages >= kMaxWaitingMessages || client.WaitingBytes >= kMaxWaitingBytes) {
         lock.unlock();
         Close(peer);
@@ -96,11 +131,18 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
 void Server::Close(const PeerRef& peer) {
     const std::scoped_lock lock(m_Mutex);
     if (const auto client = m_Clients.extract(peer)) {
+        if (m_Pool) {
+            m_Pool->Forget(peer);
+        }
         Post({peer, [target = client.mapped().Target, peer] { target->OnClosed(peer); }});
     }
 }
 
 void Server::WaitIdle() {
+    if (m_Pool) {
+        m_Pool->WaitIdle();
+    }
+    m_Calls->WaitIdle();
     std::unique_lock lock(m_Mutex);
     m_IsIdle.wait(lock, [this] { return m_Jobs.empty() && !m_IsBusy; });
 }
@@ -124,8 +166,9 @@ void Server::Post(Job job) {
 
 void Server::Serve() {
     std::unique_lock lock(m_Mutex);
-    while (!m_IsStopping || !m_Jobs.empty()) {
-        m_HasWork.wait_for(lock, kUpdateInterval, [this] { return m_IsStopping || !m_Jobs.empty(); });
+    while (!m_IsStopping || !m_Jobs.empty() || m_Calls->HasTurns()) {
+        m_HasWork.wait_for(lock, kUpdateInterval,
+                           [this] { return m_IsStopping || !m_Jobs.empty() || m_Calls->HasTurns(); });
         const std::vector<Job> jobs = std::exchange(m_Jobs, {});
         for (const Job& job : jobs) {
             if (const auto client = m_Clients.find(job.Peer); client != m_Clients.end()) {

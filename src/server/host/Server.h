@@ -12,9 +12,12 @@
 namespace server {
 
 class Backend;
+class CallPool;
+class CallQueue;
 class Context;
 
-/// The backend and the other services on a thread of their own, fed by whatever carries the connections.
+/// The backend and the other services on a thread of their own, fed by whatever carries the connections. Where the
+/// database takes writes from several connections at once, calls run on a pool of threads instead.
 /// Every method may be called from any other thread.
 class Server {
 public:
@@ -51,6 +54,10 @@ private:
     void RunGuarded(const Job& job);
 
     std::unique_ptr<Backend> m_Backend;
+    /// Takes the calls when the database can take them from several threads; otherwise they run on the server's.
+    std::unique_ptr<CallPool> m_Pool;
+    /// Where calls wait that run on the server's thread. Owned by the backend's service.
+    CallQueue* m_Calls = nullptr;
     std::map<std::string, std::unique_ptr<Service>> m_Services;
 
     std::mutex m_Mutex;

@@ -1,24 +1,39 @@
 #include "server/host/SocketListener.h"
 
 #include "net/Wire.h"
+#include "server/host/Admission.h"
+#include "server/host/EpollDispatcher.h"
 #include "server/host/RateLimit.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <arpa/inet.h>
+#include <cstring>
+#include <future>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace server {
 namespace {
 
 constexpr size_t kMaxConnections = 10000;
+constexpr size_t kMaxConnectionsPerAddress = 256;
 constexpr int kMaxHandshakes = 1024;
+/// Connections that the system holds while the threads are busy; far more than it keeps by default, so that a crowd
+/// that arrives at once is not left to try again a second later.
+constexpr int kBacklog = 4096;
+/// Each thread carries its share of the sockets, and its event loop looks at only that many.
+constexpr int kSocketThreads = 8;
 /// Up to this size an oversized request is answered with an error; beyond it the socket closes as "too much data".
 constexpr quint64 kMaxFrameBytes = 2 * net::kMaxRequestBytes;
 constexpr qint64 kMaxUnsentBytes = 16 * 1024 * 1024;
@@ -67,27 +82,65 @@ QHostAddress ParseHost(const std::string& host) {
     return address;
 }
 
+std::string DescribeError(const std::string& what) {
+    return "Cannot listen: " + what + ": " + std::strerror(errno);
+}
+
+/// A listening TCP socket. Every thread's server takes a copy of it, and whichever is free accepts the next client.
+int OpenListeningSocket(const QHostAddress& host, quint16 port) {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (host.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+        ipv6.sin6_family = AF_INET6;
+        ipv6.sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = host.toIPv6Address();
+        std::memcpy(&ipv6.sin6_addr, bytes.c, sizeof bytes.c);
+        length = sizeof ipv6;
+    } else {
+        auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+        ipv4.sin_family = AF_INET;
+        ipv4.sin_port = htons(port);
+        ipv4.sin_addr.s_addr = htonl(host.toIPv4Address());
+        length = sizeof ipv4;
+    }
+    const int descriptor = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor < 0) {
+        throw std::runtime_error(DescribeError("socket"));
+    }
+    const int isOn = 1;
+    ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &isOn, sizeof isOn);
+    // Inherited by every connection. Without it a small message waits some 40 ms for the one before it to be
+    // acknowledged, and a cast in a duel is several in a row.
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
+    if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::listen(descriptor, kBacklog) != 0) {
+        const std::string error = DescribeError(host.toString().toStdString() + ":" + std::to_string(port));
+        ::close(descriptor);
+        throw std::runtime_error(error);
+    }
+    return descriptor;
+}
+
 } // namespace
 
-/// The open sockets. Only the listener's thread touches them; the server's thread reaches them through Post.
+/// The open sockets of one thread. Only that thread touches them; the others reach them through Post.
 class SocketListener::Sockets : public std::enable_shared_from_this<Sockets> {
 public:
-    explicit Sockets(Server& server) : m_Server(server) {}
+    Sockets(Server& server, Admission& admission) : m_Server(server), m_Admission(admission) {}
 
-    void Listen(const ListenSettings& settings) {
-        m_IsLoopbackBounded = settings.IsLoopbackBounded;
-        m_Listener = std::make_unique<QWebSocketServer>("hexbound", GetMode(settings));
-        if (GetMode(settings) == QWebSocketServer::SecureMode) {
-            m_Listener->setSslConfiguration(LoadTls(settings));
+    /// On the thread that the sockets belong to.
+    void Listen(int listeningSocket, const std::optional<QSslConfiguration>& tls, bool isLoopbackBounded) {
+        m_IsLoopbackBounded = isLoopbackBounded;
+        m_Listener = std::make_unique<QWebSocketServer>("hexbound", tls ? QWebSocketServer::SecureMode
+                                                                        : QWebSocketServer::NonSecureMode);
+        if (tls) {
+            m_Listener->setSslConfiguration(*tls);
         }
         m_Listener->setMaxPendingConnections(kMaxHandshakes);
-        if (!m_Listener->listen(ParseHost(settings.Host), static_cast<quint16>(settings.Port))) {
+        if (!m_Listener->setSocketDescriptor(::dup(listeningSocket))) {
             throw std::runtime_error("Cannot listen: " + m_Listener->errorString().toStdString());
         }
-        // Inherited by every connection. Without it a small message waits some 40 ms for the one before it to be
-        // acknowledged, and a cast in a duel is several in a row.
-        const int isOn = 1;
-        ::setsockopt(static_cast<int>(m_Listener->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &isOn, sizeof isOn);
         QObject::connect(m_Listener.get(), &QWebSocketServer::newConnection, [this] {
             while (QWebSocket* socket = m_Listener->nextPendingConnection()) {
                 Accept(socket);
@@ -106,14 +159,14 @@ public:
         m_Listener.reset();
     }
 
-    std::string GetUrl() const { return m_Listener->serverUrl().toString().toStdString(); }
-
 private:
     using ClientId = std::uint64_t;
 
     struct Client {
         QWebSocket* Socket; ///< A child of the listener.
         PeerRef Peer;
+        QHostAddress Address;
+        bool IsAdmitted = false;
         RateLimit Limit{kMessagesPerSecond, kMessageBurst};
         bool HasSpoken = true;
     };
@@ -179,9 +232,14 @@ private:
         QObject::connect(socket, &QWebSocket::disconnected, m_Listener.get(), [this, id] { Drop(id); });
 
         const std::string service = socket->requestUrl().path().section('/', -1).toStdString();
-        if (m_Clients.size() > kMaxConnections) {
-            Drop(id, "The server is full");
-        } else if (!m_Server.Open(service, peer)) {
+        Client& client = m_Clients.at(id);
+        client.Address = socket->peerAddress();
+        if (const QString refusal = m_Admission.Admit(client.Address); !refusal.isEmpty()) {
+            Drop(id, refusal);
+            return;
+        }
+        client.IsAdmitted = true;
+        if (!m_Server.Open(service, peer)) {
             Drop(id, "There is no such service");
         }
     }
@@ -198,6 +256,9 @@ private:
 
     void Drop(ClientId id, const QString& reason = {}) {
         const Client client = m_Clients.extract(id).mapped();
+        if (client.IsAdmitted) {
+            m_Admission.Leave(client.Address);
+        }
         client.Socket->disconnect(m_Listener.get());
         m_Server.Close(client.Peer);
         client.Socket->close(reason.isEmpty() ? QWebSocketProtocol::CloseCodeGoingAway
@@ -219,6 +280,7 @@ private:
     }
 
     Server& m_Server;
+    Admission& m_Admission;
     std::mutex m_ListenerMutex;
     std::unique_ptr<QWebSocketServer> m_Listener;
     std::map<ClientId, Client> m_Clients;
@@ -226,17 +288,81 @@ private:
     bool m_IsLoopbackBounded = false;
 };
 
+/// A thread with an event loop, and the sockets that it carries. They are made, and closed, on the thread itself, which
+/// hands over nothing else but through the sockets' own posts.
+struct SocketListener::Carrier {
+    std::shared_ptr<Sockets> Carried;
+    std::unique_ptr<QThread> Thread;
+
+    /// Throws what listening throws.
+    Carrier(Server& server, Admission& admission, int listeningSocket, const std::optional<QSslConfiguration>& tls,
+            bool isLoopbackBounded)
+        : Carried(std::make_shared<Sockets>(server, admission)) {
+        std::promise<void> isListening;
+        std::future<void> listened = isListening.get_future();
+        Thread.reset(QThread::create([this, listeningSocket, tls, isLoopbackBounded, &isListening] {
+            try {
+                Carried->Listen(listeningSocket, tls, isLoopbackBounded);
+                isListening.set_value();
+            } catch (...) {
+                isListening.set_exception(std::current_exception());
+                return;
+            }
+            QEventLoop loop;
+            loop.exec();
+            Carried->Stop();
+        }));
+        Thread->setObjectName("sockets");
+        Thread->setEventDispatcher(new EpollDispatcher);
+        Thread->start();
+        try {
+            listened.get();
+        } catch (...) {
+            Thread->wait();
+            throw;
+        }
+    }
+
+    ~Carrier() {
+        Thread->quit();
+        Thread->wait();
+    }
+};
+
 SocketListener::SocketListener(Server& server, const ListenSettings& settings)
-    : m_Sockets(std::make_shared<Sockets>(server)) {
-    m_Sockets->Listen(settings);
+    : m_Admission(std::make_unique<Admission>(kMaxConnections, kMaxConnectionsPerAddress, settings.IsLoopbackBounded)) {
+    const std::optional<QSslConfiguration> tls =
+        GetMode(settings) == QWebSocketServer::SecureMode ? std::optional(LoadTls(settings)) : std::nullopt;
+    const QHostAddress host = ParseHost(settings.Host);
+    const int listening = OpenListeningSocket(host, static_cast<quint16>(settings.Port));
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &length);
+    const quint16 port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                           : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+    QUrl url;
+    url.setScheme(tls ? "wss" : "ws");
+    url.setHost(host.toString());
+    url.setPort(port);
+    m_Url = url.toString().toStdString();
+    try {
+        for (int i = 0; i < kSocketThreads; ++i) {
+            m_Carriers.push_back(
+                std::make_unique<Carrier>(server, *m_Admission, listening, tls, settings.IsLoopbackBounded));
+        }
+    } catch (...) {
+        m_Carriers.clear();
+        ::close(listening);
+        throw;
+    }
+    // Each thread's server has a copy of its own.
+    ::close(listening);
 }
 
-SocketListener::~SocketListener() {
-    m_Sockets->Stop();
-}
+SocketListener::~SocketListener() = default;
 
 std::string SocketListener::GetUrl() const {
-    return m_Sockets->GetUrl();
+    return m_Url;
 }
 
 } // namespace server

@@ -4,6 +4,8 @@
 
 namespace server {
 
+class Admission;
+
 struct ListenSettings {
     std::string Host = "127.0.0.1";
     int Port = 0; ///< 0 picks a free one.
@@ -14,7 +16,7 @@ struct ListenSettings {
     bool IsLoopbackBounded = false;
 };
 
-/// Carries WebSocket connections to a Server; the URL's path names the service. It needs its thread's event loop.
+/// Carries WebSocket connections to a Server, on threads of its own; the URL's path names the service.
 class SocketListener {
 public:
     /// Throws when the address cannot be bound or the TLS files cannot be read.
@@ -26,8 +28,11 @@ public:
 
 private:
     class Sockets;
+    struct Carrier;
 
-    std::shared_ptr<Sockets> m_Sockets;
+    std::unique_ptr<Admission> m_Admission;
+    std::vector<std::unique_ptr<Carrier>> m_Carriers;
+    std::string m_Url;
 };
 
 } // namespace server

@@ -75,14 +75,20 @@ LoginResult Accounts::StartSession(const Player& player, const std::string& devi
     return {ticket, player.Id(), {player.Id(), EntityKey::kPlayerType}, isNew};
 }
 
-std::optional<Session> Accounts::FindSession(const std::string& ticket) const {
+std::optional<Session> Accounts::FindSession(const std::string& ticket, const std::string& requestId) const {
     const Settings& settings = m_Context.GetSettings();
     const std::int64_t earliestStart = settings.IsEmbedded ? std::numeric_limits<std::int64_t>::min()
                                                            : m_Context.UnixTime() - settings.SessionLength.count();
-    const auto row =
-        m_Context.Sql().QueryRow("SELECT player_id, device FROM sessions WHERE ticket_hash = ? AND started > ?",
-                                 net::HashSecret(ticket), earliestStart);
-    return row ? std::optional(Session{(*row)[0].Text(), (*row)[1].Text()}) : std::nullopt;
+    const auto row = m_Context.Sql().QueryRow(
+        "SELECT sessions.player_id, sessions.device, answers.result FROM sessions LEFT JOIN answers"
+        " ON answers.player_id = sessions.player_id AND answers.request_id = ?"
+        " WHERE sessions.ticket_hash = ? AND sessions.started > ?",
+        requestId, net::HashSecret(ticket), earliestStart);
+    if (!row) {
+        return std::nullopt;
+    }
+    const SqlValue& stored = (*row)[2];
+    return Session{(*row)[0].Text(), (*row)[1].Text(), stored.IsNull() ? std::nullopt : std::optional(stored.Text())};
 }
 
 void Accounts::MarkAsKnown(const Player& player) {

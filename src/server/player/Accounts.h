@@ -10,6 +10,8 @@ enum class Credential { Device, Google };
 struct Session {
     std::string PlayerId;
     std::string Device;
+    /// The result stored under the id of the call being asked about, if it has run before.
+    std::optional<std::string> StoredResult;
 };
 
 /// Finds, creates and logs in players. Device ids, sign-in codes and tickets are only ever stored as hashes.
@@ -25,8 +27,9 @@ public:
 
     /// Ends the player's earlier session: the newest login wins.
     LoginResult StartSession(const Player& player, const std::string& deviceId);
-    /// Nothing for a ticket that has been replaced or has run out.
-    std::optional<Session> FindSession(const std::string& ticket) const;
+    /// Nothing for a ticket that has been replaced or has run out. With the result of an earlier run of the call with
+    /// this id, in the same statement.
+    std::optional<Session> FindSession(const std::string& ticket, const std::string& requestId = {}) const;
     /// An account counts as new until its payload has been read, so a lost login answer does not skip the introduction.
     void MarkAsKnown(const Player& player);
 

@@ -40,7 +40,9 @@ SqlValue FromVariant(const QVariant& value) {
 }
 
 StorageError::Kind ClassifyPostgres(const QString& state) {
-    if (state == "40001" || state == "40P01") {
+    // Under snapshot isolation two transactions that insert the same key are told so with a unique violation: the
+    // later one, run again, sees the first one's row.
+    if (state == "40001" || state == "40P01" || state == "23505") {
         return StorageError::Kind::Conflict;
     }
     const bool isStatement = state.startsWith("22") || state.startsWith("23") || state.startsWith("42");
@@ -159,8 +161,12 @@ struct Database::Connection {
     }
 };
 
+bool IsSharedAddress(std::string_view address) {
+    return address.starts_with("postgres://") || address.starts_with("postgresql://");
+}
+
 Database::Database(const std::string& address) : m_Connection(std::make_unique<Connection>()) {
-    if (address.starts_with("postgres://") || address.starts_with("postgresql://")) {
+    if (IsSharedAddress(address)) {
         m_Connection->OpenPostgres(QUrl(ToQt(address)));
         return;
     }
@@ -214,7 +220,10 @@ Transaction::Transaction(Database& database, Scope scope) : m_Database(database)
     if (scope == Scope::Nested) {
         database.ExecuteScript("SAVEPOINT nested");
     } else {
-        database.ExecuteScript(database.IsShared() ? "BEGIN ISOLATION LEVEL SERIALIZABLE" : "BEGIN IMMEDIATE");
+        // PostgreSQL's serializable level locks whole index pages, so on tables that are small next to the number
+        // of players nearly every pair of calls conflicts and most of the work is thrown away. Snapshot isolation still
+        // lets only one of two transactions that change the same row commit.
+        database.ExecuteScript(database.IsShared() ? "BEGIN ISOLATION LEVEL REPEATABLE READ" : "BEGIN IMMEDIATE");
     }
 }
 

@@ -52,6 +52,9 @@ private:
 
 using Row = std::vector<SqlValue>;
 
+/// Whether the address names a database that several connections may write at the same time.
+bool IsSharedAddress(std::string_view address);
+
 /// One connection to SQLite or PostgreSQL, for use on one thread. Write SQL that both accept: TEXT and BIGINT columns,
 /// '?' parameters, ON CONFLICT. Everything throws StorageError on failure.
 class Database {
@@ -100,7 +103,8 @@ private:
     std::unique_ptr<Connection> m_Connection;
 };
 
-/// A serializable transaction, or a savepoint inside one, that rolls back unless it is committed.
+/// A transaction, or a savepoint inside one, that rolls back unless it is committed. SQLite runs one at a time; on
+/// PostgreSQL each sees the database as it was when it began, and of two that change the same row only one commits.
 class Transaction {
 public:
     enum class Scope { Outermost, Nested };

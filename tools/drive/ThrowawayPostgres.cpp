@@ -1,4 +1,4 @@
-#include "support/TestPostgres.h"
+#include "drive/ThrowawayPostgres.h"
 
 #include <QDir>
 #include <QProcess>
@@ -26,7 +26,7 @@ quint16 FindFreePort() {
 } // namespace
 
 /// The data folder and the user that the server runs as.
-struct TestPostgres::Cluster {
+struct ThrowawayPostgres::Cluster {
     QTemporaryDir Folder;
     quint16 Port = FindFreePort();
     // PostgreSQL refuses to run as root.
@@ -48,7 +48,7 @@ struct TestPostgres::Cluster {
     }
 };
 
-TestPostgres::TestPostgres() : m_Cluster(std::make_unique<Cluster>()) {
+ThrowawayPostgres::ThrowawayPostgres() : m_Cluster(std::make_unique<Cluster>()) {
     const passwd* owner = m_Cluster->Owner;
     const bool isOwned = !owner || chown(qPrintable(m_Cluster->Folder.path()), owner->pw_uid, owner->pw_gid) == 0;
     if (!isOwned || !m_Cluster->Run("initdb", {"--no-sync", "--auth=trust", "--username=hexbound", "--encoding=UTF8",
@@ -57,20 +57,20 @@ TestPostgres::TestPostgres() : m_Cluster(std::make_unique<Cluster>()) {
     Start();
 }
 
-TestPostgres::~TestPostgres() {
+ThrowawayPostgres::~ThrowawayPostgres() {
     Stop();
 }
 
-std::string TestPostgres::Url() const {
+std::string ThrowawayPostgres::Url() const {
     return "postgres://hexbound@127.0.0.1:" + std::to_string(m_Cluster->Port) + "/postgres";
 }
 
-void TestPostgres::Start() {
+void ThrowawayPostgres::Start() {
     const QString options = QString("-h 127.0.0.1 -p %1 -k ''").arg(m_Cluster->Port);
     if (!m_Cluster->Run("pg_ctl", {"start", "--wait", "--log", m_Cluster->Folder.filePath("log"), "-o", options}))
         throw std::runtime_error("PostgreSQL did not start");
 }
 
-void TestPostgres::Stop() {
+void ThrowawayPostgres::Stop() {
     m_Cluster->Run("pg_ctl", {"stop", "--mode=immediate"});
 }

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
-/// A real PostgreSQL on loopback, started for a test and removed with it. Throws when it cannot be started.
-class TestPostgres {
+/// A real PostgreSQL on loopback, started for a test or a benchmark and removed with it. Throws when it cannot be
+/// started.
+class ThrowawayPostgres {
 public:
-    TestPostgres();
-    ~TestPostgres();
+    ThrowawayPostgres();
+    ~ThrowawayPostgres();
 
     std::string Url() const;
     void Start();

@@ -1,0 +1,40 @@
+#include "engine/quick/AmbientClock.h"
+#include "engine/quick/QuickDisplay.h"
+#include "support/SessionTest.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class StillScreensTest : public ScreenTest {
+protected:
+    /// In how many frames a second something on screen changes while nobody touches it; each is drawn, as a window
+    /// would draw it.
+    double ChangesASecondLeftAlone() {
+        constexpr int kFrames = 3 * Time::kFramesPerSecond;
+        WaitSeconds(2);
+        QuickDisplay& display = GetDriver().Display();
+        int changed = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Step();
+            changed += display.HasChangesToDraw();
+            QEvent draw(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&display.Window(), &draw);
+        }
+        return static_cast<double>(changed) * Time::kFramesPerSecond / kFrames;
+    }
+};
+
+// Whatever idles on screen moves on the ticks of one slow clock, so that a screen that waits for the player is not
+// drawn again sixty times a second. One thing left on a clock of its own would be.
+TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
+    LaunchGame({.AccountFile = VeteranFile()});
+    Drive("until scene MainMenu");
+    // The ticks, and now and then a tile's motes that come or go, or a counter that settles a frame later.
+    const double allowed = AmbientClock::kTicksPerSecond * 1.5;
+    EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the main menu";
+    Drive("stage 5\nuntil endTurn");
+    EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "a battle on the player's turn";
+}
+
+} // namespace
