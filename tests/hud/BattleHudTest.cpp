@@ -6,8 +6,10 @@
 #include "entities/figure/EntityFigure.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "hud/finish/MatchEndEloUI.h"
+#include "hud/frame/MatchButtons.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/frame/MatchWaitUI.h"
+#include "hud/menu/MatchExitUI.h"
 #include "hud/order/TurnOrderListUI.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
 #include "hud/start/MatchStartUI.h"
@@ -221,6 +223,26 @@ TEST_F(BattleHudTest, TheWaitCoverLiftsWhenTheMatchStarts) {
     EXPECT_TRUE(Sees("\"Preparing Match\""));
     StartMatch();
     Drive({"until endTurn"});
+}
+
+TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
+    Begin([](SceneBuilder& scene) {
+        scene.Add<MatchButtons>();
+        scene.Add<MatchExitUI>();
+    });
+    const Tracked first;
+    const Tracked last;
+    const auto menu = Find<MatchExitUI>();
+    for (const bool lastAnswer : {false, true}) {
+        menu->OpenExitConfirmPanelClick(false);
+        menu->CanOpenConfirmPanel.Subscribe(&first, [&](bool& canOpen) { canOpen = !lastAnswer; });
+        menu->CanOpenConfirmPanel.Subscribe(&last, [&](bool& canOpen) { canOpen = lastAnswer; });
+        menu->OpenExitConfirmPanelClick(true);
+        Step();
+        EXPECT_EQ(Sees("leaveMatch"), lastAnswer);
+        menu->CanOpenConfirmPanel.Unsubscribe(&first);
+        menu->CanOpenConfirmPanel.Unsubscribe(&last);
+    }
 }
 
 TEST_F(ScreenTest, ARankedResultNamesTheWinnerFirst) {

@@ -8,6 +8,7 @@
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "foundation/settings/GamePreferences.h"
+#include "foundation/text/GameColors.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "hud/effects/MatchImpactEffects.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
@@ -26,17 +27,22 @@ TEST(WorldActionTextTest, HitPointTextsTellWhatHappened) {
         HpUpdateData Change;
         std::string Text;
         float Size;
+        std::string Color = GameColors::COLOR_HP;
     };
     const Case cases[] = {
         {{.Previous = 30, .Current = 0, .Difference = -100}, "-100", 1.1f},
         {{.Previous = 80, .Current = 100, .Difference = 50}, "+20", 1},
-        {{.IsCritical = true, .Previous = 50, .Current = 40, .Difference = -10}, "-10!", 0.7f},
+        {{.IsCritical = true, .Previous = 50, .Current = 40, .Difference = -10},
+         "-10!",
+         0.7f,
+         GameColors::COLOR_CRITICAL},
         {{.Previous = 90, .Current = 50, .Difference = -40, .Resisted = -20}, "-40 (20)", 0.8f},
     };
     for (const Case& test : cases) {
         const ActionTextItem item = WorldActionUI::Describe(test.Change).value();
         EXPECT_EQ(Markup::Plain(item.Text), test.Text);
         EXPECT_FLOAT_EQ(item.FontSize, test.Size);
+        EXPECT_EQ(item.Color, test.Color) << test.Text;
     }
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 100, .Current = 100, .Difference = 20}));
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 40, .Current = 120}));

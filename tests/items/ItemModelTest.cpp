@@ -121,6 +121,16 @@ TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {
         EXPECT_EQ(highest(ores.GetTowerMatchOres(floor, 200, 200)), tier) << floor;
 }
 
+TEST_F(ItemModelTest, TierOddsAreThresholdsInAnyOrderTheyAreGiven) {
+    const AdventureOreChances odds{.OreChances = {{Rarity::Heroic, 1}, {Rarity::Rare, 0.2f}, {Rarity::Common, 0.1f}}};
+    std::map<Rarity, int> drawn;
+    for (int draw = 0; draw < 1000; ++draw)
+        ++drawn[odds.DrawRarity()];
+    EXPECT_NEAR(drawn[Rarity::Common], 100, 40);
+    EXPECT_NEAR(drawn[Rarity::Rare], 100, 40);
+    EXPECT_NEAR(drawn[Rarity::Heroic], 800, 60);
+}
+
 TEST_F(ItemModelTest, EveryOrbHasARecipeAndEveryPriceNamesRealOres) {
     const OreCatalog& ores = OreCatalog::Instance();
     const OrbCraftPrices recipes = Content::Load("items/orb-prices.json").Json();

@@ -21,6 +21,8 @@
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchState.h"
+#include "multiplayer/match/N_PlayerConnection.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -30,6 +32,7 @@
 #include "session/startup/SceneNames.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/SkillCatalog.h"
+#include "skills/effects/SkillCues.h"
 #include "skills/launch/ISkillLauncher.h"
 #include "support/ScriptedDuelist.h"
 #include "support/SessionTest.h"
@@ -45,16 +48,6 @@ constexpr int kRival = 1;
 constexpr int kMe = 2;
 const int kRivalView = ScriptedDuelist::HeroView(kRival);
 const int kMyView = ScriptedDuelist::HeroView(kMe);
-
-/// The description of one value, taken off the front of a shape.
-std::string_view TakeOneShape(std::string_view& shape) {
-    size_t length = 0;
-    for (int depth = 0; length == 0 || depth > 0 || shape[length - 1] == '*'; ++length)
-        depth += (shape[length] == '(') - (shape[length] == ')');
-    const std::string_view taken = shape.substr(0, length);
-    shape.remove_prefix(length);
-    return taken;
-}
 
 /// Content of the right shape, made of values that name real things and unreal ones.
 class Babble {
@@ -89,6 +82,12 @@ private:
             return Pick(kFloats);
         case 's':
             return Pick(kTexts);
+        case 'x': {
+            // A stats block, or bytes that are not one.
+            RoomBytes bytes(Below(3) > 0 ? RealtimeEvents::StatsBlockBytes : Below(60));
+            std::ranges::generate(bytes, [this] { return static_cast<std::uint8_t>(m_Dice()); });
+            return bytes;
+        }
         case '*': {
             RoomValues list;
             for (unsigned i = m_Dice() % 4; i > 0; --i)
@@ -256,34 +255,45 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
     const std::string myHex = Fighter(kMe).GetHexId();
     const int kind = Find<HexMapCreator>()->GetHex("1,1")->Data().Id;
     const RoomValues ghosts{"77", "9,9", ""};
+    const auto cast = [](int target, int skill) {
+        return RoomValues(1,
+                          RealtimeEvents::EntityCast{
+                              .MainTargetId = target, .SkillId = skill, .TargetIds = {77, -1}, .Round = Match().Round()}
+                              .Write());
+    };
     const std::tuple<RealtimeEvent, int, RoomValues> events[] = {
         {SetHex, kMyView, {"99,99"}},
-        {SetPath, kRivalView, RoomValues(1, RoomValues{"1,0", "nowhere"})},
-        {SetPath, kRivalView, RoomValues(1, RoomValues())},
-        {SetTargetPosition, kMyView, {77}},
+        {SetHexStats, kRivalView, {"nowhere", "99,99"}},
+        {SetPath, kRivalView, {RoomValues{"1,0", "nowhere"}, 3}},
+        {SetPath, kRivalView, {RoomValues(), 3}},
+        {SetPathSingle, kRivalView, {"nowhere", 3}},
+        {SetTargetPosition, kMyView, {RoomValues{0.0f, 0.0f}, 77}},
         {HexEffect, kRivalView, {"nowhere"}},
         {UpdateHexData, SceneView, {"1,1", 4242}},
         {UpdateHexDataAll, SceneView, RoomValues(1, RoomValues{RoomValues{"nowhere", 1}, RoomValues{"2,2", 9}})},
-        {SkillLaunched, kRivalView, {"2", 4242, ghosts, true}},
-        {SkillLaunched, kRivalView, {"77", 1, ghosts, true}},
+        {SkillLaunched, kRivalView, cast(kMe, 4242)},
+        {SkillLaunched, kRivalView, cast(77, 1)},
         {HexSkillLaunched, kRivalView, {"nowhere", 106, ghosts, true}},
         {HexSkillLaunched, kRivalView, {"2", 1, ghosts, true}},
         {StatusApplied, kMyView, {4242}},
         {StatusApplied, kMyView, {StatusType::Poison}},
         {StatusStacksRemoved, kMyView, {StatusType::Poison, -50}},
-        {AddStats, kRivalView, RoomValues(1, RoomValues{9.0f, 9.0f})},
+        {AddStats, kRivalView, {RoomBytes(RealtimeEvents::StatsBlockBytes, 0xff)}},
         {IncHP, kRivalView, {-1, 77, 4242, 0, false}},
         {SetSkin, kRivalView, {-1, 4242, 4242}},
-        {SetEquipment, kRivalView,
-         RoomValues(1,
-                    RoomValues{RoomValues{4242, 0, 1, RoomValues()}, RoomValues{2101, 77, 77, RoomValues{-7, 4242}}})},
+        {SetEquipment,
+         kRivalView,
+         {RoomValues{RoomValues{4242, RoomValues()}, RoomValues{2101, RoomValues{-7, 4242}}}, RoomValues{0, 77},
+          RoomValues{1, 77}}},
         {SetOrbs, kRivalView, RoomValues(1, RoomValues{4242})},
         {SetPet, kRivalView, {1, -7}},
+        // From the scene's view 55 is the new round, whose number only the room audits.
+        {NewRoundStarted, SceneView, {kMe}},
     };
     for (const auto& [code, view, items] : events)
         m_Rival.Say(code, view, items);
     const int ghost = m_Rival.Instantiate("hero", {"nowhere", 5});
-    m_Rival.Say(UpdateSummon, ghost);
+    m_Rival.Say(UpdateSummon, SceneView, {ghost, kRival, true});
     Land();
 
     EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
@@ -308,7 +318,7 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     TakeMyTurn();
     std::vector<bool> heldWhileTheRivalSpoke;
     RealtimeClient::Current().OnEvent.Subscribe(this, [&](const net::RoomEvent& event) {
-        if (event.Sender == kRival)
+        if (event.Sender == kRival && event.Code == int(IncAP))
             heldWhileTheRivalSpoke.push_back(Match().HasActions(SyncedAction::HexUpdate) &&
                                              Match().HasActions(SyncedAction::AbilityLaunch));
     });
@@ -320,16 +330,20 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     NetworkView& hero = *Fighter(kMe).Get<NetworkView>();
     DuelRoom::SceneView().Raise(UpdateHexData, {"nowhere", 1});
     hero.Raise(SetHex, {"99,99"});
-    hero.Raise(SkillLaunched, {"77", 1, RoomValues(), false});
+    const auto cast = [](int target, int skill) {
+        return RoomValues(
+            1, RealtimeEvents::EntityCast{.MainTargetId = target, .SkillId = skill, .Round = Match().Round()}.Write());
+    };
+    hero.Raise(SkillLaunched, cast(77, 1));
     hero.Raise(HexSkillLaunched, {"nowhere", 106, RoomValues(), false});
-    hero.Raise(SkillLaunched, {"2", 4242, RoomValues(), false});
+    hero.Raise(SkillLaunched, cast(kRival, 4242));
     hero.Raise(SetHex, {myHex});
     // Nor is the hold of a fighter that is gone before its events are back left behind.
     const Ref<IEntity> summon = Find<EntitySpawner>()->SpawnSummon(EntityTemplates::Instance().Get("slime"),
                                                                    *Find<HexMapCreator>()->GetHex("3,3"), 1, kMe, 1);
     summon->IncreaseAP(1);
     summon->Object().Destroy();
-    EXPECT_TRUE(Match().HasActions(SyncedAction::SpawnSummon));
+    EXPECT_TRUE(Match().HasActions(SyncedAction::EntityAPUpdate));
     EXPECT_TRUE(Match().HasActions(SyncedAction::EntitySetHex));
     Land();
 
@@ -340,11 +354,14 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     EXPECT_TRUE(Find<HexMapCreator>()->GetHex(myHex)->IsManned);
 }
 
-TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndEachClientLendsTheTilesOwn) {
+TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndTheOwnerLendsTheTilesOwn) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     const float rivalsBefore = Fighter(kRival).GetStats()->GetPhysicalDmgPer();
     m_Rival.Say(UpdateHexData, SceneView, {"3,3", HexDataTypes::Get().FindHexType(1)->Id});
     m_Rival.Say(SetHex, kRivalView, {"3,3"});
+    Land();
+    EXPECT_FLOAT_EQ(Fighter(kRival).GetStats()->GetPhysicalDmgPer(), rivalsBefore);
+    m_Rival.Say(SetHexStats, kRivalView, {"0,0", "3,3"});
     Land();
     EXPECT_FLOAT_EQ(Fighter(kRival).GetStats()->GetPhysicalDmgPer(),
                     rivalsBefore + HexDataTypes::Get().FindHexType(1)->Stats.PhysicalDamagePer);
@@ -389,6 +406,81 @@ TEST_F(DuelTest, ARivalWhoSaysAnythingOnItsTurnBreaksAndHoldsUpNothing) {
         EXPECT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
 }
 
+TEST_F(DuelTest, ACastOfAnotherRoundIsPlayedByNeitherItsReceiverNorItsSender) {
+    std::vector<int> casters;
+    SkillCues::Current().OnCast.Subscribe(
+        this, [&](SceneObject& caster, const ScriptableSkill&) { casters.push_back(caster.Get<IEntity>()->GetId()); });
+    const auto cast = [](int target, int round) {
+        return RoomValues(
+            1, RealtimeEvents::EntityCast{.MainTargetId = target, .SkillId = 1, .TargetIds = {target}, .Round = round}
+                   .Write());
+    };
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const int round = Match().Round();
+    for (const int said : {round - 1, round + 1, round})
+        m_Rival.Say(SkillLaunched, kRivalView, cast(kMe, said));
+    Land();
+    EXPECT_EQ(casters, std::vector{kRival});
+
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    Land();
+    NetworkView& hero = *Fighter(kMe).Get<NetworkView>();
+    hero.Raise(SkillLaunched, cast(kRival, round - 1));
+    Land();
+    EXPECT_EQ(casters, std::vector{kRival});
+    EXPECT_EQ(m_Rival.CountHeard(IncHP), 0);
+    EXPECT_TRUE(Match().AreActionsEmpty());
+    hero.Raise(SkillLaunched, cast(kRival, round));
+    Land();
+    EXPECT_EQ(casters, (std::vector{kRival, kMe}));
+}
+
+// Each client would enter a round when its own actions have landed, so a cast of the new round could reach a client
+// that is still in the old one, which would skip it. The round begins for both at the second report instead.
+TEST_F(DuelTest, ANewRoundBeginsForBothAtOnceSoThatNoClientSkipsItsFirstCast) {
+    TakeMyTurn();
+    int casts = 0;
+    SkillCues::Current().OnCast.Subscribe(this, [&](SceneObject&, const ScriptableSkill&) { ++casts; });
+    const int round = Match().Round();
+    const auto cast = [&] {
+        m_Rival.Say(
+            SkillLaunched, kRivalView,
+            RoomValues(1, RealtimeEvents::EntityCast{.MainTargetId = kMe, .SkillId = 1, .Round = round + 1}.Write()));
+    };
+    Match().SetNextTurn();
+    ASSERT_TRUE(StepUntil([&] { return m_Rival.CountHeard(SetTurn) > 0; }));
+    auto slowDeath = std::make_unique<ActionHold>(Match(), SyncedAction::EntityDeath);
+    cast();
+    Land();
+    EXPECT_EQ(Match().Round(), round);
+    EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 1);
+
+    slowDeath.reset();
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    EXPECT_EQ(Match().Round(), round + 1);
+    cast();
+    Land();
+    EXPECT_EQ(casts, 1);
+}
+
+TEST_F(DuelTest, WhatOnlyAnOwnerMaySayIsIgnoredFromAnyoneElseEvenIfTheRoomPassedIt) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const std::string myName = N_MatchState::GetConnection(kMe)->PlayerName;
+    const int myMax = Fighter(kMe).GetHitpoints()->GetMax();
+    const int rivalsMax = Fighter(kRival).GetHitpoints()->GetMax();
+    const auto arrive = [](RealtimeEvent code, int sender, RoomValues content) {
+        RealtimeClient::Current().OnEvent.Raise(net::RoomEvent{int(code), sender, std::move(content)});
+    };
+    arrive(SetName, kRival, {kMyView - 1, "Mallory", false});
+    arrive(IncMaxHP, kRival, {kMyView, 500, false});
+    arrive(IncMaxHP, kRival, {kRivalView, 5, true});
+    Land();
+    EXPECT_EQ(N_MatchState::GetConnection(kMe)->PlayerName, myName);
+    EXPECT_EQ(Fighter(kMe).GetHitpoints()->GetMax(), myMax);
+    EXPECT_EQ(Fighter(kRival).GetHitpoints()->GetMax(), rivalsMax + 5);
+}
+
 TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {
     TakeMyTurn();
     IEntity& rival = Fighter(kRival);
@@ -426,9 +518,20 @@ TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
         EXPECT_EQ(summon->GetOwnerId(), kMe);
     }
     EXPECT_EQ(Match().AliveEntityIds(), (std::vector{kRival, kMe, kMyView + 2, kMyView + 1}));
+    EXPECT_EQ(m_Rival.CountHeard(RegisterSummon), 2);
+
+    // Its owner announces a summon's death and its end, once each.
+    Fighter(kMyView + 1).GetHitpoints()->RemoveFromMatch(false, false);
+    Land();
+    EXPECT_EQ(Find<SummonTracker>()->GetAliveSummons(106, kMe).size(), 1u);
+    EXPECT_EQ(m_Rival.CountHeard(SetDeath), 1);
+    EXPECT_EQ(m_Rival.CountHeard(UnRegisterSummon), 1);
+    EXPECT_EQ(Match().AliveEntityIds(), (std::vector{kRival, kMe, kMyView + 2}));
+
+    // The summon that is left takes its turn, and the dead one none.
     Match().SetNextTurn();
     EXPECT_TRUE(ReachTurnOf(kRival, 20));
-    EXPECT_EQ(m_Rival.CountHeard(SetTurn), 4);
+    EXPECT_EQ(m_Rival.CountHeard(SetTurn), 3);
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST(PvpPluginTest, OnlyTheMasterSpeaksForTheSceneInTheOpening) {
     ASSERT_TRUE(plugin.OnLoadScene(1, RoomKeys::DuelScene));
     std::vector<bool> passed;
     for (const int actor : {2, 1}) {
-        RoomValues content{SceneView, 2};
+        RoomValues content{SceneView, 2, false};
         passed.push_back(plugin.OnRaiseEvent(actor, int(RegisterClient), true, content, now));
     }
     EXPECT_EQ(passed, (std::vector{false, true}));
@@ -188,8 +188,10 @@ TEST_F(RoomsTest, AdmitsOnlyTheHolderOfATokenAndOnlyOnce) {
 TEST_F(RoomsTest, HangsUpOnMessagesThatAreNotRequests) {
     const net::AuthValues ada = Arrive("Ada").Client.GetAuthValues();
     const std::string hello = net::Encode(net::RoomRequests{{net::RoomRequest::Hello, {ada.Username, ada.Token}}});
-    for (const std::string message : {"", "{}", "[]", "[[99,[]]]", "[[-1,[]]]", "[[1,[\"now\"]]]", "[[1,[1e99]]]",
-                                      "[[1,[null]]]", "[[1,[4294967296]]]", hello.c_str()}) {
+    for (const std::string message :
+         {"", "{}", "[]", "[[99,[]]]", "[[-1,[]]]", "[[1,[\"now\"]]]", "[[1,[1e99]]]", "[[1,[null]]]",
+          "[[1,[4294967296]]]", R"([[10,[5,true,[1,{"x":"abc"},true]]]])", R"([[10,[5,true,[1,{"x":"zz"},true]]]])",
+          R"([[10,[5,true,[1,{"x":"00","y":1}]]]])", R"([[10,[5,true,[1,{"y":"00"}]]]])", hello.c_str()}) {
         const auto connection = Connect({});
         connection->Send(hello);
         ASSERT_EQ(connection->GetState(), net::Connection::State::Open);
@@ -238,9 +240,9 @@ TEST_F(RoomsTest, BothHearOneOrderWithTheTrueSendersAndIdentities) {
     EXPECT_EQ(describe(First()), describe(Second()));
     EXPECT_THAT(
         describe(First()),
-        testing::IsSupersetOf({std::tuple(int(SetName), 2, RoomValues{2001, "Bo"}),
+        testing::IsSupersetOf({std::tuple(int(SetName), 2, RoomValues{2001, "Bo", true}),
                                std::tuple(int(SetPersonalData), 2,
-                                          RoomValues{2001, 1100, "no such avatar", m_Second->Login.BackendId})}));
+                                          RoomValues{2001, 1100, "no such avatar", m_Second->Login.BackendId, true})}));
 }
 
 TEST_F(RoomsTest, RefusesWhatASenderMayNotSay) {
@@ -253,29 +255,42 @@ TEST_F(RoomsTest, RefusesWhatASenderMayNotSay) {
         int Code;
         RoomValues Content;
     };
+    const RoomValue cast = RealtimeEvents::EntityCast{.MainTargetId = 1, .SkillId = 1}.Write();
     const Attempt attempts[] = {
-        {"ending the other's turn", Second(), int(SetTurn), {SceneView}},
-        {"a hit out of turn", Second(), int(IncHP), {theirs, -99, 0, 2, 0, false}},
-        {"a heal out of turn", Second(), int(IncHP), {mine, 99, 0, 2, 0, false}},
-        {"taking AP out of turn", Second(), int(SetAP), {theirs, 0}},
-        {"a cast out of turn", Second(), int(SkillLaunched), {mine, "1", 1, RoomValues(), false}},
-        {"a tile out of turn", Second(), int(UpdateHexData), {SceneView, "0,0", 9}},
-        {"a result before the end", Second(), int(ConfirmResult), {SceneView, 1}},
-        {"a report at no barrier", Second(), int(Settled), {SceneView, 1}},
-        {"a second start", First(), int(StartMatch), {SceneView}},
-        {"a start by the guest", Second(), int(StartMatch), {SceneView}},
-        {"a hero counted by the guest", Second(), int(UpdateAlivePlayers), {SceneView, 2}},
-        {"a second first turn", First(), int(SetFirstTurn), {SceneView}},
-        {"a new name", First(), int(SetName), {1001, "Zed"}},
-        {"the other's cast", First(), int(SkillLaunched), {mine, "2", 1, RoomValues(), false}},
-        {"the other's walk", First(), int(SetPath), {mine, RoomValues{"0,0"}}},
-        {"the other's maximum", First(), int(IncMaxHP), {mine, -99}},
-        {"a hero as a summon", First(), int(UpdateSummon), {theirs}},
-        {"a view that is not there", First(), int(IncAP), {1777, 1}},
-        {"an unknown code", First(), 99, {theirs}},
+        {"ending the other's turn", Second(), int(SetTurn), {SceneView, 1, false}},
+        {"a hit out of turn", Second(), int(IncHP), {theirs, -99, 0, 2, 0, false, false}},
+        {"a heal out of turn", Second(), int(IncHP), {mine, 99, 0, 2, 0, false, true}},
+        {"taking AP out of turn", Second(), int(SetAP), {theirs, 0, false}},
+        {"a cast out of turn", Second(), int(SkillLaunched), {mine, cast, true}},
+        {"a tile out of turn", Second(), int(UpdateHexData), {SceneView, "0,0", 9, false}},
+        {"a result before the end", Second(), int(ConfirmResult), {SceneView, 1, false}},
+        {"a report at no barrier", Second(), int(Settled), {SceneView, 1, false}},
+        {"a second start", First(), int(StartMatch), {SceneView, 0, false}},
+        {"a start by the guest", Second(), int(StartMatch), {SceneView, 0, false}},
+        {"a hero counted by the guest", Second(), int(UpdateAlivePlayers), {SceneView, 2, false}},
+        {"a second first turn", First(), int(SetFirstTurn), {SceneView, 0, false}},
+        {"a new name", First(), int(SetName), {1001, "Zed", true}},
+        {"the other's cast", First(), int(SkillLaunched), {mine, cast, false}},
+        {"the other's walk", First(), int(SetPath), {mine, RoomValues{"0,0", "0,1"}, 2, false}},
+        {"the other's maximum", First(), int(IncMaxHP), {mine, -99, false}},
+        {"a hero as a summon", First(), int(UpdateSummon), {SceneView, 1, 1, true, false}},
+        {"a death that the record does not know", Second(), int(SetDeath), {mine, 1, true}},
+        {"another id for a hero", First(), int(SetId), {theirs, 7, true}},
+        {"a hero that need not be killed", First(), int(SetMustKill), {theirs, false, true}},
+        {"a hero as its own summon", First(), int(RegisterSummon), {theirs, 1, 1, 1, true}},
+        {"a denied ownership", First(), int(IncAP), {theirs, 1, false}},
+        {"a claimed ownership", First(), int(IncAP), {mine, 1, true}},
+        {"a scene that is owned", First(), int(UpdateHexData), {SceneView, "0,0", 9, true}},
+        {"a stat delta with a flag", First(), int(IncCritPer), {theirs, 0.5f, true}},
+        {"a stats block that is short", First(), int(AddStats), {theirs, RoomBytes(51), true}},
+        {"stats as numbers", First(), int(AddStats), {theirs, RoomValues(13, 0.0f), true}},
+        {"a code that is never sent", First(), int(RefreshHex), {theirs, true}},
+        {"a view that is not there", First(), int(IncAP), {1777, 1, false}},
+        {"an unknown code", First(), 99, {theirs, true}},
         {"no content", First(), int(IncAP), {}},
-        {"a wrong type", First(), int(IncAP), {theirs, "many"}},
-        {"an absurd amount", First(), int(IncAP), {theirs, INT_MIN}},
+        {"no flag", First(), int(IncAP), {theirs, 1}},
+        {"a wrong type", First(), int(IncAP), {theirs, "many", true}},
+        {"an absurd amount", First(), int(IncAP), {theirs, INT_MIN, true}},
     };
     const size_t heard = First().Events.size();
     for (const Attempt& attempt : attempts) {
@@ -291,7 +306,7 @@ TEST_F(RoomsTest, RefusesWhatASenderMayNotSay) {
     Second().Instantiate("slime", {"1,1", 10});
     Second().SetRoomProperties({{RoomKeys::TurnStart, 0}, {RoomKeys::TurnId, 1}});
     Second().LoadLevel(RoomKeys::DuelScene);
-    First().RaiseEvent(int(IncHP), {mine, -100, 0, 1, 0, false}, net::Receivers::Others);
+    First().RaiseEvent(int(IncHP), {mine, -100, 0, 1, 0, false, false}, net::Receivers::Others);
     Exchange();
     EXPECT_EQ(First().Notices.size(), noticed);
     EXPECT_EQ(Second().Events.size(), heard);
@@ -383,7 +398,12 @@ TEST_F(RoomsTest, ASummonTakesItsTurnAndTheMasterEndsItWhenItDies) {
     First().EndTurn();
     Exchange();
     const int summon = Second().Instantiate("slime", {"1,1", 10});
-    Second().Say(UpdateSummon, summon);
+    // It is listed as the summon of its owner's fighter, and of nobody else's.
+    Second().Say(RegisterSummon, summon, {106, 1, summon});
+    Second().Say(RegisterSummon, summon, {106, 2, summon});
+    Exchange();
+    EXPECT_EQ(Second().CountNoticed(RoomNotice::Refused), 1);
+    EXPECT_EQ(First().CountHeard(RegisterSummon), 1);
     Second().EndTurn();
     Exchange();
     First().EndTurn();

@@ -37,14 +37,29 @@ TEST_F(GatewayTest, ABurstIsSpacedOut) {
     EXPECT_THAT(m_Network->TimesOf("addCurrency2"), ElementsAre(after(0), after(1.6), after(3.2)));
 }
 
-TEST_F(GatewayTest, AnAwaitedAnswerIsNotHeldUpByTheSavesAheadOfIt) {
-    for (int i = 0; i < 10; ++i)
+TEST_F(GatewayTest, AnAwaitedAnswerIsPacedLikeTheSavesAheadOfIt) {
+    for (int i = 0; i < 3; ++i)
         m_API->CloudAddCurrency("SC", 10);
     bool isAnswered = false;
     m_API->CloudPurchaseSkill(0, {&m_Listener, [&] { isAnswered = true; }});
-    WaitSeconds(1);
+    WaitSeconds(4.6f);
+    EXPECT_FALSE(isAnswered);
+    WaitSeconds(0.3f);
     EXPECT_TRUE(isAnswered);
-    EXPECT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(10));
+}
+
+TEST_F(GatewayTest, QuietCallsAreSentOnceAndRaiseNothingWhenTheyFail) {
+    m_Network->IsDown = true;
+    int failures = 0;
+    m_API->OnRequestFailed.Subscribe(&m_Listener, [&] { ++failures; });
+    m_API->SetPlayerAvatarURL("12");
+    m_API->CloudAddTowerKills(3);
+    WaitSeconds(5);
+    EXPECT_EQ(m_API->GetDataRequests(), 0);
+    EXPECT_EQ(failures, 0);
+    m_Network->IsDown = false;
+    WaitSeconds(5);
+    EXPECT_THAT(m_Network->TimesOf("addTowerKills"), IsEmpty());
 }
 
 TEST_F(GatewayTest, ALaterWriteNeverOvertakesOneThatIsBeingSentAgain) {

@@ -1,6 +1,8 @@
 #include "drive/ServerProcess.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "net/BackendClient.h"
 #include "net/FolderLock.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -10,6 +12,7 @@
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/services/SimpleVideoAdBehaviour.h"
+#include "session/startup/GameLauncher.h"
 #include "session/startup/PersistentHolder.h"
 #include "support/SessionTest.h"
 
@@ -62,6 +65,30 @@ TEST_F(WholeGameTest, AServerThatDiesInMidPlayShowsThePanelAndAfterItsRestartNot
     Drive("until scene MainMenu");
     EXPECT_EQ(Find<BackendAuthentication>()->Info().GetBalance("SC"), gold + 40);
     EXPECT_THAT(server.ReadLog(), Not(ContainsRegex("[0-9a-f]{32}"))) << "no ticket or device id";
+}
+
+TEST_F(WholeGameTest, TheMenuIsBuiltBeneathTheTitleScreenWhichHoldsTheBackKeyUntilTheWaitIsOver) {
+    LaunchAsVeteran();
+    Step();
+    const ::Ref<GameLauncher> launcher = Find<GameLauncher>();
+    int starts = 0;
+    std::vector<float> progress;
+    launcher->OnStarted.Subscribe(&m_Listener, [&] { ++starts; });
+    launcher->OnProgressUpdated.Subscribe(&m_Listener, [&](float value) { progress.push_back(value); });
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>()->IsOK(); }));
+    const double loggedInAt = Time::RealNow();
+
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    EXPECT_FALSE(launcher->IsReady());
+    EXPECT_FALSE(Sees("heroButton"));
+    GetDriver().Back();
+    ASSERT_TRUE(StepUntil([&] { return launcher->IsReady(); }));
+    EXPECT_GE(Time::RealNow() - loggedInAt, 0.5);
+
+    Drive("tap heroButton");
+    EXPECT_FALSE(Sees("quitGame"));
+    EXPECT_EQ(starts, 1);
+    EXPECT_THAT(progress, ElementsAre(1.0f));
 }
 
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {

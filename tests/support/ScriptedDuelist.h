@@ -21,9 +21,10 @@ public:
     static int HeroView(int actor) { return actor * net::kViewsPerActor + 2; }
     static net::RoomOptions RankedRoom(int rating = 1000, std::string map = "pvp_meadow");
 
+    /// Adds the view id and, where the event carries one, the true ownership flag.
     void Say(RealtimeEvent code, int viewId, RoomValues items = {});
     void Hit(int viewId, int damage) { Say(RealtimeEvent::IncHP, viewId, {-damage, 0, LocalActor(), 0, false}); }
-    void EndTurn() { Say(RealtimeEvent::SetTurn, RealtimeEvents::SceneView); }
+    void EndTurn() { Say(RealtimeEvent::SetTurn, RealtimeEvents::SceneView, {0}); }
     /// Reports at the barrier that the death of a hero has raised.
     void SettleEnding() { Say(RealtimeEvent::Settled, RealtimeEvents::SceneView, {++m_Barrier}); }
 
@@ -35,6 +36,7 @@ private:
     void OnConnectionEnded() override {}
     void OnEvent(RealtimeEvent code, const RoomValues& content);
     void LeadOpening(RealtimeEvent code);
+    void AnnounceSummon(int viewId, const std::string& templateName);
 
     int m_Barrier = 0;
 };

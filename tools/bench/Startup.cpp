@@ -7,6 +7,7 @@
 #include "engine/quick/QuickDisplay.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/scene/Scenes.h"
+#include "session/startup/GameLauncher.h"
 
 #include <QGuiApplication>
 #include <ctime>
@@ -34,13 +35,20 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
         if (CountSpritesBeingDrawn() > 0)
             return;
         const std::chrono::duration<double> elapsed = Clock::now() - began;
-        firstPictures.emplace(Scenes::ActiveName(), loadingSeconds + elapsed.count());
-        if (Scenes::ActiveName() == "MainMenu")
+        // The menu is built under the connecting screen, and is in sight once the hand-over lets it be.
+        const Ref<GameLauncher> launcher = Find<GameLauncher>();
+        const bool isInSight = !launcher || launcher->IsReady();
+        firstPictures.emplace(Scenes::ActiveName() == "MainMenu" && !isInSight ? "MainMenuHidden"
+                                                                               : Scenes::ActiveName(),
+                              loadingSeconds + elapsed.count());
+        if (Scenes::ActiveName() == "MainMenu" && isInSight)
             engine.Quit();
     });
     LaunchGame({.DataFolder = data.Path()});
     RunInRealTime(engine);
-    return {{"first_picture_s", firstPictures["Authentication"]}, {"main_menu_s", firstPictures["MainMenu"]}};
+    return {{"first_picture_s", firstPictures["Authentication"]},
+            {"main_menu_built_s", firstPictures["MainMenuHidden"]},
+            {"main_menu_s", firstPictures["MainMenu"]}};
 }
 
 const Benchmark kStartup("startup [--account FILE]", RunStartup);

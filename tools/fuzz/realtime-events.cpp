@@ -9,10 +9,10 @@ namespace {
 using enum RealtimeEvent;
 using net::RoomRequest;
 
-constexpr int kHighestCode = static_cast<int>(Settled);
+constexpr int kHighestCode = static_cast<int>(System);
 
 RoomValue MakeValue(FuzzedDataProvider& input, int depth = 0) {
-    switch (input.ConsumeIntegralInRange(0, depth < 2 ? 7 : 5)) {
+    switch (input.ConsumeIntegralInRange(0, depth < 2 ? 8 : 5)) {
     case 0:
         return input.ConsumeBool();
     case 1:
@@ -27,9 +27,57 @@ RoomValue MakeValue(FuzzedDataProvider& input, int depth = 0) {
         return input.ConsumeRandomLengthString(8);
     case 6:
         return RoomValues();
+    case 7:
+        return RoomBytes(input.ConsumeIntegralInRange<size_t>(0, 60), input.ConsumeIntegral<uint8_t>());
     default:
         return RoomValues{MakeValue(input, depth + 1), MakeValue(input, depth + 1)};
     }
+}
+
+/// A value of the given shape, made of the input's values where they fit.
+RoomValue MakeShaped(FuzzedDataProvider& input, std::string_view shape) {
+    switch (shape.front()) {
+    case 'b':
+        return input.ConsumeBool();
+    case 'i':
+        return input.ConsumeBool() ? input.ConsumeIntegralInRange(-3, 30)
+                                   : input.PickValueInArray({1001, 1002, 2001, 2002, 100'000, -100'001});
+    case 'f':
+        return input.ConsumeFloatingPoint<float>();
+    case 's':
+        return input.PickValueInArray({"0,0", "1,1", "3,3", "", "nowhere"});
+    case 'x':
+        return RoomBytes(input.ConsumeBool() ? RealtimeEvents::StatsBlockBytes : input.ConsumeIntegralInRange(0, 60),
+                         input.ConsumeIntegral<uint8_t>());
+    case '*': {
+        RoomValues list;
+        for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count)
+            list.push_back(MakeShaped(input, shape.substr(1)));
+        return list;
+    }
+    default: {
+        RoomValues items;
+        for (std::string_view inner = shape.substr(1, shape.size() - 2); !inner.empty();)
+            items.push_back(MakeShaped(input, TakeOneShape(inner)));
+        return items;
+    }
+    }
+}
+
+/// The content of an event of a known code, in its layout: the view, the items and, mostly, the true flag.
+RoomValues MakeEvent(FuzzedDataProvider& input, int actor, const RealtimeEvents::Rule& rule) {
+    const int viewId =
+        rule.About == RealtimeEvents::Subject::Scene && input.ConsumeBool()
+            ? RealtimeEvents::SceneView
+            : input.ConsumeIntegralInRange(1, 2) * net::kViewsPerActor + input.ConsumeIntegralInRange(0, 3);
+    RoomValues content{viewId};
+    for (std::string_view shape = rule.Items; !shape.empty();)
+        content.push_back(MakeShaped(input, TakeOneShape(shape)));
+    if (!RealtimeEvents::HasShortEnvelope(rule.Code)) {
+        const bool isTrue = viewId != RealtimeEvents::SceneView && net::GetViewOwner(viewId) == actor;
+        content.emplace_back(input.ConsumeIntegralInRange(0, 9) > 0 ? isTrue : !isTrue);
+    }
+    return content;
 }
 
 class Duel {
@@ -48,13 +96,13 @@ public:
             step(actor, RoomRequest::Instantiate, {connection, RealtimeEvents::ConnectionTemplate, RoomValues()});
             step(actor, RoomRequest::Instantiate,
                  {connection + 1, RealtimeEvents::PlayerTemplate, RoomValues{"0,0", 100}});
-            step(1, RoomRequest::Raise, {UpdateAlivePlayers, true, RoomValues{0, actor}});
-            step(actor, RoomRequest::Raise, {Ready, true, RoomValues{connection}});
+            step(1, RoomRequest::Raise, {UpdateAlivePlayers, true, RoomValues{0, actor, false}});
+            step(actor, RoomRequest::Raise, {Ready, true, RoomValues{connection, 0, true}});
         }
         for (const RealtimeEvent code : {StartMatch, SetFirstTurn})
-            step(1, RoomRequest::Raise, {code, true, RoomValues{0}});
+            step(1, RoomRequest::Raise, {code, true, RoomValues{0, 0, false}});
         for (const int actor : {1, 2})
-            step(actor, RoomRequest::Raise, {Settled, true, RoomValues{0, 1}});
+            step(actor, RoomRequest::Raise, {Settled, true, RoomValues{0, 1, false}});
     }
 
     void Act(FuzzedDataProvider& input) {
@@ -62,6 +110,12 @@ public:
         if (input.ConsumeIntegralInRange(0, 7) == 0) {
             const int viewId = actor * net::kViewsPerActor + input.ConsumeIntegralInRange(0, 9);
             return Handle(actor, RoomRequest::Instantiate, {viewId, "slime", RoomValues{"0,0", MakeValue(input)}});
+        }
+        if (input.ConsumeBool()) {
+            const std::span<const RealtimeEvents::Rule> rules = RealtimeEvents::AllRules();
+            const RealtimeEvents::Rule& rule = rules[input.ConsumeIntegralInRange<size_t>(0, rules.size() - 1)];
+            return Handle(actor, RoomRequest::Raise,
+                          {rule.Code, input.ConsumeIntegralInRange(0, 9) > 0, MakeEvent(input, actor, rule)});
         }
         RoomValues content;
         for (int count = input.ConsumeIntegralInRange(0, 6); count > 0; --count)

@@ -39,6 +39,7 @@
 #include "match/referee/MatchState.h"
 #include "match/timing/MatchTimeScale.h"
 #include "multiplayer/fighters/N_EntitySpawner.h"
+#include "multiplayer/fighters/N_SummonTracker.h"
 #include "rewards/video/RewardedVideoAds.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "skills/casting/MatchSkillHelper.h"
@@ -83,7 +84,10 @@ void AddBattleRules(SceneBuilder& scene) {
     else
         scene.Add<EntitySpawner>();
     scene.Add<EntitiesListener>();
-    scene.Add<SummonTracker>();
+    if (MatchState::IsMultiplayer())
+        scene.Add<N_SummonTracker>();
+    else
+        scene.Add<SummonTracker>();
     scene.Add<MatchSkillHelper>();
     scene.Add<MatchPlayerSkills>();
     scene.Add<PetSkillLauncher>();

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-/// Takes the description of one value off the front of `shape`.
-std::string_view TakeOne(std::string_view& shape) {
+std::string_view TakeOneShape(std::string_view& shape) {
     size_t length = 0;
     int depth = 0;
     char symbol = 0;
@@ -19,6 +16,8 @@ std::string_view TakeOne(std::string_view& shape) {
     return taken;
 }
 
+namespace {
+
 bool Fits(const RoomValue& value, std::string_view shape) {
     const auto fitsItem = [&](const RoomValue& item) { return Fits(item, shape.substr(1)); };
     switch (shape.front()) {
@@ -30,6 +29,8 @@ bool Fits(const RoomValue& value, std::string_view shape) {
         return value.Is<float>() && std::isfinite(value.Float());
     case 's':
         return value.Is<std::string>();
+    case 'x':
+        return value.Is<RoomBytes>();
     case '*':
         return value.Is<RoomValues>() && std::ranges::all_of(value.List(), fitsItem);
     case '(':
@@ -47,7 +48,7 @@ bool RoomValue::operator==(const RoomValue& other) const {
 
 bool HasShape(const RoomValues& values, std::string_view shape) {
     for (const RoomValue& value : values) {
-        if (shape.empty() || !Fits(value, TakeOne(shape)))
+        if (shape.empty() || !Fits(value, TakeOneShape(shape)))
             return false;
     }
     return shape.empty();

@@ -53,6 +53,7 @@ void EntityDataWorldUI::OnCreate() {
     m_Entity->GetFigure()->OnLookChanged.Subscribe(this, &EntityDataWorldUI::Place);
     m_Entity->GetStatuses()->OnChanged.Subscribe(this, &EntityDataWorldUI::ShowStatuses);
     m_Entity->GetHitpoints()->OnHPChanged.Subscribe(this, &EntityDataWorldUI::ShowHitpoints);
+    m_Entity->GetHitpoints()->OnMaxHPChanged.Subscribe(this, &EntityDataWorldUI::ShowMaximum);
     m_Entity->GetHitpoints()->OnWeDied.Subscribe(this, [this] { m_View.Set("fallen", true); });
     m_View.SetOrder(BoardOrder::kBars);
     Place();
@@ -122,7 +123,12 @@ void EntityDataWorldUI::ShowName() {
 
 void EntityDataWorldUI::ShowHitpoints() {
     const Ref<IEntityHitpoints> hitpoints = m_Entity->GetHitpoints();
-    m_View.Set({{"maximum", hitpoints->GetMax()}, {"hitpoints", hitpoints->GetCurrent()}});
+    const int shown = std::max(0, hitpoints->GetCurrent());
+    m_View.Set({{"maximum", hitpoints->GetMax()}, {"hitpoints", shown}, {"barValue", shown}});
+}
+
+void EntityDataWorldUI::ShowMaximum(int maximum) {
+    m_View.Set({{"maximum", maximum}, {"barValue", maximum}});
 }
 
 void EntityDataWorldUI::ShowStatuses() {

@@ -33,6 +33,7 @@ private:
     void Place();
     void ShowName();
     void ShowHitpoints();
+    void ShowMaximum(int maximum);
     void ShowStatuses();
 
     Ref<IEntity> m_Entity;

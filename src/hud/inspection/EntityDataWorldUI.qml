@@ -18,7 +18,9 @@ Item {
     // Somebody stands on the next tile of this row, or of the row behind.
     property bool flanked: false
     property bool backed: false
+    // The number, and what the bar shows: a raise of the maximum fills the bar before the number follows.
     property int hitpoints: 0
+    property int barValue: 0
     property int maximum: 1
     // Each is { icon, buff }.
     property var statuses: []
@@ -29,7 +31,7 @@ Item {
     // A boss keeps its name, over whoever stands behind it: the plates behind make way for its plate.
     readonly property bool nameFits: (boss || !backed) && (!flanked || nameLabel.width < tileWidth) && meterHeight + 16 <= room
     // Follows the hit points late, so that the bar shows what a blow has taken.
-    property real recent: hitpoints
+    property real recent: barValue
     Behavior on recent {
         enabled: root.visible
         NumberAnimation { duration: 700; easing.type: Easing.InQuart }
@@ -68,8 +70,8 @@ Item {
         eased: false
         ramp: root.hostile ? "red" : "green"
         maximum: root.maximum
-        value: Math.max(root.hitpoints, root.recent)
-        preview: value - root.hitpoints
+        value: Math.max(root.barValue, root.recent)
+        preview: value - root.barValue
         text: root.hitpoints
     }
     Row {

@@ -7,7 +7,8 @@
 class MatchExitUI : public Component {
 public:
     Event<> OnExitConfirmed;
-    /// Asked before the panel opens; a handler clears the flag to keep it shut.
+    /// Asked before the panel opens: each handler writes its answer, so the last one added decides, and false keeps it
+    /// shut.
     Event<bool&> CanOpenConfirmPanel;
 
     void OpenExitConfirmPanelClick(bool open);

@@ -21,6 +21,13 @@ namespace {
 
 constexpr float kBarkSeconds = 3;
 constexpr float kCooldownSeconds = 2;
+/// The world canvas over a fighter hangs this far above its highest point.
+constexpr float kCanvasHeight = 0.7f;
+/// A bubble sits this far beside the canvas, on the side the speaker faces.
+constexpr float kBubbleSide = 1.5f;
+/// And this far below it: a bark, or a bubble asked for.
+constexpr float kBarkDrop = 1.5f;
+constexpr float kRequestDrop = 3;
 
 } // namespace
 
@@ -56,19 +63,21 @@ void MatchEntitySpeech::TriggerSpeechItem(SpeechTrigger trigger, const IEntity& 
         return;
     std::vector<SpeechData> lines = entity.GetSpeeches();
     std::erase_if(lines, [&](const SpeechData& line) { return line.Trigger != trigger; });
-    if (!lines.empty() && ShowSpeechItem(entity, Looks().Pick(lines).Text, kBarkSeconds))
+    if (!lines.empty() && ShowBubble(entity, Looks().Pick(lines).Text, kBarkSeconds, kBarkDrop))
         m_Cooldown = After(kCooldownSeconds, [] {});
 }
 
 bool MatchEntitySpeech::ShowSpeechItem(const IEntity& entity, const std::string& text, float duration) {
+    return ShowBubble(entity, text, duration, kRequestDrop);
+}
+
+bool MatchEntitySpeech::ShowBubble(const IEntity& entity, const std::string& text, float duration, float drop) {
     if (text.empty() || Find<HexMapCreator>()->IsTopYHex(entity.GetHexId()))
         return false;
-    WorldEffect::Play("hud/speech/MatchSpeechItem.qml", entity.GetHighestPosition(),
-                      {{"text", text},
-                       {"seconds", duration},
-                       // Behind the speaker, where it does not hide what they are facing.
-                       {"toRight", !entity.GetMovement()->IsFacingRight()},
-                       {"z", BoardOrder::kTexts}},
+    const bool facesRight = entity.GetMovement()->IsFacingRight();
+    const Vec2 canvas = entity.GetHighestPosition() + Vec2{0, kCanvasHeight};
+    WorldEffect::Play("hud/speech/MatchSpeechItem.qml", canvas + Vec2{facesRight ? kBubbleSide : -kBubbleSide, -drop},
+                      {{"text", text}, {"seconds", duration}, {"toRight", facesRight}, {"z", BoardOrder::kTexts}},
                       &entity.Object());
     entity.GetFigure()->Play(FigureMotion::Talk);
     return true;

@@ -38,6 +38,8 @@ public:
     static Ref<IEntity> GetStorySpeechTarget(const StorySpeech& step);
 
 private:
+    /// `drop` is how far below the fighter's world canvas it sits.
+    bool ShowBubble(const IEntity& entity, const std::string& text, float duration, float drop);
     void OnCreate() override;
     void OnUpdate() override;
     void RegisterTriggerListeners();

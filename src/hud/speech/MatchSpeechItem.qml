@@ -1,7 +1,7 @@
 import QtQuick
 import engine.kit
 
-// A short line beside a fighter's face; its origin is the top of the fighter's head.
+// A short line beside a fighter, on the side it faces; its origin is the middle of the bubble's edge nearer the fighter.
 Item {
     id: root
 
@@ -13,8 +13,8 @@ Item {
     Bubble {
         id: bubble
 
-        x: root.toRight ? 52 : -52 - width
-        y: 40 - Math.round(height / 2)
+        x: root.toRight ? 0 : -width
+        y: -Math.round(height / 2)
         width: line.width + 24
         height: line.height + 18
         tail: Qt.point(root.toRight ? 0 : width, height / 2)

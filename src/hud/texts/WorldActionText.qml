@@ -31,16 +31,18 @@ Item {
             outline: size > 26 ? 3.5 : 2.5
         }
     }
+    // Rises one world unit a second (37.5 px), a third as fast for the slow words, and fades over its two seconds.
+    readonly property real riseSpeed: /CRITICAL|OVERKILL/.test(text) ? 0.3 : 1
+    // Jumps from half its size to 1.8 times, then settles, by 0.05 of a font size each frame.
+    readonly property real frameMs: 1000 / 60
     ParallelAnimation {
         objectName: "play"
 
         SequentialAnimation {
-            NumberAnimation { target: floater; property: "scale"; from: 0.5; to: 1.5; duration: 90 }
-            NumberAnimation { target: floater; property: "scale"; to: 1; duration: 220; easing.type: Easing.OutBack }
+            NumberAnimation { target: floater; property: "scale"; from: 0.5; to: 1.8; duration: root.fontSize * 1.3 / 0.05 * root.frameMs }
+            NumberAnimation { target: floater; property: "scale"; to: 1; duration: root.fontSize * 0.8 / 0.05 * root.frameMs }
         }
-        // A number swings out from before the face; a word begins beside it.
-        NumberAnimation { target: floater; property: "x"; from: 0; to: root.icon ? -58 : 0; duration: 600; easing.type: Easing.OutQuint }
-        NumberAnimation { target: floater; property: "y"; from: 0; to: -75; duration: 1500; easing.type: Easing.OutSine }
-        NumberAnimation { target: floater; property: "opacity"; from: 1; to: 0; duration: 1500; easing.type: Easing.InQuart }
+        NumberAnimation { target: floater; property: "y"; from: 0; to: -75 * root.riseSpeed; duration: 2000 }
+        NumberAnimation { target: floater; property: "opacity"; from: 1; to: 0; duration: 2000 }
     }
 }

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kQueueWait = 2.0f / 3;
+/// How often the queue is looked at.
+constexpr float kTickSeconds = 0.1f;
 constexpr Vec2 kQueuedOffset{0, 1.7f};
 constexpr Vec2 kAbsorbedOffset{1, 1.6f};
 constexpr Vec2 kImmuneOffset{1, 0.8f};
@@ -44,6 +46,9 @@ void WorldActionUI::OnCreate() {
 }
 
 void WorldActionUI::Setup() {
+    m_TextQueue.clear();
+    m_Ticks.Stop();
+    m_Ticks = Every(0, kTickSeconds, [this] { SlowUpdate(); });
     const Ref<IEntity> entity = Get<IEntity>();
     entity->OnAPChanged.Subscribe(this, [this](IEntity&, int previous, int now) {
         QueueActionText(GameColors::COLOR_AP, now - previous, DefaultFontSize, AssetStatIcon::AP);
@@ -55,6 +60,8 @@ void WorldActionUI::Setup() {
     entity->GetHitpoints()->OnHPChanged.Subscribe(this, [this](const HpUpdateData& change) {
         if (std::optional<ActionTextItem> item = Describe(change))
             Enqueue(std::move(*item));
+        if (change.Current <= 0)
+            SetTextsToRoot();
     });
     entity->GetHitpoints()->OnAbsorbed.Subscribe(this, [this] {
         ShowText({"ABSORBED", GameColors::COLOR_OVERKILL, DefaultFontSize, kAbsorbedOffset});
@@ -69,8 +76,9 @@ std::optional<ActionTextItem> WorldActionUI::Describe(const HpUpdateData& change
         return std::nullopt;
 
     const bool isHeal = change.Difference > 0;
-    std::string text = fmt::format("{:+}", isHeal ? change.Current - change.Previous : change.Difference);
-    std::string color = isHeal ? GameColors::ALLY_COLOR : GameColors::COLOR_HP;
+    std::string text =
+        isHeal ? fmt::format("+{}", change.Current - change.Previous) : std::to_string(change.Difference);
+    std::string color = GameColors::COLOR_HP;
     float size = static_cast<float>(std::abs(change.Difference)) * kFontSizePerHP;
     if (change.IsCritical) {
         text += "!";
@@ -91,23 +99,33 @@ void WorldActionUI::QueueActionText(std::string color, int amount, float fontSiz
 
 void WorldActionUI::Enqueue(ActionTextItem item) {
     m_TextQueue.push_back(std::move(item));
-    if (!m_Showing.IsRunning())
-        m_Showing = Start(ShowQueue());
 }
 
-Routine WorldActionUI::ShowQueue() {
-    while (!m_TextQueue.empty()) {
-        ShowText(m_TextQueue.front());
-        m_TextQueue.pop_front();
-        co_await Seconds(kQueueWait);
-    }
+void WorldActionUI::SlowUpdate() {
+    if (m_TextQueue.empty() || m_Gap.IsRunning())
+        return;
+    m_Gap = After(kQueueWait, [] {});
+    const ActionTextItem item = std::move(m_TextQueue.front());
+    m_TextQueue.pop_front();
+    ShowText(item);
 }
 
 void WorldActionUI::ShowText(const ActionTextItem& item) const {
+    // A text moves with its fighter, but one shown after the fighter's fall stays where it is as the fighter goes.
+    const Ref<IEntity> entity = Get<IEntity>();
     WorldEffect::Play("hud/texts/WorldActionText.qml", Object().Position() + item.Offset,
                       {{"text", item.Text},
                        {"icon", item.Icon},
                        {"color", item.Color},
                        {"fontSize", item.FontSize},
-                       {"z", BoardOrder::kTexts}});
+                       {"z", BoardOrder::kTexts}},
+                      entity && entity->IsAlive() ? &Object() : nullptr);
+}
+
+void WorldActionUI::SetTextsToRoot() {
+    const std::vector<Ref<SceneObject>> children = Object().Children();
+    for (const Ref<SceneObject>& child : children) {
+        if (child && child->Get<WorldEffect>())
+            child->SetParent(nullptr);
+    }
 }

@@ -33,6 +33,8 @@ public:
     void QueueActionText(std::string color, int amount, float fontSize, AssetStatIcon icon);
     /// At once, whatever is queued.
     void ShowText(const ActionTextItem& item) const;
+    /// At a fall: the texts being shown finish where they are, without the fighter.
+    void SetTextsToRoot();
     /// The text that is showing does not count.
     bool IsQueueFree() const { return m_TextQueue.empty(); }
 
@@ -40,8 +42,10 @@ private:
     void OnCreate() override;
     void Setup();
     void Enqueue(ActionTextItem item);
-    Routine ShowQueue();
+    /// Every tenth of a second: the oldest text comes out once the last one has had its time alone.
+    void SlowUpdate();
 
     std::deque<ActionTextItem> m_TextQueue;
-    RoutineHandle m_Showing;
+    RoutineHandle m_Ticks;
+    RoutineHandle m_Gap;
 };

@@ -1,6 +1,7 @@
 #include "hud/turn/TurnButtonHandler.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
@@ -35,12 +36,23 @@ void TurnButtonHandler::OnCreate() {
 
 void TurnButtonHandler::ChangeTurnClick() {
     const Ref<TurnDuration> timer = Find<TurnDuration>();
-    if (IsInteractable() && (!timer || timer->GetSecondsRemaining() > DurToBlockChange))
+    if (timer && timer->GetSecondsRemaining() <= DurToBlockChange) {
+        Log::Info("[PlayerEndTurn] ChangeTurnClick: Block");
+        return;
+    }
+    if (IsInteractable())
         ChangeMyTurn();
 }
 
 void TurnButtonHandler::ChangeMyTurn() {
-    if (!m_IsShown || !IsLocalPlayer(m_MatchState->GetEntityOnTurn()))
+    const Ref<IEntity> onTurn = m_MatchState->GetEntityOnTurn();
+    if (!onTurn)
+        return;
+    if (!IsLocalPlayer(onTurn)) {
+        Log::Info("[PlayerEndTurn] ChangeTurn: Not my turn!");
+        return;
+    }
+    if (!m_IsShown)
         return;
     ActivateTurnButton(false);
     m_MatchState->SetNextTurn();

@@ -20,6 +20,9 @@ public:
     /// Adds a request to keep the button from being pressed, or withdraws one.
     void DisableTurnButton(bool disable);
     void ActivateTurnButton(bool activate);
+    /// No request is outstanding, and the play state is free, nobody moves and no cast is being held. Those three are
+    /// read as states rather than counted as requests: a run of play states that is not a strict alternation of free
+    /// and not free (spectator, then cinematic, then free) would leave a request behind and the button dead.
     bool IsInteractable() const;
     bool CanChangeTurn(const IEntity& entityOnTurn) const;
 

@@ -15,12 +15,28 @@ int CountStars(Rarity rarity) {
 
 } // namespace
 
+float InventoryItemUI::GetItemIconSize(float scale, WearableSlot slot) {
+    switch (slot) {
+    case WearableSlot::Body:
+        return scale == 1 ? 1.2f : scale;
+    case WearableSlot::Shoe:
+        return 0.82f;
+    case WearableSlot::MainHand:
+        return scale == 1 ? 1.4f : scale;
+    case WearableSlot::Arm:
+        return 0.76f;
+    default:
+        return scale;
+    }
+}
+
 ui::Props InventoryItemUI::Describe(const WearableItemData& item) {
     std::vector<ui::Props> sockets;
     for (const int orbId : item.GetSockets())
         sockets.push_back(OrbsHelper::Describe(Orbs::GetOrb(orbId)));
     return {{"frame", SlotSprites::GetSlot(item)},
             {"icon", item.Item->GetIcon()},
+            {"iconScale", GetItemIconSize(item.Item->Scale, item.Item->Slot)},
             {"stars", CountStars(item.Item->BaseRarity)},
             {"tier", item.Item->HasTierSet() ? Strings::ToRomanNumeral(item.Tier) : ""},
             {"sockets", sockets}};

@@ -24,7 +24,8 @@ Tappable {
     }
     Art {
         anchors.centerIn: parent
-        width: Math.round(root.width * (root.isEmpty ? 0.28 : 0.39)) * 2
+        // A worn kind's icon is sized by its slot, around a smaller base, so that the largest still fits the frame.
+        width: Math.round(root.width * (root.isEmpty ? 0.28 : root.cell?.iconScale ? 0.34 * root.cell.iconScale : 0.39)) * 2
         sprite: root.cell?.icon ?? (root.emptyGlyph ? `glyph/${root.emptyGlyph}:${root.emptyRamp}` : "")
     }
     Art {

@@ -1,8 +1,11 @@
 #include "items/dismantle/ItemDismantlerUI.h"
 
+#include "hero/menu/CharacterUI.h"
+
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
+#include "hero/menu/CharacterUI.h"
 #include "items/cells/InventoryItemUI.h"
 #include "items/dismantle/ItemDismantler.h"
 #include "items/equipment/Equipment.h"
@@ -13,6 +16,12 @@
 
 void ItemDismantlerUI::OnCreate() {
     m_Dismantle.OnClicked.Subscribe(this, &ItemDismantlerUI::DismantleClick);
+    if (const Ref<CharacterUI> heroMenu = Find<CharacterUI>()) {
+        heroMenu->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono&) {
+            if (isOpen)
+                Hide();
+        });
+    }
 }
 
 void ItemDismantlerUI::Show(OwnedItem item) {
@@ -29,7 +38,7 @@ void ItemDismantlerUI::Show(OwnedItem item) {
 }
 
 void ItemDismantlerUI::DismantleClick() {
-    if (!m_CurrentItem->Item->IsOwned())
+    if (!m_CurrentItem || !m_CurrentItem->Item->IsOwned())
         return;
     OnDismantled.Raise(*m_CurrentItem->Item);
     m_Effect = Start(PlayEffect(ItemDismantler::Dismantle(*m_CurrentItem)));

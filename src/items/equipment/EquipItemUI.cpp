@@ -1,5 +1,7 @@
 #include "items/equipment/EquipItemUI.h"
 
+#include "tutorial/adventure/AdventureTutorial.h"
+
 #include "contract/GameConfigurations.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/settings/NewUIHelper.h"
@@ -14,6 +16,7 @@
 #include "match/finish/MatchFinish.h"
 #include "rewards/obtainables/UnlockItems.h"
 #include "skills/ScriptableSkill.h"
+#include "tutorial/adventure/AdventureTutorial.h"
 #include "tutorial/menu/MainMenuTutorials.h"
 
 void EquipItemUI::OnCreate() {
@@ -90,7 +93,8 @@ void EquipItemUI::Open(Choice choice, OwnedItem dismantleable, bool showsSkill) 
     m_Item = std::move(dismantleable);
     m_View.Set("showsSkill", showsSkill);
     m_Equip.Set("chosen", m_Choice.IsChosen());
-    m_EquipHighlight.SetVisible(false);
+    const Ref<AdventureTutorial> tutorial = Find<AdventureTutorial>();
+    m_EquipHighlight.SetVisible(tutorial && tutorial->IsEquipOngoing());
     m_Dismantle.SetVisible(m_Item != nullptr);
     ShowDialog();
     OnShown.Raise();

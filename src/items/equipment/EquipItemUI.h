@@ -21,7 +21,6 @@ public:
     void Show(const CompanionData& companion);
     void Show(const ScriptableSkill& skill);
     /// For a tutorial, from `OnShown`. It ends with a tap on the button.
-    void HighlightEquipButton() { m_EquipHighlight.SetVisible(true); }
 
 private:
     /// How the shown thing is taken along or left behind.

@@ -118,6 +118,7 @@ bool Inventory::RemoveItem(const WearableItem& kind) {
     // Without an instance id yet, `OnItemsAdded` sends the removal.
     if (!item->ItemInstanceId.empty())
         Find<BackendInventoryAPI>()->RemoveItems({item->ItemInstanceId});
+    Log::Info("[Inventory] RemoveItem: {}", kind.Name);
     SaveItemOrbs();
     OnItemsDeleted.Raise({item->Item});
     return true;

@@ -9,6 +9,7 @@ namespace {
 
 void ReadLook(const ContentNode& node, WearableItem& kind) {
     kind.IconSprite = node["Icon"].Sprite();
+    node.Read("Scale", kind.Scale);
     if (kind.Slot != WearableSlot::Trinket)
         kind.WornSprite = node["Worn"].Sprite();
     if (node.Has("WornBack"))

@@ -25,6 +25,8 @@ public:
     std::vector<int> StaticOrbIds;
 
     std::string IconSprite;
+    /// The icon's size in item cells, where its slot does not set one.
+    float Scale = 1;
     /// Its layer on the hero's figure, and the one behind the body; either may be empty.
     std::string WornSprite;
     std::string WornBackSprite;

@@ -11,6 +11,7 @@
 #include "items/orbs/Orbs.h"
 #include "items/orbs/OrbsHelper.h"
 #include "items/upgrades/PriceItemUI.h"
+#include "session/gateway/BackendAPI.h"
 #include "skills/passives/PassiveSkill.h"
 
 void OrbInfoUI::OnCreate() {
@@ -59,7 +60,13 @@ void OrbInfoUI::CraftClick() {
         return;
     }
     processing->Show();
-    Find<Orbs>()->CraftOrb(orb->Id, {this, [this, orb](bool success) { OnOrbCraftResult(*orb, success); }});
+    Start(Craft(*orb));
+}
+
+Routine OrbInfoUI::Craft(const PassiveSkill& orb) {
+    // Alone in flight, so that the server weighs the price against balances that hold every earlier change.
+    co_await Find<BackendAPI>()->RequestsFinished();
+    Find<Orbs>()->CraftOrb(orb.Id, {this, [this, &orb](bool success) { OnOrbCraftResult(orb, success); }});
 }
 
 void OrbInfoUI::OnOrbCraftResult(const PassiveSkill& orb, bool success) {

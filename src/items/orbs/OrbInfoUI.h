@@ -21,6 +21,7 @@ private:
     void OnCreate() override;
     std::string DescribeAttachment() const;
     void CraftClick();
+    Routine Craft(const PassiveSkill& orb);
     void OnOrbCraftResult(const PassiveSkill& orb, bool success);
     void ShowAttachedItemClick();
     void ShowDescriptionItemClick();

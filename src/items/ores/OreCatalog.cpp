@@ -28,8 +28,7 @@ std::vector<MatchOreChance> ReadChances(const ContentNode& node) {
         if (node.Has(EnumName(rarity)))
             chances.push_back({rarity, node.Get<float>(EnumName(rarity))});
     }
-    std::ranges::stable_sort(chances, {}, &MatchOreChance::Chance);
-    if (chances.empty() || chances.back().Chance != 1)
+    if (chances.empty() || std::ranges::max(chances, {}, &MatchOreChance::Chance).Chance != 1)
         node.Fail("the highest threshold must be 1");
     return chances;
 }
@@ -37,8 +36,12 @@ std::vector<MatchOreChance> ReadChances(const ContentNode& node) {
 } // namespace
 
 Rarity AdventureOreChances::DrawRarity() const {
-    const auto drawn = std::ranges::lower_bound(OreChances, Dice().Value(), {}, &MatchOreChance::Chance);
-    return drawn == OreChances.end() ? Rarity::Common : drawn->Rarity;
+    const float roll = Dice().Value();
+    std::vector<MatchOreChance> ascending = OreChances;
+    std::ranges::stable_sort(ascending, {}, &MatchOreChance::Chance);
+    const auto drawn =
+        std::ranges::find_if(ascending, [roll](const MatchOreChance& entry) { return entry.Chance >= roll; });
+    return drawn == ascending.end() ? Rarity::Common : drawn->Rarity;
 }
 
 OreCatalog::OreCatalog() {
@@ -108,14 +111,18 @@ std::vector<const Ore*> OreCatalog::GetOres(Rarity maxRarity, GameMode mode) con
 
 std::vector<const Ore*> OreCatalog::GetAdventureMatchOres(AdventureRegion region, Difficulty difficulty, int minAmount,
                                                           int maxAmount) const {
+    const std::vector<const Ore*> candidates = GetOres(GetMaxRarity(region, difficulty), GameMode::Adventure);
+    std::vector<const Ore*> nodes;
+    if (candidates.empty())
+        return nodes;
+    const int count = Dice().Range(minAmount, maxAmount + 1);
     const auto odds = std::ranges::find_if(m_AdventureOreChances, [&](const AdventureOreChances& row) {
         return row.Region == region && row.Difficulty == difficulty;
     });
-    std::vector<const Ore*> nodes;
     if (odds == m_AdventureOreChances.end())
         return nodes;
-    for (int count = Dice().Range(minAmount, maxAmount + 1); count > 0; --count) {
-        std::vector<const Ore*> pool = GetOres(GetMaxRarity(region, difficulty), GameMode::Adventure);
+    for (int drawn = 0; drawn < count; ++drawn) {
+        std::vector<const Ore*> pool = candidates;
         std::erase_if(pool, [tier = odds->DrawRarity()](const Ore* ore) { return ore->Rarity != tier; });
         if (!pool.empty())
             nodes.push_back(Dice().Pick(pool));

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// How far the ores' icons lean in the price.
+constexpr float kOreTurn = 20;
+
 constexpr float kEffectSeconds = 1;
 
 } // namespace
@@ -34,7 +37,7 @@ void ItemUpgradeUI::Open(OwnedItem item) {
 
 std::vector<ui::Props> ItemUpgradeUI::DescribePrice() const {
     if (!m_Item->IsTierUpgradeNext())
-        return PriceItemUI::DescribePrice(Find<ItemUpgradePrices>()->GetCraftPrice(*m_Item));
+        return PriceItemUI::DescribePrice(Find<ItemUpgradePrices>()->GetCraftPrice(*m_Item), kOreTurn);
     return {PriceItemUI::Describe(TierUpgradeKits::kSprite, Find<TierUpgradeKits>()->CurrentKits(),
                                   ItemPrices::kKitsPerTier)};
 }

@@ -15,11 +15,13 @@ ui::Props PriceItemUI::Describe(std::string_view icon, int owned, int price) {
     return {{"icon", icon}, {"text", FormatOwnedOverPrice(owned, price)}};
 }
 
-std::vector<ui::Props> PriceItemUI::DescribePrice(const ItemCraftPrice& price) {
+std::vector<ui::Props> PriceItemUI::DescribePrice(const ItemCraftPrice& price, float oreTurn) {
     std::vector<ui::Props> rows;
-    for (const OrePrice& row : ItemPrices::SumPerOre(price.OrePrices)) {
-        if (const Ore* ore = OreCatalog::Instance().Find(row.Id))
+    for (const OrePrice& row : price.OrePrices) {
+        if (const Ore* ore = OreCatalog::Instance().Find(row.Id)) {
             rows.push_back(Describe(ore->Icon, Find<Ores>()->GetAmount(row.Id), row.Amount));
+            rows.back().Set("turn", -static_cast<double>(oreTurn));
+        }
     }
     for (const CurrencyPrice& row : price.CurrencyPrices) {
         rows.push_back(Describe(CurrencyUIHelper::GetCurrencyIcon(row.Type),

@@ -22,7 +22,13 @@ Row {
             width: root.cellWidth
             height: 80
 
-            Art { anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 48; sprite: line.row.icon }
+            Art {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 4
+                width: 48
+                rotation: line.row.turn ?? 0
+                sprite: line.row.icon
+            }
             Label {
                 anchors { fill: parent; margins: 4; topMargin: 52 }
                 horizontalAlignment: Text.AlignHCenter

@@ -2,6 +2,7 @@
 
 #include "contract/BackendFunctions.h"
 #include "contract/GameStatics.h"
+#include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -20,6 +21,7 @@ std::string TierUpgradeKits::GetDescription(int value) {
 
 void TierUpgradeKits::AddKits(int amount, bool save) {
     SetKits(m_Kits + amount);
+    Log::Info("[TierUpgradeKits] AddKits {}", save);
     if (save)
         Find<BackendAPI>()->CloudUpdateGatherable(BackendFunctions::UpdateKits, amount, false, true);
 }

@@ -19,6 +19,4 @@ enum class SyncedAction {
     DestructObject,
     HitObject,
     Intermission,
-    /// Any other event that this client has sent to the room, and not heard back yet.
-    RoomEvent,
 };

@@ -116,15 +116,29 @@ std::optional<int> N_AIEntity::GetTeamLayer(int /*team*/) const {
 
 void N_AIEntity::OnCreate() {
     Networked::OnCreate();
-    View().On(RealtimeEvent::UpdateSummon).Subscribe(this, [this] { Find<N_MatchState>()->AddSummon(*this); });
-    View().On(RealtimeEvent::RegisterSummon).Subscribe(this, &N_AIEntity::OnRegisterSummon);
+    View().On(RealtimeEvent::SetTeam).Subscribe(this, [this](const DuelEvent& event) {
+        AIEntity::SetTeam(event[0].Int());
+    });
+    View().On(RealtimeEvent::SetId).Subscribe(this, [this](const DuelEvent& event) {
+        AIEntity::SetId(event[0].Int());
+    });
+    View().On(RealtimeEvent::SetMustKill).Subscribe(this, [this](const DuelEvent& event) {
+        AIEntity::SetMustKill(event[0].Bool());
+    });
     Find<MatchState>()->OnMatchEnded.Subscribe(this, [this] { Start(LeaveRoutine()); });
 }
 
-void N_AIEntity::OnRegisterSummon(const DuelEvent& event) {
-    View().On(RealtimeEvent::RegisterSummon).Unsubscribe(this);
-    if (IsAlive())
-        Find<EntitySpawner>()->OnSummonSpawned.Raise(event[0].Int(), event[1].Int(), *this);
+void N_AIEntity::SetId(int id) {
+    AIEntity::SetId(id);
+    View().Raise(RealtimeEvent::SetId, {id});
+}
+
+void N_AIEntity::SetTeam(int team) {
+    View().Raise(RealtimeEvent::SetTeam, {team});
+}
+
+void N_AIEntity::SetMustKill(bool mustKill) {
+    View().Raise(RealtimeEvent::SetMustKill, {mustKill});
 }
 
 Routine N_AIEntity::LeaveRoutine() {

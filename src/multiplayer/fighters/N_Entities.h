@@ -45,10 +45,15 @@ private:
     void OnStart() override;
 };
 
-/// A summon in an online duel. Only its owner's copy has an `AIController`.
+/// A summon in an online duel. Only its owner's copy has an `AIController`. Its owner says its id, team and whether
+/// it must be killed; the id changes at once, the others when they arrive.
 class N_AIEntity : public Networked<AIEntity> {
 public:
     using Networked::Networked;
+
+    void SetId(int id) override;
+    void SetTeam(int team) override;
+    void SetMustKill(bool mustKill) override;
 
 protected:
     /// Seen from this client's own fighter: nothing changes on a client that has none left.
@@ -57,6 +62,5 @@ protected:
 private:
     void OnCreate() override;
     void OnStart() override {}
-    void OnRegisterSummon(const DuelEvent& event);
     Routine LeaveRoutine();
 };

@@ -1,18 +1,38 @@
 #include "multiplayer/fighters/N_EntityHitpoints.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "match/referee/MatchState.h"
 #include "multiplayer/match/NetworkView.h"
 
 using enum RealtimeEvent;
 
+namespace {
+
+constexpr int kLeastHeroHP = 100;
+
+} // namespace
+
+N_EntityHitpoints::N_EntityHitpoints(int maxHP) : EntityHitpoints(maxHP) {}
+
+N_EntityHitpoints::~N_EntityHitpoints() = default;
+
 void N_EntityHitpoints::OnCreate() {
     NetworkView& view = *Get<NetworkView>();
     view.On(IncHP).Subscribe(this, &N_EntityHitpoints::OnIncHP);
+    view.On(SetHP).Subscribe(this, &N_EntityHitpoints::OnSetHP);
+    view.On(SetDeath).Subscribe(this, &N_EntityHitpoints::OnSetDeath);
     view.On(AbsorbDamage).Subscribe(this, [this] { OnAbsorbed.Raise(*Get<IEntity>()); });
     view.On(IncMaxHP).Subscribe(this,
                                 [this](const DuelEvent& event) { EntityHitpoints::IncreaseMaxHP(event[0].Int()); });
+}
+
+void N_EntityHitpoints::OnStart() {
+    const IEntity& entity = *Get<IEntity>();
+    if (entity.IsMine())
+        Get<NetworkView>()->Raise(SetHP, {entity.IsPlayer() ? std::max(GetMax(), kLeastHeroHP) : GetMax()});
 }
 
 bool N_EntityHitpoints::IsInvunerable() const {
@@ -26,7 +46,7 @@ void N_EntityHitpoints::IncreaseHP(const HpUpdate& update, Callback<int> onFinis
     if (decision.IsAbsorbed) {
         ++m_AbsorptionsInFlight;
         Get<IEntityStatuses>()->RemoveStacks(StatusType::Invulnerability, 1);
-        return view.Raise(AbsorbDamage, {}, {this, [this] { --m_AbsorptionsInFlight; }});
+        return view.Raise(AbsorbDamage, {1}, {this, [this] { --m_AbsorptionsInFlight; }});
     }
     const auto report = [this, onFinished] {
         if (m_HasLastChangeLanded)
@@ -42,14 +62,18 @@ void N_EntityHitpoints::IncreaseMaxHP(int amount) {
     Get<NetworkView>()->Raise(IncMaxHP, {amount});
 }
 
+// A fixed loss of 1000 would leave a fighter that has gathered more hit points standing, so the removal takes them all.
 void N_EntityHitpoints::RemoveFromMatch(bool, bool) {
     Get<NetworkView>()->Raise(IncHP, {-GetMax(), DamageType::Neutral, -1, 0, false});
 }
 
 void N_EntityHitpoints::OnIncHP(const DuelEvent& event) {
     m_HasLastChangeLanded = GetCurrent() > 0;
-    if (!m_HasLastChangeLanded)
+    if (!m_HasLastChangeLanded) {
+        if (IsDead())
+            Log::Info("[N_EntityHitpoints] EventIncreaseHP: Already dead");
         return;
+    }
     // The room has counted the change, so a senseless damage type must not keep it from being applied.
     const int change = event[0].Int();
     const int resisted = event[3].Int();
@@ -60,6 +84,24 @@ void N_EntityHitpoints::OnIncHP(const DuelEvent& event) {
           change);
     if (resisted != 0)
         OnResisted.Raise(*Get<IEntity>(), -resisted);
-    if (GetCurrent() <= 0)
+    if (GetCurrent() > 0)
+        return;
+    // The owner announces the death, and the turn waits for that word. But the fighter falls on every client at this
+    // event, not at the owner's word: an owner who kept quiet would otherwise keep its beaten fighter standing on the
+    // other board.
+    m_DeathAwaited = std::make_unique<ActionHold>(*Find<MatchState>(), SyncedAction::EntityDeath);
+    if (Get<IEntity>()->IsMine())
+        Get<NetworkView>()->Raise(SetDeath, {1});
+    Fall();
+}
+
+void N_EntityHitpoints::OnSetHP(const DuelEvent& event) {
+    if (GetCurrent() == 0 && !IsDead())
+        Apply({.Amount = event[0].Int(), .DamageType = DamageType::Neutral}, event[0].Int());
+}
+
+void N_EntityHitpoints::OnSetDeath() {
+    m_DeathAwaited.reset();
+    if (!IsDead())
         Fall();
 }

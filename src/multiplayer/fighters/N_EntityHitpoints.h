@@ -2,13 +2,16 @@
 
 #include "entities/hitpoints/EntityHitpoints.h"
 
+class ActionHold;
 struct DuelEvent;
 
 /// Hit points in an online duel: the client that causes a change decides it, and both apply it when it arrives.
-/// A death follows from that change alone, so that no owner can put it off.
+/// A death follows from the change that leaves none, on both clients at once; the owner announces it, and the turn
+/// waits for that. The room decides the duel from its own record of hit points, whatever an owner says.
 class N_EntityHitpoints : public EntityHitpoints {
 public:
-    using EntityHitpoints::EntityHitpoints;
+    explicit N_EntityHitpoints(int maxHP);
+    ~N_EntityHitpoints() override;
     using EntityHitpoints::IncreaseHP;
 
     /// Counts the stacks that hits still in flight have used up.
@@ -25,8 +28,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnIncHP(const DuelEvent& event);
+    void OnSetHP(const DuelEvent& event);
+    void OnSetDeath();
 
+    std::unique_ptr<ActionHold> m_DeathAwaited;
     int m_AbsorptionsInFlight = 0;
     bool m_HasLastChangeLanded = false;
 };

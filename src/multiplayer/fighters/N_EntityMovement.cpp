@@ -7,7 +7,12 @@
 
 void N_EntityMovement::OnCreate() {
     EntityMovement::OnCreate();
-    Get<NetworkView>()->On(RealtimeEvent::SetPath).Subscribe(this, &N_EntityMovement::OnSetPath);
+    Get<NetworkView>()->On(RealtimeEvent::SetPath).Subscribe(this, [this](const DuelEvent& event) {
+        OnSetPath(event[0].ListOf<std::string>());
+    });
+    Get<NetworkView>()->On(RealtimeEvent::SetPathSingle).Subscribe(this, [this](const DuelEvent& event) {
+        OnSetPath({event[0].Text()});
+    });
     Get<NetworkView>()->On(RealtimeEvent::SetTargetPosition).Subscribe(this, &N_EntityMovement::OnSetTargetPosition);
 }
 
@@ -46,15 +51,19 @@ void N_EntityMovement::OnPathFound(std::deque<Hex*> steps) {
 
     const auto request = std::make_shared<bool>();
     m_PathInFlight = request;
-    m_Entity->IncreaseMP(left - m_Entity->GetCurrentMP());
-    Get<NetworkView>()->Raise(RealtimeEvent::SetPath, {path}, {this, [request] {}});
+    const int mp = m_Entity->GetCurrentMP();
+    m_Entity->IncreaseMP(left - mp);
+    if (path.size() == 1)
+        Get<NetworkView>()->Raise(RealtimeEvent::SetPathSingle, {path[0], mp}, {this, [request] {}});
+    else
+        Get<NetworkView>()->Raise(RealtimeEvent::SetPath, {path, mp}, {this, [request] {}});
     m_Entity->SetHex(steps[path.size() - 1]);
 }
 
-void N_EntityMovement::OnSetPath(const DuelEvent& event) {
+void N_EntityMovement::OnSetPath(const std::vector<std::string>& path) {
     std::vector<const Hex*> steps;
-    for (const RoomValue& id : event[0].List())
-        steps.push_back(Find<HexMapCreator>()->GetHex(id.Text()));
+    for (const std::string& id : path)
+        steps.push_back(Find<HexMapCreator>()->GetHex(id));
     if (steps.empty() || std::ranges::count(steps, nullptr) > 0)
         return;
     StopAllRoutines();
@@ -69,12 +78,12 @@ Routine N_EntityMovement::ShowWalkRoutine(std::vector<const Hex*> steps) {
     SetMoveState(false);
 }
 
-void N_EntityMovement::SetPosition(Vec2, MoveType type) {
-    Get<NetworkView>()->Raise(RealtimeEvent::SetTargetPosition, {type});
+void N_EntityMovement::SetPosition(Vec2 position, MoveType type) {
+    Get<NetworkView>()->Raise(RealtimeEvent::SetTargetPosition, {RoomValues{position.X, position.Y}, type});
 }
 
 void N_EntityMovement::OnSetTargetPosition(const DuelEvent& event) {
-    const bool isTeleport = event[0].Int() == static_cast<int>(MoveType::Teleport);
+    const bool isTeleport = event[1].Int() == static_cast<int>(MoveType::Teleport);
     if (IsMoving()) {
         StopAllRoutines();
         SetMoveState(false);

@@ -17,7 +17,7 @@ public:
 private:
     void OnCreate() override;
     void OnPathFound(std::deque<Hex*> steps) override;
-    void OnSetPath(const DuelEvent& event);
+    void OnSetPath(const std::vector<std::string>& path);
     void OnSetTargetPosition(const DuelEvent& event);
     Routine RequestWalkRoutine(const Hex* destination);
     Routine ShowWalkRoutine(std::vector<const Hex*> steps);

@@ -7,6 +7,7 @@
 #include "entities/spawning/EntityTemplates.h"
 #include "hud/inspection/EntityDataWorldUI.h"
 #include "hud/texts/WorldActionUI.h"
+#include "match/referee/MatchState.h"
 #include "multiplayer/fighters/N_Entities.h"
 #include "multiplayer/fighters/N_EntityHitpoints.h"
 #include "multiplayer/fighters/N_EntityMovement.h"
@@ -14,7 +15,9 @@
 #include "multiplayer/fighters/N_EntityStatuses.h"
 #include "multiplayer/fighters/N_HeroLoadout.h"
 #include "multiplayer/fighters/N_SkillLauncher.h"
+#include "multiplayer/fighters/N_SummonTracker.h"
 #include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 
 namespace {
@@ -80,9 +83,13 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
 Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int, int summonerId, int skillId) {
     const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
     IEntity& summon = Build(viewId, source, hex, source.MaxHP);
+    summon.SetId(viewId);
+    summon.SetMustKill(false);
+    summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
     summon.RefreshAttributes();
-    summon.Get<NetworkView>()->Raise(RealtimeEvent::UpdateSummon);
-    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId});
+    Find<N_SummonTracker>()->AnnounceSummon(skillId, summonerId, summon);
+    if (Find<DuelRoom>()->IsMaster())
+        Find<N_MatchState>()->RegisterNPC(summon);
     return &summon;
 }
 
@@ -91,10 +98,14 @@ void N_EntitySpawner::OnInstantiated(int viewId, const std::string& templateName
         return;
     Hex& corner = GetCorner(net::GetViewOwner(viewId));
     Hex* hex = Find<HexMapCreator>()->GetHex(arguments[0].Text());
-    if (templateName == RealtimeEvents::PlayerTemplate)
+    if (templateName == RealtimeEvents::PlayerTemplate) {
         Build(viewId, HeroTemplate(), corner, arguments[1].Int());
-    else
-        Build(viewId, FindSummonTemplate(templateName), hex ? *hex : corner, arguments[1].Int());
+        return;
+    }
+    IEntity& summon = Build(viewId, FindSummonTemplate(templateName), hex ? *hex : corner, arguments[1].Int());
+    // At once rather than when it starts: the master's turn change must wait for the announcement.
+    if (Find<DuelRoom>()->IsMaster())
+        Find<N_MatchState>()->RegisterNPC(summon);
 }
 
 IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP) {
@@ -104,9 +115,10 @@ IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& h
     });
     const int actor = net::GetViewOwner(viewId);
     EntityBase& entity = *object.Get<EntityBase>();
-    entity.SetId(entity.IsPlayer() ? actor : viewId);
+    // The same on both clients without an event; the owner of a summon says them again.
+    entity.EntityBase::SetId(entity.IsPlayer() ? actor : viewId);
     entity.EntityBase::SetHex(&hex);
-    entity.SetTeam(actor - 1);
+    entity.EntityBase::SetTeam(actor - 1);
     entity.GetMovement()->SetSpawnRotation();
     // The heroes appear after the start screen.
     if (entity.IsPlayer())

@@ -1,56 +1,59 @@
 #include "multiplayer/fighters/N_EntityStats.h"
 
+#include "board/grid/Hex.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "multiplayer/match/NetworkView.h"
+#include "multiplayer/realtime/StatEvents.h"
 
-namespace {
-
-/// HP, AP, MP and magic find have no event.
-constexpr std::pair<Stat, RealtimeEvent> kDeltas[] = {
-    {Stat::PhysicalDamage, RealtimeEvent::IncPhysicalDmgPer},
-    {Stat::MagicalDamage, RealtimeEvent::IncMagicalDmgPer},
-    {Stat::Critical, RealtimeEvent::IncCritPer},
-    {Stat::Range, RealtimeEvent::IncRange},
-    {Stat::Healing, RealtimeEvent::IncHealAmount},
-    {Stat::PhysicalResistance, RealtimeEvent::IncPhysicalResistance},
-    {Stat::MagialResistance, RealtimeEvent::IncMagicalResistance},
-    {Stat::NeutralResistance, RealtimeEvent::IncNeutralResistance},
-};
-
-} // namespace
+using enum RealtimeEvent;
 
 void N_EntityStats::OnCreate() {
     EntityStats::OnCreate();
     NetworkView& view = *Get<NetworkView>();
-    for (const auto& [stat, code] : kDeltas)
-        view.On(code).Subscribe(
-            this, [this, stat = stat](const DuelEvent& event) { EntityStats::TriggerEvent(stat, event[0].Float()); });
-    view.On(RealtimeEvent::AddStats).Subscribe(this, &N_EntityStats::OnAddStats);
-    view.On(RealtimeEvent::HexEffect).Subscribe(this, [](const DuelEvent& event) {
+    for (const RealtimeEvent code : {IncPhysicalDmgPer, IncCritPer, IncRange, IncMagicalDmgPer, IncHealAmount,
+                                     IncMagicalResistance, IncPhysicalResistance, IncNeutralResistance}) {
+        view.On(code).Subscribe(this, [this, stat = *StatEvents::GetStat(code)](const DuelEvent& event) {
+            const RoomValue& delta = event[0];
+            EntityStats::TriggerEvent(stat, delta.Is<int>() ? static_cast<float>(delta.Int()) : delta.Float());
+        });
+    }
+    view.On(RealtimeEvent::AddStats).Subscribe(this, [this](const DuelEvent& event) {
+        if (const std::optional<ObscuredStats> block = StatEvents::ReadStatsBlock(event[0].Bytes()))
+            OnAddStats(*block);
+    });
+    view.On(RealtimeEvent::SetHexStats).Subscribe(this, [this](const DuelEvent& event) {
+        if (Hex* hex = Find<HexMapCreator>()->GetHex(event[1].Text()))
+            EntityStats::SetHexStats(*hex);
+    });
+    view.On(HexEffect).Subscribe(this, [](const DuelEvent& event) {
         if (const Hex* hex = Find<HexMapCreator>()->GetHex(event[0].Text()))
             ShowHexEffect(*hex);
     });
 }
 
+// Range and healing are whole numbers on the wire too.
 void N_EntityStats::TriggerEvent(Stat stat, float change) {
-    const auto* delta = std::ranges::find(kDeltas, stat, &std::pair<Stat, RealtimeEvent>::first);
-    if (delta != std::end(kDeltas) && change != 0)
-        Get<NetworkView>()->Raise(delta->second, {change});
+    const std::optional<RealtimeEvent> code = StatEvents::GetRealtimeEvent(stat);
+    if (!code || change == 0)
+        return;
+    const bool isWhole = stat == Stat::Range || stat == Stat::Healing;
+    Get<NetworkView>()->Raise(*code, {isWhole ? RoomValue(static_cast<int>(change)) : RoomValue(change)});
 }
 
-// The block travels as its twelve listed values, and then the summons.
+void N_EntityStats::SetHexStats(Hex& hex) {
+    if (!Get<IEntity>()->IsMine())
+        return;
+    Get<NetworkView>()->Raise(RealtimeEvent::SetHexStats, {std::exchange(m_HexId, hex.GetID()), hex.GetID()});
+}
+
 void N_EntityStats::AddStats(const ObscuredStats& stats) {
     IEntity& entity = *Get<IEntity>();
     if (!entity.IsMine())
         return;
-    std::vector<float> block;
-    for (const StatData& stat : ObscuredStats::GetStatsData(stats))
-        block.push_back(stat.Value);
-    block.push_back(static_cast<float>(stats.MaxSummons));
-    Get<NetworkView>()->Raise(RealtimeEvent::AddStats, {block});
+    Get<NetworkView>()->Raise(RealtimeEvent::AddStats, {StatEvents::WriteStatsBlock(stats)});
 
     if (stats.MaxHP != 0)
         entity.GetHitpoints()->IncreaseMaxHP(stats.MaxHP);
@@ -60,16 +63,10 @@ void N_EntityStats::AddStats(const ObscuredStats& stats) {
         entity.IncreaseMaxAP(stats.MaxAP);
 }
 
-void N_EntityStats::OnAddStats(const DuelEvent& event) {
-    const std::vector<float> block = event[0].ListOf<float>();
-    ObscuredStats stats;
-    const std::vector<StatData> order = ObscuredStats::GetStatsData(stats);
-    if (block.size() != order.size() + 1)
-        return;
-    for (size_t i = 0; i < order.size(); ++i)
-        stats.Add(order[i].Stat, block[i]);
-    m_ExtraSummons += static_cast<int>(block.back());
-    AddToBlocks(stats);
+// Unlike the single-player blocks, this one takes the summons too.
+void N_EntityStats::OnAddStats(const ObscuredStats& block) {
+    m_ExtraSummons += block.MaxSummons;
+    AddToBlocks(block);
 }
 
 void N_EntityStats::OnTurnStartedOn(const Hex& hex) {
@@ -78,5 +75,5 @@ void N_EntityStats::OnTurnStartedOn(const Hex& hex) {
         return;
     InflictHexEffect(hex);
     if (hex.Data().Effects.HasEffect())
-        Get<NetworkView>()->Raise(RealtimeEvent::HexEffect, {hex.GetID()});
+        Get<NetworkView>()->Raise(HexEffect, {hex.GetID()});
 }

@@ -5,7 +5,7 @@
 struct DuelEvent;
 
 /// Stats in an online duel: they change when the room says so, and only the owner inflicts the effect of the tile.
-/// The tile's own stats need no event, as both clients know where the fighter stands.
+/// The owner also says when the fighter's tile lends it its stats.
 class N_EntityStats : public EntityStats {
 public:
     using EntityStats::EntityStats;
@@ -14,11 +14,15 @@ public:
     /// Does nothing on the copy of the client that does not own the fighter.
     void AddStats(const ObscuredStats& stats) override;
     void TriggerEvent(Stat stat, float change) override;
+    /// Only the owner's call counts: it tells the room.
+    void SetHexStats(Hex& hex) override;
 
 private:
     void OnCreate() override;
     void OnTurnStartedOn(const Hex& hex) override;
-    void OnAddStats(const DuelEvent& event);
+    void OnAddStats(const ObscuredStats& block);
 
     int m_ExtraSummons = 0;
+    /// The tile that the owner last said.
+    std::string m_HexId;
 };

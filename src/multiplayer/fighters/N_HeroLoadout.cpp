@@ -31,23 +31,32 @@ void N_EntityEquipment::SetPlayerEquipment() {
     if (BringsGear(*this))
         AddItemStats(items);
 
-    RoomValues worn;
-    for (const WearableItemData& item : items)
-        worn.emplace_back(RoomValues{item.Item->Id, item.Rarity, item.Tier, item.GetOrbIds(false)});
+    // Each item's orbs keyed by the item, and then the rarities and the tiers in the items' order.
+    RoomValues orbs;
+    std::vector<int> rarities;
+    std::vector<int> tiers;
+    for (const WearableItemData& item : items) {
+        orbs.emplace_back(RoomValues{item.Item->Id, item.GetOrbIds(false)});
+        rarities.push_back(static_cast<int>(item.Rarity));
+        tiers.push_back(item.Tier);
+    }
     const CharacterVisualsData look = Find<Barber>()->CurrentVisuals.ToData();
     Get<NetworkView>()->Raise(RealtimeEvent::SetSkin, {look.FaceId, look.SkinColorId, look.HairId});
-    Get<NetworkView>()->Raise(RealtimeEvent::SetEquipment, RoomValues(1, worn));
+    Get<NetworkView>()->Raise(RealtimeEvent::SetEquipment, {orbs, rarities, tiers});
 }
 
 void N_EntityEquipment::OnSetEquipment(const DuelEvent& event) {
+    const RoomValues& orbs = event[0].List();
+    const std::vector<int> rarities = event[1].ListOf<int>();
+    const std::vector<int> tiers = event[2].ListOf<int>();
     std::vector<WearableItemData> items;
-    for (const RoomValue& worn : event[0].List()) {
-        const WearableItem* kind = Content::Catalog<WearableCatalog>().Find(worn[0].Int());
+    for (size_t i = 0; i < orbs.size() && i < rarities.size() && i < tiers.size(); ++i) {
+        const WearableItem* kind = Content::Catalog<WearableCatalog>().Find(orbs[i][0].Int());
         if (!kind)
             continue;
-        items.emplace_back(*kind, ToEnum<Rarity>(worn[1].Int()).value_or(Rarity::Common),
-                           std::clamp(worn[2].Int(), 1, ItemPrices::kMaxTier));
-        items.back().SetOrbs(worn[3].ListOf<int>());
+        items.emplace_back(*kind, ToEnum<Rarity>(rarities[i]).value_or(Rarity::Common),
+                           std::clamp(tiers[i], 1, ItemPrices::kMaxTier));
+        items.back().SetOrbs(orbs[i][1].ListOf<int>());
     }
     SetEquipment(items);
 }

@@ -5,7 +5,7 @@
 struct DuelEvent;
 
 /// A fighter's launcher in an online duel: the owner decides a cast, both clients show it when it arrives, and the
-/// owner then sends its effects.
+/// owner then sends its effects. A cast at an entity carries its round, and is not played in another.
 class N_SkillLauncher : public SkillLauncherBase {
 public:
     void LaunchSkill(const ScriptableSkill& skill, SceneObject& target) override;
@@ -14,5 +14,5 @@ public:
 
 private:
     void OnCreate() override;
-    void OnSkillLaunched(const DuelEvent& event);
+    void Play(int skillId, const std::string& targetId, const std::vector<std::string>& targetIds, bool isCritical);
 };

@@ -7,8 +7,9 @@
 
 namespace {
 
-/// Some rules wait only for one kind of action.
-SyncedAction GetAction(RealtimeEvent code) {
+/// What the turn waits for while the event travels. The others need no hold: what a client says after them, its end of
+/// turn and its report at the barrier included, arrives after them.
+std::optional<SyncedAction> GetAction(RealtimeEvent code) {
     using enum RealtimeEvent;
     switch (code) {
     case IncHP:
@@ -33,7 +34,22 @@ SyncedAction GetAction(RealtimeEvent code) {
     case UpdateHexDataAll:
         return SyncedAction::HexUpdate;
     default:
-        return SyncedAction::RoomEvent;
+        return std::nullopt;
+    }
+}
+
+/// What the room has checked already, and a receiver checks again on the stamped sender rather than on any flag: the
+/// owner alone speaks for its objects, and the master for the opening.
+bool MaySend(const RealtimeEvents::Rule& rule, int sender, int viewId) {
+    using RealtimeEvents::Sender;
+    switch (rule.From) {
+    case Sender::Owner:
+    case Sender::OwnerOnTurn:
+        return net::GetViewOwner(viewId) == sender;
+    case Sender::Master:
+        return sender == net::kMasterActor;
+    default:
+        return true;
     }
 }
 
@@ -74,17 +90,27 @@ void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplie
     RealtimeClient& client = RealtimeClient::Current();
     if (!client.InRoom())
         return;
-    m_Sent.push_back({std::make_unique<ActionHold>(*Find<MatchState>(), GetAction(code)), std::move(onApplied)});
+    const std::optional<SyncedAction> action = GetAction(code);
+    m_Sent.push_back(
+        {action ? std::make_unique<ActionHold>(*Find<MatchState>(), *action) : nullptr, std::move(onApplied)});
     client.RaiseEvent(static_cast<int>(code), std::move(content));
 }
 
+// The holds are matched to this client's events by the room's stamp of the true sender, which tells the client's own
+// events apart as the ownership flag would, and also for the scene's events, which no client owns.
 void DuelRoom::OnEvent(const net::RoomEvent& event) {
     const SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);
-    const auto view = rule ? m_Views.find(event.Content[0].Int()) : m_Views.end();
+    if (!rule)
+        return;
+    if (!MaySend(*rule, event.Sender, event.Content[0].Int()))
+        return Log::Warning("[DuelRoom] Ignored event {} from player {}, who may not send it", event.Code,
+                            event.Sender);
+    const int viewId = RealtimeEvents::IsSceneWide(rule->Code) ? RealtimeEvents::SceneView : event.Content[0].Int();
+    const auto view = m_Views.find(viewId);
     if (view == m_Views.end() || !view->second)
         return;
-    view->second->On(rule->Code).Raise({event.Sender, {event.Content.begin() + 1, event.Content.end()}});
+    view->second->On(rule->Code).Raise({event.Sender, RealtimeEvents::GetItems(rule->Code, event.Content)});
     sent.OnApplied();
 }
 

@@ -11,8 +11,9 @@ namespace net {
 struct RoomEvent;
 }
 
-/// The scene's end of the room: it takes each event to its view, and holds the turn for each of this client's own
-/// until it has come back or been refused. The holds are kept here so that they outlive the fighter concerned.
+/// The scene's end of the room: it takes each event to its view, and holds the turn for those of this client's own that
+/// the rules wait for, until each has come back or been refused. The holds are kept here so that they outlive the
+/// fighter concerned.
 class DuelRoom : public Component {
 public:
     DuelRoom();

@@ -40,6 +40,7 @@ void N_MatchState::OnCreate() {
     view.On(UpdateAlivePlayers).Subscribe(this, [this](const DuelEvent& event) {
         AddAliveEntity(*FindEntity(event[0].Int()));
     });
+    view.On(UpdateSummon).Subscribe(this, &N_MatchState::OnUpdateSummon);
     view.On(StartMatch).Subscribe(this, &N_MatchState::OnStartMatch);
     view.On(SetFirstTurn).Subscribe(this, [this] { Start(FirstTurnRoutine()); });
     view.On(SetTurn).Subscribe(this, &N_MatchState::OnSetTurn);
@@ -61,15 +62,15 @@ void N_MatchState::RegisterConnection(const N_PlayerConnection& connection) {
 Routine N_MatchState::OpeningRoutine() {
     co_await Until([this] { return m_PlayersRegistered == MatchPlayers; });
     for (const Ref<N_PlayerConnection>& connection : FindAll<N_PlayerConnection>())
-        connection->Get<NetworkView>()->Raise(InitEntity);
+        connection->Get<NetworkView>()->Raise(InitEntity, {Find<DuelRoom>()->Mode()});
 
     co_await Until([this] { return m_PlayersReady == MatchPlayers; });
     co_await Seconds(kOpeningPauseSeconds);
     if (DuelRoom::IsOnlyPlayer())
         co_return;
-    DuelRoom::SceneView().Raise(StartMatch);
+    DuelRoom::SceneView().Raise(StartMatch, {0});
     co_await Seconds(kOpeningPauseSeconds);
-    DuelRoom::SceneView().Raise(SetFirstTurn);
+    DuelRoom::SceneView().Raise(SetFirstTurn, {0});
 }
 
 // The first player always goes first, whichever hero arrives first.
@@ -78,8 +79,19 @@ Routine N_MatchState::RegisterPlayerRoutine(int id) {
     DuelRoom::SceneView().Raise(UpdateAlivePlayers, {id});
 }
 
-void N_MatchState::AddSummon(IEntity& summon) {
-    AddAliveEntityDuringMatch(summon, GetEntityOnTurn());
+void N_MatchState::RegisterNPC(const IEntity& entity) {
+    if (!IsMatchStarted())
+        return DuelRoom::SceneView().Raise(UpdateAlivePlayers, {entity.GetId()});
+    const Ref<IEntity> onTurn = GetEntityOnTurn();
+    DuelRoom::SceneView().Raise(UpdateSummon, {entity.GetId(), onTurn ? onTurn->GetId() : 0, true});
+}
+
+// The summon goes right after the fighter that was on turn for the master, which the event names.
+void N_MatchState::OnUpdateSummon(const DuelEvent& event) {
+    const Ref<IEntity> summon = FindEntity(event[0].Int());
+    if (!summon || !event[2].Bool() || !IsMatchStarted())
+        return;
+    AddAliveEntityDuringMatch(*summon, GetEntity(event[1].Int()));
 }
 
 void N_MatchState::OnStartMatch() {
@@ -108,7 +120,7 @@ void N_MatchState::SetNextTurn() {
 Routine N_MatchState::RequestTurnRoutine() {
     co_await ActionsSettled();
     if (!IsMatchOver())
-        DuelRoom::SceneView().Raise(SetTurn);
+        DuelRoom::SceneView().Raise(SetTurn, {Round()});
 }
 
 void N_MatchState::OnSetTurn() {
@@ -145,9 +157,9 @@ void N_MatchState::BeforeTurnAnnounced() {
     if (!entity->IsMine() || !GetEntityOnPrevTurn())
         return;
     const IEntityStats& stats = *entity->GetStats();
-    DuelRoom::SceneView().Raise(NewTurnStarted,
-                                {entity->GetHitpoints()->GetCurrent(), entity->GetCurrentAP(), entity->GetCurrentMP(),
-                                 stats.GetResistance(DamageType::Physical), stats.GetResistance(DamageType::Magical)});
+    const RoomValues onTurn{entity->GetHitpoints()->GetCurrent(), entity->GetCurrentAP(), entity->GetCurrentMP(),
+                            stats.GetResistance(DamageType::Physical), stats.GetResistance(DamageType::Magical)};
+    DuelRoom::SceneView().Raise(NewTurnStarted, RoomValues(1, onTurn));
 }
 
 void N_MatchState::SetEntityDeath(int entityId, const std::string&) {

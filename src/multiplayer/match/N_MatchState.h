@@ -18,10 +18,10 @@ public:
     // The master calls each of these when the object has arrived.
     void RegisterConnection(const N_PlayerConnection& connection);
     void RegisterPlayer(int heroId) { Start(RegisterPlayerRoutine(heroId)); }
+    /// Before the start it joins the turn order last; after it, right after the fighter on turn.
+    void RegisterNPC(const IEntity& entity);
 
     void OnPlayerReady() { ++m_PlayersReady; }
-    /// The summon acts right after the fighter on turn.
-    void AddSummon(IEntity& summon);
 
     bool IsMatchStarted() const override { return m_HasStarted; }
     bool IsTurnChanging() const override { return m_IsEndRequested || MatchState::IsTurnChanging(); }
@@ -44,6 +44,7 @@ private:
     Routine OpeningRoutine();
     Routine RegisterPlayerRoutine(int id);
     void OnStartMatch();
+    void OnUpdateSummon(const DuelEvent& event);
     Routine FirstTurnRoutine();
     Routine RequestTurnRoutine();
     void OnSetTurn();

@@ -71,5 +71,5 @@ void N_PlayerConnection::OnInitEntity() {
 // The hero's gear was sent with it, so it is dressed by the time that the master has announced it.
 Routine N_PlayerConnection::ReportReadyRoutine() {
     co_await Until([] { return bool(Find<MatchState>()->GetMyAlivePlayerEntity()); });
-    Get<NetworkView>()->Raise(Ready);
+    Get<NetworkView>()->Raise(Ready, {0});
 }

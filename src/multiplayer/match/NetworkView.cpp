@@ -15,12 +15,18 @@ bool NetworkView::IsMine() const {
     return OwnerActor() == Find<DuelRoom>()->LocalActor();
 }
 
-void NetworkView::Raise(RealtimeEvent code, RoomValues items, Callback<> onApplied) const {
+RoomValues NetworkView::Envelope(RealtimeEvent code, RoomValues items) const {
     items.insert(items.begin(), m_ViewId);
-    Find<DuelRoom>()->Raise(code, std::move(items), std::move(onApplied));
+    if (!RealtimeEvents::HasShortEnvelope(code))
+        items.emplace_back(IsMine());
+    return items;
+}
+
+void NetworkView::Raise(RealtimeEvent code, RoomValues items, Callback<> onApplied) const {
+    Find<DuelRoom>()->Raise(code, Envelope(code, std::move(items)), std::move(onApplied));
 }
 
 void NetworkView::RaiseToOthers(RealtimeEvent code, RoomValues items) const {
-    items.insert(items.begin(), m_ViewId);
-    RealtimeClient::Current().RaiseEvent(static_cast<int>(code), std::move(items), net::Receivers::Others);
+    RealtimeClient::Current().RaiseEvent(static_cast<int>(code), Envelope(code, std::move(items)),
+                                         net::Receivers::Others);
 }

@@ -3,8 +3,10 @@
 #include "contract/rooms/RealtimeEvents.h"
 #include "engine/scene/Component.h"
 
-/// An event of the duel that has arrived. Its items have the shape that its code requires.
+/// An event of the duel that has arrived. Its items, without the view id and the ownership flag, have the shape that
+/// its code requires.
 struct DuelEvent {
+    /// As the room stamped it.
     int Sender = 0;
     RoomValues Items;
 
@@ -20,7 +22,9 @@ public:
     int OwnerActor() const;
     bool IsMine() const;
 
-    /// Every client applies it when it arrives, this one too. It holds the turn until then, and `onApplied` runs after.
+    /// Every client applies it when it arrives, this one too, and `onApplied` runs after. An event that the rules wait
+    /// for holds the turn until then.
+    /// The view id goes first and, but for a stat delta, this client's ownership of the view last.
     void Raise(RealtimeEvent code, RoomValues items = {}, Callback<> onApplied = {}) const;
     void RaiseToOthers(RealtimeEvent code, RoomValues items) const;
 
@@ -28,6 +32,7 @@ public:
 
 private:
     void OnCreate() override;
+    RoomValues Envelope(RealtimeEvent code, RoomValues items) const;
 
     int m_ViewId;
     std::map<RealtimeEvent, Event<const DuelEvent&>> m_Events;

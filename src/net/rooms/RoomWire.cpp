@@ -10,6 +10,40 @@ namespace {
 
 using nlohmann::json;
 
+/// A byte array is an object of one member, its bytes in hexadecimal, so that no list of numbers can pass for one.
+constexpr const char* kBytesKey = "x";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+json BytesToJson(const RoomBytes& bytes) {
+    std::string hex;
+    for (const std::uint8_t byte : bytes) {
+        hex += kHexDigits[byte >> 4];
+        hex += kHexDigits[byte & 0xf];
+    }
+    return json{{kBytesKey, hex}};
+}
+
+std::optional<RoomValue> BytesFromJson(const json& node) {
+    const auto hex = node.find(kBytesKey);
+    if (node.size() != 1 || hex == node.end() || !hex->is_string()) {
+        return std::nullopt;
+    }
+    const std::string& digits = hex->get_ref<const std::string&>();
+    if (digits.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    RoomBytes bytes;
+    for (size_t i = 0; i < digits.size(); i += 2) {
+        const size_t high = kHexDigits.find(digits[i]);
+        const size_t low = kHexDigits.find(digits[i + 1]);
+        if (high == std::string_view::npos || low == std::string_view::npos) {
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    }
+    return bytes;
+}
+
 constexpr std::string_view kRequestShapes[] = {
     "ss",          // Hello: player id, token
     "i",           // Ping: the client's clock
@@ -50,6 +84,8 @@ json ToJson(const RoomValues& values) {
             [&]<typename T>(const T& held) {
                 if constexpr (std::is_same_v<T, RoomValues>) {
                     list.push_back(ToJson(held));
+                } else if constexpr (std::is_same_v<T, RoomBytes>) {
+                    list.push_back(BytesToJson(held));
                 } else {
                     list.push_back(held);
                 }
@@ -71,6 +107,9 @@ std::optional<RoomValue> FromJson(const json& node) {
     }
     if (node.is_number_float() && std::abs(node.get<double>()) <= std::numeric_limits<float>::max()) {
         return node.get<float>();
+    }
+    if (node.is_object()) {
+        return BytesFromJson(node);
     }
     if (!node.is_array()) {
         return std::nullopt;

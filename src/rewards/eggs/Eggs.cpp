@@ -126,8 +126,11 @@ void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> on
         gateway->CloudSettleEggs(egg.ID, amount, grants, {this, onOpened});
     };
     const Ref<Pets> pets = Find<Pets>();
-    Find<BackendAPI>()->CloudOpenEggs(egg.ID, amount, pets->GetPetsLockedDataJSON(), pets->GetPetsUnLockedDataJSON(),
-                                      {this, onDrawn});
+    const auto petCounts = [pets] {
+        return pets ? std::pair(pets->GetPetsLockedDataJSON(), pets->GetPetsUnLockedDataJSON())
+                    : std::pair<std::string, std::string>();
+    };
+    Find<BackendAPI>()->CloudOpenEggs(egg.ID, amount, petCounts, {this, onDrawn});
 }
 
 HatchResult Eggs::GrantContents(const OpenEggsResult& result) {

@@ -1,24 +1,29 @@
 #include "rewards/tile/LootItemUI.h"
 
 #include "hero/skills/SkillRarity.h"
+#include "items/cells/InventoryItemUI.h"
 #include "items/cells/SlotSprites.h"
+#include "items/model/WearableItem.h"
 #include "rewards/currency/CurrencyUIHelper.h"
 #include "rewards/obtainables/ObtainableItem.h"
 
 namespace LootItemUI {
 
 ui::Props Row(const ObtainableItem& reward, LootItemLook look) {
-    return {{"name", reward.GetName()},
-            {"rarity", static_cast<int>(reward.GetRarity())},
-            {"color", SkillRarity::GetColor(reward.GetRarity())},
-            {"frame", SlotSprites::GetSlot(reward)},
-            {"icon", reward.GetIcon()},
-            {"innerIcon", reward.GetInnerIcon()},
-            {"amount", reward.GetAmount() > 1 ? CurrencyUIHelper::FormatAmount(reward.GetAmount()) : ""},
-            {"pop", look.Pop},
-            {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
-            {"doubled", look.Doubled},
-            {"owned", look.MarkOwned && reward.IsOwned()}};
+    ui::Props row = {{"name", reward.GetName()},
+                     {"rarity", static_cast<int>(reward.GetRarity())},
+                     {"color", SkillRarity::GetColor(reward.GetRarity())},
+                     {"frame", SlotSprites::GetSlot(reward)},
+                     {"icon", reward.GetIcon()},
+                     {"innerIcon", reward.GetInnerIcon()},
+                     {"amount", reward.GetAmount() > 1 ? CurrencyUIHelper::FormatAmount(reward.GetAmount()) : ""},
+                     {"pop", look.Pop},
+                     {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
+                     {"doubled", look.Doubled},
+                     {"owned", look.MarkOwned && reward.IsOwned()}};
+    if (const auto* wearable = dynamic_cast<const WearableItem*>(&reward))
+        row.Set("iconScale", InventoryItemUI::GetItemIconSize(wearable->Scale, wearable->Slot));
+    return row;
 }
 
 std::vector<ui::Props> Rows(const Obtainables& rewards, LootItemLook look) {

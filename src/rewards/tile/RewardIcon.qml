@@ -7,6 +7,8 @@ Art {
 
     property var reward: ({})
 
+    // A worn kind is sized by its slot, measured from body armour, which fills the place as any other reward does.
+    scale: (reward.iconScale ?? 1.2) / 1.2
     sprite: reward.icon ?? ""
 
     Art {

@@ -88,7 +88,8 @@ bool PvpPlugin::OnInstantiate(int actor, int viewId, const std::string& template
 
 bool PvpPlugin::OnRaiseEvent(int actor, int code, bool isEchoed, RoomValues& content, Time now) {
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(code, content);
-    if (!rule || !MayRaise(actor, *rule, content[0].Int()) || !(IsFree(rule->Code) || Spend(actor, Weigh(content)))) {
+    if (!rule || !MayRaise(actor, *rule, content[0].Int()) || !IsOwnershipTrue(actor, rule->Code, content) ||
+        !(IsFree(rule->Code) || Spend(actor, Weigh(content)))) {
         return false;
     }
     if (!isEchoed && rule->Code != UpdateHexDataAll && rule->Code != ConfirmResult) {
@@ -96,6 +97,13 @@ bool PvpPlugin::OnRaiseEvent(int actor, int code, bool isEchoed, RoomValues& con
     }
     return m_Phase <= Phase::Preparing ? FollowOpening(actor, rule->Code, content, now)
                                        : FollowDuel(actor, rule->Code, content, now);
+}
+
+// The receivers act on the flag, so it must say what the room knows: whether the sender owns the view.
+bool PvpPlugin::IsOwnershipTrue(int actor, RealtimeEvent code, const RoomValues& content) {
+    return RealtimeEvents::HasShortEnvelope(code) ||
+           content.back().Bool() ==
+               (content[0].Int() != RealtimeEvents::SceneView && net::GetViewOwner(content[0].Int()) == actor);
 }
 
 bool PvpPlugin::Spend(int actor, size_t amount) {
@@ -161,7 +169,38 @@ bool PvpPlugin::FollowOpening(int actor, RealtimeEvent code, RoomValues& content
     case IncMaxHP:
         return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
     default:
-        return !IsFree(code);
+        return !IsFree(code) && IsTrueToRecord(code, content);
+    }
+}
+
+// What a client says about a fighter's identity and life must match the room's own record, or the two boards would
+// part from the record that decides the duel.
+bool PvpPlugin::IsTrueToRecord(RealtimeEvent code, const RoomValues& content) const {
+    const DuelRoster::Fighter* fighter = m_Roster.FindByView(content[0].Int());
+    if (!fighter) {
+        return true;
+    }
+    const bool isHero = fighter->Id == fighter->Owner();
+    switch (code) {
+    case SetHP:
+        // A client takes it only before it knows any hit points, which it always does by then.
+        return fighter->IsAlive();
+    case SetDeath:
+        return !fighter->IsAlive();
+    case SetId:
+        return content[1].Int() == fighter->Id;
+    case UnRegisterSummon:
+        return content[1].Int() == fighter->Id && !fighter->IsAlive();
+    case SetTeam:
+        return content[1].Int() == fighter->Owner() - 1;
+    case SetMustKill:
+        return content[1].Bool() == isHero;
+    case RegisterSummon: {
+        const DuelRoster::Fighter* summoner = m_Roster.FindById(content[2].Int());
+        return content[3].Int() == fighter->Id && !isHero && summoner && summoner->Owner() == fighter->Owner();
+    }
+    default:
+        return true;
     }
 }
 
@@ -187,17 +226,24 @@ bool PvpPlugin::FollowDuel(int actor, RealtimeEvent code, const RoomValues& cont
             OnBarrierLifted(now);
         }
         return true;
-    case UpdateSummon:
-        return m_Roster.JoinTurnOrder(m_Roster.FindByView(content[0].Int())->Id);
+    case UpdateSummon: {
+        const DuelRoster::Fighter* summon = m_Roster.FindById(content[1].Int());
+        const DuelRoster::Fighter* onTurn = m_Roster.OnTurn();
+        return summon && onTurn && summon->Id != summon->Owner() && content[2].Int() == onTurn->Id &&
+               content[3].Bool() && m_Roster.JoinTurnOrder(summon->Id);
+    }
     case IncMaxHP:
         return m_Roster.ChangeMaxHP(content[0].Int(), content[1].Int());
     case IncHP:
         ChangeHP(content[0].Int(), content[1].Int(), now);
         return true;
     case NewTurnStarted:
-        Audit(actor, content[1].Int() == m_Roster.OnTurn()->HP, "hit points");
+        Audit(actor, content[1][0].Int() == m_Roster.OnTurn()->HP, "hit points");
         return true;
-    case NewRoundStarted:
+    case NewRoundStarted: // and SetDeath, from a fighter's view
+        if (content[0].Int() != RealtimeEvents::SceneView) {
+            return IsTrueToRecord(SetDeath, content);
+        }
         Audit(actor, content[1].Int() == m_Roster.Round(), "the round");
         return true;
     case ConfirmResult:
@@ -207,7 +253,7 @@ bool PvpPlugin::FollowDuel(int actor, RealtimeEvent code, const RoomValues& cont
         Audit(actor, content[1].Int() == m_WinnerTeam, "the result");
         return true;
     default:
-        return true;
+        return IsTrueToRecord(code, content);
     }
 }
 

@@ -65,6 +65,8 @@ private:
     bool Spend(int actor, size_t amount);
     bool IsOnTurn(int actor) const;
     bool MayRaise(int actor, const RealtimeEvents::Rule& rule, int viewId) const;
+    static bool IsOwnershipTrue(int actor, RealtimeEvent code, const RoomValues& content);
+    bool IsTrueToRecord(RealtimeEvent code, const RoomValues& content) const;
     bool FollowOpening(int actor, RealtimeEvent code, RoomValues& content, Time now);
     bool FollowDuel(int actor, RealtimeEvent code, const RoomValues& content, Time now);
     void ChangeHP(int viewId, int change, Time now);

@@ -20,6 +20,7 @@ BackendAPI::~BackendAPI() = default;
 
 void BackendAPI::OnCreate() {
     m_Queue->OnFailed.Subscribe(this, [this](const BackendError& error) { OnRequestFailed.Raise(error); });
+    m_Queue->OnAnswerWaited.Subscribe(this, [this](double seconds) { OnAnswerWaited.Raise(seconds); });
     m_Queue->OnSessionRefused.Subscribe(this, [this] {
         Log::Warning("[BackendAPI] INVALID SESSION TICKET");
         OnSessionRefused.Raise();
@@ -38,7 +39,6 @@ Wait BackendAPI::RequestsFinished() const {
     return Until([gateway = Ref(this)] {
         if (!gateway)
             return true;
-        gateway->m_Queue->EndSpacing();
         return gateway->GetDataRequests() == 0;
     });
 }
@@ -76,11 +76,14 @@ void GatheredCalls::Deliver(const nlohmann::json& answers) const {
 
 void BackendAPI::Enqueue(QueuedCall call) {
     if (m_Gathered && !call.OnFailed) {
-        m_Gathered->Calls.push_back({{"function", call.Request.Function}, {"arguments", call.Request.Arguments}});
+        // A gathered call goes out with the one that carries it, so its arguments are made now.
+        const nlohmann::json arguments = call.ArgumentsAtSending ? call.ArgumentsAtSending() : call.Request.Arguments;
+        m_Gathered->Calls.push_back({{"function", call.Request.Function}, {"arguments", arguments}});
         m_Gathered->OnAnswers.push_back(std::move(call.OnAnswer));
         return;
     }
     m_Queue->Add(std::move(call));
+    Log::Info("[API] IncrementedRequests ({})", GetDataRequests());
     if (GetDataRequests() >= RequestsToWait)
         OnTooManyRequests.Raise();
 }
@@ -101,6 +104,13 @@ void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, Ans
              .OnAnswer = std::move(onAnswer),
              .OnFailed = std::move(onFailed),
              .IsQuiet = true});
+}
+
+void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
+                                            AnswerCallback onAnswer) {
+    Enqueue({.Request = MakeRequest(std::move(function), {}),
+             .OnAnswer = std::move(onAnswer),
+             .ArgumentsAtSending = std::move(arguments)});
 }
 
 void BackendAPI::CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer,

@@ -28,7 +28,9 @@ enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 /// run on a later frame, and are dropped with their owner.
 ///
 /// A counted call is paced, applied in the order made and exactly once. It is sent again until it is answered, unless
-/// it has a failure callback; so pass one only to tell the player, never to retry. Without an answer callback it also
+/// it has a failure callback; so pass one only to tell the player, never to retry. The session ticket that goes with
+/// it is the one current when it is sent; its other arguments are those of the call, since a call that must outlive
+/// the process is written to the outbox as it is made. Without an answer callback it also
 /// survives the end of the process. A call that the server refuses for good ends with its failure callback or, lacking
 /// one, with an empty answer.
 class BackendAPI : public Component {
@@ -40,6 +42,8 @@ public:
     Event<> OnTooManyRequests;
     /// The account has logged in elsewhere. Nothing more is sent until a new login.
     Event<> OnSessionRefused;
+    /// The seconds that a caller waited for its answer, from the call.
+    Event<double> OnAnswerWaited;
 
     BackendAPI();
     ~BackendAPI() override;
@@ -58,8 +62,10 @@ public:
     /// A counted call of any server function.
     void Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {},
               ErrorCallback onFailed = {});
-    /// The same, for a function whose refusal is an everyday matter that only its caller should hear of.
-    void CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed);
+    /// The same, for a function whose failure is an everyday matter: it is not sent again, and only `onFailed`, when
+    /// given, hears of it.
+    void CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {},
+                     ErrorCallback onFailed = {});
     /// Runs `make` and hands back, instead of queuing them, the counted calls that it made. A call that reports its
     /// failure to the player is queued as usual.
     GatheredCalls GatherCalls(const std::function<void()>& make);
@@ -95,8 +101,9 @@ public:
     void CloudOpenChests(int chestId, int amount, AnswerCallback onAnswer);
     /// Takes the drawn chests with the game's grants of what they held, all in one change.
     void CloudSettleChests(int chestId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer);
-    void CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
-                       const std::string& petsUnlockedData, AnswerCallback onAnswer);
+    /// The pet counts are asked for when the call is sent, so that they tell what is owned then.
+    using PetCounts = std::function<std::pair<std::string, std::string>()>;
+    void CloudOpenEggs(const std::string& eggId, int amount, PetCounts lockedAndUnlocked, AnswerCallback onAnswer);
     void CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer);
     void CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer);
     void CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer = {});
@@ -173,6 +180,9 @@ private:
     void Enqueue(QueuedCall call);
     /// A call whose effect the player has been shown, although someone waits for its answer.
     void CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
+    /// A call with an answer to wait for, whose arguments are made when it is sent.
+    void CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
+                                    AnswerCallback onAnswer);
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
 
     std::unique_ptr<RequestQueue> m_Queue;

@@ -38,14 +38,13 @@ void BackendAPI::CloudSettleChests(int chestId, int amount, const GatheredCalls&
          std::move(onAnswer));
 }
 
-void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, const std::string& petsLockedData,
-                               const std::string& petsUnlockedData, AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenEggs,
-         {{"eggId", eggId},
-          {"amount", amount},
-          {"petsLockedData", petsLockedData},
-          {"petsUnlockedData", petsUnlockedData}},
-         std::move(onAnswer));
+void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts lockedAndUnlocked,
+                               AnswerCallback onAnswer) {
+    const auto arguments = [=] {
+        const auto [locked, unlocked] = lockedAndUnlocked();
+        return Json{{"eggId", eggId}, {"amount", amount}, {"petsLockedData", locked}, {"petsUnlockedData", unlocked}};
+    };
+    CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer));
 }
 
 void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants,
@@ -55,7 +54,12 @@ void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const Gat
 }
 
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {
-    Call(BackendFunctions::RollLoot, {{"request", Json(request).dump()}}, std::move(onAnswer));
+    CallWithArgumentsAtSending(
+        BackendFunctions::RollLoot,
+        [request] {
+            return Json{{"request", Json(request).dump()}};
+        },
+        std::move(onAnswer));
 }
 
 void BackendAPI::CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer) {

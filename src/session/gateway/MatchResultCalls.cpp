@@ -22,7 +22,12 @@ void BackendAPI::CloudFinishRaid(int room, int raidNum) {
 }
 
 void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
-    Call(BackendFunctions::FinishDraftRun, {{"runData", nlohmann::json(currentRun).dump()}}, std::move(onAnswer));
+    CallWithArgumentsAtSending(
+        BackendFunctions::FinishDraftRun,
+        [currentRun] {
+            return nlohmann::json{{"runData", nlohmann::json(currentRun).dump()}};
+        },
+        std::move(onAnswer));
 }
 
 void BackendAPI::CloudIncrementTower() {
@@ -30,7 +35,7 @@ void BackendAPI::CloudIncrementTower() {
 }
 
 void BackendAPI::CloudAddTowerKills(int kills) {
-    Call(BackendFunctions::AddTowerKills, {{"kills", kills}});
+    CallQuietly(BackendFunctions::AddTowerKills, {{"kills", kills}});
 }
 
 void BackendAPI::CloudFinishTower(AnswerCallback onAnswer) {

@@ -53,7 +53,7 @@ void BackendAPI::SetDisplayName(const std::string& displayName, Callback<const D
 }
 
 void BackendAPI::SetPlayerAvatarURL(const std::string& url) {
-    Call(BackendOperations::SetAvatarUrl, {{"ImageUrl", url}});
+    CallQuietly(BackendOperations::SetAvatarUrl, {{"ImageUrl", url}});
 }
 
 void BackendAPI::GetUserInventory(Callback<const InventoryResult&> onResult, ErrorCallback onFailed) {

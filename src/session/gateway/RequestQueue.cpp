@@ -39,10 +39,8 @@ void RequestQueue::Add(QueuedCall call) {
             Log::Warning("[BackendAPI] The outbox cannot be written");
     }
     m_Entries.push_back({std::move(call)});
-    m_Entries.back().DueAt = Time::RealNow() + Spacing();
-    // Pacing is for saves. A call that is not durable has a screen waiting for its answer.
-    if (!m_Entries.back().IsDurable)
-        EndSpacing();
+    m_Entries.back().MadeAt = Time::RealNow();
+    m_Entries.back().DueAt = m_Entries.back().MadeAt + Spacing();
 }
 
 double RequestQueue::Spacing() const {
@@ -51,10 +49,6 @@ double RequestQueue::Spacing() const {
 
 void RequestQueue::Hurry() {
     m_ResumeAt = 0;
-    EndSpacing();
-}
-
-void RequestQueue::EndSpacing() {
     for (Entry& entry : m_Entries)
         entry.DueAt = 0;
 }
@@ -63,7 +57,10 @@ void RequestQueue::Update() {
     if (!m_IsOpen || m_Flight || m_Entries.empty() || Time::RealNow() < std::max(m_Entries.front().DueAt, m_ResumeAt))
         return;
     net::BackendClient& client = BackendLink::Current().Client();
-    net::Request& request = m_Entries.front().Request;
+    Entry& first = m_Entries.front();
+    net::Request& request = first.Request;
+    if (first.ArgumentsAtSending)
+        request.Arguments = first.ArgumentsAtSending();
     if (request.Id.empty())
         request.Id = client.NewRequestId();
     client.Send(request, Callback<const net::Answer&>(&m_Flight.emplace(), [this](const net::Answer& answer) {
@@ -78,7 +75,10 @@ void RequestQueue::OnAnswered(const net::Answer& answer) {
         return;
     }
     m_BackOff = 0;
-    TakeFirst().OnAnswer(CloudAnswer(answer.Result));
+    const Entry answered = TakeFirst();
+    if (answered.OnAnswer && !answered.IsDurable)
+        OnAnswerWaited.Raise(Time::RealNow() - answered.MadeAt);
+    answered.OnAnswer(CloudAnswer(answer.Result));
 }
 
 void RequestQueue::OnError(const BackendError& error) {
@@ -88,15 +88,19 @@ void RequestQueue::OnError(const BackendError& error) {
             OnSessionRefused.Raise();
         return;
     }
+    // Sending again as fast as failures come back would spin a core and hammer a server that is already struggling.
     // The pause is the queue's rather than the call's, so it also slows a caller that tries again by itself.
     m_BackOff = std::clamp(m_BackOff * 2, kFirstBackOff, kLongestBackOff);
     m_ResumeAt = Time::RealNow() + m_BackOff;
 
     Entry& first = m_Entries.front();
-    // Only the server knows whether such a call ran, and calling it a failure could cost the player what they paid.
+    // Only the server knows whether such a call ran, and calling it a failure could cost the player what they paid, so
+    // it is asked again under the same id, which the server answers without running the call twice.
     first.MayHaveRun |= error.Error == BackendErrorCode::AnswerLost;
-    if (error.IsTransient() && (first.MayHaveRun || !first.OnFailed)) {
-        OnFailed.Raise(error);
+    const bool isSentAgain = first.MayHaveRun || (!first.OnFailed && !first.IsQuiet);
+    if (error.IsTransient() && isSentAgain) {
+        if (!first.IsQuiet)
+            OnFailed.Raise(error);
         return;
     }
 
@@ -115,5 +119,6 @@ RequestQueue::Entry RequestQueue::TakeFirst() {
     Entry first = std::move(m_Entries.front());
     m_Entries.pop_front();
     m_Outbox->Remove(first.Request.Id);
+    Log::Info("[API] DecrementedRequests ({})", Count());
     return first;
 }

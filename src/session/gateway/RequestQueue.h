@@ -5,6 +5,7 @@
 #include "session/gateway/CloudAnswer.h"
 
 #include <deque>
+#include <functional>
 
 /// A counted call and who is waiting for it.
 struct QueuedCall {
@@ -14,17 +15,27 @@ struct QueuedCall {
     ErrorCallback OnFailed{};
     /// The player has been shown the effect already, so the call must outlive the process.
     bool IsDurable = false;
-    /// A failure is an everyday matter, such as a name that is taken, and only the caller hears of it.
+    /// A failure is an everyday matter, such as a name that is taken: the call is not sent again, only its failure
+    /// callback hears of it, and without one nobody does.
     bool IsQuiet = false;
+    /// When set, gives the arguments as they stand when the call goes out, after its wait; a durable call cannot have
+    /// one, as its outbox entry is written at the call.
+    std::function<nlohmann::json()> ArgumentsAtSending{};
 };
 
-/// Sends counted calls one at a time, in the order made, spaced out, and again under the same id after a failure.
+/// Sends counted calls one at a time, in the order made, each after its own wait, and again under the same id after a
+/// failure. A call waits (n - 1) x 1.6 s, n being the calls pending with it included, counted when it is made.
+///
+/// One at a time rather than all at once: two writes of one key that overtake each other would leave the older value
+/// stored.
 class RequestQueue : public Tracked {
 public:
     static constexpr double RequestDelayFactor = 1.6;
 
     Event<const BackendError&> OnFailed;
     Event<> OnSessionRefused;
+    /// The seconds from a call to its answer, for a call whose caller waits for one.
+    Event<double> OnAnswerWaited;
 
     /// Starts sending for this player, beginning with what an earlier run left in their outbox.
     void Open(const std::string& playerId);
@@ -33,15 +44,14 @@ public:
     bool IsOpen() const { return m_IsOpen; }
 
     void Add(QueuedCall call);
-    /// Ends the waits of all that is queued now.
+    /// Ends the waits of all that is queued now, as before quitting.
     void Hurry();
-    /// The same, but a pause after a failure still runs its course.
-    void EndSpacing();
     void Update();
     int Count() const { return static_cast<int>(m_Entries.size()); }
 
 private:
     struct Entry : QueuedCall {
+        double MadeAt = 0;
         double DueAt = 0;
         bool MayHaveRun = false;
     };

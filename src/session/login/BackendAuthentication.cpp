@@ -26,7 +26,6 @@ std::array<int, 3> ParseVersion(std::string_view version) {
 }
 
 void SendErrorEvent(const BackendError& error, const char* customMessage) {
-    Log::Warning("[BackendAuthentication]: {}: {}", customMessage, error.GenerateErrorReport());
     BackendAPI::WritePlayerEvent("Backend_Error", {{"Error", GetErrorName(error.Error)},
                                                    {"Error_Details", error.ErrorMessage},
                                                    {"Custom_Message", customMessage}});
@@ -51,14 +50,16 @@ Callback<const Result&> BackendAuthentication::Then(void (BackendAuthentication:
     return {&*m_Attempt, [this, step](const Result& result) { (this->*step)(result); }};
 }
 
-ErrorCallback BackendAuthentication::FailingAs(const char* customMessage) {
-    return {&*m_Attempt, [this, customMessage](const BackendError& error) {
+ErrorCallback BackendAuthentication::FailingAs(const char* customMessage, const char* warning) {
+    return {&*m_Attempt, [this, customMessage, warning](const BackendError& error) {
+                Log::Warning("{}{}", warning, error.GenerateErrorReport());
                 SendErrorEvent(error, customMessage);
                 Fail(error);
             }};
 }
 
 void BackendAuthentication::ResetAuthentication() {
+    Log::Info("[BackendAuthentication] ResetAuthentication");
     StopAllRoutines();
     m_Attempt.emplace();
     m_IsReady = false;
@@ -101,6 +102,7 @@ void BackendAuthentication::LogIn(const std::optional<std::string>& googleAuthCo
 }
 
 void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
+    Log::Info("Authentication success");
     m_LoginResult = login;
     if (login.NewlyCreated)
         m_NewPlayerId = login.BackendId;
@@ -112,50 +114,53 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
 
 Routine BackendAuthentication::SetUpAccount() {
     if (m_LoginResult.NewlyCreated) {
-        m_BackendAPI->SetDisplayName(
-            GetDefaultName(), {}, {&*m_Attempt, [](const BackendError& error) { SendErrorEvent(error, "NameSetup"); }});
+        m_BackendAPI->SetDisplayName(GetDefaultName(), {}, {&*m_Attempt, [](const BackendError& error) {
+                                                                Log::Info("Error at Setting Display Name");
+                                                                SendErrorEvent(error, "NameSetup");
+                                                            }});
     }
     // What the last run left unsent has to be in the payload.
     if (m_BackendAPI->GetDataRequests() > 0)
         co_await m_BackendAPI->RequestsFinished();
     m_BackendAPI->Read(BackendOperations::GetCombinedInfo, {}, Then(&BackendAuthentication::OnGotAccountData),
-                       FailingAs("AccountData"));
+                       FailingAs("AccountData", "OnFailedToGetAccountData: "));
 }
 
 void BackendAuthentication::OnGotAccountData(const CombinedInfo& info) {
     m_Info = info;
     m_BackendAPI->Read(BackendOperations::GetCatalog, {}, Then(&BackendAuthentication::OnGotCatalog),
-                       FailingAs("AccountData"));
+                       FailingAs("AccountData", "OnFailedToGetAccountData: "));
 }
 
 void BackendAuthentication::OnGotCatalog(const CatalogResult& result) {
     m_CatalogItems = result.Catalog;
     m_BackendAPI->GetTitleData({GameStatics::KEY_GAME_VERSION}, Then(&BackendAuthentication::OnGotGameVersion),
-                               FailingAs("GameVersion"));
+                               FailingAs("GameVersion", "OnFailedToGetGameVersion: "));
 }
 
 void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
     m_BackendVersion = result.Find(GameStatics::KEY_GAME_VERSION).value_or(m_BackendVersion);
     BackendAPI::SendEvent("app_version", GameConfigurations::AppVersion);
+    Log::Info("App Ver: {} / Backend Ver: {}", GameConfigurations::AppVersion, m_BackendVersion);
 
     if (IsOlderVersion(GameConfigurations::AppVersion, m_BackendVersion)) {
-        Log::Warning("[BackendAuthentication]: Old version detected: stopping authentication");
+        Log::Warning("Old version detected: stopping authentication");
         ResetAuthentication();
         OnAuthStateChanged.Raise(ConnectingPhase::OldVersion);
     } else if (const auto realtime = Find<IRealtimeLink>()) {
         OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
-        realtime->RequestRealtimeToken(
-            m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
-                                if (!isLinked)
-                                    Log::Warning("[BackendAuthentication]: Failed to link Backend with Realtime");
-                                Finish();
-                            }});
+        realtime->RequestRealtimeToken(m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
+                                                           if (!isLinked)
+                                                               Log::Warning("Failed to link Backend with Realtime");
+                                                           Finish();
+                                                       }});
     } else {
         Finish();
     }
 }
 
 void BackendAuthentication::Finish() {
+    Log::Info("Authentication Finished!");
     m_IsReady = true;
     OnAuthStateChanged.Raise(ConnectingPhase::Loading);
     OnAuthenticated.Raise(m_Info);

@@ -73,7 +73,8 @@ private:
 
     template <typename Result>
     Callback<const Result&> Then(void (BackendAuthentication::*step)(const Result&));
-    ErrorCallback FailingAs(const char* customMessage);
+    /// Logs `warning` and the error's report, tells the server of it under `customMessage`, and fails the login.
+    ErrorCallback FailingAs(const char* customMessage, const char* warning);
 
     Ref<BackendAPI> m_BackendAPI;
     /// Owns the callbacks of the login in progress, so that the late answers of an earlier one go nowhere.

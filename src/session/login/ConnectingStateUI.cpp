@@ -2,6 +2,8 @@
 
 #include "contract/GameConfigurations.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
 #include "session/startup/GameLauncher.h"
 
@@ -17,6 +19,13 @@ void ConnectingStateUI::OnCreate() {
     m_Authentication = Find<BackendAuthentication>();
     m_Authentication->OnAuthStateChanged.Subscribe(this, &ConnectingStateUI::ShowStatePanel);
     m_Authentication->OnAuthenticated.Subscribe(this, [this] { Start(Finish()); });
+    if (const Ref<BackendAPI> gateway = Find<BackendAPI>()) {
+        gateway->OnRequestFailed.Subscribe(this, [this](const BackendError&) {
+            // Once logged in, the bad-connection panel tells of it.
+            if (!BackendLink::Current().IsLoggedIn())
+                ShowStatePanel(ConnectingPhase::Failed);
+        });
+    }
     for (ui::Button* button : {&m_InitGameButton, &m_RetryButton})
         button->OnClicked.Subscribe(this, [this] { m_Authentication->Authenticate(); });
 
@@ -26,6 +35,7 @@ void ConnectingStateUI::OnCreate() {
 }
 
 void ConnectingStateUI::ShowStatePanel(ConnectingPhase phase) {
+    Log::Info("[GameStateUI] ShowStatePanel(): {}", EnumName(phase));
     const bool hasStopped = phase == ConnectingPhase::OldVersion || phase == ConnectingPhase::Failed;
     m_ConnectingText.SetText(hasStopped ? "" : EnumName(phase));
     m_View.Set("waiting", !hasStopped && phase != ConnectingPhase::Loading);
@@ -50,6 +60,7 @@ void ConnectingStateUI::ShowProblem(std::string_view title, std::string_view tex
 }
 
 Routine ConnectingStateUI::Finish() {
+    m_IsLeaving = true;
     co_await Until([launcher = Find<GameLauncher>()] { return !launcher || launcher->IsReady(); });
     m_Fade.Play();
     co_await Seconds(kFadeSeconds);

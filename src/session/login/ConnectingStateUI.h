@@ -2,12 +2,17 @@
 
 #include "engine/ui/View.h"
 #include "engine/ui/Widgets.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
 #include "session/login/BackendAuthentication.h"
 
-/// The title screen: shows how the login is going, and fades away over the scene that follows it.
-class ConnectingStateUI : public Component {
+/// The title screen: shows how the login is going, and fades away over the scene that follows it. That scene is built
+/// beneath it, and may neither take the back key nor open anything unasked while it is still covered.
+class ConnectingStateUI : public Component, public IBackKeyBlocker {
 public:
     void ShowStatePanel(ConnectingPhase phase);
+
+    bool BlocksBackKey() const override { return m_IsLeaving; }
+    bool IsInFrontOfDialogs() const override { return true; }
 
 private:
     void OnCreate() override;
@@ -15,6 +20,7 @@ private:
     Routine Finish();
 
     Ref<BackendAuthentication> m_Authentication;
+    bool m_IsLeaving = false;
     ui::View m_View{"session/login/ConnectingStateUI.qml", ui::Layer::Cover};
     ui::Label m_ConnectingText{m_View, "connectingText"};
     ui::Button m_InitGameButton{m_View, "startGame"};

@@ -14,8 +14,13 @@ void ServerConfigurations::LoadConfigurations(const CombinedInfo& info) {
     const std::string text = info.FindTitleData(GameStatics::KEY_CONFIGURATIONS).value_or("");
     Config = {};
     try {
-        if (!text.empty())
+        if (!text.empty()) {
             Config = nlohmann::json::parse(text).get<ConfigurationData>();
+            Log::Info(
+                "CONFIG\nMinTimer: {}\nMaxTimer: {}\nTurnDuration: {}\nTurnsToVoidHexes: {}\nDismantleResources: {}",
+                Config.MultiplayerBotMin, Config.MultiplayerBotMax, Config.TurnDuration, Config.TurnsToVoidHexes,
+                Config.DismantleResources);
+        }
     } catch (const nlohmann::json::exception& error) {
         Log::Warning("[ServerConfigurations] The configuration cannot be read: {}", error.what());
     }

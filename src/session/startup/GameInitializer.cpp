@@ -1,5 +1,6 @@
 #include "session/startup/GameInitializer.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "session/services/CustomAnalytics.h"
 #include "session/startup/SceneNames.h"
@@ -10,6 +11,7 @@ bool GameInitializer::IsLaunch() {
 }
 
 void GameInitializer::OnCreate() {
+    Log::Info("[GameInitializer] Launch: {}", m_IsLaunch);
     Scenes::OnLoaded().Subscribe(this, &GameInitializer::OnSceneLoaded);
     CustomAnalytics::ReportAppActivation();
 }

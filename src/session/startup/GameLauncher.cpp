@@ -1,6 +1,7 @@
 #include "session/startup/GameLauncher.h"
 
 #include "board/layouts/MapsLoader.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/login/BackendAuthentication.h"
@@ -22,14 +23,27 @@ void GameLauncher::OnCreate() {
 Routine GameLauncher::HandOver() {
     const auto login = Find<BackendAuthentication>();
     login->OnAuthStateChanged.Unsubscribe(this);
+    OnStarted.Raise();
     const bool isNewUser = login->IsNewUser();
     if (isNewUser) {
         Prefs::DeleteAll();
         Prefs::SetInt("disable_auto_target", 1);
     }
+    m_Progress = 0;
     // The managers, the maps among them, load in this same frame.
     co_await Until([login] { return login->IsOK() && MapsLoader::IsLoaded(); });
-    co_await Seconds(kHandOverDelay);
+
+    // The wait counts from here, so that the building of the next scene, which the connecting screen hides, takes
+    // place within it. This object outlives the first scene until the hand-over is done.
+    const double waitEnds = Time::RealNow() + kHandOverDelay;
+    Object().KeepAcrossScenes();
+    const std::string next = isNewUser ? SceneNames::Introduction : SceneNames::MainMenu;
+    Scenes::Load(next);
+    co_await Until([next] { return Scenes::ActiveName() == next; });
+    if (std::exchange(m_Progress, 1.0f) != 1.0f)
+        OnProgressUpdated.Raise(m_Progress);
+    co_await Until([waitEnds] { return Time::RealNow() >= waitEnds; });
     m_IsReady = true;
-    Scenes::Load(isNewUser ? SceneNames::Introduction : SceneNames::MainMenu);
+    co_await NextFrame();
+    Object().Destroy();
 }

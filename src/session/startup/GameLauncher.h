@@ -5,12 +5,17 @@
 /// Leaves the first scene after the login: for the introduction with a new account, else for the main menu.
 class GameLauncher : public Component {
 public:
-    /// True once the next scene has been asked for.
+    Event<> OnStarted;
+    /// From 0 to 1, as the next scene is built.
+    Event<float> OnProgressUpdated;
+
+    /// True once the next scene may be shown.
     bool IsReady() const { return m_IsReady; }
 
 private:
     void OnCreate() override;
     Routine HandOver();
 
+    float m_Progress = 0;
     bool m_IsReady = false;
 };

@@ -24,6 +24,7 @@ void SceneLoader::LoadScene(std::string_view sceneName) {
         return;
     }
     AppState<SceneChange>() = {Scenes::ActiveName(), std::string(sceneName)};
+    Log::Info("[SceneLoader] Load Scene: {}", sceneName);
     Scenes::Load(SceneNames::Loading);
 }
 
@@ -46,5 +47,6 @@ Routine SceneLoader::Load() {
     m_ProgressSlider.SetValue(1, 1);
     co_await RealSeconds(kShownSeconds);
     Audio::Play(AudioChannel::Effects, "loaded");
+    Log::Info("[SceneLoader] Ready to launch scene: {}", AppState<SceneChange>().Next);
     Scenes::Load(AppState<SceneChange>().Next);
 }

@@ -66,7 +66,6 @@ void AdventureTutorial::OnEquipShown() {
 
 Routine AdventureTutorial::PointThroughEquipWindow() {
     const Ref<EquipItemUI> window = Find<EquipItemUI>();
-    window->HighlightEquipButton();
     Find<PointerFinger>()->Show({"equipHighlight", "close"});
     co_await While([window] { return window->IsShown(); });
     Find<PointerFinger>()->Hide();

@@ -7,6 +7,10 @@ enum class ObtainableKind;
 
 /// Holds the player on a result screen until they have opened their first wearable, and later their first companion.
 class AdventureTutorial : public Component {
+public:
+    /// The player is held until they open the won thing, whose equip button is then highlighted.
+    bool IsEquipOngoing() const { return m_Reward != nullptr; }
+
 private:
     void OnCreate() override;
     void Teach(ObtainableKind kind);

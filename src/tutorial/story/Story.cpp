@@ -31,7 +31,7 @@ void Story::OnCreate() {
             TriggerStory(StoryTrigger::MatchVictory);
     });
 
-    Find<MatchExitUI>()->CanOpenConfirmPanel.Subscribe(this, [this](bool& canOpen) { canOpen &= !IsPlaying(); });
+    Find<MatchExitUI>()->CanOpenConfirmPanel.Subscribe(this, [this](bool& canOpen) { canOpen = !IsPlaying(); });
     MatchEntitySpeech& speech = *Find<MatchEntitySpeech>();
     speech.OnStoryContinued.Subscribe(this, &Story::ShowNextStepClick);
     speech.OnStorySkipped.Subscribe(this, &Story::EndScenarioClick);

@@ -82,7 +82,8 @@ public:
                     continue;
                 duel.NextEvent += kEventInterval;
                 duel.InFlight.push_back(SteadyClock::now());
-                duel.Master.RaiseEvent(static_cast<int>(RealtimeEvent::RegisterClient), {RealtimeEvents::SceneView, 1});
+                duel.Master.RaiseEvent(static_cast<int>(RealtimeEvent::RegisterClient),
+                                       {RealtimeEvents::SceneView, 1, false});
                 duel.Master.Flush();
             }
             Exchange();
