@@ -4,6 +4,7 @@
 #include "hero/skills/Skills.h"
 #include "liveops/daily/DailyOffers.h"
 #include "liveops/daily/DailyRewards.h"
+#include "liveops/daily/DailyRewardsUI.h"
 #include "liveops/idle/IdleRewards.h"
 #include "liveops/membership/MembershipManager.h"
 #include "liveops/reset/TimedContentHandler.h"
@@ -228,3 +229,14 @@ TEST_F(DailyServerTest, TheServersClockDecidesAtLoginWhoIsAMember) {
 }
 
 } // namespace
+
+TEST(DailyRewardsUITest, TheLadderSnapsToItsEndsForTheFirstAndLastDays) {
+    struct Case {
+        int day, dayCount;
+        double position;
+    };
+    for (const Case& c : {Case{1, 30, 0.0}, Case{2, 30, 0.0}, Case{3, 30, 3.0 / 31}, Case{15, 30, 15.0 / 31},
+                          Case{29, 30, 29.0 / 31}, Case{30, 30, 1.0}, Case{1, 7, 1.0 / 8}, Case{7, 7, 7.0 / 8}})
+        EXPECT_DOUBLE_EQ(DailyRewardsUI::ScrollPositionFor(c.day, c.dayCount), c.position)
+            << c.day << "/" << c.dayCount;
+}

@@ -1,5 +1,6 @@
 #include "liveops/store/Store.h"
 #include "drive/Holdings.h"
+#include "engine/core/Enum.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ModalDialog.h"
 #include "foundation/popups/ProcessPanelUI.h"
@@ -149,3 +150,29 @@ TEST(MembershipTextTest, TheDaysLeftAreCappedAndACancelledTermSaysSo) {
 }
 
 } // namespace
+
+TEST(CheckoutTest, EachRefusalIsToldInItsShopsWords) {
+    using enum PurchaseResult;
+    using Checkout::Refusals;
+    struct Case {
+        PurchaseResult result;
+        CurrencyType currency;
+        Refusals refusals;
+        const char* text;
+        float seconds;
+    };
+    for (const Case& c :
+         {Case{FailNoCurrency, CurrencyType::Soft, Refusals::Store, "Not enough gold", 1},
+          Case{FailNoCurrency, CurrencyType::Hard, Refusals::Store, "Not enough gems", 1},
+          Case{FailNoCurrency, CurrencyType::PvPToken, Refusals::PvpShop, "Purchase failed", 1},
+          Case{FailConnection, CurrencyType::Hard, Refusals::Store, "Purchase failed", 1},
+          Case{FailNoInventorySpace, CurrencyType::Hard, Refusals::Store, "Purchase failed", 2},
+          Case{FailAlreadyOwned, CurrencyType::Hard, Refusals::Store, "Purchase failed", 2},
+          Case{FailNoInventorySpace, CurrencyType::PvPToken, Refusals::PvpShop, "No inventory space", 1},
+          Case{FailAlreadyOwned, CurrencyType::PvPToken, Refusals::PvpShop, "Already owned", 1},
+          Case{FailWrongPrice, CurrencyType::Soft, Refusals::PvpShop, "Purchase failed", 2}}) {
+        const Checkout::Refusal refusal = Checkout::GetRefusal(c.result, c.currency, c.refusals);
+        EXPECT_EQ(refusal.Text, c.text) << EnumName(c.result);
+        EXPECT_EQ(refusal.Seconds, c.seconds) << EnumName(c.result);
+    }
+}

@@ -10,8 +10,10 @@
 #include "session/login/BackendAuthentication.h"
 #include "social/friends/BackendFriends.h"
 #include "social/guilds/GuildRewards.h"
+#include "social/guilds/Guilds.h"
 #include "social/guilds/screens/GuildMembersUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
+#include "social/leaderboards/LeaderboardList.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
 #include "support/HeroMenuTest.h"
@@ -56,6 +58,23 @@ TEST_F(SocialScreensTest, FoundingAGuildChecksTheNameAndTheGemsAndARefusalCostsN
     Drive(R"(until "Not enough gems")");
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 249);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 249);
+}
+
+TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
+    LogInAs({{"Currencies", {{"HC", 250}}}});
+    Drive("tap guildButton\ntap createGuild");
+    Answer("Owls");
+    Drive("until editMessage\ntap editMessage");
+    Answer(std::string(61, 'x'));
+    Drive(R"(until "Max length is 60 characters")");
+    Drive("back\ntap editMessage");
+    Answer("Raid at dusk");
+    EXPECT_EQ(Find<Guilds>()->CurrentGuild()->GuildMessage, "Raid at dusk");
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive()) << "the page does not wait for the answer";
+    Drive(R"(until "Raid at dusk")");
+    OnServer([](server::Context& context) {
+        EXPECT_EQ(context.Sql().QueryValue("SELECT message FROM guilds WHERE name = 'Owls'").Text(), "Raid at dusk");
+    });
 }
 
 TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {
@@ -176,6 +195,16 @@ TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
     ReloadMenu();
     EXPECT_FALSE(Sees("mailButton"));
     EXPECT_THAT(Stored()["UserData"].dump(), Not(HasSubstr("mail")));
+}
+
+TEST(LeaderboardScrollTest, TheListGoesAsFarDownAsThePlayersRowLies) {
+    struct Case {
+        int myRow, rowCount;
+        double position;
+    };
+    for (const Case& c : {Case{0, 1, 1.0}, Case{0, 41, 1.0}, Case{40, 41, 0.0}, Case{10, 41, 0.75}, Case{3, 5, 0.25}})
+        EXPECT_DOUBLE_EQ(LeaderboardList::GetScrollPosition(c.myRow, c.rowCount), c.position)
+            << c.myRow << "/" << c.rowCount;
 }
 
 TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow) {

@@ -12,6 +12,14 @@ ListView {
         positionViewAtIndex(index, ListView.Center)
     }
 
+    function scrollToPosition(position: real) {
+        forceLayout()
+        if (orientation === ListView.Horizontal)
+            contentX = originX + position * Math.max(0, contentWidth - width)
+        else
+            contentY = originY + position * Math.max(0, contentHeight - height)
+    }
+
     clip: true
     reuseItems: true
     spacing: Theme.gap

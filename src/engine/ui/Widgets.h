@@ -85,6 +85,8 @@ public:
     void SetRows(const std::vector<Props>& rows) { Set("rows", rows); }
     /// Not for `Rows`, which does not scroll.
     void ScrollTo(int index) { Call("scrollTo", {index}); }
+    /// From 0 (the start) to 1 (the end), along the list's own direction.
+    void ScrollToPosition(double position) { Call("scrollToPosition", {position}); }
 };
 
 /// A `Dropdown`.

@@ -141,6 +141,8 @@ void Achievements::RecordClaim(AchievementsProgressData& record, int id, Callbac
         onResult(false);
         return;
     }
+    // The achievement turns Claimed with the accepted write, not before: a refused write would leave it claimed with
+    // its rewards never given.
     const auto onSaved = [this, id, onResult](const CloudAnswer& answer) {
         if (answer.IsSuccess()) {
             AchievementData& data = GetData(id);

@@ -16,6 +16,9 @@ namespace {
 /// Longer than a newly unlocked mode takes to announce itself.
 constexpr float kQuietSeconds = 0.8f;
 
+constexpr double kSnapToStartBelow = 0.07;
+constexpr double kSnapToEndAbove = 0.95;
+
 } // namespace
 
 void DailyRewardsUI::OnCreate() {
@@ -69,7 +72,14 @@ void DailyRewardsUI::Refresh() {
     }
     m_Days.SetRows(days);
     m_View.Set({{"day", fmt::format("Day {}", today)}, {"waiting", m_Rewards->HasReward()}});
-    m_Days.ScrollTo(today - 1);
+    m_Days.ScrollToPosition(ScrollPositionFor(today, m_Rewards->GetTotalDaysCount()));
+}
+
+double DailyRewardsUI::ScrollPositionFor(int day, int dayCount) {
+    const double position = static_cast<double>(day) / (dayCount + 1);
+    if (position < kSnapToStartBelow)
+        return 0;
+    return position > kSnapToEndAbove ? 1 : position;
 }
 
 void DailyRewardsUI::ClaimRewardClick() {

@@ -14,6 +14,10 @@ public:
 
     void OpenRewardsPanelClick();
 
+    /// Where the ladder scrolls to for a day, from 0 (its start) to 1 (its end). The day slider runs
+    /// from 0 to one past the last day; the first and the last days snap to the ends.
+    static double ScrollPositionFor(int day, int dayCount);
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -61,6 +61,8 @@ void LevelPremiumRewardsUI::ConfirmPurchaseClick() {
 }
 
 void LevelPremiumRewardsUI::OnPurchased(const StoreProduct& product) {
+    // The server stores the pass with the payment; a write of the pass from the game would let any client own it
+    // unpaid.
     Find<LevelRewardsBattlePass>()->IsOwned = true;
     GameAudio::PlaySound("purchase");
     OnPremiumPurchased.Raise();

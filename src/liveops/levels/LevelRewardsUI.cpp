@@ -124,7 +124,8 @@ ui::Props LevelRewardsUI::Describe(const TrophyReward* reward) const {
         return {};
     return LootItemUI::Row(*reward->Reward)
         .Set("claimable", m_Levels->CanBeClaimed(*reward))
-        .Set("claimed", reward->IsClaimed);
+        .Set("claimed", reward->IsClaimed)
+        .Set("key", fmt::format("{}{}", reward->Level, reward->IsPremium ? "p" : "f"));
 }
 
 void LevelRewardsUI::ClaimClick(int level, bool premium) {

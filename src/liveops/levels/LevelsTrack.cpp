@@ -35,6 +35,8 @@ const TrophyReward* Levels::GetRewardByLevel(int level, bool premium) const {
     return index >= 0 && index < std::ssize(row) ? &row[index] : nullptr;
 }
 
+// An entry whose item the catalogue lacks is never claimable: it would light the badge for a reward that the
+// track cannot show and the claim cannot grant.
 bool Levels::CanBeClaimed(const TrophyReward& reward) const {
     return reward.Reward && !reward.IsClaimed && GetLevel() >= reward.Level &&
            (!reward.IsPremium || Find<LevelRewardsBattlePass>()->IsOwned);

@@ -10,12 +10,23 @@ Tappable {
     property bool locked: false
     readonly property bool claimable: reward.claimable ?? false
     readonly property bool claimed: reward.claimed ?? false
+    // The entry shown before the latest change, so that only a claim of this very entry springs its mark.
+    property string lastKey: ""
+    property bool wasClaimed: false
 
     implicitHeight: 160
     visible: reward.name !== undefined
     enabled: claimable
     opacity: locked ? 0.55 : 1
     Accessible.name: reward.name ?? ""
+    onRewardChanged: {
+        const key = reward.key ?? ""
+        const isClaimed = reward.claimed ?? false
+        if (isClaimed && !wasClaimed && key !== "" && key === lastKey)
+            claimedClip.restart()
+        lastKey = key
+        wasClaimed = isClaimed
+    }
 
     Shine { anchors.centerIn: tile; width: 164; visible: root.claimable }
     Art {
@@ -40,7 +51,16 @@ Tappable {
 
         Sway on lift { running: root.claimable && root.visible; from: 0; to: 7; onStopped: tile.lift = 0 }
     }
-    Glyph { anchors.centerIn: tile; width: 56; visible: root.claimed; name: "check-mark"; ramp: "green" }
+    Glyph {
+        id: claimedMark
+
+        anchors.centerIn: tile
+        width: 56
+        visible: root.claimed
+        name: "check-mark"
+        ramp: "green"
+    }
+    PopIn { id: claimedClip; objectName: "trophyreward_claimed"; target: claimedMark; from: 0.3 }
     Glyph { x: tile.x - 8; y: 6; width: 32; visible: root.locked; name: "padlock"; ramp: "gold" }
     Badge { anchors.horizontalCenter: parent.horizontalCenter; visible: root.claimable; text: "Claim"; ramp: "green" }
     Label {

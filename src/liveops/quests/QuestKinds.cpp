@@ -51,7 +51,7 @@ struct AdventureVictoryDailyQuest : CounterQuest {
     std::string GetDescription() const override {
         if (IsBossRoomsOnly)
             return fmt::format("Win {} boss encounters", Goal);
-        return fmt::format("Win {} adventure {}", Goal, Goal > 1 ? "matches" : "match");
+        return Goal > 1 ? fmt::format("Win {} adventure matches", Goal) : "Win 1 adventure match";
     }
     void Launch(ActiveQuest& attempt) const override {
         Find<QuestMatchEvents>()->OnRoomCleared.Subscribe(&attempt, [this, &attempt](int stageId) {
@@ -112,7 +112,8 @@ struct QuestPlayPvP : CounterQuest {
         : CounterQuest(node, "dq_vpvl"), RequireWin(node.Get("RequireWin", false)) {}
 
     std::string GetDescription() const override {
-        return fmt::format("{} {} pvp {}", RequireWin ? "Win" : "Play", Goal, Goal > 1 ? "matches" : "match");
+        const char* verb = RequireWin ? "Win" : "Play";
+        return Goal > 1 ? fmt::format("{} {} pvp matches", verb, Goal) : fmt::format("{} 1 pvp match", verb);
     }
     void Launch(ActiveQuest& attempt) const override {
         Find<LocalPlayerStats>()->OnMatchResult.Subscribe(&attempt, [this, &attempt](MatchResult result) {

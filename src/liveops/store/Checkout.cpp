@@ -9,36 +9,38 @@
 namespace {
 
 constexpr float kBriefSeconds = 1;
-
-void ShowRefusal(PurchaseResult result, CurrencyType currency) {
-    TimedPopupUI& toast = *Find<TimedPopupUI>();
-    if (result == PurchaseResult::FailNoCurrency && currency == CurrencyType::Soft)
-        toast.LaunchError(kBriefSeconds, Strings::AlertNotEnoughGold);
-    else if (result == PurchaseResult::FailNoCurrency && currency == CurrencyType::Hard)
-        toast.LaunchError(kBriefSeconds, Strings::AlertNotEnoughGems);
-    else if (result == PurchaseResult::FailNoCurrency || result == PurchaseResult::FailConnection)
-        toast.LaunchError(kBriefSeconds, Strings::AlertPurchaseFailed);
-    else if (result == PurchaseResult::FailNoInventorySpace)
-        toast.LaunchError(kBriefSeconds, Strings::AlertNoInventorySpace);
-    else if (result == PurchaseResult::FailAlreadyOwned)
-        toast.LaunchError(kBriefSeconds, Strings::AlertAlreadyOwned);
-    else
-        toast.LaunchError(Strings::AlertPurchaseFailed);
-}
+constexpr float kRefusalSeconds = 2;
 
 } // namespace
 
 namespace Checkout {
 
-void Buy(const Obtainable& item, Callback<> onBought) {
+Refusal GetRefusal(PurchaseResult result, CurrencyType currency, Refusals refusals) {
+    const bool isPvpShop = refusals == Refusals::PvpShop;
+    if (result == PurchaseResult::FailNoCurrency && currency == CurrencyType::Soft)
+        return {Strings::AlertNotEnoughGold, kBriefSeconds};
+    if (result == PurchaseResult::FailNoCurrency && currency == CurrencyType::Hard)
+        return {Strings::AlertNotEnoughGems, kBriefSeconds};
+    if (result == PurchaseResult::FailNoCurrency || result == PurchaseResult::FailConnection)
+        return {Strings::AlertPurchaseFailed, kBriefSeconds};
+    if (result == PurchaseResult::FailNoInventorySpace && isPvpShop)
+        return {Strings::AlertNoInventorySpace, kBriefSeconds};
+    if (result == PurchaseResult::FailAlreadyOwned && isPvpShop)
+        return {Strings::AlertAlreadyOwned, kBriefSeconds};
+    return {Strings::AlertPurchaseFailed, kRefusalSeconds};
+}
+
+void Buy(const Obtainable& item, Callback<> onBought, Refusals refusals) {
     if (Find<StoreItemsData>()->IsSoldOut(*item))
         return Find<TimedPopupUI>()->LaunchError(kBriefSeconds, Strings::AlertAlreadyBought);
 
     ProcessPanelUI& panel = *Find<ProcessPanelUI>();
-    const auto onResult = [&panel, item, onBought](PurchaseResult result) {
+    const auto onResult = [&panel, item, onBought, refusals](PurchaseResult result) {
         panel.Hide();
-        if (result != PurchaseResult::Success)
-            return ShowRefusal(result, item->CurrencyType);
+        if (result != PurchaseResult::Success) {
+            const Refusal refusal = GetRefusal(result, item->CurrencyType, refusals);
+            return Find<TimedPopupUI>()->LaunchError(refusal.Seconds, refusal.Text);
+        }
         GameAudio::PlaySound("purchase");
         onBought();
     };

@@ -2,6 +2,7 @@
 
 #include "board/state/HexMapState.h"
 #include "contract/GameConfigurations.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -61,10 +62,12 @@ void N_MatchState::RegisterConnection(const N_PlayerConnection& connection) {
 
 Routine N_MatchState::OpeningRoutine() {
     co_await Until([this] { return m_PlayersRegistered == MatchPlayers; });
+    Log::Info("[N_MatchState] (MasterClient) All Clients Registered, Preparing Players");
     for (const Ref<N_PlayerConnection>& connection : FindAll<N_PlayerConnection>())
         connection->Get<NetworkView>()->Raise(InitEntity, {Find<DuelRoom>()->Mode()});
 
     co_await Until([this] { return m_PlayersReady == MatchPlayers; });
+    Log::Info("[N_MatchState] (MasterClient) All Clients Ready, Starting Match");
     co_await Seconds(kOpeningPauseSeconds);
     if (DuelRoom::IsOnlyPlayer())
         co_return;
@@ -96,11 +99,13 @@ void N_MatchState::OnUpdateSummon(const DuelEvent& event) {
 
 void N_MatchState::OnStartMatch() {
     m_HasStarted = true;
+    Log::Info("[N_MatchState] OnMatchStarted");
     OnBeforeMatchStarted.Raise();
     OnMatchStarted.Raise();
 }
 
 Routine N_MatchState::FirstTurnRoutine() {
+    Log::Info("[N_MatchState] (Client) Set First Turn");
     m_Barrier.Raise();
     if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
         co_await opening->StartUIRoutine(true);
@@ -165,6 +170,8 @@ void N_MatchState::BeforeTurnAnnounced() {
 void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
     if (IsEntityDead(entityId))
         return;
+    if (IsMatchOver())
+        Log::Info("[N_MatchState] Match Is Already Over!");
     const bool wasHero = GetEntity(entityId)->MustKill();
     RemoveAliveEntity(entityId);
     Find<HexMapState>()->RefreshHexMannedStates();
@@ -193,6 +200,7 @@ void N_MatchState::OnOpponentLeft(int actor) {
 void N_MatchState::ReadResult() {
     if (std::exchange(m_HasResult, true))
         return;
+    Log::Info("[N_MatchState] (MasterClient) CheckForWinners");
     const Ref<IEntity> survivor = GetFirstMustKillEntity();
     OnWaitingForResult.Raise();
     Start(ConfirmResultRoutine(survivor ? survivor->GetTeamID() : RealtimeEvents::Draw));
@@ -206,7 +214,11 @@ Routine N_MatchState::ConfirmResultRoutine(int winnerTeam) {
         DuelRoom::SceneView().Raise(ConfirmResult, {winnerTeam});
     co_await Until([this] { return m_ConfirmedResults > 0 || DuelRoom::IsOnlyPlayer(); });
 
-    EndMatch(winnerTeam == RealtimeEvents::Draw ? MatchResult::Draw : ConvertResultSimple(isWon));
+    const MatchResult result = winnerTeam == RealtimeEvents::Draw ? MatchResult::Draw : ConvertResultSimple(isWon);
+    Log::Info("{}", result == MatchResult::Draw  ? "[N_MatchState] Draw!"
+                    : result == MatchResult::Win ? "[N_MatchState] I Won!"
+                                                 : "[N_MatchState] I Lost!");
+    EndMatch(result);
 }
 
 void N_MatchState::GiveUp() {

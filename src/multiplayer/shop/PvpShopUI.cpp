@@ -42,8 +42,11 @@ void PvpShopUI::PurchaseItemClick(int index) {
 }
 
 void PvpShopUI::ConfirmPurchaseItemClick(const Obtainable& item) {
-    Checkout::Buy(item, {this, [this, item] {
-                             Find<ObtainItemUI>()->ShowObtained(item);
-                             RefreshItems();
-                         }});
+    Checkout::Buy(item,
+                  {this,
+                   [this, item] {
+                       Find<ObtainItemUI>()->ShowObtained(item);
+                       RefreshItems();
+                   }},
+                  Checkout::Refusals::PvpShop);
 }

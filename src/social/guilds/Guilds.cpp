@@ -50,8 +50,12 @@ void Guilds::ChangeGuildName(const std::string& name, Callback<> onDone, ErrorCa
     BackendGroups::EditGroupName(name, Adopting(onDone, GuildCreationPriceHC), onFailed);
 }
 
-void Guilds::EditGuildMessage(const std::string& message, Callback<> onDone, ErrorCallback onFailed) {
-    BackendGroups::SetMessage(message, Adopting(onDone), onFailed);
+void Guilds::EditGuildMessage(const std::string& message) {
+    if (m_CurrentGuild)
+        m_CurrentGuild->GuildMessage = message;
+    BackendGroups::SetMessage(
+        message, Adopting({this, [] { Log::Info("[BackendGroups] OnSetGroupDataSuccess"); }}),
+        {this, [](const BackendError& error) { Log::Warning("{}", error.GenerateErrorReport()); }});
 }
 
 void Guilds::AcceptGuildInvitation(const std::string& groupId, Callback<> onDone, ErrorCallback onFailed) {

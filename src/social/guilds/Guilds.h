@@ -19,7 +19,8 @@ public:
     void LoadCurrentGuild();
     void CreateGuild(const std::string& name, Callback<> onDone, ErrorCallback onFailed);
     void ChangeGuildName(const std::string& name, Callback<> onDone, ErrorCallback onFailed);
-    void EditGuildMessage(const std::string& message, Callback<> onDone, ErrorCallback onFailed);
+    /// The record takes the message at once; a refused save is only logged.
+    void EditGuildMessage(const std::string& message);
     void AcceptGuildInvitation(const std::string& groupId, Callback<> onDone, ErrorCallback onFailed);
     void AcceptGuildApplication(const std::string& playerId, Callback<> onDone, ErrorCallback onFailed);
     void LeaveGuild(Callback<> onDone, ErrorCallback onFailed);

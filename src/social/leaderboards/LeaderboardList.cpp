@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "hero/pets/Pets.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -9,7 +10,8 @@
 #include "social/profile/BackendProfileUI.h"
 #include "social/profile/ProfileBaseUI.h"
 
-LeaderboardList::LeaderboardList(ui::View& view, std::string name) : List(view, std::move(name)) {
+LeaderboardList::LeaderboardList(ui::View& view, std::string name, RowPlacing placing)
+    : List(view, std::move(name)), m_Placing(placing) {
     On("chosen", this, [this](int index) {
         if (index < std::ssize(m_Entries))
             Find<BackendProfileUI>()->Show(m_Entries[index].Profile.BackendId);
@@ -31,6 +33,21 @@ void LeaderboardList::Fetch(Leaderboard board, bool friendsOnly) {
                 ErrorCallback{this, [this] { Finish(nullptr, "Failed to fetch Leaderboard"); }});
 }
 
+double LeaderboardList::GetScrollPosition(int myRow, int rowCount) {
+    if (rowCount <= 1)
+        return 1;
+    return std::max(0.0, static_cast<double>(rowCount - 1 - myRow) / (rowCount - 1));
+}
+
+void LeaderboardList::ScrollToPlace(std::optional<int> myRow, int rowCount) {
+    double position = 1;
+    if (myRow) {
+        position = GetScrollPosition(*myRow, rowCount);
+        Log::Info("[LeaderboardUI] Scroll Y: {}", position);
+    }
+    ScrollToPosition(1 - position);
+}
+
 std::string LeaderboardList::GetPreviousWinnerId() const {
     const std::string& key = LeaderboardCatalog::Get(m_Leaderboard).WinnerKey;
     return Find<BackendAuthentication>()->Info().FindTitleData(key).value_or("");
@@ -39,14 +56,14 @@ std::string LeaderboardList::GetPreviousWinnerId() const {
 void LeaderboardList::Show(const LeaderboardResult& result) {
     m_Entries = result.Leaderboard;
     std::vector<ui::Props> rows;
-    int myRow = 0;
+    std::optional<int> myRow;
     for (const LeaderboardEntry& entry : m_Entries) {
         if (Find<BackendAuthentication>()->IsMe(entry.Profile.BackendId))
             myRow = static_cast<int>(rows.size());
         rows.push_back(Describe(entry));
     }
     SetRows(rows);
-    Call("startAt", {myRow});
+    m_Placing == RowPlacing::AtStart ? Call("startAt", {myRow.value_or(0)}) : ScrollToPlace(myRow, std::ssize(rows));
     Finish(&result, rows.empty() ? "No Entries" : "");
 }
 

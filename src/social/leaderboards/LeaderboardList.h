@@ -4,13 +4,19 @@
 #include "contract/social/Leaderboard.h"
 #include "engine/ui/Widgets.h"
 
+#include <optional>
+
 /// The handle to a LeaderboardList.qml: fetches a board, shows its rows or why there are none, and opens profiles.
 class LeaderboardList : public ui::List {
 public:
     /// Raised with null when the fetch failed.
     Event<const LeaderboardResult*> OnFetched;
 
-    LeaderboardList(ui::View& view, std::string name);
+    /// Where the player's row is brought into view: at the start of the list's view, or at its own place among the
+    /// rows (the first row at the top, the last at the bottom).
+    enum class RowPlacing { AtStart, InPlace };
+
+    LeaderboardList(ui::View& view, std::string name, RowPlacing placing);
 
     /// Only one fetch runs at a time; another is ignored.
     void Fetch(Leaderboard board, bool friendsOnly);
@@ -18,13 +24,17 @@ public:
     Leaderboard GetLeaderboard() const { return m_Leaderboard; }
     /// Empty when the board has none.
     std::string GetPreviousWinnerId() const;
+    /// The list's vertical place for the player's row when placed `InPlace`, from 1 (the top) to 0 (the bottom).
+    static double GetScrollPosition(int myRow, int rowCount);
 
 private:
     void Show(const LeaderboardResult& result);
     void Finish(const LeaderboardResult* result, std::string_view status);
+    void ScrollToPlace(std::optional<int> myRow, int rowCount);
     ui::Props Describe(const LeaderboardEntry& entry) const;
     std::string GetResultIcon(const PlayerProfile& profile) const;
 
+    RowPlacing m_Placing;
     Leaderboard m_Leaderboard = Leaderboard::Elo_Score;
     std::vector<LeaderboardEntry> m_Entries;
     bool m_IsDoingRequest = false;

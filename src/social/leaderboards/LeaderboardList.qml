@@ -17,6 +17,10 @@ Item {
         list.positionViewAtIndex(index, ListView.Beginning)
     }
 
+    function scrollToPosition(position: real) {
+        list.scrollToPosition(position)
+    }
+
     ScrollList {
         id: list
 

@@ -1,8 +1,12 @@
 #include "social/leaderboards/LeaderboardSingleUI.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "social/leaderboards/LeaderboardCatalog.h"
 
 void LeaderboardSingleUI::Open(Leaderboard board) {
+    if (!m_List.IsDoingRequest())
+        Log::Info("[LeaderboardSingleUI] Fetch {}", EnumName(board));
     m_List.Fetch(board, false);
     m_View.Set("title", LeaderboardCatalog::Get(m_List.GetLeaderboard()).Title);
     ShowDialog();

@@ -11,5 +11,5 @@ public:
     void Open(Leaderboard board);
 
 private:
-    LeaderboardList m_List{m_View, "entries"};
+    LeaderboardList m_List{m_View, "entries", LeaderboardList::RowPlacing::InPlace};
 };

@@ -52,6 +52,7 @@ void ProfileChangeNameUI::Confirm(const std::string& name) {
         Find<TextPromptUI>()->Hide();
         Find<TimedPopupUI>()->LaunchError(PlayerCurrency::GetNoCurrencyText(CurrencyType::Hard));
     } else {
+        GameAudio::PlaySound("confirm");
         Find<ProcessPanelUI>()->Show();
         Find<BackendAPI>()->SetDisplayName(name, {this, &ProfileChangeNameUI::OnNameChanged},
                                            {this, &ProfileChangeNameUI::OnNameRefused});
@@ -65,7 +66,6 @@ void ProfileChangeNameUI::OnNameChanged(const DisplayNameResult& result) {
     Find<PlayerData>()->SpendNameChange();
     Find<ProcessPanelUI>()->Hide();
     Find<TextPromptUI>()->Hide();
-    GameAudio::PlaySound("confirm");
 }
 
 void ProfileChangeNameUI::OnNameRefused(const BackendError& error) {

@@ -1,5 +1,6 @@
 #include "tutorial/hints/MatchSkillAssist.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityMovement.h"
@@ -34,6 +35,7 @@ void MatchSkillAssist::OnCreate() {
     if (Find<Skills>()->SelectedSkillIds.empty() || !Find<Adventure>()->IsCurrentTutorial() || !IsAssistEnabled())
         return;
 
+    Log::Info("[MatchSkillAssist] - Activating Match Assist - ");
     MatchState& match = *Find<MatchState>();
     match.OnMatchStarted.Subscribe(this, [] { Find<TurnOrderListUI>()->HideForGood(); });
     match.OnPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
@@ -49,7 +51,10 @@ void MatchSkillAssist::OnCreate() {
     casting.OnInspectModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
     casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
     casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
-    Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
+    Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, [this](bool running) {
+        Log::Info("[MatchSkillAssist] OnAutoPlayStateChanged: {}", running);
+        RefreshHint();
+    });
 
     m_TaskInfoPanel.Dismiss.SetVisible(true);
     m_TaskInfoPanel.Dismiss.OnClicked.Subscribe(this, &MatchSkillAssist::AskToDisable);
@@ -102,9 +107,12 @@ void MatchSkillAssist::ShowHint(const AssistHint& hint) {
     PointerFinger& finger = *Find<PointerFinger>();
     if (hint.Tile)
         finger.Show(*hint.Tile);
-    else
-        finger.Show(
-            {hint.SkillButton ? SkillItemUI::GetWidgetName(*hint.SkillButton) : TurnButtonHandler::kWidgetName});
+    else {
+        const std::string widget =
+            hint.SkillButton ? SkillItemUI::GetWidgetName(*hint.SkillButton) : TurnButtonHandler::kWidgetName;
+        Log::Info("[MatchSkillAssist] Show finger: {}", widget);
+        finger.Show({widget});
+    }
 }
 
 void MatchSkillAssist::HideHint() {

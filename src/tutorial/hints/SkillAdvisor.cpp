@@ -3,6 +3,7 @@
 #include "board/paths/HexPathFind.h"
 #include "board/targets/HexMapTargets.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "foundation/text/SpriteAssetUtility.h"
@@ -24,6 +25,7 @@ bool IsCandidate(const ScriptableSkill* skill) {
 }
 
 AssistHint EndTurnHint() {
+    Log::Info("[MatchSkillAssists] TryLaunchEndTurnAssist");
     return {fmt::format("End your turn to restore {} and {}",
                         SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::MP),
                         SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::AP))};
@@ -36,32 +38,42 @@ SkillAdvisor::SkillAdvisor(IEntity& entity) : m_Entity(entity), m_Helper(*Find<M
 }
 
 AssistHint SkillAdvisor::Advise() const {
+    Log::Info("[MatchSkillAssists] TryLaunchSkillAssist: {}", m_Entity.GetName());
     const ScriptableSkill* skill = GetCastableSkill();
     if (skill || (skill = GetBreakOutSkill()))
         return {fmt::format("Activate the <color=#009ACD>{}</color> skill by tapping on it", skill->Name), skill};
 
     const bool isWorthMoving = std::ranges::any_of(m_Candidates, [this](auto* other) { return IsReady(*other); });
-    if (const Hex* step = isWorthMoving ? GetStepTowardsEnemy() : nullptr)
+    if (!isWorthMoving || m_Entity.GetCurrentMP() <= 0)
+        return EndTurnHint();
+    Log::Info("[MatchSkillAssists] TryLaunchMoveAssist");
+    if (const Hex* step = GetStepTowardsEnemy())
         return {.Text = "Your skills can't reach any targets, <color=#00b100>move</color> closer", .Tile = step};
+    Log::Info("[MatchSkillAssist] TryLaunchMoveAssist: Already next to enemy");
     return EndTurnHint();
 }
 
 AssistHint SkillAdvisor::AdviseTarget(const ScriptableSkill& skill) const {
+    Log::Info("[MatchSkillAssists] TryLaunchTargetAssist");
     const Hex* target = m_Helper.GetTargetHexToLaunch(skill, m_Entity);
     if (skill.IsTileSkill()) {
         const auto neighbours = Find<HexMapCreator>()->GetHexMap().GetNeighbours(*m_Entity.GetHex());
         const auto found = std::ranges::find_if(neighbours, [&](const Hex* hex) { return skill.CanLandOn(*hex); });
         target = found == neighbours.end() ? nullptr : *found;
     }
-    if (!target)
+    if (!target) {
+        Log::Info("[MatchSkillAssist] TryLaunchTargetAssist: No targets in range of the skill");
         return AdviseCancel(skill);
+    }
     return {.Text = fmt::format("Use the <color=#009ACD>{}</color> skill by pressing the target", skill.Name),
             .Tile = target};
 }
 
 AssistHint SkillAdvisor::AdviseCancel(const ScriptableSkill& skill) const {
+    Log::Info("[MatchSkillAssists] TryLaunchBadSkillAssist");
     if (GetCastableSkill() || m_Entity.GetCurrentMP() > 0)
         return {"The skill can't reach any target(s), click to cancel", &skill};
+    Log::Info("[MatchSkillAssist] TryLaunchBadSkillAssist: No castable skill");
     return EndTurnHint();
 }
 
@@ -116,6 +128,8 @@ const Hex* SkillAdvisor::GetLastAffordableStep(const Hex& destination) const {
         if (hex == m_Entity.GetHex())
             continue;
         mp -= hex->GetMPCost();
+        // The walk stops at the first tile that the MP or a body bars: a finger beyond it would mark a tile that
+        // this turn cannot reach.
         if (!hex->IsFree() || mp < 0)
             break;
         last = hex;

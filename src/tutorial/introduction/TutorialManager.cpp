@@ -1,5 +1,7 @@
 #include "tutorial/introduction/TutorialManager.h"
 
+#include "engine/core/Log.h"
+
 #include "board/camera/CameraAdjust.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
@@ -39,6 +41,7 @@ void TutorialManager::SetUpMatch() {
     Find<MatchPlayerSkills>()->AutoReTargetSkills = false;
     RestrictAllBoardInput();
     const int stored = Prefs::GetInt(CurScenario);
+    Log::Info("[TutorialManager] Current scenario: {}", stored);
     m_Lessons = Start(PlayScenarios(stored >= 0 && stored < std::ssize(m_Scenarios) ? stored : 0));
 }
 
@@ -53,6 +56,7 @@ Routine TutorialManager::PlayScenarios(int firstIndex) {
         co_await ScreenIsStill();
         co_await PlayTasks(&m_Scenarios[index]);
     }
+    Log::Info("[TutorialManager] Tutorial Finished!");
     Prefs::SetInt(CurScenario, 0);
     OnTutorialFinished.Raise();
     Exit();
@@ -62,6 +66,7 @@ void TutorialManager::StartScenario(const TutorialScenarioData& scenario) {
     TutorialState& match = *Find<TutorialState>();
     match.ClearBoard();
     Find<HexMapCreator>()->CreateMap(scenario.MapName);
+    Log::Info("[TutorialScenario] Start Scenario");
     Start(Find<CameraAdjust>()->CameraZoomOutRoutine());
 
     EntitySpawner& spawner = *Find<EntitySpawner>();
@@ -78,9 +83,11 @@ Routine TutorialManager::PlayTasks(const TutorialScenarioData* scenario) {
         if (data.NeedsPlayer())
             co_await Until(CanPlayerAct);
         const Ref<TutorialTask> task = &TutorialTask::StartTask(data);
+        Log::Info("[TutorialScenario] Started task: {}", data.GetName());
         OnTaskStarted.Raise(data);
         co_await Until([task] { return task->HasEnded(); });
         task->Object().Destroy();
+        Log::Info("[TutorialScenario] Finished task: {}", data.GetName());
         if (index < 2)
             TutorialProgress::DispatchStep(index == 0 ? TutorialStep::FirstTask : TutorialStep::SecondTask);
         OnTaskEnded.Raise();
@@ -88,6 +95,7 @@ Routine TutorialManager::PlayTasks(const TutorialScenarioData* scenario) {
     }
     TutorialProgress::DispatchStep(TutorialStep::ScenarioEnded);
     OnScenarioEnded.Raise();
+    Log::Info("[TutorialManager] Finished scenario: {}", scenario->MapName);
 }
 
 Routine TutorialManager::HurrayEntities() {

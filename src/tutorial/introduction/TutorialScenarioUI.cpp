@@ -1,6 +1,7 @@
 #include "tutorial/introduction/TutorialScenarioUI.h"
 
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
 #include "hud/turn/TurnButtonHandler.h"
@@ -32,6 +33,8 @@ void TutorialScenarioUI::OnCreate() {
     match.OnPlayStateChanged.Subscribe(this, [this] {
         if (!m_CurrentTask)
             m_InfoPanel.Hide();
+        if (!m_CurrentTask && Find<MatchState>()->PlayState() == MatchPlayState::Free)
+            Log::Info("[TutorialScenarioUI] SetTaskUI: null");
         PointAtTask();
     });
     match.OnBeforeTurnEnds.Subscribe(this, [this] { m_InfoPanel.Hide(); });

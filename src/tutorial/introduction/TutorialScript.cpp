@@ -2,6 +2,7 @@
 
 #include "board/layouts/MapData.h"
 #include "engine/content/Content.h"
+#include "engine/core/Enum.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "modes/launch/LayoutPlaces.h"
 #include "skills/SkillCatalog.h"
@@ -15,6 +16,10 @@ TutorialTaskData::TutorialTaskData(const ContentNode& node)
         HexID = node.Get<std::string>("Hex");
     if (Kind == EndTurn)
         node.Read("IsAutomatic", IsAutomatic);
+}
+
+std::string TutorialTaskData::GetName() const {
+    return EnumName(Kind) + "Task";
 }
 
 TutorialScenarioEntity::TutorialScenarioEntity(const ContentNode& node, const MapData& layout)

@@ -27,6 +27,8 @@ struct TutorialTaskData {
 
     /// False for the tasks that only watch something happen.
     bool NeedsPlayer() const { return Kind != TutorialTaskKind::Die && Kind != TutorialTaskKind::StoryScenarioEnd; }
+    /// The kind as the log names it, such as "MoveTask".
+    std::string GetName() const;
 };
 
 /// A fighter of a scenario, and where it starts.

@@ -1,5 +1,6 @@
 #include "tutorial/introduction/TutorialState.h"
 
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 
@@ -9,9 +10,11 @@ void TutorialState::ResetRound() {
         entity->RefreshAttributes();
     }
     if (!IsMatchStarted()) {
+        Log::Info("[TutorialState] Launch Tutorial");
         OnBeforeMatchStarted.Raise();
         OnMatchStarted.Raise();
     }
+    Log::Info("[TutorialState] Reset Round");
     Start(SetRoundRoutine(FIRST_ROUND));
 }
 

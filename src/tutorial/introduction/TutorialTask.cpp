@@ -106,6 +106,8 @@ TutorialTask& TutorialTask::StartTask(const TutorialTaskData& data) {
 
 void TutorialTask::EndTask() {
     m_HasEnded = true;
+    // Every task opens only the taps it wants: a free step after a move would take the hero out of reach of the
+    // scripted cast that follows, and the scenario could not be finished.
     RestrictAllBoardInput();
 }
 

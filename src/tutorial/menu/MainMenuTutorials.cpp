@@ -164,5 +164,6 @@ void MainMenuTutorials::OnSkillSelected(const ScriptableSkill& skill, bool isSel
 
 void MainMenuTutorials::PointAtFirstItem() {
     const std::string cell = Find<InventoryUI>()->GetFirstInventoryItem();
+    // With nothing to wear the lesson cannot be finished: hiding only the finger would keep the hero menu shut.
     cell.empty() ? EndLesson() : Spotlight({cell});
 }

@@ -59,7 +59,8 @@ void GuildInfoUI::Rename(const std::string& name) {
     if (!CanBuyName(name))
         return;
     BeginOperation("Updating guild...");
-    Find<Guilds>()->ChangeGuildName(name, Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->ChangeGuildName(name, Succeeding(),
+                                    Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: "));
 }
 
 void GuildInfoUI::AskToInvite() {
@@ -93,8 +94,9 @@ void GuildInfoUI::AskForMessage() {
 void GuildInfoUI::EditMessage(const std::string& message) {
     if (Text::Length(message) > MessageMaxLength)
         return Refuse(fmt::format("Max length is {} characters", MessageMaxLength));
-    BeginOperation("Updating guild...");
-    Find<Guilds>()->EditGuildMessage(message, Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->EditGuildMessage(message);
+    CloseDialogs();
+    RefreshUI();
 }
 
 void GuildInfoUI::AskToLeave() {
@@ -106,5 +108,5 @@ void GuildInfoUI::LeaveGuild() {
     if (GetGuild().NeedsAsLeader(Find<BackendAuthentication>()->GetPlayerId()))
         return Refuse("Promote someone to leader before leaving!");
     BeginOperation("Leaving guild...");
-    Find<Guilds>()->LeaveGuild(Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->LeaveGuild(Succeeding(), Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: "));
 }

@@ -51,8 +51,9 @@ void GuildMembersUI::CloseDialogs() {
 void GuildMembersUI::FetchPlayerInfo(int index) {
     BeginOperation("Fetching player profile...");
     Log::Info("ShowPlayerInfo: {}|{}", m_Members.at(index).BackendId, Find<BackendAuthentication>()->GetPlayerId());
-    Find<BackendAPI>()->GetPlayerProfile(m_Members.at(index).BackendId, {this, &GuildMembersUI::ShowPlayerInfo},
-                                         Failing(Strings::AlertFailedToGetPlayerData));
+    Find<BackendAPI>()->GetPlayerProfile(
+        m_Members.at(index).BackendId, {this, &GuildMembersUI::ShowPlayerInfo},
+        Failing(Strings::AlertFailedToGetPlayerData, "[GuildMembersUI] ShowPlayerInfo: "));
 }
 
 void GuildMembersUI::ShowPlayerInfo(const PlayerProfile& profile) {
@@ -60,14 +61,24 @@ void GuildMembersUI::ShowPlayerInfo(const PlayerProfile& profile) {
     const bool canManage =
         guilds.GetMyRole() >= GuildRules::kManagingRole && !Find<BackendAuthentication>()->IsMe(profile.BackendId);
     Find<ProcessPanelUI>()->Hide();
+    if (Find<BackendAuthentication>()->IsMe(profile.BackendId))
+        Log::Info("[GuildMembersUI] My entity, not setting buttons");
     Find<PlayerInfoPopupUI>()->Show(profile, guilds.GetRole(profile.BackendId), canManage);
 }
 
 void GuildMembersUI::KickPlayer(const std::string& playerId) {
     BeginOperation("Kicking player...");
-    Find<Guilds>()->KickFromGuild(playerId, Succeeding(), Failing(Strings::AlertFailed));
+    const Callback<> succeeding = Succeeding();
+    Find<Guilds>()->KickFromGuild(playerId,
+                                  {this,
+                                   [succeeding] {
+                                       Log::Info("[GuildMembersUI] OnPlayerKickSuccess");
+                                       succeeding();
+                                   }},
+                                  Failing(Strings::AlertFailed, "[GuildMembersUI] OnPlayerKickFailed: "));
 }
 
 void GuildMembersUI::ChangePlayerRank(const std::string& playerId, bool promote) {
-    Find<Guilds>()->ChangePlayerRole(playerId, promote, Succeeding(), Failing(Strings::AlertFailed));
+    Find<Guilds>()->ChangePlayerRole(playerId, promote, Succeeding(),
+                                     Failing(Strings::AlertFailed, "[GuildMembersUI] OnFailedToChangeRank: "));
 }

@@ -42,9 +42,9 @@ Callback<> GuildPage::Succeeding() {
             }};
 }
 
-ErrorCallback GuildPage::Failing(std::string text) {
-    return {this, [text](const BackendError& error) {
-                Log::Warning("[GuildUI] {}: {}", text, error.GenerateErrorReport());
+ErrorCallback GuildPage::Failing(std::string text, std::string logLine) {
+    return {this, [text, logLine](const BackendError& error) {
+                Log::Warning("{}{}", logLine, error.ErrorMessage);
                 Find<ProcessPanelUI>()->Hide();
                 Find<TimedPopupUI>()->LaunchError(text);
             }};

@@ -36,8 +36,8 @@ protected:
     static void BeginOperation(std::string_view text);
     /// Plays the confirm sound, closes the dialogs and redraws the window.
     Callback<> Succeeding();
-    /// Unblocks the window and shows the toast.
-    ErrorCallback Failing(std::string text);
+    /// Logs the line with the server's message, unblocks the window and shows the toast.
+    ErrorCallback Failing(std::string text, std::string logLine);
     /// Checks the price and the length of a guild's name, and says what is wrong.
     static bool CanBuyName(std::string_view name);
 

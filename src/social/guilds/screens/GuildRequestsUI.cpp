@@ -33,8 +33,7 @@ void GuildRequestsUI::RefreshUI() {
         ShowRows(m_Texts.Empty);
     };
     const auto onFailed = [this](const BackendError& error) {
-        Log::Warning("{}{}", m_Texts.LoadFailedLog, error.ErrorMessage);
-        Failing(Strings::AlertFailed)(error);
+        Failing(Strings::AlertFailed, m_Texts.LoadFailedLog)(error);
         ShowRows(m_Texts.LoadFailed);
     };
     Fetch({this, onFetched}, {this, onFailed});
@@ -59,11 +58,7 @@ void GuildRequestsUI::OpenConfirmation(const std::string& senderId) {
     const auto accept = [this, senderId] {
         CloseDialogs();
         BeginOperation(m_Texts.Accepting);
-        const ErrorCallback failing = Failing(m_Texts.AcceptFailed);
-        Accept(senderId, Succeeding(), {this, [failing](const BackendError& error) {
-                                            Log::Warning("[InvitationsUI] OnFailedToJoinGuild: {}", error.ErrorMessage);
-                                            failing(error);
-                                        }});
+        Accept(senderId, Succeeding(), Failing(m_Texts.AcceptFailed, "[InvitationsUI] OnFailedToJoinGuild: "));
     };
     Find<ConfirmationUI>()->Open(m_Texts.Title, m_Texts.Question, {this, accept});
 }
@@ -95,6 +90,7 @@ void InvitationsUI::OpenConfirmation(const std::string& groupId) {
     GuildRequestsUI::OpenConfirmation(groupId);
     ShowGuildData("Loading...");
     const auto showSummary = [](const GuildBaseData& guild) {
+        Log::Info("[Guilds] Fetched group by Id");
         ShowGuildData(guild.GuildName, std::to_string(guild.GuildMembers));
     };
     Tracked* const owner = &m_Summary.emplace();

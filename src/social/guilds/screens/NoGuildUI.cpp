@@ -31,7 +31,8 @@ void NoGuildUI::CreateGuild(const std::string& name) {
     if (!CanBuyName(name))
         return;
     BeginOperation("Creating guild...");
-    Find<Guilds>()->CreateGuild(name, Succeeding(), Failing("Guild name is already in use"));
+    Find<Guilds>()->CreateGuild(name, Succeeding(),
+                                Failing("Guild name is already in use", "[NoGuildUI] OnFailedToCreateGuild: "));
 }
 
 void NoGuildUI::AskToApply() {
@@ -48,5 +49,5 @@ void NoGuildUI::ApplyToGuild(const std::string& name) {
         return Find<TimedPopupUI>()->LaunchError("Invalid Guild id");
     CloseDialogs();
     BackendGroups::ApplyToGroup(name, {this, [] { Find<TimedPopupUI>()->LaunchInfo("Application sent", "confirm"); }},
-                                Failing(Strings::AlertFailed));
+                                Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
 }
