@@ -18,6 +18,11 @@ RealtimeClient& Client() {
     return RealtimeClient::Current();
 }
 
+/// As the arena's mode cards name them.
+std::string GetModeName(GameMode mode) {
+    return mode == GameMode::Multiplayer_Skill ? "Skill" : "Classic";
+}
+
 } // namespace
 
 // Every mode by name would offer rooms that the server refuses, since only these duel one on one.
@@ -27,9 +32,12 @@ const std::vector<GameMode>& RealtimeRoomCreationUI::GetRoomModes() {
 }
 
 void RealtimeRoomCreationUI::OnCreate() {
-    m_Maps = GameMaps::Get().GetPlayableMapNames();
+    // A duel plays its arenas only, and any other map as a random one, so only those are offered.
+    m_Maps = {GameMaps::kRandomMapName};
+    std::ranges::copy_if(GameMaps::Get().GetPlayableMapNames(), std::back_inserter(m_Maps),
+                         [](const std::string& map) { return map.find("pvp") != std::string::npos; });
     std::vector<std::string> modes;
-    std::ranges::transform(GetRoomModes(), std::back_inserter(modes), RankedMatchData::GetGameModeString);
+    std::ranges::transform(GetRoomModes(), std::back_inserter(modes), GetModeName);
     m_MapChoice.Set("options", m_Maps);
     m_ModeChoice.Set("options", modes);
     m_PlayersChoice.Set("options", MatchSettings::Matchups);
