@@ -2,6 +2,7 @@
 #include "board/camera/CameraAdjust.h"
 #include "board/camera/CameraGestures.h"
 #include "board/guide/HexTypesUI.h"
+#include "board/highlights/HexHighlights.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
@@ -89,6 +90,19 @@ TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
 
     Drive("tap hex 1,1\nwait 2");
     EXPECT_EQ(m_Hero->GetHexId(), "1,1");
+}
+
+TEST_F(BoardControlsTest, AStretchOfSpectatingOnlyHidesTheMovesWhileTheNextTurnClearsThem) {
+    const Ref<HexHighlights> highlights = Find<HexHighlights>();
+    Match().SetPlayState(MatchPlayState::Cinematic);
+    EXPECT_EQ(Lit(), "");
+    EXPECT_EQ(highlights->Mode(), HighlightMode::Move);
+    Match().SetPlayState(MatchPlayState::Free);
+    EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+
+    Match().SetNextTurn();
+    EXPECT_EQ(Lit(), "");
+    EXPECT_EQ(highlights->Mode(), HighlightMode::None);
 }
 
 TEST(CameraAdjustTest, TheSizeFollowsTheAspectRatioOfTheScreen) {

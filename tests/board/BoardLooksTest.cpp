@@ -1,9 +1,12 @@
+#include "board/BoardControls.h"
 #include "board/grid/HexMetrics.h"
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/core/Enum.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/world/Camera.h"
+#include "engine/world/WorldView.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
@@ -85,4 +88,31 @@ TEST_F(BoardLooksTest, ATileThatWasVoidShowsItsGroundAgain) {
 
     EXPECT_GE(Difference(FaceOf(hole, "3,1"), FaceOf(hole, "4,1")), kPlainToSee);
     EXPECT_LT(Difference(FaceOf(ground, "3,1"), FaceOf(ground, "4,1")), kPlainToSee);
+}
+
+TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGround) {
+    LoadBoard({"~ ~ ~ ~ ~ ~", " ~ ~ ~ ~ ~ ~", "~ ~ ~ ~ ~ ~"});
+    PlaceHero("0,0", {kFirebolt});
+    PlaceDummy("5,2");
+    StartMatch();
+    const auto particles = [] {
+        int count = 0;
+        for (const Hex* hex : Board().GetHexMap().GetHexes()) {
+            for (const Ref<SceneObject>& child : Board().GetHexGO(hex)->Children())
+                count += child->Get<WorldEffect>() ? 1 : 0;
+        }
+        return count;
+    };
+    const float interval = BoardControls::Get().ParticleInterval;
+    WaitSeconds(interval - 0.2f);
+    EXPECT_EQ(particles(), 0);
+    WaitSeconds(0.4f);
+    EXPECT_EQ(particles(), 1);
+
+    for (const Hex* hex : Board().GetHexMap().GetHexes())
+        Tiles().UpdateHex(hex->GetID(), HexDataTypes::BaseHexId);
+    WaitSeconds(0.1f);
+    EXPECT_EQ(particles(), 0);
+    WaitSeconds(3);
+    EXPECT_EQ(particles(), 0);
 }

@@ -7,6 +7,7 @@
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "match/referee/SingleplayerMatchState.h"
@@ -60,9 +61,14 @@ TEST_F(HexMapStateTest, AChangedTileSwapsTheStatsOfWhoeverStandsOnIt) {
 }
 
 TEST_F(HexMapStateTest, ASecondLayoutOnlyRetypesTheBoardEvenWhenItIsSmaller) {
+    const Log::Recorder log;
     LoadBoard({" L L L", "L L L"});
     const Hex* corner = &At("2,1");
     Board().CreateMap(MapData("small", "8,8"));
+    std::vector<std::string> lines = log.Lines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[HexMapCreator]"); });
+    EXPECT_THAT(lines, testing::ElementsAre("[HexMapCreator] Create Map: Test (3,2)",
+                                            "[HexMapCreator] HexMap already visible, modifying data"));
 
     EXPECT_EQ(Ids(Tiles().GetHexesOfType(kRune)), "0,0 1,0");
     EXPECT_EQ(Ids(Tiles().GetHexesOfType(0)), "2,0 0,1 1,1 2,1");

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/text/Markup.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
@@ -92,6 +93,20 @@ TEST_F(EntityStatusesTest, BleedHurtsBeforeASkillAndDistortionTeleportsAfterIt) 
     m_First->GetLauncher()->OnLaunched.Raise({.IsBefore = false});
     EXPECT_EQ(Lost(m_First), 4);
     EXPECT_NE(m_First->GetHexId(), "0,0");
+}
+
+TEST_F(EntityStatusesTest, EachStackAddedEachSkillTickAndEachRemovalIsLogged) {
+    StartMatch();
+    const Log::Recorder log;
+    m_First->GetStatuses()->Apply({Bleed, Bleed, Speed});
+    m_First->GetLauncher()->OnLaunched.Raise({.IsBefore = true});
+    m_First->GetStatuses()->RemoveStacks({Bleed});
+
+    std::vector<std::string> lines = log.Lines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[Statuses]"); });
+    EXPECT_THAT(lines, testing::ElementsAre("[Statuses] AddStack: Bleed", "[Statuses] AddStack: Bleed",
+                                            "[Statuses] AddStack: Speed", "[Statuses] TriggerSkillLaunched: Bleed",
+                                            "[Statuses] RemoveStacks: Bleed|1"));
 }
 
 TEST_F(EntityStatusesTest, VertigoTeleportsAtTheStartOfItsHoldersTurnOnly) {

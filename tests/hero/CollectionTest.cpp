@@ -1,3 +1,4 @@
+#include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
 #include "engine/platform/Prefs.h"
 #include "hero/avatars/Avatars.h"
@@ -9,6 +10,7 @@
 #include "items/equipment/Equipment.h"
 #include "items/inventory/Inventory.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/damage/DamageProgressiveSkill.h"
@@ -192,6 +194,41 @@ TEST_F(CollectionTest, TheSelectedSkillsOfATypeAreThoseOfItsMainOrSubType) {
                                   ScriptableSkill::ConvertSubType(skill->SubType) == type;
             EXPECT_EQ(std::ranges::count(Find<Skills>()->GetSelectedSkills(type), skill), isOfType ? 1 : 0);
         }
+    }
+}
+
+TEST_F(CollectionTest, AShardPurchaseIsPaidAndUnlockedTogetherWheneverTheGameIsKilled) {
+    const char* shards = GameStatics::KEY_SKILL_SHARD_CURRENCY;
+    LogInWithAllManagers({{"Currencies", {{shards, 100}}}});
+    const int price = Find<SkillShards>()->GetShardsPrice(Rarity::Common);
+    // The moment of the kill: before the purchase leaves, or as soon as its answer has been read.
+    for (const bool isAnswered : {false, true}) {
+        const Skills::List active = Skills::GetActiveSkills();
+        const auto locked = std::ranges::find_if(active, [](const ScriptableSkill* skill) {
+            return skill->Rarity == Rarity::Common && Find<Skills>()->IsLocked(skill->ID);
+        });
+        ASSERT_NE(locked, active.end());
+        const ScriptableSkill& skill = **locked;
+        SaveEverything();
+        const int before = Stored()["Currencies"][shards];
+
+        const Tracked watch;
+        Find<SkillShards>()->OnShardsUpdated.Subscribe(&watch, [](int) { Find<BackendAPI>()->EndSession(); });
+        std::optional<bool> isBought;
+        Find<SkillShards>()->PurchaseSkill(skill, {&watch, [&](bool bought) { isBought = bought; }});
+        if (isAnswered)
+            ASSERT_TRUE(StepUntil([&] { return isBought.has_value(); }));
+        RelaunchAfterAKill();
+        SaveEverything();
+
+        const Json stored = Stored();
+        const bool isPaid = stored["Currencies"][shards] == before - price;
+        EXPECT_TRUE(isPaid || stored["Currencies"][shards] == before);
+        const std::vector<int> unlocked = GameStatics::ParseIds(stored["UserData"].value("unlocked_skills", ""));
+        EXPECT_EQ(std::ranges::count(unlocked, skill.ID), isPaid ? 1 : 0) << "answered: " << isAnswered;
+        EXPECT_EQ(Find<Skills>()->IsUnlocked(skill.ID), isPaid);
+        if (isAnswered)
+            EXPECT_TRUE(isPaid);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "contract/GameStatics.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "hero/barber/Barber.h"
@@ -81,6 +82,20 @@ TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
     EXPECT_TRUE(Find<ProcessPanelUI>()->IsActive());
     Find<BackendAPI>()->OnSessionRefused.Raise();
     EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
+}
+
+TEST_F(HeroScreensTest, ABoughtSkillIsUnlockedAndPaidForOnBothSides) {
+    Json account = VeteranAccount();
+    account["Currencies"]["SH"] = 160;
+    EnterMenu(account);
+    const int id = LockedSkill();
+    ShowSkill(id);
+    Drive("tap selectSkill\ntap buySkill\nuntil \"New skill unlocked\"");
+    EXPECT_TRUE(Find<Skills>()->IsUnlocked(id));
+    EXPECT_EQ(Find<SkillShards>()->CurrentShards, 10);
+    const Json stored = Stored();
+    EXPECT_EQ(stored["Currencies"]["SH"], 10);
+    EXPECT_EQ(std::ranges::count(GameStatics::ParseIds(stored["UserData"].value("unlocked_skills", "")), id), 1);
 }
 
 TEST_F(HeroScreensTest, ABuildNeedsANameOfItsOwnAndIsDeletedByALongPress) {

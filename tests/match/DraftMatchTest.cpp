@@ -30,7 +30,8 @@ protected:
                 Find<ChoiceUI>()->Pick(0);
                 ++m_Picks;
             }
-            return Match().IsTurnOf(Hero().GetId()) && !Match().IsTurnChanging() && Match().AreActionsEmpty();
+            return Match().IsTurnOf(Hero().GetId()) && !Match().IsTurnChanging() && Match().AreActionsEmpty() &&
+                   Match().PlayState() == MatchPlayState::Free;
         }));
     }
 

@@ -7,6 +7,7 @@
 #include "rewards/chests/Chests.h"
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "session/gateway/BackendAPI.h"
 #include "support/AdventureAccounts.h"
 #include "support/SessionTest.h"
 
@@ -131,6 +132,29 @@ TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
     EXPECT_TRUE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1));
     EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_2));
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), 1);
+}
+
+TEST_F(AdventureTest, ARegionsRewardIsClaimedAndGrantedTogetherWheneverTheGameIsKilled) {
+    LogInWithAllManagers(Adventurer(WonStages(30)));
+    // The moment of the kill, for one region each: before the claim leaves, or as soon as its answer has been read.
+    for (const auto& [region, isAnswered] : {std::pair{Dodezi_1, false}, std::pair{Dodezi_2, true}}) {
+        const int chests = Find<Chests>()->GetTotalChests();
+        std::optional<bool> isGranted;
+        Find<AdventureProgression>()->ClaimRegionReward(region, {&Game(), [&](const Obtainable& reward) {
+                                                                     isGranted = reward != nullptr;
+                                                                     Find<BackendAPI>()->EndSession();
+                                                                 }});
+        if (isAnswered)
+            ASSERT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
+        RelaunchAfterAKill();
+        SaveEverything();
+        Relaunch();
+
+        const bool isClaimed = Find<AdventureProgression>()->IsRegionRewardClaimed(region);
+        EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests + (isClaimed ? 1 : 0)) << "answered: " << isAnswered;
+        if (isAnswered)
+            EXPECT_TRUE(isClaimed && *isGranted);
+    }
 }
 
 TEST_F(AdventureTest, TheTutorialStagesAlwaysDropWhatTheTutorialsPointAt) {

@@ -12,6 +12,7 @@
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItems.h"
+#include "rewards/tile/LootItemUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "support/SessionTest.h"
 
@@ -81,6 +82,27 @@ TEST_F(ObtainablesTest, ARollKeepsTheFirstRewardsThatThePlayerCanUse) {
     EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 4, 1),
                 ElementsAre(rolled[1], rolled[3], rolled[4], rolled[5]));
     EXPECT_THAT(LootUtility::PickNonOwnedRewards(rolled, 1, -3), ElementsAre(rolled[3]));
+}
+
+TEST(LootTileTest, ARecipeShowsItsGlyphInTheUncraftedColourWithoutAnAmountAndACompanionItsHeadScale) {
+    const struct {
+        const char* Reward;
+        const char* Amount;
+        const char* GlyphTint;
+        ui::Value HeadScale;
+    } cases[] = {
+        {"recipe:3", "", "#96000000", {}},
+        {"gold-10", "10", "", {}},
+        {"companion:1", "", "", 1.0},
+    };
+    for (const auto& expected : cases) {
+        const Obtainable reward = ObtainableCatalog::Instance().Find(expected.Reward);
+        ASSERT_TRUE(reward) << expected.Reward;
+        const ui::Props row = LootItemUI::Row(*reward);
+        EXPECT_EQ(row["amount"].Text(), expected.Amount) << expected.Reward;
+        EXPECT_EQ(row["innerTint"].Text(), expected.GlyphTint) << expected.Reward;
+        EXPECT_EQ(row["headScale"], expected.HeadScale) << expected.Reward;
+    }
 }
 
 TEST_F(ObtainablesTest, WithoutLootTablesEveryQueryIsEmpty) {

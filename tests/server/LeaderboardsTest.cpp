@@ -72,6 +72,32 @@ TEST_F(LeaderboardsTest, AWeeksEndPaysEachRankOnceAndLeavesTheMonthAlone) {
     EXPECT_EQ(Winner("winner_weekly_pvp"), nullptr) << "nobody played in the last week";
 }
 
+// The fixed title data and the catalog are serialised once; the live keys, such as a week's winner, are read afresh
+// by every login.
+TEST_F(LeaderboardsTest, TheLoginPayloadAndTheCatalogCarryTheFixedDataAndTheLatestWinner) {
+    const server::Definitions& defined = m_Backend->GetWorld().Defined;
+    const auto expected = [&] {
+        TextMap titleData = defined.TitleData;
+        Json keys = Json::array();
+        for (const auto& [key, live] : defined.LiveTitleData)
+            keys.push_back(key);
+        const TextMap live = Call(BackendOperations::GetTitleData, {{"Keys", keys}})["Data"];
+        for (const auto& [key, value] : live)
+            titleData[key] = value;
+        return titleData;
+    };
+    const TextMap before = Call(BackendOperations::GetCombinedInfo)["TitleData"];
+    EXPECT_FALSE(before.contains("winner_weekly_pvp"));
+    EXPECT_EQ(before, expected());
+    EXPECT_EQ(Call(BackendOperations::GetCatalog)["Catalog"], Json(defined.Catalog));
+
+    const LoginResult first = Score("First", "Ranked_Wins", 9);
+    MoveTo(Read("Ranked_Wins").NextReset);
+    const TextMap after = Call(BackendOperations::GetCombinedInfo)["TitleData"];
+    EXPECT_EQ(after.at("winner_weekly_pvp"), first.BackendId);
+    EXPECT_EQ(after, expected());
+}
+
 TEST_F(LeaderboardsTest, AWinnerWithAFullPurseDoesNotStopTheReset) {
     const LoginResult rich = Score("Rich", "Ranked_Wins", 1);
     Prepare(rich, {{"Currencies", {{"HC", std::numeric_limits<int>::max()}}}});

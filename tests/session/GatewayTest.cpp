@@ -41,7 +41,7 @@ TEST_F(GatewayTest, AnAwaitedAnswerIsPacedLikeTheSavesAheadOfIt) {
     for (int i = 0; i < 3; ++i)
         m_API->CloudAddCurrency("SC", 10);
     bool isAnswered = false;
-    m_API->CloudPurchaseSkill(0, {&m_Listener, [&] { isAnswered = true; }});
+    m_API->CloudPurchaseSkill(0, {}, {&m_Listener, [&] { isAnswered = true; }});
     WaitSeconds(4.6f);
     EXPECT_FALSE(isAnswered);
     WaitSeconds(0.3f);

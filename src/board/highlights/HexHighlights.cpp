@@ -20,19 +20,19 @@ void HexHighlights::OnCreate() {
 
     m_MatchState->OnBeforeTurnEnds.Subscribe(this, &HexHighlights::UnTrackPlayer);
     m_MatchState->OnAfterTurnChanged.Subscribe(this, &HexHighlights::OnAfterTurnChanged);
-    m_MatchState->OnPlayStateChanged.Subscribe(this, [this] { ShowMoves(false); });
+    m_MatchState->OnPlayStateChanged.Subscribe(this, &HexHighlights::OnPlayStateChanged);
     m_MatchState->OnEntityDied.Subscribe(this, &HexHighlights::RefreshMoves);
     m_MatchState->OnMatchEnded.Subscribe(this, &HexHighlights::UnTrackPlayer);
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexHighlights::RefreshMoves);
 
     const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
     skills->OnTargetModeActivated.Subscribe(this, &HexHighlights::ShowRange);
-    skills->OnInspectModeActivated.Subscribe(this, &HexHighlights::HideHighlights);
-    skills->OnBeforeSkillLaunched.Subscribe(this, &HexHighlights::HideHighlights);
+    skills->OnInspectModeActivated.Subscribe(this, &HexHighlights::ShowNothing);
+    skills->OnBeforeSkillLaunched.Subscribe(this, &HexHighlights::ShowNothing);
     skills->OnMoveModeActivated.Subscribe(this, [this](bool launchedSkill) { ShowMoves(!launchedSkill); });
     // The end-turn button hides them at once, though the turn may only end once what is under way is over.
     if (const Ref<TurnButtonHandler> endTurn = Find<TurnButtonHandler>())
-        endTurn->OnTurnChangeClicked.Subscribe(this, &HexHighlights::HideHighlights);
+        endTurn->OnTurnChangeClicked.Subscribe(this, &HexHighlights::ShowNothing);
 }
 
 void HexHighlights::OnAfterTurnChanged() {
@@ -41,16 +41,28 @@ void HexHighlights::OnAfterTurnChanged() {
     if (entity && entity->IsPlayer() && entity->IsMine()) {
         TrackPlayer(*entity);
         ShowMoves(false);
+    } else if (entity) {
+        ShowNothing();
     }
+}
+
+void HexHighlights::OnPlayStateChanged(MatchPlayState state) {
+    if (!m_TrackedPlayer)
+        return;
+    // A cinematic or a spectated stretch only hides them: what was shown is shown again once play is free.
+    if (state == MatchPlayState::Free)
+        ShowMoves(false);
+    else
+        HideHighlights();
 }
 
 void HexHighlights::TrackPlayer(IEntity& entity) {
     m_TrackedPlayer = &entity;
     entity.OnMPChanged.Subscribe(this, &HexHighlights::RefreshMoves);
-    entity.GetHitpoints()->OnWeDied.Subscribe(this, &HexHighlights::HideHighlights);
+    entity.GetHitpoints()->OnWeDied.Subscribe(this, &HexHighlights::ShowNothing);
     entity.GetMovement()->OnWeTeleported.Subscribe(this, [this] { ShowMoves(false); });
     entity.GetMovement()->OnMoveChanged.Subscribe(
-        this, [this](bool isMoving) { isMoving ? HideHighlights() : ShowMoves(false); });
+        this, [this](bool isMoving) { isMoving ? ShowNothing() : ShowMoves(false); });
 }
 
 void HexHighlights::UnTrackPlayer() {
@@ -94,8 +106,12 @@ void HexHighlights::ShowRange(const ScriptableSkill& skill, Hex& sourceHex) {
     }
 }
 
-void HexHighlights::HideHighlights() {
+void HexHighlights::ShowNothing() {
+    HideHighlights();
     m_Mode = HighlightMode::None;
+}
+
+void HexHighlights::HideHighlights() {
     m_MoveHighlights->Stop();
     m_RangeHighlights->StopAllRoutines();
     for (const Ref<HexComponent>& view : Find<HexMapCreator>()->GetHexComponents())

@@ -7,6 +7,7 @@ class HexMoveHighlights;
 class HexRangeHighlights;
 class IEntity;
 class MatchState;
+enum class MatchPlayState;
 class ScriptableSkill;
 
 enum class HighlightMode { None, Move, Skill };
@@ -21,11 +22,14 @@ private:
     void OnAfterTurnChanged();
     void TrackPlayer(IEntity& entity);
     void UnTrackPlayer();
+    void OnPlayStateChanged(MatchPlayState state);
 
     void ShowMoves(bool showCache);
     /// The points or the tiles have changed under the lit ones.
     void RefreshMoves();
     void ShowRange(const ScriptableSkill& skill, Hex& sourceHex);
+    void ShowNothing();
+    /// Unlights every tile; the mode stays that of the last display.
     void HideHighlights();
     /// The entity on turn, if the player may act with it now.
     Ref<IEntity> GetActingPlayer() const;

@@ -3,6 +3,7 @@
 #include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
+#include "engine/world/WorldView.h"
 #include "skills/SkillEnums.h"
 
 namespace {
@@ -52,6 +53,12 @@ void HexComponent::SetUnderground(const std::string& sprite) {
 void HexComponent::Refresh(EnvironmentType environment, float delay) {
     m_Environment = environment;
     m_PendingReskin.Stop();
+    // The particles of the kind shown until now go with it.
+    const std::vector<Ref<SceneObject>> children = Object().Children();
+    for (const Ref<SceneObject>& child : children) {
+        if (child->Get<WorldEffect>())
+            child->Destroy();
+    }
     if (delay > 0)
         m_PendingReskin = After(delay, [this] { Reskin(); });
     else

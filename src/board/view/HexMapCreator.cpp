@@ -5,6 +5,7 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -15,7 +16,13 @@ void HexMapCreator::CreateMap(std::string_view mapName) {
 void HexMapCreator::CreateMap(const MapData& layout) {
     const bool hadBoard = IsMapCreated();
     m_MapData = layout;
-    hadBoard ? ModifyHexMap() : CreateHexMap();
+    if (hadBoard) {
+        Log::Info("[HexMapCreator] HexMap already visible, modifying data");
+        ModifyHexMap();
+        return;
+    }
+    Log::Info("[HexMapCreator] Create Map: {} ({},{})", layout.Name, layout.Columns, layout.Rows);
+    CreateHexMap();
 }
 
 void HexMapCreator::CreateHexMap() {

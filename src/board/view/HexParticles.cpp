@@ -1,6 +1,7 @@
 #include "board/view/HexParticles.h"
 
 #include "board/BoardControls.h"
+#include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
 #include "board/view/HexMapCreator.h"
@@ -12,28 +13,45 @@ void HexParticles::OnStart() {
     if (!GamePreferences::IsTileEffectsEnabled())
         return;
     const float interval = BoardControls::Get().ParticleInterval;
-    Every(interval, interval, [this] {
-        m_Launch.Stop();
-        m_Launch = Start(LaunchParticles());
-    });
+    Every(interval, interval, [this] { LaunchParticles(); });
 }
 
-Routine HexParticles::LaunchParticles() {
+namespace {
+
+/// Particles rise from the lower part of a tile.
+constexpr Vec2 kParticleOffset{0, -0.8f};
+
+} // namespace
+
+void HexParticles::LaunchParticles() {
     const BoardControls& controls = BoardControls::Get();
     const Ref<HexMapCreator> board = Find<HexMapCreator>();
+    if (!board->IsMapCreated())
+        return;
     std::vector<Hex*> hexes = board->GetHexMap().GetHexes();
     Looks().Shuffle(hexes);
 
-    int launched = 0;
-    for (const Hex* hex : hexes) {
-        const std::string& sprite = hex->Data().Visuals.Particle;
-        if (sprite.empty() || Looks().Value() > controls.ParticleChance)
-            continue;
-        const Vec2 position = board->GetCenterPosition(*hex);
-        WorldEffect::Play("board/view/HexParticle.qml", position,
-                          {{"sprite", sprite}, {"z", BoardOrder::Standing(position.Y)}});
-        if (++launched == controls.MaxParticles)
+    std::vector<Pick> picks;
+    for (Hex* hex : hexes) {
+        if (static_cast<int>(picks.size()) >= controls.MaxParticles)
             break;
+        if (hex->Data().Id == 0 || Looks().Value() > controls.ParticleChance || hex->Data().Visuals.Particle.empty())
+            continue;
+        picks.push_back({hex, hex->Data().Id});
+    }
+    m_Launch.Stop();
+    m_Launch = Start(SpawnParticles(std::move(picks)));
+}
+
+Routine HexParticles::SpawnParticles(std::vector<Pick> picks) {
+    for (const Pick& pick : picks) {
+        // A tile whose kind has changed since it was picked has another particle, or none.
+        if (pick.Tile->Data().Id != pick.KindId)
+            continue;
+        const Vec2 position = HexMetrics::GetPosition(pick.Tile->Coordinates) + kParticleOffset;
+        WorldEffect::Play("board/view/HexParticle.qml", position,
+                          {{"sprite", pick.Tile->Data().Visuals.Particle}, {"z", BoardOrder::Standing(position.Y)}},
+                          Find<HexMapCreator>()->GetHexGO(pick.Tile));
         co_await Seconds(1);
     }
 }

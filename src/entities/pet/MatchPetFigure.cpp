@@ -11,7 +11,9 @@ namespace {
 
 /// At the owner's heel, where it hides neither face nor weapon.
 constexpr Vec2 kIdleOffset{-1.25f, -0.2f};
-constexpr float kSmoothTime = 0.35f;
+constexpr float kSmoothTime = 1;
+/// World units a second.
+constexpr float kMaxSpeed = 1;
 constexpr float kAtRest = 0.01f;
 /// Just in front of the owner.
 constexpr float kOrderAboveOwner = 0.01f;
@@ -39,7 +41,7 @@ void MatchPetFigure::OnUpdate() {
                            ? owner->GetHighestPosition()
                            : feet + Vec2{facesRight ? kIdleOffset.X : -kIdleOffset.X, kIdleOffset.Y};
     if ((place - Object().Position()).Length() > kAtRest)
-        Object().SetPosition(Math::SmoothDamp(Object().Position(), place, m_Velocity, kSmoothTime));
+        Object().SetPosition(Math::SmoothDamp(Object().Position(), place, m_Velocity, kSmoothTime, kMaxSpeed));
 
     m_View.SetHidden(owner->GetFigure()->IsHidden());
     m_View.Set({{"facingRight", facesRight}, {"z", BoardOrder::Standing(feet.Y) + kOrderAboveOwner}});

@@ -13,6 +13,16 @@ const Status& StatusOf(StatusType type) {
     return Statuses::Instance().GetStatus(type);
 }
 
+void DispatchAddStack(StatusType type, IEntity& holder) {
+    Log::Info("[Statuses] AddStack: {}", EnumName(type));
+    StatusOf(type).AddStack(holder);
+}
+
+void DispatchRemoveStacks(StatusType type, IEntity& holder, int stacks) {
+    Log::Info("[Statuses] RemoveStacks: {}|{}", EnumName(type), stacks);
+    StatusOf(type).RemoveStacks(holder, stacks);
+}
+
 } // namespace
 
 void EntityStatuses::OnCreate() {
@@ -54,7 +64,7 @@ void EntityStatuses::ApplyStack(StatusType type) {
         const auto [round, hasTurn] = Stamp();
         m_ActiveStatuses.emplace_back(type, round, hasTurn);
         if (IsInCharge())
-            StatusOf(type).AddStack(*m_Entity);
+            DispatchAddStack(type, *m_Entity);
         OnChanged.Raise();
     }
     OnStackAdded.Raise(*m_Entity, type);
@@ -66,7 +76,7 @@ bool EntityStatuses::AddStack(StatusType type) {
         return false;
     const auto [round, hasTurn] = Stamp();
     if (record->AddStack(round, hasTurn) && IsInCharge())
-        StatusOf(type).AddStack(*m_Entity);
+        DispatchAddStack(type, *m_Entity);
     OnChanged.Raise();
     return true;
 }
@@ -101,7 +111,7 @@ void EntityStatuses::RemoveStacks(StatusType type, int stacks) {
 
     const StacksRemovedResult result = record->RemoveStacks(stacks);
     if (result.StacksRemoved > 0 && IsInCharge())
-        StatusOf(type).RemoveStacks(*m_Entity, result.StacksRemoved);
+        DispatchRemoveStacks(type, *m_Entity, result.StacksRemoved);
     if (result.StacksLeft <= 0) {
         Log::Info("[EntityStatuses] End: {}", EnumName(type));
         std::erase_if(m_ActiveStatuses, [type](const StatusData& data) { return data.StatusType == type; });
@@ -129,7 +139,9 @@ Routine EntityStatuses::TriggerTurnStartRoutine() {
             break;
         if (StatusOf(type).TriggerType != StatusTrigger::TurnStart)
             continue;
+        Log::Info("[Statuses] TriggerTurnStart: {}", EnumName(type));
         Tick(type, StatusTrigger::TurnStart, false);
+        co_await NextFrame();
         co_await While([match] { return match->HasActions(SyncedAction::EntityHPUpdate); });
     }
 }
@@ -137,8 +149,12 @@ Routine EntityStatuses::TriggerTurnStartRoutine() {
 void EntityStatuses::OnLaunched(const SkillLaunchData& launch) {
     if (!IsInCharge())
         return;
-    for (const StatusType type : StatusData::ConvertToTypes(m_ActiveStatuses))
+    for (const StatusType type : StatusData::ConvertToTypes(m_ActiveStatuses)) {
+        if (StatusOf(type).TriggerType != StatusTrigger::SkillLaunch)
+            continue;
+        Log::Info("[Statuses] TriggerSkillLaunched: {}", EnumName(type));
         Tick(type, StatusTrigger::SkillLaunch, launch.IsBefore);
+    }
 }
 
 void EntityStatuses::Tick(StatusType type, StatusTrigger trigger, bool isBefore) {

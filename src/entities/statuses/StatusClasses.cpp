@@ -131,6 +131,8 @@ private:
     float ShareOf(int stacks) const { return m_Share * static_cast<float>(stacks); }
 
     void OnTick(const TickStatus& tick) const override {
+        if (m_Share == 0)
+            return;
         const auto ap = static_cast<float>(tick.Target.GetCurrentAP());
         tick.Target.IncreaseAP(-static_cast<int>(ShareOf(tick.Stacks) * ap));
     }

@@ -15,6 +15,7 @@ Companion ReadKind(const ContentNode& node) {
     kind.Name = node.Get<std::string>("Name");
     kind.Rarity = node.Get<Rarity>("Rarity");
     kind.IsChestReward = !node.Get("LootItem", false);
+    kind.HeadScale = node.Get("HeadScale", 1.0f);
     kind.Stats = GrowingStats(node);
     for (const ContentNode& skill : node.Items("Skills"))
         kind.Skills.push_back({skill.Get<int>("Level"), &SkillCatalog::Read(skill["SkillId"])});

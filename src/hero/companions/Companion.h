@@ -10,6 +10,8 @@ public:
     std::string Name;
     ::Rarity Rarity = ::Rarity::Common;
     bool IsChestReward = false;
+    /// Of its head in list cells and reward tiles.
+    float HeadScale = 1;
     GrowingStats Stats;
     std::vector<CompanionSkill> Skills;
     const ScriptableSkill* SummonSkill = nullptr;

@@ -79,6 +79,7 @@ RosterEntry CompanionsUI::Describe(const CompanionData& companion) const {
     return {.WidgetName = "companion" + std::to_string(kind.Id),
             .Name = kind.Name,
             .Sprite = kind.GetSprite(),
+            .SpriteScale = kind.HeadScale,
             .Rarity = kind.Rarity,
             .Level = companion.Level,
             .LevelText = companion.GetLevelText(),

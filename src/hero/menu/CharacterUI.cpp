@@ -37,6 +37,7 @@ void CharacterUI::WatchTheBuild() {
     Find<Inventory>()->OnItemsChanged.Subscribe(this, &CharacterUI::RefreshStatItems);
     Find<Pets>()->OnPetSelected.Subscribe(this, &CharacterUI::RefreshStatItems);
     Find<Pets>()->OnPetUpgraded.Subscribe(this, &CharacterUI::RefreshStatItems);
+    Find<Skills>()->OnSelectedSkillsUpdated.Subscribe(this, &CharacterUI::RefreshStatItems);
 
     Find<Skills>()->OnSkillUnlocked.Subscribe(this, &CharacterUI::RefreshNewMarks);
     NewUIHelper::OnMarked().Subscribe(this, &CharacterUI::RefreshNewMarks);

@@ -22,6 +22,7 @@ Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.owned ? 6 : 28
         width: 112
+        scale: root.entry.spriteScale ?? 1
         sprite: root.entry.sprite ?? ""
         tint: root.owned ? "white" : "black"
     }

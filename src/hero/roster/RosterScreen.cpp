@@ -9,6 +9,7 @@ ui::Props RosterEntry::Describe() const {
     return {{"widget", WidgetName},
             {"name", Name},
             {"sprite", Sprite},
+            {"spriteScale", SpriteScale},
             {"rarity", static_cast<int>(Rarity)},
             {"level", Level},
             {"levelText", LevelText},

@@ -11,6 +11,8 @@ struct RosterEntry {
     std::string WidgetName;
     std::string Name;
     std::string Sprite;
+    /// Of the portrait in its card.
+    float SpriteScale = 1;
     ::Rarity Rarity = ::Rarity::Common;
     /// 0 for one that is not owned.
     int Level = 0;

@@ -1,6 +1,8 @@
 #include "hero/selection/SkillSelectionUI.h"
 
 #include "contract/GameConfigurations.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
@@ -42,6 +44,8 @@ bool SkillSelectionUI::CanBackPress() const {
 
 void SkillSelectionUI::Fill(const FilterData& filter) {
     const Skills::List all = Skills::GetActiveSkills();
+    if (filter.IsSet)
+        Log::Info("[SkillSelectionUI] CreateItems: {}", EnumName(filter.SortOrder));
     m_Listed = FilterUtility::OrderSkills(filter.IsSet ? FilterUtility::FilterSkills(filter, all) : all,
                                           filter.SortOrder, true);
     Refresh();
@@ -89,10 +93,12 @@ void SkillSelectionUI::SelectSkillClick() {
     const bool isFreeToChoose = Find<Adventure>()->IsTutorialsCompleted() || MainMenuTutorials::HasTooManySkills();
     if ((isLocked || isSelected) && !isFreeToChoose)
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertCompleteTutorials);
-    if (!isLocked && !isSelected && std::ssize(m_Skills->SelectedSkillIds) >= GameConfigurations::MaxSkills)
+    if (!isLocked && !isSelected && std::ssize(m_Skills->SelectedSkillIds) >= GameConfigurations::MaxSkills) {
+        GameAudio::PlaySound("error");
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertAllSlotsAreInUse);
+    }
 
-    GameAudio::PlaySound(isSelected ? "unequip" : "select");
+    GameAudio::PlaySound("select");
     if (isLocked)
         return Find<UnlockSkillConfirmUI>()->Show(*skill);
     SelectSkill(*skill, !isSelected);

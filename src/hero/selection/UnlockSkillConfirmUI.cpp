@@ -6,7 +6,6 @@
 #include "foundation/text/Strings.h"
 #include "hero/skills/SkillRarity.h"
 #include "hero/skills/SkillShards.h"
-#include "hero/skills/Skills.h"
 #include "items/upgrades/UpgradePopupUI.h"
 #include "session/gateway/BackendAPI.h"
 #include "skills/ScriptableSkill.h"
@@ -36,14 +35,13 @@ void UnlockSkillConfirmUI::PurchaseSkillClick() {
     if (std::exchange(m_IsWaiting, true))
         return;
     Find<ProcessPanelUI>()->Show();
-    Find<SkillShards>()->PurchaseSkill(m_Skill->Rarity, {this, &UnlockSkillConfirmUI::OnPurchaseResult});
+    Find<SkillShards>()->PurchaseSkill(*m_Skill, {this, &UnlockSkillConfirmUI::OnPurchaseResult});
 }
 
 void UnlockSkillConfirmUI::OnPurchaseResult(bool success) {
     EndWaiting();
     if (!success)
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughShards);
-    Find<Skills>()->UnlockSkill(*m_Skill, false);
     m_View.Hide();
     OnUnlocked.Raise(m_Skill->ID);
     Find<UpgradePopupUI>()->Launch(m_Skill->Sprite, Strings::SkillUnlocked);

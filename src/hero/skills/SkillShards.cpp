@@ -3,10 +3,12 @@
 #include "contract/GameStatics.h"
 #include "contract/JsonText.h"
 #include "engine/core/Log.h"
+#include "hero/skills/Skills.h"
 #include "rewards/obtainables/ObtainableAsset.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
+#include "skills/ScriptableSkill.h"
 
 void SkillShards::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &SkillShards::OnAuthenticated);
@@ -26,22 +28,26 @@ void SkillShards::AddShards(int amount, bool save) {
     OnShardsUpdated.Raise(CurrentShards);
 }
 
-void SkillShards::PurchaseSkill(Rarity rarity, Callback<bool> onResult) {
-    const int price = GetShardsPrice(rarity);
+void SkillShards::PurchaseSkill(const ScriptableSkill& skill, Callback<bool> onResult) {
+    const int price = GetShardsPrice(skill.Rarity);
     if (CurrentShards < price)
         return onResult(false);
-    const auto onAnswer = [this, price, onResult](const CloudAnswer& answer) {
+    const Ref<BackendAPI> gateway = Find<BackendAPI>();
+    GatheredCalls unlock = gateway->GatherCalls([&] { gateway->CloudUnlockSkills({skill.ID}); });
+    const auto onAnswer = [this, &skill, price, onResult, unlock](const CloudAnswer& answer) {
         const std::optional<bool> success = answer.GetBool("success");
         if (success)
             Log::Info("[SkillShards] PurchaseSkill: {}", *success);
         if (success.value_or(false)) {
+            unlock.Deliver(answer.Result().value("Grants", nlohmann::json::array()));
             AddShards(-price, false);
+            Find<Skills>()->UnlockSkills({skill.ID}, false);
             return onResult(true);
         }
         Log::Info("[SkillShards] PurchaseSkill: Failed");
         onResult(false);
     };
-    Find<BackendAPI>()->CloudPurchaseSkill(static_cast<int>(rarity), {this, onAnswer});
+    gateway->CloudPurchaseSkill(static_cast<int>(skill.Rarity), unlock, {this, onAnswer});
 }
 
 Obtainable SkillShards::GetShardItem(Rarity rarity) const {

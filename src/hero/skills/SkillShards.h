@@ -6,6 +6,8 @@
 
 #include <string>
 
+class ScriptableSkill;
+
 /// The player's skill shards, which buy locked skills.
 class SkillShards : public Component {
 public:
@@ -14,8 +16,8 @@ public:
     Event<int> OnShardsUpdated;
 
     void AddShards(int amount, bool save);
-    /// Pays for one skill of that rarity; the caller unlocks it.
-    void PurchaseSkill(Rarity rarity, Callback<bool> onResult);
+    /// Pays for the skill and unlocks it, both in one call, so that a game ended in between has done neither.
+    void PurchaseSkill(const ScriptableSkill& skill, Callback<bool> onResult);
     int GetShardsPrice(Rarity rarity) const { return m_Table.GetPrice(rarity); }
     /// The shards that stand in for a skill of that rarity, or null.
     Obtainable GetShardItem(Rarity rarity) const;

@@ -184,8 +184,9 @@ bool Skills::UnlockSkill(const ScriptableSkill& skill, bool sendEvent) {
     return true;
 }
 
-void Skills::UnlockSkills(const std::vector<int>& ids) {
-    Find<BackendAPI>()->CloudUnlockSkills(ids);
+void Skills::UnlockSkills(const std::vector<int>& ids, bool save) {
+    if (save)
+        Find<BackendAPI>()->CloudUnlockSkills(ids);
     for (const int id : ids) {
         if (IsUnlocked(id))
             continue;

@@ -43,7 +43,8 @@ public:
 
     /// False when it was unlocked already.
     bool UnlockSkill(const ScriptableSkill& skill, bool sendEvent);
-    void UnlockSkills(const std::vector<int>& ids);
+    /// `save` is false where the server has unlocked them already, as a purchase with shards does.
+    void UnlockSkills(const std::vector<int>& ids, bool save = true);
     /// Unlocks the skills among the rewards, and announces the last.
     void ObtainSkillItems(const Obtainables& items);
     void SendSkillUnlockedEvent(const ScriptableSkill& skill);

@@ -1,21 +1,43 @@
 #include "modes/adventure/AdventureProgression.h"
 
 #include "contract/GameStatics.h"
+#include "engine/core/Log.h"
+#include "modes/adventure/Adventure.h"
 #include "modes/adventure/Campaign.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
+// The grant travels inside the claim, so a game that ends at any moment has either both or neither. It is granted here
+// at once, as an opening's contents are, so the server's own rule is asked of the game's records first.
 void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<Obtainable> onResult) {
-    const auto onAnswer = [this, region, onResult](bool success) {
-        if (!success)
+    if (!IsClaimable(region))
+        return onResult(nullptr);
+    const Obtainable reward = Campaign::Get().RegionReward;
+    const Ref<BackendAPI> gateway = Find<BackendAPI>();
+    m_Data.SetClaimed(region);
+    GatheredCalls grant = gateway->GatherCalls([&] { ObtainableHelper::ObtainItems({reward}); });
+    const auto onAnswer = [onResult, reward, grant](const CloudAnswer& answer) {
+        if (!answer.GetBool("success").value_or(false)) {
+            Log::Warning("[AdventureProgression] The region's reward was refused");
             return onResult(nullptr);
-        m_Data.SetClaimed(region);
-        ObtainableHelper::ObtainItems({Campaign::Get().RegionReward});
-        onResult(Campaign::Get().RegionReward);
+        }
+        grant.Deliver(answer.Result().value("Grants", nlohmann::json::array()));
+        onResult(reward);
     };
-    Find<BackendAPI>()->CloudClaimAdventureRegionReward(static_cast<int>(region), {this, onAnswer});
-    Find<BackendAPI>()->Hurry();
+    gateway->CloudClaimAdventureRegionReward(static_cast<int>(region), grant, {this, onAnswer});
+    gateway->Hurry();
+}
+
+bool AdventureProgression::IsClaimable(AdventureRegion region) const {
+    if (m_Data.IsClaimed(region))
+        return false;
+    const Ref<Adventure> adventure = Find<Adventure>();
+    if (!adventure)
+        return false;
+    const auto& regions = adventure->Regions();
+    const auto found = std::ranges::find(regions, region, &AdventureRegionData::Region);
+    return found != regions.end() && found->IsCompleted(Difficulty::Normal);
 }
 
 void AdventureProgression::OnCreate() {

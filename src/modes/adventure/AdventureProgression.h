@@ -14,6 +14,8 @@ public:
     void ClaimRegionReward(AdventureRegion region, Callback<Obtainable> onResult);
 
 private:
+    /// The server's rule: not claimed yet, and the region's boss beaten on normal.
+    bool IsClaimable(AdventureRegion region) const;
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
 

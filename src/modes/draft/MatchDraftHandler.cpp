@@ -59,10 +59,8 @@ void MatchDraftHandler::OnRoundChanged(int round) {
     const int wave = Find<DraftModeMatchManager>()->CurrentWave();
     if (std::exchange(m_PreviousDraftWave, wave) == wave)
         return;
-    if (round == MatchState::FIRST_ROUND)
-        Start(DraftRoutine(FirstDraftSkillsCount));
-    else if (wave % 2 == 0)
-        Start(DraftRoutine(1));
+    // An odd wave brings no draft, but the same pause before the player can act.
+    Start(DraftRoutine(round == MatchState::FIRST_ROUND ? FirstDraftSkillsCount : wave % 2 == 0 ? 1 : 0));
 }
 
 Routine MatchDraftHandler::DraftRoutine(int picks) {
@@ -70,6 +68,10 @@ Routine MatchDraftHandler::DraftRoutine(int picks) {
     const Ref<ChoiceUI> panel = Find<ChoiceUI>();
     m_MatchState->BeginIntermission();
     co_await Seconds(ChoiceUI::kLeadInSeconds);
+    if (picks == 0) {
+        m_MatchState->EndIntermission();
+        co_return;
+    }
 
     const std::vector<SkillDraftEntry> entries = DraftSkills(picks, hero->Skills);
     for (size_t made = 0; made < entries.size(); ++made) {

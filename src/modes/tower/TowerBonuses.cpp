@@ -8,6 +8,7 @@
 #include "match/tower/TowerMatchManager.h"
 #include "modes/tower/TowerOfPower.h"
 #include "modes/tower/TowerSettings.h"
+#include "rewards/currency/CurrencyUIHelper.h"
 #include "rewards/currency/PlayerCurrency.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kHandSize = 3;
 constexpr float RewardChance = 0.5f;
 constexpr float kSecondsToNextFloor = 1.5f;
+/// Of a paid redraw, and of a purse taken.
+constexpr const char* kRerollSoftSuccessSound = "reroll";
 
 ui::Props DescribeCard(const TowerBonus* bonus) {
     constexpr std::array kRamps{"copper", "steel", "gold"};
@@ -30,7 +33,7 @@ ui::Props DescribeCard(const TowerBonus* bonus) {
 ui::Props DescribePurse(const TowerReward& reward) {
     return BoonCard{.Name = reward.Name,
                     .Kind = "Treasure",
-                    .Sprite = reward.RewardType == CurrencyType::Hard ? "rewards/gems-2" : "rewards/gold-2",
+                    .Sprite = CurrencyUIHelper::GetCurrencyIcon(reward.RewardType),
                     .Ramp = "gold",
                     .Text =
                         fmt::format("{} {}", reward.Amount, PlayerCurrency::GetCurrencyNamePlural(reward.RewardType))}
@@ -78,7 +81,7 @@ void TowerBonuses::RerollForGold() {
         return;
     if (!Find<PlayerCurrency>()->Decrease(RerollSoftPrice, CurrencyType::Soft, true))
         return Find<TimedPopupUI>()->LaunchError(PlayerCurrency::GetNoCurrencyText(CurrencyType::Soft));
-    GameAudio::PlaySound("reroll");
+    GameAudio::PlaySound(kRerollSoftSuccessSound);
     Reroll();
 }
 
@@ -96,7 +99,7 @@ void TowerBonuses::Take(int index) {
         Find<TowerOfPower>()->AddNewBonusStats(m_Bonuses[index]->Stats);
     } else {
         Prefs::SetString(PreviousBonusNameKey, "");
-        GameAudio::PlaySound("purchase");
+        GameAudio::PlaySound(kRerollSoftSuccessSound);
         Find<PlayerCurrency>()->Increase(m_Reward->Amount, m_Reward->RewardType, true);
     }
     After(kSecondsToNextFloor, TowerMatchManager::LaunchFloor);

@@ -1,5 +1,6 @@
 #include "rewards/tile/LootItemUI.h"
 
+#include "hero/companions/Companion.h"
 #include "hero/skills/SkillRarity.h"
 #include "items/cells/InventoryItemUI.h"
 #include "items/cells/SlotSprites.h"
@@ -8,21 +9,32 @@
 #include "rewards/obtainables/ObtainableItem.h"
 
 namespace LootItemUI {
+namespace {
+
+/// The not-crafted orb colour, in which a recipe's glyph is drawn.
+constexpr const char* kRecipeGlyphTint = "#96000000";
+
+} // namespace
 
 ui::Props Row(const ObtainableItem& reward, LootItemLook look) {
-    ui::Props row = {{"name", reward.GetName()},
-                     {"rarity", static_cast<int>(reward.GetRarity())},
-                     {"color", SkillRarity::GetColor(reward.GetRarity())},
-                     {"frame", SlotSprites::GetSlot(reward)},
-                     {"icon", reward.GetIcon()},
-                     {"innerIcon", reward.GetInnerIcon()},
-                     {"amount", reward.GetAmount() > 1 ? CurrencyUIHelper::FormatAmount(reward.GetAmount()) : ""},
-                     {"pop", look.Pop},
-                     {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
-                     {"doubled", look.Doubled},
-                     {"owned", look.MarkOwned && reward.IsOwned()}};
+    const bool isRecipe = reward.GetKind() == ObtainableKind::Recipe;
+    ui::Props row = {
+        {"name", reward.GetName()},
+        {"rarity", static_cast<int>(reward.GetRarity())},
+        {"color", SkillRarity::GetColor(reward.GetRarity())},
+        {"frame", SlotSprites::GetSlot(reward)},
+        {"icon", reward.GetIcon()},
+        {"innerIcon", reward.GetInnerIcon()},
+        {"innerTint", isRecipe ? kRecipeGlyphTint : ""},
+        {"amount", !isRecipe && reward.GetAmount() > 1 ? CurrencyUIHelper::FormatAmount(reward.GetAmount()) : ""},
+        {"pop", look.Pop},
+        {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
+        {"doubled", look.Doubled},
+        {"owned", look.MarkOwned && reward.IsOwned()}};
     if (const auto* wearable = dynamic_cast<const WearableItem*>(&reward))
         row.Set("iconScale", InventoryItemUI::GetItemIconSize(wearable->Scale, wearable->Slot));
+    if (const auto* companion = dynamic_cast<const Companion*>(&reward))
+        row.Set("headScale", companion->HeadScale);
     return row;
 }
 

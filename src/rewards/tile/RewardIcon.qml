@@ -8,7 +8,8 @@ Art {
     property var reward: ({})
 
     // A worn kind is sized by its slot, measured from body armour, which fills the place as any other reward does.
-    scale: (reward.iconScale ?? 1.2) / 1.2
+    // A companion's head is drawn at its own scale.
+    scale: (reward.iconScale ?? 1.2) / 1.2 * (reward.headScale ?? 1)
     sprite: reward.icon ?? ""
 
     Art {
@@ -16,5 +17,6 @@ Art {
         width: Math.round(root.width * 0.24) * 2
         visible: sprite !== ""
         sprite: root.reward.innerIcon ?? ""
+        tint: root.reward.innerTint || "white"
     }
 }

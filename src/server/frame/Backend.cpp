@@ -14,18 +14,22 @@ constexpr int kMaxAttempts = 8;
 constexpr int kAnswersKeptPerDevice = 64;
 
 // The next serial of the device is found in the same statement that stores the answer.
-void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const Json& result) {
+void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const std::string& result) {
     const std::int64_t serial =
         database
             .QueryValue("INSERT INTO answers SELECT ?, ?, ?, COALESCE(MAX(serial), 0) + 1, ? FROM answers"
                         " WHERE player_id = ? AND device = ? RETURNING serial",
-                        session.PlayerId, requestId, session.Device, net::Serialize(result), session.PlayerId,
-                        session.Device)
+                        session.PlayerId, requestId, session.Device, result, session.PlayerId, session.Device)
             .Int64();
     if (serial % kAnswersKeptPerDevice == 0) {
         database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", session.PlayerId,
                          session.Device, serial - kAnswersKeptPerDevice);
     }
+}
+
+// As net::Encode, around a result that is already JSON text.
+std::string EncodeAnswer(const std::string& requestId, const std::string& result) {
+    return R"({"id":)" + net::Serialize(requestId) + R"(,"result":)" + result + "}";
 }
 
 std::string Refuse(const std::string& requestId, BackendError error) {
@@ -98,9 +102,9 @@ std::string Backend::Answer(const std::string& message, const std::string& addre
                       {BackendErrorCode::InvalidRequest, "A request is a JSON object of id, function and arguments"});
     }
     try {
-        Json result;
+        std::string result;
         runAtomically([&](Database& database) { result = Run(*request, address, database); });
-        return net::Encode(net::Answer{request->Id, std::move(result), std::nullopt});
+        return EncodeAnswer(request->Id, result);
     } catch (const Refusal& refusal) {
         return Refuse(request->Id, refusal.GetError());
     } catch (const StorageError& error) {
@@ -113,7 +117,7 @@ std::string Backend::Answer(const std::string& message, const std::string& addre
     }
 }
 
-Json Backend::Run(const net::Request& request, const std::string& address, Database& database) {
+std::string Backend::Run(const net::Request& request, const std::string& address, Database& database) {
     const auto found = m_World.Defined.Endpoints.find(request.Function);
     Require(found != m_World.Defined.Endpoints.end(), BackendErrorCode::UnknownFunction,
             "The server has no function " + request.Function);
@@ -129,10 +133,10 @@ Json Backend::Run(const net::Request& request, const std::string& address, Datab
     }
     const bool isChange = access == Definitions::Access::Change;
     if (isChange && session->StoredResult) {
-        return Json::parse(*session->StoredResult);
+        return *session->StoredResult;
     }
     RunTransactionHooks(context);
-    Json result = handler(context);
+    const std::string result = context.SerializeAnswer(handler(context));
     if (isChange) {
         StoreAnswer(database, *session, request.Id, result);
     }

@@ -37,7 +37,8 @@ private:
                                             std::span<const std::string> addresses, Deadline deadline);
     std::string Answer(const std::string& message, const std::string& address,
                        const std::function<void(const Work&)>& runAtomically);
-    Json Run(const net::Request& request, const std::string& address, Database& database);
+    /// The answer's result as JSON text.
+    std::string Run(const net::Request& request, const std::string& address, Database& database);
     void RunTransactionHooks(Context& context) const;
     BackendError OnUnavailable(const StorageError& error);
 

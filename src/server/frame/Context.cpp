@@ -1,12 +1,38 @@
 #include "server/frame/Context.h"
 
+#include "net/Wire.h"
+
 namespace server {
+namespace {
+
+/// The members of an object's JSON text, without its braces.
+std::string Inside(const std::string& objectText) {
+    return objectText.substr(1, objectText.size() - 2);
+}
+
+std::string JoinMembers(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? first + second : first + "," + second;
+}
+
+std::string SerializeStaticTitleData(const Definitions& defined) {
+    Json members = Json::object();
+    for (const auto& [key, value] : defined.TitleData) {
+        if (!defined.LiveTitleData.contains(key)) {
+            members[key] = value;
+        }
+    }
+    return Inside(net::Serialize(members));
+}
+
+} // namespace
 
 World::World(Settings settings)
     : Setup(std::move(settings)),
       Files(Setup.ContentDirectory),
       Defined(Topic::DefineAll(Files)),
-      Rolls(Setup.Seed ? *Setup.Seed : std::uint64_t{std::random_device()()} << 32 | std::random_device()()) {}
+      Rolls(Setup.Seed ? *Setup.Seed : std::uint64_t{std::random_device()()} << 32 | std::random_device()()),
+      StaticTitleDataMembers(SerializeStaticTitleData(Defined)),
+      CatalogText(net::Serialize(Defined.Catalog)) {}
 
 Context::Context(World& world, Database& database, Json arguments)
     : m_World(world),
@@ -56,14 +82,29 @@ std::optional<std::string> Context::FindTitleData(std::string_view key) {
     return found != live.end() ? found->second(*this) : FindText(m_World.Defined.TitleData, key);
 }
 
-TextMap Context::GetTitleData() {
-    TextMap titleData = m_World.Defined.TitleData;
+std::string Context::SerializeTitleData() {
+    Json live = Json::object();
     for (const auto& [key, getValue] : m_World.Defined.LiveTitleData) {
+        // A live key without a value keeps the fixed one, if there is one.
         if (const auto value = getValue(*this)) {
-            titleData[key] = *value;
+            live[key] = *value;
+        } else if (const auto fixed = FindText(m_World.Defined.TitleData, key)) {
+            live[key] = *fixed;
         }
     }
-    return titleData;
+    return "{" + JoinMembers(m_World.StaticTitleDataMembers, Inside(net::Serialize(live))) + "}";
+}
+
+std::string Context::SerializeAnswer(Json result) const {
+    if (m_SerializedMembers.empty()) {
+        return net::Serialize(result);
+    }
+    std::string members;
+    for (const auto& [key, json] : m_SerializedMembers) {
+        result.erase(key);
+        members = JoinMembers(members, net::Serialize(key) + ":" + json);
+    }
+    return "{" + JoinMembers(members, Inside(net::Serialize(result))) + "}";
 }
 
 const CatalogItem* Context::FindCatalogItem(std::string_view itemId) const {

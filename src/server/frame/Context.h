@@ -21,6 +21,9 @@ struct World {
     Content Files;
     Definitions Defined;
     Dice Rolls;
+    /// What every caller is sent alike, serialised once instead of on each call.
+    std::string StaticTitleDataMembers;
+    std::string CatalogText;
 };
 
 /// What a server function works with: one call inside one transaction. On a shared database a function may be run
@@ -48,7 +51,8 @@ public:
     Records Objects(const std::string& entityId);
 
     std::optional<std::string> FindTitleData(std::string_view key);
-    TextMap GetTitleData();
+    /// Every key of the title data, live values included, as JSON text.
+    std::string SerializeTitleData();
     const std::vector<CatalogItem>& GetCatalog() const { return m_World.Defined.Catalog; }
     const CatalogItem* FindCatalogItem(std::string_view itemId) const;
     const Content& GetContent() const { return m_World.Files; }
@@ -65,6 +69,14 @@ public:
 
     const Settings& GetSettings() const { return m_World.Setup; }
     const Definitions& GetDefinitions() const { return m_World.Defined; }
+    const World& GetWorld() const { return m_World; }
+
+    /// Puts a member that is already JSON text into the answer, beside what the function returns.
+    void AddSerializedMember(std::string key, std::string json) {
+        m_SerializedMembers[std::move(key)] = std::move(json);
+    }
+    /// The function's answer with those members, as JSON text.
+    std::string SerializeAnswer(Json result) const;
 
 private:
     World& m_World;
@@ -73,6 +85,7 @@ private:
     std::chrono::sys_seconds m_Now;
     std::optional<Player> m_Caller;
     std::string m_Address;
+    TextMap m_SerializedMembers;
 };
 
 } // namespace server

@@ -54,8 +54,9 @@ Json GetCombinedInfo(Context& call) {
         hook(call, player);
     }
     Accounts(call).MarkAsKnown(player);
-    return CombinedInfo{.TitleData = call.GetTitleData(),
-                        .UserData = player.UserData().GetAll(),
+    // The title data is most of the payload and the same for everyone, so it goes out as text serialised once.
+    call.AddSerializedMember("TitleData", call.SerializeTitleData());
+    return CombinedInfo{.UserData = player.UserData().GetAll(),
                         .UserReadOnlyData = player.ReadOnlyData().GetAll(),
                         .AccountInfo = player.GetAccountInfo(),
                         .UserInventory = player.Inventory().GetAll(),

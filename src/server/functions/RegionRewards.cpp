@@ -1,5 +1,6 @@
 #include "contract/AdventureProgressionData.h"
 #include "server/frame/Context.h"
+#include "server/rewards/CarriedGrants.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ bool HasWonOnNormal(const Player& player, int stageId) {
     });
 }
 
-/// Only marks the claim: the game grants the reward, as it does loot.
+/// Marks the claim and, in the same change, runs the game's grant of the reward that it carries, as it does loot.
 Json ClaimRegionReward(Context& call) {
     const auto region = static_cast<AdventureRegion>(call.Args().Int("regionId", kMinInt, kMaxInt));
     const BossStages& bosses = call.GetContent().Get<BossStages>();
@@ -35,7 +36,7 @@ Json ClaimRegionReward(Context& call) {
 
     progression.SetClaimed(region);
     records.SetJson(GameStatics::KEY_ADVENTURE_PROGRESSION, progression);
-    return Success();
+    return CarriedGrants(call).RunInto(Success());
 }
 
 void Define(Registry& registry) {

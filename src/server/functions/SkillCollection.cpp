@@ -1,5 +1,6 @@
 #include "contract/rewards/ShardsData.h"
 #include "server/frame/Context.h"
+#include "server/rewards/CarriedGrants.h"
 #include "server/rewards/ContentNames.h"
 
 namespace server {
@@ -26,11 +27,13 @@ Json UnlockSkills(Context& call) {
     return Success();
 }
 
-/// Only takes the shards: the game unlocks the skill with a call of its own.
+/// Takes the shards and, in the same change, runs the game's unlock of the skill that it carries.
 Json PurchaseSkill(Context& call) {
     const auto rarity = static_cast<Rarity>(call.Args().Int("rarity", 0, static_cast<int>(Rarity::Heroic)));
     const int price = call.GetContent().Get<ShardTable>().GetPrice(rarity);
-    return Success(price > 0 && call.Caller().Currencies().TrySpend(GameStatics::KEY_SKILL_SHARD_CURRENCY, price));
+    if (price <= 0 || !call.Caller().Currencies().TrySpend(GameStatics::KEY_SKILL_SHARD_CURRENCY, price))
+        return Success(false);
+    return CarriedGrants(call).RunInto(Success());
 }
 
 void Define(Registry& registry) {

@@ -17,7 +17,8 @@ Json GetTitleData(Context& call) {
 }
 
 Json GetCatalog(Context& call) {
-    return {{"Catalog", call.GetCatalog()}};
+    call.AddSerializedMember("Catalog", call.GetWorld().CatalogText);
+    return Json::object();
 }
 
 Json GetTitleNews(Context& call) {

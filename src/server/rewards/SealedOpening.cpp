@@ -1,14 +1,9 @@
 #include "server/rewards/SealedOpening.h"
 
+#include "server/rewards/CarriedGrants.h"
 #include "server/rewards/Stocks.h"
 
 namespace server {
-namespace {
-
-constexpr size_t kMaxGrants = 64;
-constexpr const char* kGrantsField = "grants";
-
-} // namespace
 
 SealedOpening::SealedOpening(Context& call, std::string countKey, int amount)
     : m_Call(call), m_CountKey(std::move(countKey)), m_DrawsKey("draws_" + m_CountKey), m_Amount(amount) {}
@@ -26,7 +21,7 @@ Json SealedOpening::Answer(const Draw& draw, const Join& join, const Credit& cre
 }
 
 bool SealedOpening::IsSettling() const {
-    return m_Call.Args().Has(kGrantsField);
+    return CarriedGrants(m_Call).IsCarried();
 }
 
 bool SealedOpening::IsOwned() const {
@@ -54,14 +49,7 @@ std::optional<SealedOpening::Opened> SealedOpening::Settle(const Draw& draw) {
     Json draws = store.GetJson(m_DrawsKey, Json::array());
     draws.erase(draws.begin(), draws.begin() + m_Amount);
     draws.empty() ? store.Remove(m_DrawsKey) : store.SetJson(m_DrawsKey, draws);
-
-    for (const Arguments& grant : m_Call.Args().Records(kGrantsField, kMaxGrants)) {
-        const std::string function = grant.Text("function");
-        Require(function != BackendFunctions::OpenChests && function != BackendFunctions::OpenEggs,
-                BackendErrorCode::NotAllowed, "An opening cannot grant another opening");
-        opened.GrantAnswers.push_back(
-            m_Call.RunForCaller(function, grant.Has("arguments") ? grant.Field("arguments") : Json::object()));
-    }
+    opened.GrantAnswers = CarriedGrants(m_Call).Run();
     return opened;
 }
 

@@ -109,12 +109,14 @@ public:
     void CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer = {});
     void CloudCraftOrb(int orbId, AnswerCallback onAnswer);
     void CloudUnlockSkills(const std::vector<int>& skillIds);
-    void CloudPurchaseSkill(int rarity, AnswerCallback onAnswer);
+    /// Takes the shards with the game's unlock of the skill that they bought, in one change.
+    void CloudPurchaseSkill(int rarity, const GatheredCalls& unlock, AnswerCallback onAnswer);
     void CloudUnlockPets(const std::string& petsData, bool initial);
     void CloudLevelUpPet(int petId, int petRarity, AnswerCallback onAnswer);
     void CloudClaimLevelReward(int rewardIndex, bool premiumReward, AnswerCallback onAnswer);
     void CloudClaimDailyReward(int streak, Callback<bool> onAnswer);
-    void CloudClaimAdventureRegionReward(int regionId, Callback<bool> onAnswer);
+    /// Marks the claim with the game's grant of the reward, in one change.
+    void CloudClaimAdventureRegionReward(int regionId, const GatheredCalls& grant, AnswerCallback onAnswer);
     void CloudClaimTimedQuests(const std::vector<int>& questIds, bool dailyQuests, AnswerCallback onAnswer);
     void CloudShouldResetTimedContent(AnswerCallback onAnswer);
     void CloudWatchDailyAd(Callback<bool> onAnswer);

@@ -74,8 +74,8 @@ void BackendAPI::CloudUnlockSkills(const std::vector<int>& skillIds) {
     Call(BackendFunctions::UnlockSkills, {{"skillIds", Json(SkillUnlockData{skillIds}).dump()}});
 }
 
-void BackendAPI::CloudPurchaseSkill(int rarity, AnswerCallback onAnswer) {
-    Call(BackendFunctions::PurchaseSkill, {{"rarity", rarity}}, std::move(onAnswer));
+void BackendAPI::CloudPurchaseSkill(int rarity, const GatheredCalls& unlock, AnswerCallback onAnswer) {
+    Call(BackendFunctions::PurchaseSkill, {{"rarity", rarity}, {"grants", unlock.Calls}}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudUnlockPets(const std::string& petsData, bool initial) {
@@ -95,8 +95,9 @@ void BackendAPI::CloudClaimDailyReward(int streak, Callback<bool> onAnswer) {
     Call(BackendFunctions::ClaimDailyReward, {{"streak", streak}}, ReadingSuccess(std::move(onAnswer)));
 }
 
-void BackendAPI::CloudClaimAdventureRegionReward(int regionId, Callback<bool> onAnswer) {
-    Call(BackendFunctions::ClaimAdventureRegionReward, {{"regionId", regionId}}, ReadingSuccess(std::move(onAnswer)));
+void BackendAPI::CloudClaimAdventureRegionReward(int regionId, const GatheredCalls& grant, AnswerCallback onAnswer) {
+    Call(BackendFunctions::ClaimAdventureRegionReward, {{"regionId", regionId}, {"grants", grant.Calls}},
+         std::move(onAnswer));
 }
 
 void BackendAPI::CloudClaimTimedQuests(const std::vector<int>& questIds, bool dailyQuests, AnswerCallback onAnswer) {
