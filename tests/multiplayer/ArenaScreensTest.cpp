@@ -57,9 +57,11 @@ TEST(RoomRowsTest, ListsOnlyRoomsWithASeatLeftAndNamesTheirMode) {
         {"duel-2", 2, 2, {{RoomKeys::GameMode, int(GameMode::Multiplayer_Classic)}}},
         {"duel-3", 0, 0, {}},
         {"duel-4", 1, 2, {}},
+        {"duel-5", 1, 2, {{RoomKeys::LobbyMode, int(GameMode::Multiplayer_Classic)}}},
     };
     const std::vector<ui::Props> expected{{{"name", "duel-1"}, {"players", "1/2"}, {"mode", "Multiplayer_Skill"}},
-                                          {{"name", "duel-4"}, {"players", "1/2"}, {"mode", "Adventure"}}};
+                                          {{"name", "duel-4"}, {"players", "1/2"}, {"mode", "Adventure"}},
+                                          {{"name", "duel-5"}, {"players", "1/2"}, {"mode", "Multiplayer_Classic"}}};
     EXPECT_EQ(RealtimeJoinRoomUI::BuildRows(rooms), expected);
 }
 

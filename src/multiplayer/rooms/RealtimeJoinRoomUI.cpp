@@ -19,8 +19,11 @@ RealtimeClient& Client() {
     return RealtimeClient::Current();
 }
 
+/// A lobby shows only a room's lobby properties, and among them the mode that the server holds equal to its own.
 GameMode GetRoomMode(const RoomProperties& properties) {
-    return static_cast<GameMode>(FindIntProperty(properties, RoomKeys::GameMode).value_or(int(GameMode::Adventure)));
+    const std::optional<int> mode = FindIntProperty(properties, RoomKeys::GameMode);
+    return static_cast<GameMode>(
+        mode.value_or(FindIntProperty(properties, RoomKeys::LobbyMode).value_or(int(GameMode::Adventure))));
 }
 
 /// The lobby lists only open and visible rooms; a full one may still be in a list that is on its way.
