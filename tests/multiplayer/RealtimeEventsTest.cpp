@@ -130,6 +130,26 @@ TEST(RealtimeEventsTest, EveryCodeTravelsAndIsReadInItsLayout) {
         EXPECT_EQ(RealtimeEvents::Check(neverSent, {kHero, true}), nullptr) << neverSent;
 }
 
+// The shape alone would let two integers of a cast trade places, the round among them.
+TEST(RealtimeEventsTest, ACastKeepsItsTwelveItemsInTheirPlaces) {
+    const RoomValues items{2, 106, RoomValues{2, 1003}, true, 30, 3, 1, 4, 0, false, 5, 7};
+    const RealtimeEvents::EntityCast cast{.MainTargetId = 2,
+                                          .SkillId = 106,
+                                          .TargetIds = {2, 1003},
+                                          .IsCritical = true,
+                                          .Damage = 30,
+                                          .APCost = 3,
+                                          .MainType = 1,
+                                          .Range = 4,
+                                          .AreaRange = 0,
+                                          .UsesFogOfWar = false,
+                                          .CasterAP = 5,
+                                          .Round = 7};
+    EXPECT_EQ(cast.Write(), items);
+    EXPECT_EQ(RealtimeEvents::EntityCast::Read(items).Write(), items);
+    EXPECT_EQ(RealtimeEvents::EntityCast::Read(items).Round, 7);
+}
+
 TEST(RealtimeEventsTest, TheStatsBlockIsThirteenLittleEndianFloatsInTheirPlaces) {
     ObscuredStats stats;
     stats.PhysicalDamagePer = 0.5f;

@@ -97,6 +97,10 @@ TEST(AdmissionTest, TurnsAwayBeyondTheBoundsAndCountsAnIpv6NetworkAsOneAddress) 
     EXPECT_TRUE(admission.Admit(phone).isEmpty());
     EXPECT_TRUE(admission.Admit(sameNetwork).isEmpty());
     EXPECT_FALSE(admission.Admit(phone).isEmpty());
+    // New accounts are counted by the same key, so a /64 cannot make them from address after address.
+    EXPECT_EQ(server::Admission::GetKey(phone), server::Admission::GetKey(sameNetwork));
+    EXPECT_NE(server::Admission::GetKey(phone), server::Admission::GetKey(QHostAddress("2001:db8:1:3::10")));
+    EXPECT_EQ(server::Admission::GetKey(QHostAddress("::ffff:203.0.113.7")), server::Admission::GetKey(home));
     // What stands in front of the server on its own machine brings everyone in from loopback.
     EXPECT_TRUE(admission.Admit(QHostAddress::LocalHost).isEmpty());
     EXPECT_EQ(admission.Admit(QHostAddress::LocalHost), "The server is full");

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kPickSeconds = 0.75f;
+constexpr float kPickSeconds = 0.7f;
 constexpr int kNoPick = -1;
 
 } // namespace

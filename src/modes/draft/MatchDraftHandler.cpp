@@ -1,6 +1,7 @@
 #include "modes/draft/MatchDraftHandler.h"
 
 #include "contract/GameConfigurations.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "entities/player/PlayerEntity.h"
 #include "foundation/cards/GenericSkillCardUI.h"
@@ -78,6 +79,7 @@ Routine MatchDraftHandler::DraftRoutine(int picks) {
         m_Offer = entries[made];
         const std::string title =
             m_Offer.front().OldSkill ? "" : fmt::format("Draft new skill ({}/{})", made, entries.size());
+        Log::Info("[MatchDraftUI] RefreshSkillCards: {}", m_Offer.size());
         co_await panel->Ask(title, DescribeCards(m_Offer));
         Learn(*hero, m_Offer[panel->GetPick()]);
     }

@@ -24,6 +24,8 @@ void N_EntityStats::OnCreate() {
         if (const std::optional<ObscuredStats> block = StatEvents::ReadStatsBlock(event[0].Bytes()))
             OnAddStats(*block);
     });
+    // The old tile, the first item, needs no undoing here: the live stats are summed afresh from the tile that the
+    // fighter stands on, so a stale old id can take nothing off a tile that this board never gave.
     view.On(RealtimeEvent::SetHexStats).Subscribe(this, [this](const DuelEvent& event) {
         if (Hex* hex = Find<HexMapCreator>()->GetHex(event[1].Text()))
             EntityStats::SetHexStats(*hex);

@@ -14,7 +14,8 @@ public:
     /// Does nothing on the copy of the client that does not own the fighter.
     void AddStats(const ObscuredStats& stats) override;
     void TriggerEvent(Stat stat, float change) override;
-    /// Only the owner's call counts: it tells the room.
+    /// Only the owner's call is sent. A fighter takes its tile on both clients, and the other client's copy would speak
+    /// for a fighter that it does not own, which the room refuses.
     void SetHexStats(Hex& hex) override;
 
 private:

@@ -8,7 +8,8 @@ enum class DamageType;
 /// How stats travel in a duel: one stat's delta as its own event, a whole block as bytes.
 namespace StatEvents {
 
-/// Nothing for the stats that have no event: AP, MP, HP and magic find.
+/// Nothing for the stats that have no event: AP, MP, HP and magic find. A code of 0 for them would be
+/// `IncPhysicalDmgPer`, and a change of AP or hit points would reach both boards as physical damage.
 std::optional<RealtimeEvent> GetRealtimeEvent(Stat stat);
 /// The stat whose delta the event carries.
 std::optional<Stat> GetStat(RealtimeEvent code);

@@ -19,9 +19,11 @@ public:
     QString Admit(const QHostAddress& peer);
     void Leave(const QHostAddress& peer);
 
-private:
-    /// IPv6 hands a whole /64 to one customer, so that is what counts as one address there.
+    /// IPv6 hands a whole /64 to one customer, so that is what counts as one address there, for connections and for
+    /// the accounts made from it alike.
     static QString GetKey(const QHostAddress& peer);
+
+private:
     bool IsCounted(const QHostAddress& peer) const { return m_IsLoopbackBounded || !peer.isLoopback(); }
 
     const size_t m_MaxConnections;

@@ -216,8 +216,8 @@ private:
         const ClientId id = ++m_LastId;
         const QHostAddress from = socket->peerAddress();
         const bool isCounted = m_IsLoopbackBounded || !from.isLoopback();
-        const PeerRef peer =
-            std::make_shared<SocketPeer>(shared_from_this(), id, isCounted ? from.toString().toStdString() : "");
+        const PeerRef peer = std::make_shared<SocketPeer>(shared_from_this(), id,
+                                                          isCounted ? Admission::GetKey(from).toStdString() : "");
         socket->setParent(m_Listener.get());
         socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
         socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
