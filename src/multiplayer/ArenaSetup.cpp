@@ -11,6 +11,8 @@
 #include "multiplayer/menu/RealtimeQuickPlayButton.h"
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 #include "multiplayer/ranked/MatchForceQuitChecker.h"
+#include "multiplayer/rooms/RealtimeJoinRoomUI.h"
+#include "multiplayer/rooms/RealtimeRoomCreationUI.h"
 #include "multiplayer/shop/PvpShopUI.h"
 #include "multiplayer/tokens/PvpTokenTrackerUI.h"
 
@@ -21,6 +23,8 @@ void AddArenaScreens(SceneBuilder& scene) {
     scene.Add<RealtimeQuickPlayButton>();
     scene.Add<RealtimeQuickPlayUI>();
     scene.Add<PvPUI>();
+    scene.Add<RealtimeJoinRoomUI>();
+    scene.Add<RealtimeRoomCreationUI>();
     scene.Add<PvpTokenTrackerUI>(PvPUI::kTokensDock);
     scene.Add<PvpTokenPoolTrackerUI>(PvPUI::kTokenPoolDock);
     scene.Add<PvpShopUI>();

@@ -1,8 +1,11 @@
+#include "contract/rooms/RoomKeys.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "multiplayer/rooms/RealtimeJoinRoomUI.h"
 #include "multiplayer/shop/PvpShop.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "session/startup/SceneNames.h"
@@ -46,6 +49,29 @@ TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {
     EnterMenu();
     Drive("tap pvpButton\ntap playClassic\nuntil \"Searching for opponent...\"\nback\nwait 30\nuntil playClassic");
     Drive("back\nuntil pvpButton");
+}
+
+TEST(RoomRowsTest, ListsOnlyRoomsWithASeatLeftAndNamesTheirMode) {
+    const std::vector<net::RoomInfo> rooms{
+        {"duel-1", 1, 2, {{RoomKeys::GameMode, int(GameMode::Multiplayer_Skill)}}},
+        {"duel-2", 2, 2, {{RoomKeys::GameMode, int(GameMode::Multiplayer_Classic)}}},
+        {"duel-3", 0, 0, {}},
+        {"duel-4", 1, 2, {}},
+        {"duel-5", 1, 2, {{RoomKeys::LobbyMode, int(GameMode::Multiplayer_Classic)}}},
+    };
+    const std::vector<ui::Props> expected{{{"name", "duel-1"}, {"players", "1/2"}, {"mode", "Multiplayer_Skill"}},
+                                          {{"name", "duel-4"}, {"players", "1/2"}, {"mode", "Adventure"}},
+                                          {{"name", "duel-5"}, {"players", "1/2"}, {"mode", "Multiplayer_Classic"}}};
+    EXPECT_EQ(RealtimeJoinRoomUI::BuildRows(rooms), expected);
+}
+
+TEST_F(ArenaScreensTest, ARoomOfOnesOwnIsOpenedFromTheBrowserAndLeftAgain) {
+    EnterMenu();
+    Drive("tap pvpButton\ntap arenaRooms\nuntil \"No rooms found\"\ntap createRoom\ntap confirmRoom\n"
+          "until \"Waiting for an opponent...\"");
+    EXPECT_TRUE(RealtimeClient::Current().InRoom());
+    Drive("tap leaveRoom\nuntil confirmRoom");
+    EXPECT_FALSE(RealtimeClient::Current().InRoom());
 }
 
 TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {

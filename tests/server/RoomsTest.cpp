@@ -220,6 +220,40 @@ TEST_F(RoomsTest, MatchesOnTheStoredRatingAndNeverRefillsASeat) {
     EXPECT_EQ(shark.PlayerCount(), 1);
 }
 
+TEST_F(RoomsTest, JoinsByNameOnlyARoomThatTheLobbyWouldList) {
+    ScriptedDuelist& host = Arrive("Host").Client;
+    ScriptedDuelist& hidden = Arrive("Hermit").Client;
+    ScriptedDuelist& guest = Arrive("Guest", 1900).Client;
+    ScriptedDuelist& late = Arrive("Late").Client;
+    host.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+    hidden.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+    Exchange();
+    hidden.SetRoomVisible(false);
+    Exchange();
+    const std::string open = host.CurrentRoom()->Name;
+    const std::string closed = hidden.CurrentRoom()->Name;
+
+    for (const auto& [lobby, name] : {std::pair{RoomKeys::Lobby, std::string("duel-999")}, std::pair{"elsewhere", open},
+                                      std::pair{RoomKeys::Lobby, closed}}) {
+        SCOPED_TRACE(name);
+        guest.JoinRoom(lobby, name);
+        Exchange();
+        EXPECT_FALSE(guest.InRoom());
+    }
+    EXPECT_EQ(guest.CountNoticed(RoomNotice::JoinFailed), 3);
+
+    // Whatever the ratings, the one who picked the room from the list plays in it, and nobody after.
+    guest.JoinRoom(RoomKeys::Lobby, open);
+    late.JoinRoom(RoomKeys::Lobby, open);
+    Exchange();
+    EXPECT_EQ(guest.LocalActor(), 2);
+    EXPECT_EQ(host.PlayerCount(), 2);
+    EXPECT_FALSE(late.InRoom());
+    host.LoadLevel(RoomKeys::DuelScene);
+    Exchange();
+    EXPECT_EQ(guest.CountHeard(Settled), 2);
+}
+
 TEST_F(RoomsTest, MakesNoRoomWithoutThePlugin) {
     ScriptedDuelist& trapper = Arrive("Trapper").Client;
     net::RoomOptions options = ScriptedDuelist::RankedRoom();

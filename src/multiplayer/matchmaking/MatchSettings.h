@@ -10,6 +10,9 @@ enum class PvPFilterType { Strict, Lose, Any };
 /// How a ranked room is made, and how it is looked for.
 namespace MatchSettings {
 
+/// The sides that a room of the player's own may hold.
+inline const std::vector<std::string> Matchups{"1v1"};
+
 /// How far an opponent's rating may be from the player's, either way.
 inline constexpr int StrictEloRange = 200;
 /// The window of the Any filter, whatever the player's rating.

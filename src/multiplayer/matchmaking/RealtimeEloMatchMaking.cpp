@@ -48,7 +48,11 @@ void RealtimeEloMatchMaking::OnCreate() {
         this, [this](const std::vector<net::RoomInfo>& rooms) { OnRoomListUpdate(!rooms.empty()); });
     // Rooms of other ratings and modes stay listed, and would otherwise keep this player retrying them until the bot
     // comes, where it could have opened a room for its equals.
-    client.OnJoinRandomFailed.Subscribe(this, &RealtimeEloMatchMaking::CreateRankedSQLRoom);
+    client.OnJoinRandomFailed.Subscribe(this, [this] {
+        // A room that the player picked from the browser may have filled meanwhile; that is no search of ours.
+        if (m_State != MatchMakingState::Disconnected)
+            CreateRankedSQLRoom();
+    });
     client.OnCreateRoomFailed.Subscribe(this, [this] {
         m_IsCreatingRoom = false;
         Log::Warning("[RealtimeEloMatchMaking] Could not create a room");
@@ -146,6 +150,9 @@ void RealtimeEloMatchMaking::OnRoomChanged() {
     m_NextLook.Stop();
     const bool hasCreated = std::exchange(m_IsCreatingRoom, false);
     if (Client().PlayerCount() < kPlayersPerRoom) {
+        // A room opened from the browser waits for whoever picks it, and is not left to look elsewhere.
+        if (m_State == MatchMakingState::Disconnected)
+            return;
         // Two who search within a round trip of each other both find the lobby empty and each open a room. The one
         // whose room opened second has heard of the first, and goes over to it.
         if (hasCreated && m_HeardOfRoomWhileCreating)

@@ -8,6 +8,7 @@
 #include "multiplayer/leagues/PvpLeagues.h"
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 #include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/rooms/RealtimeJoinRoomUI.h"
 #include "multiplayer/tokens/PvpTokens.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -18,6 +19,7 @@
 void PvPUI::OnCreate() {
     m_History.OnClicked.Subscribe(this, [] { Find<PvpMatchLogsUI>()->Open(); });
     m_Ranks.OnClicked.Subscribe(this, [] { Find<BackendLeaderboard>()->Open(); });
+    m_Rooms.OnClicked.Subscribe(this, [] { Find<RealtimeJoinRoomUI>()->OpenRoomsClick(true); });
     m_GearMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Classic); });
     m_SkillMode.OnClicked.Subscribe(this, [this] { Launch(GameMode::Multiplayer_Skill); });
     Find<EloScore>()->OnUpdated.Subscribe(this, &PvPUI::SetRankTexts);

@@ -29,6 +29,7 @@ private:
     bool m_IsFetched = false;
     ui::Button m_History{m_View, "matchHistory"};
     ui::Button m_Ranks{m_View, "arenaRanks"};
+    ui::Button m_Rooms{m_View, "arenaRooms"};
     ui::Button m_GearMode{m_View, "playClassic"};
     ui::Button m_SkillMode{m_View, "playSkill"};
 };

@@ -30,6 +30,7 @@ Page {
     title: "Arena"
     backdrop: "backdrops/arena"
     corner: [
+        GameButton { objectName: "arenaRooms"; y: -4; text: "Rooms"; glyph: "three-friends" },
         GameButton { objectName: "arenaRanks"; y: -4; text: "Ranks"; glyph: "podium" },
         Label { height: 56; text: "Left to earn"; size: Theme.fontSmall + 2; outline: 2 },
         Dock { name: "pvp.tokenPool"; width: 144; height: 56 },

@@ -57,6 +57,10 @@ bool RoomClient::JoinRandomRoom(const std::string& lobby, int maxPlayers, const 
     return RequestEntry(RoomRequest::JoinRandomRoom, {lobby, maxPlayers, filter});
 }
 
+bool RoomClient::JoinRoom(const std::string& lobby, const std::string& name) {
+    return RequestEntry(RoomRequest::JoinRoom, {lobby, name});
+}
+
 bool RoomClient::LeaveRoom() {
     if (!m_Room) {
         return false;

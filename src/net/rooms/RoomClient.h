@@ -38,6 +38,8 @@ public:
     bool CreateRoom(const std::string& lobby, const RoomOptions& options);
     /// Joins the fullest room that passes a filter such as "C0 BETWEEN 800 AND 1200 AND C1 = 20".
     bool JoinRandomRoom(const std::string& lobby, int maxPlayers, const std::string& filter);
+    /// Joins a room that its lobby has listed, by the name that it was listed under.
+    bool JoinRoom(const std::string& lobby, const std::string& name);
     /// Takes effect at once: nothing more is heard from the room.
     bool LeaveRoom();
     bool InRoom() const { return m_Room.has_value(); }

@@ -26,6 +26,8 @@ enum class RoomRequest {
     LoadScene,
     Instantiate,
     Raise,
+    /// Added last, so that the codes of the others stay as older peers know them.
+    JoinRoom,
 };
 
 /// What the room server tells a client.

@@ -12,6 +12,7 @@ class Room {
 public:
     Room(std::string name, std::string lobby, net::RoomOptions options, PvpPlugin plugin);
 
+    const std::string& GetName() const { return m_Name; }
     bool IsOpenIn(const std::string& lobby) const;
     /// Those that the lobby shows and filters on.
     RoomProperties GetLobbyProperties() const;

@@ -108,6 +108,9 @@ bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args)
     case RoomRequest::JoinRandomRoom:
         JoinRandomRoom(guest, args[0].Text(), args[2].Text());
         return true;
+    case RoomRequest::JoinRoom:
+        JoinRoom(guest, args[0].Text(), args[1].Text());
+        return true;
     case RoomRequest::LeaveRoom:
         LeaveRoom(guest);
         return true;
@@ -154,9 +157,19 @@ void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::Ro
 
 void RoomService::JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText) {
     const std::optional<RoomFilter> filter = RoomFilter::Parse(filterText);
-    const auto found = std::ranges::find_if(m_Waiting, [&](const std::shared_ptr<Room>& room) {
-        return filter && room->IsOpenIn(lobby) && filter->Matches(room->GetLobbyProperties());
+    JoinWaitingRoom(guest, [&](const Room& room) {
+        return filter && room.IsOpenIn(lobby) && filter->Matches(room.GetLobbyProperties());
     });
+}
+
+void RoomService::JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name) {
+    // Only a room that the lobby would list: a hidden or full one is not opened to whoever knows its name.
+    JoinWaitingRoom(guest, [&](const Room& room) { return room.IsOpenIn(lobby) && room.GetName() == name; });
+}
+
+void RoomService::JoinWaitingRoom(RoomGuest& guest, const std::function<bool(const Room&)>& isWanted) {
+    const auto found =
+        std::ranges::find_if(m_Waiting, [&](const std::shared_ptr<Room>& room) { return isWanted(*room); });
     if (guest.InRoom || found == m_Waiting.end()) {
         return guest.Tell(RoomNotice::JoinFailed);
     }

@@ -3,6 +3,7 @@
 #include "server/rooms/Room.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace server {
@@ -28,6 +29,9 @@ private:
     bool Admit(RoomGuest& guest, const std::string& playerId, const std::string& token);
     void CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options);
     void JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText);
+    void JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name);
+    /// The first waiting room that is wanted, or the notice that there is none.
+    void JoinWaitingRoom(RoomGuest& guest, const std::function<bool(const Room&)>& isWanted);
     Duelist LookUp(const RoomGuest& guest, GameMode mode);
     void Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duelist duelist);
     void LeaveRoom(RoomGuest& guest);

@@ -121,9 +121,10 @@ void PlayByAI(const DuelSeat& seat, const DuelWatch& watch) {
 }
 
 void PlayScript(const DuelSeat& seat, Driver& driver) {
-    std::ifstream script(seat.ScriptFile);
+    const std::string file = fmt::format(fmt::runtime(seat.ScriptFile), fmt::arg("seat", seat.Number));
+    std::ifstream script(file);
     if (!script)
-        throw std::invalid_argument("can't read " + seat.ScriptFile);
+        throw std::invalid_argument("can't read " + file);
     for (std::string line; std::getline(script, line);) {
         try {
             driver.Run(fmt::format(fmt::runtime(line), fmt::arg("seat", seat.Number)));

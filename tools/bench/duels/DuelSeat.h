@@ -13,7 +13,8 @@ struct DuelSeat {
     std::string ServerUrl;
     std::filesystem::path DataFolder;
     int DelayMs = 0;
-    /// A drive script to play from the main menu on, in which `{seat}` is the number. Without one, the AI plays.
+    /// A drive script to play from the main menu on, in whose lines and name `{seat}` is the number. Without one, the
+    /// AI plays.
     std::string ScriptFile;
     /// The player, as in tests/accounts. Without one, it is drawn at random.
     std::string AccountFile;

@@ -1,0 +1,116 @@
+#include "multiplayer/rooms/RealtimeJoinRoomUI.h"
+
+#include "contract/rooms/RoomKeys.h"
+#include "engine/core/Enum.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
+#include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/realtime/RealtimeClient.h"
+#include "multiplayer/rooms/RealtimeRoomCreationUI.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr const char* FetchingString = "Fetching...";
+constexpr const char* NoRoomsString = "No rooms found";
+constexpr float kRefreshSeconds = 1;
+
+RealtimeClient& Client() {
+    return RealtimeClient::Current();
+}
+
+/// A lobby shows only a room's lobby properties, and among them the mode that the server holds equal to its own.
+GameMode GetRoomMode(const RoomProperties& properties) {
+    const std::optional<int> mode = FindIntProperty(properties, RoomKeys::GameMode);
+    return static_cast<GameMode>(
+        mode.value_or(FindIntProperty(properties, RoomKeys::LobbyMode).value_or(int(GameMode::Adventure))));
+}
+
+/// The lobby lists only open and visible rooms; a full one may still be in a list that is on its way.
+bool IsJoinable(const net::RoomInfo& room) {
+    return room.MaxPlayers > 0 && room.PlayerCount < room.MaxPlayers;
+}
+
+} // namespace
+
+std::vector<ui::Props> RealtimeJoinRoomUI::BuildRows(const std::vector<net::RoomInfo>& rooms) {
+    std::vector<ui::Props> rows;
+    for (const net::RoomInfo& room : rooms) {
+        if (IsJoinable(room))
+            rows.push_back({{"name", room.Name},
+                            {"players", fmt::format("{}/{}", room.PlayerCount, room.MaxPlayers)},
+                            {"mode", EnumName(GetRoomMode(room.Properties))}});
+    }
+    return rows;
+}
+
+void RealtimeJoinRoomUI::OnCreate() {
+    RealtimeClient& client = Client();
+    client.OnRoomListUpdate.Subscribe(this, [this](const std::vector<net::RoomInfo>& rooms) { m_Rooms = rooms; });
+    client.OnConnectedToMaster.Subscribe(this, [this] {
+        if (IsShown())
+            EnterLobby();
+    });
+    client.OnJoinedRoom.Subscribe(this, [this] {
+        m_IsJoining = false;
+        SetJoining(false);
+    });
+    client.OnJoinRandomFailed.Subscribe(this, &RealtimeJoinRoomUI::OnJoinFailed);
+    m_Refresh.OnClicked.Subscribe(this, &RealtimeJoinRoomUI::RefreshRoomList);
+    m_Create.OnClicked.Subscribe(this, [] { Find<RealtimeRoomCreationUI>()->OpenCreateRoomClick(true); });
+    m_List.On("chosen", this, [this](int index) {
+        if (index >= 0 && index < std::ssize(m_Listed))
+            JoinRoom(m_Listed[index]);
+    });
+}
+
+void RealtimeJoinRoomUI::OpenRoomsClick(bool open) {
+    if (!open)
+        return Hide();
+    ShowDialog();
+    EnterLobby();
+    if (!m_IsRefreshing)
+        RefreshRoomList();
+}
+
+void RealtimeJoinRoomUI::EnterLobby() {
+    if (!Client().IsConnectedAndReady())
+        Find<RealtimeConnectToMaster>()->Connect();
+    else if (!Client().InLobby() && !Client().InRoom())
+        Client().JoinLobby(RoomKeys::Lobby);
+}
+
+void RealtimeJoinRoomUI::RefreshRoomList() {
+    Start(RefreshRoomsRoutine());
+}
+
+Routine RealtimeJoinRoomUI::RefreshRoomsRoutine() {
+    m_IsRefreshing = true;
+    m_View.Set({{"refreshing", true}, {"status", FetchingString}});
+    m_List.SetRows({});
+    m_Listed.clear();
+    co_await Seconds(kRefreshSeconds);
+    const std::vector<ui::Props> rows = BuildRows(m_Rooms);
+    for (const net::RoomInfo& room : m_Rooms)
+        if (IsJoinable(room))
+            m_Listed.push_back(room.Name);
+    m_List.SetRows(rows);
+    m_View.Set({{"refreshing", false}, {"status", rows.empty() ? NoRoomsString : ""}});
+    m_IsRefreshing = false;
+}
+
+void RealtimeJoinRoomUI::JoinRoom(const std::string& name) {
+    const auto room = std::ranges::find(m_Rooms, name, &net::RoomInfo::Name);
+    if (m_IsJoining || room == m_Rooms.end())
+        return;
+    RankedMatchData::SetLaunchedMode(GetRoomMode(room->Properties));
+    m_IsJoining = Client().JoinRoom(RoomKeys::Lobby, name);
+    SetJoining(m_IsJoining);
+}
+
+void RealtimeJoinRoomUI::OnJoinFailed() {
+    if (!std::exchange(m_IsJoining, false))
+        return;
+    SetJoining(false);
+    RefreshRoomList();
+}

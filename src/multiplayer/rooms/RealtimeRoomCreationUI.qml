@@ -1,0 +1,69 @@
+import QtQuick
+import engine.kit
+
+// A room of the player's own: its map, mode and sides, then the wait for whoever picks it from the browser.
+Dialog {
+    id: root
+
+    property string status
+    property string error
+    property bool creating: false
+    property bool waiting: false
+
+    component Choice: Row {
+        id: choice
+
+        property string caption
+        default property alias picker: slot.data
+
+        spacing: Theme.margin
+
+        Label { width: 150; height: 56; verticalAlignment: Text.AlignVCenter; text: choice.caption; size: Theme.fontHeading }
+        Item { id: slot; width: 300; height: 56 }
+    }
+
+    title: "Create Room"
+    closable: !creating && !waiting
+    panelWidth: 560
+    panelHeight: 480
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+        enabled: !root.creating && !root.waiting
+
+        Choice { caption: "Map"; z: 3; Dropdown { objectName: "mapChoice"; width: 300 } }
+        Choice { caption: "Mode"; z: 2; Dropdown { objectName: "modeChoice"; width: 300 } }
+        Choice { caption: "Players"; z: 1; Dropdown { objectName: "playersChoice"; width: 300 } }
+    }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.margin }
+        text: root.error !== "" ? root.error : root.status
+        size: Theme.fontBody + 2
+        color: root.error !== "" ? Theme.textBad : Theme.textGood
+    }
+    Item {
+        id: buttons
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 240
+        height: 64
+
+        GameButton {
+            objectName: "confirmRoom"
+            anchors.fill: parent
+            visible: !root.waiting
+            enabled: !root.creating
+            text: "Create"
+            ramp: "green"
+        }
+        GameButton {
+            objectName: "leaveRoom"
+            anchors.fill: parent
+            visible: root.waiting
+            text: "Leave"
+            ramp: "red"
+        }
+    }
+    BusyMark { anchors.centerIn: parent; visible: root.creating }
+}
