@@ -33,6 +33,17 @@ protected:
 
     static Json NewPlayer() { return {{"UserData", {{"terms_accepted", "True"}}}}; }
     static int LockedSkill() { return Find<Skills>()->GetRandomLockedSkill({Rarity::Epic})->ID; }
+
+    /// The veteran with `shards` skill shards, on the card of a locked skill, having tapped to buy it; gives its id.
+    int TryToBuyALockedSkill(int shards) {
+        Json account = VeteranAccount();
+        account["Currencies"]["SH"] = shards;
+        EnterMenu(account);
+        const int id = LockedSkill();
+        ShowSkill(id);
+        Drive("tap selectSkill\ntap buySkill");
+        return id;
+    }
 };
 
 TEST_F(HeroScreensTest, TheTutorialsKeepTheMenuShutAndTheFirstSkillsSelected) {
@@ -66,12 +77,8 @@ TEST_F(HeroScreensTest, TheBackKeyFoldsAnOpenSortListBeforeClosingTheMenu) {
 }
 
 TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
-    Json account = VeteranAccount();
-    account["Currencies"]["SH"] = 149;
-    EnterMenu(account);
-    const int id = LockedSkill();
-    ShowSkill(id);
-    Drive("tap selectSkill\ntap buySkill\ntap \"Not enough shards\"");
+    const int id = TryToBuyALockedSkill(149);
+    Drive("tap \"Not enough shards\"");
     Find<SkillShards>()->AddShards(1, false);
     Drive("tap buySkill\nuntil \"Not enough shards\"\nuntil buySkill");
     EXPECT_TRUE(Find<Skills>()->IsLocked(id));
@@ -85,12 +92,8 @@ TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
 }
 
 TEST_F(HeroScreensTest, ABoughtSkillIsUnlockedAndPaidForOnBothSides) {
-    Json account = VeteranAccount();
-    account["Currencies"]["SH"] = 160;
-    EnterMenu(account);
-    const int id = LockedSkill();
-    ShowSkill(id);
-    Drive("tap selectSkill\ntap buySkill\nuntil \"New skill unlocked\"");
+    const int id = TryToBuyALockedSkill(160);
+    Drive("until \"New skill unlocked\"");
     EXPECT_TRUE(Find<Skills>()->IsUnlocked(id));
     EXPECT_EQ(Find<SkillShards>()->CurrentShards, 10);
     const Json stored = Stored();
