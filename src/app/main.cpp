@@ -3,7 +3,6 @@
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/QuickDisplay.h"
-#include "engine/quick/SpriteCache.h"
 
 #include <QGuiApplication>
 #include <fmt/format.h>
@@ -21,7 +20,6 @@ constexpr std::string_view kUsage = R"(Usage: hexbound [OPTIONS]
 
 void Play(const LaunchOptions& options) {
     const auto application = MakeApplication(Screen::Desktop);
-    DrawSpritesInBackground(true);
     QuickDisplay display({options.Width, options.Height});
     Engine engine({.DataFolder = options.DataFolder, .Seed = options.Seed}, &display);
     LaunchGame(options);

@@ -32,6 +32,10 @@ Engine::~Engine() {
     g_Current = nullptr;
 }
 
+bool Engine::IsRunning() {
+    return g_Current != nullptr;
+}
+
 Engine& Engine::Current() {
     if (!g_Current)
         throw std::logic_error("no engine is running");

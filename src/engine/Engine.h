@@ -42,6 +42,8 @@ public:
     ~Engine();
 
     static Engine& Current();
+    /// Whether an engine runs now, so that `Current` may be asked.
+    static bool IsRunning();
 
     const EngineOptions& Options() const { return m_Options; }
     ui::Display* Display() const { return m_Display; }

@@ -76,7 +76,7 @@ TEST_F(SpriteCacheTest, ASpriteDrawnInBackgroundComesBackOnTheMainThreadOnceForA
     }
     DrawSpritesInBackground(true);
     EXPECT_TRUE(PumpUntil([&] { return delivered.size() == 2 && CountSpritesBeingDrawn() == 0; }));
-    DrawSpritesInBackground(false);
+    DrawSpritesInBackground(std::nullopt);
 
     ASSERT_EQ(delivered.size(), 2U);
     EXPECT_EQ(delivered[0], RenderSprite(request)) << "the same picture as one drawn at once";

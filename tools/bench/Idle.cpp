@@ -5,7 +5,6 @@
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/QuickDisplay.h"
-#include "engine/quick/SpriteCache.h"
 #include "engine/scene/Scenes.h"
 #include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
@@ -112,7 +111,6 @@ nlohmann::ordered_json RunIdle(const BenchOptions& options) {
     PlayOnceBefore(data.Path(), options.Text("account", "tests/accounts/veteran.json"));
     const VirtualScreen screen;
     const auto application = MakeApplication(Screen::Desktop);
-    DrawSpritesInBackground(true);
     QuickDisplay display({1280, 640});
     Engine engine({.DataFolder = data.Path()}, &display);
 

@@ -26,7 +26,6 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
 
     const Clock::time_point began = Clock::now();
     const auto application = MakeApplication(Screen::None);
-    DrawSpritesInBackground(true);
     QuickDisplay display({1280, 640});
     Engine engine({.DataFolder = data.Path()}, &display);
     std::map<std::string, double> firstPictures;

@@ -1,5 +1,6 @@
 #include "engine/quick/SpriteCache.h"
 
+#include "engine/Engine.h"
 #include "engine/content/Sprite.h"
 
 #include <QCache>
@@ -16,7 +17,8 @@
 
 namespace {
 
-std::atomic<bool> g_DrawsInBackground = false;
+// Read and set on the main thread only.
+std::optional<bool> g_DrawsInBackground;
 
 QImage Draw(const SpriteRequest& request) {
     QImage canvas(request.Size, QImage::Format_ARGB32_Premultiplied);
@@ -217,12 +219,14 @@ int CountSpritesBeingDrawn() {
     return AreSpritesDrawnInBackground() ? Workers().CountWaiting() : 0;
 }
 
-void DrawSpritesInBackground(bool enabled) {
+void DrawSpritesInBackground(std::optional<bool> enabled) {
     g_DrawsInBackground = enabled;
 }
 
 bool AreSpritesDrawnInBackground() {
-    return g_DrawsInBackground;
+    if (g_DrawsInBackground)
+        return *g_DrawsInBackground;
+    return Engine::IsRunning() && !Engine::Current().Options().IsStepped;
 }
 
 qsizetype KeptSpriteBytes() {

@@ -31,8 +31,9 @@ std::optional<QImage> FindKeptSprite(const SpriteRequest& request);
 void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done);
 
 /// Whether items draw their sprites on worker threads, and show the last picture until the new one is done. The
-/// game on screen does; stepped runs don't, so that one seed always gives the same pictures.
-void DrawSpritesInBackground(bool enabled);
+/// game on screen does; stepped runs don't, so that one seed always gives the same pictures. This overrides that
+/// choice, for a run that measures what the screen would show.
+void DrawSpritesInBackground(std::optional<bool> enabled);
 /// How many sprites are being drawn in the background, or are drawn and not yet handed over.
 int CountSpritesBeingDrawn();
 bool AreSpritesDrawnInBackground();
