@@ -21,6 +21,7 @@
 
 using namespace std::chrono;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -167,12 +168,14 @@ TEST_F(OverlaysTest, PopupsAnswerOnceAndBannersTakeTurns) {
     Drive("tap \"Yes\"");
     EXPECT_EQ(answers, 10);
 
+    const Log::Recorder log;
     Find<TimedPopupUI>()->LaunchError("Locked!");
     Find<NotificationUI>()->Show("First", 1);
-    Find<NotificationUI>()->Show("Second", 1);
+    Find<NotificationUI>()->Show("Second", 1.5f);
     Drive("until \"Locked!\"\n until \"First\"");
     EXPECT_FALSE(Sees("\"Second\""));
     Drive("until \"Second\"\n until gone \"Second\"\n until gone toast");
+    EXPECT_THAT(log.Lines(), IsSupersetOf({"Wait:1", "Wait:1.5"}));
 }
 
 TEST_F(OverlaysTest, ADialogGoesOnOnlyOnceItsLatestTextIsTyped) {
