@@ -4,6 +4,7 @@
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
@@ -15,6 +16,7 @@
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
+#include "hero/companions/CompanionData.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
 #include "match/timing/TurnDuration.h"
@@ -352,6 +354,35 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     EXPECT_TRUE(Match().AreActionsEmpty());
     EXPECT_EQ(Fighter(kMe).GetHexId(), myHex);
     EXPECT_TRUE(Find<HexMapCreator>()->GetHex(myHex)->IsManned);
+}
+
+TEST_F(DuelTest, EachHeroKeepsTheIdAndTeamOfItsOwnerAndOnlyItsOwnerKnowsItsSkills) {
+    TakeMyTurn();
+    IEntity& rival = Fighter(kRival);
+    IEntity& me = Fighter(kMe);
+    EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
+    EXPECT_EQ(me.GetTeamID(), kMe - 1);
+    EXPECT_TRUE(rival.GetSkills().empty());
+    EXPECT_TRUE(rival.GetCompanions().empty());
+    EXPECT_FALSE(me.GetSkills().empty());
+
+    const Log::Recorder log;
+    rival.SetTeam(kMe - 1);
+    rival.SetId(7);
+    EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
+    EXPECT_THAT(log.Lines(), testing::Contains("[N_Player] SetTeam is not implemented!"));
+
+    // A new maximum comes back with the old maximum beside it, whatever was left of the points.
+    std::vector<std::pair<int, int>> changes;
+    me.OnAPChanged.Subscribe(this,
+                             [&](IEntity&, int previous, int current) { changes.emplace_back(previous, current); });
+    me.IncreaseAP(-40);
+    Land();
+    me.IncreaseMaxAP(20);
+    Land();
+    const int full = me.GetMaxAP();
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(full - 20, full - 60), std::pair(full - 20, full)));
+    EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
 TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndTheOwnerLendsTheTilesOwn) {

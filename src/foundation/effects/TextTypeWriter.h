@@ -8,7 +8,7 @@ class TextTypeWriter : public ui::Label {
 public:
     TextTypeWriter(Component& owner, ui::View& view, std::string name) : Label(view, std::move(name)), m_Owner(owner) {}
 
-    /// Takes the place of whatever is being typed.
+    /// Takes the place of whatever is being typed: two typings at once would mix their letters in one text.
     void TypeWrite(std::string_view content);
     /// Shows the whole text at once.
     void Finish();
