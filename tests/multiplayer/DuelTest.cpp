@@ -10,6 +10,7 @@
 #include "engine/text/Markup.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/equipment/EntityEquipment.h"
@@ -382,6 +383,21 @@ TEST_F(DuelTest, EachHeroKeepsTheIdAndTeamOfItsOwnerAndOnlyItsOwnerKnowsItsSkill
     Land();
     const int full = me.GetMaxAP();
     EXPECT_THAT(changes, testing::ElementsAre(std::pair(full - 20, full - 60), std::pair(full - 20, full)));
+    EXPECT_TRUE(Match().AreActionsEmpty());
+}
+
+TEST_F(DuelTest, AWalkOfWhichNothingIsAffordableIsPaidWithNothingAndEndsTheRequest) {
+    TakeMyTurn();
+    IEntity& me = Fighter(kMe);
+    me.SetMP(0);
+    Land();
+    const int payments = m_Rival.CountHeard(IncMP);
+    const Hex& next = *Find<HexMapCreator>()->GetHexMap().GetPassableNeighbours(*me.GetHex()).front();
+    me.GetMovement()->SetPosition(next);
+    Land();
+    EXPECT_EQ(m_Rival.CountHeard(IncMP), payments + 1);
+    EXPECT_EQ(m_Rival.CountHeard(SetPath) + m_Rival.CountHeard(SetPathSingle), 0);
+    EXPECT_FALSE(me.GetMovement()->IsRequestingPathJob());
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
 

@@ -35,6 +35,12 @@ void N_EntityHitpoints::OnStart() {
         Get<NetworkView>()->Raise(SetHP, {entity.IsPlayer() ? std::max(GetMax(), kLeastHeroHP) : GetMax()});
 }
 
+void N_EntityHitpoints::OnDestroy() {
+    const Ref<IEntity> entity = Get<IEntity>();
+    if (IsDead() && entity && entity->IsMine())
+        Log::Info("[N_EntityHitpoints] Destroy: {}", Object().Name());
+}
+
 bool N_EntityHitpoints::IsInvunerable() const {
     const StatusData* status = Get<IEntityStatuses>()->GetStatusData(StatusType::Invulnerability);
     return status && status->GetStacks() > m_AbsorptionsInFlight;
