@@ -357,7 +357,7 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     EXPECT_TRUE(Find<HexMapCreator>()->GetHex(myHex)->IsManned);
 }
 
-TEST_F(DuelTest, EachHeroKeepsTheIdAndTeamOfItsOwnerAndOnlyItsOwnerKnowsItsSkills) {
+TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWithTheOldOne) {
     TakeMyTurn();
     IEntity& rival = Fighter(kRival);
     IEntity& me = Fighter(kMe);
@@ -383,6 +383,17 @@ TEST_F(DuelTest, EachHeroKeepsTheIdAndTeamOfItsOwnerAndOnlyItsOwnerKnowsItsSkill
     Land();
     const int full = me.GetMaxAP();
     EXPECT_THAT(changes, testing::ElementsAre(std::pair(full - 20, full - 60), std::pair(full - 20, full)));
+
+    // And the refill of a higher maximum of hit points is told before the maximum.
+    IEntityHitpoints& hitpoints = *me.GetHitpoints();
+    std::vector<std::string> told;
+    hitpoints.OnHPChanged.Subscribe(
+        this, [&](const HpUpdateData& update) { told.push_back(fmt::format("hp {}", update.Current)); });
+    hitpoints.OnMaxHPChanged.Subscribe(this, [&](int max) { told.push_back(fmt::format("max {}", max)); });
+    const int maxHP = hitpoints.GetMax();
+    hitpoints.IncreaseMaxHP(20);
+    Land();
+    EXPECT_THAT(told, testing::ElementsAre(fmt::format("hp {}", maxHP + 20), fmt::format("max {}", maxHP + 20)));
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
 

@@ -25,8 +25,7 @@ void N_EntityHitpoints::OnCreate() {
     view.On(SetHP).Subscribe(this, &N_EntityHitpoints::OnSetHP);
     view.On(SetDeath).Subscribe(this, &N_EntityHitpoints::OnSetDeath);
     view.On(AbsorbDamage).Subscribe(this, [this] { OnAbsorbed.Raise(*Get<IEntity>()); });
-    view.On(IncMaxHP).Subscribe(this,
-                                [this](const DuelEvent& event) { EntityHitpoints::IncreaseMaxHP(event[0].Int()); });
+    view.On(IncMaxHP).Subscribe(this, [this](const DuelEvent& event) { ChangeMax(event[0].Int(), true); });
 }
 
 void N_EntityHitpoints::OnStart() {
