@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/effects/TextTypeWriter.h"
 #include "foundation/input/DragManager.h"
 #include "foundation/input/LongTapDetector.h"
 #include "foundation/popups/ConfirmationUI.h"
@@ -189,6 +190,21 @@ TEST_F(OverlaysTest, ADialogGoesOnOnlyOnceItsLatestTextIsTyped) {
     Drive("tap dialogSkip\n tap dialogContinue");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(OverlaysTest, TypingTakesACharacterOrAWholeTagAFrame) {
+    ui::View view("foundation/popups/DialogUI.qml", ui::Layer::Guide);
+    TextTypeWriter typing(*Find<DialogUI>(), view, "dialogText");
+    view.Show();
+    typing.TypeWrite("a<b>b</b><lt>");
+    std::vector<int> shown;
+    for (int frame = 0; frame < 6; ++frame) {
+        shown.push_back(typing.Get("visibleCharacters").Int());
+        Step();
+    }
+    // The plain letter, the opening tag, the bold letter, the closing tag, the escaped bracket, and then all.
+    EXPECT_THAT(shown, ElementsAre(1, 1, 2, 2, 3, -1));
+    EXPECT_FALSE(typing.Running());
 }
 
 TEST_F(OverlaysTest, OverlappingCurrencyFlightsKeepTheirOwnIcons) {
