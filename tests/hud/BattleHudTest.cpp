@@ -87,7 +87,12 @@ TEST_F(BattleHudTest, ATapSelectsAndCancelsAndALongPressOnlyShowsTheCard) {
     Drive({"tap skill74"});
     EXPECT_FALSE(IsAiming());
 
-    GetDriver().Hold(GetDriver().Await("skill74"), 0.8f, [] { EXPECT_TRUE(ui::Locate("heldCard")); });
+    GetDriver().Hold(GetDriver().Await("skill74"), 0.8f, [] {
+        // The card stands one card's width right of the bar's left edge.
+        const std::optional<Rect> card = ui::Locate("heldCard");
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->Origin.X, ui::Locate("skill74")->Origin.X + card->Size.X, 3) << "a pressed button shrinks";
+    });
     EXPECT_FALSE(IsAiming());
     EXPECT_FALSE(ui::Locate("heldCard"));
 

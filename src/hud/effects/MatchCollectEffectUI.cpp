@@ -1,5 +1,6 @@
 #include "hud/effects/MatchCollectEffectUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "entities/contracts/IEntity.h"
 #include "items/ores/OreWorldEffectItem.h"
@@ -12,6 +13,9 @@ constexpr float kScatter = 2;
 } // namespace
 
 void MatchCollectEffectUI::LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount) {
+    if (!Find<MatchState>()->GetMyAlivePlayerEntity())
+        return;
+    Log::Info("[MatchCollectEffectUI] LaunchCollectEffect: {}", amount);
     Start(CollectRoutine(std::move(sprite), std::move(trailColor), source, std::min(amount, kMostPieces)));
 }
 

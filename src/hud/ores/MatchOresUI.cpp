@@ -6,6 +6,8 @@
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "items/ores/Ore.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr float kShownSeconds = 2;
@@ -27,8 +29,8 @@ void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amoun
     Start(RemoveEntryRoutine(m_NextSerial++));
     GameAudio::PlaySound(collapsed ? "ore-break" : Looks().Pick(kMiningSounds));
     const HexMapCreator& board = *Find<HexMapCreator>();
-    const Vec2 tile = board.GetCenterPosition(*board.GetHex(hexId));
-    Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, tile, amount);
+    if (const Hex* hex = board.GetHex(hexId))
+        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount);
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {
@@ -50,8 +52,9 @@ Routine MatchOresUI::RemoveEntryRoutine(int serial) {
 }
 
 void MatchOresUI::Redraw() {
+    // A new entry goes first.
     std::vector<ui::Props> rows;
-    for (const auto& [serial, entry] : m_Entries)
+    for (const auto& [serial, entry] : m_Entries | std::views::reverse)
         rows.push_back({{"sprite", entry.Kind->Icon}, {"amount", entry.Amount}, {"fading", entry.IsFading}});
     m_List.SetRows(rows);
     m_View.SetVisible(!rows.empty());

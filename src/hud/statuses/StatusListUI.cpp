@@ -10,6 +10,13 @@
 
 #include <fmt/format.h>
 
+namespace {
+
+/// More stacks than this read as this many on an entry; the tooltip tells the real count.
+constexpr int kMostStacksShown = 10;
+
+} // namespace
+
 StatusListUI::StatusListUI(ui::View& view, std::string name) : List(view, name), m_Name(std::move(name)) {
     On("held", this, &StatusListUI::OnStatusPressed);
 }
@@ -22,7 +29,7 @@ void StatusListUI::Show(const IEntity& entity) {
         const Status& status = Statuses::Instance().GetStatus(data.StatusType);
         rows.push_back({{"icon", status.Icon},
                         {"buff", status.Category == StatusCategory::Buff},
-                        {"stacks", data.GetStacks()},
+                        {"stacks", std::min(data.GetStacks(), kMostStacksShown)},
                         {"turns", data.GetDurationLeftString(status, round)}});
 
         const std::string title = fmt::format("{} ({})", EnumName(data.StatusType), data.GetStacks());
