@@ -4,6 +4,7 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/figure/EntityFigure.h"
+#include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "hud/finish/MatchEndEloUI.h"
 #include "hud/frame/MatchButtons.h"
@@ -226,8 +227,10 @@ TEST_F(BattleHudTest, TheVersusScreenShowsTheFightersAgainAndSurvivesADeath) {
 TEST_F(BattleHudTest, TheWaitCoverLiftsWhenTheMatchStarts) {
     Load([](SceneBuilder& scene) { scene.Add<MatchWaitUI>(); });
     EXPECT_TRUE(Sees("\"Preparing Match\""));
+    EXPECT_TRUE(InputState::IsLocked()) << "the board takes no taps under the cover";
     StartMatch();
     Drive({"until endTurn"});
+    EXPECT_FALSE(InputState::IsLocked());
 }
 
 TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
@@ -245,9 +248,13 @@ TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
         menu->OpenExitConfirmPanelClick(true);
         Step();
         EXPECT_EQ(Sees("leaveMatch"), lastAnswer);
+        EXPECT_EQ(InputState::IsLocked(), lastAnswer) << "an open menu keeps taps off the board";
         menu->CanOpenConfirmPanel.Unsubscribe(&first);
         menu->CanOpenConfirmPanel.Unsubscribe(&last);
     }
+    // Leaving hands the board back at once, while the mode's fade runs.
+    menu->ConfirmExitClick();
+    EXPECT_FALSE(InputState::IsLocked());
 }
 
 TEST_F(ScreenTest, ARankedResultNamesTheWinnerFirst) {
