@@ -132,6 +132,33 @@ TEST_F(BattleHudTest, AMeterWithNothingToHoldStaysEmpty) {
     EXPECT_TRUE(Sees("\"0 / 0\""));
 }
 
+TEST_F(BattleHudTest, TheActionPointMeterStepsFourHundredthsAFrameAndMayOvershoot) {
+    Begin();
+    m_Hero->IncreaseMaxAP(100 - m_Hero->GetMaxAP());
+    m_Hero->IncreaseAP(100 - m_Hero->GetCurrentAP());
+    WaitSeconds(1);
+    const auto fill = [] { return ui::Locate("apTrackerFill").value().Size.X; };
+    const float full = fill();
+    ASSERT_GT(full, 100);
+
+    struct Case {
+        int Drop;
+        int Steps;
+        float Share;
+    };
+    for (const Case test : {Case{40, 10, 0.6f}, Case{50, 13, 0.48f}}) {
+        m_Hero->IncreaseAP(-test.Drop);
+        // The first step comes with the change itself.
+        int steps = 1;
+        for (float before = fill(); Step(), fill() != before; before = fill())
+            ++steps;
+        EXPECT_EQ(steps, test.Steps) << test.Drop;
+        EXPECT_NEAR(fill() / full, test.Share, 0.005f) << test.Drop;
+        m_Hero->IncreaseAP(100 - m_Hero->GetCurrentAP());
+        WaitSeconds(1);
+    }
+}
+
 TEST_F(BattleHudTest, TheControlsComeBackAfterAnyRunOfPlayStates) {
     Load();
     StartMatch();
