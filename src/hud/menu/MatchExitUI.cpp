@@ -54,7 +54,8 @@ void MatchExitUI::ConfirmExitClick() {
 }
 
 void MatchExitUI::ConfirmRestartClick() {
-    InputState::LockInput(this, false);
+    // A restart that is refused leaves the menu open, and input stays locked while it is; one that goes ahead loads
+    // the scene anew, which clears every lock.
     if (const Ref<MatchManager> manager = Find<MatchManager>(); manager && manager->GetRestartFee())
         manager->Restart();
     else

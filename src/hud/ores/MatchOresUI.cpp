@@ -1,8 +1,6 @@
 #include "hud/ores/MatchOresUI.h"
 
 #include "board/view/HexMapCreator.h"
-#include "engine/core/Random.h"
-#include "foundation/audio/GameAudio.h"
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "items/ores/Ore.h"
 
@@ -13,7 +11,7 @@ namespace {
 constexpr float kShownSeconds = 2;
 constexpr float kFadeSeconds = 0.5f;
 constexpr const char* kTrailColor = "#636363";
-constexpr const char* kMiningSounds[] = {"mining-1", "mining-2", "mining-3"};
+constexpr const char* kLaunchCollectSound = "mining-1";
 
 } // namespace
 
@@ -23,14 +21,14 @@ void MatchOresUI::OnCreate() {
     ores.OnOresGiven.Subscribe(this, &MatchOresUI::OnOresGiven);
 }
 
-void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool collapsed) {
+void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool) {
     m_Entries[m_NextSerial] = {&ore, amount};
     Redraw();
     Start(RemoveEntryRoutine(m_NextSerial++));
-    GameAudio::PlaySound(collapsed ? "ore-break" : Looks().Pick(kMiningSounds));
     const HexMapCreator& board = *Find<HexMapCreator>();
     if (const Hex* hex = board.GetHex(hexId))
-        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount);
+        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount,
+                                                          kLaunchCollectSound);
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {

@@ -25,12 +25,14 @@ void StatusListUI::Show(const IEntity& entity) {
     const int round = Find<MatchState>()->Round();
     std::vector<ui::Props> rows;
     m_Explanations.clear();
+    ++m_Refreshes;
     for (const StatusData& data : entity.GetStatuses()->GetStatusesData()) {
         const Status& status = Statuses::Instance().GetStatus(data.StatusType);
         rows.push_back({{"icon", status.Icon},
                         {"buff", status.Category == StatusCategory::Buff},
                         {"stacks", std::min(data.GetStacks(), kMostStacksShown)},
-                        {"turns", data.GetDurationLeftString(status, round)}});
+                        {"turns", data.GetDurationLeftString(status, round)},
+                        {"refresh", m_Refreshes}});
 
         const std::string title = fmt::format("{} ({})", EnumName(data.StatusType), data.GetStacks());
         m_Explanations.push_back({SkillStringUtility::GetColoredString(title, status.Color),
