@@ -89,13 +89,13 @@ void BackendAPI::Enqueue(QueuedCall call) {
 }
 
 void BackendAPI::Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed) {
-    Enqueue({MakeRequest(std::move(function), std::move(arguments)), onAnswer, std::move(onFailed), !onAnswer});
+    Enqueue({MakeRequest(std::move(function), std::move(arguments)), std::move(onAnswer), std::move(onFailed)});
 }
 
-void BackendAPI::CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+void BackendAPI::CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
-             .IsDurable = true});
+             .IsEffectShown = true});
 }
 
 void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,

@@ -29,10 +29,9 @@ enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 ///
 /// A counted call is paced, applied in the order made and exactly once. It is sent again until it is answered, unless
 /// it has a failure callback; so pass one only to tell the player, never to retry. The session ticket that goes with
-/// it is the one current when it is sent; its other arguments are those of the call, since a call that must outlive
-/// the process is written to the outbox as it is made. Without an answer callback it also
-/// survives the end of the process. A call that the server refuses for good ends with its failure callback or, lacking
-/// one, with an empty answer.
+/// it is the one current when it is sent; its other arguments are those of the call, since every counted call is
+/// written to the outbox as it is made and so survives the end of the process, without its callbacks. A call that the
+/// server refuses for good ends with its failure callback or, lacking one, with an empty answer.
 class BackendAPI : public Component {
 public:
     static constexpr int MaxLeaderboardResults = 100;
@@ -180,8 +179,8 @@ private:
     void OnUpdate() override;
 
     void Enqueue(QueuedCall call);
-    /// A call whose effect the player has been shown, although someone waits for its answer.
-    void CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
+    /// A call whose effect the player has been shown, although someone takes its answer.
+    void CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     /// A call with an answer to wait for, whose arguments are made when it is sent.
     void CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
                                     AnswerCallback onAnswer);

@@ -63,7 +63,7 @@ void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallba
 }
 
 void BackendAPI::CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer) {
-    CallDurably(BackendFunctions::UnlockOrbs, {{"orbsData", orbsData}}, std::move(onAnswer));
+    CallWithEffectShown(BackendFunctions::UnlockOrbs, {{"orbsData", orbsData}}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudCraftOrb(int orbId, AnswerCallback onAnswer) {
