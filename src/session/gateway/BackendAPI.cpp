@@ -138,6 +138,8 @@ void BackendAPI::WritePlayerEvent(const std::string& name, const nlohmann::json&
     const auto report = [name, onDone](const net::Answer& answer) {
         if (answer.Error)
             Log::Warning("[BackendAPI] Failed to send custom event: {}|{}", name, answer.Error->ErrorMessage);
+        else
+            Log::Info("[BackendAPI]: Sent Custom Event: {}", name);
         Log::Guarded("a backend answer", [&] { onDone(!answer.Error); });
     };
     BackendLink::Current().Client().Call(BackendOperations::WritePlayerEvent, {{"EventName", name}, {"Body", body}},

@@ -34,6 +34,8 @@ enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 /// server refuses for good ends with its failure callback or, lacking one, with an empty answer.
 class BackendAPI : public Component {
 public:
+    /// The catalog version that the login reads and purchases name.
+    static constexpr const char* LiveCatalog = "Catalog-1";
     static constexpr int MaxLeaderboardResults = 100;
     static constexpr int RequestsToWait = 14;
 

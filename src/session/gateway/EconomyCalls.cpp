@@ -1,4 +1,5 @@
 #include "contract/BackendFunctions.h"
+#include "engine/core/Log.h"
 #include "session/gateway/BackendAPI.h"
 
 #include <nlohmann/json.hpp>
@@ -115,7 +116,11 @@ void BackendAPI::CloudWatchDailyAd(Callback<bool> onAnswer) {
 // Counted rather than direct: a lost answer would otherwise leave the player charged and empty-handed.
 void BackendAPI::PurchaseItem(const std::string& itemId, int clientPrice, CurrencyType type, AnswerCallback onPurchased,
                               ErrorCallback onFailed) {
+    Log::Info("[BackendAPI] PurchaseItem: {}|{}", itemId, clientPrice);
     CallQuietly(BackendOperations::PurchaseItem,
-                {{"ItemId", itemId}, {"Price", clientPrice}, {"VirtualCurrency", GetCurrencyCode(type)}},
+                {{"ItemId", itemId},
+                 {"Price", clientPrice},
+                 {"VirtualCurrency", GetCurrencyCode(type)},
+                 {"CatalogVersion", LiveCatalog}},
                 std::move(onPurchased), std::move(onFailed));
 }

@@ -139,7 +139,8 @@ Routine BackendAuthentication::SetUpAccount() {
 
 void BackendAuthentication::OnGotAccountData(const CombinedInfo& info) {
     m_Info = info;
-    m_BackendAPI->Read(BackendOperations::GetCatalog, {}, Then(&BackendAuthentication::OnGotCatalog),
+    m_BackendAPI->Read(BackendOperations::GetCatalog, {{"CatalogVersion", BackendAPI::LiveCatalog}},
+                       Then(&BackendAuthentication::OnGotCatalog),
                        FailingAs("AccountData", "OnFailedToGetAccountData: "));
 }
 
