@@ -107,10 +107,17 @@ void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, Ans
 }
 
 void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
-                                            AnswerCallback onAnswer) {
+                                            AnswerCallback onAnswer, bool isKept) {
     Enqueue({.Request = MakeRequest(std::move(function), {}),
              .OnAnswer = std::move(onAnswer),
+             .IsKept = isKept,
              .ArgumentsAtSending = std::move(arguments)});
+}
+
+void BackendAPI::CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+    Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
+             .OnAnswer = std::move(onAnswer),
+             .IsKept = false});
 }
 
 void BackendAPI::CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer,

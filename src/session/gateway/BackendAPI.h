@@ -30,8 +30,9 @@ enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 /// A counted call is paced, applied in the order made and exactly once. It is sent again until it is answered, unless
 /// it has a failure callback; so pass one only to tell the player, never to retry. The session ticket that goes with
 /// it is the one current when it is sent; its other arguments are those of the call, since every counted call is
-/// written to the outbox as it is made and so survives the end of the process, without its callbacks. A call that the
-/// server refuses for good ends with its failure callback or, lacking one, with an empty answer.
+/// written to the outbox as it is made and so survives the end of the process, without its callbacks; only the openings
+/// of chests and eggs die with it. A call that the server refuses for good ends with its failure callback or, lacking
+/// one, with an empty answer.
 class BackendAPI : public Component {
 public:
     /// The catalog version that the login reads and purchases name.
@@ -185,7 +186,9 @@ private:
     void CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     /// A call with an answer to wait for, whose arguments are made when it is sent.
     void CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
-                                    AnswerCallback onAnswer);
+                                    AnswerCallback onAnswer, bool isKept = true);
+    /// A draw or a settling of chests or eggs, which ends with the process.
+    void CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
 
     std::unique_ptr<RequestQueue> m_Queue;

@@ -31,12 +31,12 @@ void BackendAPI::CloudAddOres(const std::string& oresData, bool initial) {
 }
 
 void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
+    CallOpening(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudSettleChests(int chestId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}, {"grants", grants.Calls}},
-         std::move(onAnswer));
+    CallOpening(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}, {"grants", grants.Calls}},
+                std::move(onAnswer));
 }
 
 void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts lockedAndUnlocked,
@@ -45,13 +45,13 @@ void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts l
         const auto [locked, unlocked] = lockedAndUnlocked();
         return Json{{"eggId", eggId}, {"amount", amount}, {"petsLockedData", locked}, {"petsUnlockedData", unlocked}};
     };
-    CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer));
+    CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer), false);
 }
 
 void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants,
                                  AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenEggs, {{"eggId", eggId}, {"amount", amount}, {"grants", grants.Calls}},
-         std::move(onAnswer));
+    CallOpening(BackendFunctions::OpenEggs, {{"eggId", eggId}, {"amount", amount}, {"grants", grants.Calls}},
+                std::move(onAnswer));
 }
 
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {

@@ -44,9 +44,11 @@ void RequestQueue::Add(QueuedCall call) {
 }
 
 void RequestQueue::Keep(QueuedCall& call) {
+    call.Request.Id = BackendLink::Current().Client().NewRequestId();
+    if (!call.IsKept)
+        return;
     if (call.ArgumentsAtSending)
         call.Request.Arguments = call.ArgumentsAtSending();
-    call.Request.Id = BackendLink::Current().Client().NewRequestId();
     if (!m_Outbox->Add(call.Request, call.IsQuiet))
         Log::Warning("[BackendAPI] The outbox cannot be written");
 }

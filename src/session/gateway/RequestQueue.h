@@ -18,6 +18,9 @@ struct QueuedCall {
     /// A failure is an everyday matter, such as a name that is taken: the call is not sent again, only its failure
     /// callback hears of it, and without one nobody does.
     bool IsQuiet = false;
+    /// Kept in the outbox, so that a later run sends it. An opening is not: it shows what it held only with its answer,
+    /// and taken after the process died it would leave the player with contents they never saw come out.
+    bool IsKept = true;
     /// When set, gives the arguments as they stand when the call goes out, after its wait. The outbox keeps those of
     /// the call until then, as a run that ends sooner can no longer make any.
     std::function<nlohmann::json()> ArgumentsAtSending{};
@@ -25,8 +28,8 @@ struct QueuedCall {
 
 /// Sends counted calls one at a time, in the order made, each after its own wait, and again under the same id after a
 /// failure. A call waits (n - 1) x 1.6 s, n being the calls pending with it included, counted when it is made. Every
-/// call is kept in the player's outbox until it ends, so that what it changes reaches the server once even when the
-/// process dies first; its callbacks die with the process.
+/// call but an opening is kept in the player's outbox until it ends, so that what it changes reaches the server once
+/// even when the process dies first; its callbacks die with the process.
 ///
 /// One at a time rather than all at once: two writes of one key that overtake each other would leave the older value
 /// stored.
@@ -59,7 +62,8 @@ private:
     };
 
     double Spacing() const;
-    /// Writes a call to the outbox under a new id, with its arguments as they stand.
+    /// Gives a call a new id and, unless it ends with the process, writes it to the outbox with its arguments as they
+    /// stand.
     void Keep(QueuedCall& call);
     void OnAnswered(const net::Answer& answer);
     void OnError(const BackendError& error);
