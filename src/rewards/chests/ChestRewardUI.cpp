@@ -73,6 +73,8 @@ void ChestRewardUI::OnCreate() {
 }
 
 void ChestRewardUI::ShowRewards(const Obtainables& rewards) {
+    if (rewards.empty())
+        return Close();
     m_CurrentRewards = rewards;
     m_Revealed = 0;
     m_View.Show();
