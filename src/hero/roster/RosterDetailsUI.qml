@@ -30,6 +30,8 @@ DetailsPanel {
     LevelBar {
         anchors { left: parent.left; right: parent.right; leftMargin: 138 }
         y: 96
+        stepPerFrame: 0.08
+        owner: root.entry.widget ?? ""
         level: root.entry.level ?? 1
         text: root.entry.levelText ?? ""
     }
