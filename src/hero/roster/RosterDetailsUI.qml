@@ -31,8 +31,8 @@ DetailsPanel {
         anchors { left: parent.left; right: parent.right; leftMargin: 138 }
         y: 96
         stepPerFrame: 0.08
-        owner: root.entry.widget ?? ""
-        level: root.entry.level ?? 1
+        climbsForNewOwner: true
+        shows: ({owner: root.entry.widget ?? "", level: root.entry.level ?? 1})
         text: root.entry.levelText ?? ""
     }
     ScrollArea {

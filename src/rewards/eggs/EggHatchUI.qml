@@ -62,8 +62,8 @@ Page {
             stepPerFrame: 0.03
             start: generation - 1
             lowest: generation === 1 ? 0 : 1
-            owner: root.phase === "Result" ? root.result.name ?? "" : ""
-            level: generation
+            climbsForNewOwner: true
+            shows: ({owner: root.phase === "Result" ? root.result.name ?? "" : "", level: generation})
             text: root.result.generationText ?? ""
         }
         TrackerUI { objectName: "shardsTracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 208 }
