@@ -3,14 +3,17 @@
 #include "board/camera/CameraGestures.h"
 #include "board/guide/HexTypesUI.h"
 #include "board/highlights/HexHighlights.h"
+#include "board/highlights/MatchFoV.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/platform/Prefs.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "foundation/input/InputState.h"
+#include "foundation/settings/GamePreferences.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -227,4 +230,27 @@ TEST_F(BoardControlsTest, ASecondFingerDoesNotZoomADragAndTheLockStopsOnlyTheDra
     fingers.Touch(1, TouchPhase::Moved, first + Vec2{200, 80});
     fingers.Touch(1, TouchPhase::Ended, first + Vec2{200, 80});
     EXPECT_EQ(fingers.Await("hex 2,1"), before);
+}
+
+TEST_F(BoardControlsTest, TheShadeComesWithAimingAndFadesOutWhenItEnds) {
+    MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    const Ref<MatchFoV> shade = Find<MatchFoV>();
+    const ScriptableSkill& firebolt = SkillCatalog::Instance().Get(kFirebolt);
+    casting.ActivateTargetMode(firebolt);
+    EXPECT_TRUE(shade->IsShadeActive());
+
+    casting.ActivateMoveMode(false);
+    WaitSeconds(0.2f);
+    EXPECT_TRUE(shade->IsShadeActive()) << "still fading";
+    casting.ActivateTargetMode(firebolt);
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(shade->IsShadeActive()) << "aiming again keeps it";
+
+    Match().SetNextTurn();
+    WaitSeconds(0.35f);
+    EXPECT_FALSE(shade->IsShadeActive());
+
+    Prefs::SetInt(GamePreferences::kDisableFoVEffects, 1);
+    casting.ActivateTargetMode(firebolt);
+    EXPECT_FALSE(shade->IsShadeActive());
 }
