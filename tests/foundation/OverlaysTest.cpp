@@ -33,6 +33,8 @@ public:
 
     void Open(bool open) { OnOpened.Raise(IsOpen = open, *this); }
 
+    int GetId() const override { return 77; }
+
     std::function<void()> GetBackPressAction() override {
         return [this] { Open(false); };
     }
@@ -54,6 +56,7 @@ protected:
 };
 
 TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
+    const Log::Recorder log;
     const auto menus = FindAll<BareMenu>();
     menus[0]->Open(true);
     menus[1]->Open(true);
@@ -68,6 +71,9 @@ TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
     EXPECT_FALSE(Sees("advanced"));
     Drive("back");
     EXPECT_FALSE(menus[0]->IsOpen);
+    std::vector<std::string> lines = log.Lines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[BackPressUIHandler]"); });
+    EXPECT_THAT(lines, ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)"));
     Drive("back\n tap quitGame");
     EXPECT_TRUE(Engine::Current().HasQuit());
 }
