@@ -86,6 +86,49 @@ TEST(CallQueueTest, CallersWhoNeverPauseWaitForThemselvesAndNotForTheOthers) {
     EXPECT_EQ(queue.TryTake(1).at(0).Message, "new");
 }
 
+TEST(CallQueueTest, APlayerWhoComesWhileARoundIsAnsweredGoesAheadOfTheCallsItPutBack) {
+    CallQueue queue(100, 1 << 20);
+    const auto makePeers = [] {
+        std::vector<std::shared_ptr<RecordingPeer>> peers(10);
+        std::ranges::generate(peers, [] { return std::make_shared<RecordingPeer>(); });
+        return peers;
+    };
+    const auto pushAll = [&](const auto& peers) {
+        for (const auto& peer : peers)
+            queue.Push(peer, "read");
+    };
+    // Readers who have been asking for a while, then readers who have just come.
+    const auto regulars = makePeers();
+    for (int round = 0; round < 6; ++round) {
+        pushAll(regulars);
+        queue.Release(queue.TryTake(regulars.size()));
+    }
+    const auto newcomers = makePeers();
+    pushAll(newcomers);
+    pushAll(regulars);
+    // A round takes all twenty and has time to answer only the first few; the player calls while it runs.
+    std::vector<CallQueue::Call> round = queue.TryTake(20);
+    const auto player = std::make_shared<RecordingPeer>();
+    queue.Push(player, "mine");
+    queue.Release(std::span(round).first(4));
+    queue.Return(std::span(round).subspan(4));
+    EXPECT_EQ(queue.TryTake(20).at(0).Message, "mine");
+}
+
+TEST(CallQueueTest, ACallPutBackKeepsItsPlaceAheadOfThoseWhoCameWhileItWasOut) {
+    CallQueue queue(100, 1 << 20);
+    const auto first = std::make_shared<RecordingPeer>();
+    const auto later = std::make_shared<RecordingPeer>();
+    queue.Push(first, "first");
+    std::vector<CallQueue::Call> round = queue.TryTake(10);
+    queue.Push(later, "later");
+    queue.Return(round);
+    const std::vector<CallQueue::Call> next = queue.TryTake(10);
+    ASSERT_EQ(next.size(), 2);
+    EXPECT_EQ(next[0].Message, "first");
+    EXPECT_EQ(next[1].Message, "later");
+}
+
 TEST(CallQueueTest, AConnectionWithTooMuchWaitingIsRefusedUntilItIsServed) {
     CallQueue queue(3, 10);
     const auto peer = std::make_shared<RecordingPeer>();

@@ -37,7 +37,8 @@ bool CallQueue::Push(const PeerRef& caller, std::string message) {
 // then goes ahead of those who call all the time, but cannot save up enough to hold them all up later.
 void CallQueue::AddTurn(const PeerRef& caller, Line& line) {
     line.Used = std::max(line.Used, m_Now - kIdleCredit);
-    m_Turns.emplace(Turn{line.Used, ++m_LastTurn}, caller);
+    line.Queued = ++m_LastTurn;
+    m_Turns.emplace(Turn{line.Used, line.Queued}, caller);
 }
 
 std::vector<CallQueue::Call> CallQueue::Take(size_t most) {
@@ -53,9 +54,13 @@ std::vector<CallQueue::Call> CallQueue::TryTake(size_t most) {
 
 std::vector<CallQueue::Call> CallQueue::TakeLocked(size_t most) {
     std::vector<Call> calls;
+    // The clock stands at the first call taken: a round takes every waiting call and may answer only the first few,
+    // and a player who comes meanwhile goes ahead of all that it puts back.
+    if (!m_Turns.empty() && most > 0) {
+        m_Now = m_Turns.begin()->first.first;
+    }
     while (calls.size() < most && !m_Turns.empty()) {
         auto node = m_Turns.extract(m_Turns.begin());
-        m_Now = node.key().first;
         Line& line = m_Lines.at(node.mapped());
         line.IsTaken = true;
         line.Bytes -= line.Messages.front().size();
@@ -101,7 +106,7 @@ void CallQueue::Return(std::span<Call> calls) {
             line.IsTaken = false;
             line.Bytes += call.Message.size();
             line.Messages.push_front(std::move(call.Message));
-            m_Turns.emplace(Turn{line.Used, ++m_LastTurn}, call.Caller);
+            m_Turns.emplace(Turn{line.Used, line.Queued}, call.Caller);
         }
     }
     m_HasCalls.notify_all();

@@ -55,6 +55,9 @@ private:
         /// The turns that it has had, counted from where the others stood when it came; its next call waits for those
         /// who have had fewer.
         double Used = 0;
+        /// When its waiting call was queued: of those who have had as many turns, the first to call goes first, and a
+        /// call put back keeps its place.
+        std::uint64_t Queued = 0;
     };
 
     using Turn = std::pair<double, std::uint64_t>;
@@ -72,7 +75,7 @@ private:
     /// Connections with calls waiting and none taken, by the time from which their next call starts.
     std::map<Turn, PeerRef> m_Turns;
     std::uint64_t m_LastTurn = 0;
-    /// Where the call taken last stood.
+    /// Where the first call of the last take stood.
     double m_Now = 0;
     size_t m_Busy = 0;
     bool m_IsStopping = false;
