@@ -22,6 +22,8 @@ constexpr auto kReadInterval = std::chrono::microseconds(3500);
 constexpr auto kLongestConnect = 60s;
 /// The one player beside the readers calls as often as a game at its busiest, not as often as it could.
 constexpr auto kGamePace = 100ms;
+/// The player's calls are measured once the readers are reading, not while their first calls all arrive at once.
+constexpr auto kReadersLead = 1s;
 
 /// Runs the work on `count` threads with event loops, each given its index, and waits for all of them.
 void RunOnThreads(int count, const std::function<void(int)>& work) {
@@ -116,6 +118,10 @@ BesideReaders MeasureBesideReaders(const std::string& serverUrl, int readers, in
             while (readyReaders < readerThreads)
                 std::this_thread::sleep_for(10ms);
             isReading = true;
+            for (const auto end = Clock::now() + kReadersLead; Clock::now() < end;) {
+                player.Pump();
+                player.WaitForTraffic();
+            }
             Clock::time_point nextCall;
             for (const auto end = Clock::now() + std::chrono::seconds(seconds); Clock::now() < end;) {
                 if (!player.IsWaiting() && Clock::now() >= nextCall) {
@@ -145,7 +151,8 @@ BesideReaders MeasureBesideReaders(const std::string& serverUrl, int readers, in
         for (const auto& reader : crowd)
             reads += reader->Reads();
     });
-    figures.ReadsPerSecond = reads / static_cast<double>(seconds);
+    figures.ReadsPerSecond =
+        reads / std::chrono::duration<double>(kReadersLead + std::chrono::seconds(seconds)).count();
     return figures;
 }
 
