@@ -25,28 +25,6 @@ constexpr auto kGamePace = 100ms;
 /// The player's calls are measured once the readers are reading, not while their first calls all arrive at once.
 constexpr auto kReadersLead = 1s;
 
-/// Runs the work on `count` threads with event loops, each given its index, and waits for all of them.
-void RunOnThreads(int count, const std::function<void(int)>& work) {
-    std::vector<std::unique_ptr<QThread>> threads;
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    for (int i = 0; i < count; ++i) {
-        threads.emplace_back(QThread::create([&, i] {
-            try {
-                work(i);
-            } catch (...) {
-                const std::scoped_lock lock(failureMutex);
-                failure = std::current_exception();
-            }
-        }));
-        threads.back()->start();
-    }
-    for (const auto& thread : threads)
-        thread->wait();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 /// A player who asks for the combined login info again as soon as it has the last answer. It reads no more of the
 /// answer than whether it is one, so that the bench's side is not what limits the load.
 class InfoReader {
@@ -105,6 +83,27 @@ struct Newcomer {
 };
 
 } // namespace
+
+void RunOnThreads(int count, const std::function<void(int)>& work) {
+    std::vector<std::unique_ptr<QThread>> threads;
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back(QThread::create([&, i] {
+            try {
+                work(i);
+            } catch (...) {
+                const std::scoped_lock lock(failureMutex);
+                failure = std::current_exception();
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const auto& thread : threads)
+        thread->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 BesideReaders MeasureBesideReaders(const std::string& serverUrl, int readers, int seconds) {
     BesideReaders figures;

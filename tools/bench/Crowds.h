@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+/// Runs the work on `count` threads with event loops, each given its index, waits for all of them, and throws what any
+/// of them threw.
+void RunOnThreads(int count, const std::function<void(int)>& work);
 
 struct BesideReaders {
     /// Of each call of the one player.

@@ -7,12 +7,18 @@
 #include "engine/text/Text.h"
 
 #include <QtGlobal>
+#include <atomic>
+#include <barrier>
 #include <fmt/format.h>
 #include <list>
+#include <mutex>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The crowd is driven from as many threads as the bench's other crowds, so that the bench is not what limits it.
+constexpr int kCrowdThreads = 8;
 
 struct CallFigures {
     long CallsPerSecond = 0;
@@ -22,33 +28,54 @@ struct CallFigures {
     int WrongBalances = 0;
 };
 
-/// Players who each earn one gold a call, spread over the servers, for a while; then each balance is checked.
-CallFigures MeasureCalls(const std::deque<ServerProcess>& servers, int playerCount, int seconds) {
-    std::list<GoldEarner> players;
-    for (int i = 0; i < playerCount; ++i)
-        players.emplace_back(servers[static_cast<size_t>(i) % servers.size()].Url());
-
-    const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::seconds(seconds)) {
-        for (GoldEarner& player : players)
-            player.Update();
-        players.front().WaitForTraffic();
-    }
-    for (GoldEarner& player : players)
-        player.Finish();
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-
+/// Players who each earn one gold a call, spread over the servers and over the bench's threads, for a while; then each
+/// balance is checked.
+CallFigures MeasureCalls(const std::deque<ServerProcess>& servers, int playerCount, int threadCount, int seconds) {
+    std::mutex mutex;
     std::vector<double> milliseconds;
     CallFigures figures;
-    for (GoldEarner& player : players) {
-        milliseconds.insert(milliseconds.end(), player.Milliseconds().begin(), player.Milliseconds().end());
-        figures.Resent += player.Failures();
-        figures.WrongBalances += player.FetchEarned() != player.Acknowledged();
-    }
+    std::barrier ready(threadCount);
+    Clock::time_point start;
+    std::atomic<Clock::rep> longest = 0;
+    RunOnThreads(threadCount, [&](int index) {
+        std::list<GoldEarner> players;
+        for (int i = index; i < playerCount; i += threadCount)
+            players.emplace_back(servers[static_cast<size_t>(i) % servers.size()].Url());
+        ready.arrive_and_wait();
+        if (index == 0)
+            start = Clock::now();
+        ready.arrive_and_wait();
+        while (Clock::now() - start < std::chrono::seconds(seconds)) {
+            for (GoldEarner& player : players)
+                player.Update();
+            players.front().WaitForTraffic();
+        }
+        for (GoldEarner& player : players)
+            player.Finish();
+        const Clock::rep took = (Clock::now() - start).count();
+        for (Clock::rep seen = longest; seen < took;)
+            longest.compare_exchange_weak(seen, took);
+
+        const std::scoped_lock lock(mutex);
+        for (GoldEarner& player : players) {
+            milliseconds.insert(milliseconds.end(), player.Milliseconds().begin(), player.Milliseconds().end());
+            figures.Resent += player.Failures();
+            figures.WrongBalances += player.FetchEarned() != player.Acknowledged();
+        }
+    });
+    const double elapsed = std::chrono::duration<double>(Clock::duration(longest.load())).count();
     figures.CallsPerSecond = std::lround(static_cast<double>(milliseconds.size()) / elapsed);
     figures.P50 = Percentile(milliseconds, 0.5);
     figures.P99 = Percentile(milliseconds, 0.99);
     return figures;
+}
+
+void AddFigures(nlohmann::ordered_json& figures, const std::string& prefix, const std::string& suffix,
+                const CallFigures& calls) {
+    figures[prefix + "calls_per_s" + suffix] = calls.CallsPerSecond;
+    figures[prefix + "call_ms_p50" + suffix] = calls.P50;
+    figures[prefix + "call_ms_p99" + suffix] = calls.P99;
+    figures[prefix + "resent" + suffix] = calls.Resent;
 }
 
 std::vector<int> ReadServerCounts(const std::string& list) {
@@ -77,6 +104,8 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
 
     nlohmann::ordered_json figures = {{"database", database.IsPostgres() ? "postgres" : "sqlite"},
                                       {"players", options.Int("players", 48)}};
+    const int crowdPlayers = options.Int("crowd", 384);
+    figures["crowd"] = crowdPlayers;
     int wrongBalances = 0;
     std::optional<long> firstRate;
     for (size_t run = 0; run <= serverCounts.size(); ++run) {
@@ -86,19 +115,20 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
         std::deque<ServerProcess> servers;
         for (int i = 0; i < count; ++i)
             servers.emplace_back(database.Address());
-        const CallFigures calls = MeasureCalls(servers, options.Int("players", 48), isWarmUp ? 1 : seconds);
+        const CallFigures calls = MeasureCalls(servers, options.Int("players", 48), 1, isWarmUp ? 1 : seconds);
         wrongBalances += calls.WrongBalances;
         if (isWarmUp)
             continue;
         const std::string suffix = firstRate ? fmt::format("_{}", count) : "";
-        figures["calls_per_s" + suffix] = calls.CallsPerSecond;
-        figures["call_ms_p50" + suffix] = calls.P50;
-        figures["call_ms_p99" + suffix] = calls.P99;
-        figures["resent" + suffix] = calls.Resent;
+        AddFigures(figures, "", suffix, calls);
+        // A crowd that keeps more calls in flight than one server answers at once: what a second server adds.
+        const CallFigures crowd = MeasureCalls(servers, crowdPlayers, kCrowdThreads, seconds);
+        wrongBalances += crowd.WrongBalances;
+        AddFigures(figures, "crowd_", suffix, crowd);
         if (firstRate)
             figures[fmt::format("scale_{}", count)] =
-                static_cast<double>(calls.CallsPerSecond) / static_cast<double>(*firstRate);
-        firstRate = firstRate.value_or(calls.CallsPerSecond);
+                static_cast<double>(crowd.CallsPerSecond) / static_cast<double>(*firstRate);
+        firstRate = firstRate.value_or(crowd.CallsPerSecond);
     }
     figures["wrong_balances"] = wrongBalances;
 
@@ -123,7 +153,7 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
     return figures;
 }
 
-const Benchmark kServer("server [--players N] [--duels N] [--readers N] [--connections N] [--seconds N] "
+const Benchmark kServer("server [--players N] [--crowd N] [--duels N] [--readers N] [--connections N] [--seconds N] "
                         "[--database FILE|postgres://...] [--postgres] [--servers 1,2]",
                         MeasureServer);
 
