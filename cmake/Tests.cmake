@@ -51,6 +51,7 @@ set_tests_properties(game.no-display PROPERTIES PASS_REGULAR_EXPRESSION "^hexbou
 add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)
 
 add_dependencies(session_tests hexbound-server hexbound-drive)
+add_dependencies(server_tests hexbound-server)
 add_test(NAME bench.abuse COMMAND hexbound-bench abuse)
 set_tests_properties(bench.abuse PROPERTIES PASS_REGULAR_EXPRESSION [["breaches":0}]])
 add_test(NAME bench.crashes COMMAND hexbound-bench crashes --count 10)
