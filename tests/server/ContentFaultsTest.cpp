@@ -29,6 +29,11 @@ TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
         {"rewards/obtainables/chests-and-eggs.json", R"("Chest": 1, "Amount": 3})", R"("Chest": 1, "Amount": -3})",
          "content/rewards/obtainables/chests-and-eggs.json: Id 205.Amount: must be a whole number, 0 or more"},
         {"modes/raids.json", R"("Raids")", R"("Rades")", "content/modes/raids.json: [json.exception.out_of_range"},
+        // What only the server reads of a file that the game reads too.
+        {"hero/skill-shards.json", R"("Price": 25)", R"("Price": "x")",
+         "content/hero/skill-shards.json: [0].Price: must be a whole number, 0 or more"},
+        {"multiplayer/shop.json", R"("wearable:2401")", R"("wearable:2401x")",
+         R"(content/multiplayer/shop.json: there is no reward named "wearable:2401x")"},
     };
     for (const Case& fault : cases) {
         const QTemporaryDir folder;

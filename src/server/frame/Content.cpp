@@ -27,7 +27,10 @@ const Json& Content::File(const std::string& path) const {
 }
 
 std::string Content::DescribeFault(const std::exception& fault) const {
-    return fmt::format("content/{}: {}", m_LastRead, fault.what());
+    const std::string_view message = fault.what();
+    if (message.starts_with("content/") || m_LastRead.empty())
+        return std::string(message);
+    return fmt::format("content/{}: {}", m_LastRead, message);
 }
 
 int Content::ReadCount(const Json& record, const std::string& field, std::string_view where) {

@@ -42,10 +42,11 @@ public:
     /// "backend/currencies.json: SC"; a fault throws with it and the field.
     static int ReadCount(const Json& record, const std::string& field, std::string_view where);
 
-private:
-    /// Names the file that was read last, which is the one that a table was reading when it failed.
+    /// Names the file that was read last, which is the one that a table was reading when it failed, unless the fault
+    /// names its file itself.
     std::string DescribeFault(const std::exception& fault) const;
 
+private:
     std::string m_Directory;
     mutable std::map<std::string, Json> m_Files;
     mutable std::string m_LastRead;
