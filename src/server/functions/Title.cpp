@@ -21,8 +21,15 @@ Json GetCatalog(Context& call) {
     return Json::object();
 }
 
+/// The news as the content writes it, read once.
+struct TitleNews {
+    explicit TitleNews(const Content& content) : News(content.File("liveops/news.json").get<TitleNewsResult>()) {}
+
+    Json News;
+};
+
 Json GetTitleNews(Context& call) {
-    return call.GetContent().File("liveops/news.json").get<TitleNewsResult>();
+    return call.GetContent().Get<TitleNews>().News;
 }
 
 Json GetServerDate(Context& call) {
@@ -30,6 +37,8 @@ Json GetServerDate(Context& call) {
 }
 
 void Define(Registry& registry) {
+    // Read now, so that a fault in the news stops the start rather than every player's title screen.
+    registry.GetContent().Get<TitleNews>();
     for (const auto& entry : registry.GetContent().File("backend/title.json").items()) {
         registry.TitleData(entry.key(), entry.value());
     }
