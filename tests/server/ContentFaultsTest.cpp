@@ -29,6 +29,10 @@ TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
         {"rewards/obtainables/chests-and-eggs.json", R"("Chest": 1, "Amount": 3})", R"("Chest": 1, "Amount": -3})",
          "content/rewards/obtainables/chests-and-eggs.json: Id 205.Amount: must be a whole number, 0 or more"},
         {"modes/raids.json", R"("Raids")", R"("Rades")", "content/modes/raids.json: [json.exception.out_of_range"},
+        {"backend/title.json", R"("TurnDuration": 45)", R"("TurnDuration": "45")",
+         "content/backend/title.json: config.TurnDuration: must be a whole number, 0 or more"},
+        {"items/orb-prices.json", R"("Amount": 35)", R"("Amount": -35)",
+         "content/items/orb-prices.json: Data[0].Prices[0].Amount: must be a whole number, 0 or more"},
         // What only the server reads of a file that the game reads too.
         {"hero/skill-shards.json", R"("Price": 25)", R"("Price": "x")",
          "content/hero/skill-shards.json: [0].Price: must be a whole number, 0 or more"},
