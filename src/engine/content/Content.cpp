@@ -220,6 +220,21 @@ std::vector<void (*)()>& Content::CatalogLoaders() {
     return loaders;
 }
 
+Content::CatalogPreloader::CatalogPreloader()
+    : m_Thread([](const std::stop_token& stop) {
+          for (void (*load)() : CatalogLoaders()) {
+              if (stop.stop_requested())
+                  return;
+              try {
+                  load();
+              } catch (const std::exception&) {
+                  // An unfinished catalog is read again when it is asked for, which then reports the fault.
+              }
+          }
+      }) {}
+
+Content::CatalogPreloader::~CatalogPreloader() = default;
+
 std::vector<std::string> Content::FindFaults() {
     // Each fault that a catalog survives is logged as an error; one that it cannot survive is thrown, and thrown again
     // by each catalog that reads that one.
