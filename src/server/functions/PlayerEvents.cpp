@@ -22,11 +22,13 @@ bool IsWithinTotals(Database& sql, const std::string& playerId) {
 /// Deletes the player's oldest events but the one just written until the rest are within the totals.
 void AgeOut(Database& sql, const std::string& playerId, const std::string& name, std::int64_t serial) {
     while (!IsWithinTotals(sql, playerId)) {
-        sql.Execute(R"(
+        const int deleted = sql.Execute(R"(
             DELETE FROM player_events WHERE player_id = ? AND (name, serial) IN (
                 SELECT name, serial FROM player_events WHERE player_id = ? AND NOT (name = ? AND serial = ?)
                 ORDER BY written, serial, name LIMIT 1))",
-                    playerId, playerId, name, serial);
+                                        playerId, playerId, name, serial);
+        if (deleted == 0)
+            return;
     }
 }
 
