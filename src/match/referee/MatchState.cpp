@@ -86,6 +86,8 @@ void MatchState::SetMatchOver() {
 }
 
 void MatchState::SetNextTurn() {
+    // A second request while the first still waits on the gate would end the next fighter's turn before it began,
+    // and one after the end would start a turn in a finished match.
     if (m_IsTurnChanging || m_IsMatchOver)
         return;
     EndTurn();
@@ -115,7 +117,8 @@ Routine MatchState::SetNextTurnRoutine() {
 }
 
 void MatchState::BeginNextTurn() {
-    // Everyone who was still to come may have died during the wait.
+    // Everyone who was still to come may have died during the wait. Handing the turn to the first in the order then
+    // would open a new round without counting it, so that cooldowns and timed effects would skip a round.
     if (ShouldChangeRound()) {
         BeginRound(std::max(m_Round + 1, FIRST_ROUND));
     } else {
@@ -129,6 +132,8 @@ void MatchState::BeginNextTurn() {
 Routine MatchState::ChangeDeathTurnRoutine(float wait) {
     const int deadId = m_TurnId;
     co_await Seconds(wait);
+    // The turn may have moved on meanwhile, by an end of turn that was already under way: a second hand-over would
+    // take the turn from the fighter who has just received it.
     if (m_TurnId == deadId) {
         Log::Info("[SpMatchState] Entity that died was on turn, changing turn");
         SetNextTurn();
