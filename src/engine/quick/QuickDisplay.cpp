@@ -192,6 +192,11 @@ Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {
     return {ToVec2(rect.topLeft()), ToVec2({rect.width(), rect.height()})};
 }
 
+void QuickDisplay::Post(std::function<void()> work) {
+    // The application outlives every display, and it is there whatever thread this is called on.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
 void QuickDisplay::OpenUrl(const std::string& url) {
     if (!Engine::Current().Options().IsStepped)
         QDesktopServices::openUrl(QUrl(ToQString(url)));

@@ -24,6 +24,7 @@ public:
     std::vector<Rect> LocateControls(Rect area) const override;
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;
+    void Post(std::function<void()> work) override;
     void DeliverInput() override;
     void FinishFrame(const Camera& camera) override;
 
