@@ -207,6 +207,8 @@ void QuickDisplay::CopyToClipboard(const std::string& text) {
 }
 
 void QuickDisplay::DeliverInput() {
+    // Qt Quick holds a finger's moves back until a frame is drawn; they belong to this frame, drawn or not.
+    QQuickWindowPrivate::get(&m_Window)->flushFrameSynchronousEvents();
     for (const auto& input : std::exchange(m_Input, {}))
         Log::Guarded("a widget's handler", input);
 }
@@ -257,14 +259,10 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
 
 void QuickDisplay::ListenToWorld() {
     m_Stage->Connect({}, "worldTouched", [this](const ui::Value::Array& arguments) {
-        const auto phase = static_cast<TouchPhase>(arguments[0].Int());
-        const Vec2 position = arguments[1].Point();
-        const Vec2 delta = phase == TouchPhase::Began ? Vec2{} : position - m_LastWorldTouch;
-        m_LastWorldTouch = position;
-        Input::Current().OnWorldTouch.Raise({phase, position, delta});
+        m_WorldFingers.Step(static_cast<TouchPhase>(arguments[0].Int()), arguments[1].Point(), arguments[2].Int());
     });
-    m_Stage->Connect({}, "pinched",
-                     [](const ui::Value::Array& arguments) { Input::Current().OnPinch.Raise(arguments[0].Float()); });
+    m_Stage->Connect({}, "wheeled",
+                     [](const ui::Value::Array& arguments) { Input::Current().OnWheel.Raise(arguments[0].Float()); });
 }
 
 void QuickDisplay::FitCanvas() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/WorldFingers.h"
 #include "engine/quick/AmbientClock.h"
 #include "engine/quick/QuickView.h"
 
@@ -51,6 +52,6 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
     std::unique_ptr<QuickView> m_Stage;
     std::vector<std::function<void()>> m_Input;
-    Vec2 m_LastWorldTouch;
+    WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;
 };
