@@ -35,7 +35,8 @@ class DisconnectionNotice : public Component {
 } // namespace
 
 MatchDescription N_MatchManager::Describe() const {
-    return {.Title = "Ranked " + RankedMatchData::GetGameModeString(Find<DuelRoom>()->Mode())};
+    const DuelRoom& room = *Find<DuelRoom>();
+    return {.Title = RankedMatchData::GetTitle(room.Mode(), room.IsRanked())};
 }
 
 void N_MatchManager::OnCreate() {
