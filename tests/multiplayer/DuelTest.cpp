@@ -240,8 +240,10 @@ TEST_F(DuelTest, ABeatenOpponentWhoAdmitsNothingStillLoses) {
 TEST_F(DuelTest, TheTimerEndsTheTurnAndIgnoresAStampFromTheOpponent) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     m_Rival.SetRoomProperties({{RoomKeys::TurnStart, m_Rival.ServerTimestamp() - 40'000}, {RoomKeys::TurnId, kRival}});
-    Land();
-    EXPECT_NEAR(Find<TurnDuration>()->GetSecondsRemaining(), 5, 0.5);
+    WaitSeconds(0.1f);
+    EXPECT_EQ(Find<TurnDuration>()->GetSecondsRemaining(), 45) << "the first update comes half a second into the turn";
+    WaitSeconds(0.5f);
+    EXPECT_NEAR(Find<TurnDuration>()->GetSecondsRemaining(), 45 - 40.6, 0.3);
 
     m_Rival.EndTurn();
     m_Rival.SetRoomProperties({{RoomKeys::TurnStart, 0}, {RoomKeys::TurnId, kMe}});
