@@ -82,7 +82,7 @@ void N_MatchManager::OnDisconnected() {
     // With the result in hand, nothing more is needed of the room.
     if (Find<N_MatchState>()->HasResult())
         return;
-    Log::Warning("[N_MatchManager] OnDisconnected");
+    Log::Warning("[N_MatchManager] OnDisconnected: {}", RealtimeClient::Current().GetDisconnectCause());
     Spawn<DisconnectionNotice>().Object().KeepAcrossScenes();
     Scenes::Load(SceneNames::MainMenu);
 }
