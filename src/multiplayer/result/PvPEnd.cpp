@@ -45,8 +45,8 @@ void PvPEnd::OnStart() {
     GameAudio::PlayJingle(result == MatchResult::Win ? "music-victory" : "music-defeat");
 
     const LevelData levelData = GrantLocalExperience(result);
+    // Only shown: the wallet's copy follows the server's grant when the arena next reads the balances.
     const int tokens = levelData.ExperienceGained > 0 ? Find<PvpTokens>()->GetGainedTokensLocal(result) : 0;
-    Find<PvpTokens>()->EarnTokensLocal(tokens);
     m_View.Set({{"result", EnumName(result)}, {"tokens", fmt::format("+{}", tokens)}});
     m_Hero.Set("sprite", HeroSprite::Compose(Find<Barber>()->CurrentVisuals, Find<Equipment>()->GetEquippedItems()));
     RankedMatchData::IsRanked() ? ShowRatings(result) : ShowFriendlyOutcome(result);
