@@ -91,9 +91,11 @@ void PvPEnd::ShowFriendlyOutcome(MatchResult result) {
     const std::string opponent = RankedMatchData::GetOpponentName();
     const std::string outcome = result == MatchResult::Win    ? fmt::format("{} defeated {}", player, opponent)
                                 : result == MatchResult::Lose ? fmt::format("{} defeated {}", opponent, player)
-                                                              : fmt::format("{} and {} drew", player, opponent);
+                                : result == MatchResult::Draw ? fmt::format("{} and {} drew", player, opponent)
+                                                              : "";
     const PvpLeague& league = PvpLeagues::GetLeague(Find<EloScore>()->GetEloScore(RankedMatchData::GetGameMode()));
     m_View.Set({{"header", RankedMatchData::GetTitle(RankedMatchData::GetGameMode(), false)},
+                {"friendly", true},
                 {"friendlyOutcome", outcome},
                 {"league", EnumName(league.League)},
                 {"leagueIcon", league.Icon},

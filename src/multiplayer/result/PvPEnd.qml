@@ -14,9 +14,9 @@ Item {
     property string league
     property string leagueIcon
     property bool promoted: false
-    // Who won a friendly duel; empty after a ranked match.
+    property bool friendly: false
+    // Who won a friendly duel.
     property string friendlyOutcome
-    readonly property bool friendly: friendlyOutcome !== ""
     readonly property bool win: result === "Win"
     readonly property string verdict: ({ Win: "Victory!", Draw: "Draw", Lose: "Defeat" })[result] ?? ""
 
