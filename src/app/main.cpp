@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 #include "engine/Engine.h"
+#include "engine/content/Content.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/QuickDisplay.h"
@@ -19,6 +20,7 @@ constexpr std::string_view kUsage = R"(Usage: hexbound [OPTIONS]
 )";
 
 void Play(const LaunchOptions& options) {
+    const Content::CatalogPreloader preloading;
     const auto application = MakeApplication(Screen::Desktop);
     QuickDisplay display({options.Width, options.Height});
     Engine engine({.DataFolder = options.DataFolder, .Seed = options.Seed}, &display);

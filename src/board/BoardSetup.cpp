@@ -7,6 +7,7 @@
 #include "board/highlights/HexHighlights.h"
 #include "board/highlights/HexMoveHighlights.h"
 #include "board/highlights/HexRangeHighlights.h"
+#include "board/highlights/MatchFoV.h"
 #include "board/paths/HexPathFind.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
@@ -33,6 +34,8 @@ void AddBoardControls(SceneBuilder& scene) {
     scene.Add<TargetLongTap>();
     scene.Add<HexMoveHighlights>();
     scene.Add<HexRangeHighlights>();
+    scene.Add<MatchFoV>();
+    scene.Add<FoVShadeScaler>();
     scene.Add<HexHighlights>();
     scene.Add<HexParticles>();
     scene.Add<HexTypesUI>();

@@ -43,6 +43,17 @@ Engine& Engine::Current() {
 }
 
 void Engine::Step() {
+    m_IsStepping = true;
+    try {
+        StepFrame();
+    } catch (...) {
+        m_IsStepping = false;
+        throw;
+    }
+    m_IsStepping = false;
+}
+
+void Engine::StepFrame() {
     Time::Advance();
     OnFrameBegin.Raise();
     if (m_Display)

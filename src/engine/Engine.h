@@ -49,13 +49,18 @@ public:
     ui::Display* Display() const { return m_Display; }
 
     void Step();
+    /// Whether a frame is being stepped now.
+    bool IsStepping() const { return m_IsStepping; }
 
     void RequestClose();
     void Quit() { m_HasQuit = true; }
     bool HasQuit() const { return m_HasQuit; }
 
 private:
+    void StepFrame();
+
     EngineOptions m_Options;
     ui::Display* m_Display;
     bool m_HasQuit = false;
+    bool m_IsStepping = false;
 };

@@ -34,6 +34,9 @@ void BackendClient::Send(Request request, Handler handler) {
     }
     if (!m_Connection) {
         m_Connection = m_Transport.Connect(kBackendService);
+        if (m_Arrived) {
+            m_Connection->TellOnArrival(m_Arrived);
+        }
     }
     m_Pending.push_back({request.Id, std::move(message), std::move(handler), Clock::now() + m_Timeout});
     SendWaitingCalls();

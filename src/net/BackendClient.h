@@ -30,6 +30,8 @@ public:
     void WaitIdle();
 
     /// The ticket goes with every later call; an empty one logs out.
+    /// Calls `arrived`, from any thread, when an answer comes between two calls of `Pump`.
+    void TellOnArrival(std::function<void()> arrived) { m_Arrived = std::move(arrived); }
     void SetSessionTicket(std::string ticket) { m_SessionTicket = std::move(ticket); }
     bool IsLoggedIn() const { return !m_SessionTicket.empty(); }
 
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Connection> m_Connection;
     std::deque<PendingCall> m_Pending;
     std::vector<std::pair<Handler, Answer>> m_Finished;
+    std::function<void()> m_Arrived;
     std::string m_SessionTicket;
     std::string m_IdPrefix;
     std::uint64_t m_LastId = 0;

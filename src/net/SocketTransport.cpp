@@ -36,6 +36,8 @@ public:
             m_Unread.push_back(message.toStdString());
             if (m_Unread.size() > kMaxUnreadMessages) {
                 m_Socket.abort();
+            } else if (m_Arrived) {
+                m_Arrived();
             }
         });
         m_Socket.open(url);
@@ -57,6 +59,8 @@ public:
         }
     }
 
+    void TellOnArrival(std::function<void()> arrived) override { m_Arrived = std::move(arrived); }
+
     std::optional<std::string> Receive() override {
         if (m_Unread.empty()) {
             return std::nullopt;
@@ -68,6 +72,7 @@ public:
 
 private:
     State m_State = State::Connecting;
+    std::function<void()> m_Arrived;
     std::deque<std::string> m_Unread;
     QWebSocket m_Socket;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,8 @@
 namespace net {
 
 /// An ordered, reliable stream of messages to one of the server's services. Destroying it closes it.
-/// Nothing calls back: the owner polls, so that messages reach the game at one known point of the frame.
+/// The owner polls, so that messages reach the game at known points of the frame; it may ask to be told, from any
+/// thread, that one has arrived, so that it can come to them sooner.
 class Connection {
 public:
     enum class State { Connecting, Open, Closed };
@@ -20,6 +22,8 @@ public:
     /// Dropped unless the connection is open.
     virtual void Send(std::string message) = 0;
     virtual std::optional<std::string> Receive() = 0;
+    /// Calls `arrived` after each message comes, on whatever thread it comes on, until the connection is destroyed.
+    virtual void TellOnArrival(std::function<void()> arrived) { (void)arrived; }
 };
 
 /// The way to a server, inside this process or across the network. It must outlive its connections.

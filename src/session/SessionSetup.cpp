@@ -7,6 +7,7 @@
 #include "session/community/ContactUsUI.h"
 #include "session/community/GameReviewUI.h"
 #include "session/gateway/BackendInventoryAPI.h"
+#include "session/gateway/BackendServerDate.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/login/GoogleAuthUI.h"
@@ -33,6 +34,7 @@ void AddSessionManagers(SceneObject& root) {
     root.Add<BackendAPI>();
     root.Add<BackendInventoryAPI>();
     root.Add<BackendAuthentication>();
+    root.Add<BackendServerDate>();
     root.Add<ServerConfigurations>();
     root.Add<MapsLoader>();
     root.Add<HexTypesLoader>();

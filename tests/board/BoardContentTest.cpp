@@ -167,6 +167,8 @@ TEST(TitleDataLayoutsTest, LayoutsAreReadAsTheTitleDataHoldsThemAfterTheBaseOne)
                          trailing.GetHexTypeId(0, 1), trailing.GetHexTypeId(2, 1)),
               std::tuple(2, 0, 2, 0, 0));
     EXPECT_TRUE(maps.GetMap("open").IsRandom());
+    EXPECT_EQ(std::tuple(first.ToString(), trailing.ToString(), maps.GetMap("open").ToString()),
+              std::tuple("pvp_1|6", "tutorial_1|6", "open|0"));
     EXPECT_EQ(maps.GetPlayableMapNames(), (std::vector<std::string>{"Random", "pvp_1", "pvp_1", "open"}));
     EXPECT_EQ(maps.GetRandomPvPMapName(), "pvp_1");
     const MapData& unknown = maps.GetMap("nowhere");

@@ -3,13 +3,18 @@
 #include "board/camera/CameraGestures.h"
 #include "board/guide/HexTypesUI.h"
 #include "board/highlights/HexHighlights.h"
+#include "board/highlights/MatchFoV.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
+#include "board/tiles/HexDataType.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/platform/Prefs.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "foundation/input/InputState.h"
+#include "foundation/settings/GamePreferences.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -154,17 +159,29 @@ TEST_F(BoardControlsTest, AShakeUndoesADragAndACinematicReturnsToTheFittedSizeNo
 }
 
 TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhileOpen) {
+    const auto placeOf = [this](const std::string& name) { return GetDriver().Find('"' + name + '"').value(); };
     Tiles().UpdateHex("0,0", 16);
-    Find<HexTypesUI>()->OpenClick();
+    Find<HexTypesUI>()->OpenClick(true);
+    EXPECT_TRUE(InputState::IsLocked());
     Drive("until \"Embers\"");
     EXPECT_FALSE(Sees("hex 1,0"));
 
-    Drive("tap close\nwait 0.05");
-    Find<HexTypesUI>()->OpenClick();
+    Drive("tap close");
+    EXPECT_FALSE(InputState::IsLocked());
+    EXPECT_TRUE(Find<HexTypesUI>()->IsShown()) << "gone before it shrank";
+    Drive("wait 0.05");
+    Tiles().UpdateHex("0,0", 0);
+    Find<HexTypesUI>()->OpenClick(true);
     Drive("wait 1");
     EXPECT_FALSE(Sees("hex 1,0")) << "opened again while it was closing";
+    // The hero's kind first, and the one that was first before it next to it.
+    const Vec2 plain = placeOf(m_Hero->GetHex()->Data().Name);
+    EXPECT_EQ(placeOf("Embers").Y, plain.Y);
+    EXPECT_GT(placeOf("Embers").X, plain.X);
 
-    Drive("tap close\ntap hex 1,0\nwait 1");
+    Drive("tap close\nwait 1\ntap hex 1,0\nwait 1");
+    EXPECT_FALSE(InputState::IsLocked());
+    EXPECT_FALSE(Find<HexTypesUI>()->IsShown());
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
 
@@ -182,4 +199,71 @@ TEST_F(BoardControlsTest, AnInspectedSkillLightsNothingAndCastsNothing) {
 
     casting.ActivateMoveMode(false);
     EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+}
+
+TEST_F(BoardControlsTest, ADragGoesOnFromTheFingerThatStaysWhenOneOfAPinchLifts) {
+    const float fitted = Camera::Main().GetOrthographicSize();
+    const float deadZone = CameraDrag::MinSwipeDist * Camera::kPixelsPerUnit * Camera::Main().Zoom;
+    Driver& fingers = GetDriver();
+    const Vec2 first = fingers.Await("hex 1,1");
+    const Vec2 second = first + Vec2{300, 0};
+    fingers.Touch(0, TouchPhase::Began, first);
+    fingers.Touch(1, TouchPhase::Began, first + Vec2{200, 0});
+    fingers.Touch(1, TouchPhase::Moved, second);
+    const float pinched = Camera::Main().GetOrthographicSize();
+    EXPECT_LT(pinched, fitted) << "fingers spread apart come closer";
+
+    const Vec2 before = fingers.Await("hex 2,1");
+    fingers.Touch(0, TouchPhase::Ended, first);
+    fingers.Touch(1, TouchPhase::Moved, second + Vec2{-60, 30});
+    fingers.Touch(1, TouchPhase::Ended, second + Vec2{-60, 30});
+    EXPECT_LT((fingers.Await("hex 2,1") - before - Vec2{-60, 30}).Length(), 2 * deadZone);
+    EXPECT_FLOAT_EQ(Camera::Main().GetOrthographicSize(), pinched);
+    WaitSeconds(1);
+    EXPECT_EQ(m_Hero->GetHexId(), "0,0") << "a pinch is no tap";
+}
+
+TEST_F(BoardControlsTest, ASecondFingerDoesNotZoomADragAndTheLockStopsOnlyTheDrag) {
+    const float fitted = Camera::Main().GetOrthographicSize();
+    const Vec2 first = GetDriver().Await("hex 1,1");
+    Drive(fmt::format("touch 0 down {0},{1}\n touch 0 move {2},{1}\n touch 1 down {3},{1}\n touch 1 move {4},{1}\n"
+                      "touch 0 up {2},{1}\n touch 1 up {4},{1}",
+                      first.X, first.Y, first.X + 60, first.X + 200, first.X + 300));
+    EXPECT_FLOAT_EQ(Camera::Main().GetOrthographicSize(), fitted);
+
+    const Tracked holder;
+    InputState::LockInput(&holder, true);
+    Driver& fingers = GetDriver();
+    fingers.Touch(0, TouchPhase::Began, first);
+    fingers.Touch(1, TouchPhase::Began, first + Vec2{200, 0});
+    fingers.Touch(1, TouchPhase::Moved, first + Vec2{300, 0});
+    EXPECT_LT(Camera::Main().GetOrthographicSize(), fitted);
+    const Vec2 before = fingers.Await("hex 2,1");
+    fingers.Touch(0, TouchPhase::Ended, first);
+    fingers.Touch(1, TouchPhase::Moved, first + Vec2{200, 80});
+    fingers.Touch(1, TouchPhase::Ended, first + Vec2{200, 80});
+    EXPECT_EQ(fingers.Await("hex 2,1"), before);
+}
+
+TEST_F(BoardControlsTest, TheShadeComesWithAimingAndFadesOutWhenItEnds) {
+    MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
+    const Ref<MatchFoV> shade = Find<MatchFoV>();
+    const ScriptableSkill& firebolt = SkillCatalog::Instance().Get(kFirebolt);
+    casting.ActivateTargetMode(firebolt);
+    EXPECT_TRUE(shade->IsShadeActive());
+
+    casting.ActivateMoveMode(false);
+    WaitSeconds(0.2f);
+    EXPECT_TRUE(shade->IsShadeActive()) << "still fading";
+    casting.ActivateTargetMode(firebolt);
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(shade->IsShadeActive()) << "aiming again keeps it";
+
+    Match().SetNextTurn();
+    WaitSeconds(0.35f);
+    EXPECT_FALSE(shade->IsShadeActive());
+
+    Prefs::SetInt(GamePreferences::kDisableFoVEffects, 1);
+    casting.ActivateTargetMode(firebolt);
+    EXPECT_FALSE(shade->IsShadeActive());
 }

@@ -84,4 +84,27 @@ TEST_F(SpriteCacheTest, ASpriteDrawnInBackgroundComesBackOnTheMainThreadOnceForA
     EXPECT_TRUE(FindKeptSprite(request)) << "and kept for the next who asks";
 }
 
+TEST_F(SpriteCacheTest, ASpriteDrawnAheadHoldsTheFramesUntilItIsDrawnAndIsNotDrawnTwice) {
+    const SpriteRequest request{"backdrops/title", {1280, 640}, Qt::KeepAspectRatioByExpanding};
+    QObject receiver;
+    int deliveries = 0;
+    DrawSpritesInBackground(false);
+    DrawSpriteAhead(request, receiver, [&](const QImage&) { ++deliveries; });
+    EXPECT_EQ(CountSpritesDrawnAhead(), 0) << "a program that steps its frames draws each sprite when it is seen";
+
+    DrawSpritesInBackground(true);
+    DrawSpriteAhead(request, receiver, [&](const QImage&) { ++deliveries; });
+    EXPECT_EQ(CountSpritesDrawnAhead(), 1) << "the frames wait for it";
+    const QImage atOnce = RenderSprite(request);
+    EXPECT_EQ(CountSpritesDrawnAhead(), 0) << "asked for at once, it was waited for";
+    EXPECT_TRUE(PumpUntil([&] { return deliveries == 1 && CountSpritesBeingDrawn() == 0; }));
+    DrawSpriteAhead(request, receiver, [&](const QImage&) { ++deliveries; });
+    EXPECT_EQ(CountSpritesDrawnAhead(), 0) << "a kept sprite is not drawn again";
+    DrawSpritesInBackground(std::nullopt);
+
+    EXPECT_EQ(deliveries, 1);
+    ASSERT_FALSE(atOnce.isNull());
+    EXPECT_EQ(atOnce, *FindKeptSprite(request)) << "the picture drawn ahead is the one kept";
+}
+
 } // namespace

@@ -21,4 +21,45 @@ TEST_F(FittersTest, AScreenFitsTheShapeOfTheWindowItOpensIn) {
     }
 }
 
+TEST_F(FittersTest, APanelIsScaledAndAColumnSpacedOnlyOnScreensOfTheirShape) {
+    struct Case {
+        QSize Window;
+        float Scale;
+        int Spacing;
+        int BottomPadding;
+    };
+    const Case cases[] = {{QSize(1280, 1024), 0.8f, 10, 0},
+                          {QSize(1330, 1000), 1, 10, 0},
+                          {QSize(1280, 960), 1, 10, 0},
+                          {QSize(2000, 1000), 1, 10, 0},
+                          {QSize(2520, 1080), 1, 4, 3}};
+    for (const auto& [size, scale, spacing, bottomPadding] : cases) {
+        GetDriver().Display().Window().resize(size);
+        Step();
+        ui::View view(std::filesystem::absolute("tests/foundation/FittedScreen.qml"), ui::Layer::Screen);
+        view.Show();
+        Step();
+        const ui::Widget column(view, "fittedColumn");
+        EXPECT_EQ(std::tuple(ui::Widget(view, "fittedPanel").Get("scale").Float(), column.Get("spacing").Int(),
+                             column.Get("bottomPadding").Int()),
+                  std::tuple(scale, spacing, bottomPadding))
+            << size.width() << "x" << size.height();
+    }
+}
+
+TEST_F(FittersTest, WhatAFitterSetStaysWhenTheWindowChangesShape) {
+    GetDriver().Display().Window().resize(2520, 1080);
+    Step();
+    ui::View view(std::filesystem::absolute("tests/foundation/FittedScreen.qml"), ui::Layer::Screen);
+    view.Show();
+    Step();
+    GetDriver().Display().Window().resize(1280, 1024);
+    view.Hide();
+    Step();
+    view.Show();
+    Step();
+    EXPECT_EQ(ui::Widget(view, "fittedColumn").Get("spacing").Int(), 4);
+    EXPECT_FLOAT_EQ(ui::Widget(view, "fittedPanel").Get("scale").Float(), 0.8f);
+}
+
 } // namespace

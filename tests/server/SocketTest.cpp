@@ -3,6 +3,7 @@
 #include "net/Secrets.h"
 #include "net/SocketTransport.h"
 #include "server/host/Admission.h"
+#include "server/host/EmbeddedServer.h"
 #include "server/host/EpollDispatcher.h"
 #include "server/host/SocketListener.h"
 
@@ -80,6 +81,36 @@ TEST_F(SocketTest, AbusersAreCutOffAndTheOthersAreStillServed) {
     EXPECT_EQ(LogIn(transport), None);
     for (const auto* connection : {flooder.get(), giant.get(), lost.get()})
         EXPECT_TRUE(Reaches(State::Closed, *connection, transport));
+}
+
+TEST_F(SocketTest, ACallerIsToldOfEachAnswerAsItComesOverEitherTransport) {
+    const server::SocketListener listener(m_Server, {});
+    net::SocketTransport socket(listener.GetUrl());
+    server::EmbeddedServer embedded({});
+    for (net::Transport* transport : std::initializer_list<net::Transport*>{&socket, &embedded}) {
+        net::BackendClient client(*transport);
+        std::atomic<int> arrivals = 0;
+        client.TellOnArrival([&] { ++arrivals; });
+        const auto call = [&](bool& isAnswered) {
+            client.Call("loginWithDevice", {{"CustomId", net::NewSecret()}},
+                        [&](const net::Answer&) { isAnswered = true; });
+        };
+        bool isOpened = false;
+        call(isOpened);
+        client.WaitIdle();
+        client.Pump();
+        ASSERT_TRUE(isOpened);
+
+        arrivals = 0;
+        bool isAnswered = false;
+        call(isAnswered);
+        for (int i = 0; i < 20'000 && arrivals == 0; ++i)
+            transport->Wait();
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_FALSE(isAnswered) << "the answer waits for its caller to come for it";
+        client.Pump();
+        EXPECT_TRUE(isAnswered);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "bench/Benchmark.h"
 #include "bench/PreparedPlayer.h"
 #include "engine/Engine.h"
+#include "engine/content/Content.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/QuickDisplay.h"
@@ -25,6 +26,7 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
     PlayOnceBefore(data.Path(), options.Text("account", "tests/accounts/veteran.json"));
 
     const Clock::time_point began = Clock::now();
+    const Content::CatalogPreloader preloading;
     const auto application = MakeApplication(Screen::None);
     QuickDisplay display({1280, 640});
     Engine engine({.DataFolder = data.Path()}, &display);

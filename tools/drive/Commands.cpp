@@ -76,6 +76,18 @@ const DriveCommand kWheel("wheel TARGET NOTCHES", "turn the wheel over it; negat
                                            static_cast<int>(NumberAt(arguments, 1)));
                           });
 
+const DriveCommand kTouch("touch FINGER down|move|up TARGET",
+                          "put a numbered finger down there, move it there or lift it there, the others staying",
+                          [](Driver& driver, const DriveArguments& arguments) {
+                              static const std::map<std::string, TouchPhase> phases = {
+                                  {"down", TouchPhase::Began}, {"move", TouchPhase::Moved}, {"up", TouchPhase::Ended}};
+                              const auto phase = phases.find(WordAt(arguments, 1));
+                              if (phase == phases.end())
+                                  throw DriveFailure("a finger goes down, moves or goes up");
+                              driver.Touch(static_cast<int>(NumberAt(arguments, 0)), phase->second,
+                                           PointOf(driver, WordAt(arguments, 2)));
+                          });
+
 const DriveCommand kType("type TEXT", "type into the field that was tapped",
                          [](Driver& driver, const DriveArguments& arguments) {
                              driver.Type(fmt::format("{}", fmt::join(arguments, " ")));

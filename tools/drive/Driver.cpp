@@ -8,6 +8,8 @@
 #include "engine/text/Text.h"
 
 #include <QCoreApplication>
+#include <QPointingDevice>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -164,6 +166,39 @@ void Driver::Wheel(Vec2 point, int notches) {
     event.setTimestamp(Timestamp());
     QCoreApplication::sendEvent(&m_Display.Window(), &event);
     Wait(0.5f);
+}
+
+void Driver::Touch(int finger, TouchPhase phase, Vec2 point) {
+    // Through the window system, as a touch screen's fingers come, so that each point is placed as the device would.
+    static QPointingDevice* const screen = [] {
+        auto* device = new QPointingDevice("drive touch screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                           QPointingDevice::PointerType::Finger,
+                                           QInputDevice::Capability::Position | QInputDevice::Capability::Area, 10, 0);
+        QWindowSystemInterface::registerInputDevice(device);
+        return device;
+    }();
+    const bool isLifted = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (!m_Fingers.contains(finger) && phase != TouchPhase::Began)
+        throw DriveFailure(fmt::format("finger {} is not down", finger));
+    m_Fingers[finger] = point;
+    QList<QWindowSystemInterface::TouchPoint> points;
+    for (const auto& [id, at] : m_Fingers) {
+        QWindowSystemInterface::TouchPoint touch;
+        touch.id = id;
+        touch.state = id != finger                 ? QEventPoint::Stationary
+                      : phase == TouchPhase::Began ? QEventPoint::Pressed
+                      : isLifted                   ? QEventPoint::Released
+                                                   : QEventPoint::Updated;
+        const QPointF global = m_Display.Window().mapToGlobal(m_Display.Canvas().mapToScene({at.X, at.Y}));
+        touch.area = QRectF(global - QPointF(1, 1), QSizeF(2, 2));
+        touch.pressure = isLifted && id == finger ? 0 : 1;
+        points.append(touch);
+    }
+    QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(&m_Display.Window(), screen,
+                                                                                          points);
+    if (isLifted)
+        m_Fingers.erase(finger);
+    Step();
 }
 
 void Driver::Type(std::string_view text) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
+#include "engine/platform/Input.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +44,9 @@ public:
     void Hold(Vec2 point, float seconds, const std::function<void()>& beforeRelease);
     void Drag(Vec2 from, Vec2 to);
     void Wheel(Vec2 point, int notches);
+    /// Puts a finger down at `point`, moves it there or lifts it there, as a touch screen tells of it: beside the other
+    /// fingers that are down. `finger` tells one from another.
+    void Touch(int finger, TouchPhase phase, Vec2 point);
     void Type(std::string_view text);
     void Back();
 
@@ -53,6 +58,8 @@ private:
 
     Engine& m_Engine;
     QuickDisplay& m_Display;
+    /// The fingers that are down, and where.
+    std::map<int, Vec2> m_Fingers;
 };
 
 /// The words after a command. A "text" keeps its quotes, and `hex 3,4` counts as one word.

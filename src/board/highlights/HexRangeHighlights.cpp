@@ -1,5 +1,6 @@
 #include "board/highlights/HexRangeHighlights.h"
 
+#include "board/highlights/MatchFoV.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntity.h"
@@ -10,12 +11,11 @@
 #include "skills/casting/MatchSkillHelper.h"
 
 void HexRangeHighlights::OnCreate() {
+    // The shade goes of itself at a turn's change and back in move mode; it goes too when the match ends or leaves
+    // the player's hands, or it would stay over the result screen or a cinematic.
     const Ref<MatchState> match = Find<MatchState>();
-    match->OnTurnChanged.Subscribe(this, &HexRangeHighlights::ResetFoV);
     match->OnMatchEnded.Subscribe(this, &HexRangeHighlights::ResetFoV);
     match->OnPlayStateChanged.Subscribe(this, &HexRangeHighlights::ResetFoV);
-    const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
-    skills->OnMoveModeActivated.Subscribe(this, &HexRangeHighlights::ResetFoV);
 }
 
 void HexRangeHighlights::ShowHighlights(IEntity& caster, const Hex& sourceHex, const ScriptableSkill& skill) {
@@ -30,7 +30,7 @@ Routine HexRangeHighlights::ShowHighlightsRoutine(Ref<IEntity> caster, const Hex
 
     const Ref<MatchSkillHelper> helper = Find<MatchSkillHelper>();
     const int areaAroundCaster = skill->HasOnlyCastableTarget(TargetType::Self) ? skill->AoeRange : 0;
-    m_IsShading = GamePreferences::IsFoVEffectEnabled();
+    const bool isShading = GamePreferences::IsFoVEffectEnabled();
     for (const Ref<HexComponent>& view : Find<HexMapCreator>()->GetHexComponents()) {
         const Hex& hex = view->GetHex();
         const bool isInArea =
@@ -38,13 +38,12 @@ Routine HexRangeHighlights::ShowHighlightsRoutine(Ref<IEntity> caster, const Hex
         const bool isLit = hex.IsTargetable() && (isInArea || helper->CouldLaunchTo(*skill, *sourceHex, hex, *caster));
         if (isLit)
             view->ActivateRangeHighlight(helper->GetCastableTargetTypeOnHex(*skill, hex, *caster));
-        view->SetFov(m_IsShading && !isLit);
+        if (isShading)
+            view->SetFov(!isLit);
     }
 }
 
 void HexRangeHighlights::ResetFoV() {
-    if (!std::exchange(m_IsShading, false))
-        return;
-    for (const Ref<HexComponent>& view : Find<HexMapCreator>()->GetHexComponents())
-        view->SetFov(false);
+    if (const Ref<MatchFoV> fov = Find<MatchFoV>())
+        fov->ResetFoV();
 }

@@ -6,7 +6,7 @@ class Hex;
 class IEntity;
 class ScriptableSkill;
 
-/// Lights the tiles that the aimed skill reaches, by what it would hit there, and shades the rest until aiming ends.
+/// Lights the tiles that the aimed skill reaches, by what it would hit there, and puts the rest behind the shade.
 class HexRangeHighlights : public Component {
 public:
     /// Once nothing is in flight.
@@ -16,6 +16,4 @@ private:
     void OnCreate() override;
     Routine ShowHighlightsRoutine(Ref<IEntity> caster, const Hex* sourceHex, const ScriptableSkill* skill);
     void ResetFoV();
-
-    bool m_IsShading = false;
 };

@@ -36,6 +36,10 @@ MapData::MapData(std::string name, std::string_view cells) : Name(std::move(name
     }
 }
 
+std::string MapData::ToString() const {
+    return fmt::format("{}|{}", Name, m_Cells.size());
+}
+
 MapData MapData::FromPicture(std::string name, const std::vector<std::string>& lines,
                              std::vector<std::string>& faults) {
     std::vector<std::vector<int>> rows;

@@ -26,6 +26,8 @@ public:
     /// The base kind outside the layout, and all over a random one.
     int GetHexTypeId(int column, int row) const;
     bool IsRandom() const { return m_Cells.empty(); }
+    /// The name and the number of cells, as in "pvp_1|48"; a random layout has none.
+    std::string ToString() const;
 
 private:
     std::vector<int> m_Cells;

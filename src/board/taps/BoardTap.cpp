@@ -8,7 +8,7 @@
 
 void BoardTap::OnCreate() {
     Input::Current().OnWorldTouch.Subscribe(this, &BoardTap::OnTouch);
-    Input::Current().OnPinch.Subscribe(this, [this] { m_Press.reset(); });
+    Input::Current().OnWheel.Subscribe(this, [this] { m_Press.reset(); });
 }
 
 void BoardTap::OnTouch(const Touch& touch) {

@@ -9,7 +9,7 @@
 
 void TargetLongTap::OnCreate() {
     Input::Current().OnWorldTouch.Subscribe(this, &TargetLongTap::OnTouch);
-    Input::Current().OnPinch.Subscribe(this, [this] { m_Hold.Stop(); });
+    Input::Current().OnWheel.Subscribe(this, [this] { m_Hold.Stop(); });
 }
 
 void TargetLongTap::OnTouch(const Touch& touch) {

@@ -5,6 +5,9 @@ namespace BoardOrder {
 
 inline constexpr float kContour = -3000;
 inline constexpr float kGround = -2000;
+/// The shade over the board while a skill is aimed, and the ground of the tiles it reaches, which stands before it.
+inline constexpr float kShade = -1600;
+inline constexpr float kGroundBeforeShade = -1300;
 /// Things that lie flat on the tiles.
 inline constexpr float kDecals = -1000;
 inline constexpr float kEffects = 1000;

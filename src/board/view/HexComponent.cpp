@@ -100,8 +100,13 @@ void HexComponent::ActivateVoidHighlight(bool activate) {
 }
 
 void HexComponent::SetFov(bool hidden) {
-    m_Ground.Set("isShaded", hidden);
-    m_Prop.Set("isShaded", hidden);
+    m_Ground.SetOrder((hidden ? BoardOrder::kGround : BoardOrder::kGroundBeforeShade) - Object().Position().Y);
+    m_Prop.Set("isShaded", true);
+}
+
+void HexComponent::ResetFov() {
+    m_Ground.SetOrder(BoardOrder::kGround - Object().Position().Y);
+    m_Prop.Set("isShaded", false);
 }
 
 void HexComponent::PlayHitAnimation() {

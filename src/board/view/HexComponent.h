@@ -24,8 +24,11 @@ public:
     /// Warns that the tile turns void next round.
     void ActivateVoidHighlight(bool activate);
     bool IsVoidHighlighted() const { return m_IsVoidHighlighted; }
-    /// Shades the tile while a skill that can't reach it is aimed.
+    /// While a skill is aimed: puts the tile behind the board's shade, or before it where the skill reaches, and
+    /// lets what stands on it be seen through.
     void SetFov(bool hidden);
+    /// Back to its place once aiming ends.
+    void ResetFov();
 
     void PlayHitAnimation();
     void PlayCollapseAnimation();

@@ -11,7 +11,6 @@ Item {
     property int moveCost: 0
     // There is more to see here than ground, which a highlight must not hide.
     property bool isSpecial: false
-    property bool isShaded: false
     property bool isDoomed: false
 
     readonly property var highlightSprites: ({
@@ -29,12 +28,6 @@ Item {
     onHighlightChanged: if (highlight) light.restart()
 
     Face { id: ground; sprite: root.sprite }
-    Face {
-        visible: opacity > 0
-        opacity: root.isShaded ? 1 : 0
-        sprite: "tiles/highlight-shade"
-        Behavior on opacity { NumberAnimation { duration: 300 } }
-    }
     Face {
         visible: root.isDoomed
         sprite: "tiles/highlight-danger"

@@ -201,3 +201,18 @@ std::vector<void (*)()>& Content::CatalogLoaders() {
     static std::vector<void (*)()> loaders;
     return loaders;
 }
+
+Content::CatalogPreloader::CatalogPreloader()
+    : m_Thread([](const std::stop_token& stop) {
+          for (void (*load)() : CatalogLoaders()) {
+              if (stop.stop_requested())
+                  return;
+              try {
+                  load();
+              } catch (const std::exception&) {
+                  // An unfinished catalog is read again when it is asked for, which then reports the fault.
+              }
+          }
+      }) {}
+
+Content::CatalogPreloader::~CatalogPreloader() = default;

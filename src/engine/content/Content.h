@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
+#include <thread>
 
 /// A fault in a content file; the message names the file and the field.
 class ContentError : public std::runtime_error {
@@ -114,6 +115,19 @@ void ReadEachItem(const ContentNode& file, std::string_view field, const std::fu
 
 /// Every catalog that the program uses anywhere, for loading them all at once.
 std::vector<void (*)()>& CatalogLoaders();
+
+/// Loads every catalog on a thread of its own while the program starts, and waits for it when destroyed. A catalog
+/// that the program asks for meanwhile is read by whichever thread comes to it first, and the other waits for it; one
+/// that fails is left for the program to read, and to report, itself.
+class CatalogPreloader {
+public:
+    CatalogPreloader();
+    ~CatalogPreloader();
+    CatalogPreloader(const CatalogPreloader&) = delete;
+
+private:
+    std::jthread m_Thread;
+};
 
 template <typename T>
 const T& Catalog();

@@ -4,24 +4,28 @@ import QtQuick
 Item {
     id: root
 
-    // `phase` is a TouchPhase.
-    signal worldTouched(int phase, point position)
-    signal pinched(real factor)
+    // `phase` is a TouchPhase, `finger` tells one finger from another.
+    signal worldTouched(int phase, point position, int finger)
+    signal wheeled(real notches)
 
     transformOrigin: Item.TopLeft
 
     Dock { name: "waiting"; anchors.fill: parent; visible: false }
-    PinchArea {
-        anchors.fill: parent
-        onPinchUpdated: pinch => root.pinched(pinch.scale / pinch.previousScale)
+    MultiPointTouchArea {
+        function report(phase: int, points: var) {
+            for (const point of points)
+                root.worldTouched(phase, Qt.point(point.x, point.y), point.pointId)
+        }
 
-        MouseArea {
-            anchors.fill: parent
-            onPressed: root.worldTouched(0, Qt.point(mouseX, mouseY))
-            onPositionChanged: root.worldTouched(1, Qt.point(mouseX, mouseY))
-            onReleased: root.worldTouched(2, Qt.point(mouseX, mouseY))
-            onCanceled: root.worldTouched(3, Qt.point(mouseX, mouseY))
-            onWheel: wheel => root.pinched(Math.pow(1.1, wheel.angleDelta.y / 120))
+        anchors.fill: parent
+        onPressed: points => report(0, points)
+        onUpdated: points => report(1, points)
+        onReleased: points => report(2, points)
+        onCanceled: points => report(3, points)
+
+        WheelHandler {
+            target: null
+            onWheel: event => root.wheeled(event.angleDelta.y / 120)
         }
     }
     Dock { name: "backdrop"; anchors.fill: parent }

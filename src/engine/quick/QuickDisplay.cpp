@@ -192,6 +192,11 @@ Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {
     return {ToVec2(rect.topLeft()), ToVec2({rect.width(), rect.height()})};
 }
 
+void QuickDisplay::Post(std::function<void()> work) {
+    // The application outlives every display, and it is there whatever thread this is called on.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
 void QuickDisplay::OpenUrl(const std::string& url) {
     if (!Engine::Current().Options().IsStepped)
         QDesktopServices::openUrl(QUrl(ToQString(url)));
@@ -202,6 +207,8 @@ void QuickDisplay::CopyToClipboard(const std::string& text) {
 }
 
 void QuickDisplay::DeliverInput() {
+    // Qt Quick holds a finger's moves back until a frame is drawn; they belong to this frame, drawn or not.
+    QQuickWindowPrivate::get(&m_Window)->flushFrameSynchronousEvents();
     for (const auto& input : std::exchange(m_Input, {}))
         Log::Guarded("a widget's handler", input);
 }
@@ -252,14 +259,10 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
 
 void QuickDisplay::ListenToWorld() {
     m_Stage->Connect({}, "worldTouched", [this](const ui::Value::Array& arguments) {
-        const auto phase = static_cast<TouchPhase>(arguments[0].Int());
-        const Vec2 position = arguments[1].Point();
-        const Vec2 delta = phase == TouchPhase::Began ? Vec2{} : position - m_LastWorldTouch;
-        m_LastWorldTouch = position;
-        Input::Current().OnWorldTouch.Raise({phase, position, delta});
+        m_WorldFingers.Step(static_cast<TouchPhase>(arguments[0].Int()), arguments[1].Point(), arguments[2].Int());
     });
-    m_Stage->Connect({}, "pinched",
-                     [](const ui::Value::Array& arguments) { Input::Current().OnPinch.Raise(arguments[0].Float()); });
+    m_Stage->Connect({}, "wheeled",
+                     [](const ui::Value::Array& arguments) { Input::Current().OnWheel.Raise(arguments[0].Float()); });
 }
 
 void QuickDisplay::FitCanvas() {

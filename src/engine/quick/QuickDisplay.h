@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/WorldFingers.h"
 #include "engine/quick/AmbientClock.h"
 #include "engine/quick/QuickView.h"
 
@@ -24,6 +25,7 @@ public:
     std::vector<Rect> LocateControls(Rect area) const override;
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;
+    void Post(std::function<void()> work) override;
     void DeliverInput() override;
     void FinishFrame(const Camera& camera) override;
 
@@ -50,6 +52,6 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
     std::unique_ptr<QuickView> m_Stage;
     std::vector<std::function<void()>> m_Input;
-    Vec2 m_LastWorldTouch;
+    WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;
 };

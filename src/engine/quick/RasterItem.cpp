@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTimer>
 
 namespace {
 
@@ -38,10 +39,15 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
     RedrawAll(item);
 }
 
-void RasterItem::DrawPromptly(QObject& window, QEvent& updateRequest) {
+void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest) {
+    // The frame waits for its large pictures, rather than show the screen without them, while the game goes on.
+    if (CountSpritesDrawnAhead() > 0) {
+        QTimer::singleShot(1, &window, &QWindow::requestUpdate);
+        return;
+    }
     const auto budget = AreSpritesDrawnInBackground() ? kTimeForNewImagesBesideWorkers : kTimeForNewImages;
     window.setProperty(kDeadline, QVariant::fromValue(QDeadlineTimer(budget)));
-    window.event(&updateRequest);
+    static_cast<QObject&>(window).event(&updateRequest);
     window.setProperty(kDeadline, {});
 }
 
@@ -78,9 +84,13 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
 }
 
 bool RasterItem::ShouldWait() const {
-    if (!isVisible() || DrawsElsewhere() || width() * height() > kLargestAreaThatWaits)
+    if (!isVisible() || DrawsElsewhere() || IsLarge())
         return false;
     return IsPastDeadline();
+}
+
+bool RasterItem::IsLarge() const {
+    return width() * height() > kLargestAreaThatWaits;
 }
 
 bool RasterItem::IsPastDeadline() const {

@@ -14,7 +14,7 @@ public:
     /// Declares that the `scale` of `item` is a lasting magnification, which the images below it should match.
     static void SetMagnification(QQuickItem& item, qreal magnification);
     /// Handles the window's `updateRequest`, leaving to later frames the new images for which this one has no time.
-    static void DrawPromptly(QObject& window, QEvent& updateRequest);
+    static void DrawPromptly(QWindow& window, QEvent& updateRequest);
 
 protected:
     /// An image, and where its top left corner goes in the item.
@@ -33,11 +33,13 @@ protected:
     bool IsPastDeadline() const;
     /// A picture is shown, which can stand in for a new one while that is drawn.
     bool HasPicture() const { return m_HasPicture; }
+    /// So large that a frame waits for its picture rather than show the item without it.
+    bool IsLarge() const;
+    qreal PixelsPerUnit() const;
 
 private:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
     bool ShouldWait() const;
-    qreal PixelsPerUnit() const;
 
     bool m_HasPicture = false;
 };

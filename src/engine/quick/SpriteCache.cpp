@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -120,15 +121,33 @@ public:
         m_Wake.notify_all();
     }
 
-    void Add(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
+    /// One asked for ahead of its frame goes to the front, since that frame waits for it.
+    void Add(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done,
+             bool isAhead = false) {
         const QString key = KeyOf(request);
         const std::scoped_lock lock(m_Mutex);
         auto [waiting, isNew] = m_Waiting.try_emplace(key);
         waiting->second.push_back({&receiver, std::move(done)});
-        if (isNew) {
+        if (!isNew)
+            return;
+        if (isAhead) {
+            m_Ahead.insert(key);
+            m_Queue.push_front(request);
+        } else {
             m_Queue.push_back(request);
-            m_Wake.notify_one();
         }
+        m_Wake.notify_one();
+    }
+
+    /// Returns once a sprite that was asked for ahead of its frame is drawn, if it was.
+    void WaitIfAhead(const QString& key) {
+        std::unique_lock lock(m_Mutex);
+        m_Drawn.wait(lock, [&] { return !m_Ahead.contains(key); });
+    }
+
+    int CountAhead() {
+        const std::scoped_lock lock(m_Mutex);
+        return static_cast<int>(m_Ahead.size());
     }
 
     int CountWaiting() {
@@ -153,7 +172,9 @@ private:
                 waiters = std::move(m_Waiting[key]);
                 m_Waiting.erase(key);
                 ++m_InTransit;
+                m_Ahead.erase(key);
             }
+            m_Drawn.notify_all();
             // The receivers live on the main thread, which alone may ask whether they still do.
             QCoreApplication* application = QCoreApplication::instance();
             if (!application)
@@ -181,7 +202,9 @@ private:
 
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
+    std::condition_variable m_Drawn;
     std::deque<SpriteRequest> m_Queue;
+    std::set<QString> m_Ahead;
     std::map<QString, std::vector<Waiter>> m_Waiting;
     int m_InTransit = 0;
     std::vector<std::jthread> m_Threads;
@@ -198,6 +221,8 @@ QImage RenderSprite(const SpriteRequest& request) {
     if (!CanDraw(request))
         return {};
     const QString key = KeyOf(request);
+    if (AreSpritesDrawnInBackground())
+        Workers().WaitIfAhead(key);
     if (std::optional<QImage> kept = Kept().Find(key))
         return *kept;
     QImage image = DrawFinished(request);
@@ -213,6 +238,15 @@ std::optional<QImage> FindKeptSprite(const SpriteRequest& request) {
 
 void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
     Workers().Add(request, receiver, std::move(done));
+}
+
+void DrawSpriteAhead(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
+    if (AreSpritesDrawnInBackground() && CanDraw(request) && !Kept().Find(KeyOf(request)))
+        Workers().Add(request, receiver, std::move(done), true);
+}
+
+int CountSpritesDrawnAhead() {
+    return AreSpritesDrawnInBackground() ? Workers().CountAhead() : 0;
 }
 
 int CountSpritesBeingDrawn() {

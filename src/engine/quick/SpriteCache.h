@@ -30,6 +30,12 @@ std::optional<QImage> FindKeptSprite(const SpriteRequest& request);
 /// gone. Requests for one sprite that are waiting together are drawn once.
 void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done);
 
+/// Like `RenderSpriteLater`, when sprites are drawn in the background, for a sprite that a frame soon to come can't do
+/// without: it goes first, and `RenderSprite` waits for it rather than drawing it twice.
+void DrawSpriteAhead(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done);
+/// How many of those are still being drawn.
+int CountSpritesDrawnAhead();
+
 /// Whether items draw their sprites on worker threads, and show the last picture until the new one is done. The
 /// game on screen does; stepped runs don't, so that one seed always gives the same pictures. This overrides that
 /// choice, for a run that measures what the screen would show.

@@ -10,13 +10,18 @@ SpriteItem::SpriteItem() {
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::update);
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &SpriteItem::DrawAheadIfLarge);
 }
 
-RasterItem::Picture SpriteItem::Rasterise(qreal pixelsPerUnit) {
+SpriteRequest SpriteItem::Request(qreal pixelsPerUnit) const {
     const auto fit = m_Stretches ? Qt::IgnoreAspectRatio
                      : m_Covers  ? Qt::KeepAspectRatioByExpanding
                                  : Qt::KeepAspectRatio;
-    const SpriteRequest request{m_Sprite, (size() * pixelsPerUnit).toSize(), fit, m_Tint, m_IsGrey, m_IsMirrored};
+    return {m_Sprite, (size() * pixelsPerUnit).toSize(), fit, m_Tint, m_IsGrey, m_IsMirrored};
+}
+
+RasterItem::Picture SpriteItem::Rasterise(qreal pixelsPerUnit) {
+    const SpriteRequest request = Request(pixelsPerUnit);
     // A new sprite is drawn at once while the frame has time; a redrawn one keeps its old picture meanwhile.
     if (!DrawsElsewhere() || (!HasPicture() && !IsPastDeadline()))
         return {RenderSprite(request), {}};
@@ -38,6 +43,20 @@ bool SpriteItem::DrawsElsewhere() const {
 void SpriteItem::componentComplete() {
     RasterItem::componentComplete();
     polish();
+    DrawAheadIfLarge();
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+    RasterItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        DrawAheadIfLarge();
+}
+
+void SpriteItem::DrawAheadIfLarge() {
+    // A large picture that is yet to be seen takes long enough to draw that the rest of the scene can be built
+    // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing.
+    if (isComponentComplete() && window() && isVisible() && !HasPicture() && IsLarge())
+        DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
 }
 
 void SpriteItem::updatePolish() {

@@ -24,7 +24,10 @@ signals:
     void lookChanged();
 
 private:
+    SpriteRequest Request(qreal pixelsPerUnit) const;
     Picture Rasterise(qreal pixelsPerUnit) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void DrawAheadIfLarge();
     bool DrawsElsewhere() const override;
     void componentComplete() override;
     void updatePolish() override;

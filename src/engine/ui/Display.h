@@ -57,6 +57,9 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;
 
+    /// Runs `work` on the main thread, between two frames or in one; callable from any thread.
+    virtual void Post(std::function<void()> work) = 0;
+
     /// Raises what the player did since the last frame.
     virtual void DeliverInput() = 0;
     /// Steps the animations and points the world at `camera`.

@@ -44,6 +44,7 @@ void BackPressUIHandler::TryInvokeLastBackPress() {
     if (top->CloseOpenList())
         return;
     m_BackPressActions.pop_back();
+    Log::Info("[BackPressUIHandler] Dequeue ({})", top->GetId());
     if (const auto close = top->GetBackPressAction()) {
         close();
         RevealTop();

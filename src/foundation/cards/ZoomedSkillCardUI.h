@@ -6,6 +6,7 @@
 /// One skill's card, large, over whatever is on screen.
 class ZoomedSkillCardUI : public BackPressMono {
 public:
+    int GetId() const override { return 13; }
     void Show(const ScriptableSkill& skill);
     /// With the caster's numbers; does nothing when the caster is gone.
     void Show(const ScriptableSkill& skill, const IEntity* caster);

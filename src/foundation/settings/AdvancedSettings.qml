@@ -1,14 +1,20 @@
 import QtQuick
 import engine.kit
+import foundation.layout
 
 // The display switches, each named after its preference.
 Dialog {
     title: "Advanced"
-    panelHeight: 470
+    panelHeight: toggles.height + 150
 
     Column {
+        id: toggles
+
         x: 24
         spacing: 10
+
+        // A tall screen has room to spare between the switches.
+        VerticalLayoutAspectFitter { column: toggles; aspect: 1.5; spacingOnAspect: 22; bottomPaddingOnAspect: 24 }
 
         Toggle { objectName: "disable_auto_target"; text: "Keep a skill selected after casting" }
         Toggle { objectName: "disable_tile_effects"; text: "Tile effects" }

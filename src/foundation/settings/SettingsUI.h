@@ -9,6 +9,7 @@
 /// their sections into its docks "settingsProfile" and "settingsAccount".
 class SettingsUI : public MenuPage {
 public:
+    int GetId() const override { return 10; }
     Event<bool> OnSettingsOpened;
 
     SettingsUI() : MenuPage("foundation/settings/SettingsUI.qml") {}

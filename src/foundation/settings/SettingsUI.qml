@@ -1,5 +1,6 @@
 import QtQuick
 import engine.kit
+import foundation.layout
 
 // Sound and the game's own pages on the left; the player's profile and account on the right.
 Page {
@@ -8,6 +9,9 @@ Page {
     Row {
         anchors.centerIn: parent
         spacing: 24
+
+        // A tall screen shows both panels larger.
+        AspectRatioScaler { aspect: 1.5; scaleOnAspect: 1.15 }
 
         Panel {
             width: 400

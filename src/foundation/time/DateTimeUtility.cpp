@@ -1,6 +1,7 @@
 #include "foundation/time/DateTimeUtility.h"
 
 #include "engine/platform/Prefs.h"
+#include "foundation/time/GlobalTime.h"
 
 #include <charconv>
 #include <ctime>
@@ -37,16 +38,16 @@ sys_days LocalDayOf(UtcTime time) {
 namespace DateTimeUtility {
 
 sys_days GetUtcDay() {
-    return floor<days>(Time::UtcNow());
+    return floor<days>(GlobalTime::UtcNow());
 }
 
 milliseconds GetTimeToMidnight() {
-    const UtcTime now = Time::UtcNow();
+    const UtcTime now = GlobalTime::UtcNow();
     return floor<days>(now) + days(1) - seconds(1) - now;
 }
 
 milliseconds GetTimeToStartOfMonday() {
-    const UtcTime now = Time::UtcNow();
+    const UtcTime now = GlobalTime::UtcNow();
     const sys_days tomorrow = floor<days>(now) + days(1);
     return tomorrow + (Monday - weekday(tomorrow)) - now;
 }
@@ -69,7 +70,7 @@ std::string GetDurationString(milliseconds duration) {
 }
 
 bool IsDayPassed(UtcTime date) {
-    return Time::UtcNow() - date >= 24h;
+    return GlobalTime::UtcNow() - date >= 24h;
 }
 
 void SaveDateTimePrefs(std::string_view key, UtcTime date) {
@@ -82,11 +83,11 @@ bool IsDateTimeSaved(std::string_view key) {
 }
 
 UtcTime LoadDateTimePrefs(std::string_view key, bool saveNow) {
-    return StoredDate(key).value_or(Time::UtcNow() + (saveNow ? 0h : 24h));
+    return StoredDate(key).value_or(GlobalTime::UtcNow() + (saveNow ? 0h : 24h));
 }
 
 UtcTime RefreshDateTime(UtcTime date, std::string_view key) {
-    const UtcTime today = date + (LocalDayOf(Time::UtcNow()) - LocalDayOf(date));
+    const UtcTime today = date + (LocalDayOf(GlobalTime::UtcNow()) - LocalDayOf(date));
     SaveDateTimePrefs(key, today);
     return today;
 }

@@ -8,6 +8,7 @@
 /// Leaving without confirming keeps the old look.
 class BarberUI : public MenuPage {
 public:
+    int GetId() const override { return 12; }
     BarberUI() : MenuPage("hero/barber/BarberUI.qml") {}
 
     void Open(bool open);

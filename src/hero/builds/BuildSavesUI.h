@@ -8,6 +8,7 @@ class BuildSaves;
 /// The slots of saved builds: a tap fills an empty one or applies a full one, and a long press empties it.
 class BuildSavesUI : public MenuPage {
 public:
+    int GetId() const override { return 3; }
     BuildSavesUI() : MenuPage("hero/builds/BuildSavesUI.qml") {}
 
     void ActivateSavesClick(bool open);

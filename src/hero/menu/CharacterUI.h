@@ -9,6 +9,7 @@
 /// The hero menu: the hero with their slots or their stats, beside the panel of one category.
 class CharacterUI : public MenuPage {
 public:
+    int GetId() const override { return 4; }
     Event<CharacterUICategory> OnCategoryOpened;
     /// With whether the hero has anything that the player has not looked at.
     Event<bool> OnNewMarksRefreshed;

@@ -11,6 +11,7 @@ struct TrophyReward;
 /// The level-reward track, ten levels at a time, with the free row above the premium one.
 class LevelRewardsUI : public MenuPage {
 public:
+    int GetId() const override { return 9; }
     static constexpr int ChunkLevels = 10;
 
     LevelRewardsUI() : MenuPage("liveops/levels/LevelRewardsUI.qml") {}

@@ -4,6 +4,7 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
+#include "foundation/time/GlobalTime.h"
 #include "items/inventory/Inventory.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "modes/adventure/Adventure.h"
@@ -11,7 +12,7 @@
 #include "rewards/presentation/ObtainItemUI.h"
 
 std::string SeasonalEventUI::GetTimeBeforeEnd(UtcTime endDate) {
-    const auto days = std::chrono::floor<std::chrono::days>(endDate - Time::UtcNow()).count();
+    const auto days = std::chrono::floor<std::chrono::days>(endDate - GlobalTime::UtcNow()).count();
     return days < 2 ? "Ends today!" : fmt::format("{} days", days);
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/spin/LuckySpin.h"
 
 #include "foundation/time/DateTimeUtility.h"
+#include "foundation/time/GlobalTime.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/services/AdCooldowns.h"
 
@@ -31,7 +32,7 @@ namespace LuckySpin {
 // put the first free spin 24 hours into every run, and a player who ever closed the game would never get it.
 UtcTime GetCycleTime() {
     if (!DateTimeUtility::IsDateTimeSaved(CycleSaveKey))
-        DateTimeUtility::SaveDateTimePrefs(CycleSaveKey, Time::UtcNow());
+        DateTimeUtility::SaveDateTimePrefs(CycleSaveKey, GlobalTime::UtcNow());
     return DateTimeUtility::LoadDateTimePrefs(CycleSaveKey, true);
 }
 
@@ -40,7 +41,7 @@ bool HasFreeSpin() {
 }
 
 std::chrono::milliseconds GetTimeToFreeSpin() {
-    return GetCycleTime() + std::chrono::days(1) - Time::UtcNow();
+    return GetCycleTime() + std::chrono::days(1) - GlobalTime::UtcNow();
 }
 
 void UseFreeSpin() {

@@ -12,6 +12,7 @@ class CounterUI;
 /// The store's screen: the Offers page, and a page of cards for each other category.
 class StoreUI : public MenuPage {
 public:
+    int GetId() const override { return 8; }
     StoreUI() : MenuPage("liveops/store/StoreUI.qml") {}
 
     void OpenStoreClick(bool open);

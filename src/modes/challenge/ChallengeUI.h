@@ -5,6 +5,7 @@
 /// The page of opponents, each with its quests and a choice of difficulty.
 class ChallengeUI : public ModePageUI {
 public:
+    int GetId() const override { return 1; }
     ChallengeUI();
 
 private:

@@ -5,6 +5,7 @@
 /// The page of gods.
 class GodFightsUI : public ModePageUI {
 public:
+    int GetId() const override { return 997; }
     GodFightsUI();
 
 private:

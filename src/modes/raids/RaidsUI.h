@@ -5,6 +5,7 @@
 /// The page of raids.
 class RaidsUI : public ModePageUI {
 public:
+    int GetId() const override { return 995; }
     RaidsUI();
 
 private:

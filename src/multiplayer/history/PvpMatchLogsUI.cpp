@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/GameColors.h"
+#include "foundation/time/GlobalTime.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
@@ -70,9 +71,9 @@ void PvpMatchLogsUI::CreateItems(const std::string& storedLogs) {
 std::string PvpMatchLogsUI::GetTimeFromMatch(const PvpMatchLog& record) {
     using namespace std::chrono;
     const std::optional<sys_seconds> date = ParseUtcDate(record.MatchDate);
-    if (!date || *date > Time::UtcNow())
+    if (!date || *date > GlobalTime::UtcNow())
         return {};
-    const auto span = Time::UtcNow() - *date;
+    const auto span = GlobalTime::UtcNow() - *date;
     if (span >= days(2))
         return fmt::format("{}d", floor<days>(span).count());
     if (span >= hours(2))

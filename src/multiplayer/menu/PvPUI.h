@@ -9,6 +9,7 @@ struct PlayerProfile;
 /// The arena: the player's rank and record, the two ranked modes, and a place for the shop.
 class PvPUI : public MenuPage {
 public:
+    int GetId() const override { return 345; }
     static constexpr const char* kTokensDock = "pvp.tokens";
     static constexpr const char* kTokenPoolDock = "pvp.tokenPool";
     static constexpr const char* kShopDock = "pvp.shop";

@@ -21,7 +21,15 @@ public:
             Close();
         } else if (m_IsOpen) {
             m_Unread.push_back(std::move(message));
+            if (m_Arrived)
+                m_Arrived();
         }
+    }
+
+    /// Under the lock, so that once it is taken away it is never called again.
+    void TellOnArrival(std::function<void()> arrived) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Arrived = std::move(arrived);
     }
 
     void Close() override {
@@ -46,6 +54,7 @@ private:
     Server& m_Server;
     std::mutex m_Mutex;
     std::deque<std::string> m_Unread;
+    std::function<void()> m_Arrived;
     std::atomic<bool> m_IsOpen = true;
 };
 
@@ -59,11 +68,15 @@ public:
         }
     }
 
-    ~LocalConnection() override { m_Peer->Close(); }
+    ~LocalConnection() override {
+        m_Peer->TellOnArrival({});
+        m_Peer->Close();
+    }
 
     State GetState() const override { return m_Peer->IsOpen() ? State::Open : State::Closed; }
     void Send(std::string message) override { m_Server.Deliver(m_Peer, std::move(message)); }
     std::optional<std::string> Receive() override { return m_Peer->TakeMessage(); }
+    void TellOnArrival(std::function<void()> arrived) override { m_Peer->TellOnArrival(std::move(arrived)); }
 
 private:
     Server& m_Server;

@@ -19,6 +19,7 @@ BackendAPI::BackendAPI() : m_Queue(std::make_unique<RequestQueue>()) {}
 BackendAPI::~BackendAPI() = default;
 
 void BackendAPI::OnCreate() {
+    BackendLink::Current().OnAnswersDelivered.Subscribe(this, [this] { m_Queue->Update(); });
     m_Queue->OnFailed.Subscribe(this, [this](const BackendError& error) { OnRequestFailed.Raise(error); });
     m_Queue->OnAnswerWaited.Subscribe(this, [this](double seconds) { OnAnswerWaited.Raise(seconds); });
     m_Queue->OnSessionRefused.Subscribe(this, [this] {

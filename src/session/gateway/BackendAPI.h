@@ -148,6 +148,8 @@ public:
     void CloudUpdatePlayerDataMany(const DataChanges& data, AnswerCallback onSaved, ErrorCallback onFailed,
                                    bool readOnly);
     void CloudUpdateStatistics(const std::string& statisticsName, int value);
+    /// The result's "response" holds the server's date as text.
+    void CloudGetServerDate(AnswerCallback onAnswer, ErrorCallback onFailed);
     /// The server keeps the player's entity object "DisplayName" in step.
     void SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet,
                         ErrorCallback onFailed);

@@ -4,6 +4,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Display.h"
 #include "net/BackendClient.h"
 #include "net/DeviceId.h"
 #include "net/FolderLock.h"
@@ -22,6 +23,32 @@ void BackendLink::Open(std::shared_ptr<net::Transport> transport, std::string se
     m_Client = std::make_unique<net::BackendClient>(*transport);
     m_Transport = std::move(transport);
     m_ServerUrl = std::move(serverUrl);
+    TellOnArrival();
+}
+
+void BackendLink::TellOnArrival() {
+    ui::Display* display = Engine::Current().Display();
+    // A stepped game delivers every answer on the very next frame anyway.
+    if (!display || Engine::Current().Options().IsStepped)
+        return;
+    // The client, and with it the connection that calls this, goes before this object and the display.
+    m_Client->TellOnArrival([display, isPosted = m_IsDeliveryPosted, link = Ref(this)] {
+        if (isPosted->exchange(true))
+            return;
+        display->Post([isPosted, link] {
+            isPosted->store(false);
+            if (link)
+                link->DeliverBetweenFrames();
+        });
+    });
+}
+
+void BackendLink::DeliverBetweenFrames() {
+    // Within a frame, its next start delivers them, where every other system expects them.
+    if (!m_Client || !Engine::IsRunning() || Engine::Current().IsStepping())
+        return;
+    m_Client->Pump();
+    OnAnswersDelivered.Raise();
 }
 
 void BackendLink::ClaimDataFolder() {

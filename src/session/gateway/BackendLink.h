@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+
+#include <atomic>
 
 #include <memory>
 #include <string>
@@ -11,13 +14,17 @@ class FolderLock;
 class Transport;
 } // namespace net
 
-/// This run's way to its server, set up once by the app. It delivers the server's answers at the start of each frame.
+/// This run's way to its server, set up once by the app. It delivers the server's answers at the start of each frame
+/// and, on screen, also as soon as they come between frames, so that a chain of calls does not wait a frame a call.
 class BackendLink : public Tracked {
 public:
     BackendLink();
     ~BackendLink() override;
 
     static BackendLink& Current();
+
+    /// Raised after answers were delivered between frames: the place to send the calls that they led to.
+    Event<> OnAnswersDelivered;
 
     /// `serverUrl` is empty for the embedded server.
     void Open(std::shared_ptr<net::Transport> transport, std::string serverUrl = {});
@@ -41,6 +48,8 @@ public:
 
 private:
     void OnFrameBegin();
+    void TellOnArrival();
+    void DeliverBetweenFrames();
 
     std::shared_ptr<net::Transport> m_Transport;
     std::unique_ptr<net::BackendClient> m_Client;
@@ -48,4 +57,6 @@ private:
     /// Why the data folder is not ours, when it is not.
     std::string m_FolderRefusal;
     std::string m_ServerUrl;
+    /// An answer has come and its delivery is posted, so that a burst of answers is posted once.
+    std::shared_ptr<std::atomic<bool>> m_IsDeliveryPosted = std::make_shared<std::atomic<bool>>(false);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
+#include "session/gateway/BackendServerDate.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneNames.h"
 
@@ -30,8 +31,10 @@ Routine GameLauncher::HandOver() {
         Prefs::SetInt("disable_auto_target", 1);
     }
     m_Progress = 0;
-    // The managers, the maps among them, load in this same frame.
-    co_await Until([login] { return login->IsOK() && MapsLoader::IsLoaded(); });
+    // The managers, the maps among them, load in this same frame. The server's date follows, for what the next scene
+    // counts by the day.
+    const auto date = Find<BackendServerDate>();
+    co_await Until([login, date] { return login->IsOK() && MapsLoader::IsLoaded() && (!date || date->IsSettled()); });
 
     // The wait counts from here, so that the building of the next scene, which the connecting screen hides, takes
     // place within it. This object outlives the first scene until the hand-over is done.

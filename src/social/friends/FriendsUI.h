@@ -12,6 +12,7 @@ enum class FriendCategory { Friends, Requests };
 /// The friends screen: the player's friends, the requests that wait for an answer, and the way to send one.
 class FriendsUI : public MenuPage {
 public:
+    int GetId() const override { return 123; }
     FriendsUI() : MenuPage("social/friends/FriendsUI.qml") {}
 
     void Open(bool open);

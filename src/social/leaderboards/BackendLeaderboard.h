@@ -8,6 +8,7 @@
 /// The leaderboard window: one board at a time, of all players or of friends, with its prizes and previous winner.
 class BackendLeaderboard : public MenuPage {
 public:
+    int GetId() const override { return 6; }
     BackendLeaderboard() : MenuPage("social/leaderboards/BackendLeaderboard.qml") {}
 
     void Open(Leaderboard board = Leaderboard::Elo_Score);

@@ -1,6 +1,7 @@
 #include "social/widgets/AgeTexts.h"
 
 #include "engine/core/Time.h"
+#include "foundation/time/GlobalTime.h"
 
 #include <fmt/format.h>
 
@@ -25,15 +26,15 @@ std::string InLargestUnit(milliseconds span, std::string_view minutesUnit) {
 } // namespace
 
 std::string GetLastLoginString(std::int64_t time) {
-    return time == 0 ? "" : "Last login: " + InLargestUnit(Time::UtcNow() - ToTime(time), " min") + " ago";
+    return time == 0 ? "" : "Last login: " + InLargestUnit(GlobalTime::UtcNow() - ToTime(time), " min") + " ago";
 }
 
 std::string GetExpirationString(std::int64_t time) {
-    return "Expires in " + InLargestUnit(ToTime(time) - Time::UtcNow(), "m");
+    return "Expires in " + InLargestUnit(ToTime(time) - GlobalTime::UtcNow(), "m");
 }
 
 std::string GetDeclaredString(std::int64_t reset) {
-    const auto daysLeft = duration_cast<days>(floor<days>(ToTime(reset)) - Time::UtcNow()).count();
+    const auto daysLeft = duration_cast<days>(floor<days>(ToTime(reset)) - GlobalTime::UtcNow()).count();
     return daysLeft <= 0 ? "Declared: Today" : fmt::format("Declared In: {} Days", daysLeft);
 }
 

@@ -10,6 +10,7 @@
 /// The screen of daily quests, weekly quests and achievements, and the marks that tell where a reward waits.
 class QuestsUI : public MenuPage {
 public:
+    int GetId() const override { return 2; }
     QuestsUI() : MenuPage("liveops/quests/screen/QuestsUI.qml") {}
 
     void OpenClick(bool open);

@@ -12,6 +12,7 @@ class AdventureRegionData;
 /// The adventure's card in the main menu, and the map of regions that it opens.
 class AdventureUI : public MenuPage {
 public:
+    int GetId() const override { return 0; }
     /// With the region whose boss has just fallen for the first time.
     Event<AdventureRegion> OnNewAreaUIUnlocked;
 

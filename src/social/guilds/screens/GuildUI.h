@@ -8,6 +8,7 @@
 /// The guild window: the tabs that the player's guild and rank allow, and one `GuildPage` under them.
 class GuildUI : public MenuPage {
 public:
+    int GetId() const override { return 20; }
     GuildUI() : MenuPage("social/guilds/screens/GuildUI.qml") {}
 
     void OpenGuildPanelClick(bool open);

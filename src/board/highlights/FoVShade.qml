@@ -1,0 +1,24 @@
+import QtQuick
+
+// The shade laid over the board while a skill is aimed. Its size is a base one, scaled across and down; the tiles that
+// the skill reaches are drawn before it. Its origin is the middle of the board.
+Item {
+    id: root
+
+    property real scaleAcross: 1.64
+    property real scaleDown: 1.64
+
+    Rectangle {
+        id: shade
+
+        x: -width / 2
+        y: -height / 2
+        width: 560 * root.scaleAcross
+        height: 330 * root.scaleDown
+        radius: 48
+        color: "#b3100c24"
+        opacity: 0
+    }
+    NumberAnimation { objectName: "fov_enable"; target: shade; property: "opacity"; from: 0; to: 1; duration: 150 }
+    NumberAnimation { objectName: "fov_disable"; target: shade; property: "opacity"; to: 0; duration: 300 }
+}
