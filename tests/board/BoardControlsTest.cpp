@@ -7,6 +7,7 @@
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
+#include "board/tiles/HexDataType.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/platform/Prefs.h"
@@ -158,17 +159,29 @@ TEST_F(BoardControlsTest, AShakeUndoesADragAndACinematicReturnsToTheFittedSizeNo
 }
 
 TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhileOpen) {
+    const auto placeOf = [this](const std::string& name) { return GetDriver().Find('"' + name + '"').value(); };
     Tiles().UpdateHex("0,0", 16);
-    Find<HexTypesUI>()->OpenClick();
+    Find<HexTypesUI>()->OpenClick(true);
+    EXPECT_TRUE(InputState::IsLocked());
     Drive("until \"Embers\"");
     EXPECT_FALSE(Sees("hex 1,0"));
 
-    Drive("tap close\nwait 0.05");
-    Find<HexTypesUI>()->OpenClick();
+    Drive("tap close");
+    EXPECT_FALSE(InputState::IsLocked());
+    EXPECT_TRUE(Find<HexTypesUI>()->IsShown()) << "gone before it shrank";
+    Drive("wait 0.05");
+    Tiles().UpdateHex("0,0", 0);
+    Find<HexTypesUI>()->OpenClick(true);
     Drive("wait 1");
     EXPECT_FALSE(Sees("hex 1,0")) << "opened again while it was closing";
+    // The hero's kind first, and the one that was first before it next to it.
+    const Vec2 plain = placeOf(m_Hero->GetHex()->Data().Name);
+    EXPECT_EQ(placeOf("Embers").Y, plain.Y);
+    EXPECT_GT(placeOf("Embers").X, plain.X);
 
-    Drive("tap close\ntap hex 1,0\nwait 1");
+    Drive("tap close\nwait 1\ntap hex 1,0\nwait 1");
+    EXPECT_FALSE(InputState::IsLocked());
+    EXPECT_FALSE(Find<HexTypesUI>()->IsShown());
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
 

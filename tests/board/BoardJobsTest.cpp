@@ -60,7 +60,7 @@ TEST_F(BoardJobsTest, JobsAnswerForTheBoardAsItWasWhileItKeepsChanging) {
         };
         pathJob.Begin(map, kMovePoints, dest, start, {this, [] { ADD_FAILURE() << "a superseded job has reported"; }});
         pathJob.Begin(map, kMovePoints, start, dest, {this, checkPath});
-        reachJob.Begin(map, kMovePoints, start, kMovePoints, {this, checkReach});
+        reachJob.Begin(map, kMovePoints, start, map.GetHexes(), kMovePoints, {this, checkReach});
         while (pathJob.IsRunning() || reachJob.IsRunning()) {
             Scramble(map);
             AppState<Jobs>().ReportFinished(false);
@@ -68,6 +68,40 @@ TEST_F(BoardJobsTest, JobsAnswerForTheBoardAsItWasWhileItKeepsChanging) {
     }
     EXPECT_EQ(answers, 2 * kRounds);
     EXPECT_TRUE(Log::TakeErrors().empty());
+}
+
+TEST_F(BoardJobsTest, TheReachListsTheTilesOnTheWaysToItsSeedThatThisTurnPaysFor) {
+    struct Case {
+        std::vector<int> Seed;
+        int MovePoints;
+        bool IsSecondManned;
+        std::vector<std::pair<int, int>> Reached;
+    };
+    const Case cases[] = {
+        {{2}, 2, false, {{2, 2}, {1, 1}}},
+        {{2}, 1, false, {{1, 1}}},
+        {{3, 1, 2}, 4, false, {{3, 3}, {2, 2}, {1, 1}}},
+        {{2}, 4, true, {}},
+        {{1, 2}, 1, false, {{1, 1}}},
+        {{}, 4, false, {}},
+    };
+    for (const Case& test : cases) {
+        // One row, so that every way runs along it.
+        const HexMap map(5, 1, m_Kinds[0]);
+        map.GetHexes()[1]->IsManned = test.IsSecondManned;
+        std::vector<Hex*> seed;
+        for (const int column : test.Seed)
+            seed.push_back(map.GetHexes()[column]);
+        std::vector<std::pair<int, int>> reached;
+        MoveHighlightsJob job;
+        job.Begin(map, kMovePoints, *map.GetHexes()[0], seed, test.MovePoints,
+                  {this, [&](const std::vector<ReachableHex>& hexes) {
+                       for (const ReachableHex& hex : hexes)
+                           reached.emplace_back(map.IndexOf(*hex.Tile), hex.MoveCost);
+                   }});
+        AppState<Jobs>().ReportFinished(true);
+        EXPECT_EQ(reached, test.Reached) << "seed of " << test.Seed.size() << ", mp " << test.MovePoints;
+    }
 }
 
 TEST_F(BoardJobsTest, ABoardMayGoWhileItsJobsRun) {

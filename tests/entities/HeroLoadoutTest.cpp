@@ -85,10 +85,18 @@ TEST_F(HeroLoadoutTest, InADraftGearIsOnlyWornAndThePetStaysHome) {
 
 TEST_F(HeroLoadoutTest, TheVoiceFollowsTheLookThatIsAppliedNotThePlayers) {
     SpawnHero();
+    const Ref<EntityEquipment> equipment = m_Hero->Get<EntityEquipment>();
+    std::vector<std::string> told;
+    const Tracked listener;
+    equipment->OnSkinSet.Subscribe(&listener,
+                                   [&](IEntity& entity, EntityFigure&) { told.push_back("skin " + entity.GetName()); });
+    equipment->OnEquipmentSet.Subscribe(&listener, [&] { told.emplace_back("gear"); });
     CharacterVisuals other = Find<Barber>()->CurrentVisuals;
     other.Hair.Gender = other.Hair.Gender == Gender::Male ? Gender::Female : Gender::Male;
-    m_Hero->Get<EntityEquipment>()->SetSkin(other);
+    equipment->SetSkin(other);
     EXPECT_EQ(m_Hero->GetFigure()->GetGender(), other.Hair.Gender);
+    equipment->SetEquipment({});
+    EXPECT_THAT(told, testing::ElementsAre("skin " + m_Hero->GetName(), "gear"));
 }
 
 TEST_F(HeroLoadoutTest, APetsCastHoldsTheTurnForASecond) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/effects/TextTypeWriter.h"
 #include "foundation/input/DragManager.h"
 #include "foundation/input/LongTapDetector.h"
 #include "foundation/popups/ConfirmationUI.h"
@@ -21,6 +22,7 @@
 
 using namespace std::chrono;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -173,12 +175,14 @@ TEST_F(OverlaysTest, PopupsAnswerOnceAndBannersTakeTurns) {
     Drive("tap \"Yes\"");
     EXPECT_EQ(answers, 10);
 
+    const Log::Recorder log;
     Find<TimedPopupUI>()->LaunchError("Locked!");
     Find<NotificationUI>()->Show("First", 1);
-    Find<NotificationUI>()->Show("Second", 1);
+    Find<NotificationUI>()->Show("Second", 1.5f);
     Drive("until \"Locked!\"\n until \"First\"");
     EXPECT_FALSE(Sees("\"Second\""));
     Drive("until \"Second\"\n until gone \"Second\"\n until gone toast");
+    EXPECT_THAT(log.Lines(), IsSupersetOf({"Wait:1", "Wait:1.5"}));
 }
 
 TEST_F(OverlaysTest, ADialogGoesOnOnlyOnceItsLatestTextIsTyped) {
@@ -192,6 +196,21 @@ TEST_F(OverlaysTest, ADialogGoesOnOnlyOnceItsLatestTextIsTyped) {
     Drive("tap dialogSkip\n tap dialogContinue");
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(OverlaysTest, TypingTakesACharacterOrAWholeTagAFrame) {
+    ui::View view("foundation/popups/DialogUI.qml", ui::Layer::Guide);
+    TextTypeWriter typing(*Find<DialogUI>(), view, "dialogText");
+    view.Show();
+    typing.TypeWrite("a<b>b</b><lt>");
+    std::vector<int> shown;
+    for (int frame = 0; frame < 6; ++frame) {
+        shown.push_back(typing.Get("visibleCharacters").Int());
+        Step();
+    }
+    // The plain letter, the opening tag, the bold letter, the closing tag, the escaped bracket, and then all.
+    EXPECT_THAT(shown, ElementsAre(1, 1, 2, 2, 3, -1));
+    EXPECT_FALSE(typing.Running());
 }
 
 TEST_F(OverlaysTest, OverlappingCurrencyFlightsKeepTheirOwnIcons) {

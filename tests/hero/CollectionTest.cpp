@@ -39,6 +39,21 @@ TEST_F(CollectionTest, ANewPlayerOwnsTheStartingSkillsAndTheCommonAvatars) {
         EXPECT_EQ(avatar.IsOwned(), avatar.Rarity == Rarity::Common);
 }
 
+TEST_F(CollectionTest, UnlockedAvatarsKeepTheirOrderAndTheirUnknownIdsAndAreWrittenOnlyForSomethingNew) {
+    // The last id has lost its '_' and with it its place in the list.
+    LogInWithAllManagers({{"UserData", {{"unlocked_avatars", "21_x_9_15"}}}});
+    EXPECT_TRUE(Avatars::GetAvatar("21").IsOwned());
+    EXPECT_TRUE(Avatars::GetAvatar("9").IsOwned());
+    EXPECT_FALSE(Avatars::GetAvatar("15").IsOwned());
+
+    Avatars::GetAvatar("21").Obtain();
+    SaveEverything();
+    EXPECT_EQ(Stored()["UserData"]["unlocked_avatars"], "21_x_9_15");
+    Avatars::GetAvatar("15").Obtain();
+    SaveEverything();
+    EXPECT_EQ(Stored()["UserData"]["unlocked_avatars"], "21_x_9_24_0_1_2_3_4_5_6_7_15_");
+}
+
 TEST_F(CollectionTest, ThisDevicesSelectionWinsAndTheBackendsFollowsToANewOne) {
     LogInWithAllManagers(
         {{"UserData", {{"unlocked_skills", "2_x_6_9999_9_300_7"}}}, {"ReadOnlyData", {{"active_skills", "9_7_2_9_"}}}});

@@ -1,6 +1,7 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataType.h"
 #include "engine/platform/Prefs.h"
+#include "foundation/effects/CurrencyEffectUI.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "items/ores/OreCatalog.h"
 #include "liveops/levels/Levels.h"
@@ -46,8 +47,12 @@ TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) 
     Find<MatchOres>()->MineOre(Find<MatchOres>()->SpawnOreTile(ore));
     Drive("until " + yield + "\nuntil gone " + yield);
 
+    int coinsHome = 0;
+    Find<CurrencyEffectUI>()->OnCurrencyReached.Subscribe(this, [&](CurrencyType) { ++coinsHome; });
     KillEnemies();
     Drive("until \"Mined\"\nuntil " + yield + "\nuntil \"Level up!\"");
+    Drive("wait 3");
+    EXPECT_GT(coinsHome, 0) << "the won gold flies from its cell to the counter";
     Drive(fmt::format("until \"{}/{}\"", Find<Levels>()->Experience, Find<Levels>()->GetNextLevelExperience()));
     EXPECT_EQ(Find<Levels>()->GetLevel(), 3);
 }

@@ -4,6 +4,7 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/figure/EntityFigure.h"
+#include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "hud/finish/MatchEndEloUI.h"
 #include "hud/frame/MatchButtons.h"
@@ -87,7 +88,12 @@ TEST_F(BattleHudTest, ATapSelectsAndCancelsAndALongPressOnlyShowsTheCard) {
     Drive({"tap skill74"});
     EXPECT_FALSE(IsAiming());
 
-    GetDriver().Hold(GetDriver().Await("skill74"), 0.8f, [] { EXPECT_TRUE(ui::Locate("heldCard")); });
+    GetDriver().Hold(GetDriver().Await("skill74"), 0.8f, [] {
+        // The card stands one card's width right of the bar's left edge.
+        const std::optional<Rect> card = ui::Locate("heldCard");
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->Origin.X, ui::Locate("skill74")->Origin.X + card->Size.X, 3) << "a pressed button shrinks";
+    });
     EXPECT_FALSE(IsAiming());
     EXPECT_FALSE(ui::Locate("heldCard"));
 
@@ -124,6 +130,33 @@ TEST_F(BattleHudTest, AMeterWithNothingToHoldStaysEmpty) {
         EXPECT_EQ(fill->Size.X, 0) << meter;
     }
     EXPECT_TRUE(Sees("\"0 / 0\""));
+}
+
+TEST_F(BattleHudTest, TheActionPointMeterStepsFourHundredthsAFrameAndMayOvershoot) {
+    Begin();
+    m_Hero->IncreaseMaxAP(100 - m_Hero->GetMaxAP());
+    m_Hero->IncreaseAP(100 - m_Hero->GetCurrentAP());
+    WaitSeconds(1);
+    const auto fill = [] { return ui::Locate("apTrackerFill").value().Size.X; };
+    const float full = fill();
+    ASSERT_GT(full, 100);
+
+    struct Case {
+        int Drop;
+        int Steps;
+        float Share;
+    };
+    for (const Case test : {Case{40, 10, 0.6f}, Case{50, 13, 0.48f}}) {
+        m_Hero->IncreaseAP(-test.Drop);
+        // The first step comes with the change itself.
+        int steps = 1;
+        for (float before = fill(); Step(), fill() != before; before = fill())
+            ++steps;
+        EXPECT_EQ(steps, test.Steps) << test.Drop;
+        EXPECT_NEAR(fill() / full, test.Share, 0.005f) << test.Drop;
+        m_Hero->IncreaseAP(100 - m_Hero->GetCurrentAP());
+        WaitSeconds(1);
+    }
 }
 
 TEST_F(BattleHudTest, TheControlsComeBackAfterAnyRunOfPlayStates) {
@@ -221,8 +254,10 @@ TEST_F(BattleHudTest, TheVersusScreenShowsTheFightersAgainAndSurvivesADeath) {
 TEST_F(BattleHudTest, TheWaitCoverLiftsWhenTheMatchStarts) {
     Load([](SceneBuilder& scene) { scene.Add<MatchWaitUI>(); });
     EXPECT_TRUE(Sees("\"Preparing Match\""));
+    EXPECT_TRUE(InputState::IsLocked()) << "the board takes no taps under the cover";
     StartMatch();
     Drive({"until endTurn"});
+    EXPECT_FALSE(InputState::IsLocked());
 }
 
 TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
@@ -240,9 +275,13 @@ TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
         menu->OpenExitConfirmPanelClick(true);
         Step();
         EXPECT_EQ(Sees("leaveMatch"), lastAnswer);
+        EXPECT_EQ(InputState::IsLocked(), lastAnswer) << "an open menu keeps taps off the board";
         menu->CanOpenConfirmPanel.Unsubscribe(&first);
         menu->CanOpenConfirmPanel.Unsubscribe(&last);
     }
+    // Leaving hands the board back at once, while the mode's fade runs.
+    menu->ConfirmExitClick();
+    EXPECT_FALSE(InputState::IsLocked());
 }
 
 TEST_F(ScreenTest, ARankedResultNamesTheWinnerFirst) {

@@ -5,6 +5,7 @@
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "entities/orbs/EntityEquipmentOrbs.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "foundation/settings/GamePreferences.h"
@@ -17,10 +18,14 @@
 #include "hud/speech/MatchEntitySpeech.h"
 #include "hud/statuses/MatchEntityStatusTrackerUI.h"
 #include "hud/texts/WorldActionUI.h"
+#include "items/orbs/Orbs.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "support/BoardTest.h"
 
 namespace {
+
+constexpr int kVigorOrb = 3;
+constexpr int kLeechOrb = 43;
 
 TEST(WorldActionTextTest, HitPointTextsTellWhatHappened) {
     struct Case {
@@ -82,10 +87,17 @@ TEST_F(FighterHudTest, ALongPressOnAFighterOpensItsPanelUntilItIsClosed) {
     EXPECT_FALSE(Sees("worn0"));
 
     GetDriver().Run("tap close");
+    m_Hero->Object().Add<EntityEquipmentOrbs>().SetOrbs({kVigorOrb, kLeechOrb});
     GetDriver().Run("hold hex 1,1");
     WaitSeconds(0.5f);
     EXPECT_TRUE(Sees("worn6"));
     EXPECT_FALSE(Sees("status0"));
+    // Each orb of the hero's gear explains itself when tapped, and goes away on a tap.
+    EXPECT_FALSE(Sees("passiveDetails"));
+    GetDriver().Run("tap orb1");
+    EXPECT_TRUE(Sees("\"" + Orbs::GetOrb(kLeechOrb)->PassiveName + "\""));
+    GetDriver().Run("tap passiveDetails");
+    EXPECT_FALSE(Sees("passiveDetails"));
 
     GetDriver().Run("tap close");
     GetDriver().Run("hold hex 6,1");

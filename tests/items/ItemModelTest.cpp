@@ -5,6 +5,7 @@
 #include "items/model/WearableCatalog.h"
 #include "items/model/WearableItemData.h"
 #include "items/ores/OreCatalog.h"
+#include "items/upgrades/PriceItemUI.h"
 #include "skills/passives/PassiveCatalog.h"
 #include "support/GameTest.h"
 
@@ -98,6 +99,12 @@ TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
     const ItemCraftPrice reward = ItemPrices::CutPrice(price, 0.5f);
     EXPECT_THAT(reward.CurrencyPrices, IsEmpty());
     EXPECT_THAT(reward.OrePrices, ElementsAre(OrePrice{1, 43}, OrePrice{3, 8}));
+}
+
+TEST_F(ItemModelTest, APriceLineShowsTheWholeAmountOwnedAndMarksAShortfall) {
+    EXPECT_EQ(PriceItemUI::FormatOwnedOverPrice(5, 5), "5/5");
+    EXPECT_EQ(PriceItemUI::FormatOwnedOverPrice(3, 5), "<color=#F57157>3</color>/5");
+    EXPECT_EQ(PriceItemUI::FormatOwnedOverPrice(250000, 300000), "<color=#F57157>250000</color>/300000");
 }
 
 TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {

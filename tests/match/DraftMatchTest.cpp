@@ -78,6 +78,22 @@ TEST_F(DraftMatchTest, IsLostByAHeroWhoFallsWithAWaveOrBetweenTwo) {
     EXPECT_FALSE(AwaitVerdict());
 }
 
+TEST_F(DraftMatchTest, AnOddWaveHoldsThePlayerAsLongAsADraftButOffersNoCards) {
+    Enter();
+    AdvanceTo(2);
+    const int picks = m_Picks;
+    const int round = Match().Round();
+    KillEnemies();
+    // The wave's first round holds the match: no cards, only the pause before the player can act.
+    ASSERT_TRUE(StepUntil([=] { return Wave() == 3 && Match().Round() > round; }));
+    WaitSeconds(ChoiceUI::kLeadInSeconds - 0.1f);
+    EXPECT_EQ(Match().PlayState(), MatchPlayState::Spectator);
+    EXPECT_FALSE(HasCards());
+    EXPECT_TRUE(StepUntil([] { return !Match().HasActions(SyncedAction::Intermission); }, 0.2f));
+    TakeCardsUntilMyTurn();
+    EXPECT_EQ(m_Picks, picks);
+}
+
 TEST_F(DraftMatchTest, OffersNoSkillTwiceAndNoPickWithoutCards) {
     std::set<const ScriptableSkill*> offered;
     size_t cards = 0;

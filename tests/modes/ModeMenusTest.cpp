@@ -111,6 +111,12 @@ TEST_F(ModeMenusTest, ShowsALockedOpponentWithoutAWayInAndGivesOneTicket) {
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::MainMenu);
 }
 
+TEST_F(ModeMenusTest, ARaidTileNamesItsLevelAndARaidAboveThePlayerOffersNoLaunch) {
+    OpenMenu(40, 3);
+    Drive("tap raidButton\nuntil launch\nuntil \"Level 40\"\nuntil \"Level 45\"\ntap entry1\nwait 0.5");
+    EXPECT_FALSE(Sees("launch"));
+}
+
 TEST_F(ModeMenusTest, TheBackKeyClosesTheOpenDifficultyListBeforeThePage) {
     OpenMenu(60, 0);
     Drive("tap challengeButton\ntap difficulty\nuntil difficultyOption1\nback\nuntil gone difficultyOption1\nwait 1");

@@ -4,17 +4,20 @@
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityMovement.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/equipment/EntityEquipment.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
+#include "hero/companions/CompanionData.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
 #include "match/timing/TurnDuration.h"
@@ -352,6 +355,61 @@ TEST_F(DuelTest, OwnEventsHoldTheTurnUntilTheirOwnEchoWhateverBecomesOfThem) {
     EXPECT_TRUE(Match().AreActionsEmpty());
     EXPECT_EQ(Fighter(kMe).GetHexId(), myHex);
     EXPECT_TRUE(Find<HexMapCreator>()->GetHex(myHex)->IsManned);
+}
+
+TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWithTheOldOne) {
+    TakeMyTurn();
+    IEntity& rival = Fighter(kRival);
+    IEntity& me = Fighter(kMe);
+    EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
+    EXPECT_EQ(me.GetTeamID(), kMe - 1);
+    EXPECT_TRUE(rival.GetSkills().empty());
+    EXPECT_TRUE(rival.GetCompanions().empty());
+    EXPECT_FALSE(me.GetSkills().empty());
+
+    const Log::Recorder log;
+    rival.SetTeam(kMe - 1);
+    rival.SetId(7);
+    EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
+    EXPECT_THAT(log.Lines(), testing::Contains("[N_Player] SetTeam is not implemented!"));
+
+    // A new maximum comes back with the old maximum beside it, whatever was left of the points.
+    std::vector<std::pair<int, int>> changes;
+    me.OnAPChanged.Subscribe(this,
+                             [&](IEntity&, int previous, int current) { changes.emplace_back(previous, current); });
+    me.IncreaseAP(-40);
+    Land();
+    me.IncreaseMaxAP(20);
+    Land();
+    const int full = me.GetMaxAP();
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(full - 20, full - 60), std::pair(full - 20, full)));
+
+    // And the refill of a higher maximum of hit points is told before the maximum.
+    IEntityHitpoints& hitpoints = *me.GetHitpoints();
+    std::vector<std::string> told;
+    hitpoints.OnHPChanged.Subscribe(
+        this, [&](const HpUpdateData& update) { told.push_back(fmt::format("hp {}", update.Current)); });
+    hitpoints.OnMaxHPChanged.Subscribe(this, [&](int max) { told.push_back(fmt::format("max {}", max)); });
+    const int maxHP = hitpoints.GetMax();
+    hitpoints.IncreaseMaxHP(20);
+    Land();
+    EXPECT_THAT(told, testing::ElementsAre(fmt::format("hp {}", maxHP + 20), fmt::format("max {}", maxHP + 20)));
+    EXPECT_TRUE(Match().AreActionsEmpty());
+}
+
+TEST_F(DuelTest, AWalkOfWhichNothingIsAffordableIsPaidWithNothingAndEndsTheRequest) {
+    TakeMyTurn();
+    IEntity& me = Fighter(kMe);
+    me.SetMP(0);
+    Land();
+    const int payments = m_Rival.CountHeard(IncMP);
+    const Hex& next = *Find<HexMapCreator>()->GetHexMap().GetPassableNeighbours(*me.GetHex()).front();
+    me.GetMovement()->SetPosition(next);
+    Land();
+    EXPECT_EQ(m_Rival.CountHeard(IncMP), payments + 1);
+    EXPECT_EQ(m_Rival.CountHeard(SetPath) + m_Rival.CountHeard(SetPathSingle), 0);
+    EXPECT_FALSE(me.GetMovement()->IsRequestingPathJob());
+    EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
 TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndTheOwnerLendsTheTilesOwn) {

@@ -65,6 +65,23 @@ TEST_F(ObtainablesTest, ABundleOfSkillsStrikesOutWhatIsOwnedAndSellsOutWithTheLa
     EXPECT_FALSE(bundle.Items[1]->Obtain());
 }
 
+TEST_F(ObtainablesTest, AChestIsCalledByItsNameAndFoundByItsAssetName) {
+    const struct {
+        const char* reward;
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"chest-wood", "Wooden Chest", "You found WoodenChest"},
+        {"chests-silver-3", "3 Silver Chests", "You found SilverChest"},
+        {"chest-armoury", "Armoury Chest", "You found ArmouryChest"},
+    };
+    for (const auto& c : cases) {
+        const Obtainable reward = ObtainableCatalog::Instance().Find(c.reward);
+        EXPECT_EQ(reward->GetName(), c.name);
+        EXPECT_EQ(reward->GetObtainedDescription(true), c.found);
+    }
+}
+
 TEST_F(ObtainablesTest, EveryLootRowNamesARewardThatExists) {
     LogInWithAllManagers();
     const LootData loot = Json::parse(Find<BackendAuthentication>()->Info().FindTitleData("loot_tables_3").value());

@@ -129,6 +129,8 @@ TEST_F(RewardRoadsTest, EggsGivePetsUntilNoneIsLeftAndThenShards) {
     const HatchResult last = Hatch(Rarity::Rare, 9);
     EXPECT_TRUE(last.NewPets.empty());
     EXPECT_TRUE(std::ranges::is_sorted(last.Shards, {}, &ObtainableItem::GetRarity));
+    // The shards of one rarity come as one reward, however many eggs gave them.
+    EXPECT_EQ(std::ranges::adjacent_find(last.Shards, {}, &ObtainableItem::GetRarity), last.Shards.end());
     EXPECT_EQ(Find<Eggs>()->GetTotalEggs(), 0);
     ExpectTheSameAfterRelaunch();
 }

@@ -139,6 +139,27 @@ TEST_F(GatewayTest, WhatARunLeavesUnsentIsInTheNextLoginsPayloadExactlyOnce) {
     }
 }
 
+TEST_F(GatewayTest, CallsThatSomeoneWaitsOnSurviveAKillBeforeTheyLeaveAndApplyOnce) {
+    for (int i = 0; i < 3; ++i)
+        m_API->CloudAddCurrency("SC", 1);
+    const auto adding = [](int gold) { return nlohmann::json{{"key", "SC"}, {"value", std::to_string(gold)}}; };
+    const auto ignored = [](const CloudAnswer&) {};
+    m_API->Call("addCurrency2", adding(10), {&m_Listener, ignored});
+    m_API->Call("addCurrency2", adding(100), {&m_Listener, ignored}, {&m_Listener, [] {}});
+    m_API->CallQuietly("addCurrency2", adding(1000), {&m_Listener, ignored});
+    m_API->CallQuietly("addCurrency2", adding(-1));
+    m_API->CloudRollLoot({}, {&m_Listener, ignored});
+    Step(2);
+    ASSERT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(1));
+
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        LogInWithPanels();
+        EXPECT_EQ(m_Login->Info().GetBalance("SC"), m_StartingGold + 1113);
+        EXPECT_THAT(m_Network->TimesOf("rollLoot2"), SizeIs(run == 0 ? 1 : 0));
+    }
+}
+
 TEST_F(GatewayTest, ARefusedSessionLeavesALastingNoticeAndTheNextLoginSavesWhatWaited) {
     OnServer([](server::Context& context, server::Player& player) {
         server::Accounts(context).StartSession(player, "tablet");

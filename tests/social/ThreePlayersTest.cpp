@@ -141,7 +141,6 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
 
 TEST_F(ThreePlayersTest, AWeeksEndPaysTheWinnerOnce) {
     EditStore([](server::Context& context) { context.Sql().Execute("UPDATE leaderboard_periods SET ends = 1"); });
-    // The last wait gives the letter's deletion its turn behind the saves made before it, 1.6 s for each.
     As("Ada", R"(tap mailButton
                  until "Weekly Wins: rank 1"
                  tap close
@@ -150,8 +149,7 @@ TEST_F(ThreePlayersTest, AWeeksEndPaysTheWinnerOnce) {
                  tap boardRanked_Wins
                  until "No Entries"
                  until "Previous Winner"
-                 until "Ada"
-                 wait 5)");
+                 until "Ada")");
     EXPECT_EQ(Gems(), 1600);
 
     As("Ada", "until guildButton");

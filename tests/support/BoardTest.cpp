@@ -1,5 +1,7 @@
 #include "support/BoardTest.h"
 
+#include "foundation/transitions/UITransition.h"
+
 #include "board/BoardSetup.h"
 #include "board/state/HexMapState.h"
 #include "board/view/HexMapCreator.h"
@@ -35,8 +37,12 @@ void BoardTest::LoadBoard(const std::vector<std::string>& picture, const SceneRe
         scene.Add<SummonTracker>();
         scene.Add<MatchSkillHelper>();
         scene.Add<MatchPlayerSkills>();
-        if (m_HasControls)
+        if (m_HasControls) {
+            // The tile guide opens and closes through it, as the overlays of a real match scene give it.
+            if (!Find<UITransition>())
+                scene.Add<UITransition>();
             AddBoardControls(scene);
+        }
     };
     LoadScene(recipe, std::move(sceneName));
     std::vector<std::string> faults;

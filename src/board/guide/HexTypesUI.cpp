@@ -3,6 +3,8 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
 #include "entities/contracts/IEntity.h"
+#include "foundation/input/InputState.h"
+#include "foundation/transitions/UITransition.h"
 #include "hud/frame/BattleDocks.h"
 #include "match/referee/MatchState.h"
 
@@ -21,9 +23,10 @@ HexTypesUI::HexTypesUI()
 void HexTypesUI::OnCreate() {
     const Ref<MatchState> match = Find<MatchState>();
     match->OnMatchStarted.Subscribe(this, &HexTypesUI::OnMatchStarted);
-    match->OnMatchEnded.Subscribe(this, &HexTypesUI::Hide);
+    match->OnMatchEnded.Subscribe(this, &HexTypesUI::OnMatchEnded);
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexTypesUI::RefreshLocalKind);
-    m_Open.OnClicked.Subscribe(this, &HexTypesUI::OpenClick);
+    Find<UITransition>()->OnTransitionFinished.Subscribe(this, &HexTypesUI::OnTransitionFinished);
+    m_Open.OnClicked.Subscribe(this, [this] { OpenClick(true); });
 }
 
 void HexTypesUI::OnMatchStarted() {
@@ -35,21 +38,57 @@ void HexTypesUI::OnMatchStarted() {
     m_ButtonView.Show();
 }
 
+void HexTypesUI::OnMatchEnded() {
+    if (std::exchange(m_IsOpen, false))
+        InputState::LockInput(this, false);
+    Hide();
+}
+
 void HexTypesUI::RefreshLocalKind() {
     const HexDataType* kind = m_Hero ? &m_Hero->GetHex()->Data() : m_LocalKind;
     if (std::exchange(m_LocalKind, kind) != kind)
         m_ButtonView.Set(PictureOf(*kind));
 }
 
-void HexTypesUI::OpenClick() {
+void HexTypesUI::OpenClick(bool open) {
+    if (std::exchange(m_IsOpen, open) == open)
+        return;
+    if (m_Items.empty()) {
+        for (const HexDataType& kind : HexDataTypes::Get().HexTypes())
+            m_Items.push_back(&kind);
+    }
+    if (open)
+        RefreshFirstItem();
+    InputState::LockInput(this, open);
+    if (open) {
+        ShowDialog();
+        m_Kinds.ScrollTo(0);
+    }
+    Find<UITransition>()->Launch(m_TransitionPanel, open ? UITransitionType::ScaleUp : UITransitionType::ScaleDown,
+                                 open ? ScaleUpTransitionID : ScaleDownTransitionID);
+}
+
+void HexTypesUI::RefreshFirstItem() {
+    // The hero's kind moves to the top; the others keep their places, so the one marked last time is now second.
+    if (const auto local = std::ranges::find(m_Items, m_LocalKind); local != m_Items.end())
+        std::rotate(m_Items.begin(), local, local + 1);
     std::vector<ui::Props> rows;
-    for (const HexDataType& kind : HexDataTypes::Get().HexTypes()) {
-        const bool isUnderHero = &kind == m_LocalKind;
-        rows.insert(
-            isUnderHero ? rows.begin() : rows.end(),
-            PictureOf(kind).Set("name", kind.Name).Set("details", kind.GetDetails()).Set("isUnderHero", isUnderHero));
+    for (const HexDataType* kind : m_Items) {
+        rows.push_back(PictureOf(*kind)
+                           .Set("name", kind->Name)
+                           .Set("details", kind->GetDetails())
+                           .Set("isUnderHero", kind == m_LocalKind));
     }
     m_Kinds.SetRows(rows);
-    ShowDialog();
-    m_Kinds.ScrollTo(0);
+}
+
+void HexTypesUI::OnTransitionFinished(int id) {
+    // A panel takes one transition at a time, so a press during the other one is answered when that one ends: else
+    // the guide would stay up without its lock, or go while it holds it.
+    if (id == ScaleUpTransitionID && !m_IsOpen)
+        Find<UITransition>()->Launch(m_TransitionPanel, UITransitionType::ScaleDown, ScaleDownTransitionID);
+    else if (id == ScaleDownTransitionID && m_IsOpen)
+        Find<UITransition>()->Launch(m_TransitionPanel, UITransitionType::ScaleUp, ScaleUpTransitionID);
+    else if (id == ScaleDownTransitionID)
+        Hide();
 }

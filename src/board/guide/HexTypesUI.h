@@ -8,18 +8,30 @@ class IEntity;
 /// The tile guide: a button that shows the hero's tile, and the list of all kinds that it opens, that one first.
 class HexTypesUI : public ModalDialog {
 public:
+    static constexpr int ScaleUpTransitionID = 103;
+    static constexpr int ScaleDownTransitionID = 104;
+
     HexTypesUI();
 
-    void OpenClick();
+    /// The guide button opens it, and its close button and the back key close it.
+    void OpenClick(bool open);
 
 private:
     void OnCreate() override;
+    void Close() override { OpenClick(false); }
     void OnMatchStarted();
+    void OnMatchEnded();
     void RefreshLocalKind();
+    void RefreshFirstItem();
+    void OnTransitionFinished(int id);
 
     ui::View m_ButtonView;
     ui::Button m_Open{m_ButtonView, "tileGuide"};
     ui::List m_Kinds{m_View, "kinds"};
+    ui::Widget m_TransitionPanel{m_View, "panel"};
     Ref<IEntity> m_Hero;
     const HexDataType* m_LocalKind = nullptr;
+    /// The kinds in the order of the list, built at the first opening.
+    std::vector<const HexDataType*> m_Items;
+    bool m_IsOpen = false;
 };

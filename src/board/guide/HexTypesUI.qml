@@ -7,6 +7,7 @@ Dialog {
     title: "Tiles"
     panelWidth: 940
     panelHeight: Math.min(height - 40, 780)
+    popsIn: false
 
     ScrollGrid {
         id: kinds

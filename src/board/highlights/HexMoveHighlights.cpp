@@ -23,8 +23,18 @@ Routine HexMoveHighlights::SearchRoutine(Ref<IEntity> entity) {
     if (!entity)
         co_return;
     Find<HexMapState>()->RefreshHexMannedStates();
-    m_Job.Begin(Find<HexMapCreator>()->GetHexMap(), entity->GetMaxMP(), *entity->GetHex(), entity->GetCurrentMP(),
+    const HexMap& map = Find<HexMapCreator>()->GetHexMap();
+    const Hex& hex = *entity->GetHex();
+    const int mp = entity->GetCurrentMP();
+    m_Job.Begin(map, entity->GetMaxMP(), hex, GetMovableHexes(map, hex, mp), mp,
                 {this, [this](const std::vector<ReachableHex>& hexes) { Light(m_Cache.emplace(hexes)); }});
+}
+
+std::vector<Hex*> HexMoveHighlights::GetMovableHexes(const HexMap& map, const Hex& hex, int mp) {
+    std::vector<Hex*> movable =
+        map.GetHexes([&](const Hex& other) { return other.IsFree() && Hex::GetDistance(hex, other) <= mp; });
+    std::ranges::stable_sort(movable, {}, [&](const Hex* other) { return Hex::GetDistance(hex, *other); });
+    return movable;
 }
 
 void HexMoveHighlights::Light(const std::vector<ReachableHex>& hexes) {

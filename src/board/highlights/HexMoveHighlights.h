@@ -17,6 +17,8 @@ public:
 private:
     Routine SearchRoutine(Ref<IEntity> entity);
     void Light(const std::vector<ReachableHex>& hexes);
+    /// The free tiles within `mp` steps of `hex`, nearest first.
+    static std::vector<Hex*> GetMovableHexes(const HexMap& map, const Hex& hex, int mp);
 
     MoveHighlightsJob m_Job;
     std::optional<std::vector<ReachableHex>> m_Cache;

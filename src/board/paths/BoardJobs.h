@@ -32,9 +32,15 @@ struct ReachableHex {
     int MoveCost = 0;
 };
 
-/// Finds every tile that `movePoints` pay for.
+/// Finds the tiles that `movePoints` pay for on the ways to the seed tiles, and what each costs.
 class MoveHighlightsJob : public BoardJob {
 public:
-    void Begin(const HexMap& map, int maxMP, const Hex& start, int movePoints,
+    /// The answer lists the tiles in the order in which a way first reached them, each with the cost along that way.
+    void Begin(const HexMap& map, int maxMP, const Hex& start, std::vector<Hex*> seed, int movePoints,
                Callback<const std::vector<ReachableHex>&> onFinished);
+
+private:
+    /// Adds the tiles of `path`, from its end back, that are not listed yet and whose cost is above 0 and at most `mp`.
+    static void CachePath(const HexMap& map, const QPath& search, const std::vector<Hex*>& path, int mp,
+                          std::vector<ReachableHex>& reachable);
 };

@@ -64,11 +64,7 @@ std::vector<Hex*> HexPathFind::GetNonMannedBaseHexes(const std::vector<std::stri
 }
 
 int HexPathFind::GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end, int max) {
-    const auto found = std::ranges::find(path, &end);
-    int cost = 0;
-    for (auto step = found; step != path.end() && step != path.begin() && cost <= max; --step)
-        cost += (*step)->GetMPCost();
-    return cost;
+    return QPath::GetPathMoveCost(path, end, max, &Hex::GetMPCost);
 }
 
 bool HexPathFind::IsPathBlocked(const Hex& source, const Hex& dest, int moveCost) {

@@ -58,6 +58,15 @@ void QPath::Search() {
     }
 }
 
+int QPath::GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end, int max,
+                           const std::function<int(const Hex&)>& costOf) {
+    const auto found = std::ranges::find(path, &end);
+    int cost = 0;
+    for (auto step = found; step != path.end() && step != path.begin() && cost <= max; --step)
+        cost += costOf(**step);
+    return cost;
+}
+
 std::vector<Hex*> QPath::GetPathTo(const HexMap& map, const Hex& dest) const {
     std::vector<Hex*> path;
     if (!GetMoveCostTo(map, dest))

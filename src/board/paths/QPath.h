@@ -15,10 +15,17 @@ public:
 
     void Search();
 
+    /// The move points of the steps of `path` after its first tile, up to `end`, each priced by `costOf`; 0 when `end`
+    /// is not on it. Summed from `end` back, and given up as soon as it passes `max`.
+    static int GetPathMoveCost(const std::vector<Hex*>& path, const Hex& end, int max,
+                               const std::function<int(const Hex&)>& costOf);
+
     /// From the start to `dest`, both included; empty when there is no way. Manned tiles are dear, but not walls.
     std::vector<Hex*> GetPathTo(const HexMap& map, const Hex& dest) const;
     /// The move points that the path to `dest` takes; nothing when there is none.
     std::optional<int> GetMoveCostTo(const HexMap& map, const Hex& dest) const;
+    /// The move points of a step onto `hex`, as the board was when this was made.
+    int GetStepCost(const HexMap& map, const Hex& hex) const { return m_Nodes.at(map.IndexOf(hex)).Cost; }
 
 private:
     struct Node {

@@ -9,10 +9,12 @@ Item {
     property bool closable: true
     property real panelWidth: 640
     property real panelHeight: 380
+    /// False when the component moves the panel in itself.
+    property bool popsIn: true
     default property alias content: body.data
 
     anchors.fill: parent
-    onVisibleChanged: if (visible) popIn.restart()
+    onVisibleChanged: if (visible && popsIn) popIn.restart()
 
     Scrim {
         id: dim
@@ -22,6 +24,7 @@ Item {
     Panel {
         id: panel
 
+        objectName: "panel"
         anchors.centerIn: parent
         width: root.panelWidth
         height: root.panelHeight

@@ -72,13 +72,19 @@ void EntityBase::IncreaseMP(int increase) {
 }
 
 void EntityBase::IncreaseMaxAP(int amount) {
-    m_AP.Max = std::max(m_AP.Max + amount, 0);
-    Store(m_AP, m_AP.Max, OnAPChanged);
+    IncreaseMax(m_AP, amount, OnAPChanged);
 }
 
 void EntityBase::IncreaseMaxMP(int amount) {
-    m_MP.Max = std::max(m_MP.Max + amount, 0);
-    Store(m_MP, m_MP.Max, OnMPChanged);
+    IncreaseMax(m_MP, amount, OnMPChanged);
+}
+
+void EntityBase::IncreaseMax(Points& points, int amount, const Event<IEntity&, int, int>& changed) {
+    const int previousMax = std::exchange(points.Max, std::max(points.Max + amount, 0));
+    if (!ReportsPreviousMax())
+        return Store(points, points.Max, changed);
+    points.Current = points.Max;
+    changed.Raise(*this, previousMax, points.Current);
 }
 
 void EntityBase::RefreshAttributes() {

@@ -56,6 +56,8 @@ protected:
     virtual void OnTeamAssigned(int /*team*/) {}
     /// The fighter's own turn is ending: it refills.
     virtual void OnOwnTurnEnds() { RefreshAttributes(); }
+    /// True when a change of a maximum reports the previous maximum rather than the previous current value.
+    virtual bool ReportsPreviousMax() const { return false; }
 
 private:
     struct Points {
@@ -64,6 +66,7 @@ private:
     };
 
     void Store(Points& points, int value, const Event<IEntity&, int, int>& changed);
+    void IncreaseMax(Points& points, int amount, const Event<IEntity&, int, int>& changed);
 
     const EntityTemplate& m_Template;
     int m_Id = 0;

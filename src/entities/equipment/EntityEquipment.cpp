@@ -39,6 +39,7 @@ void EntityEquipment::AddItemStats(const std::vector<WearableItemData>& items) {
 void EntityEquipment::SetSkin(const CharacterVisuals& visuals) {
     m_Visuals = visuals;
     Dress();
+    Raise(OnSkinSet);
 }
 
 void EntityEquipment::SetEquipment(const std::vector<WearableItemData>& items) {
@@ -48,6 +49,11 @@ void EntityEquipment::SetEquipment(const std::vector<WearableItemData>& items) {
             EquipmentData.push_back(item);
     }
     Dress();
+    Raise(OnEquipmentSet);
+}
+
+void EntityEquipment::Raise(const Event<IEntity&, EntityFigure&>& event) {
+    event.Raise(*Get<IEntity>(), *Get<EntityFigure>());
 }
 
 void EntityEquipment::Dress() {
@@ -60,6 +66,7 @@ void EntityEquipment::Dress() {
     std::vector<const WearableItem*> worn;
     for (const WearableItemData& item : EquipmentData)
         worn.push_back(item.Item);
+    // The applied look's own: the local player's would give an opponent the player's voice.
     figure->SetGender(m_Visuals.Hair.Gender);
     figure->SetSprite(HeroSprite::Compose(m_Visuals, worn), HeroSprite::Portrait(m_Visuals, worn));
 }

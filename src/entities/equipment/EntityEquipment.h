@@ -4,10 +4,17 @@
 #include "hero/barber/CharacterVisuals.h"
 #include "items/model/WearableItemData.h"
 
+class EntityFigure;
+class IEntity;
+
 /// What a fighter wears: it dresses the figure, and adds the items' stats once.
 class EntityEquipment : public Component {
 public:
     std::vector<WearableItemData> EquipmentData;
+    /// After a look was applied.
+    Event<IEntity&, EntityFigure&> OnSkinSet;
+    /// After worn items were put on by `SetEquipment`.
+    Event<IEntity&, EntityFigure&> OnEquipmentSet;
 
     /// Dresses it as the local player.
     virtual void SetPlayerEquipment();
@@ -29,6 +36,7 @@ protected:
 
 private:
     void Dress();
+    void Raise(const Event<IEntity&, EntityFigure&>& event);
 
     CharacterVisuals m_Visuals;
 };

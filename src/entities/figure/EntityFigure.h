@@ -7,7 +7,7 @@ class IEntity;
 enum class WeaponStance;
 
 /// The short motions of a figure.
-enum class FigureMotion { Attack, Cast, Hit, Cheer, Talk, Appear, Teleport, Death, Vanish };
+enum class FigureMotion { Attack, Cast, Hit, Cheer, Talk, Appear, FadeIn, Teleport, Death, Vanish };
 
 /// A fighter's body on the board: drawn in row order, with its side's ring and the effects of its statuses.
 class EntityFigure : public Component {

@@ -23,6 +23,8 @@ QtObject {
                 { ms: 170, lift: 24, stretch: 1.08, lean: 7 }, { ms: 150, stretch: 0.9 }, { ms: 120 }],
         talk: [{ ms: 110, stretch: 1.06, lean: -3 }, { ms: 110, stretch: 0.96, lean: 3 }, { ms: 110, stretch: 1.05 }, { ms: 130 }],
         appear: [{ ms: 0, growth: 0.2, presence: 0 }, { ms: 190, lift: 22, stretch: 1.2 }, { ms: 130, stretch: 0.85 }, { ms: 130 }],
+        // From nothing to whole at an even pace over 34 frames.
+        fadein: [{ ms: 0, presence: 0 }, { ms: 567, linear: true }],
         teleport: [{ ms: 0, lift: 40, stretch: 1.6, presence: 0 }, { ms: 150, stretch: 0.85 }, { ms: 130 }],
         death: [{ ms: 1, shift: -6, lean: -10, flushed: true }, { ms: 90, shift: -6, lean: -10, flushed: true },
                 { ms: 130, shift: -10, lift: 14, lean: -35 }, { ms: 130, shift: -8, lean: -80, presence: 0.8, growth: 0.9 },
@@ -59,7 +61,7 @@ QtObject {
         let from = rest
         for (const key of keys) {
             if (time < key.ms) {
-                const share = Math.sin(time / key.ms * Math.PI / 2)
+                const share = key.linear ? time / key.ms : Math.sin(time / key.ms * Math.PI / 2)
                 const pose = { flushed: key.flushed }
                 for (const name of ["shift", "lift", "lean", "stretch", "growth", "presence"])
                     pose[name] = from[name] + (key[name] - from[name]) * share

@@ -60,14 +60,21 @@ void EntityHitpoints::Apply(const HpUpdate& update, int change) {
 }
 
 void EntityHitpoints::IncreaseMaxHP(int amount) {
+    ChangeMax(amount, false);
+}
+
+void EntityHitpoints::ChangeMax(int amount, bool hpFirst) {
     // The same for the refill that comes with a higher maximum.
     if (m_IsLeaving)
         return;
 
     m_HPMax = std::max(m_HPMax + amount, 1);
     const int previous = std::exchange(m_HPCurrent, m_HPMax);
-    OnMaxHPChanged.Raise(m_HPMax);
+    if (!hpFirst)
+        OnMaxHPChanged.Raise(m_HPMax);
     OnHPChanged.Raise({.Entity = Get<IEntity>(), .Previous = previous, .Current = m_HPCurrent});
+    if (hpFirst)
+        OnMaxHPChanged.Raise(m_HPMax);
 }
 
 void EntityHitpoints::RemoveFromMatch(bool silent, bool instant) {

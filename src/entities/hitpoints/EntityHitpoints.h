@@ -21,6 +21,8 @@ public:
     void RemoveFromMatch(bool silent, bool instant) override;
 
 protected:
+    /// Raises the maximum and refills; `hpFirst` tells of the refill before the new maximum.
+    void ChangeMax(int amount, bool hpFirst);
     /// What is to become of a requested change.
     struct Decision {
         int Change = 0;

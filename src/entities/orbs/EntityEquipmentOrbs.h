@@ -11,6 +11,7 @@ public:
 
     /// Passes over ids that name no orb.
     void SetOrbs(const std::vector<int>& orbIds);
+    const std::vector<const PassiveSkill*>& GetOrbs() const { return m_Orbs; }
 
 protected:
     void OnCreate() override;

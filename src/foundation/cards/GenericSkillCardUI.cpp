@@ -37,6 +37,8 @@ std::vector<ui::Props> GetFigures(const ScriptableSkill& skill, const IEntity* c
     return figures;
 }
 
+// The footnote tells what the details text leaves out, such as the range that a random-damage skill rolls: the
+// details alone show one figure, which would misstate the hit.
 std::string GetDescription(const ScriptableSkill& skill, const IEntity* caster) {
     const std::string footnote = skill.GetFootnote();
     return skill.GetDetailsText(caster) + (footnote.empty() ? "" : "\n<color=grey>" + footnote + "</color>");

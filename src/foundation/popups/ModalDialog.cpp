@@ -5,7 +5,7 @@
 #include "foundation/popups/ProcessPanelUI.h"
 
 ModalDialog::ModalDialog(std::string file) : m_View(std::move(file), ui::Layer::Popup) {
-    m_Close.OnClicked.Subscribe(this, &ModalDialog::Hide);
+    m_Close.OnClicked.Subscribe(this, [this] { Close(); });
     Input::Current().OnBack.Subscribe(this, &ModalDialog::OnBack);
 }
 
@@ -22,5 +22,5 @@ void ModalDialog::OnBack() {
         std::ranges::any_of(FindAll<ModalDialog>(), coversThis))
         return;
     // It has to go on blocking the key until everybody has heard of this press.
-    After(0, [this] { Hide(); });
+    After(0, [this] { Close(); });
 }

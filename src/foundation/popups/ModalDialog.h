@@ -16,6 +16,8 @@ protected:
     explicit ModalDialog(std::string file);
 
     void ShowDialog();
+    /// What the close button and the back key do.
+    virtual void Close() { Hide(); }
     /// False while it plays something out.
     virtual bool CanClose() const { return true; }
 

@@ -25,4 +25,5 @@ private:
     ui::Clip m_FadeIn{m_View, "fadeIn"};
     ui::Clip m_FadeOut{m_View, "fadeOut"};
     std::deque<NotificationEnqueueItem> m_NotificationQueue;
+    bool m_IsDoingRoutine = false;
 };

@@ -14,7 +14,10 @@ public:
         m_View.Show();
     }
 
-    void Hide() { m_View.Hide(); }
+    void Hide() {
+        m_View.Set("text", DefaultText);
+        m_View.Hide();
+    }
     bool IsActive() const { return m_View.IsVisible(); }
     bool BlocksBackKey() const override { return IsActive(); }
 

@@ -9,9 +9,9 @@ void TimedPopupUI::LaunchError(float duration, std::string_view text) {
 }
 
 void TimedPopupUI::LaunchInfo(std::string_view text, std::string_view sound) {
-    GameAudio::PlaySound(sound);
     SkipPopupClick();
     Start(ShowFor(kInfoSeconds, std::string(text), false));
+    GameAudio::PlaySound(sound);
 }
 
 void TimedPopupUI::SkipPopupClick() {

@@ -6,6 +6,7 @@
 /// The colours that carry a meaning, as views take them.
 namespace GameColors {
 
+// Gains and losses are opaque: an alpha of 0 would hide a gain's text, and one of 100 would dim a loss's.
 inline constexpr const char* COLOR_POSITIVE = "#6ed46d";
 inline constexpr const char* COLOR_NEGATIVE = "#d46d6d";
 inline constexpr const char* HOSTILE_COLOR = "#f57157";

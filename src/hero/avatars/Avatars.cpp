@@ -6,6 +6,8 @@
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* ShowAvatarKey = "avatard";
@@ -19,13 +21,18 @@ void Avatars::OnCreate() {
 void Avatars::OnAuthenticated() {
     const CombinedInfo& info = Find<BackendAuthentication>()->Info();
     m_UnlockedAvatarIds.clear();
-    for (const int id : GameStatics::ParseIds(info.FindUserData(GameStatics::KEY_UNLOCKED_AVATARS).value_or("")))
-        m_UnlockedAvatarIds.insert(id);
+    if (const auto stored = info.FindUserData(GameStatics::KEY_UNLOCKED_AVATARS))
+        std::ranges::for_each(GameStatics::SplitEntries(*stored), [this](std::string& id) { Append(std::move(id)); });
     for (const AvatarItem& avatar : AvatarCatalog::All()) {
         if (avatar.Rarity == Rarity::Common)
-            m_UnlockedAvatarIds.insert(avatar.Id);
+            Append(std::to_string(avatar.Id));
     }
     SetAvatar(GetAvatar(info.AccountInfo.AvatarUrl), false);
+}
+
+void Avatars::Append(std::string id) {
+    if (std::ranges::find(m_UnlockedAvatarIds, id) == m_UnlockedAvatarIds.end())
+        m_UnlockedAvatarIds.push_back(std::move(id));
 }
 
 const AvatarItem& Avatars::GetAvatar(std::string_view id) {
@@ -39,7 +46,7 @@ std::string Avatars::GetAvatarFrame(Rarity rarity) {
 }
 
 bool Avatars::IsUnlocked(const AvatarItem& avatar) const {
-    return m_UnlockedAvatarIds.contains(avatar.Id);
+    return std::ranges::find(m_UnlockedAvatarIds, std::to_string(avatar.Id)) != m_UnlockedAvatarIds.end();
 }
 
 void Avatars::UnlockAvatar(const AvatarItem& avatar) {
@@ -51,9 +58,13 @@ void Avatars::UnlockAvatarItems(const std::vector<const AvatarItem*>& avatars) {
     if (avatars.empty())
         return;
     for (const AvatarItem* avatar : avatars)
-        m_UnlockedAvatarIds.insert(avatar->Id);
-    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_UNLOCKED_AVATARS,
-                                     GameStatics::FormatIds({m_UnlockedAvatarIds.begin(), m_UnlockedAvatarIds.end()}));
+        Append(std::to_string(avatar->Id));
+    std::string record;
+    for (const std::string& id : m_UnlockedAvatarIds)
+        record += id + GameStatics::EntrySplitKey;
+    // A lasting call: kept across a kill and sent again until it lands. A handler could not outlive the run that made
+    // it, so no line is logged on its success or failure; an answer awaited here would lose the unlock to a kill.
+    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_UNLOCKED_AVATARS, record);
 }
 
 void Avatars::SetAvatar(const AvatarItem& avatar, bool save) {

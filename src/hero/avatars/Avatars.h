@@ -3,7 +3,8 @@
 #include "engine/scene/Component.h"
 #include "hero/avatars/AvatarItem.h"
 
-#include <set>
+#include <string>
+#include <vector>
 
 /// The avatars that the player has, the chosen one, and the portraits of other players. An account's avatar URL
 /// holds the avatar's id, and an unknown id gives the first avatar.
@@ -30,5 +31,8 @@ private:
     void OnCreate() override;
     void OnAuthenticated();
 
-    std::set<int> m_UnlockedAvatarIds;
+    void Append(std::string id);
+
+    /// In the order of unlocking; ids that name no avatar are kept as they came.
+    std::vector<std::string> m_UnlockedAvatarIds;
 };

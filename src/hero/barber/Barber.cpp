@@ -103,7 +103,9 @@ CharacterVisuals Barber::ConvertToVisuals(const CharacterVisualsData& data) {
 }
 
 CharacterVisuals Barber::GetRandomVisuals() {
-    return {Looks().Pick(Pieces().Faces), Looks().Pick(Pieces().Hair), Looks().Pick(Pieces().Skins)};
+    const CharacterSkinColor& skin = Looks().Pick(Pieces().Skins);
+    const CharacterFace& face = Looks().Pick(Pieces().Faces);
+    return {face, Looks().Pick(Pieces().Hair), skin};
 }
 
 int Barber::GetCount(CharacterVisual piece) {

@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "contract/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/Text.h"
 #include "hero/barber/Barber.h"
@@ -64,13 +65,18 @@ void BuildSaves::Load(std::string_view record) {
 }
 
 void BuildSaves::ConvertOldSaves() {
+    std::vector<std::pair<int, std::string>> names;
     for (int slot = 0; slot < SaveSlots; ++slot) {
-        const std::string name = Prefs::GetString(GetPlayerId() + "n_s" + std::to_string(slot), EmptySave);
-        if (name != EmptySave)
-            m_BuildSaves.push_back(ReadOldSave(slot, name));
+        if (std::string name = Prefs::GetString(GetPlayerId() + "n_s" + std::to_string(slot), EmptySave);
+            name != EmptySave)
+            names.emplace_back(slot, std::move(name));
     }
-    if (!m_BuildSaves.empty())
-        Write();
+    if (names.empty())
+        return;
+    Log::Info("[BuildSavesUI] Converting to new format...");
+    for (const auto& [slot, name] : names)
+        m_BuildSaves.push_back(ReadOldSave(slot, name));
+    Write();
 }
 
 void BuildSaves::Write() {

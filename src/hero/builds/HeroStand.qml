@@ -3,17 +3,25 @@ import engine.kit
 import entities.figure
 import rewards.tile
 
-// A hero on a plinth under an arch, who sparkles whenever their look changes.
+// A hero on a plinth under an arch, who sparkles when their look changes.
 Item {
     id: root
 
     property string hero
     property string pet
     property string caption
+    // Whether only the hero's first appearance sparkles, rather than every change of look.
+    property bool sparklesOnce: false
+    property bool sparkled: false
 
     width: 320
     height: 456
-    onHeroChanged: if (visible) sparks.burst()
+    onHeroChanged: {
+        if (!visible || (sparklesOnce && sparkled))
+            return
+        sparkled = true
+        sparks.burst()
+    }
 
     Art { x: 16; y: 30; width: 288; height: 360; sprite: "ui/arch" }
     Art { x: 16; y: 338; width: 288; height: 116; sprite: "props/plinth" }

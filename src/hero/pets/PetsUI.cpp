@@ -1,5 +1,6 @@
 #include "hero/pets/PetsUI.h"
 
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/cards/ZoomedSkillCardUI.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -106,8 +107,9 @@ void PetsUI::ClickSkill(int) {
 }
 
 void PetsUI::SelectClick() {
-    if (m_ShownPet)
-        m_Pets->Select(*m_ShownPet);
+    if (!m_ShownPet)
+        return Log::Info("[PetsUI] SelectClick() no shown pet!");
+    m_Pets->Select(*m_ShownPet);
 }
 
 void PetsUI::LevelUpClick() {

@@ -32,7 +32,7 @@ Card {
         width: parent.width - 24
         height: 24
         visible: root.owned
-        level: root.entry.level ?? 0
+        shows: ({owner: root.entry.widget ?? "", level: root.entry.level ?? 0})
         text: root.entry.levelText ?? ""
     }
 }

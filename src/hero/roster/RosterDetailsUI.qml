@@ -30,7 +30,9 @@ DetailsPanel {
     LevelBar {
         anchors { left: parent.left; right: parent.right; leftMargin: 138 }
         y: 96
-        level: root.entry.level ?? 1
+        stepPerFrame: 0.08
+        climbsForNewOwner: true
+        shows: ({owner: root.entry.widget ?? "", level: root.entry.level ?? 1})
         text: root.entry.levelText ?? ""
     }
     ScrollArea {

@@ -1,7 +1,9 @@
 #include "hud/effects/MatchCollectEffectUI.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "entities/contracts/IEntity.h"
+#include "foundation/audio/GameAudio.h"
 #include "items/ores/OreWorldEffectItem.h"
 #include "match/referee/MatchState.h"
 
@@ -11,7 +13,13 @@ constexpr float kScatter = 2;
 
 } // namespace
 
-void MatchCollectEffectUI::LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount) {
+void MatchCollectEffectUI::LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount,
+                                               std::string_view launchSound) {
+    if (!Find<MatchState>()->GetMyAlivePlayerEntity())
+        return;
+    Log::Info("[MatchCollectEffectUI] LaunchCollectEffect: {}", amount);
+    if (!launchSound.empty())
+        GameAudio::PlaySound(launchSound);
     Start(CollectRoutine(std::move(sprite), std::move(trailColor), source, std::min(amount, kMostPieces)));
 }
 

@@ -7,8 +7,10 @@ class MatchCollectEffectUI : public Component {
 public:
     static constexpr int kMostPieces = 6;
 
-    /// `trailColor` is "#rrggbb".
-    void LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount);
+    /// `trailColor` is "#rrggbb". Nothing flies, and `launchSound` is not played, without a living fighter of the
+    /// player's.
+    void LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount,
+                             std::string_view launchSound = {});
 
 private:
     Routine CollectRoutine(std::string sprite, std::string trailColor, Vec2 source, int pieces);

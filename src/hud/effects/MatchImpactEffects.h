@@ -9,9 +9,18 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnEntityDied(int entityId);
+    /// Where the camera is, against the fitted view, and how fast it is going; it carries on from the lean to home.
+    struct CameraGlide {
+        Vec2 Offset;
+        float SizeFactor = 1;
+        Vec2 MoveVelocity;
+        float ZoomVelocity = 0;
+    };
+
     Routine DeathCameraRoutine(Vec2 tile);
+    Routine HideGlowRoutine();
     /// `offset` and `sizeFactor` are measured against the fitted view.
-    Routine MoveCamera(Vec2 offset, float sizeFactor);
+    Routine MoveCamera(CameraGlide& glide, Vec2 offset, float sizeFactor);
 
     RoutineHandle m_DeathCamera;
     ui::View m_FrameGlow{"hud/effects/FrameGlow.qml", ui::Layer::Hud};

@@ -83,7 +83,8 @@ void FinishUI::ShowLoot() {
         m_Cells.push_back({reward});
     RedrawLoot();
     m_View.Set("lootShown", true);
-    After(kPauseAfterLoot, [this] { LaunchCurrencyEffects(); });
+    // A cell has a place on the screen once it has been laid out.
+    After(0, [this] { LaunchCurrencyEffects(); });
     OnLootShown.Raise(rewards);
 }
 
@@ -131,8 +132,8 @@ void FinishUI::OnRewardHeld(int index) {
 }
 
 void FinishUI::OnRewardTapped(int index) {
-    const ObtainableItem& reward = *m_Cells.at(index).Reward;
-    const Ref<EquipItemUI> popup = Find<EquipItemUI>();
-    if (!popup || !popup->TryShow(reward))
-        OnRewardHeld(index);
+    // A tap only opens what can be worn or learnt; the tooltip is the long press's.
+    Find<TooltipUI>()->Hide();
+    if (const Ref<EquipItemUI> popup = Find<EquipItemUI>())
+        popup->TryShow(*m_Cells.at(index).Reward);
 }

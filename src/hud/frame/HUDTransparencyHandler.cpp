@@ -9,9 +9,13 @@ float HUDTransparencyHandler::GetHUDAlpha() {
     case GameMode::Tower:
     case GameMode::GodFight:
         return 0.5f;
-    case GameMode::Raid:
-        return 0.8f;
-    default:
+    case GameMode::Challenge:
+    case GameMode::Multiplayer_Skill:
+    case GameMode::Multiplayer_Classic:
+    case GameMode::Multiplayer_Bot:
+    case GameMode::Draft:
         return 1;
+    default:
+        return 0.8f;
     }
 }

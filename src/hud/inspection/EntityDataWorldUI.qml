@@ -55,6 +55,8 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
     }
+    // Over the name rather than a fixed three units above the feet: there it would cover the name and hit points of
+    // a fighter of common height, and stand inside a tall one.
     TurnPointer {
         y: nameLabel.y + (root.nameFits && root.name ? 4 : nameLabel.height - 2)
         visible: root.onTurn

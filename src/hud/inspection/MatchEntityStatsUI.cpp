@@ -9,6 +9,7 @@
 #include "entities/equipment/EntityEquipment.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/figure/Sides.h"
+#include "entities/orbs/EntityEquipmentOrbs.h"
 #include "entities/pet/EntityPet.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/text/SpriteAssetUtility.h"
@@ -29,6 +30,10 @@ bool ShowsEquipment(const IEntity& entity) {
 
 void MatchEntityStatsUI::OnCreate() {
     m_Equipment.On("held", this, &MatchEntityStatsUI::OnItemPressed);
+    m_Orbs.On("chosen", this, [this](int index) {
+        if (index >= 0 && index < std::ssize(m_WornOrbs))
+            m_PassiveDetails.ShowDetails(*m_WornOrbs[index]);
+    });
     Find<MatchState>()->OnMatchEnded.Subscribe(this, &MatchEntityStatsUI::Hide);
 }
 
@@ -42,6 +47,7 @@ void MatchEntityStatsUI::Show(const IEntity& entity) {
     ShowProfile(entity);
     ShowStats(entity);
     ShowEquipment(entity);
+    ShowOrbs(entity);
     m_Statuses.Show(entity);
     ShowDialog();
     ShowFigure(entity);
@@ -94,6 +100,16 @@ void MatchEntityStatsUI::ShowEquipment(const IEntity& entity) {
         rows.push_back(item ? InventoryItemUI::Describe(*item) : ui::Props());
     }
     m_Equipment.SetRows(rows);
+}
+
+void MatchEntityStatsUI::ShowOrbs(const IEntity& entity) {
+    const Ref<EntityEquipmentOrbs> orbs = entity.Get<EntityEquipmentOrbs>();
+    m_WornOrbs = orbs && ShowsEquipment(entity) ? orbs->GetOrbs() : std::vector<const PassiveSkill*>();
+    std::vector<ui::Props> rows;
+    for (const PassiveSkill* orb : m_WornOrbs)
+        rows.push_back(PassiveSkillMatchDetailsUI::SetItem(*orb));
+    m_Orbs.SetRows(rows);
+    m_PassiveDetails.HideDetails();
 }
 
 void MatchEntityStatsUI::OnItemPressed(int index) {

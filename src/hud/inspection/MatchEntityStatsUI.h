@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/popups/ModalDialog.h"
+#include "hud/inspection/PassiveSkillMatchDetailsUI.h"
 #include "hud/statuses/StatusListUI.h"
 #include "items/model/WearableItemData.h"
 
@@ -28,13 +29,18 @@ private:
     void ShowFigure(const IEntity& entity);
     void ShowStats(const IEntity& entity);
     void ShowEquipment(const IEntity& entity);
+    /// The orbs of the gear on show, each of which explains itself when tapped.
+    void ShowOrbs(const IEntity& entity);
     void OnItemPressed(int index);
 
     std::map<int, Duelist> m_Duelists;
     /// One for each slot on show.
     std::vector<std::optional<WearableItemData>> m_Worn;
+    std::vector<const PassiveSkill*> m_WornOrbs;
     ui::Widget m_Figure{m_View, "preview"};
     ui::List m_Stats{m_View, "stats"};
     ui::List m_Equipment{m_View, "worn"};
     StatusListUI m_Statuses{m_View, "status"};
+    ui::List m_Orbs{m_View, "orbs"};
+    PassiveSkillMatchDetailsUI m_PassiveDetails{m_View, "passiveDetails"};
 };

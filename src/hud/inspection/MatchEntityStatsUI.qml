@@ -4,6 +4,7 @@ import engine.kit
 import entities.figure
 import hud.statuses
 import items.cells
+import items.orbs
 
 // Everything about one fighter: who it is on the left, its numbers, statuses and gear on the right.
 Dialog {
@@ -133,6 +134,51 @@ Dialog {
                     onHeld: worn.held(index)
                 }
             }
+        }
+        Section { visible: orbs.count > 0; text: "Orbs" }
+        Row {
+            spacing: 4
+
+            Rows {
+                id: orbs
+
+                signal chosen(int index)
+
+                objectName: "orbs"
+
+                Tappable {
+                    required property var row
+                    required property int index
+
+                    objectName: "orb" + index
+                    width: 44
+                    height: 44
+                    sound: "select"
+                    onTapped: orbs.chosen(index)
+
+                    OrbIcon { anchors.fill: parent; orb: parent.row }
+                }
+            }
+        }
+        // What the orb that was tapped does; a tap on it puts it away.
+        Tappable {
+            id: passive
+
+            property var orb: ({})
+            property alias name: passiveName.text
+            property alias description: passiveText.text
+
+            objectName: "passiveDetails"
+            visible: false
+            width: parent.width
+            height: Math.max(64, passiveText.y + passiveText.height + 8)
+            pressedScale: 1
+            onTapped: visible = false
+
+            Well { anchors.fill: parent }
+            OrbIcon { x: 8; y: 8; width: 48; orb: passive.orb }
+            Label { id: passiveName; x: 66; y: 6; size: Theme.fontBody; color: Theme.textGold }
+            Label { id: passiveText; x: 66; y: 34; width: parent.width - 76; size: Theme.fontSmall; rich: true; wrap: true }
         }
     }
 }

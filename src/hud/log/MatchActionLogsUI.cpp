@@ -4,9 +4,19 @@
 #include "hud/frame/MatchButtons.h"
 #include "match/logs/MatchActionLogs.h"
 
+namespace {
+
+ui::Props ToRow(const ActionLog& log) {
+    return {{"text", log.Content}, {"kind", EnumName(log.Kind)}};
+}
+
+} // namespace
+
 void MatchActionLogsUI::OnCreate() {
     Find<MatchActionLogs>()->OnLogAdded.Subscribe(this, [this](const ActionLog& log) {
-        m_Lines.push_back({{"text", log.Content}, {"kind", EnumName(log.Kind)}});
+        if (!m_IsFilled)
+            return;
+        m_Lines.push_back(ToRow(log));
         if (m_View.IsVisible())
             m_List.SetRows(m_Lines);
     });
@@ -15,6 +25,10 @@ void MatchActionLogsUI::OnCreate() {
 
 void MatchActionLogsUI::Open() {
     ShowDialog();
+    if (!std::exchange(m_IsFilled, true)) {
+        for (const ActionLog& log : Find<MatchActionLogs>()->Logs())
+            m_Lines.push_back(ToRow(log));
+    }
     if (m_Lines.empty())
         return;
     m_List.SetRows(m_Lines);

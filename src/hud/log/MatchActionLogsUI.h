@@ -11,7 +11,9 @@ private:
     void OnCreate() override;
     void Open();
 
-    /// Every line of the match, also those that the recorder has dropped.
+    /// What the recorder held at the first opening, and every line since; none is taken away during the match.
     std::vector<ui::Props> m_Lines;
+    /// Lines before the first opening come from the recorder at once, not one by one.
+    bool m_IsFilled = false;
     ui::List m_List{m_View, "logLines"};
 };

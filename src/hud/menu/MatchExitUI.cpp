@@ -48,7 +48,14 @@ void MatchExitUI::Refresh() {
     m_View.Set("title", title.empty() ? "Battle" : title);
 }
 
+void MatchExitUI::ConfirmExitClick() {
+    OnExitConfirmed.Raise();
+    InputState::LockInput(this, false);
+}
+
 void MatchExitUI::ConfirmRestartClick() {
+    // A restart that is refused leaves the menu open, and input stays locked while it is; one that goes ahead loads
+    // the scene anew, which clears every lock.
     if (const Ref<MatchManager> manager = Find<MatchManager>(); manager && manager->GetRestartFee())
         manager->Restart();
     else
@@ -57,12 +64,17 @@ void MatchExitUI::ConfirmRestartClick() {
 
 void MatchExitUI::ConfirmSurrenderClick() {
     const Ref<SingleplayerMatchState> match = Find<SingleplayerMatchState>();
-    if (match && !match->IsMatchOver() && match->GetMyAlivePetPlayerEntity())
+    if (match && !match->IsMatchOver() && match->GetMyAlivePetPlayerEntity()) {
         match->Surrender();
-    else
+        OpenExitConfirmPanelClick(false);
+    } else {
         ConfirmExitClick();
+    }
 }
 
 void MatchExitUI::ConfirmNextStageClick() {
-    Find<MatchManager>()->PlayNextStage();
+    if (const Ref<MatchManager> manager = Find<MatchManager>())
+        manager->PlayNextStage();
+    else
+        InputState::LockInput(this, false);
 }

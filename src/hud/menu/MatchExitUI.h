@@ -12,7 +12,7 @@ public:
     Event<bool&> CanOpenConfirmPanel;
 
     void OpenExitConfirmPanelClick(bool open);
-    void ConfirmExitClick() { OnExitConfirmed.Raise(); }
+    void ConfirmExitClick();
     void ConfirmRestartClick();
     void ConfirmSurrenderClick();
     void ConfirmNextStageClick();

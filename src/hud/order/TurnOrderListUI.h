@@ -23,9 +23,12 @@ private:
 
     void OnCreate() override;
     void RefreshEntityHeads();
+    /// The row starts at the head of the fighter on turn, found by its id, rather than dropping one head a turn: a
+    /// fighter that died before its turn keeps its head, and dropping one a turn would then show it as on turn.
     void OnTurnChanged(int turnId);
     void OnEntitySkinSpawned();
     void EntityItemClick(int index);
+    /// Also on every hit and death, for the hit-point bar under each head that the battle's picture shows.
     void Redraw();
 
     Ref<MatchState> m_MatchState;

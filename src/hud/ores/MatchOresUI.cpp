@@ -1,17 +1,17 @@
 #include "hud/ores/MatchOresUI.h"
 
 #include "board/view/HexMapCreator.h"
-#include "engine/core/Random.h"
-#include "foundation/audio/GameAudio.h"
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "items/ores/Ore.h"
+
+#include <ranges>
 
 namespace {
 
 constexpr float kShownSeconds = 2;
 constexpr float kFadeSeconds = 0.5f;
 constexpr const char* kTrailColor = "#636363";
-constexpr const char* kMiningSounds[] = {"mining-1", "mining-2", "mining-3"};
+constexpr const char* kLaunchCollectSound = "mining-1";
 
 } // namespace
 
@@ -21,14 +21,14 @@ void MatchOresUI::OnCreate() {
     ores.OnOresGiven.Subscribe(this, &MatchOresUI::OnOresGiven);
 }
 
-void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool collapsed) {
+void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool) {
     m_Entries[m_NextSerial] = {&ore, amount};
     Redraw();
     Start(RemoveEntryRoutine(m_NextSerial++));
-    GameAudio::PlaySound(collapsed ? "ore-break" : Looks().Pick(kMiningSounds));
     const HexMapCreator& board = *Find<HexMapCreator>();
-    const Vec2 tile = board.GetCenterPosition(*board.GetHex(hexId));
-    Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, tile, amount);
+    if (const Hex* hex = board.GetHex(hexId))
+        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount,
+                                                          kLaunchCollectSound);
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {
@@ -50,8 +50,9 @@ Routine MatchOresUI::RemoveEntryRoutine(int serial) {
 }
 
 void MatchOresUI::Redraw() {
+    // A new entry goes first.
     std::vector<ui::Props> rows;
-    for (const auto& [serial, entry] : m_Entries)
+    for (const auto& [serial, entry] : m_Entries | std::views::reverse)
         rows.push_back({{"sprite", entry.Kind->Icon}, {"amount", entry.Amount}, {"fading", entry.IsFading}});
     m_List.SetRows(rows);
     m_View.SetVisible(!rows.empty());

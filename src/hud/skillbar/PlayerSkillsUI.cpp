@@ -21,14 +21,19 @@ void PlayerSkillsUI::OnCreate() {
     m_PlayerSkills = Find<MatchPlayerSkills>();
     m_PlayerSkills->OnSkillLaunched.Subscribe(this, &PlayerSkillsUI::OnSkillLaunched);
     m_PlayerSkills->OnMoveModeActivated.Subscribe(this, [this] { SetSkillItemsInspectable(true); });
-    Find<TurnButtonHandler>()->OnTurnChangeClicked.Subscribe(this, [this] { SetMyTurn(false); });
+    // The buttons keep their look until the turn refresh; a tap meanwhile only says they can't be used.
+    Find<TurnButtonHandler>()->OnTurnChangeClicked.Subscribe(this, [this] {
+        for (SkillItemUI& item : m_Items)
+            item.IsMyTurn = false;
+    });
 
     m_View.On("skillTapped", this, [this](int skillId) {
         if (const auto found = std::ranges::find_if(m_Items, [&](auto& item) { return item.Skill->ID == skillId; });
             found != m_Items.end())
             SkillItemClick(*found->Skill);
     });
-    m_View.On("skillHeld", this, &PlayerSkillsUI::ShowCard);
+    m_View.On("skillHeld", this,
+              [this](const ui::Value::Array& held) { ShowCard(held.at(0).Int(), held.at(1).Float()); });
     m_View.On("skillReleased", this, [this] { m_CardView.Hide(); });
     m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
 }
@@ -36,7 +41,7 @@ void PlayerSkillsUI::OnCreate() {
 void PlayerSkillsUI::TrackPlayer(IEntity& player) {
     m_Player = &player;
     Tracked* tracking = &m_Tracking.emplace();
-    player.OnAPChanged.Subscribe(tracking, [this] { Redraw(); });
+    player.OnAPChanged.Subscribe(tracking, [this] { OnAPChanged(); });
     player.GetHitpoints()->OnWeDied.Subscribe(tracking, [this] { OnWeDied(); });
     player.GetMovement()->OnMoveChanged.Subscribe(tracking, [this](bool moving) { SetSkillItemsInspectable(!moving); });
     if (const Ref<EntityPet> pet = player.Get<EntityPet>()) {
@@ -75,10 +80,26 @@ void PlayerSkillsUI::RefreshSkillItems() {
 void PlayerSkillsUI::RefreshItemsState() {
     if (!m_Player)
         return;
+    const auto isMine = [](const IEntity* entity) { return entity && entity->IsPlayer() && entity->IsMine(); };
+    const bool isMyTurn = m_MatchState->IsTurnOf(m_Player->GetId()) && isMine(m_Player.Get());
     m_DidCastSkill = false;
+    for (SkillItemUI& item : m_Items)
+        item.IsMyTurn = false;
+    if (!isMyTurn && !isMine(m_MatchState->GetEntityOnPrevTurn().Get())) {
+        Redraw();
+        return;
+    }
     m_PlayerSkills->IsTargetMode = false;
-    SetMyTurn(m_MatchState->IsTurnOf(m_Player->GetId()) && m_Player->IsPlayer() && m_Player->IsMine());
+    SetMyTurn(isMyTurn);
     SetSkillItemsInspectable(m_MatchState->PlayState() == MatchPlayState::Free);
+}
+
+void PlayerSkillsUI::OnAPChanged() {
+    if (m_MatchState->PlayState() != MatchPlayState::Free) {
+        for (SkillItemUI& item : m_Items)
+            item.IsClickable = false;
+    }
+    Redraw();
 }
 
 void PlayerSkillsUI::SetMyTurn(bool isMyTurn) {
@@ -154,11 +175,12 @@ void PlayerSkillsUI::OnWeDied() {
     m_Tracking.reset();
 }
 
-void PlayerSkillsUI::ShowCard(int skillId) {
+void PlayerSkillsUI::ShowCard(int skillId, float barX) {
     const ScriptableSkill* skill = SkillCatalog::Instance().Find(skillId);
     if (!m_Player || !skill)
         return;
     m_Card.SetData(*skill, m_Player.Get());
+    m_CardView.Set("barX", barX);
     m_CardView.Show();
 }
 

@@ -34,8 +34,10 @@ private:
     void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target);
     void OnPlayStateChanged();
     void OnWeDied();
+    void OnAPChanged();
     void SetMyTurn(bool isMyTurn);
-    void ShowCard(int skillId);
+    /// Beside the bar: its left edge sits one card's width right of the bar's.
+    void ShowCard(int skillId, float barX);
     void ShowSelection();
     void Redraw();
 

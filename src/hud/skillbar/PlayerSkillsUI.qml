@@ -14,7 +14,7 @@ Item {
     property int aimedRange: 0
 
     signal skillTapped(int skillId)
-    signal skillHeld(int skillId)
+    signal skillHeld(int skillId, real barX)
     signal skillReleased
 
     anchors.fill: parent
@@ -43,7 +43,7 @@ Item {
             delegate: SkillButton {
                 holdable: true
                 onTapped: root.skillTapped(row.id)
-                onHeld: root.skillHeld(row.id)
+                onHeld: root.skillHeld(row.id, buttons.x)
                 onUp: root.skillReleased()
             }
         }

@@ -1,6 +1,5 @@
 #include "hud/sound/MatchAudio.h"
 
-#include "engine/core/Random.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/figure/EntityFigure.h"
@@ -12,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kMatchMusic[] = {"music-battle", "music-battle-2"};
+constexpr const char* kMatchMusic = "music-battle";
+constexpr const char* kMatchMusicBoss = "music-boss";
 
 void PlayEnding(bool win) {
     // The introduction reports even the hero's fall as a win, and has a fanfare of its own for the end.
@@ -31,7 +31,8 @@ void MatchAudio::OnCreate() {
 }
 
 void MatchAudio::OnStart() {
-    GameAudio::PlayMusic(MatchManager::DescribeCurrent().IsBoss ? "music-boss" : Looks().Pick(kMatchMusic));
+    const bool isBossStage = GameModeTracker::Mode() == GameMode::Adventure && MatchManager::DescribeCurrent().IsBoss;
+    GameAudio::PlayMusic(isBossStage ? kMatchMusicBoss : kMatchMusic);
 }
 
 void MatchAudio::OnMatchStarted() {

@@ -40,8 +40,7 @@ void MatchEntitySpeech::OnCreate() {
 void MatchEntitySpeech::OnUpdate() {
     // The camera closes in during a story.
     if (m_StoryView.IsVisible() && m_StorySpeaker) {
-        m_StoryView.Set({{"feet", Camera::Main().WorldToScreen(m_StorySpeaker->Object().Position())},
-                         {"head", Camera::Main().WorldToScreen(m_StorySpeaker->GetHighestPosition())}});
+        m_StoryView.Set("feet", Camera::Main().WorldToScreen(m_StorySpeaker->Object().Position()));
     }
 }
 
@@ -79,7 +78,6 @@ bool MatchEntitySpeech::ShowBubble(const IEntity& entity, const std::string& tex
     WorldEffect::Play("hud/speech/MatchSpeechItem.qml", canvas + Vec2{facesRight ? kBubbleSide : -kBubbleSide, -drop},
                       {{"text", text}, {"seconds", duration}, {"toRight", facesRight}, {"z", BoardOrder::kTexts}},
                       &entity.Object());
-    entity.GetFigure()->Play(FigureMotion::Talk);
     return true;
 }
 

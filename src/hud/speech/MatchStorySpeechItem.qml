@@ -10,7 +10,6 @@ Item {
     property alias text: line.text
     property alias steps: counter.text
     property point feet
-    property point head
 
     anchors.fill: parent
 
@@ -37,12 +36,15 @@ Item {
         id: bubble
         objectName: "storyBubble"
 
+        // Its corner is at the speaker's tile: the top-left one in the left half of the screen, else the top-right.
+        readonly property bool rightSide: root.feet.x < root.width / 2
+        // Near the bottom edge it hangs from the tile instead, or the step could not be read.
         readonly property bool isBelow: root.feet.y + height + 70 < root.height
 
         tail: Qt.point(Math.max(30, Math.min(width - 30, root.feet.x - x)), isBelow ? 0 : height)
-        transformOrigin: isBelow ? Item.Top : Item.Bottom
-        x: Math.round(Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, root.feet.x - width / 2)))
-        y: Math.round(isBelow ? root.feet.y + 34 : Math.max(Theme.margin, root.head.y - height - 16))
+        transformOrigin: isBelow ? (rightSide ? Item.TopLeft : Item.TopRight) : (rightSide ? Item.BottomLeft : Item.BottomRight)
+        x: Math.round(Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, rightSide ? root.feet.x : root.feet.x - width)))
+        y: Math.round(isBelow ? root.feet.y : Math.max(Theme.margin, root.feet.y - height))
         width: 620
         height: Math.max(120, line.y + line.height + 18)
 

@@ -31,8 +31,18 @@ std::vector<ui::Props> Portraits(bool firstTeam, size_t limit = SIZE_MAX) {
     return portraits;
 }
 
+/// Null for a side that gets no effect.
 const char* SpawnRamp(TargetType side) {
-    return side == TargetType::Self ? "gold" : side == TargetType::Ally ? "blue" : "red";
+    switch (side) {
+    case TargetType::Self:
+        return "gold";
+    case TargetType::Ally:
+        return "blue";
+    case TargetType::Enemy:
+        return "red";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -45,7 +55,7 @@ void MatchStartUI::EnableEntitySkins(bool enable) {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
         entity->GetFigure()->SetHidden(!enable);
         if (enable)
-            entity->GetFigure()->Play(FigureMotion::Appear);
+            entity->GetFigure()->Play(FigureMotion::FadeIn);
     }
 }
 
@@ -74,8 +84,9 @@ Routine MatchStartUI::ShowSpawnEffectsRoutine() {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
         if (!me || !entity || !entity->IsAlive())
             continue;
-        WorldEffect::Play("hud/start/SpawnEffect.qml", entity->Object().Position(),
-                          {{"ramp", SpawnRamp(entity->GetTargetType(*me))}, {"z", BoardOrder::kEffects}});
+        if (const char* ramp = SpawnRamp(entity->GetTargetType(*me)))
+            WorldEffect::Play("hud/start/SpawnEffect.qml", entity->Object().Position(),
+                              {{"ramp", ramp}, {"z", BoardOrder::kEffects}});
         co_await Seconds(kSpawnInterval);
     }
 }

@@ -7,11 +7,13 @@ Tappable {
 
     required property var row
     readonly property int stacks: row.stacks
+    // Raised at every refresh of the list, when each entry pops again.
+    readonly property int refresh: row.refresh ?? 0
 
     width: 64
     height: 64
     holdable: true
-    onStacksChanged: pop.restart()
+    onRefreshChanged: pop.restart()
 
     Rectangle {
         id: disc

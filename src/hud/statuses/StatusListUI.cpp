@@ -10,6 +10,13 @@
 
 #include <fmt/format.h>
 
+namespace {
+
+/// More stacks than this read as this many on an entry; the tooltip tells the real count.
+constexpr int kMostStacksShown = 10;
+
+} // namespace
+
 StatusListUI::StatusListUI(ui::View& view, std::string name) : List(view, name), m_Name(std::move(name)) {
     On("held", this, &StatusListUI::OnStatusPressed);
 }
@@ -18,12 +25,14 @@ void StatusListUI::Show(const IEntity& entity) {
     const int round = Find<MatchState>()->Round();
     std::vector<ui::Props> rows;
     m_Explanations.clear();
+    ++m_Refreshes;
     for (const StatusData& data : entity.GetStatuses()->GetStatusesData()) {
         const Status& status = Statuses::Instance().GetStatus(data.StatusType);
         rows.push_back({{"icon", status.Icon},
                         {"buff", status.Category == StatusCategory::Buff},
-                        {"stacks", data.GetStacks()},
-                        {"turns", data.GetDurationLeftString(status, round)}});
+                        {"stacks", std::min(data.GetStacks(), kMostStacksShown)},
+                        {"turns", data.GetDurationLeftString(status, round)},
+                        {"refresh", m_Refreshes}});
 
         const std::string title = fmt::format("{} ({})", EnumName(data.StatusType), data.GetStacks());
         m_Explanations.push_back({SkillStringUtility::GetColoredString(title, status.Color),

@@ -23,4 +23,6 @@ private:
 
     std::string m_Name;
     std::vector<Explanation> m_Explanations;
+    /// Each entry plays its pop at every refresh.
+    int m_Refreshes = 0;
 };

@@ -11,8 +11,6 @@ namespace {
 using Completion = TaskManager::TaskCompletion;
 
 constexpr int kFirstStageId = 5;
-/// Long enough to see the last tick.
-constexpr float kLingerSeconds = 1.5f;
 
 constexpr TaskManager::AdventureTask kTasks[] = {
     {"<color=orange>Long Press</color> a special tile", Completion::ShowHexUI, "showHexUI"},
@@ -51,7 +49,7 @@ void TaskManager::CompleteTask(TaskCompletion completion) {
     GameAudio::PlaySound("tutorial-step");
     Redraw();
     if (std::ranges::all_of(m_Tasks, IsDone))
-        After(kLingerSeconds, [this] { m_View.Hide(); });
+        m_View.Hide();
 }
 
 void TaskManager::Redraw() {

@@ -5,6 +5,14 @@
 #include "hud/frame/HUDTransparencyHandler.h"
 #include "match/referee/MatchState.h"
 
+namespace {
+
+constexpr float kFillStep = 0.04f;
+/// Sums of steps drift; a fill this close to its goal has reached it.
+constexpr float kFillTolerance = 1e-4f;
+
+} // namespace
+
 void ValueTrackersUI::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &ValueTrackersUI::OnTurnChanged);
     m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
@@ -26,7 +34,24 @@ void ValueTrackersUI::OnTurnChanged() {
 
 void ValueTrackersUI::Refresh() {
     const IEntityHitpoints& hitpoints = *m_TrackedEntity->GetHitpoints();
-    m_HP.SetValue(std::max(0, hitpoints.GetCurrent()), hitpoints.GetMax());
-    m_AP.SetValue(m_TrackedEntity->GetCurrentAP(), m_TrackedEntity->GetMaxAP());
-    m_MP.SetValue(m_TrackedEntity->GetCurrentMP(), m_TrackedEntity->GetMaxMP());
+    m_HP.Set({{"amount", std::max(0, hitpoints.GetCurrent())}, {"maximum", hitpoints.GetMax()}});
+    ShowMeter(m_AP, m_TrackedEntity->GetCurrentAP(), m_TrackedEntity->GetMaxAP());
+    ShowMeter(m_MP, m_TrackedEntity->GetCurrentMP(), m_TrackedEntity->GetMaxMP());
+}
+
+void ValueTrackersUI::ShowMeter(SteppedMeter& meter, int value, int maximum) {
+    meter.Bar.Set({{"amount", value}, {"maximum", maximum}});
+    const float goal = maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0;
+    meter.Stepping.Stop();
+    meter.Stepping = Start(StepFill(meter, goal));
+}
+
+Routine ValueTrackersUI::StepFill(SteppedMeter& meter, float goal) {
+    // It stops on the first frame that reaches or passes the goal, so it may end up to one step beyond it.
+    const float step = goal < meter.Fill ? -kFillStep : kFillStep;
+    while (step < 0 ? meter.Fill > goal + kFillTolerance : meter.Fill < goal - kFillTolerance) {
+        meter.Fill = std::clamp(meter.Fill + step, 0.f, 1.f);
+        meter.Bar.Set("fill", meter.Fill);
+        co_await NextFrame();
+    }
 }

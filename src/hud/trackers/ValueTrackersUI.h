@@ -9,15 +9,25 @@ class IEntity;
 /// The hit, action and movement points of whichever of the player's fighters was last on turn.
 class ValueTrackersUI : public Component {
 private:
+    /// A meter whose fill steps a fixed share a frame towards value / maximum.
+    struct SteppedMeter {
+        ui::Bar Bar;
+        /// The share drawn now, 0 to 1.
+        float Fill = 0;
+        RoutineHandle Stepping;
+    };
+
     void OnCreate() override;
     void OnTurnChanged();
     void Refresh();
+    void ShowMeter(SteppedMeter& meter, int value, int maximum);
+    Routine StepFill(SteppedMeter& meter, float goal);
 
     Ref<IEntity> m_TrackedEntity;
     /// Owns the subscriptions to the tracked fighter, which end when it is replaced.
     std::optional<Tracked> m_Tracking;
     ui::View m_View{"hud/trackers/ValueTrackersUI.qml", BattleDocks::Hud};
     ui::Bar m_HP{m_View, "hpTracker"};
-    ui::Bar m_AP{m_View, "apTracker"};
-    ui::Bar m_MP{m_View, "mpTracker"};
+    SteppedMeter m_AP{{m_View, "apTracker"}};
+    SteppedMeter m_MP{{m_View, "mpTracker"}};
 };

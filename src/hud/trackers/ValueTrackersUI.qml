@@ -11,11 +11,12 @@ Item {
         id: bar
 
         property string caption
+        property int amount: 0
 
         x: 50
         width: 184
-        text: value + " / " + maximum
-        onValueChanged: flash.restart()
+        text: amount + " / " + maximum
+        onAmountChanged: flash.restart()
 
         Label { x: -38; height: parent.height; text: bar.caption; color: Theme.ramps[bar.ramp][0]; outline: 2 }
         Rectangle {
@@ -34,7 +35,14 @@ Item {
     height: 108
 
     Panel { anchors.fill: parent; opacity: 0.5 + root.backdropOpacity / 2 }
-    Tracker { objectName: "hpTracker"; y: 12; caption: "HP"; ramp: value <= maximum / 4 ? "red" : "green" }
-    Tracker { objectName: "apTracker"; y: 41; caption: "AP"; ramp: "blue" }
-    Tracker { objectName: "mpTracker"; y: 70; caption: "MP"; ramp: "gold" }
+    Tracker { objectName: "hpTracker"; y: 12; caption: "HP"; value: amount; ramp: value <= maximum / 4 ? "red" : "green" }
+    // The code steps these fills a share a frame.
+    component SteppedTracker: Tracker {
+        property real fill: 0
+
+        value: fill * maximum
+        eased: false
+    }
+    SteppedTracker { objectName: "apTracker"; y: 41; caption: "AP"; ramp: "blue" }
+    SteppedTracker { objectName: "mpTracker"; y: 70; caption: "MP"; ramp: "gold" }
 }

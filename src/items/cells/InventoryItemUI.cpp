@@ -30,9 +30,9 @@ float InventoryItemUI::GetItemIconSize(float scale, WearableSlot slot) {
     }
 }
 
-ui::Props InventoryItemUI::Describe(const WearableItemData& item) {
+ui::Props InventoryItemUI::Describe(const WearableItemData& item, bool withSockets) {
     std::vector<ui::Props> sockets;
-    for (const int orbId : item.GetSockets())
+    for (const int orbId : withSockets ? item.GetSockets() : std::vector<int>())
         sockets.push_back(OrbsHelper::Describe(Orbs::GetOrb(orbId)));
     return {{"frame", SlotSprites::GetSlot(item)},
             {"icon", item.Item->GetIcon()},
@@ -48,8 +48,8 @@ ui::Props InventoryItemUI::Describe(const Companion& companion) {
             {"stars", CountStars(companion.Rarity)}};
 }
 
-ui::Props InventoryItemUI::DescribeHeader(const WearableItemData& item) {
-    return {{"cell", Describe(item)},
+ui::Props InventoryItemUI::DescribeHeader(const WearableItemData& item, bool withSockets) {
+    return {{"cell", Describe(item, withSockets)},
             {"name", item.GetName()},
             {"rarity", static_cast<int>(item.Rarity)},
             {"slot", item.GetSlotString()},

@@ -42,6 +42,8 @@ bool Equipment::AreExclusive(const WearableItem& first, const WearableItem& seco
 
 bool Equipment::EquipItem(const WearableItem& item) {
     const OwnedItem owned = m_Inventory->GetItemData(item);
+    // Refused rather than worn: an item without a record would dress the hero while counting in no stat, score or
+    // stored string.
     if (!owned) {
         Log::Warning("[Equipment] Tried to equip item that is not in inventory");
         return false;
@@ -63,9 +65,14 @@ bool Equipment::UnEquipItems(const std::vector<const WearableItem*>& items) {
     const auto isListed = [&](const WearableItem* worn) {
         return std::ranges::count(items, worn->Id, &WearableItem::Id) > 0;
     };
-    if (std::erase_if(m_Worn, isListed) == 0)
+    std::vector<const WearableItem*> removed;
+    std::ranges::copy_if(m_Worn, std::back_inserter(removed), isListed);
+    if (removed.empty())
         return false;
+    std::erase_if(m_Worn, isListed);
     Save();
+    for (const WearableItem* item : removed)
+        Log::Info("[Equipment] UnEquipped Item: {}", item->Name);
     OnUpdated.Raise(items);
     return true;
 }

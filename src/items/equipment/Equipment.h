@@ -18,6 +18,8 @@ public:
     std::vector<const WearableItem*> GetItemsInTheWay(const WearableItem& item) const;
     /// Takes off what is in its way. False for a kind that is not owned.
     bool EquipItem(const WearableItem& item);
+    /// Also takes off an item that is no longer owned, which would otherwise stay in the stored string until the next
+    /// load.
     bool UnEquipItem(const WearableItem& item) { return UnEquipItems({&item}); }
     bool UnEquipItems(const std::vector<const WearableItem*>& items);
     /// Takes everything off, and puts on those of the ids that are owned.

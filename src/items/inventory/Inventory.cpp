@@ -28,6 +28,8 @@ void Inventory::OnAuthenticated(const CombinedInfo& info) {
         if (const Record item = Owned(saved.ItemId))
             item->SetOrbs(saved.OrbIds);
     }
+    // Saved again: a batch that a killed run never sent would leave the backend's copy behind, and a new device would
+    // restore the orbs as they were before.
     SaveItemOrbs();
     OnLoaded.Raise();
 }

@@ -41,7 +41,7 @@ public:
     std::string GetSlotString() const;
 
     ObtainableKind GetKind() const override { return ObtainableKind::Wearable; }
-    std::string GetIcon() const override { return IconSprite; }
+    std::string GetIcon() const override { return IconSprite.empty() ? WornSprite : IconSprite; }
     std::string GetName() const override { return Name; }
     std::string GetInfoDescription() const override { return Name; }
     std::string GetObtainedDescription(bool success) const override;

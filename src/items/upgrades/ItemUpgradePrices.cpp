@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "contract/JsonText.h"
+#include "engine/core/Log.h"
 #include "items/model/WearableItemData.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/player/ServerConfigurations.h"
@@ -11,8 +12,11 @@ void ItemUpgradePrices::OnCreate() {
 }
 
 void ItemUpgradePrices::OnAuthenticated(const CombinedInfo& info) {
-    m_Table = ParseRecord<ItemUpgradePricesData>(info.FindTitleData(GameStatics::KEY_ITEM_UPGRADE_PRICES).value_or(""))
-                  .value_or(ItemUpgradePricesData());
+    const std::optional<ItemUpgradePricesData> table =
+        ParseRecord<ItemUpgradePricesData>(info.FindTitleData(GameStatics::KEY_ITEM_UPGRADE_PRICES).value_or(""));
+    if (!table)
+        Log::Warning("[ItemUpgradePrices] The title data holds no item upgrade prices");
+    m_Table = table.value_or(ItemUpgradePricesData());
 }
 
 ItemCraftPrice ItemUpgradePrices::GetCraftPrice(const WearableItemData& item) const {

@@ -28,8 +28,8 @@ void ItemUpgradeUI::Open(OwnedItem item) {
     m_Item = std::move(item);
     const WearableItemData next = m_Item->PreviewUpgrade();
     m_View.Set({{"title", "UPGRADE - " + m_Item->GetName()},
-                {"now", InventoryItemUI::DescribeHeader(*m_Item)},
-                {"next", InventoryItemUI::DescribeHeader(next)}});
+                {"now", InventoryItemUI::DescribeHeader(*m_Item, false)},
+                {"next", InventoryItemUI::DescribeHeader(next, false)}});
     m_Stats.SetRows(StatLines::DescribeChanges(m_Item->GetItemStats(), next.GetItemStats()));
     m_Price.SetRows(DescribePrice());
     ShowDialog();

@@ -6,7 +6,7 @@
 #include "rewards/currency/PlayerCurrency.h"
 
 std::string PriceItemUI::FormatOwnedOverPrice(int owned, int price) {
-    const std::string amount = CurrencyUIHelper::FormatAmount(owned);
+    const std::string amount = std::to_string(owned);
     return (owned < price ? GameColors::GetStringColored(amount, GameColors::HOSTILE_COLOR_STRING) : amount) + "/" +
            std::to_string(price);
 }

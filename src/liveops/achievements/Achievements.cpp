@@ -95,7 +95,6 @@ void Achievements::SetClaimable(std::vector<int> ids) {
 }
 
 void Achievements::Claim(int id, Callback<bool> onResult) {
-    Find<BackendAPI>()->Hurry();
     Enqueue({[this, id, onResult](AchievementsProgressData& record) { RecordClaim(record, id, onResult); },
              [onResult] { onResult(false); }});
 }
@@ -154,7 +153,6 @@ void Achievements::RecordClaim(AchievementsProgressData& record, int id, Callbac
     };
     record.SetState(id, QuestState::Claimed);
     SaveProgressData(record, {this, onSaved});
-    Find<BackendAPI>()->Hurry();
 }
 
 AchievementData& Achievements::GetData(int id) {

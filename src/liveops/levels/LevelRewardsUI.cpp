@@ -11,7 +11,6 @@
 #include "modes/adventure/notices/AdventureNotifyUI.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "rewards/tile/LootItemUI.h"
-#include "session/gateway/BackendAPI.h"
 #include "social/profile/ProfilePanelUI.h"
 
 #include <fmt/format.h>
@@ -135,7 +134,6 @@ void LevelRewardsUI::ClaimClick(int level, bool premium) {
     Find<ProcessPanelUI>()->Show();
     m_Levels->ClaimReward(
         *reward, {this, [this](const TrophyReward& claimed, bool success) { Start(ShowClaim(claimed, success)); }});
-    Find<BackendAPI>()->Hurry();
 }
 
 Routine LevelRewardsUI::ShowClaim(TrophyReward reward, bool success) {

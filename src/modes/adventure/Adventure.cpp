@@ -5,6 +5,7 @@
 #include "contract/FunctionRecords.h"
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
@@ -62,6 +63,8 @@ void Adventure::SaveCompletedLevels(Difficulty difficulty) const {
                 record += GameStatics::FormatEntry({stage.ID, stage.GetStars(difficulty)});
         }
     }
+    // A lasting call, kept across a kill and sent again until it lands: no handler could outlive the run that made
+    // it, so the save's success and failure are not logged here, and the retry is the gateway's.
     Find<BackendAPI>()->SaveReadOnlyData(GetBackendSaveKey(difficulty), record);
 }
 
@@ -113,11 +116,12 @@ void Adventure::CompleteLevelPoint(int stars, Difficulty difficulty) {
     else if (FirstTimeCompletedStageId != stage->ID)
         FirstTimeCompletedStageId = -1;
 
-    if (stars <= stage->GetStars(difficulty))
-        return;
+    if (stage->IsCompleted(difficulty) && stars <= stage->GetStars(difficulty))
+        return Log::Info("[Adventure] Level has already been completed with better result");
     stage->SetCompleted(difficulty, stars);
     SaveCompletedLevels(difficulty);
     UnlockNextStage(*stage, difficulty);
+    Log::Info("[Adventure] Level completed with {} stars", stars);
 }
 
 void Adventure::UnlockNextStage(const LevelAdventurePoint& stage, Difficulty difficulty) {

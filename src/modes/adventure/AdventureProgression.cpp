@@ -26,7 +26,6 @@ void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<Ob
         onResult(reward);
     };
     gateway->CloudClaimAdventureRegionReward(static_cast<int>(region), grant, {this, onAnswer});
-    gateway->Hurry();
 }
 
 bool AdventureProgression::IsClaimable(AdventureRegion region) const {

@@ -11,6 +11,8 @@ int LevelAdventurePoint::GetLevelNumber(Difficulty difficulty) const {
     return difficulty == Difficulty::Normal ? number : static_cast<int>(number * ExperienceMultiplier);
 }
 
+// A stored count above three (a damaged or forged record) is taken as three: the star pictures, the experience per
+// star and the completion weights stop there, and a larger count would read past them.
 void LevelAdventurePoint::SetCompleted(Difficulty difficulty, int stars) {
     On(difficulty).Stars = std::max(GetStars(difficulty), std::min(stars, kMaxStars));
 }

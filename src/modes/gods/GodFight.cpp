@@ -39,7 +39,6 @@ StatusType GodFightMatchEvent::GetStatus() const {
 GodFight::GodFight(const ContentNode& node)
     : Id(node.Get<int>("Id")),
       Name(node.Get<std::string>("Name")),
-      Caption(node.Get<std::string>("Caption")),
       Description(node.Get<std::string>("Description")),
       MapName(node.Get<std::string>("MapName")),
       GodTemplate(&AIEntityTemplate::Read(node["God"])),

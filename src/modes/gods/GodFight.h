@@ -31,8 +31,6 @@ struct GodFight {
     /// Its place in the list, from 0.
     int Id = 0;
     std::string Name;
-    /// Under its name in the list: a hint of whom the god is a match for.
-    std::string Caption;
     std::string Description;
     std::string MapName;
     std::string PlayerSpawnHex;

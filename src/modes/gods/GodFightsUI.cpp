@@ -9,8 +9,7 @@ GodFightsUI::GodFightsUI() : ModePageUI(GameMode::GodFight, GodFights::TicketCos
 std::vector<ModePageEntry> GodFightsUI::GetEntries() const {
     std::vector<ModePageEntry> entries;
     for (const GodFight& fight : GodFights::GetFights())
-        entries.push_back(
-            {.Name = fight.Name, .Portrait = fight.GodTemplate->GetHeadSprite(), .Caption = fight.Caption});
+        entries.push_back({.Name = fight.Name, .Portrait = fight.GodTemplate->GetHeadSprite()});
     return entries;
 }
 

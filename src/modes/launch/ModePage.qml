@@ -70,7 +70,7 @@ Page {
                 anchors { left: frame.right; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
 
                 Label { width: parent.width; height: 34; text: entry.row.name; title: true; size: 24; color: entry.row.locked ? Theme.textMuted : Theme.text }
-                Label { width: parent.width; height: 28; text: entry.row.caption; rich: true; size: 18; color: entry.row.locked ? Theme.textGold : Theme.textMuted }
+                Label { width: parent.width; height: 28; visible: text !== ""; text: entry.row.caption; rich: true; size: 18; color: entry.row.locked ? Theme.textGold : Theme.textMuted }
             }
         }
     }

@@ -12,7 +12,8 @@ RaidsUI::RaidsUI() : ModePageUI(GameMode::Raid, GameConfigurations::RaidTicketPr
 std::vector<ModePageEntry> RaidsUI::GetEntries() const {
     std::vector<ModePageEntry> entries;
     for (const Raid& raid : Raids::GetRaids())
-        entries.push_back({raid.Name, raid.GetBoss().GetHeadSprite(), raid.MinLevel, raid.GetBoss().Name});
+        entries.push_back(
+            {raid.Name, raid.GetBoss().GetHeadSprite(), raid.MinLevel, fmt::format("Level {}", raid.MinLevel)});
     return entries;
 }
 

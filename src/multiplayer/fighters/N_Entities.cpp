@@ -2,9 +2,11 @@
 
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
+#include "engine/core/Log.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/hitpoints/EntityHitpoints.h"
 #include "entities/spawning/EntitySpawner.h"
+#include "hero/companions/CompanionData.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
@@ -95,7 +97,25 @@ std::vector<const ScriptableSkill*> N_Player::GetSkills() const {
     return IsMine() ? PlayerEntity::GetSkills() : std::vector<const ScriptableSkill*>();
 }
 
+std::vector<CompanionData> N_Player::GetCompanions() const {
+    return IsMine() ? PlayerEntity::GetCompanions() : std::vector<CompanionData>();
+}
+
+void N_Player::SetId(int) {
+    Log::Warning("[N_Player] Not implemented SetId");
+}
+
+void N_Player::SetTeam(int) {
+    Log::Warning("[N_Player] SetTeam is not implemented!");
+}
+
+void N_Player::SetMustKill(bool) {
+    Log::Warning("[N_Player] SetMustSkill not implemented");
+}
+
 void N_Player::OnStart() {
+    if (IsMine())
+        Log::Info("[N_Player] Spawned Local Player Entity");
     if (Find<DuelRoom>()->IsMaster())
         Find<N_MatchState>()->RegisterPlayer(GetId());
 }

@@ -32,7 +32,9 @@ private:
     void OnSetHex(const DuelEvent& event);
 };
 
-/// A player's hero in an online duel. Its id is its owner's actor number.
+/// A player's hero in an online duel. Its id is its owner's actor number and its team that number less one, given by
+/// the spawner; nothing changes them later. Its target type is told by id and team for every requester, since an
+/// answer of the relation to this client's own hero would judge an opponent's cast at this hero a cast at itself.
 class N_Player : public Networked<PlayerEntity> {
 public:
     using Networked::Networked;
@@ -40,6 +42,13 @@ public:
     std::string GetName() const override;
     /// Only its owner knows them.
     std::vector<const ScriptableSkill*> GetSkills() const override;
+    std::vector<CompanionData> GetCompanions() const override;
+    void SetId(int id) override;
+    void SetTeam(int team) override;
+    void SetMustKill(bool mustKill) override;
+
+protected:
+    bool ReportsPreviousMax() const override { return true; }
 
 private:
     void OnStart() override;

@@ -25,14 +25,19 @@ void N_EntityHitpoints::OnCreate() {
     view.On(SetHP).Subscribe(this, &N_EntityHitpoints::OnSetHP);
     view.On(SetDeath).Subscribe(this, &N_EntityHitpoints::OnSetDeath);
     view.On(AbsorbDamage).Subscribe(this, [this] { OnAbsorbed.Raise(*Get<IEntity>()); });
-    view.On(IncMaxHP).Subscribe(this,
-                                [this](const DuelEvent& event) { EntityHitpoints::IncreaseMaxHP(event[0].Int()); });
+    view.On(IncMaxHP).Subscribe(this, [this](const DuelEvent& event) { ChangeMax(event[0].Int(), true); });
 }
 
 void N_EntityHitpoints::OnStart() {
     const IEntity& entity = *Get<IEntity>();
     if (entity.IsMine())
         Get<NetworkView>()->Raise(SetHP, {entity.IsPlayer() ? std::max(GetMax(), kLeastHeroHP) : GetMax()});
+}
+
+void N_EntityHitpoints::OnDestroy() {
+    const Ref<IEntity> entity = Get<IEntity>();
+    if (IsDead() && entity && entity->IsMine())
+        Log::Info("[N_EntityHitpoints] Destroy: {}", Object().Name());
 }
 
 bool N_EntityHitpoints::IsInvunerable() const {

@@ -46,8 +46,11 @@ void N_EntityMovement::OnPathFound(std::deque<Hex*> steps) {
         left -= step->GetMPCost();
         path.push_back(step->GetID());
     }
-    if (path.empty() || Find<MatchState>()->IsTurnChanging())
+    if (Find<MatchState>()->IsTurnChanging())
         return;
+    // Nothing affordable: the walk is paid with nothing, and the request ends here.
+    if (path.empty())
+        return m_Entity->IncreaseMP(0);
 
     const auto request = std::make_shared<bool>();
     m_PathInFlight = request;
@@ -75,6 +78,8 @@ Routine N_EntityMovement::ShowWalkRoutine(std::vector<const Hex*> steps) {
     const Hex* from = m_Entity->GetHex();
     for (size_t i = 0; i < steps.size(); ++i)
         co_await ShowStep(std::exchange(from, steps[i]), steps[i], static_cast<int>(i));
+    // The walk ends once nothing is in flight, its own payment and tile among it.
+    co_await Find<N_MatchState>()->ActionsSettled();
     SetMoveState(false);
 }
 
@@ -84,6 +89,8 @@ void N_EntityMovement::SetPosition(Vec2 position, MoveType type) {
 
 void N_EntityMovement::OnSetTargetPosition(const DuelEvent& event) {
     const bool isTeleport = event[1].Int() == static_cast<int>(MoveType::Teleport);
+    // A walk under way stops: its figure would walk on to a tile that the fighter has left. And the figure goes to the
+    // centre of the fighter's tile rather than to the sent point, which another client could place off the board.
     if (IsMoving()) {
         StopAllRoutines();
         SetMoveState(false);

@@ -3,6 +3,7 @@
 #include "board/grid/Hex.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "multiplayer/match/NetworkView.h"
@@ -73,7 +74,11 @@ void N_EntityStats::OnAddStats(const ObscuredStats& block) {
 
 void N_EntityStats::OnTurnStartedOn(const Hex& hex) {
     const IEntity& entity = *Get<IEntity>();
-    if (!entity.IsMine() || !entity.IsAlive())
+    if (!entity.IsAlive()) {
+        Log::Info("[N_EntityStats] OnTurnChanged entity is not alive, ignoring hex effect");
+        return;
+    }
+    if (!entity.IsMine())
         return;
     InflictHexEffect(hex);
     if (hex.Data().Effects.HasEffect())

@@ -3,6 +3,8 @@
 #include "contract/ItemPrices.h"
 #include "engine/content/Content.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
+#include "entities/contracts/IEntity.h"
 #include "hero/barber/Barber.h"
 #include "hero/pets/Pets.h"
 #include "items/model/WearableCatalog.h"
@@ -59,6 +61,7 @@ void N_EntityEquipment::OnSetEquipment(const DuelEvent& event) {
         items.back().SetOrbs(orbs[i][1].ListOf<int>());
     }
     SetEquipment(items);
+    Log::Info("[EntityEquipment] SetEquipment: {}|{}", items.size(), Get<IEntity>()->GetName());
 }
 
 void N_EntityEquipmentOrbs::OnCreate() {

@@ -68,6 +68,8 @@ Obtainable ItemChest::GetBackupReward() const {
     if (MainRewardBackup)
         return MainRewardBackup;
     const Obtainable product = Find<ObtainableItems>()->GetChestItem(ID);
+    // Only gold and gems have a balance that a refund can go into; a price in real money or PvP tokens would make the
+    // grant fail on a balance that does not exist.
     const bool isRefundable =
         product && product->Price > 0 &&
         (product->CurrencyType == CurrencyType::Soft || product->CurrencyType == CurrencyType::Hard);

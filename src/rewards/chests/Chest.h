@@ -11,6 +11,8 @@ enum class ChestRewardCategory { Skill, Cosmetic, Egg, PassiveRecipe, Equipment,
 class Chest {
 public:
     int ID = 0;
+    /// The kind's own name among the chest assets, as the found-text reads it.
+    std::string AssetName;
     std::string ChestName;
     std::string Description;
     std::string Sprite;

@@ -1,5 +1,6 @@
 #include "rewards/chests/ChestRewardUI.h"
 
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "hero/menu/CharacterUI.h"
@@ -72,6 +73,8 @@ void ChestRewardUI::OnCreate() {
 }
 
 void ChestRewardUI::ShowRewards(const Obtainables& rewards) {
+    if (rewards.empty())
+        return Close();
     m_CurrentRewards = rewards;
     m_Revealed = 0;
     m_View.Show();
@@ -84,8 +87,12 @@ void ChestRewardUI::Close() {
 }
 
 void ChestRewardUI::NextClick() {
-    if (m_Revealed < m_CurrentRewards.size() && !m_NextDelay.IsRunning())
+    if (m_NextDelay.IsRunning())
+        return;
+    if (m_Revealed < m_CurrentRewards.size())
         ShowNextReward();
+    else
+        Log::Info("[ChestRewardUI] OutOfRewards: (index: {})", m_Revealed);
 }
 
 void ChestRewardUI::ShowNextReward() {
@@ -119,11 +126,15 @@ void ChestRewardUI::ShowNextReward() {
 
 void ChestRewardUI::ShowTracker(const ObtainableItem& reward) {
     std::optional<int> owned;
-    if (const auto* ore = reward.As<ObtainableOreItem>())
+    std::string sprite;
+    if (const auto* ore = reward.As<ObtainableOreItem>()) {
         owned = Find<Ores>()->GetAmount(ore->OreId);
-    else if (reward.As<ObtainableShardRarityItem>() || reward.As<ObtainableSkillShardItem>())
+        sprite = reward.GetIcon();
+    } else if (reward.As<ObtainableShardRarityItem>() || reward.As<ObtainableSkillShardItem>()) {
         owned = Find<SkillShards>()->CurrentShards;
-    m_Tracker.Set({{"sprite", owned ? reward.GetIcon() : ""}, {"text", std::to_string(owned.value_or(0))}});
+        sprite = CurrencyUIHelper::SkillShardSprite;
+    }
+    m_Tracker.Set({{"sprite", sprite}, {"text", std::to_string(owned.value_or(0))}});
 }
 
 void ChestRewardUI::ShowSkillClick() {

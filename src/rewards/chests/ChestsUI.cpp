@@ -65,6 +65,7 @@ void ChestsUI::OpenChestsPanelClick(bool open) {
             Find<InventoryFullUI>()->Show();
         PrepareNextChest();
     }
+    OnChestPanelOpened.Raise(open);
 }
 
 void ChestsUI::PrepareNextChest() {

@@ -17,6 +17,9 @@ public:
     void OpenChestsPanelClick(bool open);
     bool BlocksBackKey() const override { return m_View.IsVisible(); }
 
+    /// True when the panel opens, false when it closes.
+    Event<bool> OnChestPanelOpened;
+
 private:
     void OnCreate() override;
     void RefreshTotal();

@@ -3,6 +3,7 @@
 #include "rewards/eggs/EggTrackers.h"
 
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -66,6 +67,7 @@ void EggHatchUI::OpenPanelClick(bool open) {
     m_View.SetVisible(open);
     if (open)
         PrepareNextEgg();
+    OnHatcheryOpened.Raise(open);
 }
 
 void EggHatchUI::PrepareNextEgg() {
@@ -106,7 +108,11 @@ void EggHatchUI::SetPhase(Phase phase) {
 }
 
 void EggHatchUI::HatchClick(int amount) {
-    if (m_PreparedEgg && m_Phase == Phase::Nest)
+    if (m_Phase != Phase::Nest)
+        Log::Info("[EggHatchUI] Already Hatching");
+    else if (!m_PreparedEgg)
+        Log::Info("[EggHatchUI] No egg prepared!");
+    else
         Start(Hatch(std::min(amount, m_Eggs->GetTotalEggs(*m_PreparedEgg))));
 }
 
@@ -118,8 +124,10 @@ Routine EggHatchUI::Hatch(int amount) {
     co_await Crack();
     co_await Until([this] { return m_Result.has_value(); });
     if (m_Result->NewPets.empty() && m_Result->Shards.empty()) {
+        // The cracked egg stays in the nest, its kind still prepared, until the player leaves; the toast says why
+        // nothing came out of it.
         Find<TimedPopupUI>()->LaunchError("Failed to open eggs");
-        PrepareNextEgg();
+        SetPhase(Phase::Nest);
     } else {
         ShowResult();
     }

@@ -14,6 +14,9 @@ public:
     bool IsOpen() const { return m_View.IsVisible(); }
     bool BlocksBackKey() const override { return IsOpen(); }
 
+    /// True when the hatchery opens, false when it closes.
+    Event<bool> OnHatcheryOpened;
+
 private:
     enum class Phase { Nest, Hatching, Result };
 

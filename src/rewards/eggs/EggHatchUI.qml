@@ -1,5 +1,6 @@
 import QtQuick
 import engine.kit
+import hero.roster
 import rewards.presentation
 import rewards.tile
 
@@ -50,15 +51,19 @@ Page {
             height: 70
             text: root.result.name ?? ""
         }
-        Bar {
+        LevelBar {
+            readonly property int generation: root.result.generation ?? 1
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 214
             width: 260
             height: 32
             visible: root.result.isPet ?? false
-            maximum: 10
-            value: root.phase === "Result" ? root.result.generation ?? 0 : 0
-            ramp: "blue"
+            stepPerFrame: 0.03
+            start: generation - 1
+            lowest: generation === 1 ? 0 : 1
+            climbsForNewOwner: true
+            shows: ({owner: root.phase === "Result" ? root.result.name ?? "" : "", level: generation})
             text: root.result.generationText ?? ""
         }
         TrackerUI { objectName: "shardsTracker"; anchors.horizontalCenter: parent.horizontalCenter; y: 208 }

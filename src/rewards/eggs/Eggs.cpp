@@ -46,8 +46,9 @@ void Eggs::OnAuthenticated() {
             owned.Data.push_back({egg->ID, count});
     }
     if (stored.NeedsMigration && !owned.Data.empty())
-        Find<BackendAPI>()->CloudAddEggs(FormatRecord(owned), true);
-    OnEggsUpdated.Raise(GetTotalEggs());
+        SaveAddedEggs(owned, true);
+    else
+        OnEggsUpdated.Raise(GetTotalEggs());
 }
 
 const Egg& Eggs::GetEggType(Rarity rarity) {
@@ -97,8 +98,16 @@ void Eggs::Add(const EggsSaveData& added, bool save) {
     for (const EggDataItem& row : added.Data)
         m_Counts[row.Id] += row.Value;
     if (save)
-        Find<BackendAPI>()->CloudAddEggs(FormatRecord(added), false);
-    OnEggsUpdated.Raise(GetTotalEggs());
+        SaveAddedEggs(added, false);
+    else
+        OnEggsUpdated.Raise(GetTotalEggs());
+}
+
+void Eggs::SaveAddedEggs(const EggsSaveData& added, bool initial) {
+    Find<BackendAPI>()->CloudAddEggs(FormatRecord(added), initial);
+    const int total = GetTotalEggs();
+    Log::Info("Total Eggs: {}", total);
+    OnEggsUpdated.Raise(total);
 }
 
 // As with chests, the eggs stay sealed on the server until the hatched pets come back with the second call.

@@ -40,6 +40,7 @@ private:
     void OnCreate() override;
     void OnAuthenticated();
     void Add(const EggsSaveData& added, bool save);
+    void SaveAddedEggs(const EggsSaveData& added, bool initial);
     static HatchResult GrantContents(const OpenEggsResult& result);
 
     std::map<std::string, int> m_Counts;

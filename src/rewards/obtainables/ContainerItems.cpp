@@ -62,7 +62,7 @@ std::string ObtainableChestItem::GetInfoDescription() const {
 }
 
 std::string ObtainableChestItem::GetObtainedDescription(bool) const {
-    return "You found " + Chest->ChestName;
+    return "You found " + Chest->AssetName;
 }
 
 std::string ObtainableChestItem::GetRarityString() const {

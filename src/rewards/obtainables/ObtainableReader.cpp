@@ -142,6 +142,7 @@ void ObtainableReader::ReadChest(const ContentNode& node) {
     chest.ID = node.Get<int>("Id");
     if (ReadReference(chests, &Chest::ID, node["Id"]) != &chest)
         node.Fail("that id is taken");
+    chest.AssetName = node.Get<std::string>("AssetName");
     chest.ChestName = node.Get<std::string>("Name");
     chest.Description = node.Get<std::string>("Description");
     chest.Sprite = node["Sprite"].Sprite();

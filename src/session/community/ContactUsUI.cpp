@@ -25,6 +25,8 @@ void ContactUsUI::SendClick() {
         Find<TimedPopupUI>()->LaunchError(Strings::AlertMessageTooShort);
         return;
     }
+    // Confirmed once it is written rather than at once: a message that never left would be reported as sent, and the
+    // player's text would be gone with the form.
     m_Send.SetInteractable(false);
     BackendAPI::SendEvent("player_message", m_InputField.Text(), {this, &ContactUsUI::OnSent});
 }

@@ -90,13 +90,13 @@ void BackendAPI::Enqueue(QueuedCall call) {
 }
 
 void BackendAPI::Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed) {
-    Enqueue({MakeRequest(std::move(function), std::move(arguments)), onAnswer, std::move(onFailed), !onAnswer});
+    Enqueue({MakeRequest(std::move(function), std::move(arguments)), std::move(onAnswer), std::move(onFailed)});
 }
 
-void BackendAPI::CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+void BackendAPI::CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
-             .IsDurable = true});
+             .IsEffectShown = true});
 }
 
 void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
@@ -108,10 +108,17 @@ void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, Ans
 }
 
 void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
-                                            AnswerCallback onAnswer) {
+                                            AnswerCallback onAnswer, bool isKept) {
     Enqueue({.Request = MakeRequest(std::move(function), {}),
              .OnAnswer = std::move(onAnswer),
+             .IsKept = isKept,
              .ArgumentsAtSending = std::move(arguments)});
+}
+
+void BackendAPI::CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+    Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
+             .OnAnswer = std::move(onAnswer),
+             .IsKept = false});
 }
 
 void BackendAPI::CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer,
@@ -139,6 +146,8 @@ void BackendAPI::WritePlayerEvent(const std::string& name, const nlohmann::json&
     const auto report = [name, onDone](const net::Answer& answer) {
         if (answer.Error)
             Log::Warning("[BackendAPI] Failed to send custom event: {}|{}", name, answer.Error->ErrorMessage);
+        else
+            Log::Info("[BackendAPI]: Sent Custom Event: {}", name);
         Log::Guarded("a backend answer", [&] { onDone(!answer.Error); });
     };
     BackendLink::Current().Client().Call(BackendOperations::WritePlayerEvent, {{"EventName", name}, {"Body", body}},

@@ -29,12 +29,14 @@ enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
 ///
 /// A counted call is paced, applied in the order made and exactly once. It is sent again until it is answered, unless
 /// it has a failure callback; so pass one only to tell the player, never to retry. The session ticket that goes with
-/// it is the one current when it is sent; its other arguments are those of the call, since a call that must outlive
-/// the process is written to the outbox as it is made. Without an answer callback it also
-/// survives the end of the process. A call that the server refuses for good ends with its failure callback or, lacking
+/// it is the one current when it is sent; its other arguments are those of the call, since every counted call is
+/// written to the outbox as it is made and so survives the end of the process, without its callbacks; only the openings
+/// of chests and eggs die with it. A call that the server refuses for good ends with its failure callback or, lacking
 /// one, with an empty answer.
 class BackendAPI : public Component {
 public:
+    /// The catalog version that the login reads and purchases name.
+    static constexpr const char* LiveCatalog = "Catalog-1";
     static constexpr int MaxLeaderboardResults = 100;
     static constexpr int RequestsToWait = 14;
 
@@ -182,11 +184,13 @@ private:
     void OnUpdate() override;
 
     void Enqueue(QueuedCall call);
-    /// A call whose effect the player has been shown, although someone waits for its answer.
-    void CallDurably(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
+    /// A call whose effect the player has been shown, although someone takes its answer.
+    void CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     /// A call with an answer to wait for, whose arguments are made when it is sent.
     void CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
-                                    AnswerCallback onAnswer);
+                                    AnswerCallback onAnswer, bool isKept = true);
+    /// A draw or a settling of chests or eggs, which ends with the process.
+    void CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
 
     std::unique_ptr<RequestQueue> m_Queue;

@@ -8,7 +8,7 @@ void BackendInventoryAPI::AddItems(const std::vector<std::string>& itemIds, Call
     const auto report = [onGranted](const CloudAnswer& answer) {
         onGranted(answer.As<GrantedItems>().value_or(GrantedItems()));
     };
-    m_BackendAPI->CallDurably(BackendFunctions::AddItems, {{"itemIds", itemIds}}, {this, report});
+    m_BackendAPI->CallWithEffectShown(BackendFunctions::AddItems, {{"itemIds", itemIds}}, {this, report});
 }
 
 void BackendInventoryAPI::RemoveItems(const std::vector<std::string>& itemInstanceIds) {

@@ -1,4 +1,5 @@
 #include "contract/BackendFunctions.h"
+#include "engine/core/Log.h"
 #include "session/gateway/BackendAPI.h"
 
 #include <nlohmann/json.hpp>
@@ -30,12 +31,12 @@ void BackendAPI::CloudAddOres(const std::string& oresData, bool initial) {
 }
 
 void BackendAPI::CloudOpenChests(int chestId, int amount, AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
+    CallOpening(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudSettleChests(int chestId, int amount, const GatheredCalls& grants, AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}, {"grants", grants.Calls}},
-         std::move(onAnswer));
+    CallOpening(BackendFunctions::OpenChests, {{"chestId", chestId}, {"amount", amount}, {"grants", grants.Calls}},
+                std::move(onAnswer));
 }
 
 void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts lockedAndUnlocked,
@@ -44,13 +45,13 @@ void BackendAPI::CloudOpenEggs(const std::string& eggId, int amount, PetCounts l
         const auto [locked, unlocked] = lockedAndUnlocked();
         return Json{{"eggId", eggId}, {"amount", amount}, {"petsLockedData", locked}, {"petsUnlockedData", unlocked}};
     };
-    CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer));
+    CallWithArgumentsAtSending(BackendFunctions::OpenEggs, arguments, std::move(onAnswer), false);
 }
 
 void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const GatheredCalls& grants,
                                  AnswerCallback onAnswer) {
-    Call(BackendFunctions::OpenEggs, {{"eggId", eggId}, {"amount", amount}, {"grants", grants.Calls}},
-         std::move(onAnswer));
+    CallOpening(BackendFunctions::OpenEggs, {{"eggId", eggId}, {"amount", amount}, {"grants", grants.Calls}},
+                std::move(onAnswer));
 }
 
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {
@@ -63,7 +64,7 @@ void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallba
 }
 
 void BackendAPI::CloudUnlockOrbs(const std::string& orbsData, AnswerCallback onAnswer) {
-    CallDurably(BackendFunctions::UnlockOrbs, {{"orbsData", orbsData}}, std::move(onAnswer));
+    CallWithEffectShown(BackendFunctions::UnlockOrbs, {{"orbsData", orbsData}}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudCraftOrb(int orbId, AnswerCallback onAnswer) {
@@ -115,7 +116,11 @@ void BackendAPI::CloudWatchDailyAd(Callback<bool> onAnswer) {
 // Counted rather than direct: a lost answer would otherwise leave the player charged and empty-handed.
 void BackendAPI::PurchaseItem(const std::string& itemId, int clientPrice, CurrencyType type, AnswerCallback onPurchased,
                               ErrorCallback onFailed) {
+    Log::Info("[BackendAPI] PurchaseItem: {}|{}", itemId, clientPrice);
     CallQuietly(BackendOperations::PurchaseItem,
-                {{"ItemId", itemId}, {"Price", clientPrice}, {"VirtualCurrency", GetCurrencyCode(type)}},
+                {{"ItemId", itemId},
+                 {"Price", clientPrice},
+                 {"VirtualCurrency", GetCurrencyCode(type)},
+                 {"CatalogVersion", LiveCatalog}},
                 std::move(onPurchased), std::move(onFailed));
 }

@@ -17,8 +17,8 @@ void BackendAPI::CloudFinishGodFight(int fightId, bool win) {
 }
 
 void BackendAPI::CloudFinishRaid(int room, int raidNum) {
-    CallDurably(BackendFunctions::Raid, {{"room", room}, {"raidNum", raidNum}},
-                {this, [] { SendEvent("raid_finished", ""); }});
+    CallWithEffectShown(BackendFunctions::Raid, {{"room", room}, {"raidNum", raidNum}},
+                        {this, [] { SendEvent("raid_finished", ""); }});
 }
 
 void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {

@@ -23,9 +23,12 @@ void RequestQueue::Open(const std::string& playerId) {
             m_Entries.clear();
         m_PlayerId = playerId;
         m_Outbox.emplace(Engine::Current().Options().DataFolder, playerId);
-        const std::vector<net::Request>& left = m_Outbox->GetRequests();
-        for (auto request = left.rbegin(); request != left.rend(); ++request)
-            m_Entries.push_front({{.Request = *request, .IsDurable = true}});
+        // Calls made before the first login belong to this player.
+        for (Entry& entry : m_Entries)
+            Keep(entry);
+        const std::vector<net::Outbox::Kept>& left = m_Outbox->GetCalls();
+        for (auto kept = left.rbegin(); kept != left.rend(); ++kept)
+            m_Entries.push_front({{.Request = kept->Call, .IsQuiet = kept->IsQuiet}});
     }
     Hurry();
 }
@@ -33,14 +36,21 @@ void RequestQueue::Open(const std::string& playerId) {
 void RequestQueue::Add(QueuedCall call) {
     if (call.Request.Arguments.is_null())
         call.Request.Arguments = nlohmann::json::object();
-    if (m_Outbox) {
-        call.Request.Id = BackendLink::Current().Client().NewRequestId();
-        if (call.IsDurable && !m_Outbox->Add(call.Request))
-            Log::Warning("[BackendAPI] The outbox cannot be written");
-    }
+    if (m_Outbox)
+        Keep(call);
     m_Entries.push_back({std::move(call)});
     m_Entries.back().MadeAt = Time::RealNow();
     m_Entries.back().DueAt = m_Entries.back().MadeAt + Spacing();
+}
+
+void RequestQueue::Keep(QueuedCall& call) {
+    call.Request.Id = BackendLink::Current().Client().NewRequestId();
+    if (!call.IsKept)
+        return;
+    if (call.ArgumentsAtSending)
+        call.Request.Arguments = call.ArgumentsAtSending();
+    if (!m_Outbox->Add(call.Request, call.IsQuiet))
+        Log::Warning("[BackendAPI] The outbox cannot be written");
 }
 
 double RequestQueue::Spacing() const {
@@ -59,10 +69,10 @@ void RequestQueue::Update() {
     net::BackendClient& client = BackendLink::Current().Client();
     Entry& first = m_Entries.front();
     net::Request& request = first.Request;
-    if (first.ArgumentsAtSending)
+    if (first.ArgumentsAtSending) {
         request.Arguments = first.ArgumentsAtSending();
-    if (request.Id.empty())
-        request.Id = client.NewRequestId();
+        m_Outbox->Update(request);
+    }
     client.Send(request, Callback<const net::Answer&>(&m_Flight.emplace(), [this](const net::Answer& answer) {
                     Log::Guarded("a backend answer", [&] { OnAnswered(answer); });
                 }));
@@ -76,7 +86,7 @@ void RequestQueue::OnAnswered(const net::Answer& answer) {
     }
     m_BackOff = 0;
     const Entry answered = TakeFirst();
-    if (answered.OnAnswer && !answered.IsDurable)
+    if (answered.OnAnswer && !answered.IsEffectShown)
         OnAnswerWaited.Raise(Time::RealNow() - answered.MadeAt);
     answered.OnAnswer(CloudAnswer(answer.Result));
 }

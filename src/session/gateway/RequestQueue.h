@@ -13,18 +13,23 @@ struct QueuedCall {
     AnswerCallback OnAnswer{};
     /// While its owner lives, it is told of a failure and the call is not sent again.
     ErrorCallback OnFailed{};
-    /// The player has been shown the effect already, so the call must outlive the process.
-    bool IsDurable = false;
+    /// The player has been shown the effect already, so nobody waits for the answer that it has.
+    bool IsEffectShown = false;
     /// A failure is an everyday matter, such as a name that is taken: the call is not sent again, only its failure
     /// callback hears of it, and without one nobody does.
     bool IsQuiet = false;
-    /// When set, gives the arguments as they stand when the call goes out, after its wait; a durable call cannot have
-    /// one, as its outbox entry is written at the call.
+    /// Kept in the outbox, so that a later run sends it. An opening is not: it shows what it held only with its answer,
+    /// and taken after the process died it would leave the player with contents they never saw come out.
+    bool IsKept = true;
+    /// When set, gives the arguments as they stand when the call goes out, after its wait. The outbox keeps those of
+    /// the call until then, as a run that ends sooner can no longer make any.
     std::function<nlohmann::json()> ArgumentsAtSending{};
 };
 
 /// Sends counted calls one at a time, in the order made, each after its own wait, and again under the same id after a
-/// failure. A call waits (n - 1) x 1.6 s, n being the calls pending with it included, counted when it is made.
+/// failure. A call waits (n - 1) x 1.6 s, n being the calls pending with it included, counted when it is made. Every
+/// call but an opening is kept in the player's outbox until it ends, so that what it changes reaches the server once
+/// even when the process dies first; its callbacks die with the process.
 ///
 /// One at a time rather than all at once: two writes of one key that overtake each other would leave the older value
 /// stored.
@@ -57,6 +62,9 @@ private:
     };
 
     double Spacing() const;
+    /// Gives a call a new id and, unless it ends with the process, writes it to the outbox with its arguments as they
+    /// stand.
+    void Keep(QueuedCall& call);
     void OnAnswered(const net::Answer& answer);
     void OnError(const BackendError& error);
     Entry TakeFirst();

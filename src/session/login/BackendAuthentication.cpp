@@ -9,7 +9,7 @@
 #include "net/BackendClient.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
-#include "session/services/PlatformServices.h"
+#include "session/services/ServiceSettings.h"
 
 #include <array>
 
@@ -78,12 +78,23 @@ void BackendAuthentication::Authenticate() {
     m_HasFailedHere = false;
     OnAuthStateChanged.Raise(ConnectingPhase::Authenticating);
 
+    m_IsCustom = true;
     const bool wantsGoogle = Prefs::GetInt(TriggerGoogleAuthKey) == 1;
     Prefs::SetInt(TriggerGoogleAuthKey, 0);
-    if (const auto signIn = Find<ISignInService>(); signIn && wantsGoogle)
-        signIn->SignIn(Then(&BackendAuthentication::LogIn));
+    if (wantsGoogle && ServiceSettings::Get().EnableGoogleAuth)
+        TryGoogleLogin();
     else
         LogIn(std::nullopt);
+}
+
+void BackendAuthentication::TryGoogleLogin() {
+    Log::Info("TryGoogleLogin");
+    m_GoogleAuth = std::make_unique<PlayServicesAuth>();
+    // Without a code the device's own account is played, as if nothing had been asked.
+    m_GoogleAuth->StartGoogleAuthentication({&*m_Attempt, [this](const std::optional<std::string>& code) {
+                                                 m_IsCustom = !code;
+                                                 LogIn(code);
+                                             }});
 }
 
 void BackendAuthentication::LogIn(const std::optional<std::string>& googleAuthCode) {
@@ -128,7 +139,8 @@ Routine BackendAuthentication::SetUpAccount() {
 
 void BackendAuthentication::OnGotAccountData(const CombinedInfo& info) {
     m_Info = info;
-    m_BackendAPI->Read(BackendOperations::GetCatalog, {}, Then(&BackendAuthentication::OnGotCatalog),
+    m_BackendAPI->Read(BackendOperations::GetCatalog, {{"CatalogVersion", BackendAPI::LiveCatalog}},
+                       Then(&BackendAuthentication::OnGotCatalog),
                        FailingAs("AccountData", "OnFailedToGetAccountData: "));
 }
 
@@ -192,12 +204,13 @@ void BackendAuthentication::TryGoogleLink(Callback<> onLinked, ErrorCallback onF
         m_Info.AccountInfo.HasGoogleLink = true;
         onLinked();
     };
-    Find<ISignInService>()->SignIn({this, [=, this](const std::optional<std::string>& code) {
-                                        if (code)
-                                            m_BackendAPI->CallQuietly(BackendOperations::LinkGoogle,
-                                                                      {{"ServerAuthCode", *code}}, {this, onAnswer},
-                                                                      onFailed);
-                                        else
-                                            onFailed({});
-                                    }});
+    m_GoogleAuth = std::make_unique<PlayServicesAuth>();
+    m_GoogleAuth->StartGoogleAuthentication({this, [=, this](const std::optional<std::string>& code) {
+                                                 if (code)
+                                                     m_BackendAPI->CallQuietly(BackendOperations::LinkGoogle,
+                                                                               {{"ServerAuthCode", *code}},
+                                                                               {this, onAnswer}, onFailed);
+                                                 else
+                                                     onFailed({});
+                                             }});
 }

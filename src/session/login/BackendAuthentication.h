@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "session/gateway/CloudAnswer.h"
+#include "session/login/PlayServicesAuth.h"
 
 class BackendAPI;
 
@@ -52,7 +53,8 @@ public:
 
     void SaveDefaultElo(GameMode mode);
 
-    bool HasGoogleLink() const { return m_Info.AccountInfo.HasGoogleLink; }
+    /// Linked by the payload, by a link made in this run, or by a login with Google.
+    bool HasGoogleLink() const { return m_Info.AccountInfo.HasGoogleLink || !m_IsCustom; }
     void TryGoogleLink(Callback<> onLinked, ErrorCallback onFailed);
     /// Makes the next login, and only that one, use Google.
     static void TriggerGoogleAuth();
@@ -62,6 +64,7 @@ private:
     void OnStart() override;
 
     void ResetAuthentication();
+    void TryGoogleLogin();
     void LogIn(const std::optional<std::string>& googleAuthCode);
     void OnLoggedIn(const LoginResult& login);
     Routine SetUpAccount();
@@ -79,6 +82,9 @@ private:
     Ref<BackendAPI> m_BackendAPI;
     /// Owns the callbacks of the login in progress, so that the late answers of an earlier one go nowhere.
     std::optional<Tracked> m_Attempt;
+    std::unique_ptr<PlayServicesAuth> m_GoogleAuth;
+    /// The login used the device id rather than Google.
+    bool m_IsCustom = true;
     LoginResult m_LoginResult;
     CombinedInfo m_Info;
     std::vector<CatalogItem> m_CatalogItems;

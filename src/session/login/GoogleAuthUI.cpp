@@ -2,6 +2,7 @@
 
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ModularPopupUI.h"
+#include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "session/services/ServiceSettings.h"
@@ -20,7 +21,12 @@ bool CheckIsAvailable() {
     return ServiceSettings::Get().EnableGoogleAuth;
 }
 
+void HideProcessing() {
+    Find<ProcessPanelUI>()->Hide();
+}
+
 void LoginGoogleClick() {
+    Find<ProcessPanelUI>()->Show();
     BackendAuthentication::TriggerGoogleAuth();
     PersistentHolder::RestartSession();
 }
@@ -29,6 +35,14 @@ void LoginGoogleClick() {
 
 void GoogleAuthUI::OnCreate() {
     m_Authentication = Find<BackendAuthentication>();
+    m_Authentication->OnAuthenticated.Subscribe(this, [this] {
+        HideProcessing();
+        RefreshButtons();
+    });
+    m_Authentication->OnAuthStateChanged.Subscribe(this, [](ConnectingPhase phase) {
+        if (phase == ConnectingPhase::Failed)
+            HideProcessing();
+    });
     m_LinkButton.OnClicked.Subscribe(this, &GoogleAuthUI::LinkGoogleAccountClick);
     m_LoginButton.OnClicked.Subscribe(this, &GoogleAuthUI::OpenConfirmLoginClick);
     RefreshButtons();
@@ -69,11 +83,18 @@ void GoogleAuthUI::LinkGoogleAccountClick() {
     if (!CheckIsAvailable())
         return;
     m_LinkButton.SetText(LinkingText);
+    // A second tap would start a second sign-in over the first.
     m_LinkButton.SetInteractable(false);
-    m_Authentication->TryGoogleLink({this, &GoogleAuthUI::RefreshButtons}, {this, &GoogleAuthUI::OnLinkFailed});
+    m_Authentication->TryGoogleLink({this, &GoogleAuthUI::OnLinked}, {this, &GoogleAuthUI::OnLinkFailed});
+}
+
+void GoogleAuthUI::OnLinked() {
+    HideProcessing();
+    RefreshButtons();
 }
 
 void GoogleAuthUI::OnLinkFailed(const BackendError& error) {
+    HideProcessing();
     RefreshButtons();
     if (error.Error == BackendErrorCode::LinkedAccountAlreadyClaimed)
         Find<ModularPopupUI>()->Show(Strings::AlertLinkingFailed,

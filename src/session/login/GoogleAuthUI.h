@@ -16,6 +16,7 @@ private:
     void RefreshButtons();
     void OpenConfirmLoginClick();
     void LinkGoogleAccountClick();
+    void OnLinked();
     void OnLinkFailed(const BackendError& error);
 
     Ref<BackendAuthentication> m_Authentication;

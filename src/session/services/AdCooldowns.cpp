@@ -7,6 +7,7 @@
 
 namespace AdCooldowns {
 
+// Kept in universal time: local time would end a cooldown an hour early, or late, when the clocks change.
 void AddWatch(std::string_view key) {
     Prefs::SetString(key, std::to_string(Time::UtcNow().time_since_epoch().count()));
 }

@@ -14,6 +14,7 @@ void PushNotification::OnCreate() {
 
 void PushNotification::OnStart() {
     Find<IPushService>()->RequestToken({this, [this](const std::string& token) {
+                                            Log::Info("[PushNotification] Received a registration token");
                                             m_PushToken = token;
                                             RegisterForPush();
                                         }});
@@ -22,7 +23,10 @@ void PushNotification::OnStart() {
 void PushNotification::RegisterForPush() {
     if (m_PushToken.empty() || !Find<BackendAuthentication>()->IsOK())
         return;
-    Find<BackendAPI>()->CallDirect(BackendOperations::RegisterForPush,
-                                   {{"DeviceToken", std::exchange(m_PushToken, {})}}, {},
+    const nlohmann::json request = {{"DeviceToken", std::exchange(m_PushToken, {})},
+                                    {"SendPushNotificationConfirmation", false},
+                                    {"ConfirmationMessage", "Push notifications registered successfully"}};
+    Find<BackendAPI>()->CallDirect(BackendOperations::RegisterForPush, request,
+                                   {this, [] { Log::Info("[PushNotification] Push Registration Successful"); }},
                                    {this, [] { Log::Warning("[PushNotification] Failed To Register"); }});
 }

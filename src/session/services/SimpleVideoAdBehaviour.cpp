@@ -1,5 +1,7 @@
 #include "session/services/SimpleVideoAdBehaviour.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "session/services/AdCooldowns.h"
 
@@ -10,7 +12,10 @@ void SimpleVideoAdBehaviour::LoadAd() {
 
 void SimpleVideoAdBehaviour::ShowAd() {
     const auto report = [this](ShowResult result) {
-        OnResult.Raise(result == ShowResult::Finished ? ShowResult::Finished : ShowResult::Failed);
+        // A skipped video earns nothing, like one that failed.
+        const ShowResult outcome = result == ShowResult::Finished ? ShowResult::Finished : ShowResult::Failed;
+        Log::Info("[SimpleVideoAdBehviour] OnResult: {}", EnumName(outcome));
+        OnResult.Raise(outcome);
     };
     if (const auto ads = Find<IAdService>())
         ads->Show(AdCooldowns::RewardedVideo, {this, report});

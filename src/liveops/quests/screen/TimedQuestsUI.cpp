@@ -12,7 +12,6 @@
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "rewards/tile/LootItemUI.h"
-#include "session/gateway/BackendAPI.h"
 
 namespace {
 
@@ -46,7 +45,6 @@ void TimedQuestsUI::Show(QuestType type) {
     if (Find<TimedContentHandler>()->CheckForScheduledReset()) {
         m_IsAwaitingReset = true;
         Find<ProcessPanelUI>()->Show(Strings::ActionResetCheck);
-        Find<BackendAPI>()->Hurry();
     }
     Refresh();
     m_View.Show();
@@ -86,5 +84,4 @@ void TimedQuestsUI::Claim(const std::vector<int>& ids) {
     };
     Find<ProcessPanelUI>()->Show();
     m_Quests->ClaimRewards(m_CurrentType, ids, {this, onAnswer});
-    Find<BackendAPI>()->Hurry();
 }

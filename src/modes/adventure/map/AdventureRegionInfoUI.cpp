@@ -146,6 +146,7 @@ void AdventureRegionInfoUI::RefreshRewardItems() {
         items.push_back({.Item = reward, .Stars = stars});
     std::ranges::stable_sort(items, {}, &PossibleLoot::Stars);
 
+    // Stages count from 1; a row that drops from the start has a Min of 0, which would name a stage that is not there.
     const auto minStage = [](const LootTableItem& row) { return fmt::format("\nMin stage: {}", std::max(1, row.Min)); };
     std::ranges::move(PossibleLootUI::FromTable(EnumName(GameMode::Adventure), EnumName(m_Region->Region),
                                                 static_cast<int>(m_Difficulty), minStage),

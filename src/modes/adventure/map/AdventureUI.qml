@@ -29,7 +29,13 @@ Page {
     }
     corner: [
         Dock { name: "adventure.notices"; width: childrenRect.width; height: 56 },
-        Bar { y: 14; width: 220; height: 30; ramp: "gold"; value: root.progress; text: "Explored " + root.progress + " %" },
+        Row {
+            y: 14
+            spacing: 8
+
+            Label { height: 30; text: "Explored"; size: 14; color: Theme.textMuted }
+            Bar { width: 160; height: 30; ramp: "gold"; value: root.progress; text: root.progress + " %" }
+        },
         Dock { name: "adventure.energy"; width: 144; height: 56 },
         GameButton {
             objectName: "adventureHero"

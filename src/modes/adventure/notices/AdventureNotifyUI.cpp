@@ -24,6 +24,7 @@ void AdventureNotifyUI::OnCreate() {
 
     m_Items.On("picked", this, [this](int index) { m_Notices.at(index).Open(); });
     Find<Chests>()->OnChestsUpdated.Subscribe(this, &AdventureNotifyUI::RefreshItems);
+    Find<ChestsUI>()->OnChestPanelOpened.Subscribe(this, [this](bool) { RefreshItems(); });
     for (const Ref<BackPressMono>& menu : FindAll<BackPressMono>())
         menu->OnOpened.Subscribe(this, &AdventureNotifyUI::RefreshItems);
 }
