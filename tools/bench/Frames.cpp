@@ -12,6 +12,8 @@
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "match/referee/MatchState.h"
+#include "modes/adventure/Adventure.h"
+#include "session/startup/SceneLoader.h"
 
 #include <malloc.h>
 #include <nlohmann/json.hpp>
@@ -23,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kFighters = 12;
 constexpr float kBattleSeconds = 60;
-constexpr const char* kStage = "stage 5";
+constexpr int kStage = 5;
 
 double ResidentMiB() {
     const auto pages = Text::ParseInt(Text::Split(Files::Read("/proc/self/statm").value(), ' ').at(1));
@@ -112,8 +114,11 @@ public:
         Window().grabWindow();
     }
 
+    /// As the adventure's map launches a stage: through the loading scene.
     void EnterBattle() {
-        GetDriver().Run(kStage);
+        const Ref<Adventure> adventure = Find<Adventure>();
+        adventure->SetLaunchedStage(kStage);
+        SceneLoader::LoadScene(Adventure::kSceneName);
         GetDriver().Until([] { return Find<MatchState>() && Find<MatchState>()->IsMatchStarted(); }, "the match");
     }
 
