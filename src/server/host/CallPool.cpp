@@ -3,8 +3,17 @@
 #include "server/frame/Backend.h"
 #include "server/frame/Log.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace server {
 namespace {
+
+/// How much nicer the workers are than the server's other threads. When every core is busy, the socket threads that
+/// carry every player's messages go before the workers: a crowd of heavy reads keeps all the workers busy, and another
+/// player's call would wait for a core at each hand-over behind them. Higher than this costs calls a second on a
+/// machine that other programs share.
+constexpr int kWorkerNiceness = 2;
 
 Settings ForWorker(Settings settings, size_t index) {
     if (settings.Seed) {
@@ -33,6 +42,8 @@ CallPool::~CallPool() {
 }
 
 void CallPool::Work(Backend& backend) {
+    const auto thread = static_cast<id_t>(::gettid());
+    ::setpriority(PRIO_PROCESS, thread, ::getpriority(PRIO_PROCESS, thread) + kWorkerNiceness);
     while (true) {
         const std::vector<CallQueue::Call> calls = m_Queue.Take(1);
         if (calls.empty()) {
