@@ -171,9 +171,11 @@ void Driver::Wheel(Vec2 point, int notches) {
 void Driver::Touch(int finger, TouchPhase phase, Vec2 point) {
     // Through the window system, as a touch screen's fingers come, so that each point is placed as the device would.
     static QPointingDevice* const screen = [] {
+        // The application owns it, as the window system would.
         auto* device = new QPointingDevice("drive touch screen", 1, QInputDevice::DeviceType::TouchScreen,
                                            QPointingDevice::PointerType::Finger,
-                                           QInputDevice::Capability::Position | QInputDevice::Capability::Area, 10, 0);
+                                           QInputDevice::Capability::Position | QInputDevice::Capability::Area, 10, 0,
+                                           {}, {}, QCoreApplication::instance());
         QWindowSystemInterface::registerInputDevice(device);
         return device;
     }();

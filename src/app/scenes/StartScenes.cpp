@@ -1,6 +1,8 @@
 #include "app/scenes/SceneSets.h"
+#include "board/camera/CameraSetup.h"
 #include "session/login/ConnectingStateUI.h"
 #include "session/startup/GameLauncher.h"
+#include "session/startup/LoadingBackdrop.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 #include "tutorial/help/TipsUI.h"
@@ -15,6 +17,8 @@ void BuildAuthentication(SceneBuilder& scene) {
 }
 
 void BuildSceneLoader(SceneBuilder& scene) {
+    scene.Add<CameraSetup>();
+    scene.Add<LoadingBackdrop>();
     scene.Add<SceneLoader>();
     scene.Add<TipsUI>();
     AddOverlays(scene);

@@ -1,13 +1,9 @@
 import QtQuick
 import engine.kit
 
-// The screen between the menu and a match. Tips go into its dock.
-Rectangle {
+// The screen between the menu and a match, over its picture in the world. Tips go into its dock.
+Item {
     anchors.fill: parent
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.panelBottom }
-        GradientStop { position: 1; color: Theme.ink }
-    }
 
     Blocker {}
     Column {
