@@ -76,6 +76,8 @@ TEST_F(BoardLooksTest, MoveAndRangeHighlightsStandOutOnEveryEnvironment) {
         EXPECT_GE(Difference(FaceOf(moves, "0,1"), FaceOf(moves, "5,0")), kPlainToSee) << name << " moves";
         EXPECT_GE(Difference(FaceOf(range, "1,0"), FaceOf(range, "5,1")), kPlainToSee) << name << " range";
         EXPECT_GE(Difference(FaceOf(range, "0,1"), FaceOf(range, "5,0")), kPlainToSee) << name << " range";
+        const QColor walk = FaceOf(moves, "1,0");
+        EXPECT_GT(walk.green(), std::max(walk.red(), walk.blue())) << name << ": a tile to walk to is lit green";
     }
 }
 

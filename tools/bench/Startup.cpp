@@ -39,15 +39,17 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
         // The menu is built under the connecting screen, and is in sight once the hand-over lets it be.
         const Ref<GameLauncher> launcher = Find<GameLauncher>();
         const bool isInSight = !launcher || launcher->IsReady();
-        firstPictures.emplace(Scenes::ActiveName() == "MainMenu" && !isInSight ? "MainMenuHidden"
-                                                                               : Scenes::ActiveName(),
-                              loadingSeconds + elapsed.count());
+        const double seconds = loadingSeconds + elapsed.count();
+        firstPictures.emplace("", seconds);
+        firstPictures.emplace(
+            Scenes::ActiveName() == "MainMenu" && !isInSight ? "MainMenuHidden" : Scenes::ActiveName(), seconds);
         if (Scenes::ActiveName() == "MainMenu" && isInSight)
             engine.Quit();
     });
     LaunchGame({.DataFolder = data.Path()});
     RunInRealTime(engine);
-    return {{"first_picture_s", firstPictures["Authentication"]},
+    // The login can be over before the connecting screen's first whole picture, which then shows the menu beneath it.
+    return {{"first_picture_s", firstPictures[""]},
             {"main_menu_built_s", firstPictures["MainMenuHidden"]},
             {"main_menu_s", firstPictures["MainMenu"]}};
 }

@@ -4,6 +4,7 @@
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
 #include "engine/world/WorldView.h"
+#include "foundation/text/GameColors.h"
 #include "skills/SkillEnums.h"
 
 namespace {
@@ -22,6 +23,16 @@ std::string_view RangeStyle(TargetType target) {
     default:
         return "friend";
     }
+}
+
+const char* HighlightTint(std::string_view style) {
+    if (style == "move")
+        return GameColors::HEX_COLOR_GREEN;
+    if (style == "friend")
+        return GameColors::HEX_COLOR_BLUE;
+    if (style == "enemy")
+        return GameColors::HEX_COLOR_RED;
+    return "#ffffff";
 }
 
 } // namespace
@@ -90,7 +101,7 @@ void HexComponent::HideHighlight() {
 
 void HexComponent::SetHighlight(std::string_view style, int moveCost) {
     m_IsHighlighted = !style.empty();
-    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}});
+    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}, {"tint", HighlightTint(style)}});
     m_Prop.Set("moveCost", moveCost);
 }
 

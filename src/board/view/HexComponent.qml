@@ -9,6 +9,8 @@ Item {
     // "move", "range", "tile", "enemy", "friend", or empty for none.
     property string highlight
     property int moveCost: 0
+    // Multiplies the highlight's drawing, which is white where it takes the colour whole.
+    property color tint: "white"
     // There is more to see here than ground, which a highlight must not hide.
     property bool isSpecial: false
     property bool isDoomed: false
@@ -45,9 +47,10 @@ Item {
 
         Face {
             sprite: root.highlightSprites[root.highlight] ?? ""
+            tint: root.tint
             opacity: root.rimSprite ? 0.25 : root.highlight === "range" ? 0.8 : 1
         }
-        Face { visible: root.rimSprite !== ""; sprite: root.rimSprite }
+        Face { visible: root.rimSprite !== ""; sprite: root.rimSprite; tint: root.tint }
         MoveCostBadge { cost: root.moveCost; drop: root.isSpecial ? 25 : 0 }
     }
     PopIn { id: light; target: mark; from: 0.7; duration: 160 }

@@ -17,6 +17,10 @@ inline constexpr const char* COLOR_CRITICAL = "#ff8700";
 inline constexpr const char* COLOR_AP = "#0057ff";
 inline constexpr const char* COLOR_MP = "#48bc46";
 inline constexpr const char* COLOR_HP = "#ff3b3b";
+// Tile highlights: where the hero can walk, and who a skill in range would reach.
+inline constexpr const char* HEX_COLOR_GREEN = "#25ff33";
+inline constexpr const char* HEX_COLOR_BLUE = "#00b1ff";
+inline constexpr const char* HEX_COLOR_RED = "#ff1a1a";
 
 // Opening mark-up tags.
 inline constexpr const char* HOSTILE_COLOR_STRING = "<color=#F57157>";
