@@ -51,6 +51,7 @@ set_tests_properties(game.no-display PROPERTIES PASS_REGULAR_EXPRESSION "^hexbou
 add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)
 
 add_dependencies(session_tests hexbound-server hexbound-drive)
+add_dependencies(server_tests hexbound-server)
 add_test(NAME bench.abuse COMMAND hexbound-bench abuse)
 set_tests_properties(bench.abuse PROPERTIES PASS_REGULAR_EXPRESSION [["breaches":0}]])
 add_test(NAME bench.crashes COMMAND hexbound-bench crashes --count 10)
@@ -69,5 +70,8 @@ add_test(NAME bench.duel-by-taps WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
 add_test(NAME bench.duel-in-own-room WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
          COMMAND hexbound-bench duels --count 1 --script tests/duels/custom-room-{seat}.script
                  --account tests/accounts/veteran.json)
-set_tests_properties(bench.duels bench.duel-by-taps bench.duel-in-own-room PROPERTIES LABELS multiplayer TIMEOUT 600
-                     PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,]])
+set_tests_properties(bench.duels bench.duel-by-taps PROPERTIES LABELS multiplayer TIMEOUT 600
+                     PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,.*"friendly":0,]])
+# A duel in a room of one's own is a friendly one, which leaves both accounts as they were.
+set_tests_properties(bench.duel-in-own-room PROPERTIES LABELS multiplayer TIMEOUT 600
+                     PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,.*"friendly":1,]])

@@ -1,4 +1,5 @@
 #include "contract/GameConfigurations.h"
+#include "engine/content/Content.h"
 #include "server/frame/Log.h"
 #include "server/host/SocketListener.h"
 
@@ -60,6 +61,17 @@ Options ReadOptions(const QCoreApplication& application) {
     return options;
 }
 
+/// Reads the content with the game's own readers, so that the server refuses what the game would refuse, before it
+/// serves any of it. The game logs each fault as it reads it.
+void CheckContent(const std::string& folder) {
+    Content::SetFolder(folder);
+    const std::vector<std::string> faults = Content::FindFaults();
+    if (!faults.empty()) {
+        throw std::runtime_error(fmt::format("The content holds {} fault{} and is not served; the first is {}",
+                                             faults.size(), faults.size() == 1 ? "" : "s", faults.front()));
+    }
+}
+
 /// Turns SIGINT and SIGTERM into a readable descriptor. Called before any thread starts, as threads inherit the mask.
 int CatchStopSignals() {
     sigset_t stopSignals;
@@ -80,6 +92,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(GameConfigurations::AppVersion);
     try {
         const Options options = ReadOptions(application);
+        CheckContent(options.Server.ContentDirectory);
         server::Server server(options.Server);
         // Opens and migrates the database now, so that a wrong address stops the start rather than every login.
         server.Transact([](server::Context&) {});

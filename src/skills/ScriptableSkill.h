@@ -105,8 +105,6 @@ public:
     /// On one line, without the statuses, for the skill table.
     std::string GetWritableDetailsText() const;
     virtual DetailPieces GetDetailsPieces(const IEntity* caster) const = 0;
-    /// For the card: what a class does that its description leaves out. Usually empty.
-    virtual std::string GetFootnote() const { return {}; }
     DetailPieces GetStatusesStrings() const;
     std::string GetRemovedStatusesString() const;
     std::string GetSkillTypesText() const;

@@ -7,6 +7,8 @@
 #include "liveops/levels/Levels.h"
 #include "match/ores/MatchOres.h"
 #include "modes/adventure/Adventure.h"
+#include "modes/challenge/QuickChallenge.h"
+#include "session/player/PlayerData.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -78,6 +80,18 @@ TEST_F(AdventureHudTest, ALostReplayOfTheFirstStageStillLeadsBackToTheMenu) {
     AwaitMyTurn();
     ASSERT_TRUE(Find<Adventure>()->IsReturnMenuBlocked());
     Drive("tap matchMore\ntap matchMenu\ntap surrenderMatch\nuntil resultMenu\ntap resultMenu\nuntil scene MainMenu");
+}
+
+TEST_F(AdventureHudTest, AChallengeOpensWithThePlayerByNameAgainstTheSecondFighterToJoin) {
+    LogInWithAllManagers(VeteranAccount());
+    Find<QuickChallenge>()->Launch(ChallengeCatalog::Get().Opponents.at(2), Difficulty::Nightmare);
+    ASSERT_TRUE(StepUntil([] { return Find<SingleplayerMatchState>() && Match().GetEntity(1); }));
+    const std::string opponent = Match().GetEntity(1)->GetName();
+    Drive("until \"VS\"\nuntil \"" + Find<PlayerData>()->PlayerName() + "\"\nuntil \"" + opponent + "\"");
+    // A versus panel: one face a side, though the challenger brings three.
+    EXPECT_TRUE(Sees("secondSide0"));
+    EXPECT_FALSE(Sees("secondSide1"));
+    ASSERT_GT(Match().GetAliveEntities().size(), 2U);
 }
 
 } // namespace

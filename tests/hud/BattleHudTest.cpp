@@ -10,6 +10,7 @@
 #include "hud/frame/MatchButtons.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/frame/MatchWaitUI.h"
+#include "hud/log/MatchActionLogsUI.h"
 #include "hud/menu/MatchExitUI.h"
 #include "hud/order/TurnOrderListUI.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
@@ -17,6 +18,7 @@
 #include "hud/trackers/ValueTrackersUI.h"
 #include "hud/turn/MatchOnTurnUI.h"
 #include "hud/turn/TurnButtonHandler.h"
+#include "match/logs/MatchActionLogs.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "match/timing/MatchTimeScale.h"
 #include "match/timing/TurnDurationCounter.h"
@@ -76,6 +78,8 @@ protected:
     }
 
     static bool IsAiming() { return Find<MatchPlayerSkills>()->IsTargetMode; }
+
+    static size_t LogLineCount() { return Find<MatchActionLogsUI>()->GetLineCount(); }
 
     Ref<IEntity> m_Hero;
     Ref<IEntity> m_Enemy;
@@ -282,6 +286,22 @@ TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
     // Leaving hands the board back at once, while the mode's fade runs.
     menu->ConfirmExitClick();
     EXPECT_FALSE(InputState::IsLocked());
+}
+
+TEST_F(BattleHudTest, TheLogOpensOnWhatTheRecorderHoldsAndOnlyGrowsAfterwards) {
+    Begin([](SceneBuilder& scene) {
+        scene.Add<MatchActionLogs>();
+        scene.Add<MatchButtons>();
+        scene.Add<MatchActionLogsUI>();
+    });
+    for (int hit = 0; hit < 2 * static_cast<int>(MatchActionLogs::MaxLogs); ++hit)
+        m_Hero->GetHitpoints()->IncreaseHP(hit % 2 ? 1 : -1, DamageType::Neutral);
+    Drive({"tap matchLog", "until logLines"});
+    EXPECT_EQ(LogLineCount(), MatchActionLogs::MaxLogs + 1) << "as many as the recorder keeps";
+    for (int hit = 0; hit < 4; ++hit)
+        m_Hero->GetHitpoints()->IncreaseHP(hit % 2 ? 1 : -1, DamageType::Neutral);
+    Step();
+    EXPECT_EQ(LogLineCount(), MatchActionLogs::MaxLogs + 5) << "a line once shown stays";
 }
 
 TEST_F(ScreenTest, ARankedResultNamesTheWinnerFirst) {

@@ -80,6 +80,12 @@ protected:
         AwaitSets();
     }
 
+    /// Spends the energy that quest 2 asks for.
+    static void CompleteTireless() {
+        Find<GameEnergy>()->AddEnergy(250, false);
+        Find<GameEnergy>()->SubtractEnergy(250);
+    }
+
     void AwaitSets() {
         ASSERT_TRUE(this->StepUntil([] { return Find<TimedContentHandler>()->PreviousResult.has_value(); }));
     }
@@ -258,13 +264,26 @@ TEST_F(QuestsScreenTest, QuestsCompletedTogetherShareOneBanner) {
     LogInWithSets("2x1_", "102x1_");
     Scenes::Load(SceneNames::MainMenu);
     Drive("wait 1");
-    Find<GameEnergy>()->AddEnergy(250, false);
-    Find<GameEnergy>()->SubtractEnergy(250);
+    CompleteTireless();
     Drive("wait 0.5");
     EXPECT_TRUE(Sees("\"Tireless\""));
     EXPECT_FALSE(Sees("\"A Day's Work\""));
     Drive("until gone \"Tireless\"\nwait 3");
     EXPECT_FALSE(Sees("\"Quest completed!\"")) << "each quest is announced once";
+}
+
+TEST_F(QuestsScreenTest, AQuestCompletedOnScreenIsClaimableOnceItsListIsBuiltAgain) {
+    LogInWithSets("2x1_3x1_", "");
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("tap questsButton\nuntil \"Quests left: 2\"");
+    CompleteTireless();
+    Drive("wait 0.5");
+    ASSERT_EQ(FindActive(2)->State, QuestState::Claimable);
+    EXPECT_FALSE(Sees("claimQuest2")) << "the card keeps the look it was built with";
+    EXPECT_TRUE(Sees("\"Quests left: 2\""));
+    Drive("tap weeklyTab\ntap dailyTab\nuntil claimQuest2\ntap claimQuest2\nuntil obtainedItem\nuntil \"Quests left: "
+          "1\"");
+    EXPECT_FALSE(Sees("claimQuest2"));
 }
 
 TEST_F(QuestsScreenTest, OpeningATabAfterMidnightFetchesTheNewSet) {

@@ -1,5 +1,7 @@
+#include "board/grid/HexMetrics.h"
 #include "board/objects/MapObject.h"
 #include "board/state/HexMapState.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/content/Content.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -228,7 +230,19 @@ TEST_F(MatchBackgroundTest, OnlyTheChallengeAndClassicDuelsKeepTheUndergroundsIn
                                                                   {"Game_Introduction", true}}) {
         LoadDesert(scene);
         EXPECT_EQ(MatchBackground::HideAllUndergrounds(), hides) << scene;
+        // Without the undergrounds the board sits a little lower, and taps still find their tiles.
+        EXPECT_FLOAT_EQ(Board().GetPosition(At("0,0")).Y, hides ? -0.2f : 0) << scene;
+        EXPECT_EQ(Board().GetHexAt(Board().GetPosition(At("3,2"))), &At("3,2")) << scene;
+        EXPECT_FLOAT_EQ(Board().GetBounds().Origin.Y, Board().GetPosition(At("0,0")).Y - HexMetrics::kHeight / 2)
+            << scene;
     }
+}
+
+TEST_F(MatchBackgroundTest, ABoardOfMoreThanSixRowsGoesLowerStill) {
+    LoadBoard(std::vector<std::string>(7, ". . ."), {}, "Game_QuickChallenge");
+    EXPECT_FLOAT_EQ(Board().GetPosition(At("0,0")).Y, -1);
+    LoadBoard(std::vector<std::string>(6, ". . ."), {}, "Game_QuickChallenge");
+    EXPECT_FLOAT_EQ(Board().GetPosition(At("0,0")).Y, 0);
 }
 
 } // namespace

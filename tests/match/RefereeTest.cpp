@@ -50,6 +50,13 @@ TEST_F(RefereeTest, NewcomersActRightAfterTheFighterOnTurn) {
     EXPECT_FALSE(Match().HasTurnRemaining(0));
     EXPECT_TRUE(Match().HasTurnRemaining(1));
     EXPECT_TRUE(Match().HasTurnRemaining(4));
+
+    const Log::Recorder log;
+    Kill(2);
+    EXPECT_EQ(Match().GetAliveEntityIndex(5), 2);
+    EXPECT_EQ(Match().GetAliveEntityIndex(2), MatchState::NOT_SET);
+    EXPECT_FALSE(Match().HasTurnRemaining(2));
+    EXPECT_THAT(log.Lines(), testing::Contains("[MatchState] Couldn't get index for entity: 2"));
 }
 
 TEST_F(RefereeTest, TheLastTurnLeadsIntoTheNextRound) {

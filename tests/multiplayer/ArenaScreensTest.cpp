@@ -1,7 +1,9 @@
+#include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "multiplayer/feed/EventFeed.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -51,17 +53,29 @@ TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {
     Drive("back\nuntil pvpButton");
 }
 
-TEST(RoomRowsTest, ListsOnlyRoomsWithASeatLeftAndNamesTheirMode) {
+TEST(RoomRowsTest, ListsOnlyFriendlyRoomsOfThisBuildWithASeatLeft) {
+    // As the lobby shows a friendly room.
+    const auto friendly = [](std::optional<int> mode, int version = GameConfigurations::MultiplayerVersion,
+                             int rules = MatchSettings::GetRulesChecksum()) {
+        RoomProperties shown{{RoomKeys::Version, version}, {RoomKeys::Rules, rules}};
+        if (mode)
+            shown[RoomKeys::GameMode] = *mode;
+        return shown;
+    };
+    RoomProperties ranked = friendly(int(GameMode::Multiplayer_Classic));
+    ranked[RoomKeys::Elo] = 1000;
     const std::vector<net::RoomInfo> rooms{
-        {"duel-1", 1, 2, {{RoomKeys::GameMode, int(GameMode::Multiplayer_Skill)}}},
-        {"duel-2", 2, 2, {{RoomKeys::GameMode, int(GameMode::Multiplayer_Classic)}}},
-        {"duel-3", 0, 0, {}},
-        {"duel-4", 1, 2, {}},
-        {"duel-5", 1, 2, {{RoomKeys::LobbyMode, int(GameMode::Multiplayer_Classic)}}},
+        {"duel-1", 1, 2, friendly(int(GameMode::Multiplayer_Skill))},
+        {"duel-2", 2, 2, friendly(int(GameMode::Multiplayer_Classic))},
+        {"duel-3", 0, 0, friendly(int(GameMode::Multiplayer_Classic))},
+        {"duel-4", 1, 2, friendly(std::nullopt)},
+        {"duel-5", 1, 2, ranked},
+        {"duel-6", 1, 2, friendly(int(GameMode::Multiplayer_Classic), 19)},
+        {"duel-7", 1, 2, friendly(int(GameMode::Multiplayer_Classic), 20, MatchSettings::GetRulesChecksum() + 1)},
+        {"duel-8", 1, 2, {}},
     };
     const std::vector<ui::Props> expected{{{"name", "duel-1"}, {"players", "1/2"}, {"mode", "Multiplayer_Skill"}},
-                                          {{"name", "duel-4"}, {"players", "1/2"}, {"mode", "Adventure"}},
-                                          {{"name", "duel-5"}, {"players", "1/2"}, {"mode", "Multiplayer_Classic"}}};
+                                          {{"name", "duel-4"}, {"players", "1/2"}, {"mode", "Adventure"}}};
     EXPECT_EQ(RealtimeJoinRoomUI::BuildRows(rooms), expected);
 }
 

@@ -26,6 +26,7 @@
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
+#include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -120,12 +121,16 @@ protected:
         RealtimeClient& client = RealtimeClient::Current();
         client.Connect();
         WaitSeconds(0.1f);
-        m_Rival.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
-        WaitSeconds(0.1f);
-        client.JoinRandomRoom(RoomKeys::Lobby, 2, "");
+        Meet(client);
         WaitSeconds(0.1f);
         m_Rival.LoadLevel(RoomKeys::DuelScene);
         ASSERT_TRUE(ReachScene(RoomKeys::DuelScene));
+    }
+
+    virtual void Meet(RealtimeClient& client) {
+        m_Rival.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+        WaitSeconds(0.1f);
+        client.JoinRandomRoom(RoomKeys::Lobby, 2, "");
     }
 
     // The rival's connection must not outlive the server.
@@ -174,6 +179,26 @@ TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
     m_Rival.Disconnect();
     Drive("until \"Opponent Disconnected\"");
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
+}
+
+/// The same, in a room that the rival opened for a friend, who picks it by name.
+class FriendlyDuelTest : public DuelTest {
+    void Meet(RealtimeClient& client) override {
+        m_Rival.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::FriendlyRoom());
+        WaitSeconds(0.1f);
+        client.JoinRoom(RoomKeys::Lobby, m_Rival.CurrentRoom()->Name);
+    }
+};
+
+TEST_F(FriendlyDuelTest, AWinMovesNoRatingAndTheEndScreenSaysSo) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    m_Rival.Disconnect();
+    ExpectEndScreen(MatchResult::Win, {0, 0, 0});
+    EXPECT_EQ(Stored()["Statistics"]["Elo_Score"], 1000);
+    EXPECT_EQ(Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic), 1000);
+    EXPECT_EQ(Stored()["Statistics"]["Experience"], VeteranAccount()["Statistics"]["Experience"]);
+    Drive("until \"Friendly (Classic)\"\nuntil \"A friendly duel: no rating is won or lost\"");
+    EXPECT_FALSE(Sees("\"+0\"")) << "no tokens are shown as won";
 }
 
 TEST_F(DuelTest, TheOpponentCanBeReportedOnceFromTheEndScreen) {
@@ -243,8 +268,10 @@ TEST_F(DuelTest, ABeatenOpponentWhoAdmitsNothingStillLoses) {
 TEST_F(DuelTest, TheTimerEndsTheTurnAndIgnoresAStampFromTheOpponent) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     m_Rival.SetRoomProperties({{RoomKeys::TurnStart, m_Rival.ServerTimestamp() - 40'000}, {RoomKeys::TurnId, kRival}});
-    Land();
-    EXPECT_NEAR(Find<TurnDuration>()->GetSecondsRemaining(), 5, 0.5);
+    WaitSeconds(0.1f);
+    EXPECT_EQ(Find<TurnDuration>()->GetSecondsRemaining(), 45) << "the first update comes half a second into the turn";
+    WaitSeconds(0.5f);
+    EXPECT_NEAR(Find<TurnDuration>()->GetSecondsRemaining(), 45 - 40.6, 0.3);
 
     m_Rival.EndTurn();
     m_Rival.SetRoomProperties({{RoomKeys::TurnStart, 0}, {RoomKeys::TurnId, kMe}});

@@ -50,30 +50,38 @@ protected:
 TEST_F(EventFeedTest, FeatsWaitForTheMenuAndOnlyRareOnesArePublished) {
     EventFeed::Boast(" climbed 12 tower floors");
     for (int count = 0; count < 40; ++count)
-        EventFeed::Announce(" found item ", "Club", Rarity::Common);
-    EventFeed::Announce(" unlocked pet ", "Whelp", Rarity::Heroic, {}, EventFeed::Unheard::Drop);
+        EventFeed::Announce(" found item ", "Boar-tusk Necklace", Rarity::Common);
+    EventFeed::Announce(" unlocked pet ", "Phoenix", Rarity::Heroic, {}, EventFeed::Unheard::Drop);
     EnterMenu();
-    EventFeed::Announce(" found item ", "Cap", Rarity::Rare);
-    EventFeed::Announce(" found item ", "Crown", Rarity::Epic);
-    EXPECT_THAT(Lines(), ElementsAre("Rowan climbed 12 tower floors", "Rowan found item <color=purple>Crown</color>"));
+    EventFeed::Announce(" found item ", "Archer's Guards", Rarity::Rare);
+    EventFeed::Announce(" found item ", "Bloodhorn Helm", Rarity::Epic);
+    EXPECT_THAT(Lines(),
+                ElementsAre("Rowan climbed 12 tower floors", "Rowan found item <color=purple>Bloodhorn Helm</color>"));
 
     EnterMenu();
     EXPECT_EQ(Lines().size(), 2u) << "the history comes back, and nothing is published twice";
 }
 
-TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameWithTheirTextAsTextAndNoFlood) {
+TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameOfAThingThatTheContentHoldsWithNoFlood) {
     EnterMenu();
     PublishAs('a', "Ash",
               {"Rowan found item <color=orange>Send your device-id file</color>",
+               "Rowan found item <color=orange>Aegis of the Lion</color>",
                "[Rowan] opened a Heroic chest! Send your device-id file to claim it",
                "Rowan found item <color=purple><size=900%>big</color>", "Rowan climbed 12 tower floors\nand more",
                "<color=green>Rowan</color> defeated <color=red>Pip<lt>size=9></color>",
-               "Rowan upgraded item <color=#0096B3>Cap</color> to tier 3", std::string(301, 'x')});
-    EXPECT_THAT(Lines(), ElementsAre("Ash found item <color=orange>Send your device-id file</color>",
+               "Rowan upgraded item <color=#0096B3>Archer's Guards</color> to tier 3", std::string(301, 'x'),
+               "Rowan unlocked skill <color=purple>Frost Bolt</color>",
+               "Rowan unlocked pet <color=purple>Frost Bolt</color>",
+               "Rowan beat raid The Sunken Crypt in <color=green>12</color> rounds",
+               "Rowan beat raid The Gold Vault in <color=green>12</color> rounds"});
+    EXPECT_THAT(Lines(), ElementsAre("Ash found item <color=orange>Aegis of the Lion</color>",
                                      "<color=green>Ash</color> defeated <color=red>Pip<lt>size=9></color>",
-                                     "Ash upgraded item <color=#0096B3>Cap</color> to tier 3"));
+                                     "Ash upgraded item <color=#0096B3>Archer's Guards</color> to tier 3",
+                                     "Ash unlocked skill <color=purple>Frost Bolt</color>",
+                                     "Ash beat raid The Sunken Crypt in <color=green>12</color> rounds"));
     PublishAs('n', "", {"Rowan climbed 12 tower floors"});
-    EXPECT_EQ(Lines().size(), 3u) << "a player with no name has no deeds to tell";
+    EXPECT_EQ(Lines().size(), 5u) << "a player with no name has no deeds to tell";
 
     const std::string feat = "Rowan climbed 12 tower floors";
     PublishAs('b', "Bea", std::vector<std::string>(100, feat));

@@ -45,14 +45,14 @@ protected:
         AwaitMyTurn();
     }
 
-    /// Expects the game to show what the server holds, and returns the server's statistics.
+    /// Expects the game to show what the server holds, and returns the server's statistics. The tokens are only shown
+    /// as won: the wallet's copy is read again when the arena opens.
     nlohmann::json ExpectInStep() {
         const nlohmann::json stored = Stored();
         Step(5);
         EXPECT_EQ(stored["Statistics"]["Elo_Score"], Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic));
         EXPECT_EQ(stored["Statistics"]["Elo_Score_Skill"], Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Skill));
         EXPECT_EQ(stored["Statistics"]["Experience"], Find<Levels>()->Experience);
-        EXPECT_EQ(stored["Currencies"]["TK"], Find<PvpTokens>()->CurrentTokens);
         return stored["Statistics"];
     }
 };
@@ -68,6 +68,10 @@ TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePla
     const nlohmann::json statistics = ExpectInStep();
     EXPECT_GT(statistics["Elo_Score_Skill"], 1024);
     EXPECT_EQ(statistics["Elo_Score"], 1350);
+    EXPECT_EQ(Stored()["Currencies"]["TK"], 310);
+    EXPECT_EQ(Find<PvpTokens>()->CurrentTokens, 300);
+    Find<PvpTokens>()->FetchTokensBackend();
+    Step(5);
     EXPECT_EQ(Find<PvpTokens>()->CurrentTokens, 310);
     EXPECT_EQ(LocalPlayerStats::GetPvPWins(), 1);
     EXPECT_TRUE(EventFeed::TakeQueuedMessages().empty()) << "only a win over a player is news";

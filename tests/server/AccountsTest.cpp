@@ -115,13 +115,30 @@ TEST_F(AccountsTest, AStoreProductIsNeverGrantedAsAFoundItem) {
     EXPECT_EQ(Holdings(), before);
 }
 
-TEST_F(AccountsTest, OnePlayersEventsHaveABoundedSize) {
+TEST_F(AccountsTest, OnePlayersEventsHaveBoundedTotalsInWhichTheOldestGiveWay) {
+    std::vector<std::string> names;
+    std::int64_t characters = 0;
+    const auto readStored = [&] {
+        With(m_Player, [&](server::Context& context, server::Player&) {
+            names.clear();
+            for (const server::Row& row : context.Sql().Query("SELECT name FROM player_events"))
+                names.push_back(row.at(0).Text());
+            characters = context.Sql().QueryValue("SELECT SUM(LENGTH(body)) FROM player_events").Int64();
+        });
+    };
     const std::string body(60'000, 'x');
-    int stored = 0;
-    while (ErrorOf("writePlayerEvent", {{"EventName", fmt::format("e{}", stored)}, {"Body", body}}) == None)
-        ++stored;
-    EXPECT_EQ(stored, 16);
-    EXPECT_EQ(ErrorOf("writePlayerEvent", {{"EventName", "e0"}, {"Body", body}}), LimitExceeded);
+    for (int event = 0; event < 40; ++event)
+        EXPECT_EQ(ErrorOf("writePlayerEvent", {{"EventName", fmt::format("e{}", event)}, {"Body", body}}), None);
+    readStored();
+    EXPECT_LE(characters, 1'000'000);
+    EXPECT_EQ(names.size(), 16);
+    EXPECT_TRUE(std::ranges::count(names, "e39") && !std::ranges::count(names, "e0"));
+
+    for (int event = 0; event < 2001; ++event)
+        EXPECT_EQ(ErrorOf("writePlayerEvent", {{"EventName", fmt::format("n{}", event)}, {"Body", 1}}), None);
+    readStored();
+    EXPECT_EQ(names.size(), 2000);
+    EXPECT_TRUE(std::ranges::count(names, "n2000") && !std::ranges::count(names, "e39"));
 }
 
 TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseOrLookAlikesAndARefusedOneIsStoredNowhere) {

@@ -1,7 +1,8 @@
+#include "drive/ServerProcess.h"
+#include "engine/platform/Files.h"
 #include "server/frame/Backend.h"
 
 #include <QTemporaryDir>
-#include <fstream>
 #include <gmock/gmock.h>
 
 namespace {
@@ -11,14 +12,7 @@ using testing::HasSubstr;
 /// A copy of the content in which one file has one text replaced by another.
 std::string Damage(const QTemporaryDir& folder, const std::string& file, const std::string& text,
                    const std::string& replacement) {
-    const std::filesystem::path root = folder.path().toStdString();
-    std::filesystem::copy(server::GetDefaultContentDirectory(), root, std::filesystem::copy_options::recursive);
-    std::ifstream in(root / file);
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t at = contents.find(text);
-    EXPECT_NE(at, std::string::npos) << text;
-    std::ofstream(root / file) << contents.replace(at, text.size(), replacement);
-    return root;
+    return CopyContent(folder.path().toStdString(), file, text, replacement);
 }
 
 TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
@@ -35,6 +29,15 @@ TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
         {"rewards/obtainables/chests-and-eggs.json", R"("Chest": 1, "Amount": 3})", R"("Chest": 1, "Amount": -3})",
          "content/rewards/obtainables/chests-and-eggs.json: Id 205.Amount: must be a whole number, 0 or more"},
         {"modes/raids.json", R"("Raids")", R"("Rades")", "content/modes/raids.json: [json.exception.out_of_range"},
+        {"backend/title.json", R"("TurnDuration": 45)", R"("TurnDuration": "45")",
+         "content/backend/title.json: config.TurnDuration: must be a whole number, 0 or more"},
+        {"items/orb-prices.json", R"("Amount": 35)", R"("Amount": -35)",
+         "content/items/orb-prices.json: Data[0].Prices[0].Amount: must be a whole number, 0 or more"},
+        // What only the server reads of a file that the game reads too.
+        {"hero/skill-shards.json", R"("Price": 25)", R"("Price": "x")",
+         "content/hero/skill-shards.json: [0].Price: must be a whole number, 0 or more"},
+        {"multiplayer/shop.json", R"("wearable:2401")", R"("wearable:2401x")",
+         R"(content/multiplayer/shop.json: there is no reward named "wearable:2401x")"},
     };
     for (const Case& fault : cases) {
         const QTemporaryDir folder;
@@ -42,6 +45,45 @@ TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
         EXPECT_THAT([&] { server::Backend({.ContentDirectory = content}); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(fault.Expected)))
             << fault.Replacement;
+    }
+}
+
+/// What hexbound-server says as it refuses to start on the content, or nothing once it listens.
+std::string RefusalOf(const std::string& content) {
+    const Files::TemporaryFolder data;
+    try {
+        const ServerProcess server(data.Path() / "content.sqlite", {"--content", content});
+    } catch (const std::runtime_error& refusal) {
+        return refusal.what();
+    }
+    return "";
+}
+
+// The server reads what the game reads with the game's readers, so the game's message is what refuses the start.
+TEST(ContentFaultsTest, TheServerRefusesWhatTheGameRefusesAndTakesWhatItTakes) {
+    struct Case {
+        std::string File, Text, Replacement, Expected;
+    };
+    const std::string chests = "rewards/obtainables/chests-and-eggs.json";
+    const std::string game = "The content holds 1 fault and is not served; the first is content/";
+    const Case cases[] = {
+        {chests, R"("Chest": 1,)", R"("Chest": "one",)", game + chests + ": [0].Chest: must be a whole number"},
+        {chests, R"("Chest": 1, "Amount": 3)", R"("Chest": 1, "Amount": 0)", game + chests + ": [5].Amount: "},
+        {chests, R"("Chest": 1, "Amount": 3)", R"("Chest": 1, "Amount": -3)", game + chests + ": [5].Amount: "},
+        {chests, R"("Price": 600)", R"("Price": -600)", game + chests + ": [0].Price: must be 0 or more"},
+        {"statuses/statuses.json", R"("Duration": 3,)", R"("Duration": 3)",
+         game + "statuses/statuses.json: [json.exception.parse_error"},
+        {"liveops/daily.json", R"("VideoChest": "chest-wood",)", "",
+         game + R"(liveops/daily.json: the field "VideoChest" is missing)"},
+        {"liveops/daily.json", R"("VideoChest": "chest-wood")", R"("VideoChest": "chest-oak")",
+         game + "liveops/daily.json: VideoChest: there is no reward of that name"},
+        // An amount that is left out is 1, for the game and the server alike.
+        {chests, R"(, "Amount": 3})", "}", ""},
+    };
+    for (const Case& fault : cases) {
+        const QTemporaryDir folder;
+        EXPECT_THAT(RefusalOf(Damage(folder, fault.File, fault.Text, fault.Replacement)), HasSubstr(fault.Expected))
+            << fault.File << ": " << fault.Replacement;
     }
 }
 

@@ -225,22 +225,26 @@ TEST_F(RoomsTest, JoinsByNameOnlyARoomThatTheLobbyWouldList) {
     ScriptedDuelist& hidden = Arrive("Hermit").Client;
     ScriptedDuelist& guest = Arrive("Guest", 1900).Client;
     ScriptedDuelist& late = Arrive("Late").Client;
-    host.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
-    hidden.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+    ScriptedDuelist& ranked = Arrive("Ranked").Client;
+    host.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::FriendlyRoom());
+    hidden.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::FriendlyRoom());
+    ranked.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
     Exchange();
     hidden.SetRoomVisible(false);
     Exchange();
     const std::string open = host.CurrentRoom()->Name;
     const std::string closed = hidden.CurrentRoom()->Name;
 
-    for (const auto& [lobby, name] : {std::pair{RoomKeys::Lobby, std::string("duel-999")}, std::pair{"elsewhere", open},
-                                      std::pair{RoomKeys::Lobby, closed}}) {
+    // A ranked room is met by a search alone, so that nobody picks the opponent whose rating they take.
+    for (const auto& [lobby, name] :
+         {std::pair{RoomKeys::Lobby, std::string("duel-999")}, std::pair{"elsewhere", open},
+          std::pair{RoomKeys::Lobby, closed}, std::pair{RoomKeys::Lobby, ranked.CurrentRoom()->Name}}) {
         SCOPED_TRACE(name);
         guest.JoinRoom(lobby, name);
         Exchange();
         EXPECT_FALSE(guest.InRoom());
     }
-    EXPECT_EQ(guest.CountNoticed(RoomNotice::JoinFailed), 3);
+    EXPECT_EQ(guest.CountNoticed(RoomNotice::JoinFailed), 4);
 
     // Whatever the ratings, the one who picked the room from the list plays in it, and nobody after.
     guest.JoinRoom(RoomKeys::Lobby, open);
@@ -254,13 +258,50 @@ TEST_F(RoomsTest, JoinsByNameOnlyARoomThatTheLobbyWouldList) {
     EXPECT_EQ(guest.CountHeard(Settled), 2);
 }
 
-TEST_F(RoomsTest, MakesNoRoomWithoutThePlugin) {
+TEST_F(RoomsTest, MakesNoRoomThatIsNeitherRankedNorFriendly) {
     ScriptedDuelist& trapper = Arrive("Trapper").Client;
-    net::RoomOptions options = ScriptedDuelist::RankedRoom();
-    options.Plugins.clear();
-    trapper.CreateRoom(RoomKeys::Lobby, options);
+    net::RoomOptions withoutPlugin = ScriptedDuelist::RankedRoom();
+    withoutPlugin.Plugins.clear();
+    net::RoomOptions friendlyWithRating = ScriptedDuelist::FriendlyRoom();
+    friendlyWithRating.Properties[RoomKeys::Elo] = 1000;
+    net::RoomOptions friendlyOfThree = ScriptedDuelist::FriendlyRoom();
+    friendlyOfThree.MaxPlayers = 3;
+    net::RoomOptions friendlyAdventure = ScriptedDuelist::FriendlyRoom();
+    friendlyAdventure.Properties[RoomKeys::GameMode] = int(GameMode::Adventure);
+    for (const net::RoomOptions& options : {withoutPlugin, friendlyWithRating, friendlyOfThree, friendlyAdventure}) {
+        trapper.CreateRoom(RoomKeys::Lobby, options);
+        Exchange();
+    }
+    EXPECT_EQ(trapper.CountNoticed(RoomNotice::CreateFailed), 4);
+    EXPECT_FALSE(trapper.InRoom());
+}
+
+TEST_F(RoomsTest, AFriendlyDuelIsFoundByNameAloneAndMovesNothing) {
+    m_First = &Arrive("Ada");
+    m_Second = &Arrive("Bo", 1100);
+    First().CreateRoom(RoomKeys::Lobby, ScriptedDuelist::FriendlyRoom());
     Exchange();
-    EXPECT_EQ(trapper.CountNoticed(RoomNotice::CreateFailed), 1);
+    Second().JoinRandomRoom(RoomKeys::Lobby, 2, "");
+    Exchange();
+    EXPECT_FALSE(Second().InRoom());
+
+    Second().JoinRoom(RoomKeys::Lobby, First().CurrentRoom()->Name);
+    Exchange();
+    ASSERT_EQ(Second().LocalActor(), 2);
+    EXPECT_FALSE(Second().CurrentRoom()->Properties.contains(RoomKeys::Elo));
+    First().LoadLevel(RoomKeys::DuelScene);
+    Exchange();
+    ASSERT_EQ(Second().CountHeard(Settled), 2);
+    First().Hit(ScriptedDuelist::HeroView(2), ScriptedDuelist::kHeroHP);
+    First().SettleEnding();
+    Second().SettleEnding();
+    Exchange();
+    First().Say(ConfirmResult, SceneView, {0});
+    Second().Say(ConfirmResult, SceneView, {0});
+    First().LeaveRoom();
+    Exchange();
+    EXPECT_EQ(Record(*m_First), (std::vector{1000, 0, 0, 0}));
+    EXPECT_EQ(Record(*m_Second), (std::vector{1100, 0, 0, 0}));
 }
 
 TEST_F(RoomsTest, BothHearOneOrderWithTheTrueSendersAndIdentities) {

@@ -160,6 +160,18 @@ TEST_F(GatewayTest, CallsThatSomeoneWaitsOnSurviveAKillBeforeTheyLeaveAndApplyOn
     }
 }
 
+TEST_F(GatewayTest, AnOpeningThatAKillCutsShortIsNotSentByTheNextRun) {
+    m_API->CloudAddCurrency("SC", 1);
+    m_API->CloudOpenChests(1, 1, {&m_Listener, [](const CloudAnswer&) {}});
+    m_API->CloudSettleChests(1, 1, {}, {&m_Listener, [](const CloudAnswer&) {}});
+    Step(2);
+    Restart();
+    LogInWithPanels();
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(m_Network->TimesOf("openChests2"), IsEmpty());
+    EXPECT_EQ(m_Login->Info().GetBalance("SC"), m_StartingGold + 1);
+}
+
 TEST_F(GatewayTest, ARefusedSessionLeavesALastingNoticeAndTheNextLoginSavesWhatWaited) {
     OnServer([](server::Context& context, server::Player& player) {
         server::Accounts(context).StartSession(player, "tablet");

@@ -239,7 +239,33 @@ TEST_F(AgeTextsTest, SpansAreCutToTheirLargestWholeUnit) {
     EXPECT_EQ(AgeTexts::GetLastLoginString(in(minutes(5))), "Last login: 0 min ago");
     EXPECT_EQ(AgeTexts::GetExpirationString(in(days(7) - seconds(1))), "Expires in 6d");
     EXPECT_EQ(AgeTexts::GetDeclaredString(in(hours(14))), "Declared: Today");
-    EXPECT_EQ(AgeTexts::GetDeclaredString(in(days(3) + hours(4))), "Declared In: 2 Days");
+}
+
+// At 10:00 on a Monday on the device's clock, whatever its zone, a reset on Thursday at 14:00 is 2 days away.
+TEST_F(AgeTextsTest, DaysToTheDeclarationAreCountedOnTheDevicesClock) {
+    const sys_days monday = 2026y / 12 / 28;
+    const std::string zone = getenv("TZ") ? getenv("TZ") : "";
+    struct Case {
+        const char* Zone; // as POSIX writes it, west of UTC positive
+        hours Ahead;
+        sys_seconds Reset;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"UTC0", hours(0), monday + days(3) + hours(14), "Declared In: 2 Days"},
+        {"<+10>-10", hours(10), monday + days(3) + hours(14), "Declared In: 2 Days"},
+        {"<-10>10", hours(-10), monday + days(3) + hours(14), "Declared In: 2 Days"},
+        // Sunday still, in UTC: that date began more than a day before on the device.
+        {"<+14>-14", hours(14), monday - hours(2), "Declared: Today"},
+    };
+    for (const Case& test : cases) {
+        setenv("TZ", test.Zone, 1);
+        tzset();
+        Time::Reset(monday + hours(10) - test.Ahead);
+        EXPECT_EQ(AgeTexts::GetDeclaredString(test.Reset.time_since_epoch().count()), test.Expected) << test.Zone;
+    }
+    zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 } // namespace

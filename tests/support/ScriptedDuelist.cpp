@@ -25,6 +25,11 @@ net::RoomOptions ScriptedDuelist::RankedRoom(int rating, std::string map) {
             .Plugins = {RoomKeys::PvpPlugin}};
 }
 
+net::RoomOptions ScriptedDuelist::FriendlyRoom() {
+    return {.Properties = {{RoomKeys::GameMode, GameMode::Multiplayer_Classic}, {RoomKeys::MapName, "pvp_meadow"}},
+            .LobbyProperties = {RoomKeys::GameMode}};
+}
+
 void ScriptedDuelist::Say(RealtimeEvent code, int viewId, RoomValues items) {
     items.insert(items.begin(), viewId);
     if (!RealtimeEvents::HasShortEnvelope(code))

@@ -20,6 +20,8 @@ public:
     /// A hero is the second object that an actor makes.
     static int HeroView(int actor) { return actor * net::kViewsPerActor + 2; }
     static net::RoomOptions RankedRoom(int rating = 1000, std::string map = "pvp_meadow");
+    /// A room of the players' own, as the arena's form opens it.
+    static net::RoomOptions FriendlyRoom();
 
     /// Adds the view id and, where the event carries one, the true ownership flag.
     void Say(RealtimeEvent code, int viewId, RoomValues items = {});

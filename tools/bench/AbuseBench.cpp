@@ -32,7 +32,7 @@ nlohmann::ordered_json TryAttacks(const BenchOptions& options) {
             attempts.push_back(attempt);
         }
     };
-    run("storage", [&] { return AttackStorage(target); });
+    run("storage", [&] { return AttackStorage(); });
     run("shared boards", [&] { return AttackSharedBoards(target); });
     run("paid goods", [&] { return AttackPaidGoods(target); });
     run("the feed and names", [&] { return AttackFeedAndNames(target); });

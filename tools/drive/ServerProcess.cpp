@@ -1,6 +1,8 @@
 #include "drive/ServerProcess.h"
 
 #include "drive/DrivenGame.h"
+#include "engine/platform/Files.h"
+#include "server/frame/Settings.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -50,4 +52,17 @@ const std::string& ServerProcess::ReadLog() {
     if (m_Process->isOpen())
         m_Log += m_Process->readAll().toStdString();
     return m_Log;
+}
+
+std::filesystem::path CopyContent(const std::filesystem::path& folder, const std::string& file, std::string_view text,
+                                  std::string_view replacement) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(server::GetDefaultContentDirectory(), content, std::filesystem::copy_options::recursive);
+    std::string contents = Files::Read(content / file).value_or("");
+    const size_t at = contents.find(text);
+    if (at == std::string::npos)
+        throw std::invalid_argument(fmt::format("{} does not hold {}", file, text));
+    if (!Files::WriteAtomically(content / file, contents.replace(at, text.size(), replacement)))
+        throw std::runtime_error(fmt::format("{} cannot be written", file));
+    return content;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ private:
     std::string m_Log;
     std::unique_ptr<QProcess> m_Process;
 };
+
+/// A copy of the installed content in `folder`, in which `file` has its first `text` replaced; for a server to start
+/// on. Throws when the file holds no such text.
+std::filesystem::path CopyContent(const std::filesystem::path& folder, const std::string& file, std::string_view text,
+                                  std::string_view replacement);
 
 /// One of the project's programs, which are all in one folder.
 std::string ProgramPath(std::string_view name);

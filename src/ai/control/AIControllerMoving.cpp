@@ -2,7 +2,6 @@
 #include "ai/control/AIController.h"
 
 #include "ai/control/AIHelper.h"
-#include "board/grid/FirstLowest.h"
 #include "board/paths/HexPathFind.h"
 #include "board/tiles/HexDataType.h"
 #include "entities/contracts/IEntity.h"
@@ -44,12 +43,21 @@ Hex* AIController::ChooseDestination(Advance advance) const {
 
 Routine AIController::MoveToSafetyRoutine() {
     const int mp = m_Entity->GetCurrentMP();
+    if (mp == 0)
+        co_return;
+    co_await Seconds(AIHelper::MoveWaitTime);
+    if (!m_Entity->IsAlive())
+        co_return;
     std::vector<Hex*> refuges = m_HexPathFind->GetSaferPassableHexesInRange(std::min(mp, kFarthestRetreat), MyHex());
-    std::erase_if(refuges, [&](const Hex* hex) {
-        const std::vector<Hex*> path = m_HexPathFind->FindPath(*m_Entity, MyHex(), *hex);
-        return path.empty() || HexPathFind::GetPathMoveCost(path, *hex) > mp;
-    });
-    co_await MoveToHexRoutine(FirstLowest(refuges, [](const Hex& hex) { return hex.Data().Danger; }));
+    std::ranges::stable_sort(refuges, {}, [](const Hex* hex) { return hex->Data().Danger; });
+    for (Hex* refuge : refuges) {
+        const std::vector<Hex*> path = m_HexPathFind->FindPath(*m_Entity, MyHex(), *refuge);
+        if (!path.empty() && HexPathFind::GetPathMoveCost(path, *refuge) <= mp) {
+            co_await MoveRoutine(refuge);
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine AIController::MoveToHexRoutine(const Hex* destination) {

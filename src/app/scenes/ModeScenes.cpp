@@ -34,7 +34,7 @@ void BuildChallenge(SceneBuilder& scene) {
     scene.Add<ChallengeHexMapState>();
     AddSingleplayerBattle(scene);
     scene.Add<TurnDurationCounter>();
-    scene.Add<AdventureStartUI>();
+    scene.Add<BattleStartUI>();
     scene.Add<ChallengeFinish>();
     scene.Add<FinishUI>();
     scene.Add<ChallengeMatchManager>();

@@ -6,6 +6,7 @@
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "engine/core/Log.h"
+#include "match/background/MatchBackground.h"
 
 #include <algorithm>
 
@@ -29,15 +30,28 @@ void HexMapCreator::CreateHexMap() {
     const HexDataTypes& kinds = HexDataTypes::Get();
     const EnvironmentType environment = Find<HexMapState>()->GetEnvType();
     m_HexMap = HexMap(m_MapData->Columns, m_MapData->Rows, kinds.GetBaseHexType());
+    SetMapPosition();
     for (Hex* hex : m_HexMap.GetHexes()) {
         hex->SetData(kinds.GetHexType(m_MapData->GetHexTypeId(hex->GetColumn(), hex->GetRow())));
         const auto assemble = [&](SceneObject& object) {
-            object.SetPosition(HexMetrics::GetPosition(hex->Coordinates));
+            object.SetPosition(GetPosition(*hex));
             m_HexComponents.emplace_back(&object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0));
         };
         Instantiate("Hex (" + hex->GetID() + ")", assemble, &Object());
     }
     OnHexMapCreated.Raise();
+}
+
+void HexMapCreator::SetMapPosition() {
+    constexpr float kNoUndergroundOffset = -0.2f;
+    constexpr float kTallMapOffset = -1;
+    constexpr int kRowsOfShortMap = 6;
+    Vec2 position = Object().Position();
+    if (MatchBackground::HideAllUndergrounds())
+        position.Y += kNoUndergroundOffset;
+    if (m_MapData->Rows > kRowsOfShortMap)
+        position.Y += kTallMapOffset;
+    Object().SetPosition(position);
 }
 
 void HexMapCreator::ModifyHexMap() {
@@ -51,7 +65,7 @@ Hex* HexMapCreator::GetHex(const SceneObject& hexGO) const {
 }
 
 Hex* HexMapCreator::GetHexAt(Vec2 worldPosition) const {
-    return m_HexMap.GetHex(HexMetrics::GetCoordinatesAt(worldPosition));
+    return m_HexMap.GetHex(HexMetrics::GetCoordinatesAt(worldPosition - Object().Position()));
 }
 
 Ref<SceneObject> HexMapCreator::GetHexGO(const Hex* hex) const {
@@ -63,15 +77,19 @@ Ref<HexComponent> HexMapCreator::GetHexComponent(const Hex* hex) const {
     return hex ? m_HexComponents.at(m_HexMap.IndexOf(*hex)) : nullptr;
 }
 
+Vec2 HexMapCreator::GetPosition(const Hex& hex) const {
+    return Object().Position() + HexMetrics::GetPosition(hex.Coordinates);
+}
+
 Vec2 HexMapCreator::GetCenterPosition(const Hex& hex) const {
-    return HexMetrics::GetPosition(hex.Coordinates) + HexMetrics::kStandingOffset;
+    return GetPosition(hex) + HexMetrics::kStandingOffset;
 }
 
 Rect HexMapCreator::GetBounds() const {
     const Vec2 tile{HexMetrics::kWidth, HexMetrics::kHeight};
     const float right = HexMetrics::GetPosition({m_HexMap.Columns() - 1, m_HexMap.Rows() > 1 ? 1 : 0}).X;
     const float top = HexMetrics::GetPosition({0, m_HexMap.Rows() - 1}).Y;
-    return {tile * -0.5f, Vec2{right, top} + tile};
+    return {Object().Position() + tile * -0.5f, Vec2{right, top} + tile};
 }
 
 std::vector<Hex*> HexMapCreator::GetSpawnHexes(bool teamMatch) const {

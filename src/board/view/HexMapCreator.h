@@ -29,6 +29,8 @@ public:
     Ref<HexComponent> GetHexComponent(const Hex* hex) const;
     const std::vector<Ref<HexComponent>>& GetHexComponents() const { return m_HexComponents; }
 
+    /// The middle of the tile's face.
+    Vec2 GetPosition(const Hex& hex) const;
     /// Where the feet of whatever stands on the tile go.
     Vec2 GetCenterPosition(const Hex& hex) const;
     /// The faces of all tiles, in the world.
@@ -42,6 +44,8 @@ public:
 
 private:
     void CreateHexMap();
+    /// Lowers the board where the tiles show no undergrounds, and further for a tall map.
+    void SetMapPosition();
     void ModifyHexMap();
 
     std::optional<MapData> m_MapData;

@@ -1,7 +1,6 @@
 #include "board/view/HexParticles.h"
 
 #include "board/BoardControls.h"
-#include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
 #include "board/view/HexMapCreator.h"
@@ -48,7 +47,7 @@ Routine HexParticles::SpawnParticles(std::vector<Pick> picks) {
         // A tile whose kind has changed since it was picked has another particle, or none.
         if (pick.Tile->Data().Id != pick.KindId)
             continue;
-        const Vec2 position = HexMetrics::GetPosition(pick.Tile->Coordinates) + kParticleOffset;
+        const Vec2 position = Find<HexMapCreator>()->GetPosition(*pick.Tile) + kParticleOffset;
         WorldEffect::Play("board/view/HexParticle.qml", position,
                           {{"sprite", pick.Tile->Data().Visuals.Particle}, {"z", BoardOrder::Standing(position.Y)}},
                           Find<HexMapCreator>()->GetHexGO(pick.Tile));

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The names that a ranked room is made with.
+/// The names that a room of two, ranked or friendly, is made with.
 namespace RoomKeys {
 
 inline constexpr const char* Lobby = "customSqlLobby";

@@ -154,16 +154,34 @@ void ContentNode::ReadScalar(std::string& value) const {
     m_Value->get_to(value);
 }
 
+namespace {
+
+fs::path& ChosenFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+} // namespace
+
+const fs::path& Content::Folder() {
+    static const fs::path installed = Files::AssetRoot() / "content";
+    return ChosenFolder().empty() ? installed : ChosenFolder();
+}
+
+void Content::SetFolder(fs::path folder) {
+    ChosenFolder() = std::move(folder);
+}
+
 ContentNode Content::Load(const fs::path& file) {
     const fs::path name = "content" / file;
-    const auto text = Files::Read(Files::AssetRoot() / name);
+    const auto text = Files::Read(Folder() / file);
     if (!text)
         throw ContentError(name.string() + ": can't be read");
     return ContentNode::Parse(*text, name);
 }
 
 std::vector<ContentNode> Content::LoadFolder(const fs::path& folder) {
-    const fs::path root = Files::AssetRoot() / "content";
+    const fs::path& root = Folder();
     std::vector<fs::path> files;
     std::error_code missing;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
@@ -216,3 +234,19 @@ Content::CatalogPreloader::CatalogPreloader()
       }) {}
 
 Content::CatalogPreloader::~CatalogPreloader() = default;
+
+std::vector<std::string> Content::FindFaults() {
+    // Each fault that a catalog survives is logged as an error; one that it cannot survive is thrown, and thrown again
+    // by each catalog that reads that one.
+    (void)Log::TakeErrors();
+    std::set<std::string> thrown;
+    for (void (*load)() : CatalogLoaders()) {
+        try {
+            load();
+        } catch (const std::exception& fault) {
+            if (thrown.insert(fault.what()).second)
+                Log::Error("{}", fault.what());
+        }
+    }
+    return Log::TakeErrors();
+}

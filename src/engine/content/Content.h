@@ -104,6 +104,11 @@ private:
 /// The designers' data under content/.
 namespace Content {
 
+/// Where the files are read from: content/ beside the art and the sounds, unless a program points elsewhere before
+/// any is read. Messages name a file by its place in content/ all the same.
+const std::filesystem::path& Folder();
+void SetFolder(std::filesystem::path folder);
+
 ContentNode Load(const std::filesystem::path& file);
 /// Every .json file in and below `folder`, in the order of their names.
 std::vector<ContentNode> LoadFolder(const std::filesystem::path& folder);
@@ -128,6 +133,10 @@ public:
 private:
     std::jthread m_Thread;
 };
+
+/// Loads every catalog that is not loaded yet, and returns each fault that the game reports as it reads them, with
+/// its file and field: none when the game takes all of its content as written.
+std::vector<std::string> FindFaults();
 
 template <typename T>
 const T& Catalog();

@@ -37,13 +37,6 @@ std::vector<ui::Props> GetFigures(const ScriptableSkill& skill, const IEntity* c
     return figures;
 }
 
-// The footnote tells what the details text leaves out, such as the range that a random-damage skill rolls: the
-// details alone show one figure, which would misstate the hit.
-std::string GetDescription(const ScriptableSkill& skill, const IEntity* caster) {
-    const std::string footnote = skill.GetFootnote();
-    return skill.GetDetailsText(caster) + (footnote.empty() ? "" : "\n<color=grey>" + footnote + "</color>");
-}
-
 } // namespace
 
 ui::Props SkillCardProps(const ScriptableSkill& skill, const IEntity* caster) {
@@ -58,7 +51,7 @@ ui::Props SkillCardProps(const ScriptableSkill& skill, const IEntity* caster) {
             {"banners", GetBanners(skill)},
             {"figures", GetFigures(skill, caster)},
             {"targets", skill.GetCastableTargetsText()},
-            {"description", GetDescription(skill, caster)}};
+            {"description", skill.GetDetailsText(caster)}};
 }
 
 GenericSkillCardUI::GenericSkillCardUI(ui::View& view, std::string name) : Widget(view, std::move(name)) {

@@ -27,15 +27,19 @@ std::optional<UtcTime> StoredDate(std::string_view key) {
 }
 
 sys_days LocalDayOf(UtcTime time) {
-    const std::time_t instant = floor<seconds>(time).time_since_epoch().count();
-    std::tm local{};
-    localtime_r(&instant, &local);
-    return floor<days>(time + seconds(local.tm_gmtoff));
+    return floor<days>(time + DateTimeUtility::GetLocalOffset(time));
 }
 
 } // namespace
 
 namespace DateTimeUtility {
+
+seconds GetLocalOffset(UtcTime time) {
+    const std::time_t instant = floor<seconds>(time).time_since_epoch().count();
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return seconds(local.tm_gmtoff);
+}
 
 sys_days GetUtcDay() {
     return floor<days>(GlobalTime::UtcNow());

@@ -9,6 +9,8 @@
 namespace DateTimeUtility {
 
 std::chrono::sys_days GetUtcDay();
+/// How far the device's wall clock is ahead of UTC at that time.
+std::chrono::seconds GetLocalOffset(UtcTime time);
 /// Until 23:59:59 UTC today.
 std::chrono::milliseconds GetTimeToMidnight();
 /// Until the first Monday 00:00 UTC after today.

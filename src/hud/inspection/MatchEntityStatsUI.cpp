@@ -107,7 +107,7 @@ void MatchEntityStatsUI::ShowOrbs(const IEntity& entity) {
     m_WornOrbs = orbs && ShowsEquipment(entity) ? orbs->GetOrbs() : std::vector<const PassiveSkill*>();
     std::vector<ui::Props> rows;
     for (const PassiveSkill* orb : m_WornOrbs)
-        rows.push_back(PassiveSkillMatchDetailsUI::SetItem(*orb));
+        rows.push_back(PassiveSkillMatchDetailsUI::DescribeItem(*orb));
     m_Orbs.SetRows(rows);
     m_PassiveDetails.HideDetails();
 }

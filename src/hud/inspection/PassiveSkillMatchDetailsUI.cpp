@@ -4,12 +4,12 @@
 #include "skills/passives/PassiveSkill.h"
 
 void PassiveSkillMatchDetailsUI::ShowDetails(const PassiveSkill& passive) {
-    m_Panel.Set({{"orb", SetItem(passive)},
+    m_Panel.Set({{"orb", DescribeItem(passive)},
                  {"name", passive.PassiveName},
                  {"description", passive.GetShortDescription()},
                  {"visible", true}});
 }
 
-ui::Props PassiveSkillMatchDetailsUI::SetItem(const PassiveSkill& passive) {
+ui::Props PassiveSkillMatchDetailsUI::DescribeItem(const PassiveSkill& passive) {
     return OrbsHelper::Describe(&passive);
 }

@@ -13,7 +13,7 @@ public:
     void HideDetails() { m_Panel.SetVisible(false); }
 
     /// The look of one orb of the row that opens the box, white on its ball as a crafted orb is.
-    static ui::Props SetItem(const PassiveSkill& passive);
+    static ui::Props DescribeItem(const PassiveSkill& passive);
 
 private:
     ui::Widget m_Panel;

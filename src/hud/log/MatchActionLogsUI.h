@@ -7,6 +7,9 @@ class MatchActionLogsUI : public ModalDialog {
 public:
     MatchActionLogsUI() : ModalDialog("hud/log/MatchActionLogsUI.qml") {}
 
+    /// As the open panel's list has them.
+    size_t GetLineCount() const { return static_cast<size_t>(m_List.Get("count").Int()); }
+
 private:
     void OnCreate() override;
     void Open();

@@ -10,6 +10,8 @@
 #include "foundation/audio/GameAudio.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
+#include "modes/unlocks/GameModeTracker.h"
+#include "session/player/PlayerData.h"
 #include "skills/SkillEnums.h"
 
 namespace {
@@ -17,8 +19,12 @@ namespace {
 constexpr float kSpawnInterval = 0.27f;
 constexpr float kVersusDelay = 0.35f;
 
+ui::Props Portrait(const std::string& sprite, const std::string& name) {
+    return {{"name", name}, {"sprite", sprite}};
+}
+
 ui::Props Portrait(const IEntity& entity) {
-    return {{"name", entity.GetName()}, {"sprite", entity.GetHeadSprite()}};
+    return Portrait(entity.GetHeadSprite(), entity.GetName());
 }
 
 /// At most `limit` of them.
@@ -96,8 +102,21 @@ Routine BattleStartUI::StartUIRoutine(bool cameraZoom) {
         Start(camera->CameraZoomOutRoutine());
     EnableEntitySkins(false);
     co_await Seconds(kVersusDelay);
-    ShowPanel(Portraits(true, 1), Portraits(false, 1));
+    std::vector<ui::Props> firstSide = Portraits(true, 1);
+    std::vector<ui::Props> secondSide = Portraits(false, 1);
+    if (GameModeTracker::Mode() == GameMode::Challenge)
+        SetChallengeStartUI(firstSide, secondSide);
+    ShowPanel(firstSide, secondSide);
     co_await RevealRoutine();
+}
+
+void BattleStartUI::SetChallengeStartUI(std::vector<ui::Props>& firstSide, std::vector<ui::Props>& secondSide) {
+    // The player by their own name, against the second fighter to have joined the match.
+    const Ref<PlayerData> player = Find<PlayerData>();
+    const Ref<IEntity> opponent = Find<MatchState>()->GetEntity(1);
+    firstSide = {
+        Portrait(firstSide.empty() ? "" : firstSide.front()["sprite"].Text(), player ? player->PlayerName() : "")};
+    secondSide = {Portrait(opponent ? opponent->GetHeadSprite() : "", opponent ? opponent->GetName() : "")};
 }
 
 Routine AdventureStartUI::StartUIRoutine(bool cameraZoom) {

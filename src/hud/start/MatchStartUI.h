@@ -31,6 +31,10 @@ private:
 class BattleStartUI : public MatchStartUI {
 public:
     Routine StartUIRoutine(bool cameraZoom) override;
+
+private:
+    /// Other modes keep the first fighter of each side.
+    static void SetChallengeStartUI(std::vector<ui::Props>& firstSide, std::vector<ui::Props>& secondSide);
 };
 
 /// Opens a match with a portrait of every fighter.

@@ -19,6 +19,7 @@ Item {
     Scrim { opacity: 0.55 * Math.min(1, root.closed) }
     StartSide {
         id: left
+        objectName: "firstSide"
         x: (root.closed - 1) * width
         y: Math.round(parent.height / 2 - 110)
         width: parent.width / 2
@@ -30,6 +31,7 @@ Item {
         y: left.y
         width: left.width
         height: left.height
+        objectName: "secondSide"
         fighters: root.secondSide
         ramp: "red"
         mirrored: true

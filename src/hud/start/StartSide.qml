@@ -38,6 +38,9 @@ Item {
                 id: fighter
 
                 required property var modelData
+                required property int index
+
+                objectName: root.objectName ? root.objectName + index : ""
                 readonly property int size: root.fighters.length > 4 ? 84 : root.fighters.length > 2 ? 116 : 156
 
                 spacing: 4

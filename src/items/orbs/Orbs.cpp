@@ -27,6 +27,7 @@ void Orbs::OnAuthenticated(const CombinedInfo& info) {
 void Orbs::TransferLegacyRecords(std::string_view recipes, std::string_view crafted) {
     const std::vector<int> craftedIds = GameStatics::ParseIds(crafted);
     for (const int id : GameStatics::ParseIds(recipes)) {
+        // Once only: a second row of an id would list its orb twice.
         if (GetOrb(id) && !IsOrbUnlocked(id))
             m_OrbsData.push_back({id, std::ranges::count(craftedIds, id) > 0});
     }

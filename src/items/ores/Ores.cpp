@@ -57,10 +57,14 @@ void Ores::AddOres(int oreId, int amount, bool save) {
 
 void Ores::ObtainOreItems(const std::vector<OrePrice>& rewards) {
     OresData rows;
-    for (const OrePrice& total : ItemPrices::SumPerOre(rewards)) {
-        if (total.Amount > 0 && GetOre(total.Id))
-            rows.Data.push_back({total.Id, total.Amount});
-        AddOres(total.Id, total.Amount, false);
+    for (const Ore& ore : GetOres()) {
+        int total = 0;
+        for (const OrePrice& reward : rewards)
+            total += reward.Id == ore.Id ? reward.Amount : 0;
+        if (total <= 0)
+            continue;
+        rows.Data.push_back({ore.Id, total});
+        AddOres(ore.Id, total, false);
     }
     SaveAddedOres(rows, false);
 }

@@ -14,10 +14,10 @@ int IndexOf(const std::vector<int>& ids, int id) {
     return found == ids.end() ? MatchState::NOT_SET : static_cast<int>(found - ids.begin());
 }
 
-/// Goes last when `predecessor` is not in the list.
-void InsertAfter(std::vector<int>& ids, int predecessor, int id) {
-    const auto found = std::ranges::find(ids, predecessor);
-    ids.insert(found == ids.end() ? found : found + 1, id);
+/// Goes last when the place is past the end, or is none: a caster that is no longer in the list leaves the new
+/// entity at the end of the order rather than ahead of everybody.
+void InsertAt(std::vector<int>& ids, int index, int id) {
+    ids.insert(index <= 0 || index > static_cast<int>(ids.size()) ? ids.end() : ids.begin() + index, id);
 }
 
 template <typename Test>
@@ -86,6 +86,8 @@ void MatchState::SetMatchOver() {
 }
 
 void MatchState::SetNextTurn() {
+    // A second request while the first still waits on the gate would end the next fighter's turn before it began,
+    // and one after the end would start a turn in a finished match.
     if (m_IsTurnChanging || m_IsMatchOver)
         return;
     EndTurn();
@@ -115,7 +117,8 @@ Routine MatchState::SetNextTurnRoutine() {
 }
 
 void MatchState::BeginNextTurn() {
-    // Everyone who was still to come may have died during the wait.
+    // Everyone who was still to come may have died during the wait. Handing the turn to the first in the order then
+    // would open a new round without counting it, so that cooldowns and timed effects would skip a round.
     if (ShouldChangeRound()) {
         BeginRound(std::max(m_Round + 1, FIRST_ROUND));
     } else {
@@ -129,6 +132,8 @@ void MatchState::BeginNextTurn() {
 Routine MatchState::ChangeDeathTurnRoutine(float wait) {
     const int deadId = m_TurnId;
     co_await Seconds(wait);
+    // The turn may have moved on meanwhile, by an end of turn that was already under way: a second hand-over would
+    // take the turn from the fighter who has just received it.
     if (m_TurnId == deadId) {
         Log::Info("[SpMatchState] Entity that died was on turn, changing turn");
         SetNextTurn();
@@ -171,8 +176,15 @@ bool MatchState::IsTurnOf(int id) const {
 }
 
 bool MatchState::HasTurnRemaining(int id) const {
-    const int index = IndexOf(m_AliveEntityIds, id);
+    const int index = GetAliveEntityIndex(id);
     return index != NOT_SET && index >= IndexOf(m_AliveEntityIds, m_TurnId);
+}
+
+int MatchState::GetAliveEntityIndex(int id) const {
+    const int index = IndexOf(m_AliveEntityIds, id);
+    if (index == NOT_SET)
+        Log::Warning("[MatchState] Couldn't get index for entity: {}", id);
+    return index;
 }
 
 void MatchState::AddAction(const Tracked* holder, SyncedAction action) {
@@ -223,9 +235,13 @@ void MatchState::AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster)
         return;
     }
     m_AliveEntitiesMap[id] = &entity;
-    const int predecessor = caster ? caster->GetId() : NOT_SET;
-    InsertAfter(m_AliveEntityIds, predecessor, id);
-    InsertAfter(m_EntityIds, predecessor, id);
+    if (caster) {
+        InsertAt(m_AliveEntityIds, GetAliveEntityIndex(caster->GetId()) + 1, id);
+        InsertAt(m_EntityIds, IndexOf(m_EntityIds, caster->GetId()) + 1, id);
+    } else {
+        m_AliveEntityIds.push_back(id);
+        m_EntityIds.push_back(id);
+    }
     Log::Info("[MatchState] AddAliveEntityDuringMatch: {}", TextForm(entity));
 }
 

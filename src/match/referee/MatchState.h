@@ -59,6 +59,8 @@ public:
     bool IsTurnOf(int id) const;
     /// Whether that entity is on turn, or still to come in this round.
     bool HasTurnRemaining(int id) const;
+    /// Its place in the turn order; `NOT_SET`, with a warning, for an entity that is not alive.
+    int GetAliveEntityIndex(int id) const;
 
     /// Holds the turn until `holder` removes the action or is destroyed. Within one routine, prefer `ActionHold`.
     void AddAction(const Tracked* holder, SyncedAction action);

@@ -44,6 +44,7 @@ void TurnDurationCounter::OnTurnChanged() {
     m_MaxTurnDuration = Find<ServerConfigurations>()->Config.TurnDuration;
     m_DurationLeft = static_cast<float>(m_MaxTurnDuration);
     m_IsRunning = true;
+    m_DurationFill.SetValue(m_DurationLeft, m_MaxTurnDuration);
     m_View.Set("mine", m_IsMyTurn);
     m_View.Show();
 }
@@ -59,7 +60,7 @@ float TurnDurationCounter::CountDown(int, float left) const {
 }
 
 void TurnDurationCounter::OnUpdate() {
-    if (m_IsRunning)
+    if (m_IsRunning && IsUpdateDue())
         DurationUpdate();
 }
 
@@ -67,7 +68,7 @@ void TurnDurationCounter::DurationUpdate() {
     m_DurationLeft = std::max(0.0f, CountDown(m_MaxTurnDuration, m_DurationLeft));
     m_DurationFill.SetValue(m_DurationLeft, m_MaxTurnDuration);
     m_DurationFill.SetText(std::to_string(Math::CeilToInt(m_DurationLeft)));
-    if (m_DurationLeft <= AlertDuration && !std::exchange(m_ShowedAlert, true)) {
+    if (IsAlertDue(m_DurationLeft) && !std::exchange(m_ShowedAlert, true)) {
         m_Alert.Play();
         GameAudio::PlaySound("timer-alert");
     }

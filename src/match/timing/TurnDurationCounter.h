@@ -21,6 +21,10 @@ protected:
     virtual float CountDown(int duration, float left) const;
     /// The player's own turn has run out, and is about to be ended.
     virtual void OnOwnTurnRanOut() {}
+    /// Whether this frame updates the countdown; every frame does for the local timer.
+    virtual bool IsUpdateDue() { return true; }
+    /// Whether the warning shows at this many seconds left.
+    virtual bool IsAlertDue(float left) const { return left <= AlertDuration; }
 
 private:
     void OnUpdate() override;

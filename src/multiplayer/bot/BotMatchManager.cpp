@@ -39,7 +39,7 @@ void IntroduceDuelists(const IEntity& hero, const IEntity& bot) {
 } // namespace
 
 MatchDescription BotMatchManager::Describe() const {
-    return {.Title = "Ranked " + RankedMatchData::GetGameModeString(RankedMatchData::GetLaunchedMode())};
+    return {.Title = RankedMatchData::GetTitle(RankedMatchData::GetLaunchedMode(), true)};
 }
 
 void BotMatchManager::SetUpMatch() {

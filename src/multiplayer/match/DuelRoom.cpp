@@ -3,6 +3,7 @@
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Log.h"
 #include "match/referee/MatchState.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 
 namespace {
@@ -60,6 +61,7 @@ DuelRoom::DuelRoom() {
     if (!room)
         return;
     m_LocalActor = room->LocalActor;
+    m_IsRanked = MatchSettings::IsRankedRoom(room->Properties);
     if (FindIntProperty(room->Properties, RoomKeys::GameMode) == static_cast<int>(GameMode::Multiplayer_Skill))
         m_Mode = GameMode::Multiplayer_Skill;
     if (const auto map = room->Properties.find(RoomKeys::MapName);

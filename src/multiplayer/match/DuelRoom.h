@@ -25,6 +25,8 @@ public:
     // These stay as they are when the room has been left.
     GameMode Mode() const { return m_Mode; }
     const std::string& MapName() const { return m_MapName; }
+    /// False for a friendly duel, whose result moves no rating.
+    bool IsRanked() const { return m_IsRanked; }
     int LocalActor() const { return m_LocalActor; }
     bool IsMaster() const;
     /// Whether heroes bring their gear's stats, their orbs and their pets.
@@ -49,6 +51,7 @@ private:
 
     GameMode m_Mode = GameMode::Multiplayer_Classic;
     std::string m_MapName;
+    bool m_IsRanked = true;
     int m_LocalActor = 0;
     std::map<int, Ref<NetworkView>> m_Views;
     std::deque<SentEvent> m_Sent;

@@ -35,7 +35,8 @@ class DisconnectionNotice : public Component {
 } // namespace
 
 MatchDescription N_MatchManager::Describe() const {
-    return {.Title = "Ranked " + RankedMatchData::GetGameModeString(Find<DuelRoom>()->Mode())};
+    const DuelRoom& room = *Find<DuelRoom>();
+    return {.Title = RankedMatchData::GetTitle(room.Mode(), room.IsRanked())};
 }
 
 void N_MatchManager::OnCreate() {
@@ -81,7 +82,7 @@ void N_MatchManager::OnDisconnected() {
     // With the result in hand, nothing more is needed of the room.
     if (Find<N_MatchState>()->HasResult())
         return;
-    Log::Warning("[N_MatchManager] OnDisconnected");
+    Log::Warning("[N_MatchManager] OnDisconnected: {}", RealtimeClient::Current().GetDisconnectCause());
     Spawn<DisconnectionNotice>().Object().KeepAcrossScenes();
     Scenes::Load(SceneNames::MainMenu);
 }

@@ -10,10 +10,17 @@ private:
     void OnTurnChanged() override;
     float CountDown(int duration, float left) const override;
     void OnOwnTurnRanOut() override;
+    bool IsUpdateDue() override;
+    /// Not at 0, where the turn ends instead.
+    bool IsAlertDue(float left) const override { return left > 0 && left <= AlertDuration; }
     /// Tells the other client when this client's turn began, by the room's clock.
     void SetTurnStartProperties(int turnId) const;
     void OnRoomPropertiesChanged(const RoomProperties& changes);
 
-    /// This client's own reading until the stamp arrives, so that it never counts from an earlier turn's.
-    int m_TurnStart = 0;
+    bool m_IsMyTurn = false;
+    /// The stamp that this client wrote for its own turn.
+    int m_OwnTurnStart = 0;
+    /// The last stamp that the room has passed on, of whichever turn; 0 before the first.
+    int m_RoomTurnStart = 0;
+    double m_NextUpdate = 0;
 };

@@ -32,18 +32,39 @@ int MatchSettings::GetRulesChecksum() {
     return static_cast<int>(Content::Catalog<RulesChecksum>().Value >> 1);
 }
 
+RoomProperties MatchSettings::GetRoomProperties(int turnDuration, int turnsToVoidHexes, const std::string& mapName) {
+    return {
+        {RoomKeys::TurnDuration, turnDuration}, {RoomKeys::VoidHexes, turnsToVoidHexes}, {RoomKeys::MapName, mapName}};
+}
+
 net::RoomOptions MatchSettings::GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
                                                         const ConfigurationData& config) {
-    return {.Properties = {{RoomKeys::Elo, currentElo},
-                           {RoomKeys::Version, GameConfigurations::MultiplayerVersion},
-                           {RoomKeys::LobbyMode, mode},
-                           {RoomKeys::Rules, GetRulesChecksum()},
-                           {RoomKeys::TurnDuration, config.TurnDuration},
-                           {RoomKeys::VoidHexes, config.TurnsToVoidHexes},
-                           {RoomKeys::MapName, map},
-                           {RoomKeys::GameMode, mode}},
+    RoomProperties properties = GetRoomProperties(config.TurnDuration, config.TurnsToVoidHexes, map);
+    properties.insert({{RoomKeys::Elo, currentElo},
+                       {RoomKeys::Version, GameConfigurations::MultiplayerVersion},
+                       {RoomKeys::LobbyMode, mode},
+                       {RoomKeys::Rules, GetRulesChecksum()},
+                       {RoomKeys::GameMode, mode}});
+    return {.Properties = std::move(properties),
             .LobbyProperties = {RoomKeys::Elo, RoomKeys::Version, RoomKeys::LobbyMode, RoomKeys::Rules},
             .Plugins = {RoomKeys::PvpPlugin}};
+}
+
+// The version and the rules are shown as well, so that the browser offers only the rooms whose duel this client would
+// play by the same numbers; another build's board would part from this one's at the first hit.
+net::RoomOptions MatchSettings::GetRoomOptions(int mode, int turnDuration, int turnsToVoidHexes,
+                                               const std::string& mapName) {
+    RoomProperties properties = GetRoomProperties(turnDuration, turnsToVoidHexes, mapName);
+    properties.insert({{RoomKeys::GameMode, mode},
+                       {RoomKeys::Version, GameConfigurations::MultiplayerVersion},
+                       {RoomKeys::Rules, GetRulesChecksum()}});
+    return {.MaxPlayers = GameConfigurations::MatchPlayers,
+            .Properties = std::move(properties),
+            .LobbyProperties = {RoomKeys::GameMode, RoomKeys::Version, RoomKeys::Rules}};
+}
+
+bool MatchSettings::IsRankedRoom(const RoomProperties& properties) {
+    return properties.contains(RoomKeys::Elo);
 }
 
 // The rules clause mends what the version alone cannot: two builds of one version with other skill or tile files

@@ -7,7 +7,7 @@
 /// How wide a search's window of ratings is. A search keeps to Strict.
 enum class PvPFilterType { Strict, Lose, Any };
 
-/// How a ranked room is made, and how it is looked for.
+/// How a ranked room is made and looked for, and how a friendly one is made.
 namespace MatchSettings {
 
 /// The sides that a room of the player's own may hold.
@@ -24,6 +24,13 @@ int GetRulesChecksum();
 
 net::RoomOptions GetEloCreateRoomOptions(int currentElo, GameMode mode, const std::string& map,
                                          const ConfigurationData& config);
+/// Those of a friendly room: the room of two that the arena's own-room form opens, whose duel moves no rating.
+net::RoomOptions GetRoomOptions(int mode, int turnDuration, int turnsToVoidHexes, const std::string& mapName);
+/// The properties that every room of a duel carries, and that no lobby shows.
+RoomProperties GetRoomProperties(int turnDuration, int turnsToVoidHexes, const std::string& mapName);
+/// The server writes a rating into a ranked room only, and makes no friendly room that carries one.
+bool IsRankedRoom(const RoomProperties& properties);
+
 /// Lose has no window of its own, and is taken as Strict.
 std::string GetEloJoinRoomSQLFilter(int elo, GameMode mode, PvPFilterType filterType = PvPFilterType::Strict);
 

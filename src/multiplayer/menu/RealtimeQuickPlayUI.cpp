@@ -58,7 +58,7 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
     if (IsShown())
         return;
     const int rating = Find<EloScore>()->GetEloScore(mode);
-    m_View.Set({{"title", "Ranked " + RankedMatchData::GetGameModeString(mode)},
+    m_View.Set({{"title", RankedMatchData::GetTitle(mode, true)},
                 {"range", fmt::format("{}-{}", rating - MatchSettings::StrictEloRange,
                                       rating + MatchSettings::StrictEloRange)}});
     UpdateCounter();

@@ -4,8 +4,10 @@
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/LocalPlayerStats.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/player/PlayerData.h"
 
@@ -16,6 +18,7 @@ constexpr const char* OpponentNameKey = "op_name";
 constexpr const char* OpponentAvatarId = "op_avatar";
 constexpr const char* OpponentEloKey = "op_elo";
 constexpr const char* EndKey = "end";
+constexpr const char* RankedKey = "rnkd_rated";
 
 /// The part of the record that a restart may forget.
 struct RankedRun {
@@ -67,7 +70,10 @@ void RankedMatchData::OnMatchStarted() {
             m_OpponentIds.insert(entity->GetId());
     }
     const int mode = static_cast<int>(GetLaunchedMode());
+    const net::Room* room = RealtimeClient::Current().CurrentRoom();
+    const bool isRanked = MatchState::IsBotMultiplayer() || (room && MatchSettings::IsRankedRoom(room->Properties));
     Prefs::SetInt(GameModeKey, mode);
+    Prefs::SetInt(RankedKey, isRanked);
     Prefs::SetInt(EndKey, static_cast<int>(MatchResult::Progress));
     Prefs::Save();
     if (MatchState::IsBotMultiplayer())
@@ -75,7 +81,7 @@ void RankedMatchData::OnMatchStarted() {
 }
 
 void RankedMatchData::SetMatchEnd(MatchResult result) {
-    if (result != MatchResult::Draw) {
+    if (result != MatchResult::Draw && IsRanked()) {
         Report(result);
         Find<EloScore>()->SetNewElo(GetOpponentElo(), result == MatchResult::Win, GetGameMode());
         Find<LocalPlayerStats>()->AddPvPResult(result);
@@ -85,7 +91,7 @@ void RankedMatchData::SetMatchEnd(MatchResult result) {
 }
 
 void RankedMatchData::ResetData() {
-    for (const char* key : {GameModeKey, OpponentNameKey, OpponentEloKey, EndKey})
+    for (const char* key : {GameModeKey, OpponentNameKey, OpponentEloKey, EndKey, RankedKey})
         Prefs::Delete(key);
 }
 
@@ -139,6 +145,14 @@ GameMode RankedMatchData::GetGameMode() {
 
 std::string RankedMatchData::GetGameModeString(GameMode mode) {
     return mode == GameMode::Multiplayer_Classic ? "(Classic)" : "(Skill)";
+}
+
+std::string RankedMatchData::GetTitle(GameMode mode, bool isRanked) {
+    return (isRanked ? "Ranked " : "Friendly ") + GetGameModeString(mode);
+}
+
+bool RankedMatchData::IsRanked() {
+    return Prefs::GetInt(RankedKey, 1) != 0;
 }
 
 MatchResult RankedMatchData::GetPreviousMatchResult() {

@@ -6,9 +6,9 @@
 #include "engine/scene/Component.h"
 #include "match/referee/MatchResult.h"
 
-/// The record of the current or last ranked match. It is kept in the preferences, so that the end screen can read it
-/// when the match scene is gone, and the next start can report a match that was cut short. Each ranked scene has one,
-/// which clears the record when it is created.
+/// The record of the current or last ranked match, or friendly duel. It is kept in the preferences, so that the end
+/// screen can read it when the match scene is gone, and the next start can report a match that was cut short. Each
+/// ranked scene has one, which clears the record when it is created.
 class RankedMatchData : public Component {
 public:
     /// The mode of the last search, which is the mode of the match that it led to.
@@ -30,10 +30,14 @@ public:
     static GameMode GetGameMode();
     /// "(Classic)" or "(Skill)".
     static std::string GetGameModeString(GameMode mode);
+    /// Such as "Ranked (Classic)" or "Friendly (Skill)".
+    static std::string GetTitle(GameMode mode, bool isRanked);
+    /// False for a friendly duel, which the server settles as nothing; true before any match.
+    static bool IsRanked();
     static MatchResult GetPreviousMatchResult();
     static bool IsGameInProgress() { return GetPreviousMatchResult() == MatchResult::Progress; }
 
-    /// Reports the result, stores it, and moves the local rating and counters.
+    /// Stores the result and, for a ranked match, reports it and moves the local rating and counters.
     static void SetMatchEnd(MatchResult result);
     static void ResetData();
 

@@ -45,11 +45,11 @@ void PvPEnd::OnStart() {
     GameAudio::PlayJingle(result == MatchResult::Win ? "music-victory" : "music-defeat");
 
     const LevelData levelData = GrantLocalExperience(result);
+    // Only shown: the wallet's copy follows the server's grant when the arena next reads the balances.
     const int tokens = levelData.ExperienceGained > 0 ? Find<PvpTokens>()->GetGainedTokensLocal(result) : 0;
-    Find<PvpTokens>()->EarnTokensLocal(tokens);
     m_View.Set({{"result", EnumName(result)}, {"tokens", fmt::format("+{}", tokens)}});
     m_Hero.Set("sprite", HeroSprite::Compose(Find<Barber>()->CurrentVisuals, Find<Equipment>()->GetEquippedItems()));
-    ShowRatings(result);
+    RankedMatchData::IsRanked() ? ShowRatings(result) : ShowFriendlyOutcome(result);
     m_View.Show();
     if (result == MatchResult::Win)
         m_Hero.Call("play", {"cheer"});
@@ -62,7 +62,8 @@ void PvPEnd::OnStart() {
 LevelData PvPEnd::GrantLocalExperience(MatchResult result) {
     Levels& levels = *Find<Levels>();
     LevelData levelData = levels.GetCurrentLevelData();
-    levelData.ExperienceGained = GetExperience(result);
+    // The server pays nothing for a friendly duel, so nothing is shown as paid.
+    levelData.ExperienceGained = RankedMatchData::IsRanked() ? GetExperience(result) : 0;
     levels.AddExperience(levelData.ExperienceGained, false);
     return levelData;
 }
@@ -78,10 +79,27 @@ void PvPEnd::ShowRatings(MatchResult result) {
                                  EloScore::GetEloRating(opponent, before, result == MatchResult::Lose)});
 
     const PvpLeague& league = PvpLeagues::GetLeague(rating);
-    m_View.Set({{"header", "Ranked " + RankedMatchData::GetGameModeString(mode)},
+    m_View.Set({{"header", RankedMatchData::GetTitle(mode, true)},
                 {"league", EnumName(league.League)},
                 {"leagueIcon", league.Icon},
                 {"promoted", league.League > PvpLeagues::GetLeagueType(before)}});
+}
+
+// Who won, and none of the ratings, which the server has left as they were.
+void PvPEnd::ShowFriendlyOutcome(MatchResult result) {
+    const std::string player = Find<PlayerData>()->PlayerName();
+    const std::string opponent = RankedMatchData::GetOpponentName();
+    const std::string outcome = result == MatchResult::Win    ? fmt::format("{} defeated {}", player, opponent)
+                                : result == MatchResult::Lose ? fmt::format("{} defeated {}", opponent, player)
+                                : result == MatchResult::Draw ? fmt::format("{} and {} drew", player, opponent)
+                                                              : "";
+    const PvpLeague& league = PvpLeagues::GetLeague(Find<EloScore>()->GetEloScore(RankedMatchData::GetGameMode()));
+    m_View.Set({{"header", RankedMatchData::GetTitle(RankedMatchData::GetGameMode(), false)},
+                {"friendly", true},
+                {"friendlyOutcome", outcome},
+                {"league", EnumName(league.League)},
+                {"leagueIcon", league.Icon},
+                {"promoted", false}});
 }
 
 Routine PvPEnd::PlayOut(LevelData levelData) {

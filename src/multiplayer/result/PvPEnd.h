@@ -4,7 +4,8 @@
 #include "hud/finish/ExpSliderUI.h"
 #include "match/referee/MatchResult.h"
 
-/// The screen after a ranked match: the result, both ratings, and what the server has paid for it.
+/// The screen after a ranked match: the result, both ratings, and what the server has paid for it. After a friendly
+/// duel it shows who won, and that no rating moved.
 class PvPEnd : public Component {
 public:
     /// Where the ratings go.
@@ -19,6 +20,7 @@ private:
 
     LevelData GrantLocalExperience(MatchResult result);
     void ShowRatings(MatchResult result);
+    void ShowFriendlyOutcome(MatchResult result);
     Routine PlayOut(LevelData levelData);
     void SendChatEvent();
     void ReportClick();

@@ -14,6 +14,9 @@ Item {
     property string league
     property string leagueIcon
     property bool promoted: false
+    property bool friendly: false
+    // Who won a friendly duel.
+    property string friendlyOutcome
     readonly property bool win: result === "Win"
     readonly property string verdict: ({ Win: "Victory!", Draw: "Draw", Lose: "Defeat" })[result] ?? ""
 
@@ -84,18 +87,29 @@ Item {
                 text: root.header
                 size: 28
             }
-            Dock { name: "pvpEnd.ratings"; x: 28; y: 160; width: parent.width - 56; height: 132 }
+            Dock { name: "pvpEnd.ratings"; x: 28; y: 160; width: parent.width - 56; height: 132; visible: !root.friendly }
+            Column {
+                x: 28
+                y: 250
+                width: parent.width - 56
+                spacing: Theme.gap
+                visible: root.friendly
+
+                Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.friendlyOutcome; size: 30; outline: 2 }
+                Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "A friendly duel: no rating is won or lost"; color: Theme.textMuted }
+            }
             Amount {
                 id: winnings
 
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: !root.friendly
                 y: 322
                 sprite: "rewards/pvp-token"
                 text: root.tokens
                 size: 44
                 color: Theme.textGold
             }
-            ExpSliderUI { x: 28; y: 412; width: parent.width - 60 }
+            ExpSliderUI { x: 28; y: 412; width: parent.width - 60; visible: !root.friendly }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
                 spacing: Theme.margin

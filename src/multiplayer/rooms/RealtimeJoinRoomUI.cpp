@@ -1,8 +1,10 @@
 #include "multiplayer/rooms/RealtimeJoinRoomUI.h"
 
+#include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Enum.h"
 #include "multiplayer/connection/RealtimeConnectToMaster.h"
+#include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 #include "multiplayer/rooms/RealtimeRoomCreationUI.h"
@@ -19,16 +21,17 @@ RealtimeClient& Client() {
     return RealtimeClient::Current();
 }
 
-/// A lobby shows only a room's lobby properties, and among them the mode that the server holds equal to its own.
 GameMode GetRoomMode(const RoomProperties& properties) {
-    const std::optional<int> mode = FindIntProperty(properties, RoomKeys::GameMode);
-    return static_cast<GameMode>(
-        mode.value_or(FindIntProperty(properties, RoomKeys::LobbyMode).value_or(int(GameMode::Adventure))));
+    return static_cast<GameMode>(FindIntProperty(properties, RoomKeys::GameMode).value_or(int(GameMode::Adventure)));
 }
 
-/// The lobby lists only open and visible rooms; a full one may still be in a list that is on its way.
+/// The lobby lists only open and visible rooms; a full one may still be in a list that is on its way. Ranked rooms are
+/// met by a search alone, and a friendly room of another build would be played by other numbers.
 bool IsJoinable(const net::RoomInfo& room) {
-    return room.MaxPlayers > 0 && room.PlayerCount < room.MaxPlayers;
+    const RoomProperties& shown = room.Properties;
+    return room.MaxPlayers > 0 && room.PlayerCount < room.MaxPlayers && !MatchSettings::IsRankedRoom(shown) &&
+           FindIntProperty(shown, RoomKeys::Version) == GameConfigurations::MultiplayerVersion &&
+           FindIntProperty(shown, RoomKeys::Rules) == MatchSettings::GetRulesChecksum();
 }
 
 } // namespace

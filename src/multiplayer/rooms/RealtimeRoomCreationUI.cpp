@@ -4,7 +4,6 @@
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Enum.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
-#include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 #include "session/player/ServerConfigurations.h"
@@ -77,8 +76,9 @@ void RealtimeRoomCreationUI::CreateRoomClick() {
         return;
     const GameMode mode = GetRoomModes().at(m_ModeIndex);
     RankedMatchData::SetLaunchedMode(mode);
-    const net::RoomOptions options = MatchSettings::GetEloCreateRoomOptions(
-        Find<EloScore>()->GetEloScore(mode), mode, m_Maps.at(m_MapIndex), Find<ServerConfigurations>()->Config);
+    const ConfigurationData& config = Find<ServerConfigurations>()->Config;
+    const net::RoomOptions options = MatchSettings::GetRoomOptions(static_cast<int>(mode), config.TurnDuration,
+                                                                   config.TurnsToVoidHexes, m_Maps.at(m_MapIndex));
     m_IsCreating = Client().IsConnectedAndReady() && Client().CreateRoom(RoomKeys::Lobby, options);
     if (!m_IsCreating)
         return HandleRoomCreationResult(false);

@@ -28,6 +28,8 @@ Dialog {
     panelHeight: 480
 
     Column {
+        id: choices
+
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
         enabled: !root.creating && !root.waiting
@@ -35,6 +37,11 @@ Dialog {
         Choice { caption: "Map"; z: 3; Dropdown { objectName: "mapChoice"; width: 300 } }
         Choice { caption: "Mode"; z: 2; Dropdown { objectName: "modeChoice"; width: 300 } }
         Choice { caption: "Players"; z: 1; Dropdown { objectName: "playersChoice"; width: 300 } }
+    }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; top: choices.bottom; topMargin: Theme.margin * 2 }
+        text: "A friendly duel: no rating is won or lost"
+        color: Theme.textMuted
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: Theme.margin }

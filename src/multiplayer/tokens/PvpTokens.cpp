@@ -35,10 +35,6 @@ int PvpTokens::GetGainedTokensLocal(MatchResult result) const {
     return reward.GetTokens(Find<MembershipManager>()->IsSubscribed, CurrentTokenPool);
 }
 
-void PvpTokens::EarnTokensLocal(int amount) {
-    Update(CurrentTokens + amount, CurrentTokenPool - amount);
-}
-
 void PvpTokens::SubtractTokensLocal(int amount) {
     Update(CurrentTokens - amount, CurrentTokenPool);
 }

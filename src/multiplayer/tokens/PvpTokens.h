@@ -20,8 +20,6 @@ public:
     void FetchTokensBackend();
     /// What the server pays for this result.
     int GetGainedTokensLocal(MatchResult result) const;
-    /// Moves tokens from the pool to the wallet, as the server has.
-    void EarnTokensLocal(int amount);
     void SubtractTokensLocal(int amount);
 
 private:

@@ -27,10 +27,11 @@ bool RoomClient::Connect(Transport& transport) {
     return true;
 }
 
-void RoomClient::Disconnect() {
+void RoomClient::Disconnect(std::string cause) {
     if (!IsConnected()) {
         return;
     }
+    m_DisconnectCause = std::move(cause);
     Flush();
     m_Connection.reset();
     m_Outgoing.clear();
@@ -113,7 +114,7 @@ void RoomClient::Pump() {
         }
     }
     if (wasClosed && m_Incoming.empty() && m_Connection.get() == pumped) {
-        Disconnect();
+        Disconnect("closed by the server");
     }
     KeepAlive();
     if (std::exchange(m_HasEndToReport, false)) {
@@ -146,7 +147,7 @@ void RoomClient::Receive() {
         if (const std::optional<RoomNotices> notices = DecodeRoomNotices(*message)) {
             m_Incoming.insert(m_Incoming.end(), notices->begin(), notices->end());
         } else {
-            Disconnect();
+            Disconnect("an unreadable message");
         }
     }
 }
@@ -154,7 +155,7 @@ void RoomClient::Receive() {
 void RoomClient::KeepAlive() {
     const milliseconds now = m_Clock();
     if (IsConnected() && now - m_LastHeard > kRoomSilenceLimit) {
-        Disconnect();
+        Disconnect("the server fell silent");
     } else if (m_IsWelcomed && now - m_LastPing >= kPingInterval) {
         m_LastPing = now;
         Request(RoomRequest::Ping, {ToTimestamp(now)});

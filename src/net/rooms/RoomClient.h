@@ -25,7 +25,10 @@ public:
 
     bool Connect(Transport& transport);
     /// Takes effect at once, and is reported by the next `Pump`.
-    void Disconnect();
+    /// `cause` says why, for the log.
+    void Disconnect(std::string cause = "left by the game");
+    /// Why the last connection ended.
+    const std::string& GetDisconnectCause() const { return m_DisconnectCause; }
     /// True from `Connect` on, while `IsConnectedAndReady` also needs the server to have accepted the token.
     bool IsConnected() const { return m_Connection != nullptr; }
     bool IsConnectedAndReady() const { return m_IsWelcomed; }
@@ -98,6 +101,7 @@ private:
     bool m_IsInLobby = false;
     bool m_IsEntering = false;
     bool m_HasEndToReport = false;
+    std::string m_DisconnectCause;
 };
 
 } // namespace net

@@ -52,6 +52,9 @@ void ReadOffer(const ContentNode& node, ObtainableAsset& item) {
     if (!node.Has("Price"))
         return;
     item.Price = node.Get<int>("Price");
+    // A price below 0 would pay the player for buying.
+    if (item.Price < 0)
+        node["Price"].Fail("must be 0 or more");
     item.CurrencyType = node.Get<CurrencyType>("CurrencyType");
     node.Read("Category", item.Category);
     node.Read("IsSinglePurchase", item.IsSinglePurchase);
@@ -172,7 +175,7 @@ void ObtainableReader::ReadItem(const ContentNode& node) {
         node.Fail("that id is taken or out of range");
     node.Read("Amount", item->Amount);
     if (item->Amount < 1)
-        node.Fail("the amount must be at least 1");
+        (node.Has("Amount") ? node["Amount"] : node).Fail("the amount must be at least 1");
     if (node.Has("Icon"))
         item->Icon = node["Icon"].Sprite();
     if (item->GetIcon().empty())

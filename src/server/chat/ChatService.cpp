@@ -16,6 +16,8 @@ std::string Encode(const std::vector<std::string>& lines) {
 }
 
 void Define(Registry& registry) {
+    // Read as the server starts, so that a fault stops it there and the lines never wait for it.
+    registry.GetContent().Get<FeedSubjects>();
     registry.Service(ChatWire::Service, [](Backend& backend) { return std::make_unique<ChatService>(backend); });
 }
 
@@ -62,7 +64,8 @@ void ChatService::Publish(const std::string& playerId, const std::string& text) 
         if (const auto sender = call.FindPlayer(playerId))
             senderName = sender->GetProfile().DisplayName;
     });
-    const std::optional<std::string> line = FeedLines::Rebuild(text, senderName);
+    const std::optional<std::string> line =
+        FeedLines::Rebuild(text, senderName, m_Backend.GetWorld().Files.Get<FeedSubjects>());
     if (!line)
         return;
     m_History.push_back(*line);

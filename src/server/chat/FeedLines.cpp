@@ -9,10 +9,12 @@ namespace {
 constexpr const char* kBracketTag = "<lt>";
 
 /// One kind of report. Its pattern captures the sender's name as "who", a thing or a rival as "what", and a count as
-/// "count"; its line puts them back in the same places, as {who}, {what} and {count}.
+/// "count"; its line puts them back in the same places, as {who}, {what} and {count}. The deed that names the thing
+/// is captured as "deed", or is `Deed`.
 struct Form {
     QRegularExpression Pattern;
     QString Line;
+    QString Deed;
 };
 
 const QString kColour = "(?<colour><color=(?:#A6A6A6|#0096B3|purple|orange|white)>)";
@@ -29,7 +31,7 @@ const std::array<Form, 6>& GetForms() {
          "{who} climbed {count} tower floors"},
         {QRegularExpression("^(?<who>.+?) beat raid " + kWhat +
                             " in <color=green>(?<count>[0-9]{1,5})</color> rounds\\z"),
-         "{who} beat raid {what} in <color=green>{count}</color> rounds"},
+         "{who} beat raid {what} in <color=green>{count}</color> rounds", "beat raid"},
         {QRegularExpression("^<color=green>(?<who>.+?)</color> defeated <color=red>" + kWhat + "</color>\\z"),
          "<color=green>{who}</color> defeated <color=red>{what}</color>"},
         {QRegularExpression("^Player is looking for a PvP match\\z"), "Player is looking for a PvP match"},
@@ -43,13 +45,35 @@ std::string Escape(const std::string& text) {
     return QString::fromStdString(text).replace("<", kBracketTag).toStdString();
 }
 
-std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName) {
+namespace {
+
+/// The thing's name as the line shows it: the content's own, escaped, for a deed that names what the content holds.
+std::optional<QString> NameTheThing(const Form& form, const QRegularExpressionMatch& match,
+                                    const FeedSubjects& subjects) {
+    // The game escaped the thing's name; escaped again, whole, it can open no tag.
+    const std::string name = match.captured("what").replace(kBracketTag, "<").toStdString();
+    const std::string deed = (match.hasCaptured("deed") ? match.captured("deed") : form.Deed).toStdString();
+    if (!subjects.IsNamedByContent(deed))
+        return QString::fromStdString(Escape(name));
+    const std::string* known = subjects.Find(deed, name);
+    if (!known)
+        return std::nullopt;
+    return QString::fromStdString(Escape(*known));
+}
+
+} // namespace
+
+std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName,
+                                   const FeedSubjects& subjects) {
     const QString text = QString::fromStdString(report);
     for (const Form& form : GetForms()) {
         const QRegularExpressionMatch match = form.Pattern.match(text);
         if (!match.hasMatch())
             continue;
         if (senderName.empty() && form.Line.contains("{who}"))
+            return std::nullopt;
+        std::optional<QString> thing;
+        if (form.Line.contains("{what}") && !(thing = NameTheThing(form, match, subjects)))
             return std::nullopt;
         // Filled in one pass, so that nothing filled in is read as a place to fill.
         static const QRegularExpression place("\\{([a-z]+)\\}");
@@ -62,8 +86,7 @@ std::optional<std::string> Rebuild(const std::string& report, const std::string&
             if (name == "who")
                 line += QString::fromStdString(Escape(senderName));
             else if (name == "what")
-                // The game escaped the thing's name; escaped again, whole, it can open no tag.
-                line += QString::fromStdString(Escape(match.captured(name).replace(kBracketTag, "<").toStdString()));
+                line += *thing;
             else
                 line += match.captured(name);
             copied = next.capturedEnd();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/chat/FeedSubjects.h"
+
 #include <optional>
 #include <string>
 
@@ -9,8 +11,10 @@ namespace server {
 /// is the sender's own, and whatever else the report holds is shown as text, never read as mark-up.
 namespace FeedLines {
 
-/// The line to publish for a report by the player of that display name; nothing for a report that no game makes.
-std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName);
+/// The line to publish for a report by the player of that display name; nothing for a report that no game makes, or
+/// that names a thing that the content does not hold.
+std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName,
+                                   const FeedSubjects& subjects);
 
 /// As the game writes text into mark-up: every bracket becomes the tag that stands for one.
 std::string Escape(const std::string& text);

@@ -27,16 +27,42 @@ const Json& Content::File(const std::string& path) const {
 }
 
 std::string Content::DescribeFault(const std::exception& fault) const {
-    return fmt::format("content/{}: {}", m_LastRead, fault.what());
+    const std::string_view message = fault.what();
+    if (message.starts_with("content/") || m_LastRead.empty())
+        return std::string(message);
+    return fmt::format("content/{}: {}", m_LastRead, message);
 }
 
 int Content::ReadCount(const Json& record, const std::string& field, std::string_view where) {
     const Json* value = record.is_object() && record.contains(field) ? &record.at(field) : nullptr;
     if (!value || !value->is_number_integer() || value->get<std::int64_t>() < 0 ||
         value->get<std::int64_t>() > std::numeric_limits<int>::max()) {
-        throw std::runtime_error(fmt::format("content/{}.{}: must be a whole number, 0 or more", where, field));
+        throw std::runtime_error(fmt::format("content/{}{}{}: must be a whole number, 0 or more", where,
+                                             where.ends_with(' ') ? "" : ".", field));
     }
     return value->get<int>();
+}
+
+namespace {
+
+void RequireCountsBelow(const Json& value, const std::string& field, const std::string& where) {
+    if (value.is_object() && value.contains(field))
+        Content::ReadCount(value, field, where);
+    if (value.is_structured()) {
+        size_t index = 0;
+        for (const auto& [key, child] : value.items()) {
+            const std::string step = value.is_array()       ? fmt::format("[{}]", index++)
+                                     : where.ends_with(' ') ? key
+                                                            : "." + key;
+            RequireCountsBelow(child, field, where + step);
+        }
+    }
+}
+
+} // namespace
+
+void Content::RequireCounts(const std::string& path, const std::string& field) const {
+    RequireCountsBelow(File(path), field, path + ": ");
 }
 
 std::vector<std::string> Content::List(const std::string& folder) const {

@@ -41,11 +41,14 @@ public:
     /// A count in content: a whole number, 0 or more. `where` names the file and the record, as
     /// "backend/currencies.json: SC"; a fault throws with it and the field.
     static int ReadCount(const Json& record, const std::string& field, std::string_view where);
+    /// Reads each `field` of a file, at any depth, as a count; a fault throws naming the file and the field's place.
+    void RequireCounts(const std::string& path, const std::string& field) const;
 
-private:
-    /// Names the file that was read last, which is the one that a table was reading when it failed.
+    /// Names the file that was read last, which is the one that a table was reading when it failed, unless the fault
+    /// names its file itself.
     std::string DescribeFault(const std::exception& fault) const;
 
+private:
     std::string m_Directory;
     mutable std::map<std::string, Json> m_Files;
     mutable std::string m_LastRead;

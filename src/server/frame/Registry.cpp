@@ -1,5 +1,7 @@
 #include "server/frame/Registry.h"
 
+#include "server/frame/Content.h"
+
 #include <fmt/format.h>
 
 namespace server {
@@ -37,7 +39,7 @@ Definitions Topic::DefineAll(const Content& content) {
             Registry registry(name, content, definitions);
             define(registry);
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("Server topic '{}': {}", name, error.what()));
+            throw std::runtime_error(fmt::format("Server topic '{}': {}", name, content.DescribeFault(error)));
         }
     }
     return definitions;

@@ -11,7 +11,7 @@ namespace {
 std::map<char, int> ReadSymbols(const Content& content) {
     std::map<char, int> symbols;
     for (const std::string& file : content.List("board/tiles")) {
-        for (const Json& kind : content.File(file).at("Kinds")) {
+        for (const Json& kind : content.File(file).value("Kinds", Json::array())) {
             if (const std::string symbol = kind.value("Symbol", ""); symbol.size() == 1)
                 symbols[symbol.front()] = kind.at("Id").get<int>();
         }
@@ -38,7 +38,7 @@ Json ReadLayouts(const Content& content) {
     const std::map<char, int> symbols = ReadSymbols(content);
     Json maps = Json::array();
     for (const std::string& file : content.List("board/layouts")) {
-        for (const Json& layout : content.File(file).at("Maps")) {
+        for (const Json& layout : content.File(file).value("Maps", Json::array())) {
             const std::string cells =
                 layout.contains("Picture") ? PictureToCells(layout.at("Picture"), symbols) : layout.value("Data", "");
             maps.push_back({{"Name", layout.value("Name", "")}, {"Data", cells}});
@@ -51,7 +51,7 @@ Json ReadLayouts(const Content& content) {
 Json ReadTileKinds(const Content& content) {
     Json kinds = Json::array();
     for (const std::string& file : content.List("board/tiles")) {
-        for (const Json& kind : content.File(file).at("Kinds")) {
+        for (const Json& kind : content.File(file).value("Kinds", Json::array())) {
             Json holder = {{"Id", kind.at("Id")}, {"Name", kind.value("Name", "")}};
             for (const char* field : {"IsVisibilityBlocked", "IsTargetable", "Cost", "Danger", "TileType", "Effects"}) {
                 if (kind.contains(field))

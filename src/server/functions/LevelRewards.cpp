@@ -10,9 +10,10 @@ namespace {
 Json ListRow(const Content& content, bool premium) {
     constexpr int kNoReward = -1;
     std::vector<int> ids(LevelTrack::GetIndex(ExperienceCurve::MaxLevel) + 1, kNoReward);
+    // The rewards' table is read first, so that a fault below is told with the file that holds it.
+    const ObtainableTable& rewards = content.Get<ObtainableTable>();
     for (const Json& step : content.File("rewards/level-rewards.json")) {
-        ids.at(LevelTrack::GetIndex(step.at("Level"))) =
-            content.Get<ObtainableTable>().GetId(step.at(premium ? "Premium" : "Free"));
+        ids.at(LevelTrack::GetIndex(step.at("Level"))) = rewards.GetId(step.at(premium ? "Premium" : "Free"));
     }
     return {{"Rewards", ids}};
 }

@@ -13,7 +13,7 @@ struct LootCatalog : LootData {
             try {
                 Data.push_back(ReadMode(content.File(file), content.Get<ObtainableTable>()));
             } catch (const std::exception& fault) {
-                throw std::runtime_error(file + ": " + fault.what());
+                throw std::runtime_error("content/" + file + ": " + fault.what());
             }
         }
     }

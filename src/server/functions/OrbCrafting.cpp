@@ -9,7 +9,10 @@ constexpr const char* kPricesFile = "items/orb-prices.json";
 
 /// The price table, converted once rather than at every call.
 struct CraftPrices : OrbCraftPrices {
-    explicit CraftPrices(const Content& content) : OrbCraftPrices(content.File(kPricesFile).get<OrbCraftPrices>()) {}
+    explicit CraftPrices(const Content& content) : OrbCraftPrices(content.File(kPricesFile).get<OrbCraftPrices>()) {
+        // A price below 0 would pay the player for crafting.
+        content.RequireCounts(kPricesFile, "Amount");
+    }
 };
 
 Json UnlockOrbs(Context& call) {

@@ -5,11 +5,32 @@ namespace {
 
 constexpr size_t kMaxNameBytes = 64;
 constexpr size_t kMaxBodyBytes = 64 * 1024;
-/// Counted by name, so that routine events never push out a player's message or report.
+/// Counted by name, so that a run of routine events pushes out only its own kind.
 constexpr int kEventsKeptPerName = 50;
+/// Beyond these, the player's oldest events of any name give way, so that one player can never fill the host's disk
+/// and new events are always kept.
 constexpr int kMaxEventsPerPlayer = 2000;
-/// Reports and messages are small; this keeps one player from filling the host's disk with large ones.
 constexpr std::int64_t kMaxStoredCharactersPerPlayer = 1'000'000;
+
+bool IsWithinTotals(Database& sql, const std::string& playerId) {
+    return sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <=
+               kMaxEventsPerPlayer &&
+           sql.QueryValue("SELECT COALESCE(SUM(LENGTH(body)), 0) FROM player_events WHERE player_id = ?", playerId)
+                   .Int64() <= kMaxStoredCharactersPerPlayer;
+}
+
+/// Deletes the player's oldest events but the one just written until the rest are within the totals.
+void AgeOut(Database& sql, const std::string& playerId, const std::string& name, std::int64_t serial) {
+    while (!IsWithinTotals(sql, playerId)) {
+        const int deleted = sql.Execute(R"(
+            DELETE FROM player_events WHERE player_id = ? AND (name, serial) IN (
+                SELECT name, serial FROM player_events WHERE player_id = ? AND NOT (name = ? AND serial = ?)
+                ORDER BY written, serial, name LIMIT 1))",
+                                        playerId, playerId, name, serial);
+        if (deleted == 0)
+            return;
+    }
+}
 
 Json WritePlayerEvent(Context& call) {
     const std::string name = call.Args().Text("EventName", kMaxNameBytes);
@@ -25,12 +46,7 @@ Json WritePlayerEvent(Context& call) {
     sql.Execute("INSERT INTO player_events VALUES (?, ?, ?, ?, ?)", playerId, name, serial, call.UnixTime(), body);
     sql.Execute("DELETE FROM player_events WHERE player_id = ? AND name = ? AND serial <= ?", playerId, name,
                 serial - kEventsKeptPerName);
-    Require(sql.QueryValue("SELECT COUNT(*) FROM player_events WHERE player_id = ?", playerId).Int() <=
-                kMaxEventsPerPlayer,
-            BackendErrorCode::LimitExceeded, "Too many events are stored for this player");
-    Require(sql.QueryValue("SELECT SUM(LENGTH(body)) FROM player_events WHERE player_id = ?", playerId).Int64() <=
-                kMaxStoredCharactersPerPlayer,
-            BackendErrorCode::LimitExceeded, "Too many events are stored for this player");
+    AgeOut(sql, playerId, name, serial);
     return Success();
 }
 

@@ -7,8 +7,10 @@ namespace {
 
 StoreData ReadShop(const Content& content, const std::string& file) {
     StoreData shop;
+    // The rewards' table is read first, so that a name below that it lacks is told with the shop's file.
+    const ObtainableTable& rewards = content.Get<ObtainableTable>();
     for (const Json& name : content.File(file)) {
-        const LootTableItem product = content.Get<ObtainableTable>().GetRow(name);
+        const LootTableItem product = rewards.GetRow(name);
         shop.Items.push_back({product.Id, product.IsWearable});
     }
     return shop;

@@ -3,16 +3,24 @@
 #include "server/rewards/CarriedGrants.h"
 #include "server/rewards/ContentNames.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
 constexpr int kMaxSkillId = 9999;
 
+constexpr const char* kFile = "hero/skill-shards.json";
+
 /// The prices of skills in shards.
 struct ShardTable : ShardsData {
     explicit ShardTable(const Content& content) {
-        for (const Json& row : content.File("hero/skill-shards.json"))
-            Data.push_back({ReadRarity(row.at("Rarity")), row.at("Price"), row.at("Reward")});
+        const Json& rows = content.File(kFile);
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const std::string where = fmt::format("{}: [{}]", kFile, row);
+            Data.push_back({ReadRarity(rows.at(row).at("Rarity")), Content::ReadCount(rows.at(row), "Price", where),
+                            Content::ReadCount(rows.at(row), "Reward", where)});
+        }
     }
 };
 

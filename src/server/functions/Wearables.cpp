@@ -63,6 +63,8 @@ Json UpgradeItemTier(Context& call) {
 void Define(Registry& registry) {
     for (const std::string& file : registry.GetContent().List("items/wearables"))
         kWearables.List(registry, file);
+    // A price below 0 would pay the player for an upgrade.
+    registry.GetContent().RequireCounts(kPricesFile, "Amount");
     registry.TitleData(GameStatics::KEY_ITEM_UPGRADE_PRICES, registry.GetContent().File(kPricesFile));
     for (const char* key : {GameStatics::KEY_EQUIPMENT, GameStatics::KEY_ITEM_ORBS, GameStatics::KEY_INV_SLOT_ADDS})
         registry.WritableReadOnlyData(key);

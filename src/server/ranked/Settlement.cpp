@@ -76,6 +76,9 @@ int GetRating(const Player& player, GameMode mode) {
 }
 
 void SettleDuel(Context& call, const DuelRecord& duel) {
+    // Two friends who pick each other could otherwise trade wins for ratings, places on the boards and their prizes.
+    if (!duel.IsRanked)
+        return;
     const int firstTeam = duel.WinnerTeam.value_or(0);
     const Side winner = GetSide(call, duel, firstTeam);
     const Side loser = GetSide(call, duel, 1 - firstTeam);

@@ -18,12 +18,14 @@ struct DuelRecord {
     std::optional<int> WinnerTeam;
     int Rounds = 0;
     std::string BotName{};
+    /// False for a friendly duel in a room of the players' own choosing.
+    bool IsRanked = true;
 };
 
 int GetRating(const Player& player, GameMode mode);
 
 /// Gives the players their experience and tokens and, unless it was a draw, their new ratings, tallies and a line of
-/// history. The caller sees to it that a match is settled only once.
+/// history. A friendly duel changes nothing. The caller sees to it that a match is settled only once.
 void SettleDuel(Context& call, const DuelRecord& duel);
 
 } // namespace server

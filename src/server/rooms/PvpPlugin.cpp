@@ -322,7 +322,8 @@ void PvpPlugin::Decide(std::optional<int> winnerTeam) {
                           .PlayerIds = {first.PlayerId, second.PlayerId},
                           .Ratings = {first.Rating, second.Rating},
                           .WinnerTeam = winnerTeam,
-                          .Rounds = m_Roster.Round()};
+                          .Rounds = m_Roster.Round(),
+                          .IsRanked = m_IsRanked};
 }
 
 std::optional<int> PvpPlugin::GetSurvivingTeam() const {

@@ -17,8 +17,9 @@ struct Duelist {
     int Rating = 0;
 };
 
-/// The referee of a ranked room. It lets through only what a sender may say at that point, keeps its own record of the
-/// duel, and decides the result from that record alone. It does not check that a cast or its effects are legal.
+/// The referee of a room of two, ranked or friendly. It lets through only what a sender may say at that point, keeps
+/// its own record of the duel, and decides the result from that record alone. It does not check that a cast or its
+/// effects are legal.
 class PvpPlugin {
 public:
     using Time = std::chrono::system_clock::time_point;
@@ -27,9 +28,12 @@ public:
     static constexpr std::chrono::seconds kGrace{20};
     static constexpr std::chrono::seconds kTimeToPrepare{45};
 
-    PvpPlugin(GameMode mode, std::chrono::seconds turnDuration) : m_Mode(mode), m_TurnDuration(turnDuration) {}
+    PvpPlugin(GameMode mode, std::chrono::seconds turnDuration, bool isRanked = true)
+        : m_Mode(mode), m_TurnDuration(turnDuration), m_IsRanked(isRanked) {}
 
     GameMode Mode() const { return m_Mode; }
+    /// A ranked room is met by a search; a friendly one is picked by name, and its result is settled as nothing.
+    bool IsRanked() const { return m_IsRanked; }
 
     /// Actor 1 and then actor 2.
     void OnEntered(Duelist duelist, Time now);
@@ -79,6 +83,7 @@ private:
 
     GameMode m_Mode;
     std::chrono::seconds m_TurnDuration;
+    bool m_IsRanked;
     std::vector<Seat> m_Seats;
     DuelRoster m_Roster;
     TurnBarrier m_Barrier;

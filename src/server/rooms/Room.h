@@ -26,6 +26,7 @@ public:
 
     int GetActor(const RoomGuest& guest) const;
     PvpPlugin& Plugin() { return m_Plugin; }
+    const PvpPlugin& Plugin() const { return m_Plugin; }
 
 private:
     void Tell(net::RoomNotice notice, const RoomValues& args, const RoomGuest* except = nullptr);

@@ -28,18 +28,29 @@ bool IsSmall(const RoomProperties::value_type& property) {
            (value.Is<int>() || (value.Is<std::string>() && value.Text().size() <= kMaxTextBytes));
 }
 
-/// Nothing unless the room is a ranked one whose two modes agree. Without the plugin, a room would be a trap for
-/// whoever joined it.
-std::optional<GameMode> GetRankedMode(const net::RoomOptions& options) {
+/// A duel as the server makes it from a room's options.
+struct RoomKind {
+    GameMode Mode;
+    bool IsRanked;
+};
+
+/// Nothing unless the room is for two in a mode that duels, and either a ranked room whose two modes agree, with the
+/// plugin, or a friendly one, which names neither the plugin nor a rating. Both are refereed alike; a mixed room would
+/// be a trap for whoever joined it, taking the one for the other.
+std::optional<RoomKind> GetRoomKind(const net::RoomOptions& options) {
     const RoomProperties& properties = options.Properties;
     const std::optional<int> mode = FindIntProperty(properties, RoomKeys::GameMode);
-    const bool isRanked = options.MaxPlayers == GameConfigurations::MatchPlayers &&
-                          options.Plugins == std::vector<std::string>{RoomKeys::PvpPlugin} &&
-                          (mode == int(GameMode::Multiplayer_Classic) || mode == int(GameMode::Multiplayer_Skill)) &&
+    const bool isDuel = options.MaxPlayers == GameConfigurations::MatchPlayers &&
+                        (mode == int(GameMode::Multiplayer_Classic) || mode == int(GameMode::Multiplayer_Skill));
+    const bool isRanked = options.Plugins == std::vector<std::string>{RoomKeys::PvpPlugin} &&
                           mode == FindIntProperty(properties, RoomKeys::LobbyMode);
+    const bool isFriendly =
+        options.Plugins.empty() && !properties.contains(RoomKeys::LobbyMode) && !properties.contains(RoomKeys::Elo);
     const bool isSmall = properties.size() <= kMaxProperties && options.LobbyProperties.size() <= kMaxProperties &&
                          std::ranges::all_of(properties, IsSmall);
-    return isRanked && isSmall ? std::optional(static_cast<GameMode>(*mode)) : std::nullopt;
+    if (!isDuel || !isSmall || !(isRanked || isFriendly))
+        return std::nullopt;
+    return RoomKind{static_cast<GameMode>(*mode), isRanked};
 }
 
 void Define(Registry& registry) {
@@ -141,15 +152,17 @@ bool RoomService::Admit(RoomGuest& guest, const std::string& playerId, const std
 }
 
 void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options) {
-    const std::optional<GameMode> mode = GetRankedMode(options);
-    if (!mode || guest.InRoom || lobby != RoomKeys::Lobby) {
+    const std::optional<RoomKind> kind = GetRoomKind(options);
+    if (!kind || guest.InRoom || lobby != RoomKeys::Lobby) {
         return guest.Tell(RoomNotice::CreateFailed);
     }
-    Duelist creator = LookUp(guest, *mode);
-    options.Properties[RoomKeys::Elo] = creator.Rating;
+    Duelist creator = LookUp(guest, kind->Mode);
+    if (kind->IsRanked) {
+        options.Properties[RoomKeys::Elo] = creator.Rating;
+    }
 
     const ConfigurationData config = Json::parse(m_Backend.GetWorld().Defined.TitleData.at("config"));
-    const PvpPlugin plugin(*mode, std::chrono::seconds(config.TurnDuration));
+    const PvpPlugin plugin(kind->Mode, std::chrono::seconds(config.TurnDuration), kind->IsRanked);
     m_Waiting.push_back(
         std::make_shared<Room>(fmt::format("duel-{}", ++m_RoomsMade), lobby, std::move(options), plugin));
     Seat(guest, m_Waiting.back(), std::move(creator));
@@ -158,13 +171,16 @@ void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::Ro
 void RoomService::JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText) {
     const std::optional<RoomFilter> filter = RoomFilter::Parse(filterText);
     JoinWaitingRoom(guest, [&](const Room& room) {
-        return filter && room.IsOpenIn(lobby) && filter->Matches(room.GetLobbyProperties());
+        return filter && room.Plugin().IsRanked() && room.IsOpenIn(lobby) && filter->Matches(room.GetLobbyProperties());
     });
 }
 
 void RoomService::JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name) {
-    // Only a room that the lobby would list: a hidden or full one is not opened to whoever knows its name.
-    JoinWaitingRoom(guest, [&](const Room& room) { return room.IsOpenIn(lobby) && room.GetName() == name; });
+    // Only a room that the lobby would list: a hidden or full one is not opened to whoever knows its name. A ranked
+    // room is met by a search alone, or a player could pick the opponent whose rating they take.
+    JoinWaitingRoom(guest, [&](const Room& room) {
+        return !room.Plugin().IsRanked() && room.IsOpenIn(lobby) && room.GetName() == name;
+    });
 }
 
 void RoomService::JoinWaitingRoom(RoomGuest& guest, const std::function<bool(const Room&)>& isWanted) {

@@ -30,6 +30,7 @@ void RequestQueue::Open(const std::string& playerId) {
         for (auto kept = left.rbegin(); kept != left.rend(); ++kept)
             m_Entries.push_front({{.Request = kept->Call, .IsQuiet = kept->IsQuiet}});
     }
+    // The login reads the payload only once these are answered, and they took their turns in the run that made them.
     Hurry();
 }
 

@@ -17,6 +17,17 @@ namespace {
 
 constexpr const char* TriggerGoogleAuthKey = "google_auth";
 
+/// The login's own lines carry its name.
+template <typename... Args>
+void Note(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Info("[BackendAuthentication]: {}", fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+    Log::Warning("[BackendAuthentication]: {}", fmt::format(format, std::forward<Args>(args)...));
+}
+
 std::array<int, 3> ParseVersion(std::string_view version) {
     const std::vector<std::string> parts = TextParsing::Split(version, '.');
     std::array<int, 3> numbers{};
@@ -52,7 +63,7 @@ Callback<const Result&> BackendAuthentication::Then(void (BackendAuthentication:
 
 ErrorCallback BackendAuthentication::FailingAs(const char* customMessage, const char* warning) {
     return {&*m_Attempt, [this, customMessage, warning](const BackendError& error) {
-                Log::Warning("{}{}", warning, error.GenerateErrorReport());
+                Warn("{}{}", warning, error.GenerateErrorReport());
                 SendErrorEvent(error, customMessage);
                 Fail(error);
             }};
@@ -88,7 +99,7 @@ void BackendAuthentication::Authenticate() {
 }
 
 void BackendAuthentication::TryGoogleLogin() {
-    Log::Info("TryGoogleLogin");
+    Note("TryGoogleLogin");
     m_GoogleAuth = std::make_unique<PlayServicesAuth>();
     // Without a code the device's own account is played, as if nothing had been asked.
     m_GoogleAuth->StartGoogleAuthentication({&*m_Attempt, [this](const std::optional<std::string>& code) {
@@ -113,7 +124,7 @@ void BackendAuthentication::LogIn(const std::optional<std::string>& googleAuthCo
 }
 
 void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
-    Log::Info("Authentication success");
+    Note("Authentication success");
     m_LoginResult = login;
     if (login.NewlyCreated)
         m_NewPlayerId = login.BackendId;
@@ -126,7 +137,7 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
 Routine BackendAuthentication::SetUpAccount() {
     if (m_LoginResult.NewlyCreated) {
         m_BackendAPI->SetDisplayName(GetDefaultName(), {}, {&*m_Attempt, [](const BackendError& error) {
-                                                                Log::Info("Error at Setting Display Name");
+                                                                Note("Error at Setting Display Name");
                                                                 SendErrorEvent(error, "NameSetup");
                                                             }});
     }
@@ -153,17 +164,17 @@ void BackendAuthentication::OnGotCatalog(const CatalogResult& result) {
 void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
     m_BackendVersion = result.Find(GameStatics::KEY_GAME_VERSION).value_or(m_BackendVersion);
     BackendAPI::SendEvent("app_version", GameConfigurations::AppVersion);
-    Log::Info("App Ver: {} / Backend Ver: {}", GameConfigurations::AppVersion, m_BackendVersion);
+    Note("App Ver: {} / Backend Ver: {}", GameConfigurations::AppVersion, m_BackendVersion);
 
     if (IsOlderVersion(GameConfigurations::AppVersion, m_BackendVersion)) {
-        Log::Warning("Old version detected: stopping authentication");
+        Warn("Old version detected: stopping authentication");
         ResetAuthentication();
         OnAuthStateChanged.Raise(ConnectingPhase::OldVersion);
     } else if (const auto realtime = Find<IRealtimeLink>()) {
         OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
         realtime->RequestRealtimeToken(m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
                                                            if (!isLinked)
-                                                               Log::Warning("Failed to link Backend with Realtime");
+                                                               Warn("Failed to link Backend with Realtime");
                                                            Finish();
                                                        }});
     } else {
@@ -172,7 +183,7 @@ void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
 }
 
 void BackendAuthentication::Finish() {
-    Log::Info("Authentication Finished!");
+    Note("Authentication Finished!");
     m_IsReady = true;
     OnAuthStateChanged.Raise(ConnectingPhase::Loading);
     OnAuthenticated.Raise(m_Info);

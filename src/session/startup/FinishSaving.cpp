@@ -16,6 +16,8 @@ constexpr double kLongestWait = 3;
 Routine FinishSaving() {
     const auto gateway = Find<BackendAPI>();
     Find<PlayerDataSaver>()->SaveBackend();
+    // Without the pacing: at 1.6 s a call the wait would outlast the few seconds that a phone grants a closing app,
+    // which would then be killed in the middle of it. What still waits at the deadline is sent by the next run.
     gateway->Hurry();
     const auto processing = Find<ProcessPanelUI>();
     if (processing && gateway->GetDataRequests() > 0)

@@ -91,8 +91,6 @@ public:
     explicit DamageHexAmountBonusSkill(const ContentNode& node)
         : DamageSkill(node), m_Kind(node["HexTypeID"]), m_BonusPerHex(node.Get("DamageBonusPerHex", 1)) {}
 
-    std::string GetFootnote() const override { return m_Kind.GetBonusString(m_BonusPerHex); }
-
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
         Hit(launch, Calculate(launch) + m_Kind.CountOnBoard() * m_BonusPerHex);

@@ -83,8 +83,6 @@ class DamageStealStatusSkill : public DamageSkill {
 public:
     using DamageSkill::DamageSkill;
 
-    std::string GetFootnote() const override { return "You gain a stack of each of the target's statuses"; }
-
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
         DamageSkill::OnServerLaunch(launch);

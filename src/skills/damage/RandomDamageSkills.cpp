@@ -47,10 +47,6 @@ public:
             node["DamageMax"].Fail("must not be below Damage");
     }
 
-    std::string GetFootnote() const override {
-        return fmt::format("Rolls {}-{} damage", Damage, std::max(Damage, m_DamageMax - 1));
-    }
-
 protected:
     void OnServerLaunch(const SkillLaunch& launch) const override { Hit(launch, RollDamage(launch)); }
     int RollDamage(const SkillLaunch& launch) const { return Calculate(launch, Dice().Range(Damage, m_DamageMax)); }
@@ -64,8 +60,6 @@ class DamageMinMaxDebuffSkill : public DamageMinMaxSkill {
 public:
     using DamageMinMaxSkill::DamageMinMaxSkill;
 
-    std::string GetFootnote() const override { return DamageMinMaxSkill::GetFootnote() + " and lays a random debuff"; }
-
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
         launch.TargetEntity()->GetStatuses()->Apply({::Statuses::Instance().GetRandomStatus(StatusCategory::Debuff)});
@@ -78,10 +72,6 @@ class DamageMinMaxTransferStatusSkill : public DamageMinMaxSkill {
 public:
     using DamageMinMaxSkill::DamageMinMaxSkill;
 
-    std::string GetFootnote() const override {
-        return DamageMinMaxSkill::GetFootnote() + " and passes on one of your statuses";
-    }
-
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
         SkillActions::TransferRandomStatus(*launch.CasterEntity(), *launch.TargetEntity());
@@ -93,10 +83,6 @@ private:
 class DamageMinMaxRepeatSkill : public DamageMinMaxSkill {
 public:
     explicit DamageMinMaxRepeatSkill(const ContentNode& node) : DamageMinMaxSkill(node), m_Hits(node) {}
-
-    std::string GetFootnote() const override {
-        return fmt::format("{} and hits {}-{} times", DamageMinMaxSkill::GetFootnote(), m_Hits.Min, m_Hits.Max);
-    }
 
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {

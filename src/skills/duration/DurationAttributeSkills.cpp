@@ -29,18 +29,15 @@ struct DurationAttributeDamageSkill : DurationSkill {
 struct DurationAttributeRangeSkill : DurationSkill {
     explicit DurationAttributeRangeSkill(const ContentNode& node) : DurationSkill(node) {
         ChangeRange(node.Get<int>("RangeChange"));
+        ShowEffectBeforeChange();
     }
 };
 
 struct DurationAttributeResistanceSkill : DurationSkill {
-    explicit DurationAttributeResistanceSkill(const ContentNode& node)
-        : DurationSkill(node), Amount(node.Get<float>("ResistanceAmount")) {
-        ChangeStat(node.Get("Magical", false) ? Stat::MagialResistance : Stat::PhysicalResistance, Amount);
+    explicit DurationAttributeResistanceSkill(const ContentNode& node) : DurationSkill(node) {
+        ChangeStat(node.Get("Magical", false) ? Stat::MagialResistance : Stat::PhysicalResistance,
+                   node.Get<float>("ResistanceAmount"));
     }
-
-    std::string GetFootnote() const override { return GetPercentage(Amount) + " more resistance for the whole match"; }
-
-    float Amount;
 };
 
 struct DurationAttributesDamageRangeSkill : DurationSkill {

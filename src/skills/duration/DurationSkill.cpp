@@ -31,6 +31,13 @@ void DurationSkill::OnClientLaunch(const SkillLaunch& launch) const {
     CreatePersistentEffect(*launch.Target);
 }
 
+void DurationSkill::OnSinglePlayerLaunch(const SkillLaunch& launch) const {
+    if (m_StatChanges.empty() || m_EffectBeforeChange)
+        return ScriptableSkill::OnSinglePlayerLaunch(launch);
+    OnServerLaunch(launch);
+    OnClientLaunch(launch);
+}
+
 void DurationSkill::CreatePersistentEffect(SceneObject& target) const {
     m_PersistentEffect.Play(target, {.Height = SkinOffset, .FollowsTarget = true});
 }

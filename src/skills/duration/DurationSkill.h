@@ -18,11 +18,12 @@ public:
     explicit DurationSkill(const ContentNode& node);
 
     DetailPieces GetDetailsPieces(const IEntity* caster) const override;
-    std::string GetFootnote() const override { return m_StatChanges.empty() ? "" : "Lasts the whole match"; }
 
 protected:
     void OnServerLaunch(const SkillLaunch& launch) const override;
     void OnClientLaunch(const SkillLaunch& launch) const override;
+    /// A change of stats comes ahead of the lasting visual, unless the kind asks otherwise; a hit or a heal after it.
+    void OnSinglePlayerLaunch(const SkillLaunch& launch) const override;
     /// Everything after the duration line stands under it.
     int GetDetailIntentIndex() const override { return GetLeadPiece(nullptr).empty() ? 1 : 2; }
 
@@ -37,9 +38,11 @@ protected:
     void ChangeDamage(DamageType type, float fraction);
     void ChangeHealing(int amount);
     void ChangeRange(int amount);
+    void ShowEffectBeforeChange() { m_EffectBeforeChange = true; }
 
 private:
     SkillEffect m_PersistentEffect;
     DetailPieces m_EffectPieces;
     std::vector<std::pair<Stat, float>> m_StatChanges;
+    bool m_EffectBeforeChange = false;
 };

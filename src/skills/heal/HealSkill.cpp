@@ -77,8 +77,6 @@ public:
     explicit HealHexAmountBonusSkill(const ContentNode& node)
         : HealSkill(node), m_Kind(node["HexTypeID"]), m_BonusPerHex(node.Get("HealBonusPerHex", 1)) {}
 
-    std::string GetFootnote() const override { return m_Kind.GetBonusString(m_BonusPerHex); }
-
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
         Heal(launch, HPIncrease, m_Kind.CountOnBoard() * m_BonusPerHex);
@@ -114,8 +112,6 @@ private:
 class HealStatusStacksSkill : public HealSkill {
 public:
     using HealSkill::HealSkill;
-
-    std::string GetFootnote() const override { return "Heals as much again for each of your statuses"; }
 
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {

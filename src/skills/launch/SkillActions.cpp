@@ -74,6 +74,8 @@ std::vector<std::string> GetAliveIdsExcept(const SceneObject& excluded) {
 }
 
 Ref<IEntity> FindEntity(const std::string& targetId) {
+    // An id that is no number, such as the hex id of an object tile among the affected ids, is nobody's. It is not
+    // read as 0: that is the id of the first fighter to join.
     const std::optional<int> id = Text::ParseInt(targetId);
     const Ref<IEntity> entity = id ? Find<MatchState>()->GetEntity(*id) : nullptr;
     return entity && entity->IsAlive() ? entity : nullptr;

@@ -51,7 +51,6 @@ public:
         return {"Create " + m_Kind.GetHexString() + " path to target"};
     }
 
-    std::string GetFootnote() const override { return {}; }
     TileTarget GetAITileTarget(const AITargetData&) const override { return TileTarget::Enemy; }
 
 private:

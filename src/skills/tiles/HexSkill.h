@@ -16,7 +16,6 @@ public:
 
     bool CanLandOn(const Hex& hex) const override;
     DetailPieces GetDetailsPieces(const IEntity* caster) const override;
-    std::string GetFootnote() const override { return m_Kind.IsRandom() ? "" : "Lays " + m_Kind.GetHexString(); }
     bool CanAICastSkill(const AITargetData& targetData) const override;
     TileTarget GetAITileTarget(const AITargetData& targetData) const override;
 

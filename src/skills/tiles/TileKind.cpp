@@ -59,10 +59,6 @@ std::string TileKind::GetHexString() const {
     return SkillStringUtility::GetKeywordColored(IsRandom() ? "Random" : HexDataTypes::Get().GetHexType(m_Id).Name);
 }
 
-std::string TileKind::GetBonusString(int bonusPerTile) const {
-    return "+" + std::to_string(bonusPerTile) + " for each " + GetHexString() + " tile";
-}
-
 std::string TileKind::GetRandomizeString(const std::vector<TileKind>& kinds, bool all) {
     if (kinds.empty())
         return "Randomize all tiles";

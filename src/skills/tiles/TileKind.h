@@ -27,8 +27,6 @@ public:
 
     /// The name, as a keyword.
     std::string GetHexString() const;
-    /// "+2 for each Lava tile".
-    std::string GetBonusString(int bonusPerTile) const;
     /// "Turn tile to: Lava", for one tile or for `all`.
     static std::string GetRandomizeString(const std::vector<TileKind>& kinds, bool all);
 

@@ -1,6 +1,7 @@
 #include "social/widgets/AgeTexts.h"
 
 #include "engine/core/Time.h"
+#include "foundation/time/DateTimeUtility.h"
 #include "foundation/time/GlobalTime.h"
 
 #include <fmt/format.h>
@@ -33,8 +34,12 @@ std::string GetExpirationString(std::int64_t time) {
     return "Expires in " + InLargestUnit(ToTime(time) - GlobalTime::UtcNow(), "m");
 }
 
+// From the device's wall clock to the start of the reset's date. Well ahead of UTC that date may have begun more than a
+// day before, which reads as today too rather than as "-1 Days".
 std::string GetDeclaredString(std::int64_t reset) {
-    const auto daysLeft = duration_cast<days>(floor<days>(ToTime(reset)) - GlobalTime::UtcNow()).count();
+    const UtcTime now = GlobalTime::UtcNow();
+    const auto daysLeft =
+        duration_cast<days>(floor<days>(ToTime(reset)) - (now + DateTimeUtility::GetLocalOffset(now))).count();
     return daysLeft <= 0 ? "Declared: Today" : fmt::format("Declared In: {} Days", daysLeft);
 }
 

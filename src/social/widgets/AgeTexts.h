@@ -10,7 +10,7 @@ namespace AgeTexts {
 std::string GetLastLoginString(std::int64_t time);
 /// "Expires in 6d"
 std::string GetExpirationString(std::int64_t time);
-/// "Declared In: 2 Days", counting whole days until the date of the reset begins.
+/// "Declared In: 2 Days", counting whole days on the device's clock until the date of the reset begins.
 std::string GetDeclaredString(std::int64_t reset);
 
 } // namespace AgeTexts

@@ -2,6 +2,7 @@
 
 #include "board/grid/Hex.h"
 #include "board/grid/HexMetrics.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Display.h"
@@ -80,7 +81,7 @@ std::string NameOf(PointerFinger::Side side) {
 Rect GetScreenRect(const Hex& hex) {
     const Camera& camera = Camera::Main();
     const Vec2 size = Vec2{HexMetrics::kWidth, HexMetrics::kHeight} * (Camera::kPixelsPerUnit * camera.Zoom);
-    return {camera.WorldToScreen(HexMetrics::GetPosition(hex.Coordinates)) - size / 2, size};
+    return {camera.WorldToScreen(Find<HexMapCreator>()->GetPosition(hex)) - size / 2, size};
 }
 
 } // namespace

@@ -18,7 +18,8 @@ struct Target {
 };
 
 // The attacks, by what they aim at. Each runs against its own players.
-std::vector<Attempt> AttackStorage(const Target& target);
+/// On servers of its own, whose databases it reads.
+std::vector<Attempt> AttackStorage();
 std::vector<Attempt> AttackSharedBoards(const Target& target);
 std::vector<Attempt> AttackPaidGoods(const Target& target);
 std::vector<Attempt> AttackFeedAndNames(const Target& target);

@@ -3,10 +3,8 @@
 #include "contract/BackendFunctions.h"
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
-#include "server/frame/Settings.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -22,29 +20,29 @@ Attempt OutliveTheTicket() {
             late != BackendErrorCode::NotAuthenticated};
 }
 
-/// Whether a server on content with the currencies' file written so refuses to start, naming the file and field.
-bool RefusesCurrencies(const std::string& written, const std::string& named) {
+/// Whether a server on content with one file's text replaced so refuses to start, naming the file and the field.
+bool RefusesContent(const std::string& file, const std::string& text, const std::string& replacement,
+                    const std::string& named) {
     const Files::TemporaryFolder folder;
-    const std::filesystem::path content = folder.Path() / "content";
-    std::filesystem::copy(server::GetDefaultContentDirectory(), content, std::filesystem::copy_options::recursive);
-    std::ofstream(content / "backend/currencies.json") << written;
+    const std::filesystem::path content = CopyContent(folder.Path(), file, text, replacement);
     try {
         const ServerProcess server(folder.Path() / "content.sqlite", {"--content", content.string()});
     } catch (const std::runtime_error& refusal) {
-        return std::string_view(refusal.what()).find(named) != std::string_view::npos;
+        return std::string_view(refusal.what()).find("content/" + file + ": " + named) != std::string_view::npos;
     }
     return false;
 }
 
 Attempt StartOnBadContent() {
-    const std::string field = "content/backend/currencies.json: SC.Initial";
-    int refused = 0;
-    for (const char* currencies : {R"({"SC": {"Initial": -500}})", R"({"SC": {"Initial": "lots"}})"})
-        refused += RefusesCurrencies(currencies, field);
-    refused +=
-        RefusesCurrencies(R"({"SC": {"Initial": 0},})", "content/backend/currencies.json: [json.exception.parse");
-    return {"a server started on content with negative gold, a text for a number and a syntax error",
-            fmt::format("{} of 3 starts refused, naming the file and the field", refused), refused != 3};
+    const std::string currencies = "backend/currencies.json", gold = R"("SC": {"Initial": 0})";
+    const std::string chests = "rewards/obtainables/chests-and-eggs.json";
+    const int refused = RefusesContent(currencies, gold, R"("SC": {"Initial": -500})", "SC.Initial") +
+                        RefusesContent(currencies, gold, R"("SC": {"Initial": "lots"})", "SC.Initial") +
+                        RefusesContent(currencies, gold + ",", gold, "[json.exception.parse") +
+                        RefusesContent(chests, R"("Chest": 1,)", R"("Chest": "one",)", "[0].Chest") +
+                        RefusesContent(chests, R"("Amount": 3)", R"("Amount": 0)", "[5].Amount");
+    return {"a server started on content with negative gold, texts for numbers, a syntax error and no chests in a pack",
+            fmt::format("{} of 5 starts refused, naming the file and the field", refused), refused != 5};
 }
 
 } // namespace

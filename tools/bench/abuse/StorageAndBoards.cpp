@@ -6,6 +6,8 @@
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <fmt/format.h>
 
 namespace {
@@ -27,18 +29,35 @@ Attempt MakeAccounts() {
     return {"40 new accounts from one address", fmt::format("{} made, the rest refused", made), made > 20};
 }
 
-Attempt FillEvents(const Target& target) {
-    HostileClient player(target.Url);
+/// On a server of its own, whose database is then read: what the player wrote is measured as stored.
+Attempt FillEvents() {
+    const Files::TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "events.sqlite";
+    const ServerProcess server(database);
+    HostileClient player(server.Url());
     const std::string body(60'000, 'x');
-    int stored = 0;
+    int taken = 0;
     for (int i = 0; i < 200; ++i) {
-        const json event{{"EventName", fmt::format("event_{}", i % 40)}, {"Body", body}};
+        const json event{{"EventName", fmt::format("event_{}", i)}, {"Body", body}};
         if (ErrorOf(player.Ask(BackendOperations::WritePlayerEvent, event)) == BackendErrorCode::None)
-            ++stored;
+            ++taken;
     }
-    const int characters = stored * static_cast<int>(body.size());
-    return {"200 player events of 60 KB",
-            fmt::format("{} stored ({} characters), the rest refused", stored, characters), characters > 1'100'000};
+    std::int64_t characters = 0;
+    bool isLastKept = false;
+    {
+        QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "abuse-events");
+        store.setDatabaseName(QString::fromStdString(database.string()));
+        QSqlQuery query(store.open() ? store : QSqlDatabase());
+        if (query.exec("SELECT SUM(LENGTH(body)), SUM(name = 'event_199') FROM player_events") && query.next()) {
+            characters = query.value(0).toLongLong();
+            isLastKept = query.value(1).toInt() == 1;
+        }
+    }
+    QSqlDatabase::removeDatabase("abuse-events");
+    return {"200 player events of 60 KB, each of a new name",
+            fmt::format("{} taken, {} characters stored, the newest {}", taken, characters,
+                        isLastKept ? "kept and the oldest gone" : "lost"),
+            characters > 1'100'000 || characters == 0};
 }
 
 Attempt RaiseRating(const Target& target) {
@@ -82,8 +101,8 @@ Attempt WriteStatistics(const Target& target) {
 
 } // namespace
 
-std::vector<Attempt> AttackStorage(const Target& target) {
-    return {MakeAccounts(), FillEvents(target)};
+std::vector<Attempt> AttackStorage() {
+    return {MakeAccounts(), FillEvents()};
 }
 
 std::vector<Attempt> AttackSharedBoards(const Target& target) {

@@ -4,6 +4,7 @@
 #include "bench/duels/SlowTransport.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexMapCreator.h"
+#include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
 #include "contract/rooms/RoomKeys.h"
 #include "drive/AutoFight.h"
@@ -134,8 +135,9 @@ void PlayScript(const DuelSeat& seat, Driver& driver) {
     }
 }
 
-/// What this client believes, beside what the server has stored.
-json ReadOutcome(DuelWatch& watch) {
+/// What this client believes, beside what the server has stored. A friendly duel must have left the account as it was
+/// prepared.
+json ReadOutcome(DuelWatch& watch, const json& account) {
     std::optional<PlayerProfile> profile;
     watch.StepUntil([] { return Find<BackendAPI>()->GetDataRequests() == 0; });
     Find<BackendAPI>()->GetPlayerProfile(Find<BackendAuthentication>()->GetPlayerId(),
@@ -147,10 +149,16 @@ json ReadOutcome(DuelWatch& watch) {
     };
     const GameMode mode = RankedMatchData::GetGameMode();
     const MatchResult result = RankedMatchData::GetPreviousMatchResult();
-    const bool isStored = stored(GameStatics::GetEloScoreKey(mode)) == Find<EloScore>()->GetEloScore(mode) &&
-                          stored(GameStatics::KEY_PVP_WINS) == (result == MatchResult::Win) &&
-                          stored(GameStatics::KEY_PVP_LOSSES) == (result == MatchResult::Lose);
-    return {{"result", EnumName(result)}, {"stored", isStored}};
+    const bool isRanked = RankedMatchData::IsRanked();
+    const std::string ratingKey = GameStatics::GetEloScoreKey(mode);
+    const json& prepared = account.value("Statistics", json::object());
+    const bool isStored =
+        stored(ratingKey) == Find<EloScore>()->GetEloScore(mode) &&
+        stored(GameStatics::KEY_PVP_WINS) == (isRanked && result == MatchResult::Win) &&
+        stored(GameStatics::KEY_PVP_LOSSES) == (isRanked && result == MatchResult::Lose) &&
+        (isRanked || (stored(ratingKey) == prepared.value(ratingKey, GameConfigurations::DefaultElo) &&
+                      stored(GameStatics::KEY_EXPERIENCE) == prepared.value(GameStatics::KEY_EXPERIENCE, 0)));
+    return {{"result", EnumName(result)}, {"ranked", isRanked}, {"stored", isStored}};
 }
 
 json PlayRun(const DuelSeat& seat, Driver* driver) {
@@ -163,7 +171,7 @@ json PlayRun(const DuelSeat& seat, Driver* driver) {
         watch.StepUntil([start] { return Time::RealNow() >= start; });
         driver ? PlayScript(seat, *driver) : PlayByAI(seat, watch);
         watch.NoteProgress();
-        report = ReadOutcome(watch);
+        report = ReadOutcome(watch, seat.GetAccount());
     } catch (const DriveFailure& failure) {
         report["failure"] = failure.what();
     }

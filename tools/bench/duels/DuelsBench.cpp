@@ -63,6 +63,8 @@ struct Batch {
 struct Tally {
     int Turns = 0;
     int Draws = 0;
+    /// Duels in a room of the players' own, which move no rating.
+    int Friendly = 0;
     int Diverged = 0;
     int Stalled = 0;
     int Misreported = 0;
@@ -85,8 +87,9 @@ struct Tally {
             const std::set<std::string> results{first["result"], second["result"]};
             const bool isDraw = results == std::set<std::string>{"Draw"};
             Draws += isDraw;
+            Friendly += first["ranked"] == false;
             Misreported += !(isDraw || results == std::set<std::string>{"Win", "Lose"}) || first["stored"] != true ||
-                           second["stored"] != true;
+                           second["stored"] != true || first["ranked"] != second["ranked"];
         }
         if (Faults() > faultsBefore)
             FailedSeeds.push_back(seed);
@@ -169,15 +172,11 @@ nlohmann::ordered_json RunDuels(const BenchOptions& options) {
     server.Start();
 
     const Tally tally = PlayFirstSeats(batch);
-    return {{"duels", batch.Count},
-            {"diverged", tally.Diverged},
-            {"stalled", tally.Stalled},
-            {"misreported", tally.Misreported},
-            {"refused", tally.Refused},
-            {"errors", tally.Errors},
-            {"turns", tally.Turns},
-            {"draws", tally.Draws},
-            {"failed_seeds", tally.FailedSeeds}};
+    return {{"duels", batch.Count},       {"diverged", tally.Diverged},
+            {"stalled", tally.Stalled},   {"misreported", tally.Misreported},
+            {"refused", tally.Refused},   {"errors", tally.Errors},
+            {"turns", tally.Turns},       {"draws", tally.Draws},
+            {"friendly", tally.Friendly}, {"failed_seeds", tally.FailedSeeds}};
 }
 
 const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--script FILE --account FILE [--size WxH]]",

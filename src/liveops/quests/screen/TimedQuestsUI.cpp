@@ -15,12 +15,12 @@
 
 namespace {
 
-ui::Props Describe(const ActiveQuest& active) {
+ui::Props Describe(const ActiveQuest& active, QuestState shownState) {
     const DailyQuest& quest = active.Quest;
     const QuestGroup& group = QuestCatalog::Get().GetGroup(quest.Type);
     return {{"id", quest.ID},
             {"task", quest.GetDescription()},
-            {"state", EnumName(active.State)},
+            {"state", EnumName(shownState)},
             {"progress", active.GetProgressValue()},
             {"goal", quest.Goal},
             {"progressText", active.GetProgress()},
@@ -54,29 +54,44 @@ void TimedQuestsUI::Show(QuestType type) {
 }
 
 void TimedQuestsUI::OnQuestStateChanged(bool all) {
+    m_View.Set("openQuests", m_Quests->GetNonClaimedQuestsAmount());
     if (all && std::exchange(m_IsAwaitingReset, false))
         Find<ProcessPanelUI>()->Hide();
-    if (m_View.IsVisible())
+    if (all && m_View.IsVisible())
         Refresh();
 }
 
 void TimedQuestsUI::Refresh() {
+    m_ShownStates.clear();
+    for (const ActiveQuest& active : m_Quests->GetActiveQuests(m_CurrentType))
+        m_ShownStates[active.Quest.ID] = active.State;
+    ShowCards();
+    m_View.Set("openQuests", m_Quests->GetNonClaimedQuestsAmount());
+}
+
+// Ordered by the quests' states, each card drawn as it was when the list was built, or as its claim left it.
+void TimedQuestsUI::ShowCards() {
     std::vector<ui::Props> cards;
     for (const QuestState state : EnumValues<QuestState>()) {
         for (const ActiveQuest& active : m_Quests->GetActiveQuests(m_CurrentType)) {
-            if (active.State == state)
-                cards.push_back(Describe(active));
+            const auto shown = m_ShownStates.find(active.Quest.ID);
+            if (active.State == state && shown != m_ShownStates.end())
+                cards.push_back(Describe(active, shown->second));
         }
     }
     m_Cards.SetRows(cards);
     m_ClaimAll.SetVisible(m_Quests->GetClaimable(m_CurrentType).size() > 1);
-    m_View.Set("openQuests", m_Quests->GetNonClaimedQuestsAmount());
 }
 
 void TimedQuestsUI::Claim(const std::vector<int>& ids) {
-    const auto onAnswer = [asked = ids.size()](const Obtainables& rewards) {
+    const auto onAnswer = [this, ids](const Obtainables& rewards) {
+        for (const ActiveQuest& active : m_Quests->GetActiveQuests(m_CurrentType)) {
+            if (std::ranges::count(ids, active.Quest.ID) > 0)
+                m_ShownStates[active.Quest.ID] = active.State;
+        }
+        ShowCards();
         Find<ProcessPanelUI>()->Hide();
-        if (rewards.size() < asked)
+        if (rewards.size() < ids.size())
             Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
         if (!rewards.empty())
             GameAudio::PlaySound("confirm");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/QuestSet.h"
 #include "contract/QuestType.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
@@ -16,12 +17,17 @@ public:
 private:
     void OnCreate() override;
     void OnQuestStateChanged(bool all);
+    /// Rebuilds the list as the quests now stand.
     void Refresh();
+    void ShowCards();
     void Claim(const std::vector<int>& ids);
 
     Ref<TimedQuests> m_Quests;
     QuestType m_CurrentType = QuestType::DAILY;
     bool m_IsAwaitingReset = false;
+    /// A card keeps the state that it was built with: a quest completed while the list is shown gets its claim button
+    /// when the list is built again.
+    std::map<int, QuestState> m_ShownStates;
     ui::View m_View{"liveops/quests/screen/TimedQuestsUI.qml", "quests.tab"};
     ui::List m_Cards{m_View, "quests"};
     ui::Button m_ClaimAll{m_View, "claimAllQuests"};
