@@ -113,6 +113,14 @@ TEST_F(SocketTest, ACallerIsToldOfEachAnswerAsItComesOverEitherTransport) {
     }
 }
 
+TEST(EmbeddedServerTest, AServerThatCannotStartRefusesEveryConnection) {
+    server::EmbeddedServer embedded({.ContentDirectory = "/no/such/content"});
+    const auto connection = embedded.Connect(net::kBackendService);
+    EXPECT_EQ(connection->GetState(), State::Closed) << "the game's login fails, and tells the player";
+    embedded.Wait();
+    EXPECT_ANY_THROW(embedded.GetServer());
+}
+
 } // namespace
 
 namespace {

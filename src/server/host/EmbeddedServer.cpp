@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <fmt/core.h>
 
 namespace server {
 namespace {
@@ -83,6 +84,14 @@ private:
     std::shared_ptr<LocalPeer> m_Peer;
 };
 
+/// What a server that could not start gives instead of a connection.
+class RefusedConnection final : public net::Connection {
+public:
+    State GetState() const override { return State::Closed; }
+    void Send(std::string) override {}
+    std::optional<std::string> Receive() override { return std::nullopt; }
+};
+
 Settings ForOnePlayer(Settings settings) {
     settings.AllowStandIns = true;
     settings.IsEmbedded = true;
@@ -91,10 +100,43 @@ Settings ForOnePlayer(Settings settings) {
 
 } // namespace
 
-EmbeddedServer::EmbeddedServer(Settings settings) : m_Server(ForOnePlayer(std::move(settings))) {}
+EmbeddedServer::EmbeddedServer(Settings settings)
+    : m_Starting(std::async(std::launch::async, [settings = ForOnePlayer(std::move(settings))]() mutable {
+          return std::make_unique<Server>(std::move(settings));
+      })) {}
+
+EmbeddedServer::~EmbeddedServer() {
+    if (m_Starting.valid())
+        m_Starting.wait();
+}
+
+Server* EmbeddedServer::Started() {
+    if (m_Starting.valid()) {
+        try {
+            m_Server = m_Starting.get();
+        } catch (const std::exception& error) {
+            m_Failure = std::current_exception();
+            fmt::print(stderr, "The game's own server could not start: {}\n", error.what());
+        }
+    }
+    return m_Server.get();
+}
+
+Server& EmbeddedServer::GetServer() {
+    if (Server* server = Started())
+        return *server;
+    std::rethrow_exception(m_Failure);
+}
 
 std::unique_ptr<net::Connection> EmbeddedServer::Connect(std::string_view service) {
-    return std::make_unique<LocalConnection>(m_Server, service);
+    if (Server* server = Started())
+        return std::make_unique<LocalConnection>(*server, service);
+    return std::make_unique<RefusedConnection>();
+}
+
+void EmbeddedServer::Wait() {
+    if (Server* server = Started())
+        server->WaitIdle();
 }
 
 } // namespace server

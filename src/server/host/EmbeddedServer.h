@@ -3,21 +3,32 @@
 #include "net/Transport.h"
 #include "server/host/Server.h"
 
+#include <future>
+
 namespace server {
 
-/// A server inside the game's own process, reached through the same messages as one across the network.
+/// A server inside the game's own process, reached through the same messages as one across the network. It starts on
+/// a thread of its own, so that the game builds its first scene meanwhile; whatever needs it first waits for it.
 class EmbeddedServer final : public net::Transport {
 public:
     /// Stand-ins are always allowed here: the save belongs to the player.
     explicit EmbeddedServer(Settings settings);
+    ~EmbeddedServer() override;
 
+    /// A server that could not start refuses every connection, so that the game tells the player.
     std::unique_ptr<net::Connection> Connect(std::string_view service) override;
-    void Wait() override { m_Server.WaitIdle(); }
+    void Wait() override;
 
-    Server& GetServer() { return m_Server; }
+    /// Throws what kept the server from starting.
+    Server& GetServer();
 
 private:
-    Server m_Server;
+    /// Null when it could not start.
+    Server* Started();
+
+    std::future<std::unique_ptr<Server>> m_Starting;
+    std::unique_ptr<Server> m_Server;
+    std::exception_ptr m_Failure;
 };
 
 } // namespace server
