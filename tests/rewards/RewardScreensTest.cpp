@@ -2,6 +2,7 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/chests/Chest.h"
+#include "rewards/chests/ChestRewardUI.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/eggs/EggHatchUI.h"
 #include "rewards/eggs/Eggs.h"
@@ -61,6 +62,29 @@ TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {
           "continue");
     Drive("until heroButton");
     EXPECT_FALSE(Sees("chestsButton") || Sees("eggsButton"));
+}
+
+TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASkillRarity) {
+    EnterMenu();
+    const struct {
+        const char* reward;
+        bool counted;
+    } reveal[] = {{"copper-3", true},
+                  {"shards-for-rare-skill", true},
+                  {"stray-shards", true},
+                  {"skill-shards-5", false},
+                  {"gold-10", false}};
+    Obtainables rewards;
+    for (const auto& shown : reveal)
+        rewards.push_back(Reward(shown.reward));
+    Find<ChestRewardUI>()->ShowRewards(rewards);
+    for (const auto& shown : reveal) {
+        SCOPED_TRACE(shown.reward);
+        Drive("wait 0.6");
+        EXPECT_EQ(Sees("tracker"), shown.counted);
+        if (&shown != &reveal[std::size(reveal) - 1])
+            Drive("tap nextReward");
+    }
 }
 
 TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {
