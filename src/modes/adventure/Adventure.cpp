@@ -94,6 +94,12 @@ void Adventure::SetLaunchedStage(int stageId) {
     Prefs::SetInt(LaunchedPointSaveKey, stageId);
 }
 
+Difficulty Adventure::LoadCurrentDifficulty() {
+    const int kept = Prefs::GetInt(DifficultySaveKey, 0);
+    return kept > static_cast<int>(Difficulty::Nightmare) ? Difficulty::Normal
+                                                          : static_cast<Difficulty>(std::max(kept, 0));
+}
+
 void Adventure::SaveCurrentDifficulty(Difficulty difficulty) {
     Prefs::SetInt(DifficultySaveKey, static_cast<int>(difficulty));
 }
