@@ -1,5 +1,6 @@
 #include "drive/Holdings.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "liveops/idle/IdleRewards.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/ChestRewardUI.h"
@@ -84,6 +85,21 @@ TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASki
         EXPECT_EQ(Sees("tracker"), shown.counted);
         if (&shown != &reveal[std::size(reveal) - 1])
             Drive("tap nextReward");
+    }
+}
+
+TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
+    EnterMenu({{"chest_1", 1}, {"egg_common", 1}, {"idle_gold_stacks", "0"}});
+    constexpr float kDueSave = 6 * IdleRewards::UpdateIntervalSeconds + 1;
+    for (const std::string room : {"chestsButton", "eggsButton"}) {
+        SCOPED_TRACE(room);
+        const Json before = Stored()["ReadOnlyData"]["idle_gold_stacks"];
+        Drive("tap " + room + "\nwait 1");
+        WaitSeconds(kDueSave);
+        EXPECT_EQ(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
+        Drive("tap back\nuntil heroButton");
+        WaitSeconds(IdleRewards::UpdateIntervalSeconds);
+        EXPECT_NE(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
     }
 }
 
