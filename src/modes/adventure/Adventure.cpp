@@ -63,9 +63,18 @@ void Adventure::SaveCompletedLevels(Difficulty difficulty) const {
                 record += GameStatics::FormatEntry({stage.ID, stage.GetStars(difficulty)});
         }
     }
-    // A lasting call, kept across a kill and sent again until it lands: no handler could outlive the run that made
-    // it, so the save's success and failure are not logged here, and the retry is the gateway's.
-    Find<BackendAPI>()->SaveReadOnlyData(GetBackendSaveKey(difficulty), record);
+    // The gateway sends the record again after a failure, rather than this code: a call with a failure handler of its
+    // own would no longer go out with a grant that carries it, and a refusal for good would be refused again without
+    // end. What it sends again is the latest record of the key, so nothing is rebuilt here.
+    Find<BackendAPI>()->CloudUpdatePlayerData(GetBackendSaveKey(difficulty), record,
+                                              {this,
+                                               [](const CloudAnswer& answer) {
+                                                   if (answer.IsSuccess())
+                                                       Log::Info("[Adventure] Levels Save Success");
+                                                   else
+                                                       Log::Warning("[Adventure] Failed To Save Levels");
+                                               }},
+                                              {}, true);
 }
 
 bool Adventure::ReturnedFromAdventure() {
