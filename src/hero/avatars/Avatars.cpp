@@ -1,7 +1,6 @@
 #include "hero/avatars/Avatars.h"
 
 #include "contract/GameStatics.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "items/cells/SlotSprites.h"
 #include "session/gateway/BackendAPI.h"
@@ -66,15 +65,9 @@ void Avatars::UnlockAvatarItems(const std::vector<const AvatarItem*>& avatars) {
     // The gateway sends the list again after a failure, rather than this code: a call with a failure handler of its own
     // would no longer go out with a grant that carries it (an avatar found in a chest is saved with the opening), and a
     // refusal for good would be refused again without end.
-    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::KEY_UNLOCKED_AVATARS, record,
-                                              {this,
-                                               [](const CloudAnswer& answer) {
-                                                   if (answer.IsSuccess())
-                                                       Log::Info("[Avatars] OnAvatarsSaveSuccess");
-                                                   else
-                                                       Log::Warning("[Avatars] OnAvatarsSaveFailed");
-                                               }},
-                                              {}, false);
+    Find<BackendAPI>()->CloudUpdatePlayerData(
+        GameStatics::KEY_UNLOCKED_AVATARS, record,
+        LogWrite(this, "[Avatars] OnAvatarsSaveSuccess", "[Avatars] OnAvatarsSaveFailed"), {}, false);
 }
 
 void Avatars::SetAvatar(const AvatarItem& avatar, bool save) {

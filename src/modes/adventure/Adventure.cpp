@@ -65,16 +65,10 @@ void Adventure::SaveCompletedLevels(Difficulty difficulty) const {
     }
     // The gateway sends the record again after a failure, rather than this code: a call with a failure handler of its
     // own would no longer go out with a grant that carries it, and a refusal for good would be refused again without
-    // end. What it sends again is the latest record of the key, so nothing is rebuilt here.
-    Find<BackendAPI>()->CloudUpdatePlayerData(GetBackendSaveKey(difficulty), record,
-                                              {this,
-                                               [](const CloudAnswer& answer) {
-                                                   if (answer.IsSuccess())
-                                                       Log::Info("[Adventure] Levels Save Success");
-                                                   else
-                                                       Log::Warning("[Adventure] Failed To Save Levels");
-                                               }},
-                                              {}, true);
+    // end. Any later write of the key goes out after it, so the record that lands last is the latest.
+    Find<BackendAPI>()->CloudUpdatePlayerData(
+        GetBackendSaveKey(difficulty), record,
+        LogWrite(this, "[Adventure] Levels Save Success", "[Adventure] Failed To Save Levels"), {}, true);
 }
 
 bool Adventure::ReturnedFromAdventure() {
