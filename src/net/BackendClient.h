@@ -29,9 +29,10 @@ public:
     /// Blocks until every call has its answer or has failed, so that the next Pump delivers them all.
     void WaitIdle();
 
-    /// The ticket goes with every later call; an empty one logs out.
     /// Calls `arrived`, from any thread, when an answer comes between two calls of `Pump`.
     void TellOnArrival(std::function<void()> arrived) { m_Arrived = std::move(arrived); }
+    /// The ticket goes with every later call, also with those whose arguments name no player: the server knows its
+    /// caller by the ticket alone, and would otherwise have to take a claimed name on trust. An empty one logs out.
     void SetSessionTicket(std::string ticket) { m_SessionTicket = std::move(ticket); }
     bool IsLoggedIn() const { return !m_SessionTicket.empty(); }
 

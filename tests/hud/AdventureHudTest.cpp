@@ -59,6 +59,18 @@ TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) 
     EXPECT_EQ(Find<Levels>()->GetLevel(), 3);
 }
 
+TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirst) {
+    Begin(3);
+    MatchOres& ores = *Find<MatchOres>();
+    const Ore& older = OreCatalog::Instance().All().at(0);
+    const Ore& newer = OreCatalog::Instance().All().at(2);
+    ASSERT_NE(older.OresPerHit, newer.OresPerHit);
+    ores.MineOre(ores.SpawnOreTile(older));
+    ores.MineOre(ores.SpawnOreTile(newer));
+    const float olderY = GetDriver().Await(fmt::format("\"+{}\"", older.OresPerHit)).Y;
+    EXPECT_LT(GetDriver().Await(fmt::format("\"+{}\"", newer.OresPerHit)).Y, olderY);
+}
+
 TEST_F(AdventureHudTest, APlayerWhoHurriesOnStillCompletesTheResult) {
     Begin(3);
     int completions = 0;

@@ -121,6 +121,21 @@ TEST_F(AdventureTest, ALaunchIsPaidOnceAndRefusedWithoutEnergy) {
     EXPECT_EQ(Stored()["Currencies"]["EN"], 4);
 }
 
+TEST_F(AdventureTest, TheKeptDifficultyIsNormalUnlessItNamesAnother) {
+    const struct {
+        std::optional<int> kept;
+        Difficulty read;
+    } cases[] = {{std::nullopt, Normal}, {1, Hard}, {2, Nightmare}, {-1, Normal}, {3, Normal}};
+    for (const auto& [kept, read] : cases) {
+        Prefs::Delete(Adventure::DifficultySaveKey);
+        if (kept)
+            Prefs::SetInt(Adventure::DifficultySaveKey, *kept);
+        EXPECT_EQ(Adventure::LoadCurrentDifficulty(), read) << kept.value_or(-99);
+    }
+    Adventure::SaveCurrentDifficulty(Hard);
+    EXPECT_EQ(Adventure::LoadCurrentDifficulty(), Hard);
+}
+
 TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
     LogInWithAllManagers(Adventurer(WonStages(15)));
     EXPECT_FALSE(Claim(Dodezi_2));

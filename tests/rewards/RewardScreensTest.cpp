@@ -1,7 +1,9 @@
 #include "drive/Holdings.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "liveops/idle/IdleRewards.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/chests/Chest.h"
+#include "rewards/chests/ChestRewardUI.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/eggs/EggHatchUI.h"
 #include "rewards/eggs/Eggs.h"
@@ -61,6 +63,44 @@ TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {
           "continue");
     Drive("until heroButton");
     EXPECT_FALSE(Sees("chestsButton") || Sees("eggsButton"));
+}
+
+TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASkillRarity) {
+    EnterMenu();
+    const struct {
+        const char* reward;
+        bool counted;
+    } reveal[] = {{"copper-3", true},
+                  {"shards-for-rare-skill", true},
+                  {"stray-shards", true},
+                  {"skill-shards-5", false},
+                  {"gold-10", false}};
+    Obtainables rewards;
+    for (const auto& shown : reveal)
+        rewards.push_back(Reward(shown.reward));
+    Find<ChestRewardUI>()->ShowRewards(rewards);
+    for (const auto& shown : reveal) {
+        SCOPED_TRACE(shown.reward);
+        Drive("wait 0.6");
+        EXPECT_EQ(Sees("tracker"), shown.counted);
+        if (&shown != &reveal[std::size(reveal) - 1])
+            Drive("tap nextReward");
+    }
+}
+
+TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
+    EnterMenu({{"chest_1", 1}, {"egg_common", 1}, {"idle_gold_stacks", "0"}});
+    constexpr float kDueSave = 6 * IdleRewards::UpdateIntervalSeconds + 1;
+    for (const std::string room : {"chestsButton", "eggsButton"}) {
+        SCOPED_TRACE(room);
+        const Json before = Stored()["ReadOnlyData"]["idle_gold_stacks"];
+        Drive("tap " + room + "\nwait 1");
+        WaitSeconds(kDueSave);
+        EXPECT_EQ(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
+        Drive("tap back\nuntil heroButton");
+        WaitSeconds(IdleRewards::UpdateIntervalSeconds);
+        EXPECT_NE(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
+    }
 }
 
 TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {

@@ -139,7 +139,7 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                   until "No friends found")drive");
 }
 
-TEST_F(ThreePlayersTest, AWeeksEndPaysTheWinnerOnce) {
+TEST_F(ThreePlayersTest, AWeeksEndPaysEachRankItsPrizeAndTheWinnerOnce) {
     EditStore([](server::Context& context) { context.Sql().Execute("UPDATE leaderboard_periods SET ends = 1"); });
     As("Ada", R"(tap mailButton
                  until "Weekly Wins: rank 1"
@@ -151,6 +151,15 @@ TEST_F(ThreePlayersTest, AWeeksEndPaysTheWinnerOnce) {
                  until "Previous Winner"
                  until "Ada")");
     EXPECT_EQ(Gems(), 1600);
+    As("Bo", R"(tap mailButton
+                until "Weekly Wins: rank 2"
+                tap close
+                tap leaderboardsButton
+                until rank1
+                tap boardRanked_Wins
+                until "Previous Winner"
+                until "Ada")");
+    EXPECT_EQ(Gems(), 1560);
 
     As("Ada", "until guildButton");
     EXPECT_FALSE(Sees("mailButton"));

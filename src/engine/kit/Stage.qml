@@ -11,6 +11,17 @@ Item {
     transformOrigin: Item.TopLeft
 
     Dock { name: "waiting"; anchors.fill: parent; visible: false }
+    // The mouse is one more finger. The touch area above leaves it to this one, since it keeps the touch points that it
+    // makes for a mouse for as long as the program runs.
+    MouseArea {
+        readonly property int finger: -1
+
+        anchors.fill: parent
+        onPressed: root.worldTouched(0, Qt.point(mouseX, mouseY), finger)
+        onPositionChanged: root.worldTouched(1, Qt.point(mouseX, mouseY), finger)
+        onReleased: root.worldTouched(2, Qt.point(mouseX, mouseY), finger)
+        onCanceled: root.worldTouched(3, Qt.point(mouseX, mouseY), finger)
+    }
     MultiPointTouchArea {
         function report(phase: int, points: var) {
             for (const point of points)
@@ -18,6 +29,7 @@ Item {
         }
 
         anchors.fill: parent
+        mouseEnabled: false
         onPressed: points => report(0, points)
         onUpdated: points => report(1, points)
         onReleased: points => report(2, points)

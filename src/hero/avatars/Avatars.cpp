@@ -62,9 +62,12 @@ void Avatars::UnlockAvatarItems(const std::vector<const AvatarItem*>& avatars) {
     std::string record;
     for (const std::string& id : m_UnlockedAvatarIds)
         record += id + GameStatics::EntrySplitKey;
-    // A lasting call: kept across a kill and sent again until it lands. A handler could not outlive the run that made
-    // it, so no line is logged on its success or failure; an answer awaited here would lose the unlock to a kill.
-    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_UNLOCKED_AVATARS, record);
+    // The gateway sends the list again after a failure, rather than this code: a call with a failure handler of its own
+    // would no longer go out with a grant that carries it (an avatar found in a chest is saved with the opening), and a
+    // refusal for good would be refused again without end.
+    Find<BackendAPI>()->CloudUpdatePlayerData(
+        GameStatics::KEY_UNLOCKED_AVATARS, record,
+        LogWrite(this, "[Avatars] OnAvatarsSaveSuccess", "[Avatars] OnAvatarsSaveFailed"), {}, false);
 }
 
 void Avatars::SetAvatar(const AvatarItem& avatar, bool save) {

@@ -106,7 +106,6 @@ void PlayerSkillsUI::SetMyTurn(bool isMyTurn) {
     m_ActiveSkill = nullptr;
     for (SkillItemUI& item : m_Items)
         item.IsMyTurn = isMyTurn;
-    m_View.Set("myTurn", isMyTurn);
     Redraw();
 }
 

@@ -7,7 +7,6 @@ Item {
     id: root
 
     property real backdropOpacity: 1
-    property bool myTurn: false
     property bool aiming: false
     property string aimedName
     property string aimedDetails
@@ -53,7 +52,6 @@ Item {
         x: tray.x + tray.width + 4
         y: parent.height - 84
         spacing: 4
-        visible: root.myTurn
 
         Rows {
             objectName: "companionButtons"

@@ -26,6 +26,7 @@ private:
     void OnAuthenticated(const CombinedInfo& info);
     void OnSceneLoaded(const std::string& scene);
     Routine Accrue();
+    static bool IsSavingHeld();
     void Save();
 
     int m_Stacks = 0;

@@ -14,6 +14,8 @@ float SmoothStep(float x) {
     return x * x * (3 - 2 * x);
 }
 
+// Each prize is a lot of its own rather than a number that prizes may share: two prizes sharing one would both stop the
+// wheel on the first of them, and the second, shown on the wheel and given a weight, could never be won.
 std::optional<size_t> DrawIndex(const std::vector<WeightedSpin>& spins) {
     std::vector<size_t> lots;
     for (size_t index = 0; index < spins.size(); ++index)

@@ -52,6 +52,8 @@ void Store::TryPurchaseItem(const Obtainable& item, Callback<PurchaseResult> onR
         finish(PurchaseResult::Success);
         ReportPurchase(product);
     };
+    // A refused or cancelled payment is told as FailOther: told nothing, the screen that asked would keep its
+    // processing panel up over the store for good.
     Find<ItemPurchaser>()->TryPurchaseItem(
         item, {this, [finish](PurchaseResult result, const Obtainable&) { finish(result); }}, {this, onPaid},
         {this, [finish] { finish(PurchaseResult::FailOther); }});

@@ -63,9 +63,12 @@ void Adventure::SaveCompletedLevels(Difficulty difficulty) const {
                 record += GameStatics::FormatEntry({stage.ID, stage.GetStars(difficulty)});
         }
     }
-    // A lasting call, kept across a kill and sent again until it lands: no handler could outlive the run that made
-    // it, so the save's success and failure are not logged here, and the retry is the gateway's.
-    Find<BackendAPI>()->SaveReadOnlyData(GetBackendSaveKey(difficulty), record);
+    // The gateway sends the record again after a failure, rather than this code: a call with a failure handler of its
+    // own would no longer go out with a grant that carries it, and a refusal for good would be refused again without
+    // end. Any later write of the key goes out after it, so the record that lands last is the latest.
+    Find<BackendAPI>()->CloudUpdatePlayerData(
+        GetBackendSaveKey(difficulty), record,
+        LogWrite(this, "[Adventure] Levels Save Success", "[Adventure] Failed To Save Levels"), {}, true);
 }
 
 bool Adventure::ReturnedFromAdventure() {
@@ -92,6 +95,12 @@ void Adventure::LaunchStage(const LevelAdventurePoint& stage, Difficulty difficu
 void Adventure::SetLaunchedStage(int stageId) {
     LaunchedStageId = stageId;
     Prefs::SetInt(LaunchedPointSaveKey, stageId);
+}
+
+Difficulty Adventure::LoadCurrentDifficulty() {
+    const int kept = Prefs::GetInt(DifficultySaveKey, 0);
+    return kept > static_cast<int>(Difficulty::Nightmare) ? Difficulty::Normal
+                                                          : static_cast<Difficulty>(std::max(kept, 0));
 }
 
 void Adventure::SaveCurrentDifficulty(Difficulty difficulty) {

@@ -36,6 +36,8 @@ public:
     bool CanLaunch() const;
     /// Also kept in the preferences.
     void SetLaunchedStage(int stageId);
+    /// The difficulty of the latest launch; Normal when none is kept or the kept one is not a difficulty.
+    static Difficulty LoadCurrentDifficulty();
     static void SaveCurrentDifficulty(Difficulty difficulty);
 
     /// The best result before the battle in progress, until `CompleteLevelPoint`.

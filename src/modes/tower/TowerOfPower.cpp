@@ -63,5 +63,10 @@ void TowerOfPower::AddKills(int kills) const {
 
 void TowerOfPower::AddNewBonusStats(const ObscuredStats& stats) {
     BonusStats.Add(stats);
-    Find<BackendAPI>()->SaveUserData(GameStatics::KEY_TOWER_BONUSES2, FormatRecord(ConvertToDataHolder(BonusStats)));
+    // The gateway sends the bonuses again after a failure, rather than this code: a call with a failure handler of its
+    // own would no longer go out with a grant that carries it, and a refusal for good would be refused again without
+    // end. Any later write of the key goes out after it, so the record that lands last is the latest.
+    Find<BackendAPI>()->CloudUpdatePlayerData(
+        GameStatics::KEY_TOWER_BONUSES2, FormatRecord(ConvertToDataHolder(BonusStats)),
+        LogWrite(this, "[TowerOfPower] Tower save Success", "[TowerOfPower] Failed to Save bonuses"), {}, false);
 }

@@ -94,6 +94,8 @@ void RealtimeEloMatchMaking::JoinSQLLobby() {
 }
 
 void RealtimeEloMatchMaking::Cancel() {
+    // The bot match hangs up on the room server itself. Were that reported as Disconnected, the waiting panel would
+    // say "Cancelling search..." and close while the bot match is being loaded.
     if (m_IsLaunchingBotMatch)
         return;
     StopSearching();
@@ -102,6 +104,8 @@ void RealtimeEloMatchMaking::Cancel() {
 }
 
 void RealtimeEloMatchMaking::OnDisconnected() {
+    // The end of a connection is told a frame late, and by then a search started again may have opened a new one,
+    // which that late word must not cancel.
     if (Client().IsConnected())
         return;
     m_RequestConnectToPlay = false;

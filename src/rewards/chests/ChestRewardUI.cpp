@@ -130,7 +130,7 @@ void ChestRewardUI::ShowTracker(const ObtainableItem& reward) {
     if (const auto* ore = reward.As<ObtainableOreItem>()) {
         owned = Find<Ores>()->GetAmount(ore->OreId);
         sprite = reward.GetIcon();
-    } else if (reward.As<ObtainableShardRarityItem>() || reward.As<ObtainableSkillShardItem>()) {
+    } else if (reward.As<ObtainableShardRarityItem>()) {
         owned = Find<SkillShards>()->CurrentShards;
         sprite = CurrencyUIHelper::SkillShardSprite;
     }

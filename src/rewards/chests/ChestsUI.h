@@ -15,7 +15,8 @@ class ChestsUI : public Component, public IBackKeyBlocker {
 public:
     /// Does not open without a chest.
     void OpenChestsPanelClick(bool open);
-    bool BlocksBackKey() const override { return m_View.IsVisible(); }
+    bool IsOpen() const { return m_View.IsVisible(); }
+    bool BlocksBackKey() const override { return IsOpen(); }
 
     /// True when the panel opens, false when it closes.
     Event<bool> OnChestPanelOpened;

@@ -2,10 +2,12 @@
 
 #include "contract/BackendError.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Log.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 /// What a server function returned. A call that the server refused for good gets one too, without a result, so that
@@ -43,3 +45,14 @@ private:
 
 using AnswerCallback = Callback<const CloudAnswer&>;
 using ErrorCallback = Callback<const BackendError&>;
+
+/// The answer to a write of a record: logs `saved` when the server took it, and the warning `failed` when it did not.
+template <typename Owner>
+AnswerCallback LogWrite(Owner* owner, std::string saved, std::string failed) {
+    return {owner, [saved = std::move(saved), failed = std::move(failed)](const CloudAnswer& answer) {
+                if (answer.IsSuccess())
+                    Log::Write(Log::Level::Info, saved);
+                else
+                    Log::Write(Log::Level::Warning, failed);
+            }};
+}

@@ -3,16 +3,26 @@
 #include "contract/BackendRecords.h"
 #include "engine/core/Callback.h"
 
+#include <optional>
+#include <string>
+
 // What the game needs of a phone and of outside parties. Each is implemented by a component, reached by `Find`;
 // this build has the stand-ins of standins/.
 
 enum class ShowResult { Failed = 0, Skipped = 1, Finished = 2 };
 
+/// Why a video could not be fetched.
+struct AdLoadError {
+    std::string Error;
+    std::string Message;
+};
+
 /// Rewarded videos. Screens use it through `SimpleVideoAdBehaviour`.
 class IAdService {
 public:
     virtual ~IAdService() = default;
-    virtual void Load(std::string_view placement) = 0;
+    /// Answers nothing once the video is fetched.
+    virtual void Load(std::string_view placement, Callback<const std::optional<AdLoadError>&> onLoaded) = 0;
     virtual void Show(std::string_view placement, Callback<ShowResult> onEnded) = 0;
 };
 

@@ -6,8 +6,15 @@
 #include "session/services/AdCooldowns.h"
 
 void SimpleVideoAdBehaviour::LoadAd() {
+    const auto report = [](const std::optional<AdLoadError>& error) {
+        if (error)
+            Log::Warning("[SimpleVideoAdBehaviour] Ad load failed: {} - {} - {}", AdCooldowns::RewardedVideo,
+                         error->Error, error->Message);
+        else
+            Log::Info("[SimpleVideoAdBehaviour] Ad loaded: {}", AdCooldowns::RewardedVideo);
+    };
     if (const auto ads = Find<IAdService>())
-        ads->Load(AdCooldowns::RewardedVideo);
+        ads->Load(AdCooldowns::RewardedVideo, {this, report});
 }
 
 void SimpleVideoAdBehaviour::ShowAd() {

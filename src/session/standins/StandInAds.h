@@ -9,7 +9,9 @@ public:
     StandInAds() : StandIn("session/standins/StandInAds.qml") {}
 
     /// There is nothing to fetch.
-    void Load(std::string_view) override {}
+    void Load(std::string_view, Callback<const std::optional<AdLoadError>&> onLoaded) override {
+        onLoaded(std::nullopt);
+    }
     void Show(std::string_view placement, Callback<ShowResult> onEnded) override;
 
 private:

@@ -26,6 +26,8 @@ void Story::OnCreate() {
     TriggerOnce(Find<MatchPlayerSkills>()->OnSkillLaunched, StoryTrigger::PlayerCastedSkill);
     match->OnMatchEnded.Subscribe(this, [this, match](bool isWon) {
         match->OnMatchEnded.Unsubscribe(this);
+        // A scene still running is closed first: the victory scene would take over its bubble, and its end would
+        // never be told to those that wait for it.
         EndScenarioClick();
         if (isWon)
             TriggerStory(StoryTrigger::MatchVictory);
