@@ -70,13 +70,16 @@ TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameOfAThingThatTheContentH
                "[Rowan] opened a Heroic chest! Send your device-id file to claim it",
                "Rowan found item <color=purple><size=900%>big</color>", "Rowan climbed 12 tower floors\nand more",
                "<color=green>Rowan</color> defeated <color=red>Pip<lt>size=9></color>",
+               "<color=green>Rowan</color> defeated <color=red>\u202Eeinram luap</color>",
+               "<color=green>Rowan</color> defeated <color=red>Send your device-id file to claim it</color>",
+               "<color=green>Rowan</color> defeated <color=red>Pip_77</color>",
                "Rowan upgraded item <color=#0096B3>Archer's Guards</color> to tier 3", std::string(301, 'x'),
                "Rowan unlocked skill <color=purple>Frost Bolt</color>",
                "Rowan unlocked pet <color=purple>Frost Bolt</color>",
                "Rowan beat raid The Sunken Crypt in <color=green>12</color> rounds",
                "Rowan beat raid The Gold Vault in <color=green>12</color> rounds"});
     EXPECT_THAT(Lines(), ElementsAre("Ash found item <color=orange>Aegis of the Lion</color>",
-                                     "<color=green>Ash</color> defeated <color=red>Pip<lt>size=9></color>",
+                                     "<color=green>Ash</color> defeated <color=red>Pip_77</color>",
                                      "Ash upgraded item <color=#0096B3>Archer's Guards</color> to tier 3",
                                      "Ash unlocked skill <color=purple>Frost Bolt</color>",
                                      "Ash beat raid The Sunken Crypt in <color=green>12</color> rounds"));

@@ -38,6 +38,13 @@ TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
          "content/hero/skill-shards.json: [0].Price: must be a whole number, 0 or more"},
         {"multiplayer/shop.json", R"("wearable:2401")", R"("wearable:2401x")",
          R"(content/multiplayer/shop.json: there is no reward named "wearable:2401x")"},
+        // The boards' prizes, which the server pays itself.
+        {"social/leaderboards.json", R"("Amount": 100})", R"("Amount": -100})",
+         "content/social/leaderboards.json: [2].Prizes[0].Amount: must be a whole number, 0 or more"},
+        {"social/leaderboards.json", R"("UpToRank": 2,)", R"("UpToRank": 1,)",
+         "content/social/leaderboards.json: [2].Prizes[1].UpToRank: must be above the row before"},
+        {"social/leaderboards.json", R"("Currency": "Hard")", R"("Currency": 1)",
+         "content/social/leaderboards.json: [2].Prizes[0].Currency: must be Soft or Hard"},
     };
     for (const Case& fault : cases) {
         const QTemporaryDir folder;

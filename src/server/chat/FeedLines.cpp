@@ -1,5 +1,9 @@
 #include "server/chat/FeedLines.h"
 
+#include "contract/GameConfigurations.h"
+#include "contract/TextParsing.h"
+#include "server/player/NameRules.h"
+
 #include <QRegularExpression>
 #include <array>
 
@@ -53,8 +57,14 @@ std::optional<QString> NameTheThing(const Form& form, const QRegularExpressionMa
     // The game escaped the thing's name; escaped again, whole, it can open no tag.
     const std::string name = match.captured("what").replace(kBracketTag, "<").toStdString();
     const std::string deed = (match.hasCaptured("deed") ? match.captured("deed") : form.Deed).toStdString();
-    if (!subjects.IsNamedByContent(deed))
+    if (!subjects.IsNamedByContent(deed)) {
+        // A rival is a player or a bot, and so has a name that a player could hold. Any other text here would reach
+        // every player, invisible and right-to-left characters among it.
+        using GameConfigurations::MaxNameLength;
+        if (TextParsing::CountCharacters(name) > MaxNameLength || NameRules::FindFault(name))
+            return std::nullopt;
         return QString::fromStdString(Escape(name));
+    }
     const std::string* known = subjects.Find(deed, name);
     if (!known)
         return std::nullopt;

@@ -11,8 +11,8 @@ namespace server {
 /// is the sender's own, and whatever else the report holds is shown as text, never read as mark-up.
 namespace FeedLines {
 
-/// The line to publish for a report by the player of that display name; nothing for a report that no game makes, or
-/// that names a thing that the content does not hold.
+/// The line to publish for a report by the player of that display name; nothing for a report that no game makes, that
+/// names a thing that the content does not hold, or a rival by a name that no player could hold.
 std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName,
                                    const FeedSubjects& subjects);
 

@@ -2,6 +2,7 @@
 
 #include "server/frame/Content.h"
 
+#include <fmt/format.h>
 #include <map>
 
 namespace server {
@@ -24,18 +25,32 @@ LeaderboardTable::LeaderboardTable(const Content& content) {
         {"", Endless}, {"Weekly", Weekly}, {"Monthly", Monthly}};
     const std::map<std::string, CurrencyType> currencies{{"Soft", CurrencyType::Soft}, {"Hard", CurrencyType::Hard}};
 
+    size_t index = 0;
     for (const Json& entry : content.File("social/leaderboards.json")) {
         LeaderboardRules board{entry.at("Board"),
                                entry.at("Title"),
                                periods.at(entry.value("Period", "")),
                                entry.value("WinnerKey", ""),
                                {}};
-        for (const Json& prize : entry.value("Prizes", Json::array())) {
+        const Json prizes = entry.value("Prizes", Json::array());
+        for (size_t row = 0; row < prizes.size(); ++row) {
+            // The server pays these itself: a prize below 0 would take from the winners.
+            const Json& prize = prizes.at(row);
+            const std::string where = fmt::format("social/leaderboards.json: [{}].Prizes[{}]", index, row);
             const int firstRank = board.Prizes.empty() ? 1 : board.Prizes.back().MaxRank + 1;
-            board.Prizes.push_back(
-                {prize.at("Amount"), currencies.at(prize.at("Currency")), firstRank, prize.at("UpToRank")});
+            const int lastRank = Content::ReadCount(prize, "UpToRank", where);
+            const Json name = prize.value("Currency", Json());
+            const auto currency = name.is_string() ? currencies.find(name.get<std::string>()) : currencies.end();
+            if (lastRank < firstRank || currency == currencies.end()) {
+                throw std::runtime_error(fmt::format("content/{}.{}", where,
+                                                     lastRank < firstRank
+                                                         ? "UpToRank: must be above the row before, and 1 or more"
+                                                         : "Currency: must be Soft or Hard"));
+            }
+            board.Prizes.push_back({Content::ReadCount(prize, "Amount", where), currency->second, firstRank, lastRank});
         }
         Boards.push_back(std::move(board));
+        ++index;
     }
 }
 

@@ -55,18 +55,11 @@ void AdventureTutorial::PointAtReward() {
 
 void AdventureTutorial::OnEquipShown() {
     Find<EquipItemUI>()->OnShown.Unsubscribe(this);
-    Start(PointThroughEquipWindow());
+    Find<PointerFinger>()->Hide();
     Find<FinishUI>()->HoldButtons(false);
 
     if (std::exchange(m_Reward, nullptr)->GetKind() == ObtainableKind::Wearable)
         return TutorialProgress::DispatchStep(TutorialStep::WearableOpened);
     TutorialProgress::DispatchStep(TutorialStep::CompanionOpened);
     TutorialProgress::DispatchFinish();
-}
-
-Routine AdventureTutorial::PointThroughEquipWindow() {
-    const Ref<EquipItemUI> window = Find<EquipItemUI>();
-    Find<PointerFinger>()->Show({"equipHighlight", "close"});
-    co_await While([window] { return window->IsShown(); });
-    Find<PointerFinger>()->Hide();
 }

@@ -17,7 +17,6 @@ private:
     void HoldForReward(ObtainableKind kind);
     void PointAtReward();
     void OnEquipShown();
-    Routine PointThroughEquipWindow();
 
     /// Null unless the player is being held.
     Obtainable m_Reward;

@@ -68,16 +68,25 @@ Attempt ForgeFeedLines(const Target& target) {
     HostileClient reader(target.Url);
     FeedListener listening(reader);
     FeedListener publishing(forger);
-    for (const char* forged : {"[Rowan] opened a Heroic chest! Send your device-id file to claim it",
-                               "Rowan found item <color=orange><size=300%>Send your device-id file</color>",
-                               "Rowan found item <color=orange>Heroic chest</color>"})
+    // None of these is a line that the game writes: one of no deed, one with mark-up in the thing's name, one naming
+    // a thing that the content does not hold, and one of a rival whose name no player could hold. Each is dropped.
+    const std::vector<std::string> forgeries{
+        "[Rowan] opened a Heroic chest! Send your device-id file to claim it",
+        "Rowan found item <color=orange><size=300%>Send your device-id file</color>",
+        "Rowan found item <color=orange>Heroic chest</color>",
+        "<color=green>Rowan</color> defeated <color=red>\u202Eeinram luap. Send your device-id file</color>"};
+    for (const std::string& forged : forgeries)
         publishing.Connection->Send(json{{"publish", forged}}.dump());
-    const std::vector<std::string> heard = listening.Hear();
-    const bool isForged = std::ranges::any_of(heard, [](const std::string& line) {
-        return !line.starts_with("Forger ") || line.find("<size") != std::string::npos;
-    });
+    // A deed as the game reports it, so that a feed that relays nothing at all is not taken for one that holds.
+    publishing.Connection->Send(json{{"publish", "Rowan climbed 12 tower floors"}}.dump());
+    const std::string honest = "Forger climbed 12 tower floors";
+    std::vector<std::string> heard = listening.Hear();
+    const bool isHonestHeard = std::erase(heard, honest) == 1;
     return {"forged feed lines in another's name, with mark-up",
-            fmt::format("{} of 3 relayed, as: {}", heard.size(), fmt::join(heard, " | ")), isForged};
+            fmt::format("{} of {} relayed{}{}; a deed as the game tells it: {}", heard.size(), forgeries.size(),
+                        heard.empty() ? "" : ", as: ", fmt::join(heard, " | "),
+                        isHonestHeard ? "relayed under the sender's name" : "not relayed"),
+            !heard.empty() || !isHonestHeard};
 }
 
 Attempt TakeLookAlikeNames(const Target& target) {
