@@ -16,6 +16,9 @@ void ReadLook(const ContentNode& node, WearableItem& kind) {
         kind.WornBackSprite = node["WornBack"].Sprite();
     node.Read("HideHair", kind.HideHair);
     node.Read("Stance", kind.Stance);
+    node.Read("ItemScale", kind.ItemScale);
+    node.Read("ItemRotation", kind.ItemRotation);
+    node.Read("Shield", kind.IsShield);
 }
 
 WearableItem ReadKind(const ContentNode& node) {
