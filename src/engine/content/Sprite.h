@@ -14,6 +14,7 @@
 ///     hero/base-head+hero/face-bold        layers, back to front, each with its own dyes
 ///     enemies/goblin@portrait              the square that the drawing marks as `data-portrait` (or `data-icon`)
 ///     glyph/burning-meteor:flame           an icon, inked and filled with a ramp ("bone" when none is given)
+///     skills/fireball:flame                a drawn icon; the bare ramp is its colour and dyes nothing
 namespace Sprite {
 
 /// Why `name` can't be drawn; empty when it can. The empty name is no picture, and no problem.
