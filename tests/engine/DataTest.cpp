@@ -62,6 +62,9 @@ TEST(SpriteTest, DyesSwapAtOnceAndNamesStayInTheirFolder) {
                 testing::Each(HasSubstr("viewBox=\"62 52 144 144\"")));
     EXPECT_NE(Sprite::FindProblem("../art/enemies/goblin"), "");
     EXPECT_NE(Sprite::FindProblem("enemies/goblin:red=plaid"), "");
+    // A bare ramp is a colour tag: it must name a ramp, and it leaves the drawing as it is.
+    EXPECT_EQ(Sprite::ToSvgLayers("enemies/goblin:red").at(0), plain);
+    EXPECT_NE(Sprite::FindProblem("enemies/goblin:plaid"), "");
 }
 
 TEST(SpriteTest, ALayerIsSizedAndTurnedAboutTheMiddleOfItsDrawing) {

@@ -63,6 +63,11 @@ std::string Dyed(std::string svg, std::string_view dyes) {
         if (dye.empty())
             continue;
         const auto [from, to] = SplitAt(dye, '=');
+        // A bare ramp names the picture's colour (a drawn skill icon's plate and effects) and swaps nothing.
+        if (to.empty() && dye.find('=') == dye.npos) {
+            RampNamed(from);
+            continue;
+        }
         for (size_t shade = 0; shade < std::tuple_size_v<Ramp>; ++shade)
             swaps[RampNamed(from)[shade]] = RampNamed(to)[shade];
     }
