@@ -71,6 +71,19 @@ TEST_F(EntityStatusesTest, StacksAreCappedAndTheirStatsAllComeBack) {
     EXPECT_TRUE(statuses->GetStatusesData().empty());
 }
 
+TEST_F(EntityStatusesTest, EveryRemovalIsToldOfAndAnEndedStatusIsGoneByThen) {
+    StartMatch();
+    const Ref<IEntityStatuses> statuses = m_First->GetStatuses();
+    statuses->Apply({Poison, Poison, Poison, Shield});
+    std::vector<std::pair<StatusType, bool>> told;
+    statuses->OnStacksRemoved.Subscribe(this, [&](IEntity&, StatusType type, const StacksRemovedResult&) {
+        told.emplace_back(type, statuses->GetStatusData(type) != nullptr);
+    });
+    statuses->RemoveStacks(2);
+    EXPECT_THAT(told, testing::ElementsAre(std::pair(Shield, false), std::pair(Poison, true)));
+    EXPECT_EQ(StacksOf(m_First, Poison), 1);
+}
+
 TEST_F(EntityStatusesTest, TurnStartTicksRunInOrderOfApplication) {
     const Ref<IEntity> farEnemy = &PlaceDummy("4,0");
     StartMatch();

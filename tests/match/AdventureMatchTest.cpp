@@ -74,11 +74,17 @@ TEST_F(AdventureMatchTest, ASurrenderPaysATenthOnce) {
     EXPECT_EQ(Find<Adventure>()->GetLaunchedStageStars(), 0);
 }
 
-TEST_F(AdventureMatchTest, ASurrenderOnTheStartScreenPaysNothingAndLeaves) {
+TEST_F(AdventureMatchTest, ASurrenderOnTheStartScreenPaysNothingAndLeavesButTellsTheAchievementsOfTheLoss) {
+    std::vector<AchievementUpdateData> reports;
+    MatchAchievements::OnReported().Subscribe(this, [&](const auto& report) { reports.push_back(report); });
     EnterStage(kStage);
     Find<MatchExitUI>()->ConfirmSurrenderClick();
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
     ExpectExperienceGained(0);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].Trigger, AchievementTrigger::OnMatchEnded);
+    EXPECT_FALSE(reports[0].IsWin);
+    EXPECT_EQ(reports[0].LevelId, kStage);
 }
 
 TEST_F(AdventureMatchTest, ATeamMissionIsLostWithTheAlly) {

@@ -584,6 +584,21 @@ TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
+TEST_F(DuelTest, OnlineOnlyTheRemovalThatEndsAStatusIsToldOf) {
+    TakeMyTurn();
+    IEntityStatuses& statuses = *Fighter(kMe).GetStatuses();
+    statuses.Apply({StatusType::Poison, StatusType::Poison, StatusType::Poison, StatusType::Shield});
+    Land();
+    std::vector<StatusType> told;
+    statuses.OnStacksRemoved.Subscribe(
+        this, [&](IEntity&, StatusType type, const StacksRemovedResult&) { told.push_back(type); });
+    statuses.RemoveStacks(2);
+    Land();
+    EXPECT_EQ(told, std::vector{StatusType::Shield});
+    ASSERT_EQ(statuses.GetStatusesData().size(), 1u);
+    EXPECT_EQ(statuses.GetStatusData(StatusType::Poison)->GetStacks(), 1);
+}
+
 TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     for (const char* tile : {"3,2", "4,2"})

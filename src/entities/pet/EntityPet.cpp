@@ -62,11 +62,8 @@ Routine EntityPet::TryAbility(const PetAbility* ability, int generation) {
     if (ability->TryLaunch(Get<IEntity>().Get(), generation, SkillChancePercentage)) {
         const Ref<MatchState> match = Find<MatchState>();
         match->AddAction(this, SyncedAction::PetAbilityLaunch);
-        // The turn is held for the cast to be seen; with nobody to show it there is nothing to wait for.
-        if (OnStateChanged.HasSubscribers()) {
-            OnStateChanged.Raise(MatchPetState::Ability);
-            co_await Seconds(kAbilitySeconds);
-        }
+        OnStateChanged.Raise(MatchPetState::Ability);
+        co_await Seconds(kAbilitySeconds);
         match->RemoveAction(this, SyncedAction::PetAbilityLaunch);
     }
     OnStateChanged.Raise(MatchPetState::Idle);

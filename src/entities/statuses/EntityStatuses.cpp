@@ -116,16 +116,21 @@ void EntityStatuses::RemoveStacks(StatusType type, int stacks) {
         Log::Info("[EntityStatuses] End: {}", EnumName(type));
         std::erase_if(m_ActiveStatuses, [type](const StatusData& data) { return data.StatusType == type; });
     }
-    OnStacksRemoved.Raise(*m_Entity, type, result);
+    if (result.StacksLeft <= 0 || TellsOfEveryRemoval())
+        OnStacksRemoved.Raise(*m_Entity, type, result);
     OnChanged.Raise();
 }
 
-bool EntityStatuses::IsHolder(int entityId) const {
-    return entityId == m_Entity->GetId() && m_Entity->IsAlive() && IsInCharge();
+bool EntityStatuses::IsHolder(int entityId, bool isTurnStart) const {
+    if (entityId != m_Entity->GetId() || !IsInCharge())
+        return false;
+    if (!m_Entity->IsAlive())
+        OnDeadHolderTurn(isTurnStart);
+    return m_Entity->IsAlive();
 }
 
 void EntityStatuses::OnTurnChanged(int onTurnId) {
-    if (IsHolder(onTurnId) && !m_ActiveStatuses.empty())
+    if (IsHolder(onTurnId, true) && !m_ActiveStatuses.empty())
         Start(TriggerTurnStartRoutine());
 }
 
@@ -164,7 +169,7 @@ void EntityStatuses::Tick(StatusType type, StatusTrigger trigger, bool isBefore)
 }
 
 void EntityStatuses::OnBeforeTurnEnds(int onTurnId) {
-    if (!IsHolder(onTurnId))
+    if (!IsHolder(onTurnId, false))
         return;
     const int round = Find<MatchState>()->Round();
     const std::vector<StatusData> records = m_ActiveStatuses;

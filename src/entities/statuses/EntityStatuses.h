@@ -28,6 +28,10 @@ protected:
     virtual void ApplyStack(StatusType type);
     /// Whether this device ticks and expires the statuses and runs their effects, rather than only listing them.
     virtual bool IsInCharge() const { return true; }
+    /// Whether a removal that leaves stacks is told of too, or only the one that ends the status.
+    virtual bool TellsOfEveryRemoval() const { return true; }
+    /// Told when the holder's turn starts or ends after it has died, so nothing is ticked or expired.
+    virtual void OnDeadHolderTurn(bool /*isTurnStart*/) const {}
 
 private:
     /// One more stack on a status that is on, up to its cap; false when it is not on.
@@ -35,7 +39,7 @@ private:
     /// The round to date a stack by, and whether the holder's turn in it is still to come or under way.
     std::pair<int, bool> Stamp() const;
     StatusData* FindRecord(StatusType type);
-    bool IsHolder(int entityId) const;
+    bool IsHolder(int entityId, bool isTurnStart) const;
     void OnTurnChanged(int onTurnId);
     void OnBeforeTurnEnds(int onTurnId);
     void OnLaunched(const SkillLaunchData& launch);

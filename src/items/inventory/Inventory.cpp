@@ -135,7 +135,7 @@ void Inventory::UpgradeItem(const WearableItemData& upgraded, Callback<bool> onR
     const auto apply = [this, item, onResult](bool success) {
         if (success) {
             *item = item->PreviewUpgrade();
-            OnItemsChanged.Raise();
+            OnItemsChanged.Raise({item});
         }
         onResult(success);
     };
@@ -162,14 +162,17 @@ AttachResult Inventory::AttachOrb(const WearableItemData& target, int orbId, int
     if (holder)
         Owned(holder->Item->Id)->DetachOrb(orbId);
     item->AttachOrb(slot, orbId);
-    OnOrbsChanged();
+    std::vector<OwnedItem> changed{item};
+    if (holder)
+        changed.push_back(holder);
+    OnOrbsChanged(changed);
     return {true, holder, item};
 }
 
 void Inventory::DetachOrb(const WearableItemData& target, int slot) {
     if (const Record item = Owned(target.Item->Id)) {
         item->AttachOrb(slot, WearableItem::EmptySocket);
-        OnOrbsChanged();
+        OnOrbsChanged({item});
     }
 }
 
@@ -185,19 +188,28 @@ std::vector<BuildSaveOrb> Inventory::GetBuildSaveOrbs() const {
 void Inventory::SetItemOrbs(const std::vector<BuildSaveOrb>& buildSaveOrbs) {
     if (buildSaveOrbs.empty())
         return;
-    for (const auto& [id, item] : m_Items)
+    std::vector<std::vector<int>> before;
+    for (const auto& [id, item] : m_Items) {
+        before.push_back(item->GetOrbIds(false));
         item->ClearOrbs();
+    }
     for (const BuildSaveOrb& saved : buildSaveOrbs) {
         const Record item = Owned(saved.ItemId);
         if (item && Find<Orbs>()->AreOrbsCrafted(saved.OrbIds))
             item->SetOrbs(saved.OrbIds);
     }
-    OnOrbsChanged();
+    std::vector<OwnedItem> changed;
+    auto orbs = before.begin();
+    for (const auto& [id, item] : m_Items) {
+        if (item->GetOrbIds(false) != *orbs++)
+            changed.push_back(item);
+    }
+    OnOrbsChanged(changed);
 }
 
-void Inventory::OnOrbsChanged() {
+void Inventory::OnOrbsChanged(const std::vector<OwnedItem>& changed) {
     SaveItemOrbs();
-    OnItemsChanged.Raise();
+    OnItemsChanged.Raise(changed);
 }
 
 void Inventory::SaveItemOrbs() {

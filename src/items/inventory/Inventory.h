@@ -27,8 +27,8 @@ public:
     Event<> OnLoaded;
     Event<const WearableItem&> OnItemAdded;
     Event<const std::vector<const WearableItem*>&> OnItemsDeleted;
-    /// An item's rarity, tier or orbs have changed.
-    Event<> OnItemsChanged;
+    /// These items' rarity, tier or orbs have changed.
+    Event<const std::vector<OwnedItem>&> OnItemsChanged;
 
     Inventory();
 
@@ -73,7 +73,7 @@ private:
     void Load(const ItemInstance& instance);
     Record Owned(int id) const;
     void OnItemsAdded(const GrantedItems& granted);
-    void OnOrbsChanged();
+    void OnOrbsChanged(const std::vector<OwnedItem>& changed);
     void SaveItemOrbs();
 
     OrderedMap<int, Record> m_Items;

@@ -1,5 +1,7 @@
 #include "items/inventory/InventoryUI.h"
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "foundation/settings/NewUIHelper.h"
 #include "hero/filters/FilterUtility.h"
 #include "items/cells/InventoryItemUI.h"
@@ -26,7 +28,13 @@ void InventoryUI::OnCreate() {
         m_DetailsUI->Hide();
         CreateItems();
     });
-    m_Inventory->OnItemsChanged.Subscribe(this, &InventoryUI::RefreshCells);
+    m_Inventory->OnItemsChanged.Subscribe(this, [this](const std::vector<OwnedItem>& changed) {
+        if (!m_View.IsVisible())
+            return;
+        for (const OwnedItem& item : changed)
+            Log::Info("[InventoryUI] OnItemUpdated: {}", EnumName(item->Rarity));
+        RefreshCells();
+    });
     Find<Equipment>()->OnUpdated.Subscribe(this, &InventoryUI::RefreshCells);
     m_Filters.Connect({this, &InventoryUI::OnFiltersConfirmed});
     Find<InventorySlotsUI>()->OnSlotsBought.Subscribe(this, &InventoryUI::CreateItems);

@@ -65,10 +65,7 @@ void MatchAchievements::OnCreate() {
 }
 
 void MatchAchievements::Trigger(AchievementTrigger trigger, bool win) {
-    const MatchState& match = *Find<MatchState>();
-    if (!match.IsMatchStarted())
-        return;
-    const Ref<IEntity> hero = match.GetMyAlivePetPlayerEntity();
+    const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePetPlayerEntity();
     const MatchDescription description = MatchManager::DescribeCurrent();
     OnReported().Raise({.Trigger = trigger,
                         .GameMode = GameModeTracker::Mode(),

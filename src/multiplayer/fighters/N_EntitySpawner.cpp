@@ -3,6 +3,7 @@
 #include "ai/control/AIControllerPlayer.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
+#include "engine/core/Log.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "hud/inspection/EntityDataWorldUI.h"
@@ -77,6 +78,7 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
     Hex& hex = GetCorner(actor);
     const int viewId =
         RealtimeClient::Current().Instantiate(RealtimeEvents::PlayerTemplate, {hex.GetID(), source.MaxHP});
+    Log::Info("[EntitySpawner] SpawnRealtimePlayer (Id: {})", actor);
     Build(viewId, source, hex, source.MaxHP).Get<EntityEquipment>()->SetPlayerEquipment();
 }
 
@@ -84,6 +86,7 @@ Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex
     const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
     IEntity& summon = Build(viewId, source, hex, source.MaxHP);
     summon.SetId(viewId);
+    Log::Info("[EntitySpawner] CreateRealtimeEntity (Id: {})", viewId);
     summon.SetMustKill(false);
     summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
     summon.RefreshAttributes();

@@ -16,4 +16,6 @@ private:
     void OnCreate() override;
     void ApplyStack(StatusType type) override;
     bool IsInCharge() const override;
+    bool TellsOfEveryRemoval() const override { return false; }
+    void OnDeadHolderTurn(bool isTurnStart) const override;
 };

@@ -30,7 +30,9 @@ void RequestQueue::Open(const std::string& playerId) {
         for (auto kept = left.rbegin(); kept != left.rend(); ++kept)
             m_Entries.push_front({{.Request = kept->Call, .IsQuiet = kept->IsQuiet}});
     }
-    // The login reads the payload only once these are answered, and they took their turns in the run that made them.
+    // The login reads the payload only once all that is queued is answered, so that the payload holds what was saved.
+    // What an earlier run left took its turns in that run; what this run queued before logging in again would hold the
+    // login up by its whole pacing.
     Hurry();
 }
 

@@ -36,10 +36,19 @@ std::array<int, 3> ParseVersion(std::string_view version) {
     return numbers;
 }
 
-void SendErrorEvent(const BackendError& error, const char* customMessage) {
-    BackendAPI::WritePlayerEvent("Backend_Error", {{"Error", GetErrorName(error.Error)},
-                                                   {"Error_Details", error.ErrorMessage},
-                                                   {"Custom_Message", customMessage}});
+void SendErrorEvent(BackendAuthentication* owner, const BackendError& error, const char* customMessage) {
+    if (!BackendLink::Current().IsLoggedIn())
+        return;
+    BackendAPI::WritePlayerEvent("Backend_Error",
+                                 {{"Error", GetErrorName(error.Error)},
+                                  {"Error_Details", error.ErrorMessage},
+                                  {"Custom_Message", customMessage}},
+                                 {owner, [](bool isSent) {
+                                      if (isSent)
+                                          Note("Sent Custom Event");
+                                      else
+                                          Warn("Failed to send error event");
+                                  }});
 }
 
 } // namespace
@@ -64,7 +73,7 @@ Callback<const Result&> BackendAuthentication::Then(void (BackendAuthentication:
 ErrorCallback BackendAuthentication::FailingAs(const char* customMessage, const char* warning) {
     return {&*m_Attempt, [this, customMessage, warning](const BackendError& error) {
                 Warn("{}{}", warning, error.GenerateErrorReport());
-                SendErrorEvent(error, customMessage);
+                SendErrorEvent(this, error, customMessage);
                 Fail(error);
             }};
 }
@@ -128,6 +137,8 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
     m_LoginResult = login;
     if (login.NewlyCreated)
         m_NewPlayerId = login.BackendId;
+    // The ticket is a credential: it is held here and never written to the player's records, where it would rest in
+    // the clear. The server that opened the session keeps its own hash of it.
     BackendLink::Current().Client().SetSessionTicket(login.SessionTicket);
     BackendLink::Current().RememberLogin();
     m_BackendAPI->BeginSession(login.BackendId);
@@ -136,9 +147,9 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
 
 Routine BackendAuthentication::SetUpAccount() {
     if (m_LoginResult.NewlyCreated) {
-        m_BackendAPI->SetDisplayName(GetDefaultName(), {}, {&*m_Attempt, [](const BackendError& error) {
+        m_BackendAPI->SetDisplayName(GetDefaultName(), {}, {&*m_Attempt, [this](const BackendError& error) {
                                                                 Note("Error at Setting Display Name");
-                                                                SendErrorEvent(error, "NameSetup");
+                                                                SendErrorEvent(this, error, "NameSetup");
                                                             }});
     }
     // What the last run left unsent has to be in the payload.

@@ -16,6 +16,10 @@ void FirstLaunch::OnCreate() {
     if (!IsFirstVersionLaunch())
         return;
     Log::Info("First launch of version: {}", GameConfigurations::AppVersion);
+    if (m_DoResetDataOnFirstLaunch) {
+        Log::Warning("RESET ALL PREFS");
+        Prefs::DeleteAll();
+    }
     NoteVersionLaunched();
     Prefs::SetInt("CurScenario", 0);
 }

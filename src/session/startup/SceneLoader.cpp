@@ -8,9 +8,6 @@
 
 namespace {
 
-/// A scene is built within one frame, so the screen stays only long enough not to read as a flicker.
-constexpr float kShownSeconds = 0.35f;
-
 struct SceneChange {
     std::string Previous;
     std::string Next;
@@ -44,8 +41,8 @@ void SceneLoader::OnCreate() {
 
 Routine SceneLoader::Load() {
     co_await NextFrame();
+    // A scene is built within one frame, so the load is done as soon as it has begun.
     m_ProgressSlider.SetValue(1, 1);
-    co_await RealSeconds(kShownSeconds);
     Audio::Play(AudioChannel::Effects, "loaded");
     Log::Info("[SceneLoader] Ready to launch scene: {}", AppState<SceneChange>().Next);
     Scenes::Load(AppState<SceneChange>().Next);
