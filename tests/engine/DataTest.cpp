@@ -64,6 +64,20 @@ TEST(SpriteTest, DyesSwapAtOnceAndNamesStayInTheirFolder) {
     EXPECT_NE(Sprite::FindProblem("enemies/goblin:red=plaid"), "");
 }
 
+TEST(SpriteTest, ALayerIsSizedAndTurnedAboutTheMiddleOfItsDrawing) {
+    // The wand's icon square is 7 87 114 114, so its middle is at 64 144.
+    const std::vector<std::string> layers = Sprite::ToSvgLayers("hero/base-body+hero/main-wand~1.5,20");
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_THAT(layers[0], testing::Not(HasSubstr("scale(")));
+    EXPECT_THAT(layers[1],
+                HasSubstr("<g transform=\"rotate(20 64 144) translate(64 144) scale(1.5) translate(-64 -144)\">"));
+    EXPECT_THAT(layers[1], HasSubstr("</g></svg>"));
+    EXPECT_THAT(Sprite::ToSvgLayers("hero/main-wand~2").at(0),
+                HasSubstr("rotate(0 64 144) translate(64 144) scale(2)"));
+    for (const char* broken : {"hero/main-wand~big", "hero/main-wand~0", "hero/main-wand~1;5", "hero/main-wand~1,x"})
+        EXPECT_NE(Sprite::FindProblem(broken), "") << broken;
+}
+
 TEST(MarkupTest, ClosingTagsMayComeInAnyOrder) {
     const auto runs =
         Markup::Parse("<color=#FF0000><u>a</color>b</u></size><size=50%>c<sprite=\"icon_Stats\" index=3>");
