@@ -52,7 +52,8 @@ ScriptableSkill::ScriptableSkill(const ContentNode& node)
 
 std::string ScriptableSkill::GetRamp() const {
     const size_t colon = Sprite.rfind(':');
-    return Sprite.starts_with("glyph/") && colon != std::string::npos ? Sprite.substr(colon + 1) : "bone";
+    const bool named = colon != std::string::npos && Sprite.find('=', colon) == std::string::npos;
+    return named && (Sprite.starts_with("glyph/") || Sprite.starts_with("skills/")) ? Sprite.substr(colon + 1) : "bone";
 }
 
 bool ScriptableSkill::HasCastableTarget(TargetType target) const {

@@ -1,6 +1,7 @@
 #include "board/grid/HexMetrics.h"
 #include "board/paths/BoardJobs.h"
 #include "board/paths/HexPathFind.h"
+#include "board/paths/PathfindingPriorityQueue.h"
 #include "board/paths/QPath.h"
 #include "board/targets/LineOfSight.h"
 #include "board/tiles/HexDataTypes.h"
@@ -164,6 +165,27 @@ TEST_F(GridTest, PathsTakeAsFewTurnsAsBruteForceFindsAndWithinATurnAsFewPoints) 
                 ASSERT_LT(HexPathFind::GetPathMoveCost(path, *dest), Hex::MannedHexCost) << "walks through somebody";
         }
     }
+}
+
+TEST_F(GridTest, TheOpenSetGivesTheCheapestFirstGrowsWhenFullAndRefusesADuplicate) {
+    PathfindingPriorityQueue<int> open(10);
+    for (int item = 0; item < 22; ++item)
+        open.Enqueue(item, static_cast<float>(item % 3));
+    EXPECT_EQ(open.Capacity(), 43u) << "10, then 21, then 43";
+    open.Enqueue(4, 0);
+    EXPECT_EQ(open.Count(), 22);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                       "Priority Queue can't re-enqueue a node that's already enqueued.")));
+
+    open.EnqueueOrUpdate(20, -1);
+    open.EnqueueOrUpdate(5, 0);
+    std::vector<int> order;
+    while (open.Count() > 0)
+        order.push_back(open.Dequeue());
+    EXPECT_THAT(order,
+                testing::ElementsAre(20, 0, 3, 6, 9, 12, 15, 18, 21, 5, 1, 4, 7, 10, 13, 16, 19, 2, 8, 11, 14, 17))
+        << "equal priorities in the order they were last set";
+    EXPECT_FALSE(open.Contains(20));
 }
 
 TEST_F(GridTest, AStepThatDoesNotFitStartsTheNextTurn) {

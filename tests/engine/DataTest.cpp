@@ -62,6 +62,23 @@ TEST(SpriteTest, DyesSwapAtOnceAndNamesStayInTheirFolder) {
                 testing::Each(HasSubstr("viewBox=\"62 52 144 144\"")));
     EXPECT_NE(Sprite::FindProblem("../art/enemies/goblin"), "");
     EXPECT_NE(Sprite::FindProblem("enemies/goblin:red=plaid"), "");
+    // A bare ramp is a colour tag: it must name a ramp, and it leaves the drawing as it is.
+    EXPECT_EQ(Sprite::ToSvgLayers("enemies/goblin:red").at(0), plain);
+    EXPECT_NE(Sprite::FindProblem("enemies/goblin:plaid"), "");
+}
+
+TEST(SpriteTest, ALayerIsSizedAndTurnedAboutTheMiddleOfItsDrawing) {
+    // The wand's icon square is 7 87 114 114, so its middle is at 64 144.
+    const std::vector<std::string> layers = Sprite::ToSvgLayers("hero/base-body+hero/main-wand~1.5,20");
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_THAT(layers[0], testing::Not(HasSubstr("scale(")));
+    EXPECT_THAT(layers[1],
+                HasSubstr("<g transform=\"rotate(20 64 144) translate(64 144) scale(1.5) translate(-64 -144)\">"));
+    EXPECT_THAT(layers[1], HasSubstr("</g></svg>"));
+    EXPECT_THAT(Sprite::ToSvgLayers("hero/main-wand~2").at(0),
+                HasSubstr("rotate(0 64 144) translate(64 144) scale(2)"));
+    for (const char* broken : {"hero/main-wand~big", "hero/main-wand~0", "hero/main-wand~1;5", "hero/main-wand~1,x"})
+        EXPECT_NE(Sprite::FindProblem(broken), "") << broken;
 }
 
 TEST(MarkupTest, ClosingTagsMayComeInAnyOrder) {

@@ -2,6 +2,7 @@
 
 #include "board/view/HexMapCreator.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/spawning/EntitiesListener.h"
@@ -84,6 +85,29 @@ TEST_F(EntitySpawnerTest, SummonsAreTrackedBySummonerAndSkillUntilTheyDie) {
     tracker->KillAllSummons();
     WaitSeconds(1.2f);
     EXPECT_THAT(Match().AliveEntityIds(), ElementsAre(0, 4, 1));
+}
+
+TEST_F(EntitySpawnerTest, ASummonGoneWithoutADeathIsSkippedWithAWarning) {
+    LoadBoard();
+    PlaceHero("0,0");
+    StartMatch();
+    const Ref<SummonTracker> tracker = Find<SummonTracker>();
+    const Ref<IEntity> gone = Spawner().SpawnSummon(Fighter("slime"), At("1,0"), 0, 0, 42);
+    const Ref<IEntity> kept = Spawner().SpawnSummon(Fighter("slime"), At("2,0"), 0, 0, 42);
+    gone->Object().Destroy();
+    Step();
+    ASSERT_FALSE(gone);
+
+    const Log::Recorder log;
+    EXPECT_THAT(tracker->GetAliveSummons(42, 0), ElementsAre(kept));
+    EXPECT_TRUE(log.Lines().empty()) << "the list of summons skips it silently";
+    EXPECT_EQ(tracker->GetSummonData(kept->GetId())->SummonedEntity, kept);
+    EXPECT_TRUE(tracker->HasEntity(*kept));
+    EXPECT_THAT(
+        log.Lines(),
+        ElementsAre(testing::HasSubstr("[SummonTracker] GetSummonData: entity null: " + std::to_string(kept->GetId())),
+                    testing::HasSubstr("[SummonTracker] HasEntity: Alive summons list has a null entity, "
+                                       "delete? 0")));
 }
 
 TEST_F(EntitySpawnerTest, AFaultyFighterIsNamed) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
+#include "foundation/effects/DynamicButtonEffects.h"
 #include "foundation/effects/TextTypeWriter.h"
 #include "foundation/input/DragManager.h"
 #include "foundation/input/LongTapDetector.h"
@@ -223,6 +224,38 @@ TEST_F(OverlaysTest, OverlappingCurrencyFlightsKeepTheirOwnIcons) {
     effect->Launch({600, 300}, CurrencyType::PvPToken, 5);
     WaitSeconds(3);
     EXPECT_EQ(arrived, (std::map<CurrencyType, int>{{CurrencyType::Soft, 25}, {CurrencyType::Hard, 10}}));
+}
+
+/// A claim-only entry that shows when told to.
+class ClaimEntry : public DynamicButton {
+public:
+    ClaimEntry() : DynamicButton("foundation/effects/MenuKnob.qml", ui::Layer::Hud) {}
+
+    void Claimable(bool claimable) { SetShown(claimable); }
+};
+
+TEST_F(OverlaysTest, TheMenuKnobIsLitWhileAnyClaimOnlyEntryShowsAndLetsGoOfThemWhenDestroyed) {
+    LoadScene([](SceneBuilder& scene) {
+        scene.Add<ClaimEntry>();
+        scene.Add<DynamicButtonEffects>(ui::Layer::Hud);
+        scene.Add<ClaimEntry>();
+    });
+    const auto entries = FindAll<ClaimEntry>();
+    const Ref<DynamicButtonEffects> knob = Find<DynamicButtonEffects>();
+    entries[1]->Claimable(true);
+    Step();
+    EXPECT_TRUE(knob->IsLit()) << "an entry shown before the knob's first frame";
+
+    entries[0]->Claimable(true);
+    entries[1]->Claimable(false);
+    EXPECT_TRUE(knob->IsLit());
+    entries[0]->Claimable(false);
+    EXPECT_FALSE(knob->IsLit());
+
+    knob->Object().Destroy();
+    Step();
+    EXPECT_FALSE(entries[0]->OnRefreshed.HasSubscribers());
+    EXPECT_FALSE(entries[1]->OnRefreshed.HasSubscribers());
 }
 
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {

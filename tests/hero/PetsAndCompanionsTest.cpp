@@ -26,10 +26,13 @@ protected:
 
 TEST_F(PetsAndCompanionsTest, HatchingGivesEachPetOfARarityOnce) {
     LogInWithAllManagers();
-    EXPECT_TRUE(Find<Pets>()->HatchPet(Rarity::Heroic));
-    EXPECT_TRUE(Find<Pets>()->HatchPet(Rarity::Heroic));
+    std::vector<int> added;
+    Find<Pets>()->OnNewPetAdded.Subscribe(this, [&](const Pet& pet) { added.push_back(pet.ID); });
+    const Pet* first = Find<Pets>()->HatchPet(Rarity::Heroic);
+    const Pet* second = Find<Pets>()->HatchPet(Rarity::Heroic);
+    ASSERT_TRUE(first && second);
     EXPECT_FALSE(Find<Pets>()->HatchPet(Rarity::Heroic));
-    EXPECT_TRUE(Find<Pets>()->HasNewPet());
+    EXPECT_THAT(added, ElementsAre(first->ID, second->ID));
     Relaunch();
     EXPECT_EQ(Json::parse(Find<Pets>()->GetPetsLockedDataJSON())["Data"][3], (Json{{"Rarity", 3}, {"Value", 0}}));
     EXPECT_EQ(Json::parse(Find<Pets>()->GetPetsUnLockedDataJSON())["Data"][3]["Value"], 2);

@@ -6,6 +6,7 @@
 #include "entities/figure/EntityFigure.h"
 #include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "hero/skills/Skills.h"
 #include "hud/finish/MatchEndEloUI.h"
 #include "hud/frame/MatchButtons.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
@@ -18,15 +19,18 @@
 #include "hud/trackers/ValueTrackersUI.h"
 #include "hud/turn/MatchOnTurnUI.h"
 #include "hud/turn/TurnButtonHandler.h"
+#include "match/autoplay/MatchAutoPlay.h"
 #include "match/logs/MatchActionLogs.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "match/timing/MatchTimeScale.h"
 #include "match/timing/TurnDurationCounter.h"
+#include "modes/adventure/Adventure.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/player/ServerConfigurations.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
+#include "tutorial/hints/MatchSkillAssist.h"
 
 #include <fmt/format.h>
 
@@ -133,7 +137,9 @@ TEST_F(BattleHudTest, AMeterWithNothingToHoldStaysEmpty) {
         ASSERT_TRUE(fill) << meter;
         EXPECT_EQ(fill->Size.X, 0) << meter;
     }
-    EXPECT_TRUE(Sees("\"0 / 0\""));
+    EXPECT_TRUE(Sees("\"0\""));
+    EXPECT_FALSE(Sees("\"0 / 0\"")) << "each meter reads its value alone";
+    EXPECT_TRUE(Sees(fmt::format("\"{}\"", m_Hero->GetHitpoints()->GetCurrent())));
 }
 
 TEST_F(BattleHudTest, TheActionPointMeterStepsFourHundredthsAFrameAndMayOvershoot) {
@@ -185,6 +191,20 @@ TEST_F(BattleHudTest, TheOrderStartsWithTheFighterOnTurnEvenAfterADeath) {
     EXPECT_FALSE(Sees("turnOrder0"));
     EXPECT_FALSE(Sees("turnOrder1"));
     EXPECT_TRUE(Sees("turnOrder2"));
+}
+
+TEST_F(BattleHudTest, HintsTakeTheOrdersPlaceForTheWholeMatch) {
+    Begin([](SceneBuilder& scene) {
+        scene.Add<BackendAuthentication>().SetEnabled(false);
+        scene.Add<Adventure>().LaunchedStageId = 1;
+        scene.Add<Skills>().SelectedSkillIds = {kFireball};
+        scene.Add<MatchAutoPlay>();
+        scene.Add<MatchSkillAssist>();
+    });
+    ASSERT_TRUE(Find<MatchSkillAssist>()->IsAssistActive);
+    Drive({"tap endTurn", "wait 3"});
+    EXPECT_FALSE(Sees("turnOrder0"));
+    EXPECT_FALSE(Sees("turnOrder1"));
 }
 
 TEST_F(BattleHudTest, AFullOrderCoversNoFightersHitPointsNorMarkAndStaysAboveTheTrackers) {

@@ -118,6 +118,23 @@ TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
     EXPECT_FALSE(Sees("myStatus1"));
 }
 
+TEST_F(FighterHudTest, AFightersBarBearsAMarkWhileItHasStatuses) {
+    Begin();
+    const std::string heroMark = "statusMark" + std::to_string(m_Hero->GetId());
+    const std::string enemyMark = "statusMark" + std::to_string(m_Enemy->GetId());
+    EXPECT_FALSE(Sees(heroMark));
+    m_Hero->GetStatuses()->Apply({StatusType::Poison, StatusType::Luck});
+    m_Enemy->GetStatuses()->Apply({StatusType::Burn});
+    Step();
+    EXPECT_TRUE(Sees(heroMark));
+    EXPECT_TRUE(Sees(enemyMark));
+
+    m_Hero->GetStatuses()->RemoveStacks({StatusType::Poison, StatusType::Luck});
+    Step();
+    EXPECT_FALSE(Sees(heroMark)) << "none are left";
+    EXPECT_TRUE(Sees(enemyMark));
+}
+
 TEST_F(FighterHudTest, AGiantInTheTopRowKeepsItsHeadOnTheScreen) {
     Begin();
     const Ref<IEntity> giant =

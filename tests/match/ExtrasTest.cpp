@@ -1,6 +1,7 @@
 #include "board/grid/HexMetrics.h"
 #include "board/objects/MapObject.h"
 #include "board/state/HexMapState.h"
+#include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/content/Content.h"
 #include "entities/contracts/IEntity.h"
@@ -230,6 +231,7 @@ TEST_F(MatchBackgroundTest, OnlyTheChallengeAndClassicDuelsKeepTheUndergroundsIn
                                                                   {"Game_Introduction", true}}) {
         LoadDesert(scene);
         EXPECT_EQ(MatchBackground::HideAllUndergrounds(), hides) << scene;
+        EXPECT_EQ(Board().GetHexComponent(&At("3,0"))->GetUnderground().empty(), hides) << scene;
         // Without the undergrounds the board sits a little lower, and taps still find their tiles.
         EXPECT_FLOAT_EQ(Board().GetPosition(At("0,0")).Y, hides ? -0.2f : 0) << scene;
         EXPECT_EQ(Board().GetHexAt(Board().GetPosition(At("3,2"))), &At("3,2")) << scene;

@@ -19,8 +19,10 @@ namespace {
 
 class TowerMatchTest : public ModeMatchTest {
 protected:
-    void EnterFloor(int floor, const std::string& bonuses = "{}") {
-        LogInVeteran({{"UserData", {{"tower_cur_floor", std::to_string(floor)}, {"tower_bonuses2", bonuses}}}});
+    void EnterFloor(int floor, const std::string& bonuses = "{}") { EnterFloor(std::to_string(floor), bonuses); }
+
+    void EnterFloor(const std::string& floor, const std::string& bonuses = "{}") {
+        LogInVeteran({{"UserData", {{"tower_cur_floor", floor}, {"tower_bonuses2", bonuses}}}});
         TowerMatchManager::LaunchFloor();
         AwaitNextMatch();
     }
@@ -118,6 +120,16 @@ TEST_F(TowerMatchTest, CarriesTheBonusOfEveryThirdFloorUpAndAcrossARelaunch) {
     Relaunch();
     EXPECT_EQ(Find<TowerOfPower>()->CurrentFloor, 7);
     EXPECT_EQ(Find<TowerOfPower>()->BonusStats, expected);
+}
+
+TEST_F(TowerMatchTest, AnUnreadableFloorIsPlayedAsTheFirstAndClimbsToTheSecond) {
+    EnterFloor("first");
+    EXPECT_EQ(Find<TowerOfPower>()->CurrentFloor, 0);
+    EXPECT_EQ(Find<TowerMatchManager>()->CurrentFloor(), 1);
+    KillEnemies();
+    AwaitNextMatch();
+    EXPECT_EQ(Find<TowerMatchManager>()->CurrentFloor(), 2);
+    EXPECT_EQ(Stored()["UserData"]["tower_cur_floor"], "2");
 }
 
 TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {

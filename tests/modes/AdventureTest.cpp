@@ -8,6 +8,7 @@
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 #include "support/AdventureAccounts.h"
 #include "support/SessionTest.h"
 
@@ -147,6 +148,13 @@ TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
     EXPECT_TRUE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1));
     EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_2));
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), 1);
+
+    std::vector<bool> loaded;
+    Find<AdventureProgression>()->OnProgressionLoaded.Subscribe(
+        &Game(), [&](const AdventureProgressionData& data) { loaded.push_back(data.IsClaimed(Dodezi_1)); });
+    const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
+    login->OnAuthenticated.Raise(login->Info());
+    EXPECT_EQ(loaded, std::vector{true}) << "each login tells what it read";
 }
 
 TEST_F(AdventureTest, ARegionsRewardIsClaimedAndGrantedTogetherWheneverTheGameIsKilled) {

@@ -163,9 +163,12 @@ TEST_F(BalancesTest, APriceIsPaidWholeOrNotAtAll) {
     EXPECT_FALSE(purse->Decrease(101, Soft, true));
     EXPECT_FALSE(purse->Decrease({{Soft, 50}, {Hard, 6}}));
     EXPECT_FALSE(purse->Decrease({{Soft, 60}, {Soft, 60}}));
+    EXPECT_FALSE(purse->IsDesyncedOnServer(Soft)) << "nothing was taken";
     EXPECT_TRUE(purse->Decrease({{Soft, 100}, {Hard, 2}}));
     EXPECT_EQ(purse->GetAmount(Soft), 0);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 3);
+    EXPECT_EQ(purse->GetAmountInServer(Hard), 5) << "the login balance stays as it was loaded";
+    EXPECT_TRUE(purse->IsDesyncedOnServer(Hard));
 }
 
 TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {

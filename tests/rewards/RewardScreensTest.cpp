@@ -1,5 +1,6 @@
 #include "drive/Holdings.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "hero/pets/Pets.h"
 #include "liveops/idle/IdleRewards.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/chests/Chest.h"
@@ -63,6 +64,7 @@ TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {
           "continue");
     Drive("until heroButton");
     EXPECT_FALSE(Sees("chestsButton") || Sees("eggsButton"));
+    EXPECT_TRUE(Find<Pets>()->HasNewPet()) << "the pets screen marks the hatched pet as new";
 }
 
 TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASkillRarity) {

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneSets.h"
 #include "foundation/backkey/BackPressUIHandler.h"
+#include "foundation/effects/DynamicButtonEffects.h"
 #include "foundation/settings/SettingsUI.h"
 #include "hero/avatars/AvatarUI.h"
 #include "hero/barber/BarberUI.h"
@@ -52,6 +53,7 @@ namespace {
 void Build(SceneBuilder& scene) {
     AddOverlays(scene);
     scene.Add<MainMenu>();
+    scene.Add<DynamicButtonEffects>(MenuDocks::Knob);
 
     // Counters and settings.
     scene.Add<EnergyUITracker>(MenuDocks::Energy);

@@ -1,8 +1,9 @@
 #include "board/paths/QPath.h"
 
+#include "board/paths/PathfindingPriorityQueue.h"
+
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 namespace {
 
@@ -31,18 +32,13 @@ float QPath::GetTurnsAfterStep(int mpCost, float turnsSoFar, int maxMP) {
 // A step is priced by the tile that it leaves, so a manned destination costs nothing extra. Leaving the start is free:
 // its price would be the same on every path, and would only shift where the turns break.
 void QPath::Search() {
-    using Entry = std::tuple<float, int, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    PathfindingPriorityQueue<int> open(10);
     std::vector<bool> isClosed(m_Nodes.size());
-    int queued = 0;
     m_Nodes[m_Start].MoveCost = 0;
-    open.emplace(0.0f, queued++, m_Start);
+    open.Enqueue(m_Start, 0);
 
-    while (!open.empty()) {
-        const int index = std::get<2>(open.top());
-        open.pop();
-        if (isClosed[index])
-            continue;
+    while (open.Count() > 0) {
+        const int index = open.Dequeue();
         isClosed[index] = true;
         const Node& node = m_Nodes[index];
         const float turns = index == m_Start ? 0 : GetTurnsAfterStep(node.Cost, node.Turns, m_MaxMP);
@@ -53,7 +49,7 @@ void QPath::Search() {
             neighbour.Previous = index;
             neighbour.Turns = turns;
             neighbour.MoveCost = *node.MoveCost + neighbour.Cost;
-            open.emplace(turns, queued++, next);
+            open.EnqueueOrUpdate(next, turns);
         }
     }
 }

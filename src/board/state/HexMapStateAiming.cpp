@@ -4,6 +4,7 @@
 #include "board/grid/FirstLowest.h"
 #include "board/targets/LineOfSight.h"
 #include "board/tiles/HexDataType.h"
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "skills/tiles/HexSkill.h"
 
@@ -43,7 +44,11 @@ Hex* HexMapState::GetTerramorphTargetHex(TileTarget castTo, const IEntity& caste
             return false;
         if (castTo == TileTarget::Empty || castTo == TileTarget::EmptySafe)
             return hex.IsFree();
-        const Ref<IEntity> entity = hex.IsManned ? GetEntityOnHex(hex.GetID()) : nullptr;
+        if (!hex.IsManned)
+            return false;
+        const Ref<IEntity> entity = GetEntityOnHex(hex.GetID());
+        if (!entity)
+            Log::Info("[HexMapState] GetMannedHexGoInRange, entity null");
         return entity && entity->GetTargetType(caster) == ToTargetType(castTo);
     };
     std::vector<Hex*> hexes = GetHexesInDistance(*caster.GetHex(), skill.GetRangeInt(caster));

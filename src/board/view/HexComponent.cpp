@@ -61,6 +61,10 @@ void HexComponent::SetUnderground(const std::string& sprite) {
     m_Contour.Set("underside", sprite);
 }
 
+std::string HexComponent::GetUnderground() const {
+    return m_Contour.Get("underside").Text();
+}
+
 void HexComponent::Refresh(EnvironmentType environment, float delay) {
     m_Environment = environment;
     m_PendingReskin.Stop();

@@ -16,6 +16,7 @@ public:
     void Refresh(EnvironmentType environment, float delay);
     /// The ground drawn below the tile where the board's edge shows it; none for an empty sprite.
     void SetUnderground(const std::string& sprite);
+    std::string GetUnderground() const;
 
     void ActivateMoveHighlight(int moveCost);
     void ActivateRangeHighlight(TargetType target);

@@ -63,6 +63,11 @@ std::string Dyed(std::string svg, std::string_view dyes) {
         if (dye.empty())
             continue;
         const auto [from, to] = SplitAt(dye, '=');
+        // A bare ramp names the picture's colour (a drawn skill icon's plate and effects) and swaps nothing.
+        if (to.empty() && dye.find('=') == dye.npos) {
+            RampNamed(from);
+            continue;
+        }
         for (size_t shade = 0; shade < std::tuple_size_v<Ramp>; ++shade)
             swaps[RampNamed(from)[shade]] = RampNamed(to)[shade];
     }
@@ -92,6 +97,28 @@ std::string Cropped(std::string svg, const std::string& mark) {
     return Text::Replace(Text::Replace(svg, "</defs>", group), "</svg>", "</g></svg>");
 }
 
+/// `change` is "scale,turn"; the layer is sized and turned about the middle of its icon square, or else of its view.
+std::string Transformed(std::string svg, std::string_view change) {
+    float scale = 1, turn = 0;
+    char comma = 0;
+    std::istringstream reading{std::string(change)};
+    if (!(reading >> scale) || (reading >> comma && (comma != ',' || !(reading >> turn))) || scale <= 0)
+        throw std::invalid_argument(fmt::format("\"{}\" is no size and turn", change));
+    std::string box = AttributeOf(svg, "data-icon");
+    if (box.empty())
+        box = AttributeOf(svg, "viewBox");
+    float x = 0, y = 0, width = 0, height = 0;
+    std::istringstream(box) >> x >> y >> width >> height;
+    const float middleX = x + width / 2, middleY = y + height / 2;
+    const std::string group =
+        fmt::format("<g transform=\"rotate({0} {1} {2}) translate({1} {2}) scale({3}) translate({4} {5})\">", turn,
+                    middleX, middleY, scale, -middleX, -middleY);
+    const size_t defs = svg.find("</defs>");
+    const size_t at = defs != svg.npos ? defs + std::string_view("</defs>").size() : svg.find('>') + 1;
+    svg.insert(at, group);
+    return Text::Replace(svg, "</svg>", "</g></svg>");
+}
+
 /// The first layer that has the mark speaks for them all, so that a doll is cropped by its head.
 std::string MarkOf(const std::vector<std::string>& layers, std::string_view crop) {
     std::string mark;
@@ -114,11 +141,14 @@ std::vector<std::string> Sprite::ToSvgLayers(std::string_view name) {
     const auto [stack, crop] = SplitAt(name, '@');
     std::vector<std::string> layers;
     for (const std::string& layer : Text::Split(stack, '+')) {
-        const auto [drawing, dyes] = SplitAt(layer, ':');
+        const auto [picture, change] = SplitAt(layer, '~');
+        const auto [drawing, dyes] = SplitAt(picture, ':');
         if (drawing.starts_with(kGlyphPrefix))
             layers.push_back(GlyphSvg(drawing.substr(kGlyphPrefix.size()), dyes));
         else if (!drawing.empty())
             layers.push_back(Dyed(ReadAsset("art", drawing, ".svg"), dyes));
+        if (!change.empty() && !drawing.empty())
+            layers.back() = Transformed(std::move(layers.back()), change);
     }
     if (!crop.empty())
         CropAll(layers, crop);

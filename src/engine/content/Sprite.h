@@ -14,6 +14,9 @@
 ///     hero/base-head+hero/face-bold        layers, back to front, each with its own dyes
 ///     enemies/goblin@portrait              the square that the drawing marks as `data-portrait` (or `data-icon`)
 ///     glyph/burning-meteor:flame           an icon, inked and filled with a ramp ("bone" when none is given)
+///     skills/fireball:flame                a drawn icon; the bare ramp is its colour and dyes nothing
+///     hero/main-staff~1.5,20               a layer sized by 1.5 and turned 20 degrees clockwise about the middle of
+///                                          what it draws (its `data-icon` square, or else its view)
 namespace Sprite {
 
 /// Why `name` can't be drawn; empty when it can. The empty name is no picture, and no problem.

@@ -6,6 +6,7 @@ Art {
 
     property string text
     property string ramp: "red"
+    property color textColor: Theme.text
     property int textSize: Math.round(height * 0.42)
 
     implicitWidth: 280
@@ -20,6 +21,7 @@ Art {
         horizontalAlignment: Text.AlignHCenter
         text: root.text
         size: root.textSize
+        color: root.textColor
         outline: 2
     }
 }

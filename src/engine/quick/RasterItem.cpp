@@ -17,6 +17,40 @@ constexpr std::chrono::milliseconds kTimeForNewImagesBesideWorkers{6};
 // A missing backdrop would be seen as a flash.
 constexpr qreal kLargestAreaThatWaits = 400 * 400;
 
+/// The part of `image` that shows anything, with a clear pixel around it so that smoothing at its edges fades out as
+/// before; the whole image when it has no alpha or nothing shows.
+QRect DrawnBounds(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return image.rect();
+    const auto isClear = [&image](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) == 0;
+    };
+    int top = 0, bottom = image.height() - 1, left = image.width() - 1, right = 0;
+    const auto isRowClear = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (!isClear(x, y))
+                return false;
+        return true;
+    };
+    while (top <= bottom && isRowClear(top))
+        ++top;
+    if (top > bottom)
+        return image.rect();
+    while (isRowClear(bottom))
+        --bottom;
+    for (int y = top; y <= bottom; ++y) {
+        int x = 0;
+        while (x < left && isClear(x, y))
+            ++x;
+        left = std::min(left, x);
+        x = image.width() - 1;
+        while (x > right && isClear(x, y))
+            --x;
+        right = std::max(right, x);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1).intersected(image.rect());
+}
+
 void RedrawAll(QQuickItem& item) {
     if (qobject_cast<RasterItem*>(&item))
         item.update();
@@ -73,13 +107,17 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     if (!m_HasPicture)
         return nullptr;
 
+    // Only what shows is kept: a picture that moves marks less of the screen to draw again, and less is painted.
+    const QRect drawn = DrawnBounds(picture.Image);
+    const QImage shown = drawn == picture.Image.rect() ? picture.Image : picture.Image.copy(drawn);
     if (!node)
         node.reset(window()->createImageNode());
     node->setOwnsTexture(true);
-    node->setTexture(window()->createTextureFromImage(picture.Image, QQuickWindow::TextureCanUseAtlas));
+    node->setTexture(window()->createTextureFromImage(shown, QQuickWindow::TextureCanUseAtlas));
     node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(picture.Image.rect());
-    node->setRect(QRectF(picture.Origin, QSizeF(picture.Image.size()) / pixelsPerUnit));
+    node->setSourceRect(shown.rect());
+    node->setRect(
+        QRectF(picture.Origin + QPointF(drawn.topLeft()) / pixelsPerUnit, QSizeF(shown.size()) / pixelsPerUnit));
     return node.release();
 }
 

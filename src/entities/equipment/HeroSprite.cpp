@@ -4,6 +4,7 @@
 #include "items/model/WearableItem.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace {
 
@@ -24,13 +25,20 @@ public:
 
     void Item(WearableSlot slot, const std::string WearableItem::*layer = &WearableItem::WornSprite) {
         const auto item = std::ranges::find(m_Worn, slot, &WearableItem::Slot);
-        if (item != m_Worn.end())
-            Add((*item)->*layer);
+        if (item != m_Worn.end() && !((*item)->*layer).empty())
+            Add((*item)->*layer + Suffix(HeroSprite::GetWornChange(**item)));
     }
 
     const std::string& Sprite() const { return m_Sprite; }
 
 private:
+    /// A sprite turns clockwise.
+    static std::string Suffix(const HeroSprite::WornChange& change) {
+        if (change.Scale == 1 && change.Turn == 0)
+            return "";
+        return fmt::format("~{},{}", change.Scale, -change.Turn);
+    }
+
     std::string InSkin(const std::string& drawing) const {
         const bool isDyed = drawing.find(':') != drawing.npos;
         return drawing + (isDyed ? ",skin=" : ":skin=") + m_Look.SkinColor.Ramp;
@@ -46,7 +54,27 @@ private:
     std::string m_Sprite;
 };
 
+/// The size that a kind of the default size is drawn at in a place.
+float SizeOrDefault(const WearableItem& item, float placeSize) {
+    return item.ItemScale == 1 ? placeSize : item.ItemScale;
+}
+
 } // namespace
+
+HeroSprite::WornChange HeroSprite::GetWornChange(const WearableItem& item) {
+    switch (item.Slot) {
+    case WearableSlot::Head:
+        return {item.ItemScale};
+    case WearableSlot::MainHand:
+        return {item.Stance == WeaponStance::Sword ? item.ItemScale : SizeOrDefault(item, 1.5f)};
+    case WearableSlot::OffHand:
+        if (item.IsShield)
+            return {SizeOrDefault(item, 1.45f)};
+        return {SizeOrDefault(item, 1.25f), item.ItemRotation == 0 ? 1 : item.ItemRotation};
+    default:
+        return {};
+    }
+}
 
 std::string HeroSprite::Compose(const CharacterVisuals& look, const Worn& worn) {
     Layers layers(look, worn);

@@ -9,6 +9,17 @@ struct CharacterVisuals;
 /// The layered picture of a hero, for the board, the menus, portraits and profiles alike.
 namespace HeroSprite {
 
+/// How a worn layer is sized and turned on the figure.
+struct WornChange {
+    float Scale = 1;
+    /// Degrees, counter-clockwise.
+    float Turn = 0;
+};
+
+/// By the place on the figure: what both hands hold is drawn larger unless its kind sets a size of its own, and a
+/// held off-hand thing is always tilted, if only by a degree.
+WornChange GetWornChange(const WearableItem& item);
+
 /// The whole figure, for Figure.qml or a plain `Art`.
 std::string Compose(const CharacterVisuals& look, const std::vector<const WearableItem*>& worn);
 /// Head and shoulders, cut to a square.

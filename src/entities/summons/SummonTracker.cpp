@@ -31,9 +31,11 @@ void SummonTracker::UnRegisterSummon(int entityId) {
 }
 
 std::vector<Ref<IEntity>> SummonTracker::GetAliveSummons(int skillId, int summonerId) const {
-    std::vector<Ref<IEntity>> summons = GetAliveSummons(summonerId);
-    std::erase_if(summons,
-                  [&](const Ref<IEntity>& summon) { return GetSummonData(summon->GetId())->SkillId != skillId; });
+    std::vector<Ref<IEntity>> summons;
+    for (const SummonData& summon : m_AliveSummons) {
+        if (summon.SkillId == skillId && summon.SummonerId == summonerId && summon.SummonedEntity)
+            summons.push_back(summon.SummonedEntity);
+    }
     return summons;
 }
 
@@ -48,14 +50,23 @@ std::vector<Ref<IEntity>> SummonTracker::GetAliveSummons(int summonerId) const {
 
 const SummonData* SummonTracker::GetSummonData(int entityId) const {
     for (const SummonData& summon : m_AliveSummons) {
-        if (summon.SummonedEntity && summon.SummonedEntity->GetId() == entityId)
+        if (!summon.SummonedEntity)
+            Log::Warning("[SummonTracker] GetSummonData: entity null: {}", entityId);
+        else if (summon.SummonedEntity->GetId() == entityId)
             return &summon;
     }
     return nullptr;
 }
 
 bool SummonTracker::HasEntity(const IEntity& entity) const {
-    return GetSummonData(entity.GetId()) != nullptr;
+    for (const SummonData& summon : m_AliveSummons) {
+        if (!summon.SummonedEntity)
+            Log::Warning("[SummonTracker] HasEntity: Alive summons list has a null entity, delete? {}",
+                         summon.SummonerId);
+        else if (summon.SummonedEntity.Get() == &entity)
+            return true;
+    }
+    return false;
 }
 
 void SummonTracker::KillSummon(Ref<IEntity> entity, bool silent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
 
@@ -8,10 +9,16 @@ class DynamicButton : public Component {
 public:
     bool IsShown() const { return m_View.IsVisible(); }
 
+    /// After the entry has shown or hidden itself.
+    Event<> OnRefreshed;
+
 protected:
     DynamicButton(std::string file, std::string dock) : m_View(std::move(file), std::move(dock)) {}
 
-    void SetShown(bool shown) { m_View.SetVisible(shown); }
+    void SetShown(bool shown) {
+        m_View.SetVisible(shown);
+        OnRefreshed.Raise();
+    }
 
     ui::View m_View;
 };

@@ -119,8 +119,8 @@ const Pet* Pets::HatchPet(Rarity rarity) {
         return nullptr;
     const Pet* pet = Dice().Pick(candidates);
     SaveUnlocked(Own({{{pet->ID, 1}}}), false);
-    NewUIHelper::SetPetAsNew(pet->ID);
     EventFeed::Announce(" unlocked pet ", pet->Name, pet->Rarity, {}, EventFeed::Unheard::Drop);
+    OnNewPetAdded.Raise(*pet);
     return pet;
 }
 

@@ -9,6 +9,8 @@ struct CombinedInfo;
 /// The player's pets, their generations, and the one that goes into battle.
 class Pets : public Component {
 public:
+    /// Raised after a pet was hatched.
+    Event<const Pet&> OnNewPetAdded;
     Event<const Pet&> OnPetUpgraded;
     /// Raised with null when the pet was left at home.
     Event<const Pet*> OnPetSelected;

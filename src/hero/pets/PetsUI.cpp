@@ -22,6 +22,7 @@ void PetsUI::OnCreate() {
     RosterScreen::OnCreate();
     m_Pets = Find<Pets>();
     m_Pets->OnPetSelected.Subscribe(this, &PetsUI::Refresh);
+    m_Pets->OnNewPetAdded.Subscribe(this, [](const Pet& pet) { NewUIHelper::SetPetAsNew(pet.ID); });
     m_Ranks.SetVisible(true);
     m_Ranks.OnClicked.Subscribe(this, [] { Find<LeaderboardSingleUI>()->Open(Leaderboard::Pet_Level); });
     m_View.Set({{"glyph", "paw-print"}, {"hint", "Hatch eggs to find pets. One of them can follow you into battle."}});

@@ -13,6 +13,7 @@
 void UnlockSkillConfirmUI::OnCreate() {
     m_Close.OnClicked.Subscribe(this, [this] { m_View.Hide(); });
     m_Confirm.OnClicked.Subscribe(this, &UnlockSkillConfirmUI::PurchaseSkillClick);
+    // A refused session drops the purchase's answer: waiting on would leave the screen blocked with no way out.
     Find<BackendAPI>()->OnSessionRefused.Subscribe(this, &UnlockSkillConfirmUI::EndWaiting);
 }
 

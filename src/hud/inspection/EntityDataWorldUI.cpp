@@ -9,7 +9,6 @@
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/figure/Sides.h"
-#include "entities/statuses/Statuses.h"
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/text/GameColors.h"
 #include "match/referee/MatchState.h"
@@ -132,10 +131,5 @@ void EntityDataWorldUI::ShowMaximum(int maximum) {
 }
 
 void EntityDataWorldUI::ShowStatuses() {
-    std::vector<ui::Props> rows;
-    for (const StatusData& data : m_Entity->GetStatuses()->GetStatusesData()) {
-        const Status& status = Statuses::Instance().GetStatus(data.StatusType);
-        rows.push_back({{"icon", status.Icon}, {"buff", status.Category == StatusCategory::Buff}});
-    }
-    m_View.Set("statuses", rows);
+    m_View.Set("hasStatuses", !m_Entity->GetStatuses()->GetStatusesData().empty());
 }

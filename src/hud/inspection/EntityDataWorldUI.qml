@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
-// The hit points, status icons, name and turn pointer of a fighter, stacked up from the top of its head, the origin.
+// The hit points, status mark, name and turn pointer of a fighter, stacked up from the top of its head, the origin.
 Item {
     id: root
 
@@ -22,12 +22,10 @@ Item {
     property int hitpoints: 0
     property int barValue: 0
     property int maximum: 1
-    // Each is { icon, buff }.
-    property var statuses: []
+    property bool hasStatuses: false
 
-    readonly property int mostIcons: 3
     readonly property int tileWidth: 96
-    readonly property int meterHeight: bar.height + (statuses.length > 0 ? icons.height - 4 : 0)
+    readonly property int meterHeight: bar.height
     // A boss keeps its name, over whoever stands behind it: the plates behind make way for its plate.
     readonly property bool nameFits: (boss || !backed) && (!flanked || nameLabel.width < tileWidth) && meterHeight + 16 <= room
     // Follows the hit points late, so that the bar shows what a blow has taken.
@@ -76,32 +74,13 @@ Item {
         preview: value - root.barValue
         text: root.hitpoints
     }
-    Row {
-        id: icons
-
-        x: -Math.round(width / 2)
-        y: bar.y - height + 2
-        height: 24
-        spacing: -3
-
-        Rows {
-            rows: root.statuses.slice(0, root.statuses.length > root.mostIcons ? root.mostIcons - 1 : root.mostIcons)
-
-            Rectangle {
-                id: disc
-
-                required property var row
-
-                width: 24
-                height: 24
-                radius: 12
-                color: Qt.tint(Theme.ramps[row.buff ? "blue" : "red"][0], "#60ffffff")
-                border { width: 2; color: Theme.ink }
-
-                Art { anchors.centerIn: parent; width: 20; sprite: disc.row.icon }
-                NumberAnimation on scale { from: 1.8; to: 1; duration: Theme.changeMs; easing.type: Easing.OutBack }
-            }
-        }
-        Badge { height: 24; visible: root.statuses.length > root.mostIcons; text: "!"; ramp: "gold" }
+    // Hangs on the bar while the fighter has statuses.
+    Badge {
+        objectName: "statusMark" + root.fighter
+        anchors { left: bar.right; leftMargin: -6; verticalCenter: bar.verticalCenter }
+        height: 20
+        visible: root.hasStatuses
+        text: "!"
+        ramp: "gold"
     }
 }

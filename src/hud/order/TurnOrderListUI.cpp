@@ -8,6 +8,7 @@
 #include "entities/spawning/EntitiesListener.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "match/referee/MatchState.h"
+#include "tutorial/hints/MatchSkillAssist.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void TurnOrderListUI::OnCreate() {
     m_MatchState->OnEntityDied.Subscribe(this, &TurnOrderListUI::Redraw);
     Find<EntitiesListener>()->OnHPChanged.Subscribe(this, &TurnOrderListUI::Redraw);
     Find<EntitySpawner>()->OnEntitySkinSpawned.Subscribe(this, &TurnOrderListUI::OnEntitySkinSpawned);
+    if (const Ref<MatchSkillAssist> assist = Find<MatchSkillAssist>())
+        assist->OnAssistStateChanged.Subscribe(this, &TurnOrderListUI::OnAssistStateChanged);
     m_List.On("chosen", this, &TurnOrderListUI::EntityItemClick);
     m_View.Show();
 }
@@ -56,6 +59,14 @@ void TurnOrderListUI::OnEntitySkinSpawned() {
         return;
     m_PendingRefresh.Stop();
     m_PendingRefresh = After(kNewcomerDelay, [this] { RefreshEntityHeads(); });
+}
+
+void TurnOrderListUI::OnAssistStateChanged(bool active) {
+    if (!active)
+        return;
+    m_PendingRefresh.Stop();
+    m_View.Hide();
+    Find<MatchSkillAssist>()->OnAssistStateChanged.Unsubscribe(this);
 }
 
 void TurnOrderListUI::EntityItemClick(int index) {

@@ -9,10 +9,6 @@ class MatchState;
 
 /// The portraits of the fighter on turn and of those who follow in this round. A tap marks one on the board.
 class TurnOrderListUI : public Component {
-public:
-    /// For matches in which a hint takes its place.
-    void HideForGood() { m_View.Hide(); }
-
 private:
     /// A portrait, which stays when its fighter has died.
     struct RoundEntityItem {
@@ -27,6 +23,8 @@ private:
     /// fighter that died before its turn keeps its head, and dropping one a turn would then show it as on turn.
     void OnTurnChanged(int turnId);
     void OnEntitySkinSpawned();
+    /// Hints take the list's place for the rest of a match in which they are given.
+    void OnAssistStateChanged(bool active);
     void EntityItemClick(int index);
     /// Also on every hit and death, for the hit-point bar under each head that the battle's picture shows.
     void Redraw();

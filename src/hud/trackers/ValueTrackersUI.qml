@@ -15,7 +15,7 @@ Item {
 
         x: 50
         width: 184
-        text: amount + " / " + maximum
+        text: amount
         onAmountChanged: flash.restart()
 
         Label { x: -38; height: parent.height; text: bar.caption; color: Theme.ramps[bar.ramp][0]; outline: 2 }
@@ -35,7 +35,8 @@ Item {
     height: 108
 
     Panel { anchors.fill: parent; opacity: 0.5 + root.backdropOpacity / 2 }
-    Tracker { objectName: "hpTracker"; y: 12; caption: "HP"; value: amount; ramp: value <= maximum / 4 ? "red" : "green" }
+    // Hit points are a number alone; only action and movement points fill.
+    Tracker { objectName: "hpTracker"; y: 12; caption: "HP"; ramp: "green" }
     // The code steps these fills a share a frame.
     component SteppedTracker: Tracker {
         property real fill: 0

@@ -1,6 +1,5 @@
 #include "hud/turn/MatchOnTurnUI.h"
 
-#include "engine/core/Enum.h"
 #include "entities/contracts/IEntity.h"
 #include "hud/inspection/EntityDataWorldUI.h"
 #include "hud/turn/TurnButtonHandler.h"
@@ -37,7 +36,7 @@ Routine MatchOnTurnUI::BannerRoutine(Ref<IEntity> player) {
     Find<TurnButtonHandler>()->DisableTurnButton(true);
     const Ref<IEntity> me = Find<MatchState>()->GetMyAlivePlayerEntity();
     m_TurnPanel.Set({{"text", player->IsMine() ? "Your Turn" : player->GetName()},
-                     {"side", EnumName(me ? player->GetTargetType(*me) : TargetType::None)}});
+                     {"color", EntityDataWorldUI::GetTargetColor(me ? player->GetTargetType(*me) : TargetType::None)}});
     m_TurnPanel.Show();
     co_await m_TurnPanelAnim.PlayToEnd();
     EndBanner();

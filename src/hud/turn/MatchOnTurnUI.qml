@@ -6,7 +6,7 @@ Item {
     id: root
 
     property string text
-    property string side
+    property color color: "white"
 
     x: Math.round((parent.width - width) / 2)
     y: 14
@@ -17,7 +17,8 @@ Item {
         id: ribbon
         width: root.width
         text: root.text
-        ramp: root.side === "Enemy" ? "red" : root.side === "Ally" ? "green" : "blue"
+        ramp: "steel"
+        textColor: root.color
     }
     SequentialAnimation {
         objectName: "head_change_turn"

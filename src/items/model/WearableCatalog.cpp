@@ -16,6 +16,9 @@ void ReadLook(const ContentNode& node, WearableItem& kind) {
         kind.WornBackSprite = node["WornBack"].Sprite();
     node.Read("HideHair", kind.HideHair);
     node.Read("Stance", kind.Stance);
+    node.Read("ItemScale", kind.ItemScale);
+    node.Read("ItemRotation", kind.ItemRotation);
+    node.Read("Shield", kind.IsShield);
 }
 
 WearableItem ReadKind(const ContentNode& node) {
@@ -46,9 +49,11 @@ WearableCatalog::WearableCatalog() {
         for (const ContentNode& node : file.Items()) {
             WearableItem kind = ReadKind(node);
             // A stored id that can't be read counts as 0.
-            if (kind.Id <= 0 || Find(kind.Id))
-                node["Id"].Fail("must be above 0, and unique");
-            m_Items.push_back(std::move(kind));
+            if (kind.Id <= 0)
+                node["Id"].Fail("must be above 0");
+            // The first kind of an id is the one that every look-up finds.
+            if (!Find(kind.Id))
+                m_Items.push_back(std::move(kind));
         }
         file.RejectUnreadFields();
     }

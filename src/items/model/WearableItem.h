@@ -32,6 +32,11 @@ public:
     std::string WornBackSprite;
     bool HideHair = false;
     WeaponStance Stance = WeaponStance::Sword;
+    /// How the worn layer is sized and turned on the figure, about the middle of the drawing; see `HeroSprite`.
+    float ItemScale = 1;
+    float ItemRotation = 0;
+    /// An off-hand kind that is strapped to the arm rather than held.
+    bool IsShield = false;
 
     /// The key of the kind in the catalog, the inventory and every stored record.
     std::string GetId() const { return std::to_string(Id); }

@@ -47,7 +47,8 @@ void MatchBackground::CreateBackground() {
 }
 
 void MatchBackground::DressBoardEdges() {
-    const std::string sprite = GetHexUnderground(m_Environment);
+    // The modes that hide the undergrounds show the board 0.2 lower instead.
+    const std::string sprite = HideAllUndergrounds() ? std::string() : GetHexUnderground(m_Environment);
     for (const Ref<HexComponent>& hex : Find<HexMapCreator>()->GetHexComponents()) {
         if (hex)
             hex->SetUnderground(HideUnderground(&hex->GetHex()) ? std::string() : sprite);

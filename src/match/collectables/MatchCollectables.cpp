@@ -37,7 +37,8 @@ void Apply(const MatchCollectableData& kind, IEntity& player) {
         player.IncreaseAP(Dice().Range(MinAPIncrease, MaxAPIncrease));
         break;
     case MatchCollectableType::MP:
-        // A fighter who stands still shows every change of its points by itself.
+        // A fighter who stands still shows every change of its points by itself: queued for it too, the "+2" would be
+        // shown twice for one pick-up.
         if (player.GetMovement()->IsMoving())
             player.Get<WorldActionUI>()->QueueActionText(GameColors::COLOR_MP, MPIncrease, kMPFontSize,
                                                          AssetStatIcon::MP);

@@ -20,7 +20,7 @@ std::string SaveKey(int id) {
 void MatchGuides::OnCreate() {
     MatchState& match = *Find<MatchState>();
     match.OnMatchStarted.Subscribe(this, [this] { Start(ShowGuideRoutine()); });
-    // The finish screen is not to be covered by a hint.
+    // A hint still shown when the match ends would lie over the finish screen and hide the result and its buttons.
     match.OnMatchEnded.Subscribe(this, [this] {
         StopAllRoutines();
         m_View.Hide();

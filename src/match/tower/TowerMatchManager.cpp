@@ -1,5 +1,7 @@
 #include "match/tower/TowerMatchManager.h"
 
+#include <algorithm>
+
 #include "ai/entity/AIEntityTemplate.h"
 #include "board/layouts/GameMaps.h"
 #include "board/view/HexMapCreator.h"
@@ -20,7 +22,8 @@ constexpr int kMaxOreTiles = 2;
 } // namespace
 
 // The scene's other components ask for the floor while they are created, which is before this one is.
-TowerMatchManager::TowerMatchManager() : m_Floor(Find<TowerOfPower>()->CurrentFloor) {}
+TowerMatchManager::TowerMatchManager()
+    : m_Floor(std::max(TowerOfPower::FirstFloor, Find<TowerOfPower>()->CurrentFloor)) {}
 
 MatchDescription TowerMatchManager::Describe() const {
     return {.Title = fmt::format("Floor {}", m_Floor), .Score = m_Floor};

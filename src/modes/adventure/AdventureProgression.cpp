@@ -46,4 +46,5 @@ void AdventureProgression::OnCreate() {
 void AdventureProgression::OnAuthenticated(const CombinedInfo& info) {
     m_Data =
         AdventureProgressionData::Parse(info.FindReadOnlyData(GameStatics::KEY_ADVENTURE_PROGRESSION).value_or(""));
+    OnProgressionLoaded.Raise(m_Data);
 }

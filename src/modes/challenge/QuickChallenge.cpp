@@ -7,6 +7,8 @@
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneLoader.h"
 
+#include <algorithm>
+
 bool QuickChallenge::IsOpponent(std::string_view className) {
     return std::ranges::count(ChallengeCatalog::Get().Opponents, className, &ChallengeOpponentData::ClassName) > 0;
 }
@@ -29,13 +31,16 @@ void QuickChallenge::LoadChallengeQuestsData(const CombinedInfo& info) {
 }
 
 void QuickChallenge::Launch(const ChallengeOpponentData& opponent, Difficulty difficulty) {
-    m_OpponentId = opponent.Id;
+    m_LaunchedOpponent = opponent.ClassName;
     m_Difficulty = difficulty;
     SceneLoader::LoadScene(kSceneName);
 }
 
 const ChallengeOpponentData& QuickChallenge::GetLaunchedOpponent() const {
-    return ChallengeCatalog::Get().Opponents.at(m_OpponentId);
+    const std::vector<ChallengeOpponentData>& opponents = ChallengeCatalog::Get().Opponents;
+    const auto launched = std::ranges::find(opponents, m_LaunchedOpponent, &ChallengeOpponentData::ClassName);
+    // A name that no opponent bears falls back to the first: the match has no fighter to spawn for none.
+    return launched != opponents.end() ? *launched : opponents.front();
 }
 
 bool QuickChallenge::IsQuestCompleted(const ChallengeQuest& quest, int opponentId) const {
@@ -53,9 +58,10 @@ bool QuickChallenge::RecordQuest(int opponentId, int questId) {
 
 void QuickChallenge::CollectWin(Callback<const Obtainables&> onSuccess) {
     const ChallengeQuest* quest = ChallengeCatalog::Get().GetQuest(m_Difficulty);
-    const bool hasPrize = quest && !IsQuestCompleted(*quest, m_OpponentId);
+    const int opponentId = GetLaunchedOpponent().Id;
+    const bool hasPrize = quest && !IsQuestCompleted(*quest, opponentId);
     // The quest is saved only once the loot is there, so that quitting during the roll can't forfeit its prize.
-    const auto onRolled = [=, this, opponentId = m_OpponentId](Obtainables rewards) {
+    const auto onRolled = [=, this](Obtainables rewards) {
         if (hasPrize && RecordQuest(opponentId, quest->Id)) {
             Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_CHALLENGE, GetBackendQuestsString());
             rewards.insert(rewards.begin(), quest->Reward);
@@ -63,7 +69,7 @@ void QuickChallenge::CollectWin(Callback<const Obtainables&> onSuccess) {
         onSuccess(rewards);
     };
     ModeLoot::Roll({.Mode = GameMode::Challenge,
-                    .TableId = m_OpponentId,
+                    .TableId = opponentId,
                     .Difficulty = m_Difficulty,
                     .MaxRewards = LootTables::MaxRewards - hasPrize},
                    {this, onRolled});

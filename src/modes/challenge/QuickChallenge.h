@@ -31,6 +31,7 @@ private:
     bool RecordQuest(int opponentId, int questId);
 
     OrderedMap<int, std::vector<int>> m_QuestsMap;
-    int m_OpponentId = 0;
+    /// The class name of the launched opponent.
+    std::string m_LaunchedOpponent = "Warrior";
     Difficulty m_Difficulty = Difficulty::Normal;
 };

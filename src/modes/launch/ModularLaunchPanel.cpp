@@ -5,6 +5,7 @@
 #include "engine/text/Text.h"
 #include "modes/launch/ModeLoot.h"
 #include "modes/unlocks/ModeCards.h"
+#include "rewards/currency/Tickets.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "social/leaderboards/LeaderboardSingleUI.h"
 
@@ -35,8 +36,8 @@ void ModularLaunchPanel::Show(const LaunchPanelData& data, Callback<> onLaunch) 
                 {"emblem", ModeCards::Get(data.GameMode).Sprite},
                 {"bonus", ModeLoot::GetBonusText(data.LootBonus)}});
     m_TowerRanks.SetVisible(data.GameMode == GameMode::Tower);
-    m_LaunchButton.Set({{"cost", std::to_string(data.Price)},
-                        {"costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon}});
+    m_LaunchButton.Set("costSprite", data.PriceIcon.empty() ? "currency/tickets" : data.PriceIcon);
+    m_Price.SetItem(Find<Tickets>()->CurrentTickets >= data.Price, data.Price);
     ShowDialog();
 }
 

@@ -3,6 +3,7 @@
 #include "contract/GameMode.h"
 #include "foundation/popups/ModalDialog.h"
 #include "modes/launch/PossibleLootUI.h"
+#include "rewards/currency/TicketPurchaseItem.h"
 
 /// What the launch dialog says about a run.
 struct LaunchPanelData {
@@ -28,6 +29,7 @@ private:
     void OnCreate() override;
 
     ui::Button m_LaunchButton{m_View, "launch"};
+    TicketPurchaseItem m_Price{m_LaunchButton, "cost"};
     ui::Button m_TowerRanks{m_View, "towerRanks"};
     PossibleLootUI m_Loot{m_View, "launchLoot"};
     Callback<> m_OnLaunch;

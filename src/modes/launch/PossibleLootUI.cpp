@@ -20,7 +20,7 @@ std::vector<PossibleLoot> PossibleLootUI::FromTable(std::string_view mode, std::
         if (!item)
             continue;
         std::string text = LootUtility::GetLootChanceString(tables.GetLootChance(row, difficulty));
-        if (!text.empty() && requirement)
+        if (requirement)
             text += requirement(row);
         loot.push_back({item, text});
     }

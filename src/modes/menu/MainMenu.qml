@@ -66,6 +66,8 @@ Item {
                 width: 280
                 height: 28
                 sprite: "ui/divider"
+
+                Dock { name: "menu.knob"; anchors.centerIn: parent; width: 40; height: 40 }
             }
         }
 

@@ -39,6 +39,8 @@ inline constexpr const char* Membership = "menu.membership";
 
 /// 96x96, on the ledge at the hero's side.
 inline constexpr const char* IdleRewards = "menu.idleRewards";
+/// 40x40, the gem of the divider under the title.
+inline constexpr const char* Knob = "menu.knob";
 /// 440x36, under the ledge.
 inline constexpr const char* EventFeed = "menu.eventFeed";
 

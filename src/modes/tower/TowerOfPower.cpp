@@ -25,13 +25,15 @@ void TowerOfPower::OnCreate() {
 void TowerOfPower::OnAuthenticated(const CombinedInfo& info) {
     FloorRecord = info.FindStatistic(GameStatics::KEY_TOWER_RECORD).value_or(0);
     const std::string floor = info.FindUserData(GameStatics::KEY_TOWER_CURRENT_FLOOR).value_or("");
-    CurrentFloor = std::max(FirstFloor, Text::ParseInt(floor).value_or(0));
+    CurrentFloor = floor.empty() ? FirstFloor : Text::ParseInt(floor).value_or(0);
     const std::string bonuses = info.FindUserData(GameStatics::KEY_TOWER_BONUSES2).value_or("");
     BonusStats = ConvertToObscuredStats(ParseRecord<ItemDataHolder>(bonuses).value_or(ItemDataHolder{}));
 }
 
 void TowerOfPower::IncrementCurrentFloor() {
-    ++CurrentFloor;
+    // A floor below the first was played as the first, and the backend climbs from there too: counting up from
+    // the unreadable 0 would replay the first floor while the backend already holds the second.
+    CurrentFloor = std::max(FirstFloor, CurrentFloor) + 1;
     Find<BackendAPI>()->CloudIncrementTower();
     OnFloorReached.Raise(CurrentFloor);
 }

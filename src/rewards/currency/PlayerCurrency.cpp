@@ -11,12 +11,17 @@ void PlayerCurrency::OnCreate() {
 void PlayerCurrency::OnAuthenticated() {
     for (auto& [type, amount] : m_Currencies) {
         amount = Find<BackendAuthentication>()->Info().GetBalance(GetCurrencyCode(type));
+        m_AmountsInServer[type] = amount;
         OnCurrencyUpdated.Raise(amount, type);
     }
 }
 
 int PlayerCurrency::GetAmount(CurrencyType type) const {
     return m_Currencies.at(type);
+}
+
+int PlayerCurrency::GetAmountInServer(CurrencyType type) const {
+    return m_AmountsInServer.at(type);
 }
 
 bool PlayerCurrency::HasEnoughCurrency(int amount, CurrencyType type) const {

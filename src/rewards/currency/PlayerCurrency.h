@@ -14,6 +14,10 @@ public:
 
     int GetAmount(CurrencyType type) const;
     bool HasEnoughCurrency(int amount, CurrencyType type) const;
+    /// The balance as loaded at login, kept from then on.
+    int GetAmountInServer(CurrencyType type) const;
+    /// The balance moved since login.
+    bool IsDesyncedOnServer(CurrencyType type) const { return GetAmount(type) != GetAmountInServer(type); }
     /// Gold and gems only.
     bool HasEnoughCurrency(const std::vector<CurrencyPrice>& prices) const;
 
@@ -31,4 +35,5 @@ private:
     void OnAuthenticated();
 
     std::map<CurrencyType, int> m_Currencies{{CurrencyType::Soft, 0}, {CurrencyType::Hard, 0}};
+    std::map<CurrencyType, int> m_AmountsInServer = m_Currencies;
 };

@@ -82,6 +82,8 @@ void RefillEnergyUI::PurchaseClick() {
 void RefillEnergyUI::OnPurchaseResult(PurchaseResult result, const Obtainable& refill) {
     Find<ProcessPanelUI>()->Hide();
     if (result == PurchaseResult::FailNoCurrency) {
+        // Named after the currency the catalog prices it in: a refill priced in gold that said gems were short would
+        // send the player to the wrong store page.
         Find<TimedPopupUI>()->LaunchError(PlayerCurrency::GetNoCurrencyText(refill->CurrencyType));
     } else if (result == PurchaseResult::Success) {
         Find<ObtainItemUI>()->ShowObtained(refill);

@@ -38,6 +38,14 @@ void ObtainEach(const Obtainables& items) {
         item->Obtain();
 }
 
+/// Obtains each entry with a save asked only of the last one.
+template <typename Kind>
+void ObtainSavingLast(const Obtainables& items) {
+    const std::vector<const Kind*> entries = GetItems<Kind>(items);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i]->Obtain(i + 1 == entries.size());
+}
+
 void ObtainOres(const Obtainables& items) {
     std::vector<OrePrice> ores;
     for (const ObtainableOreItem* item : GetItems<ObtainableOreItem>(items))
@@ -59,7 +67,7 @@ void ObtainItems(const Obtainables& items) {
     Find<Inventory>()->AddItems(GetItems<WearableItem>(items), true);
     ObtainOres(items);
     ObtainEach<ObtainableCurrencyItem>(items);
-    ObtainEach<ObtainablePetShardItem>(items);
+    ObtainSavingLast<ObtainablePetShardItem>(items);
 
     Obtainables skillShards;
     AddStacks<ObtainableShardRarityItem>(skillShards, items, kAllAlike);

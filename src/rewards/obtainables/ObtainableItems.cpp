@@ -76,6 +76,11 @@ Obtainable ObtainableItems::GetChestItem(int chestId) const {
     });
 }
 
+Obtainable ObtainableItems::FindListed(std::string_view itemId, bool wearable) const {
+    const Obtainable item = GetItem(itemId, wearable);
+    return item ? item : GetRealItem(itemId);
+}
+
 void ObtainableItems::LoadCatalogItemsData() {
     m_Items = ObtainableCatalog::Instance().Items();
     std::erase_if(Find<StoreItemsData>()->DisplayItemsMap, [](const auto& entry) { return !entry.first.IsWearable; });
@@ -84,7 +89,7 @@ void ObtainableItems::LoadCatalogItemsData() {
 }
 
 void ObtainableItems::LoadCatalogItem(const CatalogItem& listing) {
-    const Obtainable asset = GetItem(listing.ItemId, false);
+    const Obtainable asset = FindListed(listing.ItemId, false);
     if (!asset)
         return;
     const std::shared_ptr<ObtainableAsset> product = asset->As<ObtainableAsset>()->Copy();
@@ -105,7 +110,7 @@ void ObtainableItems::LoadSoldOutItems() {
     std::vector<int>& bought = Find<StoreItemsData>()->BoughtItems;
     bought.clear();
     for (const ItemInstance& owned : Find<BackendAuthentication>()->Info().UserInventory) {
-        if (const Obtainable item = GetItem(owned.ItemId, owned.ItemClass != RewardNames::CatalogClass))
+        if (const Obtainable item = FindListed(owned.ItemId, owned.ItemClass != RewardNames::CatalogClass))
             bought.push_back(item->Id);
     }
 }

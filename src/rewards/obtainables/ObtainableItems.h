@@ -25,6 +25,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A backend listing's asset: by its catalog id, and failing that by its product id.
+    Obtainable FindListed(std::string_view itemId, bool wearable) const;
     void LoadCatalogItemsData();
     void LoadCatalogItem(const CatalogItem& listing);
     void LoadSoldOutItems();

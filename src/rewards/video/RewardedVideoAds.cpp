@@ -8,6 +8,7 @@
 
 void RewardedVideoAds::OnCreate() {
     m_Offer.OnWatched.Subscribe(this, &RewardedVideoAds::DoubleRewards);
+    m_Offer.OnRequested.Subscribe(this, [this] { m_CooldownRefresh.Stop(); });
     if (Find<Levels>()->GetLevel() >= MinLevelToShowAds)
         Find<MatchFinishUI>()->OnShowUICompleted.Subscribe(this, &RewardedVideoAds::OnShowUICompleted);
 }
@@ -18,14 +19,26 @@ void RewardedVideoAds::OnShowUICompleted(bool won) {
         return;
     m_Offer.Prepare("2X Reward");
     m_View.Show();
-    m_CooldownRefresh = Every(VideoOffer::kRefreshSeconds, VideoOffer::kRefreshSeconds, [this] { m_Offer.Refresh(); });
+    if (!m_Offer.IsAvailable())
+        m_CooldownRefresh = Every(VideoOffer::kRefreshSeconds, VideoOffer::kRefreshSeconds, [this] { RefreshOffer(); });
+}
+
+void RewardedVideoAds::RefreshOffer() {
+    if (!m_Offer.IsRequested())
+        return m_Offer.Refresh();
+    ShowClaimed();
+    m_CooldownRefresh.Stop();
+}
+
+void RewardedVideoAds::ShowClaimed() {
+    m_Offer.ShowClaimed("CLAIMED");
+    m_View.Set("claimed", true);
 }
 
 void RewardedVideoAds::DoubleRewards() {
     m_CooldownRefresh.Stop();
     Find<MatchFinish>()->ObtainMatchRewards(true);
-    m_Offer.SetText("CLAIMED");
-    m_View.Set("claimed", true);
+    ShowClaimed();
     GameAudio::PlaySound("reward");
     Find<MatchFinishUI>()->ShowRewardsDoubled(GetDoubledRewards());
 }

@@ -13,6 +13,8 @@ public:
 private:
     void OnCreate() override;
     void OnShowUICompleted(bool won);
+    void RefreshOffer();
+    void ShowClaimed();
     void DoubleRewards();
     static Obtainables GetDoubledRewards();
 

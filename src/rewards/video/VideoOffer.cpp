@@ -27,6 +27,12 @@ void VideoOffer::Refresh() {
     SetInteractable(minutes == 0);
 }
 
+void VideoOffer::ShowClaimed(const std::string& text) {
+    const int total = AdCooldowns::GetTotalCooldown(m_CooldownKey);
+    m_CooldownSlider.SetValue(total, total);
+    SetText(text);
+}
+
 bool VideoOffer::IsAvailable() const {
     return AdCooldowns::GetCooldownLeft(m_CooldownKey) <= 0;
 }
@@ -35,6 +41,7 @@ void VideoOffer::ShowVideoAd() {
     if (m_IsRequested || !IsAvailable())
         return;
     m_IsRequested = true;
+    OnRequested.Raise();
     m_Video.ShowAd();
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// The video was watched to its end, and the cooldown has begun.
     Event<> OnWatched;
+    /// A video was asked for; its result follows.
+    Event<> OnRequested;
 
     /// With a `logTag` such as "[Owner] ", each result is logged under it.
     VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey, std::string logTag = {});
@@ -19,7 +21,10 @@ public:
     /// Preloads the video. The button reads `readyText` whenever no cooldown runs.
     void Prepare(std::string readyText);
     void Refresh();
+    /// Reads `text` over a full bar, as an offer already taken.
+    void ShowClaimed(const std::string& text);
     bool IsAvailable() const;
+    bool IsRequested() const { return m_IsRequested; }
 
 private:
     void ShowVideoAd();

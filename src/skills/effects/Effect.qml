@@ -6,7 +6,8 @@ Item {
     id: root
 
     property string ramp: "flame"
-    // Where the effect comes from.
+    // Where the effect comes from, in pixels, of which a world unit has this many.
+    property real unitPixels: 1
     property real fromX: 0
     property real fromY: 0
     // The n-th hit of a volley waits its turn.

@@ -11,7 +11,8 @@ Effect {
     property real flightShare: 0.35
     property real arc: 0
     property real blastSize: 110
-    readonly property real flown: span(0, flightShare)
+    // How much of the way it has come, from 0 to 1.
+    property real flown: span(0, flightShare)
 
     duration: 560
 

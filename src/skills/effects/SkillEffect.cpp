@@ -65,6 +65,7 @@ void SkillEffect::Play(SceneObject& target, const Placement& placement) const {
     const Vec2 origin = GetOrigin(Kind, target, placement.Source) * Camera::kPixelsPerUnit;
     WorldEffect::Play("skills/effects/" + EnumName(Kind) + "Effect.qml", target.Position() + Vec2{0, placement.Height},
                       {{"ramp", Ramp},
+                       {"unitPixels", Camera::kPixelsPerUnit},
                        {"fromX", origin.X},
                        {"fromY", -origin.Y},
                        {"repeat", placement.Repeat},

@@ -6,7 +6,6 @@
 #include "entities/contracts/IEntityMovement.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "hero/skills/Skills.h"
-#include "hud/order/TurnOrderListUI.h"
 #include "hud/skillbar/SkillItemUI.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "match/autoplay/MatchAutoPlay.h"
@@ -37,7 +36,7 @@ void MatchSkillAssist::OnCreate() {
 
     Log::Info("[MatchSkillAssist] - Activating Match Assist - ");
     MatchState& match = *Find<MatchState>();
-    match.OnMatchStarted.Subscribe(this, [] { Find<TurnOrderListUI>()->HideForGood(); });
+    match.OnMatchStarted.Subscribe(this, [this] { SetAssistActive(true); });
     match.OnPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
     match.OnBeforeTurnEnds.Subscribe(this, &MatchSkillAssist::HideHint);
     match.OnMatchEnded.Subscribe(this, [this] { SetEnabled(false); });
@@ -75,9 +74,15 @@ void MatchSkillAssist::AskToDisable() {
     const auto disable = [this] {
         SetAssistEnabled(false);
         SetEnabled(false);
+        SetAssistActive(false);
     };
     Find<ModularPopupUI>()->Show("Switch hints off?", "The owl will stop pointing out your next move.", "Switch off",
                                  "Keep", {this, disable});
+}
+
+void MatchSkillAssist::SetAssistActive(bool active) {
+    IsAssistActive = active;
+    OnAssistStateChanged.Raise(active);
 }
 
 bool MatchSkillAssist::CanLaunchAssists() const {

@@ -12,11 +12,17 @@ public:
     static bool IsAssistEnabled();
     static void SetAssistEnabled(bool enabled);
 
+    /// Hints are being given in this match: from its start until the player switches them off.
+    bool IsAssistActive = false;
+    /// True at the start of a match with hints, false when the player switches them off.
+    Event<bool> OnAssistStateChanged;
+
 private:
     void OnCreate() override;
     void OnDisable() override { HideHint(); }
     void TrackEntityOnTurn();
     void AskToDisable();
+    void SetAssistActive(bool active);
 
     void RefreshHint();
     bool CanLaunchAssists() const;

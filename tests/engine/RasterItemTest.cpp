@@ -1,0 +1,78 @@
+#include "engine/quick/RasterItem.h"
+#include "support/GameTest.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+namespace {
+
+using RasterItemTest = ScreenTest;
+
+/// Shows a fixed image at a fixed origin.
+class FixedPicture : public RasterItem {
+public:
+    FixedPicture(QImage image, QPointF origin) : m_Image(std::move(image)), m_Origin(origin) {}
+
+private:
+    Picture Rasterise(qreal) override { return {m_Image, m_Origin}; }
+
+    QImage m_Image;
+    QPointF m_Origin;
+};
+
+QImage ClearImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+/// Where the window shows red, as a rectangle in its pixels.
+QRect RedArea(const QImage& shown) {
+    QRect area;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (QColor(shown.pixel(x, y)).red() > 128 && QColor(shown.pixel(x, y)).green() < 64)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// A picture is drawn from only the part of it that shows, and that part must land where it stood in the whole image.
+TEST_F(RasterItemTest, ShowsEachPixelOfAPictureWhereItStands) {
+    struct Case {
+        const char* Name;
+        QRect Painted;
+        QImage::Format Format;
+    };
+    const Case cases[] = {
+        {"a spot within clear margins", {20, 8, 4, 6}, QImage::Format_ARGB32_Premultiplied},
+        {"a spot touching the corner", {0, 0, 5, 3}, QImage::Format_ARGB32_Premultiplied},
+        {"a spot in an image without alpha", {12, 30, 7, 2}, QImage::Format_RGB32},
+        {"all of the image", {0, 0, 40, 40}, QImage::Format_ARGB32_Premultiplied},
+    };
+    for (const Case& test : cases) {
+        QImage image = ClearImage({40, 40}).convertToFormat(test.Format);
+        if (test.Format == QImage::Format_RGB32)
+            image.fill(Qt::black);
+        QPainter(&image).fillRect(test.Painted, Qt::red);
+
+        QQuickWindow window;
+        window.resize(80, 80);
+        window.setColor(Qt::black);
+        FixedPicture item(image, {5, 7});
+        item.setSize({40, 40});
+        item.setParentItem(window.contentItem());
+        EXPECT_EQ(RedArea(window.grabWindow()), test.Painted.translated(5, 7)) << test.Name;
+    }
+}
+
+TEST_F(RasterItemTest, AClearPictureShowsNothing) {
+    QQuickWindow window;
+    window.resize(40, 40);
+    window.setColor(Qt::red);
+    FixedPicture item(ClearImage({30, 30}), {});
+    item.setSize({30, 30});
+    item.setParentItem(window.contentItem());
+    EXPECT_EQ(RedArea(window.grabWindow()), QRect(0, 0, 40, 40));
+}
+
+} // namespace
