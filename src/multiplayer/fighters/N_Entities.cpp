@@ -101,6 +101,8 @@ std::vector<CompanionData> N_Player::GetCompanions() const {
     return IsMine() ? PlayerEntity::GetCompanions() : std::vector<CompanionData>();
 }
 
+// Online, a hero's id, team and must-kill are the room's, given when it is spawned from its owner's announcement; set
+// here, they would differ on this board alone. So these change nothing, and say so.
 void N_Player::SetId(int) {
     Log::Warning("[N_Player] Not implemented SetId");
 }
