@@ -16,6 +16,8 @@ public:
     explicit QuickDisplay(QSize size);
     ~QuickDisplay() override;
 
+    void Prepare(const std::string& file) override;
+    bool IsPrepared(const std::string& file) const override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
                                        const ui::Props& properties) override;
     Vec2 CanvasSize() const override;
@@ -40,6 +42,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties);
+    QQmlComponent& Compiled(const std::string& file);
     void ListenToWorld();
     void FitCanvas();
     void AimWorld(const Camera& camera);

@@ -8,8 +8,30 @@
 
 namespace ui {
 
+namespace {
+
+std::vector<Ref<View>>* g_Made = nullptr;
+
+} // namespace
+
 View::View(std::string file, std::string dock) : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)) {
     Set("visible", false);
+    if (g_Made)
+        g_Made->emplace_back(this);
+}
+
+void View::Prepare() const {
+    if (Display* display = Engine::Current().Display(); display && !m_HasTriedLoading)
+        display->Prepare(m_File);
+}
+
+bool View::IsPrepared() const {
+    const Display* display = Engine::Current().Display();
+    return !display || m_HasTriedLoading || display->IsPrepared(m_File);
+}
+
+void View::CollectMade(std::vector<Ref<View>>* made) {
+    g_Made = made;
 }
 
 View::~View() = default;

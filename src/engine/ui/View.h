@@ -37,6 +37,13 @@ public:
 
     void MoveToDock(std::string dock);
 
+    /// Compiles its file ahead, so that the first showing costs less.
+    void Prepare() const;
+    /// Its file is compiled, or it needs no compiling.
+    bool IsPrepared() const;
+    /// Every view made from now on, until this is called with null, is added to `made`.
+    static void CollectMade(std::vector<Ref<View>>* made);
+
     /// Takes `peer`, a loaded view of the same file, in place of loading the file. Only before it has loaded.
     void Adopt(std::unique_ptr<ViewPeer> peer);
     /// Gives up what it has loaded, for another view of the file to adopt; it loads nothing after that.

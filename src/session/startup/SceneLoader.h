@@ -19,4 +19,5 @@ private:
 
     ui::View m_View{"session/startup/SceneLoader.qml", ui::Layer::Screen};
     ui::Bar m_ProgressSlider{m_View, "loadingProgress"};
+    float m_Progress = 0;
 };
