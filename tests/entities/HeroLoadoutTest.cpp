@@ -61,7 +61,7 @@ TEST_F(HeroLoadoutTest, GearAndPetShowAndCount) {
     SpawnHero();
     StartMatch();
 
-    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WornSprite));
+    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WearableSprites.front().Sprite));
     EXPECT_EQ(m_Hero->GetStats()->GetStaticStats(), expected);
     EXPECT_EQ(m_Hero->GetHitpoints()->GetCurrent(), 100 + expected.MaxHP);
     EXPECT_EQ(m_Hero->GetStats()->GetGearScore(), Find<Equipment>()->GetGearScore());
@@ -78,7 +78,7 @@ TEST_F(HeroLoadoutTest, InADraftGearIsOnlyWornAndThePetStaysHome) {
     SpawnHero("Game_Draft");
     StartMatch();
 
-    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WornSprite));
+    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WearableSprites.front().Sprite));
     EXPECT_EQ(m_Hero->GetStats()->GetStaticStats(), ObscuredStats());
     EXPECT_FALSE(Find<MatchPetFigure>());
 }
