@@ -8,7 +8,8 @@
 namespace {
 
 void ReadLook(const ContentNode& node, WearableItem& kind) {
-    kind.IconSprite = node["Icon"].Sprite();
+    if (node.Has("Icon"))
+        kind.IconSprite = node["Icon"].Sprite();
     node.Read("Scale", kind.Scale);
     if (node.Has("Sprites")) {
         for (const auto& [place, sprite] : node["Sprites"].Fields()) {
