@@ -17,6 +17,16 @@ Tappable {
     implicitHeight: beside ? size : size + 14
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A tap on the clear corners around the hexagon passes through; the caption takes taps on its whole box.
+    containmentMask: QtObject {
+        function contains(point: point): bool {
+            return root.containsCaption(point) || medallion.contains(root.mapToItem(medallion, point))
+        }
+    }
+
+    function containsCaption(point) {
+        return caption.contains(root.mapToItem(caption, point))
+    }
 
     Art {
         anchors.centerIn: medallion
@@ -32,6 +42,7 @@ Tappable {
 
         width: root.size
         sprite: "ui/medallion"
+        alphaHitThreshold: 0.5
 
         Art {
             anchors.centerIn: parent

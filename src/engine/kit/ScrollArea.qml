@@ -10,4 +10,5 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollMark { view: root }
+    ListSensitivity { view: root }
 }

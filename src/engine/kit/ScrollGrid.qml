@@ -21,4 +21,5 @@ GridView {
     model: RowModel { id: rowModel }
 
     ScrollMark { view: root }
+    ListSensitivity { view: root }
 }

@@ -28,4 +28,5 @@ ListView {
     model: RowModel { id: rowModel }
 
     ScrollMark { view: root }
+    ListSensitivity { view: root }
 }
