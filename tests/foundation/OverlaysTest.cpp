@@ -5,7 +5,9 @@
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/effects/DynamicButtonEffects.h"
+#include "foundation/effects/EffectLifetime.h"
 #include "foundation/effects/TextTypeWriter.h"
+#include "foundation/effects/UIPressEffect.h"
 #include "foundation/input/DragManager.h"
 #include "foundation/input/LongTapDetector.h"
 #include "foundation/popups/ConfirmationUI.h"
@@ -256,6 +258,26 @@ TEST_F(OverlaysTest, TheMenuKnobIsLitWhileAnyClaimOnlyEntryShowsAndLetsGoOfThemW
     Step();
     EXPECT_FALSE(entries[0]->OnRefreshed.HasSubscribers());
     EXPECT_FALSE(entries[1]->OnRefreshed.HasSubscribers());
+}
+
+TEST_F(OverlaysTest, ATimedObjectGoesOffAfterItsSecondsAndAnInterruptedCountStartsAfresh) {
+    SceneObject& timed = Instantiate("Timed", [](SceneObject& object) { object.Add<DisableAfterSeconds>(2); });
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(timed.IsActive());
+    timed.SetActive(false);
+    EXPECT_FALSE(timed.Get<DisableAfterSeconds>()->IsCounting());
+    timed.SetActive(true);
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(timed.IsActive()) << "the count began again when it came back";
+    WaitSeconds(0.6f);
+    EXPECT_FALSE(timed.IsActive());
+}
+
+TEST_F(OverlaysTest, EachPressLeavesARippleThatGoesByItself) {
+    Drive("tap 100,100\ntap 300,200");
+    EXPECT_EQ(FindAll<PressRipple>().size(), 2u) << "a second press does not cut the first ripple short";
+    WaitSeconds(UIPressEffect::CopySeconds + 0.2f);
+    EXPECT_TRUE(FindAll<PressRipple>().empty());
 }
 
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
