@@ -10,5 +10,4 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollMark { view: root }
-    ListSensitivity { view: root }
 }

@@ -21,5 +21,4 @@ GridView {
     model: RowModel { id: rowModel }
 
     ScrollMark { view: root }
-    ListSensitivity { view: root }
 }

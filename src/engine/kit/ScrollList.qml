@@ -28,5 +28,4 @@ ListView {
     model: RowModel { id: rowModel }
 
     ScrollMark { view: root }
-    ListSensitivity { view: root }
 }
