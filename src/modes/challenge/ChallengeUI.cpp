@@ -10,7 +10,6 @@
 #include "modes/launch/ModeLoot.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/tile/LootItemUI.h"
-#include "session/startup/SceneLoader.h"
 #include "skills/SkillEnums.h"
 
 namespace {
@@ -50,7 +49,7 @@ void ChallengeUI::OnCreate() {
 }
 
 void ChallengeUI::OnStart() {
-    if (SceneLoader::PreviousSceneName() == QuickChallenge::kSceneName)
+    if (QuickChallenge::RETURNED_FROM_CHALLENGE)
         Show(true);
 }
 
