@@ -120,7 +120,8 @@ Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
     const auto apply = [this, id, before, onResult](bool success) {
         if (CompanionData* companion = Owned(id); companion && success) {
             Find<PlayerCurrency>()->Decrease(before.GetLevelUpPrice(), CurrencyType::Soft, false);
-            companion->Level = before.Level + 1;
+            companion->Level = before.Level;
+            companion->UpgradeLevel();
         }
         onResult(success);
     };
