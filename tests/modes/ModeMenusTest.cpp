@@ -112,8 +112,8 @@ TEST_F(ModeMenusTest, ShowsALockedOpponentWithoutAWayInAndGivesOneTicket) {
 }
 
 TEST_F(ModeMenusTest, TheChallengeListReopensOnlyOnTheWayBackFromAChallenge) {
+    // The way back gives no first-opening ticket.
     OpenMenu(13, 1);
-    Prefs::SetInt("chui_fo", 1);
     // An empty scene is the menu loaded again straight away, which leaves the list as it was.
     for (const auto& [from, reopens] : std::vector<std::pair<std::string, bool>>{
              {"Game_QuickChallenge", true}, {"", true}, {"Game_Raid", false}, {"", false}}) {
@@ -127,6 +127,7 @@ TEST_F(ModeMenusTest, TheChallengeListReopensOnlyOnTheWayBackFromAChallenge) {
         Drive("until scene MainMenu\nwait 1");
         EXPECT_EQ(Sees("launch"), reopens);
     }
+    EXPECT_EQ(CountTickets(), 1);
 }
 
 TEST_F(ModeMenusTest, ARaidTileNamesItsLevelAndARaidAboveThePlayerOffersNoLaunch) {

@@ -57,6 +57,9 @@ void ChallengeUI::OnShown() {
     // The mode's unlock notice is given over the adventure's map.
     if (const Ref<AdventureUI> map = Find<AdventureUI>(); map->IsOpen())
         map->ForceOpen(false);
+}
+
+void ChallengeUI::OnOpening() {
     if (Prefs::GetInt(FirstOpenSaveKey) == 0) {
         Prefs::SetInt(FirstOpenSaveKey, 1);
         Find<Tickets>()->AddTickets(1, true);
