@@ -111,6 +111,8 @@ void CompanionsData::UpgradeCompanionLevel(const CompanionData& companion, Callb
 
 Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
     const std::string id = before.Companion->GetId();
+    // A companion just won has no instance id until "addItems" has answered: asked for at once, the server could
+    // only refuse, and the player would be told the upgrade failed although nothing was wrong.
     if (before.ItemInstanceId.empty())
         co_await Find<BackendAPI>()->RequestsFinished();
     if (!IsOwned(id)) {
