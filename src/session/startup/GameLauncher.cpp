@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "session/gateway/BackendServerDate.h"
 #include "session/login/BackendAuthentication.h"
+#include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
@@ -35,8 +36,8 @@ Routine GameLauncher::HandOver() {
     const double waitEnds = Time::RealNow() + kHandOverDelay;
     Object().KeepAcrossScenes();
     m_Progress = 0;
-    const std::shared_ptr<SceneLoad> load =
-        Scenes::LoadAsync(isNewUser ? SceneNames::Introduction : SceneNames::MainMenu);
+    const int nextIndex = isNewUser ? SceneNames::IntroductionIndex : SceneNames::MainMenuIndex;
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(SceneLoader::GetSceneNameFromIndex(nextIndex));
     if (!load)
         co_return;
     // The scene wakes beneath the connecting screen as soon as the login's managers are ready, the maps among them,

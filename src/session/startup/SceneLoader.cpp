@@ -10,19 +10,36 @@ namespace {
 
 struct SceneChange {
     std::string Previous;
-    std::string Next;
+    int Next = 0;
 };
 
 } // namespace
 
 void SceneLoader::LoadScene(std::string_view sceneName) {
-    if (!Scenes::Exists(sceneName)) {
-        Log::Error("[SceneLoader] There is no scene named \"{}\"", sceneName);
+    auto& change = AppState<SceneChange>();
+    change = {Scenes::ActiveName(), GetSceneIndexFromName(sceneName)};
+    Log::Info("[SceneLoader] Load Scene: {}", change.Next);
+    // With no place to load, the loading screen would hold the player for good; the scene they are in stays.
+    if (change.Next < 0) {
+        Log::Error("[SceneLoader] There is no scene named \"{}\" in the build", sceneName);
         return;
     }
-    AppState<SceneChange>() = {Scenes::ActiveName(), std::string(sceneName)};
-    Log::Info("[SceneLoader] Load Scene: {}", sceneName);
     Scenes::Load(SceneNames::Loading);
+}
+
+int SceneLoader::GetSceneIndexFromName(std::string_view name) {
+    for (int index = 0; index < Scenes::BuildCount(); ++index)
+        if (GetSceneNameFromIndex(index) == name)
+            return index;
+    return -1;
+}
+
+std::string SceneLoader::GetSceneNameFromIndex(int buildIndex) {
+    return std::string(Scenes::BuildNameAt(buildIndex));
+}
+
+int SceneLoader::NextSceneToLoad() {
+    return AppState<SceneChange>().Next;
 }
 
 const std::string& SceneLoader::PreviousSceneName() {
@@ -42,7 +59,7 @@ void SceneLoader::OnCreate() {
 Routine SceneLoader::Load() {
     co_await NextFrame();
     m_Progress = 0;
-    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(AppState<SceneChange>().Next);
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(GetSceneNameFromIndex(AppState<SceneChange>().Next));
     if (!load)
         co_return;
     // The next scene is built a slice a frame beneath this screen, and replaces it once it is whole.
@@ -53,6 +70,7 @@ Routine SceneLoader::Load() {
     }
     Audio::Play(AudioChannel::Effects, "loaded");
     m_ProgressSlider.SetValue(1, 1);
-    Log::Info("[SceneLoader] Ready to launch scene: {}", AppState<SceneChange>().Next);
+    const int next = AppState<SceneChange>().Next;
+    Log::Info("[SceneLoader] Ready to launch scene: {}", next);
     load->AllowActivation();
 }
