@@ -49,9 +49,9 @@ float SceneLoad::Progress() const {
         return 1;
     if (!m_HasObjects)
         return 0;
-    if (m_Views.empty())
+    if (m_Files.empty())
         return kHeldProgress;
-    return kHeldProgress * static_cast<float>(m_Loaded) / static_cast<float>(m_Views.size());
+    return kHeldProgress * static_cast<float>(m_Compiled) / static_cast<float>(m_Files.size());
 }
 
 bool SceneLoad::BuildSlice() {
@@ -60,16 +60,17 @@ bool SceneLoad::BuildSlice() {
         SceneGraph& graph = AppState<SceneGraph>();
         SceneBuilder scene;
         graph.BeginStaging();
-        ui::View::CollectMade(&m_Views);
+        ui::View::CollectFiles(&m_Files);
         // What the recipe builds may depend on the scene's name, which it reads as the active one's.
         std::string& activeName = AppState<Scenes>().m_ActiveName;
         const std::string active = std::exchange(activeName, m_Name);
         Log::Guarded(m_Name, [&] { m_Recipe(scene); });
         activeName = active;
-        ui::View::CollectMade(nullptr);
+        ui::View::CollectFiles(nullptr);
         graph.EndStaging();
         m_Objects = std::move(scene.m_Objects);
-        m_IsBuilt = m_Views.empty();
+        std::ranges::move(scene.m_ViewFiles, std::back_inserter(m_Files));
+        m_IsBuilt = m_Files.empty();
         return false;
     }
     // Allowed before it is built, it goes in now, and its views compile as they are first shown.
@@ -78,15 +79,15 @@ bool SceneLoad::BuildSlice() {
     // At least one file a frame, on the clock of the wall, as the work is what makes this frame late.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point sliceEnds = Clock::now() + kSliceTime;
-    for (bool isFirst = true; m_Loaded < m_Views.size(); ++m_Loaded) {
-        const Ref<ui::View>& view = m_Views[m_Loaded];
-        if (!view || view->IsPrepared())
+    for (bool isFirst = true; m_Compiled < m_Files.size(); ++m_Compiled) {
+        const std::string& file = m_Files[m_Compiled];
+        if (ui::IsFilePrepared(file))
             continue;
         if (!std::exchange(isFirst, false) && Clock::now() >= sliceEnds)
             break;
-        view->Prepare();
+        ui::PrepareFile(file);
     }
-    m_IsBuilt = m_Loaded == m_Views.size();
+    m_IsBuilt = m_Compiled == m_Files.size();
     return m_IsBuilt && m_IsActivationAllowed;
 }
 

@@ -17,19 +17,18 @@ public:
     }
 
     SceneObject& AddObject(std::string name, Ref<SceneObject> parent = nullptr);
+    /// Names the file of a view that the scene's objects make once it runs, to be compiled while it loads.
+    void PrepareView(std::string file) { m_ViewFiles.push_back(std::move(file)); }
 
 private:
     friend class Scenes;
     friend class SceneLoad;
 
     std::vector<Ref<SceneObject>> m_Objects;
+    std::vector<std::string> m_ViewFiles;
 };
 
 using SceneRecipe = std::function<void(SceneBuilder&)>;
-
-namespace ui {
-class View;
-}
 
 /// A scene put together over several frames while the active one goes on: its objects in one frame, all asleep, then
 /// the files of their views, compiled a slice of a few milliseconds a frame. It replaces the active scene once it is
@@ -64,8 +63,8 @@ private:
     std::string m_Name;
     SceneRecipe m_Recipe;
     std::vector<Ref<SceneObject>> m_Objects;
-    std::vector<Ref<ui::View>> m_Views;
-    size_t m_Loaded = 0;
+    std::vector<std::string> m_Files;
+    size_t m_Compiled = 0;
     bool m_HasObjects = false;
     bool m_IsBuilt = false;
     bool m_IsActivationAllowed = false;
