@@ -59,6 +59,12 @@ void ChallengeUI::OnShown() {
         map->ForceOpen(false);
 }
 
+void ChallengeUI::OnUnlockConfirmed() {
+    OnOpening();
+    // Shown as any opening is, with its open event: the back key finds the pages it may close by that event.
+    Show(true);
+}
+
 void ChallengeUI::OnOpening() {
     if (Prefs::GetInt(FirstOpenSaveKey) == 0) {
         Prefs::SetInt(FirstOpenSaveKey, 1);
