@@ -41,11 +41,9 @@ TEST_F(SkillContentTest, EverySkillIsCastAtEachKindOfTargetAndLeavesNothingInFli
     }
 }
 
-TEST_F(SkillContentTest, EverySkillButAnEnemysHasADrawnIconOfItsOwnOnAPlateOfItsColour) {
+TEST_F(SkillContentTest, EverySkillHasADrawnIconOfItsOwnOnAPlateOfItsColour) {
     std::map<std::string, std::string> drawnFor;
     for (const ScriptableSkill* skill : SkillCatalog::Instance().All()) {
-        if (skill->Owner == SkillOwner::Enemy)
-            continue;
         SCOPED_TRACE(skill->Name);
         EXPECT_THAT(skill->Sprite, testing::MatchesRegex("skills/[a-z-]+:[a-zA-Z]+"));
         const std::string picture = skill->Sprite.substr(0, skill->Sprite.find(':'));
