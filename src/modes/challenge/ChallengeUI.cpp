@@ -61,7 +61,8 @@ void ChallengeUI::OnShown() {
 
 void ChallengeUI::OnUnlockConfirmed() {
     OnOpening();
-    // Shown as any opening is, with its open event: the back key finds the pages it may close by that event.
+    // It raises its open event as any opening does: the back key closes only pages that announced themselves, and
+    // would otherwise pass over this one.
     Show(true);
 }
 
