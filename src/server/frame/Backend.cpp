@@ -13,18 +13,16 @@ constexpr int kMaxAttempts = 8;
 /// on one must not push out what another has yet to ask for.
 constexpr int kAnswersKeptPerDevice = 64;
 
-// The next serial of the device is found in the same statement that stores the answer.
+// The next serial of the device is found in the same statement that stores the answer, and every so many answers
+// the oldest are let go. Neither is read back, so on a shared database both go with the commit.
 void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const std::string& result) {
-    const std::int64_t serial =
-        database
-            .QueryValue("INSERT INTO answers SELECT ?, ?, ?, COALESCE(MAX(serial), 0) + 1, ? FROM answers"
-                        " WHERE player_id = ? AND device = ? RETURNING serial",
-                        session.PlayerId, requestId, session.Device, result, session.PlayerId, session.Device)
-            .Int64();
-    if (serial % kAnswersKeptPerDevice == 0) {
-        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", session.PlayerId,
-                         session.Device, serial - kAnswersKeptPerDevice);
-    }
+    database.Write("INSERT INTO answers SELECT ?, ?, ?, COALESCE(MAX(serial), 0) + 1, ? FROM answers"
+                   " WHERE player_id = ? AND device = ?",
+                   session.PlayerId, requestId, session.Device, result, session.PlayerId, session.Device);
+    database.Write("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= (SELECT MAX(serial) - ?"
+                   " FROM answers WHERE player_id = ? AND device = ? HAVING MAX(serial) % ? = 0)",
+                   session.PlayerId, session.Device, kAnswersKeptPerDevice, session.PlayerId, session.Device,
+                   kAnswersKeptPerDevice);
 }
 
 // As net::Encode, around a result that is already JSON text.

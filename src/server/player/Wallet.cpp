@@ -66,6 +66,12 @@ void RequireAmount(int amount) {
     Require(amount >= 0, BackendErrorCode::InvalidParams, "An amount cannot be negative");
 }
 
+void Store(Context& context, const std::string& playerId, std::string_view code, Balance balance) {
+    context.Sql().Write("INSERT INTO currencies VALUES (?, ?, ?, ?) ON CONFLICT (player_id, code) DO UPDATE "
+                        "SET balance = excluded.balance, recharged = excluded.recharged",
+                        playerId, code, balance.Amount, balance.RechargedAt);
+}
+
 // The currencies are read as the server starts, so that a fault in them stops it there.
 const Topic WalletTopic("wallet", [](Registry& registry) { registry.GetContent().Get<CurrencyKinds>(); });
 
@@ -97,27 +103,29 @@ RechargeMap Wallet::GetRechargeTimes() const {
 
 void Wallet::Add(std::string_view code, int amount) {
     RequireAmount(amount);
-    Set(code, CheckedSum(Get(code), amount));
+    const Balance balance = Load(m_Context, m_PlayerId, code);
+    Store(m_Context, m_PlayerId, code, {CheckedSum(balance.Amount, amount), balance.RechargedAt});
 }
 
 void Wallet::Subtract(std::string_view code, int amount) {
     RequireAmount(amount);
-    Set(code, std::max(0, Get(code) - amount));
+    const Balance balance = Load(m_Context, m_PlayerId, code);
+    Store(m_Context, m_PlayerId, code, {std::max(0, balance.Amount - amount), balance.RechargedAt});
 }
 
 bool Wallet::TrySpend(std::string_view code, int amount) {
-    if (Get(code) < amount) {
+    RequireAmount(amount);
+    const Balance balance = Load(m_Context, m_PlayerId, code);
+    if (balance.Amount < amount) {
         return false;
     }
-    Subtract(code, amount);
+    Store(m_Context, m_PlayerId, code, {balance.Amount - amount, balance.RechargedAt});
     return true;
 }
 
 void Wallet::Set(std::string_view code, int balance) {
     RequireAmount(balance);
-    m_Context.Sql().Execute("INSERT INTO currencies VALUES (?, ?, ?, ?) ON CONFLICT (player_id, code) DO UPDATE "
-                            "SET balance = excluded.balance, recharged = excluded.recharged",
-                            m_PlayerId, code, balance, Load(m_Context, m_PlayerId, code).RechargedAt);
+    Store(m_Context, m_PlayerId, code, {balance, Load(m_Context, m_PlayerId, code).RechargedAt});
 }
 
 } // namespace server
