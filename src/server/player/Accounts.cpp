@@ -92,7 +92,7 @@ std::optional<Session> Accounts::FindSession(const std::string& ticket, const st
 }
 
 void Accounts::MarkAsKnown(const Player& player) {
-    m_Context.Sql().Execute("UPDATE players SET is_new = 0 WHERE id = ? AND is_new <> 0", player.Id());
+    m_Context.Sql().Write("UPDATE players SET is_new = 0 WHERE id = ? AND is_new <> 0", player.Id());
 }
 
 } // namespace server
