@@ -15,6 +15,8 @@ public:
     virtual int Run(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>* rows) = 0;
     /// Runs a statement whose outcome nobody reads. It may wait to be sent with the next statement or the commit.
     virtual void Write(std::string_view sql, std::span<const SqlValue> values) = 0;
+    /// Sends a question with the next statement; a Run of the same statement and values then takes its rows.
+    virtual void Prefetch(std::string_view sql, std::span<const SqlValue> values) = 0;
     /// Runs one statement without parameters.
     virtual void ExecuteOnce(std::string_view sql) = 0;
 

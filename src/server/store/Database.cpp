@@ -57,6 +57,10 @@ void Database::WriteValues(std::string_view sql, std::span<const SqlValue> value
     m_Connection->Write(sql, values);
 }
 
+void Database::PrefetchValues(std::string_view sql, std::span<const SqlValue> values) {
+    m_Connection->Prefetch(sql, values);
+}
+
 Transaction::Transaction(Database& database, Scope scope) : m_Database(database), m_Scope(scope) {
     if (scope == Scope::Nested) {
         database.m_Connection->ExecuteOnce("SAVEPOINT nested");

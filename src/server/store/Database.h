@@ -82,6 +82,14 @@ public:
         WriteValues(sql, parameters);
     }
 
+    /// Asks a question ahead of the Query that will ask it with the same values, so that on a shared database it goes
+    /// with the next statement sent. Between the two, the transaction changes nothing that the question reads.
+    template <typename... Values>
+    void Prefetch(std::string_view sql, const Values&... values) {
+        const std::array<SqlValue, sizeof...(Values)> parameters{SqlValue(values)...};
+        PrefetchValues(sql, parameters);
+    }
+
     template <typename... Values>
     std::vector<Row> Query(std::string_view sql, const Values&... values) {
         std::vector<Row> rows;
@@ -114,6 +122,7 @@ private:
 
     int Run(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>* rows);
     void WriteValues(std::string_view sql, std::span<const SqlValue> values);
+    void PrefetchValues(std::string_view sql, std::span<const SqlValue> values);
 
     std::unique_ptr<Connection> m_Connection;
 };

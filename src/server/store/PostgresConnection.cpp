@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <list>
 #include <map>
 
 namespace server {
@@ -87,14 +88,39 @@ struct ConnectionDeleter {
     void operator()(PGconn* connection) const { PQfinish(connection); }
 };
 
+using Parameters = std::vector<std::optional<std::string>>;
+
+Parameters ToText(std::span<const SqlValue> values) {
+    Parameters parameters;
+    parameters.reserve(values.size());
+    for (const SqlValue& value : values) {
+        if (value.IsNull()) {
+            parameters.emplace_back();
+        } else if (const auto* text = std::get_if<std::string>(&value.Get())) {
+            parameters.emplace_back(*text);
+        } else {
+            parameters.emplace_back(std::to_string(value.Int64()));
+        }
+    }
+    return parameters;
+}
+
 /// A statement waiting to be sent, with its parameters as text.
 struct Outgoing {
     std::string Name; ///< The prepared statement's, or empty for a statement sent as it is.
     std::string Sql;  ///< Set when the statement is to be prepared first, or sent as it is.
     std::string Key;  ///< The statement as the caller wrote it, under which it is kept once prepared.
-    std::vector<std::optional<std::string>> Parameters;
+    Parameters Values;
     std::vector<Row>* Rows = nullptr;
     int Changed = 0;
+};
+
+/// A question sent ahead of the Run that asks it, and its rows once they have come.
+struct Prefetched {
+    std::string Sql;
+    Parameters Values;
+    std::vector<Row> Rows;
+    bool IsAnswered = false;
 };
 
 /// One connection to PostgreSQL. Statements are prepared once and kept; a transaction's BEGIN goes in the same message
@@ -136,6 +162,9 @@ public:
     }
 
     int Run(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>* rows) override {
+        if (rows && TakePrefetched(sql, values, *rows)) {
+            return 0;
+        }
         m_Outgoing.push_back(MakeOutgoing(sql, values));
         m_Outgoing.back().Rows = rows;
         return Send();
@@ -146,6 +175,12 @@ public:
         if (!m_IsInTransaction) {
             Send();
         }
+    }
+
+    void Prefetch(std::string_view sql, std::span<const SqlValue> values) override {
+        Outgoing outgoing = MakeOutgoing(sql, values);
+        outgoing.Rows = &m_Prefetched.emplace_back(Prefetched{std::string(sql), outgoing.Values}).Rows;
+        m_Outgoing.push_back(std::move(outgoing));
     }
 
     void ExecuteOnce(std::string_view sql) override {
@@ -171,11 +206,13 @@ public:
             Send();
         }
         m_IsInTransaction = false;
+        m_Prefetched.clear();
     }
 
     void Rollback() override {
         const bool hasBegun = m_HasBegun;
         m_Outgoing.clear();
+        m_Prefetched.clear();
         m_IsInTransaction = false;
         if (hasBegun) {
             ExecuteOnce("ROLLBACK");
@@ -197,17 +234,27 @@ private:
         throw StorageError(Classify(state ? state : ""), FirstLine(primary ? primary : PQerrorMessage(m_Handle.get())));
     }
 
-    Outgoing MakeOutgoing(std::string_view sql, std::span<const SqlValue> values) {
-        Outgoing outgoing;
-        for (const SqlValue& value : values) {
-            if (value.IsNull()) {
-                outgoing.Parameters.emplace_back();
-            } else if (const auto* text = std::get_if<std::string>(&value.Get())) {
-                outgoing.Parameters.emplace_back(*text);
-            } else {
-                outgoing.Parameters.emplace_back(std::to_string(value.Int64()));
-            }
+    bool TakePrefetched(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>& rows) {
+        if (m_Prefetched.empty()) {
+            return false;
         }
+        const Parameters parameters = ToText(values);
+        const auto found = std::ranges::find_if(
+            m_Prefetched, [&](const Prefetched& ahead) { return ahead.Sql == sql && ahead.Values == parameters; });
+        if (found == m_Prefetched.end()) {
+            return false;
+        }
+        if (!found->IsAnswered) {
+            Send();
+        }
+        rows.insert(rows.end(), std::make_move_iterator(found->Rows.begin()),
+                    std::make_move_iterator(found->Rows.end()));
+        m_Prefetched.erase(found);
+        return true;
+    }
+
+    Outgoing MakeOutgoing(std::string_view sql, std::span<const SqlValue> values) {
+        Outgoing outgoing{.Values = ToText(values)};
         if (const auto found = m_Prepared.find(sql); found != m_Prepared.end()) {
             outgoing.Name = found->second;
             return outgoing;
@@ -229,7 +276,7 @@ private:
             isSent = PQsendQueryParams(handle, outgoing.Sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         } else {
             std::vector<const char*> parameters;
-            for (const auto& parameter : outgoing.Parameters) {
+            for (const auto& parameter : outgoing.Values) {
                 parameters.push_back(parameter ? parameter->c_str() : nullptr);
             }
             const auto count = static_cast<int>(parameters.size());
@@ -308,7 +355,11 @@ private:
             m_HasBegun = true;
         }
         if (failure || !isSynced) {
+            m_Prefetched.clear();
             Fail(failure.get());
+        }
+        for (Prefetched& ahead : m_Prefetched) {
+            ahead.IsAnswered = true;
         }
         return outgoing.empty() ? 0 : outgoing.back().Changed;
     }
@@ -317,6 +368,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_Prepared;
     int m_PreparedCount = 0;
     std::vector<Outgoing> m_Outgoing;
+    std::list<Prefetched> m_Prefetched;
     bool m_IsInTransaction = false;
     bool m_HasBegun = false;
 };

@@ -99,6 +99,9 @@ public:
 
     void Write(std::string_view sql, std::span<const SqlValue> values) override { Run(sql, values, nullptr); }
 
+    // Nothing waits on a round trip here, so the question is asked when it is needed.
+    void Prefetch(std::string_view, std::span<const SqlValue>) override {}
+
     void ExecuteOnce(std::string_view sql) override { Run(sql, {}, nullptr); }
 
     void Begin() override { Run("BEGIN IMMEDIATE", {}, nullptr); }
