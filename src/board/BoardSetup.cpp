@@ -36,7 +36,9 @@ void AddBoardControls(SceneBuilder& scene) {
     scene.Add<HexRangeHighlights>();
     scene.Add<MatchFoV>();
     scene.Add<FoVShadeScaler>();
-    scene.Add<HexHighlights>();
+    // A scene may bring its own kind of switch first.
+    if (!Find<HexHighlights>())
+        scene.Add<HexHighlights>();
     scene.Add<HexParticles>();
     scene.Add<HexTypesUI>();
 }

@@ -4,6 +4,7 @@
 #include "board/guide/HexTypesUI.h"
 #include "board/highlights/HexHighlights.h"
 #include "board/highlights/MatchFoV.h"
+#include "board/highlights/TutorialHexHighlights.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
@@ -108,6 +109,74 @@ TEST_F(BoardControlsTest, AStretchOfSpectatingOnlyHidesTheMovesWhileTheNextTurnC
     Match().SetNextTurn();
     EXPECT_EQ(Lit(), "");
     EXPECT_EQ(highlights->Mode(), HighlightMode::None);
+}
+
+// A touch device's sensitivity: a notch of the wheel, 120 eighths of a degree, moves the list by a tenth of that.
+TEST_F(BoardControlsTest, ANotchOfTheWheelScrollsTheGuideByItsTouchSensitivity) {
+    // Every kind on the board, so that the guide is longer than its window.
+    for (int kind = 4; kind <= 16; ++kind)
+        Tiles().UpdateHex(fmt::format("{},{}", (kind - 4) % 6, (kind - 4) / 6), kind);
+    Find<HexTypesUI>()->OpenClick(true);
+    Drive("until \"Lava\"\nwait 1");
+    const auto heightOf = [this] { return GetDriver().Find("\"Lava\"").value().Y; };
+    const float before = heightOf();
+    Drive("wheel kinds -1");
+    // 12 of the list's pixels, drawn at the canvas's scale, and short of its end, 15 canvas pixels down.
+    const float step = before - heightOf();
+    EXPECT_GT(step, 6);
+    EXPECT_LT(step, 12);
+    Drive("wheel kinds 5");
+    EXPECT_NEAR(heightOf(), before, 0.5f) << "stops at the top";
+}
+
+namespace {
+
+/// The introduction's switch on a plain board: a hero and a dummy that passes.
+class TutorialHighlightsTest : public BoardTest {
+protected:
+    TutorialHighlightsTest() : BoardTest(true) {
+        LoadBoard({". . . .", " . . . ."}, [](SceneBuilder& scene) { scene.Add<TutorialHexHighlights>(); });
+        m_Hero = &PlaceHero("0,0");
+        m_Dummy = &PlaceDummy("3,1");
+        m_Switch = Find<TutorialHexHighlights>();
+        m_Switch->TrackPlayer(*m_Dummy);
+        StartMatch();
+    }
+
+    int LitCount() {
+        WaitSeconds(0.2f);
+        return std::ssize(Board().GetHexMap().GetHexes(
+            [](const Hex& hex) { return Board().GetHexComponent(&hex)->IsHighlighted(); }));
+    }
+
+    Ref<TutorialHexHighlights> m_Switch;
+    Ref<IEntity> m_Hero;
+    Ref<IEntity> m_Dummy;
+};
+
+} // namespace
+
+TEST_F(TutorialHighlightsTest, TheHeroStaysTrackedAcrossTurnsUntilItDiesAndANewHeroIsTakenAfresh) {
+    // The entity passed in is not the one taken: it is always the local hero.
+    EXPECT_EQ(m_Switch->LocalEntity(), m_Hero);
+    EXPECT_GT(LitCount(), 0);
+    Find<MatchPlayerSkills>()->OnSkillLaunched.Raise(nullptr, nullptr);
+    EXPECT_EQ(LitCount(), 0);
+
+    Match().SetNextTurn();
+    EXPECT_EQ(m_Switch->LocalEntity(), m_Hero);
+    EXPECT_EQ(LitCount(), 0);
+    PassUntilTurnOf(*m_Hero);
+    EXPECT_EQ(m_Switch->LocalEntity(), m_Hero);
+    EXPECT_GT(LitCount(), 0);
+
+    m_Hero->GetHitpoints()->RemoveFromMatch(true, true);
+    Settle();
+    EXPECT_EQ(m_Switch->LocalEntity(), nullptr);
+    EXPECT_EQ(LitCount(), 0);
+    IEntity& next = PlaceHero("1,0");
+    m_Switch->TrackPlayer(next);
+    EXPECT_EQ(m_Switch->LocalEntity(), &next);
 }
 
 TEST(CameraAdjustTest, TheSizeFollowsTheAspectRatioOfTheScreen) {

@@ -61,7 +61,7 @@ TEST_F(HeroLoadoutTest, GearAndPetShowAndCount) {
     SpawnHero();
     StartMatch();
 
-    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WornSprite));
+    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WearableSprites.front().Sprite));
     EXPECT_EQ(m_Hero->GetStats()->GetStaticStats(), expected);
     EXPECT_EQ(m_Hero->GetHitpoints()->GetCurrent(), 100 + expected.MaxHP);
     EXPECT_EQ(m_Hero->GetStats()->GetGearScore(), Find<Equipment>()->GetGearScore());
@@ -72,13 +72,27 @@ TEST_F(HeroLoadoutTest, GearAndPetShowAndCount) {
     EXPECT_FALSE(Find<MatchPetFigure>());
 }
 
+TEST_F(HeroLoadoutTest, TheHeroHoldsItsWeaponAsTheWeaponsFirstPlaceSays) {
+    const WearableItem& bow = *Find<WearableItems>()->GetItem("1303");
+    ASSERT_EQ(bow.WearableSprites.front().Slot, WearableEquipSlot::MainHandBow);
+    Find<Inventory>()->AddItem(bow);
+    Find<Equipment>()->EquipItem(bow);
+    SpawnHero();
+    EXPECT_EQ(m_Hero->GetFigure()->GetStance(), WeaponStance::Bow);
+    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(bow.WearableSprites.front().Sprite));
+
+    Find<Equipment>()->UnEquipItem(bow);
+    SpawnHero();
+    EXPECT_EQ(m_Hero->GetFigure()->GetStance(), WeaponStance::Sword) << "empty hands fight as with a sword";
+}
+
 TEST_F(HeroLoadoutTest, InADraftGearIsOnlyWornAndThePetStaysHome) {
     const WearableItem& armour = WearArmour();
     TakePet();
     SpawnHero("Game_Draft");
     StartMatch();
 
-    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WornSprite));
+    EXPECT_THAT(m_Hero->GetFigure()->GetLook().Sprite, testing::HasSubstr(armour.WearableSprites.front().Sprite));
     EXPECT_EQ(m_Hero->GetStats()->GetStaticStats(), ObscuredStats());
     EXPECT_FALSE(Find<MatchPetFigure>());
 }

@@ -9,59 +9,61 @@
 
 namespace {
 
-WearableItem Worn(WearableSlot slot, std::string sprite, std::string back = {}) {
+using enum WearableEquipSlot;
+
+WearableItem Worn(WearableSlot slot, std::vector<WearableSprite> sprites) {
     WearableItem item;
     item.Slot = slot;
-    item.WornSprite = std::move(sprite);
-    item.WornBackSprite = std::move(back);
+    item.WearableSprites = std::move(sprites);
     return item;
 }
 
-TEST(HeroSpriteTest, LayersKeepTheirOrderHoweverTheyWerePutOn) {
+TEST(HeroSpriteTest, EachPlaceKeepsItsDepthHoweverThingsWerePutOn) {
     const CharacterVisuals look{{.Sprite = "face"}, {.Sprite = "hair", .BackSprite = "tail"}, {.Ramp = "skinTan"}};
-    const WearableItem shield = Worn(WearableSlot::OffHand, "shield");
-    const WearableItem sword = Worn(WearableSlot::MainHand, "sword");
-    const WearableItem coat = Worn(WearableSlot::Body, "coat", "cape");
-    WearableItem helm = Worn(WearableSlot::Head, "helm");
+    const WearableItem shield = Worn(WearableSlot::OffHand, {{OffHandShield, "shield"}});
+    const WearableItem sword = Worn(WearableSlot::MainHand, {{MainHandSword, "sword"}});
+    const WearableItem coat = Worn(WearableSlot::Body, {{Body, "coat"}, {RightArm, "cape"}, {LeftHand, "cuffs"}});
+    WearableItem helm = Worn(WearableSlot::Head, {{Head, "helm"}});
 
     EXPECT_EQ(HeroSprite::Compose(look, {&shield, &helm, &sword, &coat}),
-              "cape+tail+hero/base-body:skin=skinTan+coat+sword+hero/base-hands:skin=skinTan+"
-              "hero/base-head:skin=skinTan+face:skin=skinTan+hair+helm+shield~1.25,-1");
+              "cape+tail+hero/base-body:skin=skinTan+coat+sword+hero/base-hands:skin=skinTan+cuffs+"
+              "hero/base-head:skin=skinTan+face:skin=skinTan+hair+helm+shield~1.45,0");
 
     helm.HideHair = true;
     EXPECT_THAT(HeroSprite::Compose(look, {&helm}), testing::Not(testing::ContainsRegex("hair|tail")));
+
+    const WearableItem gloves = Worn(WearableSlot::Arm, {{LeftHand, "gloves"}});
+    EXPECT_THAT(HeroSprite::Compose(look, {&gloves, &coat}),
+                testing::AllOf(testing::HasSubstr("cuffs"), testing::Not(testing::HasSubstr("gloves"))))
+        << "the later of two kinds that draw at one place covers it";
 }
 
 TEST(HeroSpriteTest, EachPlaceSizesAndTurnsWhatItHoldsAsItsKindSays) {
     struct Case {
-        WearableSlot Slot;
-        WeaponStance Stance;
-        bool IsShield;
+        WearableEquipSlot Place;
         float ItemScale, ItemRotation;
         float Scale, Turn;
     };
     const Case cases[] = {
-        {WearableSlot::Head, WeaponStance::Sword, false, 0.9f, 30, 0.9f, 0},
-        {WearableSlot::MainHand, WeaponStance::Staff, false, 1, 0, 1.5f, 0},
-        {WearableSlot::MainHand, WeaponStance::Staff, false, 1.2f, 0, 1.2f, 0},
-        {WearableSlot::MainHand, WeaponStance::Bow, false, 1, 0, 1.5f, 0},
-        {WearableSlot::MainHand, WeaponStance::TwoHanded, false, 1, 0, 1.5f, 0},
-        {WearableSlot::MainHand, WeaponStance::Sword, false, 1, 15, 1, 0},
-        {WearableSlot::MainHand, WeaponStance::Sword, false, 0.8f, 0, 0.8f, 0},
-        {WearableSlot::OffHand, WeaponStance::Sword, false, 1, 0, 1.25f, 1},
-        {WearableSlot::OffHand, WeaponStance::Sword, false, 1.1f, 15, 1.1f, 15},
-        {WearableSlot::OffHand, WeaponStance::Sword, true, 1, 15, 1.45f, 0},
-        {WearableSlot::Body, WeaponStance::Sword, false, 2, 15, 1, 0},
+        {Head, 0.9f, 30, 0.9f, 0},
+        {MainHandStaff, 1, 0, 1.5f, 0},
+        {MainHandStaff, 1.2f, 0, 1.2f, 0},
+        {MainHandBow, 1, 0, 1.5f, 0},
+        {TwoHandWeapon, 1, 0, 1.5f, 0},
+        {MainHandSword, 1, 15, 1, 0},
+        {MainHandSword, 0.8f, 0, 0.8f, 0},
+        {OffHand, 1, 0, 1.25f, 1},
+        {OffHand, 1.1f, 15, 1.1f, 15},
+        {OffHandShield, 1, 15, 1.45f, 0},
+        {Body, 2, 15, 1, 0},
     };
     for (const Case& test : cases) {
-        WearableItem item = Worn(test.Slot, "thing");
-        item.Stance = test.Stance;
-        item.IsShield = test.IsShield;
+        WearableItem item = Worn(WearableSlot::MainHand, {{test.Place, "thing"}});
         item.ItemScale = test.ItemScale;
         item.ItemRotation = test.ItemRotation;
-        const HeroSprite::WornChange change = HeroSprite::GetWornChange(item);
-        EXPECT_FLOAT_EQ(change.Scale, test.Scale) << static_cast<int>(test.Slot) << " " << test.ItemScale;
-        EXPECT_FLOAT_EQ(change.Turn, test.Turn) << static_cast<int>(test.Slot) << " " << test.ItemRotation;
+        const HeroSprite::WornChange change = HeroSprite::GetWornChange(item, test.Place);
+        EXPECT_FLOAT_EQ(change.Scale, test.Scale) << EnumName(test.Place) << " " << test.ItemScale;
+        EXPECT_FLOAT_EQ(change.Turn, test.Turn) << EnumName(test.Place) << " " << test.ItemRotation;
     }
 }
 

@@ -5,7 +5,10 @@
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/effects/DynamicButtonEffects.h"
+#include "foundation/effects/EffectLifetime.h"
 #include "foundation/effects/TextTypeWriter.h"
+#include "foundation/effects/UIPressEffect.h"
+#include "foundation/effects/WidgetMotion.h"
 #include "foundation/input/DragManager.h"
 #include "foundation/input/LongTapDetector.h"
 #include "foundation/popups/ConfirmationUI.h"
@@ -256,6 +259,65 @@ TEST_F(OverlaysTest, TheMenuKnobIsLitWhileAnyClaimOnlyEntryShowsAndLetsGoOfThemW
     Step();
     EXPECT_FALSE(entries[0]->OnRefreshed.HasSubscribers());
     EXPECT_FALSE(entries[1]->OnRefreshed.HasSubscribers());
+}
+
+TEST_F(OverlaysTest, ATimedObjectGoesOffAfterItsSecondsAndAnInterruptedCountStartsAfresh) {
+    SceneObject& timed = Instantiate("Timed", [](SceneObject& object) { object.Add<DisableAfterSeconds>(2); });
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(timed.IsActive());
+    timed.SetActive(false);
+    EXPECT_FALSE(timed.Get<DisableAfterSeconds>()->IsCounting());
+    timed.SetActive(true);
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(timed.IsActive()) << "the count began again when it came back";
+    WaitSeconds(0.6f);
+    EXPECT_FALSE(timed.IsActive());
+}
+
+TEST_F(OverlaysTest, EachPressLeavesARippleThatGoesByItself) {
+    Drive("tap 100,100\ntap 300,200");
+    EXPECT_EQ(FindAll<PressRipple>().size(), 2u) << "a second press does not cut the first ripple short";
+    WaitSeconds(UIPressEffect::CopySeconds + 0.2f);
+    EXPECT_TRUE(FindAll<PressRipple>().empty());
+}
+
+TEST_F(OverlaysTest, WhileAnAnswerIsAwaitedTheWheelTurnsADotAFrameAndTheHexagonsDrift) {
+    ProcessPanelUI& panel = *Find<ProcessPanelUI>();
+    const Ref<RotateUI> spinner = Find<RotateUI>();
+    const Ref<TextureOffsetScroller> pattern = Find<TextureOffsetScroller>();
+    Step();
+    EXPECT_EQ(spinner->Angle(), 0) << "still while hidden";
+
+    panel.Show();
+    for (int frame = 1; frame <= 9; ++frame) {
+        Step();
+        EXPECT_EQ(spinner->Angle(), std::fmod(45.0f * frame, 360.0f)) << "frame " << frame;
+    }
+    WaitSeconds(0.5f);
+    EXPECT_EQ(spinner->Angle(), std::fmod(45.0f * (9 + 30), 360.0f)) << "a step a frame, whatever the time";
+    // Its offset is the time since the start along its direction, at half a width a second.
+    const Vec2 offset = pattern->Offset();
+    EXPECT_NEAR(offset.X / offset.Y, -2, 1e-3f);
+    EXPECT_NEAR(std::hypot(offset.X, offset.Y), 0.5 * std::hypot(0.2, 0.1) * Time::Now(), 1e-3);
+
+    panel.Hide();
+    const float stopped = spinner->Angle();
+    Step();
+    EXPECT_EQ(spinner->Angle(), stopped);
+}
+
+TEST_F(OverlaysTest, TheContinueButtonDimsAfterASecondAndThenChangesEveryThreeUntilTheDialogCloses) {
+    DialogUI& dialog = *Find<DialogUI>();
+    dialog.LaunchDialog("Go on.");
+    const auto pulse = [] { return Find<ColorDissolveEffectUI>(); };
+    const std::pair<float, bool> steps[] = {{0.9f, false}, {0.2f, true}, {2.7f, true}, {0.4f, false}, {3, true}};
+    for (const auto& [seconds, fadedOut] : steps) {
+        WaitSeconds(seconds);
+        EXPECT_EQ(pulse()->IsFadedOut(), fadedOut) << "at " << Time::Now();
+    }
+    Drive("tap dialogContinue");
+    Step();
+    EXPECT_EQ(FindAll<ColorDissolveEffectUI>().size(), 0u);
 }
 
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {

@@ -73,9 +73,11 @@ TEST_F(PetsAndCompanionsTest, OnlyAnOwnedPetIsSelectedAndSelectingItAgainLeavesI
 }
 
 TEST_F(PetsAndCompanionsTest, AnOlderRecordOfPetsIsCarriedOver) {
-    LogInWithAllManagers({{"UserData", {{"pets", "3g2_xg4_7_99g1_5g1"}}}});
+    // A generation is all that follows the first 'g'; a pet named again is owned once, at its first generation.
+    LogInWithAllManagers({{"UserData", {{"pets", "3g2_xg4_7_2g3g5_3g4_99g1_5g1"}}}});
     EXPECT_EQ(Json::parse(Stored()["ReadOnlyData"]["pets"].get<std::string>()),
-              Json::parse(R"({"Data": [{"Id": 3, "Generation": 2}, {"Id": 7, "Generation": 1}]})"));
+              Json::parse(R"({"Data": [{"Id": 3, "Generation": 2}, {"Id": 7, "Generation": 1},
+                                       {"Id": 2, "Generation": 1}]})"));
 }
 
 TEST_F(PetsAndCompanionsTest, OnlyAStoredCountOfShardsIsLowered) {

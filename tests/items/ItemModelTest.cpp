@@ -59,6 +59,28 @@ TEST_F(ItemModelTest, OnlyAnItemOfASetGoesOnToTiers) {
                                          "Heroic Dodezi's Antlers (III)"));
 }
 
+TEST_F(ItemModelTest, AKindDrawsPlaceByPlaceAndIsHeldAsItsFirstPlaceSays) {
+    using enum WearableEquipSlot;
+    const WearableCatalog& catalog = WearableCatalog::Instance();
+    const WearableItem& jerkin = *catalog.Find(1102);
+    ASSERT_TRUE(jerkin.GetSkinSprite(Body) && jerkin.GetSkinSprite(RightArm));
+    EXPECT_EQ(jerkin.GetSkinSprite(Body)->Sprite, "hero/body-jerkin");
+    EXPECT_EQ(jerkin.GetSkinSprite(Head), nullptr);
+    for (const auto& [id, stance] : {std::pair{1301, WeaponStance::Sword},
+                                     {1303, WeaponStance::Bow},
+                                     {1304, WeaponStance::Staff},
+                                     {1323, WeaponStance::TwoHanded}})
+        EXPECT_EQ(catalog.Find(id)->GetStance(), stance) << id;
+
+    WearableItem bare;
+    EXPECT_EQ(bare.GetStance(), WeaponStance::Sword);
+    EXPECT_EQ(bare.GetIcon(), "");
+    bare.WearableSprites = {{OffHand, "lantern"}, {Head, "glow"}};
+    EXPECT_EQ(bare.GetIcon(), "lantern") << "without an icon of its own, a kind shows its first worn sprite";
+    bare.IconSprite = "icon";
+    EXPECT_EQ(bare.GetIcon(), "icon");
+}
+
 TEST_F(ItemModelTest, SocketsTakeEachOrbOnceAndNoListThatDoesNotFit) {
     WearableItem kind;
     kind.Sockets = 2;

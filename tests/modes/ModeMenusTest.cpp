@@ -111,6 +111,25 @@ TEST_F(ModeMenusTest, ShowsALockedOpponentWithoutAWayInAndGivesOneTicket) {
     EXPECT_EQ(Scenes::ActiveName(), SceneNames::MainMenu);
 }
 
+TEST_F(ModeMenusTest, TheChallengeListReopensOnlyOnTheWayBackFromAChallenge) {
+    // The way back gives no first-opening ticket.
+    OpenMenu(13, 1);
+    // An empty scene is the menu loaded again straight away, which leaves the list as it was.
+    for (const auto& [from, reopens] : std::vector<std::pair<std::string, bool>>{
+             {"Game_QuickChallenge", true}, {"", true}, {"Game_Raid", false}, {"", false}}) {
+        SCOPED_TRACE(from);
+        if (from.empty()) {
+            Scenes::Load(SceneNames::MainMenu);
+        } else {
+            LoadScene([](SceneBuilder&) {}, from);
+            SceneLoader::LoadScene(SceneNames::MainMenu);
+        }
+        Drive("until scene MainMenu\nwait 1");
+        EXPECT_EQ(Sees("launch"), reopens);
+    }
+    EXPECT_EQ(CountTickets(), 1);
+}
+
 TEST_F(ModeMenusTest, ARaidTileNamesItsLevelAndARaidAboveThePlayerOffersNoLaunch) {
     OpenMenu(40, 3);
     Drive("tap raidButton\nuntil launch\nuntil \"Level 40\"\nuntil \"Level 45\"\ntap entry1\nwait 0.5");

@@ -8,6 +8,7 @@
 #include "skills/passives/PassiveCatalog.h"
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -37,6 +38,17 @@ TEST_F(SkillContentTest, EverySkillIsCastAtEachKindOfTargetAndLeavesNothingInFli
             Cast(*skill, TileAt("2,3"));
             Settle();
         }
+    }
+}
+
+TEST_F(SkillContentTest, EverySkillHasADrawnIconOfItsOwnOnAPlateOfItsColour) {
+    std::map<std::string, std::string> drawnFor;
+    for (const ScriptableSkill* skill : SkillCatalog::Instance().All()) {
+        SCOPED_TRACE(skill->Name);
+        EXPECT_THAT(skill->Sprite, testing::MatchesRegex("skills/[a-z-]+:[a-zA-Z]+"));
+        const std::string picture = skill->Sprite.substr(0, skill->Sprite.find(':'));
+        const auto [first, isNew] = drawnFor.emplace(picture, skill->Name);
+        EXPECT_TRUE(isNew) << picture << " is also " << first->second << "'s";
     }
 }
 

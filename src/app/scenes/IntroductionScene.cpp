@@ -1,4 +1,5 @@
 #include "app/scenes/SceneSets.h"
+#include "board/highlights/TutorialHexHighlights.h"
 #include "board/state/ModeHexMapStates.h"
 #include "engine/scene/Scenes.h"
 #include "session/startup/SceneNames.h"
@@ -12,6 +13,7 @@ namespace {
 void Build(SceneBuilder& scene) {
     scene.Add<TutorialState>();
     scene.Add<TutorialHexMapState>();
+    scene.Add<TutorialHexHighlights>();
     AddBattle(scene);
     scene.Add<Story>(StoryScenarios::Get().Introduction);
     scene.Add<TutorialScenarioUI>();

@@ -16,6 +16,7 @@
 #include "hero/pets/ShardsTrackerUI.h"
 #include "hero/selection/SelectedSkillsUI.h"
 #include "hero/selection/SkillSelectionUI.h"
+#include "hero/selection/SkillUnlockUI.h"
 #include "hero/selection/UnlockSkillConfirmUI.h"
 #include "items/ItemsSetup.h"
 #include "items/inventory/InventoryFullUI.h"
@@ -83,6 +84,7 @@ void Build(SceneBuilder& scene) {
     scene.Add<SkillSelectionUI>();
     scene.Add<SelectedSkillsUI>();
     scene.Add<UnlockSkillConfirmUI>();
+    scene.Add<SkillUnlockUI>();
     scene.Add<BuildSavesUI>();
     scene.Add<BarberUI>();
     scene.Add<AvatarUI>();

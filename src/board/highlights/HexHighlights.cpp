@@ -29,7 +29,7 @@ void HexHighlights::OnCreate() {
     skills->OnTargetModeActivated.Subscribe(this, &HexHighlights::ShowRange);
     skills->OnInspectModeActivated.Subscribe(this, &HexHighlights::ShowNothing);
     skills->OnBeforeSkillLaunched.Subscribe(this, &HexHighlights::ShowNothing);
-    skills->OnMoveModeActivated.Subscribe(this, [this](bool launchedSkill) { ShowMoves(!launchedSkill); });
+    skills->OnMoveModeActivated.Subscribe(this, &HexHighlights::OnMoveModeActivated);
     // The end-turn button hides them at once, though the turn may only end once what is under way is over.
     if (const Ref<TurnButtonHandler> endTurn = Find<TurnButtonHandler>())
         endTurn->OnTurnChangeClicked.Subscribe(this, &HexHighlights::ShowNothing);
@@ -47,7 +47,8 @@ void HexHighlights::OnAfterTurnChanged() {
 }
 
 void HexHighlights::OnPlayStateChanged(MatchPlayState state) {
-    if (!m_TrackedPlayer)
+    const Ref<IEntity> onTurn = m_MatchState->GetEntityOnTurn();
+    if (!onTurn || !onTurn->IsPlayer() || !onTurn->IsMine())
         return;
     // A cinematic or a spectated stretch only hides them: what was shown is shown again once play is free.
     if (state == MatchPlayState::Free)
@@ -59,10 +60,9 @@ void HexHighlights::OnPlayStateChanged(MatchPlayState state) {
 void HexHighlights::TrackPlayer(IEntity& entity) {
     m_TrackedPlayer = &entity;
     entity.OnMPChanged.Subscribe(this, &HexHighlights::RefreshMoves);
-    entity.GetHitpoints()->OnWeDied.Subscribe(this, &HexHighlights::ShowNothing);
+    entity.GetHitpoints()->OnWeDied.Subscribe(this, [this] { OnWeDied(); });
     entity.GetMovement()->OnWeTeleported.Subscribe(this, [this] { ShowMoves(false); });
-    entity.GetMovement()->OnMoveChanged.Subscribe(
-        this, [this](bool isMoving) { isMoving ? ShowNothing() : ShowMoves(false); });
+    entity.GetMovement()->OnMoveChanged.Subscribe(this, &HexHighlights::OnMoveStateChanged);
 }
 
 void HexHighlights::UnTrackPlayer() {
@@ -82,7 +82,7 @@ void HexHighlights::ShowMoves(bool showCache) {
     if (const Ref<IEntity> player = GetActingPlayer()) {
         m_Mode = HighlightMode::Move;
         m_MoveHighlights->ShowHighlights(*player);
-    } else if (m_TrackedPlayer) {
+    } else {
         Log::Info("[HexHighlights] RestrictShowHighlight: Move");
     }
 }
@@ -119,7 +119,9 @@ void HexHighlights::HideHighlights() {
 }
 
 Ref<IEntity> HexHighlights::GetActingPlayer() const {
-    const bool mayAct = m_TrackedPlayer && m_TrackedPlayer->IsAlive() && !m_TrackedPlayer->GetMovement()->IsMoving() &&
-                        m_MatchState->PlayState() == MatchPlayState::Free && !m_MatchState->IsMatchOver();
-    return mayAct ? m_TrackedPlayer : nullptr;
+    const Ref<IEntity> entity = m_MatchState->GetEntityOnTurn();
+    const bool mayAct = entity && entity->IsAlive() && m_MatchState->PlayState() == MatchPlayState::Free &&
+                        entity->IsMine() && entity->IsPlayer() && !m_MatchState->IsMatchOver() &&
+                        !entity->GetMovement()->IsMoving() && m_MatchState->IsTurnOf(entity->GetId());
+    return mayAct ? entity : nullptr;
 }

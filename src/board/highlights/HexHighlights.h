@@ -17,13 +17,15 @@ class HexHighlights : public Component {
 public:
     HighlightMode Mode() const { return m_Mode; }
 
-private:
+protected:
     void OnCreate() override;
-    void OnAfterTurnChanged();
-    void TrackPlayer(IEntity& entity);
-    void UnTrackPlayer();
-    void OnPlayStateChanged(MatchPlayState state);
+    /// Follows the hero's death, walks and teleports; from the start of its turn to its end.
+    virtual void TrackPlayer(IEntity& entity);
+    virtual void UnTrackPlayer();
+    virtual void OnWeDied() { ShowNothing(); }
 
+    void OnMoveModeActivated(bool launchedSkill) { ShowMoves(!launchedSkill); }
+    void OnMoveStateChanged(bool isMoving) { isMoving ? ShowNothing() : ShowMoves(false); }
     void ShowMoves(bool showCache);
     /// The points or the tiles have changed under the lit ones.
     void RefreshMoves();
@@ -31,6 +33,10 @@ private:
     void ShowNothing();
     /// Unlights every tile; the mode stays that of the last display.
     void HideHighlights();
+
+private:
+    void OnAfterTurnChanged();
+    void OnPlayStateChanged(MatchPlayState state);
     /// The entity on turn, if the player may act with it now.
     Ref<IEntity> GetActingPlayer() const;
 

@@ -17,6 +17,20 @@ Tappable {
     implicitHeight: beside ? size : size + 14
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Standing in a grid, a tap on the clear corners of the hexagon passes through to its neighbours; the caption below
+    // takes taps on its whole box. An entry with its caption beside it takes them on its whole box.
+    containmentMask: beside ? null : hexagonMask
+
+    QtObject {
+        id: hexagonMask
+
+        function contains(point: point): bool {
+            const inArt = root.mapToItem(medallion, point)
+            const inSquare = inArt.x >= 0 && inArt.y >= 0 && inArt.x < medallion.width && inArt.y < medallion.height
+            return point.x >= 0 && point.y >= 0 && point.x < root.width && point.y < root.height
+                    && (!inSquare || medallion.contains(inArt))
+        }
+    }
 
     Art {
         anchors.centerIn: medallion
@@ -32,6 +46,7 @@ Tappable {
 
         width: root.size
         sprite: "ui/medallion"
+        alphaHitThreshold: 0.5
 
         Art {
             anchors.centerIn: parent

@@ -36,6 +36,18 @@ RasterItem::Picture SpriteItem::Rasterise(qreal pixelsPerUnit) {
     return {.IsPending = true};
 }
 
+bool SpriteItem::contains(const QPointF& point) const {
+    if (!RasterItem::contains(point) || m_AlphaHitThreshold <= 0)
+        return RasterItem::contains(point);
+    const SpriteRequest request = Request(1);
+    const std::optional<QImage> kept = FindKeptSprite(request);
+    const QImage picture = kept ? *kept : RenderSprite(request);
+    // The picture is centred in the item when its proportions differ.
+    const QSizeF margin = (QSizeF(request.Size) - QSizeF(picture.size())) / 2;
+    const QPoint pixel = (point - QPointF(margin.width(), margin.height())).toPoint();
+    return picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= m_AlphaHitThreshold * 255;
+}
+
 bool SpriteItem::DrawsElsewhere() const {
     return AreSpritesDrawnInBackground();
 }

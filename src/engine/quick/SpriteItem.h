@@ -15,9 +15,14 @@ class SpriteItem : public RasterItem {
     Q_PROPERTY(bool mirror MEMBER m_IsMirrored NOTIFY lookChanged)
     Q_PROPERTY(bool stretch MEMBER m_Stretches NOTIFY lookChanged)
     Q_PROPERTY(bool cover MEMBER m_Covers NOTIFY lookChanged)
+    Q_PROPERTY(qreal alphaHitThreshold MEMBER m_AlphaHitThreshold)
 
 public:
     SpriteItem();
+
+    /// With an alpha threshold for hits, a point where the sprite is more transparent than it is outside, so that a
+    /// tap there passes through to what lies below. A button gives it as its `containmentMask`.
+    bool contains(const QPointF& point) const override;
 
 signals:
     void spriteChanged();
@@ -40,4 +45,5 @@ private:
     bool m_IsMirrored = false;
     bool m_Stretches = false;
     bool m_Covers = false;
+    qreal m_AlphaHitThreshold = 0;
 };

@@ -11,6 +11,11 @@ auto& Recipes() {
     return recipes;
 }
 
+auto& BuildList() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 } // namespace
 
 SceneObject& SceneBuilder::AddObject(std::string name, Ref<SceneObject> parent) {
@@ -19,6 +24,11 @@ SceneObject& SceneBuilder::AddObject(std::string name, Ref<SceneObject> parent) 
 
 SceneRegistration::SceneRegistration(std::string name, SceneRecipe recipe) {
     Recipes().emplace(std::move(name), std::move(recipe));
+}
+
+SceneBuildList::SceneBuildList(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+        Scenes::AddToBuild(name);
 }
 
 Event<const std::string&>& Scenes::OnLoaded() {
@@ -42,6 +52,25 @@ bool Scenes::Exists(std::string_view name) {
 
 const std::string& Scenes::ActiveName() {
     return AppState<Scenes>().m_ActiveName;
+}
+
+int Scenes::AddToBuild(std::string_view name) {
+    auto& list = BuildList();
+    const auto found = std::ranges::find(list, name);
+    if (found != list.end())
+        return static_cast<int>(found - list.begin());
+    list.emplace_back(name);
+    return BuildCount() - 1;
+}
+
+int Scenes::BuildCount() {
+    return static_cast<int>(BuildList().size());
+}
+
+std::string_view Scenes::BuildNameAt(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= BuildCount())
+        return {};
+    return BuildList()[static_cast<std::size_t>(buildIndex)];
 }
 
 void Scenes::LoadRequested() {

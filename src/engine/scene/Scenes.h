@@ -24,6 +24,11 @@ private:
 
 using SceneRecipe = std::function<void(SceneBuilder&)>;
 
+/// The game's scenes in build order, declared once at namespace scope: a scene's build index is its place here.
+struct SceneBuildList {
+    SceneBuildList(std::initializer_list<std::string_view> names);
+};
+
 /// Declared at namespace scope to give a scene its name.
 struct SceneRegistration {
     SceneRegistration(std::string name, SceneRecipe recipe);
@@ -41,6 +46,13 @@ public:
     static void Load(std::string name, SceneRecipe recipe);
     static bool Exists(std::string_view name);
     static const std::string& ActiveName();
+
+    /// Puts a scene at the end of the build list, as a game's build settings would, and gives its build index. A
+    /// scene already in the list keeps its place.
+    static int AddToBuild(std::string_view name);
+    static int BuildCount();
+    /// Empty past either end of the list.
+    static std::string_view BuildNameAt(int buildIndex);
 
     void LoadRequested();
 

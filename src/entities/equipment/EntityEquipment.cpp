@@ -58,8 +58,11 @@ void EntityEquipment::Raise(const Event<IEntity&, EntityFigure&>& event) {
 
 void EntityEquipment::Dress() {
     const Ref<EntityFigure> figure = Get<EntityFigure>();
-    const WearableItemData* weapon = GetEquippedItemData(WearableSlot::MainHand);
-    figure->SetStance(weapon ? weapon->Item->Stance : WeaponStance::Sword);
+    const auto isHeldWeapon = [](const WearableItemData& item) {
+        return item.Item->Slot == WearableSlot::MainHand && !item.Item->WearableSprites.empty();
+    };
+    const auto weapon = std::ranges::find_if(EquipmentData, isHeldWeapon);
+    figure->SetStance(weapon == EquipmentData.end() ? WeaponStance::Sword : weapon->Item->GetStance());
     if (!Get<IEntity>()->GetTemplate().Look.Sprite.empty())
         return;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <ranges>
 
 namespace {
 
@@ -23,10 +24,19 @@ public:
             Add(m_Look.Hair.*layer);
     }
 
-    void Item(WearableSlot slot, const std::string WearableItem::*layer = &WearableItem::WornSprite) {
-        const auto item = std::ranges::find(m_Worn, slot, &WearableItem::Slot);
-        if (item != m_Worn.end() && !((*item)->*layer).empty())
-            Add((*item)->*layer + Suffix(HeroSprite::GetWornChange(**item)));
+    void Place(WearableEquipSlot place) {
+        for (const WearableItem* item : m_Worn | std::views::reverse) {
+            const WearableSprite* sprite = item->GetSkinSprite(place);
+            if (sprite && !sprite->Sprite.empty()) {
+                Add(sprite->Sprite + Suffix(HeroSprite::GetWornChange(*item, place)));
+                return;
+            }
+        }
+    }
+
+    void Places(std::initializer_list<WearableEquipSlot> places) {
+        for (const WearableEquipSlot place : places)
+            Place(place);
     }
 
     const std::string& Sprite() const { return m_Sprite; }
@@ -36,7 +46,7 @@ private:
     static std::string Suffix(const HeroSprite::WornChange& change) {
         if (change.Scale == 1 && change.Turn == 0)
             return "";
-        return fmt::format("~{},{}", change.Scale, -change.Turn);
+        return fmt::format("~{},{}", change.Scale, change.Turn == 0 ? 0 : -change.Turn);
     }
 
     std::string InSkin(const std::string& drawing) const {
@@ -61,36 +71,39 @@ float SizeOrDefault(const WearableItem& item, float placeSize) {
 
 } // namespace
 
-HeroSprite::WornChange HeroSprite::GetWornChange(const WearableItem& item) {
-    switch (item.Slot) {
-    case WearableSlot::Head:
+HeroSprite::WornChange HeroSprite::GetWornChange(const WearableItem& item, WearableEquipSlot place) {
+    using enum WearableEquipSlot;
+    switch (place) {
+    case Head:
+    case MainHandSword:
         return {item.ItemScale};
-    case WearableSlot::MainHand:
-        return {item.Stance == WeaponStance::Sword ? item.ItemScale : SizeOrDefault(item, 1.5f)};
-    case WearableSlot::OffHand:
-        if (item.IsShield)
-            return {SizeOrDefault(item, 1.45f)};
+    case MainHandStaff:
+    case MainHandBow:
+    case TwoHandWeapon:
+        return {SizeOrDefault(item, 1.5f)};
+    case OffHand:
         return {SizeOrDefault(item, 1.25f), item.ItemRotation == 0 ? 1 : item.ItemRotation};
+    case OffHandShield:
+        return {SizeOrDefault(item, 1.45f)};
     default:
         return {};
     }
 }
 
 std::string HeroSprite::Compose(const CharacterVisuals& look, const Worn& worn) {
+    using enum WearableEquipSlot;
     Layers layers(look, worn);
-    layers.Item(WearableSlot::Body, &WearableItem::WornBackSprite);
+    // The arms hang behind the body, as the figure's own do.
+    layers.Places({LeftArm, RightArm});
     layers.Hair(&CharacterHair::BackSprite);
     layers.Skin("body");
-    layers.Item(WearableSlot::Shoe);
-    layers.Item(WearableSlot::Body);
-    layers.Item(WearableSlot::MainHand);
+    layers.Places({Leg, Shoe, Body, MainHandStaff, MainHandSword, MainHandBow, TwoHandWeapon});
     layers.Skin("hands");
-    layers.Item(WearableSlot::Arm);
+    layers.Places({LeftHand, RightHand});
     layers.Skin("head");
     layers.Face();
     layers.Hair(&CharacterHair::Sprite);
-    layers.Item(WearableSlot::Head);
-    layers.Item(WearableSlot::OffHand);
+    layers.Places({Head, OffHand, OffHandShield});
     return layers.Sprite();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 class WearableItem;
+enum class WearableEquipSlot;
 struct CharacterVisuals;
 
 /// The layered picture of a hero, for the board, the menus, portraits and profiles alike.
@@ -18,9 +19,10 @@ struct WornChange {
 
 /// By the place on the figure: what both hands hold is drawn larger unless its kind sets a size of its own, and a
 /// held off-hand thing is always tilted, if only by a degree.
-WornChange GetWornChange(const WearableItem& item);
+WornChange GetWornChange(const WearableItem& item, WearableEquipSlot place);
 
-/// The whole figure, for Figure.qml or a plain `Art`.
+/// The whole figure, for Figure.qml or a plain `Art`. Each place shows the sprite of the last worn kind that draws
+/// there.
 std::string Compose(const CharacterVisuals& look, const std::vector<const WearableItem*>& worn);
 /// Head and shoulders, cut to a square.
 std::string Portrait(const CharacterVisuals& look, const std::vector<const WearableItem*>& worn);

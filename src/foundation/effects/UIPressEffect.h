@@ -4,18 +4,27 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
 
-/// A ripple under the finger.
+/// A ripple under the finger: each press leaves a copy of its own, which ends itself.
 class UIPressEffect : public Component {
+public:
+    /// How long a copy stays before it switches itself off and goes.
+    static constexpr int CopySeconds = 1;
+
+private:
     void OnCreate() override { Input::Current().OnAnyTouch.Subscribe(this, &UIPressEffect::OnTouch); }
+    void OnTouch(const Touch& touch);
+};
 
-    void OnTouch(const Touch& touch) {
-        if (touch.Phase != TouchPhase::Began)
-            return;
-        m_View.Set({{"x", touch.Position.X}, {"y", touch.Position.Y}});
-        m_View.Show();
-        m_Ripple.Play();
-    }
+/// One press's ripple, drawn over the interface. Its view is kept for the next press when it goes.
+class PressRipple : public Component {
+public:
+    explicit PressRipple(Vec2 position) : m_Position(position) {}
 
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Vec2 m_Position;
     ui::View m_View{"foundation/effects/PressEffect.qml", ui::Layer::Alert};
     ui::Clip m_Ripple{m_View, "ripple"};
 };

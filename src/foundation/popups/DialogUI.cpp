@@ -1,6 +1,7 @@
 #include "foundation/popups/DialogUI.h"
 
 #include "foundation/audio/GameAudio.h"
+#include "foundation/effects/WidgetMotion.h"
 
 void DialogUI::LaunchDialog(std::string_view text, Callback<> onClosed) {
     m_View.Show();
@@ -8,6 +9,13 @@ void DialogUI::LaunchDialog(std::string_view text, Callback<> onClosed) {
     m_DialogText.TypeWrite(text);
     GameAudio::PlaySound("dialog");
     m_OnDialogClosed = std::move(onClosed);
+    // Each dialog's button pulses afresh, and a hidden one not at all.
+    m_Continue.Set("fadedOut", false);
+    if (m_ContinuePulse)
+        m_ContinuePulse->Destroy();
+    m_ContinuePulse = &Instantiate(
+        "ContinuePulse", [this](SceneObject& pulse) { pulse.Add<ColorDissolveEffectUI>(m_View, "dialogContinue"); },
+        &Object());
 }
 
 void DialogUI::ContinueClick() {
@@ -15,6 +23,8 @@ void DialogUI::ContinueClick() {
         return;
     // Hidden first, since the action may launch the next dialog.
     m_View.Hide();
+    if (const Ref<SceneObject> pulse = std::exchange(m_ContinuePulse, nullptr))
+        pulse->Destroy();
     std::exchange(m_OnDialogClosed, {})();
 }
 

@@ -22,4 +22,5 @@ private:
     ui::Button m_Continue{m_View, "dialogContinue"};
     ui::Clip m_ShowClip{m_View, "show_tut_section_panel"};
     Callback<> m_OnDialogClosed;
+    Ref<SceneObject> m_ContinuePulse;
 };

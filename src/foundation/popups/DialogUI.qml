@@ -38,11 +38,17 @@ Item {
             wrap: true
         }
         GameButton {
+            // Dims and brightens by turns, as the game asks, so that the eye finds it.
+            property bool fadedOut: false
+
             objectName: "dialogContinue"
             anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
             visible: words.visibleCharacters < 0
+            opacity: fadedOut ? 0.55 : 1
             text: "Continue"
             ramp: "gold"
+
+            Behavior on opacity { NumberAnimation { duration: 900; easing.type: Easing.InOutSine } }
         }
     }
     PopIn { objectName: "show_tut_section_panel"; target: panel; from: 0.8 }

@@ -4,6 +4,7 @@
 #include "foundation/text/Strings.h"
 #include "skills/ScriptableSkill.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 std::vector<const ScriptableSkill*> CompanionData::GetUnlockedSkills() const {
@@ -17,6 +18,10 @@ std::vector<const ScriptableSkill*> CompanionData::GetUnlockedSkills() const {
 
 bool CompanionData::IsMaxLevel() const {
     return Level >= ItemPrices::kMaxCompanionLevel;
+}
+
+void CompanionData::UpgradeLevel() {
+    Level = std::min(Level + 1, ItemPrices::kMaxCompanionLevel);
 }
 
 int CompanionData::GetLevelUpPrice() const {

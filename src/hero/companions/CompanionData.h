@@ -14,6 +14,8 @@ struct CompanionData {
     ObscuredStats GetStats() const { return GetStats(Level); }
     std::vector<const ScriptableSkill*> GetUnlockedSkills() const;
     bool IsMaxLevel() const;
+    /// One level up, never past the highest.
+    void UpgradeLevel();
     /// In gold.
     int GetLevelUpPrice() const;
     /// "4. Level"

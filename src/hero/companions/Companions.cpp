@@ -1,6 +1,7 @@
 #include "hero/companions/Companions.h"
 
 #include "contract/GameStatics.h"
+#include "contract/ItemRecords.h"
 #include "items/model/CatalogKinds.h"
 #include "session/login/BackendAuthentication.h"
 #include "skills/SkillCatalog.h"
@@ -12,20 +13,21 @@ void Companions::OnCreate() {
 }
 
 void Companions::OnAuthenticated() {
-    for (Companion& kind : m_Companions) {
-        const auto listing = CatalogKinds::FindListing(kind.GetId(), GameStatics::StatsJsonKey);
-        if (!listing)
+    for (const CatalogItem& item : Find<BackendAuthentication>()->GetCatalogItems(ItemCatalog::kCompanionClass)) {
+        Companion* kind = const_cast<Companion*>(GetCompanion(item.ItemId));
+        const auto growth = kind ? ItemCatalog::ParseGrowth(item.CustomData, GameStatics::StatsJsonKey) : std::nullopt;
+        if (!growth)
             continue;
-        kind.Name = listing->Entry->DisplayName;
-        kind.Rarity = listing->Growth.Base.Rarity;
-        kind.IsChestReward = !listing->Growth.Base.LootItem;
-        kind.Stats = GrowingStats(listing->Growth);
-        kind.Skills.clear();
-        for (const CompanionSkillData& row : listing->Growth.Skills) {
+        kind->Name = item.DisplayName;
+        kind->Rarity = growth->Base.Rarity;
+        kind->IsChestReward = !growth->Base.LootItem;
+        kind->Stats = GrowingStats(*growth);
+        kind->Skills.clear();
+        for (const CompanionSkillData& row : growth->Skills) {
             if (const ScriptableSkill* skill = SkillCatalog::Instance().Find(row.SkillId))
-                kind.Skills.push_back({row.Level, skill});
+                kind->Skills.push_back({row.Level, skill});
         }
-        listing->CopyPriceTo(kind);
+        CatalogKinds::Listing{&item, *growth}.CopyPriceTo(*kind);
     }
 }
 

@@ -111,6 +111,8 @@ void CompanionsData::UpgradeCompanionLevel(const CompanionData& companion, Callb
 
 Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
     const std::string id = before.Companion->GetId();
+    // A companion just won has no instance id until "addItems" has answered: asked for at once, the server could
+    // only refuse, and the player would be told the upgrade failed although nothing was wrong.
     if (before.ItemInstanceId.empty())
         co_await Find<BackendAPI>()->RequestsFinished();
     if (!IsOwned(id)) {
@@ -120,7 +122,8 @@ Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
     const auto apply = [this, id, before, onResult](bool success) {
         if (CompanionData* companion = Owned(id); companion && success) {
             Find<PlayerCurrency>()->Decrease(before.GetLevelUpPrice(), CurrencyType::Soft, false);
-            companion->Level = before.Level + 1;
+            companion->Level = before.Level;
+            companion->UpgradeLevel();
         }
         onResult(success);
     };

@@ -37,6 +37,8 @@ bool Pet::IsMaxStatIncreaseGeneration() const {
 }
 
 bool Pet::IsMaxGeneration() const {
+    // The server refuses every upgrade from the highest generation on: an ability whose chance never reached 1 would
+    // otherwise be offered an upgrade that can only fail.
     return Generation >= ItemPrices::kMaxPetGeneration || Ability->GetCastChance(Generation) >= 1;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/text/Text.h"
 #include "foundation/settings/NewUIHelper.h"
 #include "hero/pets/PetShards.h"
-#include "items/model/CatalogKinds.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -25,9 +24,13 @@ std::string GetSelectionKey() {
 PetsData ParseLegacyRecord(std::string_view record) {
     PetsData pets;
     for (const std::string& entry : GameStatics::SplitEntries(record)) {
-        const std::vector<std::string> fields = Text::Split(entry, 'g');
-        if (const std::optional<int> id = Text::ParseInt(fields[0]))
-            pets.Data.push_back({*id, fields.size() > 1 ? Text::ParseInt(fields[1]).value_or(1) : 1});
+        const size_t split = entry.find('g');
+        const std::string_view fields(entry);
+        if (const std::optional<int> id = Text::ParseInt(fields.substr(0, split))) {
+            const auto generation =
+                split == std::string::npos ? std::nullopt : Text::ParseInt(fields.substr(split + 1));
+            pets.Data.push_back({*id, generation.value_or(1)});
+        }
     }
     return pets;
 }
@@ -50,13 +53,15 @@ void Pets::OnAuthenticated(const CombinedInfo& info) {
 }
 
 void Pets::LoadCatalogStats() {
-    for (Pet& pet : m_AllPets) {
+    for (Pet& pet : m_AllPets)
         pet.Generation = 1;
-        const std::string itemId = ItemCatalog::kPetPrefix + std::to_string(pet.ID);
-        if (const auto listing = CatalogKinds::FindListing(itemId, GameStatics::DATA_JSON_KEY)) {
-            pet.Name = listing->Entry->DisplayName;
-            pet.Stats = GrowingStats(listing->Growth);
-        }
+    for (const CatalogItem& item : Find<BackendAuthentication>()->GetCatalogItems(GameStatics::PET_CLASS)) {
+        Pet* pet = const_cast<Pet*>(GetPet(std::string_view(item.ItemId)));
+        const auto growth = pet ? ItemCatalog::ParseGrowth(item.CustomData, GameStatics::DATA_JSON_KEY) : std::nullopt;
+        if (!growth)
+            continue;
+        pet->Name = item.DisplayName;
+        pet->Stats = GrowingStats(*growth);
     }
 }
 
@@ -64,6 +69,7 @@ PetsData Pets::Own(const PetsData& record) {
     PetsData added;
     for (const PetData& row : record.Data) {
         Pet* pet = FindPet(row.Id);
+        // A pet named twice is owned once: listed twice, it would count twice and show twice on the pets screen.
         if (!pet || !IsLocked(*pet))
             continue;
         pet->Generation = std::max(row.Generation, 1);
@@ -92,6 +98,11 @@ Pet* Pets::FindPet(int id) {
 const Pet* Pets::GetPet(int id) const {
     const auto found = std::ranges::find(m_AllPets, id, &Pet::ID);
     return found == m_AllPets.end() ? nullptr : &*found;
+}
+
+const Pet* Pets::GetPet(std::string_view catalogId) const {
+    const std::vector<std::string> parts = Text::Split(catalogId, '_');
+    return parts.size() < 2 ? nullptr : GetPet(Text::ParseInt(parts[1]).value_or(0));
 }
 
 const Pet* Pets::GetOwnedPet(int id) const {
@@ -144,22 +155,21 @@ void Pets::ApplyUpgrade(int petId, int shardsBack) {
 }
 
 void Pets::Select(const Pet& pet) {
-    if (IsLocked(pet))
+    if (IsLocked(pet)) {
         Log::Warning("[Pets] Pet you tried to select is not owned!");
-    else if (pet.ID == GetSelectedPetId())
+    } else if (pet.ID == GetSelectedPetId()) {
         RemoveSelectedPet();
-    else
-        Select(pet.ID);
+    } else {
+        Log::Info("[Pets] Pet {} selected", pet.Name);
+        m_SelectedPet = GetOwnedPet(pet.ID);
+        Prefs::SetInt(GetSelectionKey(), pet.ID);
+        OnPetSelected.Raise(m_SelectedPet);
+    }
 }
 
 void Pets::Select(int petId) {
-    const Pet* pet = GetOwnedPet(petId);
-    if (!pet || pet == m_SelectedPet)
-        return;
-    Log::Info("[Pets] Pet {} selected", pet->Name);
-    m_SelectedPet = pet;
-    Prefs::SetInt(GetSelectionKey(), petId);
-    OnPetSelected.Raise(pet);
+    if (const Pet* pet = GetPet(petId); pet && pet->ID != GetSelectedPetId())
+        Select(*pet);
 }
 
 void Pets::RemoveSelectedPet() {

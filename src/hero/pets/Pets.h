@@ -23,6 +23,8 @@ public:
     /// -1 when there is none.
     int GetSelectedPetId() const { return m_SelectedPet ? m_SelectedPet->ID : -1; }
     const Pet* GetPet(int id) const;
+    /// By the catalog's item id, as in "pet_3"; the pet's id is the second part.
+    const Pet* GetPet(std::string_view catalogId) const;
     const Pet* GetOwnedPet(int id) const;
     int GetPetsAmount() const { return static_cast<int>(m_OwnedPets.size()); }
     bool IsLocked(const Pet& pet) const { return !GetOwnedPet(pet.ID); }
@@ -38,7 +40,7 @@ public:
 
     /// Selecting the selected pet deselects it.
     void Select(const Pet& pet);
-    /// Leaves a selected pet selected.
+    /// Leaves a selected pet selected, and passes over an id that no pet bears.
     void Select(int petId);
     void RemoveSelectedPet();
 

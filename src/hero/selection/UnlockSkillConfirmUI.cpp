@@ -4,6 +4,7 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/GameColors.h"
 #include "foundation/text/Strings.h"
+#include "hero/selection/SkillUnlockUI.h"
 #include "hero/skills/SkillRarity.h"
 #include "hero/skills/SkillShards.h"
 #include "items/upgrades/UpgradePopupUI.h"
@@ -45,7 +46,15 @@ void UnlockSkillConfirmUI::OnPurchaseResult(bool success) {
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughShards);
     m_View.Hide();
     OnUnlocked.Raise(m_Skill->ID);
-    Find<UpgradePopupUI>()->Launch(m_Skill->Sprite, Strings::SkillUnlocked);
+    Start(Celebrate(*m_Skill));
+}
+
+Routine UnlockSkillConfirmUI::Celebrate(const ScriptableSkill& skill) {
+    // The splash has the screen to itself first: played together, the two would drown each other out.
+    const Ref<SkillUnlockUI> splash = Find<SkillUnlockUI>();
+    splash->Show(skill);
+    co_await Until([splash] { return !splash->IsPlaying(); });
+    Find<UpgradePopupUI>()->Launch(skill.Sprite, Strings::SkillUnlocked);
 }
 
 void UnlockSkillConfirmUI::EndWaiting() {

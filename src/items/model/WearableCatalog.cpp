@@ -8,17 +8,20 @@
 namespace {
 
 void ReadLook(const ContentNode& node, WearableItem& kind) {
-    kind.IconSprite = node["Icon"].Sprite();
+    if (node.Has("Icon"))
+        kind.IconSprite = node["Icon"].Sprite();
     node.Read("Scale", kind.Scale);
-    if (kind.Slot != WearableSlot::Trinket)
-        kind.WornSprite = node["Worn"].Sprite();
-    if (node.Has("WornBack"))
-        kind.WornBackSprite = node["WornBack"].Sprite();
+    if (node.Has("Sprites")) {
+        for (const auto& [place, sprite] : node["Sprites"].Fields()) {
+            const std::optional<WearableEquipSlot> slot = ParseEnum<WearableEquipSlot>(place);
+            if (!slot)
+                sprite.Fail("is not at a place on the figure");
+            kind.WearableSprites.push_back({*slot, sprite.Sprite()});
+        }
+    }
     node.Read("HideHair", kind.HideHair);
-    node.Read("Stance", kind.Stance);
     node.Read("ItemScale", kind.ItemScale);
     node.Read("ItemRotation", kind.ItemRotation);
-    node.Read("Shield", kind.IsShield);
 }
 
 WearableItem ReadKind(const ContentNode& node) {

@@ -60,6 +60,32 @@ std::string WearableItem::GetSlotString() const {
     return Slot == WearableSlot::OffHand ? "Off Hand" : EnumName(Slot);
 }
 
+const WearableSprite* WearableItem::GetSkinSprite(WearableEquipSlot slot) const {
+    const auto found = std::ranges::find(WearableSprites, slot, &WearableSprite::Slot);
+    return found == WearableSprites.end() ? nullptr : &*found;
+}
+
+WeaponStance WearableItem::GetStance() const {
+    if (WearableSprites.empty())
+        return WeaponStance::Sword;
+    switch (WearableSprites.front().Slot) {
+    case WearableEquipSlot::MainHandStaff:
+        return WeaponStance::Staff;
+    case WearableEquipSlot::MainHandBow:
+        return WeaponStance::Bow;
+    case WearableEquipSlot::TwoHandWeapon:
+        return WeaponStance::TwoHanded;
+    default:
+        return WeaponStance::Sword;
+    }
+}
+
+std::string WearableItem::GetIcon() const {
+    if (!IconSprite.empty() || WearableSprites.empty())
+        return IconSprite;
+    return WearableSprites.front().Sprite;
+}
+
 std::string WearableItem::GetObtainedDescription(bool) const {
     return "You found " + Name;
 }

@@ -7,6 +7,12 @@
 /// How a main-hand kind is held, which decides how its wearer strikes.
 enum class WeaponStance { Sword, Staff, Bow, TwoHanded };
 
+/// What a kind draws at one place of the figure.
+struct WearableSprite {
+    WearableEquipSlot Slot = WearableEquipSlot::Head;
+    std::string Sprite;
+};
+
 /// One kind of thing that a hero can wear.
 class WearableItem : public ObtainableItem {
 public:
@@ -27,16 +33,12 @@ public:
     std::string IconSprite;
     /// The icon's size in item cells, where its slot does not set one.
     float Scale = 1;
-    /// Its layer on the hero's figure, and the one behind the body; either may be empty.
-    std::string WornSprite;
-    std::string WornBackSprite;
+    /// What it draws on the hero's figure, place by place; the first place of a main-hand kind gives its stance.
+    std::vector<WearableSprite> WearableSprites;
     bool HideHair = false;
-    WeaponStance Stance = WeaponStance::Sword;
-    /// How the worn layer is sized and turned on the figure, about the middle of the drawing; see `HeroSprite`.
+    /// How the worn sprites are sized and turned on the figure, about the middle of the drawing; see `HeroSprite`.
     float ItemScale = 1;
     float ItemRotation = 0;
-    /// An off-hand kind that is strapped to the arm rather than held.
-    bool IsShield = false;
 
     /// The key of the kind in the catalog, the inventory and every stored record.
     std::string GetId() const { return std::to_string(Id); }
@@ -44,9 +46,13 @@ public:
     ObscuredStats GetStats(Rarity rarity, int tier) const;
     int GetGearScore(Rarity rarity, int tier) const;
     std::string GetSlotString() const;
+    /// The first of its sprites drawn at that place; none when it draws nothing there.
+    const WearableSprite* GetSkinSprite(WearableEquipSlot slot) const;
+    /// How it is held, from the place of its first sprite: a sword's unless that is a staff's, a bow's or both hands'.
+    WeaponStance GetStance() const;
 
     ObtainableKind GetKind() const override { return ObtainableKind::Wearable; }
-    std::string GetIcon() const override { return IconSprite.empty() ? WornSprite : IconSprite; }
+    std::string GetIcon() const override;
     std::string GetName() const override { return Name; }
     std::string GetInfoDescription() const override { return Name; }
     std::string GetObtainedDescription(bool success) const override;

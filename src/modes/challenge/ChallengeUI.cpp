@@ -10,7 +10,6 @@
 #include "modes/launch/ModeLoot.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/tile/LootItemUI.h"
-#include "session/startup/SceneLoader.h"
 #include "skills/SkillEnums.h"
 
 namespace {
@@ -50,7 +49,7 @@ void ChallengeUI::OnCreate() {
 }
 
 void ChallengeUI::OnStart() {
-    if (SceneLoader::PreviousSceneName() == QuickChallenge::kSceneName)
+    if (QuickChallenge::RETURNED_FROM_CHALLENGE)
         Show(true);
 }
 
@@ -58,6 +57,9 @@ void ChallengeUI::OnShown() {
     // The mode's unlock notice is given over the adventure's map.
     if (const Ref<AdventureUI> map = Find<AdventureUI>(); map->IsOpen())
         map->ForceOpen(false);
+}
+
+void ChallengeUI::OnOpening() {
     if (Prefs::GetInt(FirstOpenSaveKey) == 0) {
         Prefs::SetInt(FirstOpenSaveKey, 1);
         Find<Tickets>()->AddTickets(1, true);

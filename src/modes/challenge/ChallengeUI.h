@@ -20,6 +20,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnShown();
+    /// The first opening gives a ticket, so that the first challenge is free.
+    void OnOpening() override;
 
     Difficulty m_Difficulty = Difficulty::Normal;
     ui::Dropdown m_DifficultySelector{m_View, "difficulty"};

@@ -1,11 +1,13 @@
 #include "modes/challenge/QuickChallenge.h"
 
 #include "contract/GameStatics.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "modes/launch/ModeLoot.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneLoader.h"
+#include "session/startup/SceneNames.h"
 
 #include <algorithm>
 
@@ -15,6 +17,12 @@ bool QuickChallenge::IsOpponent(std::string_view className) {
 
 void QuickChallenge::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &QuickChallenge::LoadChallengeQuestsData);
+    Scenes::OnLoaded().Subscribe(this, &QuickChallenge::OnSceneLoaded);
+}
+
+void QuickChallenge::OnSceneLoaded(const std::string& scene) {
+    if (scene != SceneNames::MainMenu)
+        RETURNED_FROM_CHALLENGE = SceneLoader::PreviousSceneName() == kSceneName;
 }
 
 void QuickChallenge::LoadChallengeQuestsData(const CombinedInfo& info) {

@@ -11,6 +11,8 @@ class QuickChallenge : public Component {
 public:
     static constexpr const char* kSceneName = "Game_QuickChallenge";
     static constexpr int TicketCost = 1;
+    /// Whether the last scene change started from the challenge match; the menu's load leaves it as it was.
+    static inline bool RETURNED_FROM_CHALLENGE = false;
 
     static bool IsOpponent(std::string_view className);
     static int GetEnemiesCount(Difficulty difficulty) { return static_cast<int>(difficulty) + 1; }
@@ -26,6 +28,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnSceneLoaded(const std::string& scene);
     void LoadChallengeQuestsData(const CombinedInfo& info);
     /// False when it was on record already.
     bool RecordQuest(int opponentId, int questId);

@@ -39,6 +39,8 @@ void ModePageUI::RefreshCard() {
 }
 
 void ModePageUI::Open(bool open) {
+    if (open)
+        OnOpening();
     Find<TooltipUI>()->Hide();
     Find<UITransition>()->Swap({this, [this, open] { Show(open); }});
 }

@@ -41,6 +41,8 @@ protected:
     virtual void OnSelected(int /*index*/) {}
     /// Runs once the tickets are paid and the screen is covered.
     virtual void Launch(int index) = 0;
+    /// Runs at the tap that opens the page, before its transition.
+    virtual void OnOpening() {}
     /// Whether the launch button is shown once the level allows it.
     virtual bool IsLaunchOffered() const { return true; }
 

@@ -15,8 +15,12 @@ void RewardedVideoAds::OnCreate() {
 
 void RewardedVideoAds::OnShowUICompleted(bool won) {
     Find<MatchFinishUI>()->OnShowUICompleted.Unsubscribe(this);
-    if (!won)
-        return;
+    if (won)
+        Start(ShowOffer());
+}
+
+Routine RewardedVideoAds::ShowOffer() {
+    co_await NextFrame();
     m_Offer.Prepare("2X Reward");
     m_View.Show();
     if (!m_Offer.IsAvailable())

@@ -13,6 +13,7 @@ public:
 private:
     void OnCreate() override;
     void OnShowUICompleted(bool won);
+    Routine ShowOffer();
     void RefreshOffer();
     void ShowClaimed();
     void DoubleRewards();

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "session/gateway/BackendServerDate.h"
 #include "session/login/BackendAuthentication.h"
+#include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
@@ -40,7 +41,8 @@ Routine GameLauncher::HandOver() {
     // place within it. This object outlives the first scene until the hand-over is done.
     const double waitEnds = Time::RealNow() + kHandOverDelay;
     Object().KeepAcrossScenes();
-    const std::string next = isNewUser ? SceneNames::Introduction : SceneNames::MainMenu;
+    const int nextIndex = isNewUser ? SceneNames::IntroductionIndex : SceneNames::MainMenuIndex;
+    const std::string next = SceneLoader::GetSceneNameFromIndex(nextIndex);
     Scenes::Load(next);
     co_await Until([next] { return Scenes::ActiveName() == next; });
     if (std::exchange(m_Progress, 1.0f) != 1.0f)

@@ -10,19 +10,36 @@ namespace {
 
 struct SceneChange {
     std::string Previous;
-    std::string Next;
+    int Next = 0;
 };
 
 } // namespace
 
 void SceneLoader::LoadScene(std::string_view sceneName) {
-    if (!Scenes::Exists(sceneName)) {
-        Log::Error("[SceneLoader] There is no scene named \"{}\"", sceneName);
+    auto& change = AppState<SceneChange>();
+    change = {Scenes::ActiveName(), GetSceneIndexFromName(sceneName)};
+    Log::Info("[SceneLoader] Load Scene: {}", change.Next);
+    // With no place to load, the loading screen would hold the player for good; the scene they are in stays.
+    if (change.Next < 0) {
+        Log::Error("[SceneLoader] There is no scene named \"{}\" in the build", sceneName);
         return;
     }
-    AppState<SceneChange>() = {Scenes::ActiveName(), std::string(sceneName)};
-    Log::Info("[SceneLoader] Load Scene: {}", sceneName);
     Scenes::Load(SceneNames::Loading);
+}
+
+int SceneLoader::GetSceneIndexFromName(std::string_view name) {
+    for (int index = 0; index < Scenes::BuildCount(); ++index)
+        if (GetSceneNameFromIndex(index) == name)
+            return index;
+    return -1;
+}
+
+std::string SceneLoader::GetSceneNameFromIndex(int buildIndex) {
+    return std::string(Scenes::BuildNameAt(buildIndex));
+}
+
+int SceneLoader::NextSceneToLoad() {
+    return AppState<SceneChange>().Next;
 }
 
 const std::string& SceneLoader::PreviousSceneName() {
@@ -44,6 +61,7 @@ Routine SceneLoader::Load() {
     // A scene is built within one frame, so the load is done as soon as it has begun.
     m_ProgressSlider.SetValue(1, 1);
     Audio::Play(AudioChannel::Effects, "loaded");
-    Log::Info("[SceneLoader] Ready to launch scene: {}", AppState<SceneChange>().Next);
-    Scenes::Load(AppState<SceneChange>().Next);
+    const int next = AppState<SceneChange>().Next;
+    Log::Info("[SceneLoader] Ready to launch scene: {}", next);
+    Scenes::Load(GetSceneNameFromIndex(next));
 }

@@ -7,8 +7,13 @@
 /// The loading scene, through which every change between the menu and a match goes.
 class SceneLoader : public Component {
 public:
-    /// An unknown name is an error, and the scene stays.
+    /// Goes to the scene by its place in the build list. A name not in the list is an error, and the scene stays.
     static void LoadScene(std::string_view sceneName);
+    /// The first place in the build list that holds the name; -1 when none does.
+    static int GetSceneIndexFromName(std::string_view name);
+    static std::string GetSceneNameFromIndex(int buildIndex);
+    /// The build index that the loading scene loads next; -1 when the last name asked for is not in the build.
+    static int NextSceneToLoad();
     /// The scene that was active when the last change was asked for; empty before the first.
     static const std::string& PreviousSceneName();
     static void ForgetPreviousScene();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include "board/camera/CameraAdjust.h"
+#include "board/highlights/TutorialHexHighlights.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
 #include "engine/platform/Prefs.h"
@@ -70,8 +71,10 @@ void TutorialManager::StartScenario(const TutorialScenarioData& scenario) {
     Start(Find<CameraAdjust>()->CameraZoomOutRoutine());
 
     EntitySpawner& spawner = *Find<EntitySpawner>();
-    spawner.SpawnSkinnedPlayerEntity(*scenario.Player.Fighter, scenario.PlayerBaseStats, scenario.Player.SpawnHexID,
-                                     GameConfigurations::Team1Id);
+    const Ref<IEntity> hero = spawner.SpawnSkinnedPlayerEntity(*scenario.Player.Fighter, scenario.PlayerBaseStats,
+                                                               scenario.Player.SpawnHexID, GameConfigurations::Team1Id);
+    if (const Ref<TutorialHexHighlights> highlights = Find<TutorialHexHighlights>(); highlights && hero)
+        highlights->TrackPlayer(*hero);
     for (const TutorialScenarioEntity& enemy : scenario.Entities)
         spawner.SpawnEntity(*enemy.Fighter, enemy.SpawnHexID, GameConfigurations::Team2Id);
     match.ResetRound();

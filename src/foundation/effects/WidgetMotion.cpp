@@ -1,0 +1,29 @@
+#include "foundation/effects/WidgetMotion.h"
+
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+void RotateUI::OnUpdate() {
+    m_Angle = std::fmod(m_Angle + StepDegrees, 360.0f);
+    m_Transform.Set("rotation", m_Angle);
+}
+
+Vec2 TextureOffsetScroller::Offset() const {
+    return m_Direction * (static_cast<float>(Time::Now()) * m_Speed);
+}
+
+void TextureOffsetScroller::OnUpdate() {
+    const Vec2 offset = Offset();
+    m_Image.Set({{"textureOffsetX", offset.X}, {"textureOffsetY", offset.Y}});
+}
+
+void ColorDissolveEffectUI::OnStart() {
+    // Cancelled with the component.
+    Every(m_Start, m_RepeatRate, [this] { Toggle(); });
+}
+
+void ColorDissolveEffectUI::Toggle() {
+    m_IsFadedOut = !m_IsFadedOut;
+    m_EffectHandler.Set("fadedOut", m_IsFadedOut);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/View.h"
+
+/// Turns a widget 45 degrees a frame, while it is enabled: a step a frame, not a speed.
+class RotateUI : public Component {
+public:
+    static constexpr float StepDegrees = 45;
+
+    RotateUI(ui::View& view, std::string widget) : m_Transform(view, std::move(widget)) {}
+
+    float Angle() const { return m_Angle; }
+
+private:
+    void OnUpdate() override;
+
+    ui::Widget m_Transform;
+    float m_Angle = 0;
+};
+
+/// Slides the texture of a widget's image along a direction: its offset (`textureOffsetX`, `textureOffsetY`), in
+/// texture widths, is the time since the start times the speed times the direction.
+class TextureOffsetScroller : public Component {
+public:
+    TextureOffsetScroller(ui::View& view, std::string image, Vec2 direction, float speed = 0.5f)
+        : m_Image(view, std::move(image)), m_Direction(direction), m_Speed(speed) {}
+
+    Vec2 Offset() const;
+
+private:
+    void OnUpdate() override;
+
+    ui::Widget m_Image;
+    Vec2 m_Direction;
+    float m_Speed;
+};
+
+/// Fades a widget out and back in, again and again: the first change after `start` seconds, then one every
+/// `repeatRate`.
+class ColorDissolveEffectUI : public Component {
+public:
+    ColorDissolveEffectUI(ui::View& view, std::string image, float start = 1, float repeatRate = 3)
+        : m_EffectHandler(view, std::move(image)), m_Start(start), m_RepeatRate(repeatRate) {}
+
+    bool IsFadedOut() const { return m_IsFadedOut; }
+
+private:
+    void OnStart() override;
+    void Toggle();
+
+    /// Its `fadedOut` property starts the widget's own fade either way.
+    ui::Widget m_EffectHandler;
+    float m_Start;
+    float m_RepeatRate;
+    bool m_IsFadedOut = false;
+};
