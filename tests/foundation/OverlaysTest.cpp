@@ -320,6 +320,21 @@ TEST_F(OverlaysTest, TheContinueButtonDimsAfterASecondAndThenChangesEveryThreeUn
     EXPECT_EQ(FindAll<ColorDissolveEffectUI>().size(), 0u);
 }
 
+TEST_F(OverlaysTest, ABurstTakesItsSpritesColourWithItsOwnAlphaEachTimeItIsSwitchedOn) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Burst.qml"), ui::Layer::Screen);
+    ui::Widget halo(view, "halo");
+    SceneObject& object =
+        Instantiate("Burst", [&](SceneObject& burst) { burst.Add<OnEnableCopyImageColor>(view, "burst", "halo"); });
+    const auto& copier = *object.Get<OnEnableCopyImageColor>();
+    EXPECT_EQ(copier.ParticleColour(), "#80c966ff");
+
+    halo.Set("tint", "#07f16b");
+    EXPECT_EQ(copier.ParticleColour(), "#80c966ff") << "only when switched on";
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(copier.ParticleColour(), "#8007f16b");
+}
+
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
     ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
     DragManager slots(view, "slots", 3);

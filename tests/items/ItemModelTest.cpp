@@ -106,6 +106,7 @@ TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
     const ItemUpgradePricesData table{
         .Rarity = {{Rarity::Rare, 1, "ores", 7},
                    {Rarity::Rare, 2, "ores", 1},
+                   {Rarity::Rare, 1, "ores", 3},
                    {Rarity::Rare, 0, "SC", 50},
                    {Rarity::Rare, 0, "EN", 9},
                    {Rarity::Epic, 1, "ores", 99}},
@@ -115,12 +116,13 @@ TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
     const ItemCraftPrice price =
         ItemPrices::GetRarityStep(table, Rarity::Rare, {.HP = 40, .AP = -5, .MagicalResistance = 0.15f});
     EXPECT_THAT(price.CurrencyPrices, ElementsAre(CurrencyPrice{CurrencyType::Soft, 50}));
-    // In 32 bits 0.15 is just above fifteen per cent, and the server has to agree.
-    EXPECT_THAT(price.OrePrices, ElementsAre(OrePrice{1, 87}, OrePrice{2, 1}, OrePrice{3, 16}));
+    // In 32 bits 0.15 is just above fifteen per cent, and the server has to agree. Two rows of one ore for the rarity
+    // are two lines of the price; what the stats add goes onto the first of them.
+    EXPECT_THAT(price.OrePrices, ElementsAre(OrePrice{1, 87}, OrePrice{2, 1}, OrePrice{1, 3}, OrePrice{3, 16}));
 
     const ItemCraftPrice reward = ItemPrices::CutPrice(price, 0.5f);
     EXPECT_THAT(reward.CurrencyPrices, IsEmpty());
-    EXPECT_THAT(reward.OrePrices, ElementsAre(OrePrice{1, 43}, OrePrice{3, 8}));
+    EXPECT_THAT(reward.OrePrices, ElementsAre(OrePrice{1, 43}, OrePrice{1, 1}, OrePrice{3, 8}));
 }
 
 TEST_F(ItemModelTest, APriceLineShowsTheWholeAmountOwnedAndMarksAShortfall) {

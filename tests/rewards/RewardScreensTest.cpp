@@ -1,4 +1,5 @@
 #include "drive/Holdings.h"
+#include "foundation/effects/WidgetMotion.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "hero/pets/Pets.h"
 #include "liveops/idle/IdleRewards.h"
@@ -54,6 +55,20 @@ TEST_F(RewardScreensTest, OfSeveralRewardsEachWaitsForATapButTheLast) {
     Find<ObtainItemUI>()->ShowObtained(Obtainables{});
     Drive("wait 5\ntap \"10 gold\"\nuntil \"Ticket\"\nwait 3");
     EXPECT_FALSE(Find<ObtainItemUI>()->IsRunning());
+}
+
+TEST_F(RewardScreensTest, TheBurstOfAnObtainedRewardTakesTheColourOfItsHalo) {
+    EnterMenu();
+    const struct {
+        const char* reward;
+        const char* colour;
+    } bursts[] = {{"shards-for-rare-skill", "#07f16b"}, {"gold-10", "#ffd86b"}};
+    for (const auto& burst : bursts) {
+        Find<ObtainItemUI>()->ShowObtained(Reward(burst.reward));
+        Step();
+        EXPECT_EQ(Find<OnEnableCopyImageColor>()->ParticleColour(), burst.colour) << burst.reward;
+    }
+    EXPECT_EQ(FindAll<OnEnableCopyImageColor>().size(), 1u) << "one a reward";
 }
 
 TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {

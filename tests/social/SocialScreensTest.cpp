@@ -159,6 +159,13 @@ TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothin
     EXPECT_EQ(Stored()["Currencies"]["HC"], 10);
 }
 
+TEST_F(SocialScreensTest, ARefusedNameIsNoLongerCalledInvalidOnceItIsChanged) {
+    LogInAs(nlohmann::json::object());
+    Drive(
+        "tap settings\ntap changeName\ntap promptConfirm\nuntil \"Invalid name!\"\ntap promptInput\ntype s\nuntil gone "
+        "\"Invalid name!\"");
+}
+
 TEST_F(SocialScreensTest, AProfileIgnoresLateAnswersAboutAnotherPlayer) {
     LogInAs(nlohmann::json::object());
     const std::string newcomer = AddPlayer("Newcomer", nlohmann::json::object());

@@ -83,7 +83,8 @@ bool EntityStatuses::AddStack(StatusType type) {
 
 std::pair<int, bool> EntityStatuses::Stamp() const {
     const Ref<MatchState> match = Find<MatchState>();
-    // What is laid on before the first round lasts as if it had been laid at its start.
+    // What is laid on before the first round lasts as if it had been laid at its start: stamped with the unset round,
+    // a status put on before the match would end turns short of its duration.
     const int round = std::max(match->Round(), MatchState::FIRST_ROUND);
     return {round, match->Round() < round || match->HasTurnRemaining(m_Entity->GetId())};
 }
@@ -139,7 +140,8 @@ Routine EntityStatuses::TriggerTurnStartRoutine() {
     const ActionHold hold(*match, SyncedAction::StatusTick);
     const std::vector<StatusType> types = StatusData::ConvertToTypes(m_ActiveStatuses);
     for (const StatusType type : types) {
-        // A holder that an earlier tick has killed takes no more of them.
+        // A holder that an earlier tick has killed takes no more of them: else the aura of the dead would go on
+        // hurting its enemies.
         if (!m_Entity->IsAlive())
             break;
         if (StatusOf(type).TriggerType != StatusTrigger::TurnStart)

@@ -27,3 +27,13 @@ void ColorDissolveEffectUI::Toggle() {
     m_IsFadedOut = !m_IsFadedOut;
     m_EffectHandler.Set("fadedOut", m_IsFadedOut);
 }
+
+void OnEnableCopyImageColor::OnEnable() {
+    // Colours come as "#rrggbb", or "#aarrggbb" when not opaque.
+    const std::string tint = m_ParentRenderer.Get("tint").Text();
+    const std::string own = m_ParticleSystem.Get("color").Text();
+    if (tint.size() != 7 && tint.size() != 9)
+        return;
+    const std::string alpha = own.size() == 9 ? own.substr(1, 2) : "";
+    m_ParticleSystem.Set("color", "#" + alpha + tint.substr(tint.size() - 6));
+}

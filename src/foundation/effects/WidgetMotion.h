@@ -56,3 +56,20 @@ private:
     float m_RepeatRate;
     bool m_IsFadedOut = false;
 };
+
+/// Gives a burst of particles the colour of the sprite it sits on whenever it is switched on: the sprite's `tint`,
+/// red, green and blue, with the burst's own alpha, into the burst's `color`.
+class OnEnableCopyImageColor : public Component {
+public:
+    OnEnableCopyImageColor(ui::View& view, std::string particles, std::string parentRenderer)
+        : m_ParentRenderer(view, std::move(parentRenderer)), m_ParticleSystem(view, std::move(particles)) {}
+
+    /// As the burst shows it now.
+    std::string ParticleColour() const { return m_ParticleSystem.Get("color").Text(); }
+
+private:
+    void OnEnable() override;
+
+    ui::Widget m_ParentRenderer;
+    ui::Widget m_ParticleSystem;
+};

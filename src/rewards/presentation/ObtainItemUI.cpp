@@ -1,6 +1,7 @@
 #include "rewards/presentation/ObtainItemUI.h"
 
 #include "foundation/audio/GameAudio.h"
+#include "foundation/effects/WidgetMotion.h"
 #include "rewards/tile/LootItemUI.h"
 
 void ObtainItemUI::OnCreate() {
@@ -32,6 +33,12 @@ Routine ObtainItemUI::PresentNext() {
     m_ItemsToShow.pop_front();
     GameAudio::PlaySound("reward");
     m_View.Set({{"reward", LootItemUI::Row(*reward)}, {"waiting", m_ItemsToShow.size()}});
+    if (m_SparksColour)
+        m_SparksColour->Destroy();
+    m_SparksColour = &Instantiate(
+        "SparksColour",
+        [this](SceneObject& colour) { colour.Add<OnEnableCopyImageColor>(m_View, "rewardSparks", "rewardShineHalo"); },
+        &Object());
     m_View.Show();
     co_await m_ShowClip.PlayToEnd();
     if (!m_ItemsToShow.empty())

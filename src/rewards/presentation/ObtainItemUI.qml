@@ -19,7 +19,7 @@ Item {
 
         anchors { centerIn: parent; verticalCenterOffset: -40 }
 
-        Shine { anchors.centerIn: parent; width: 560; color: root.reward.rarity ? root.reward.color : Theme.textGold }
+        Shine { objectName: "rewardShine"; anchors.centerIn: parent; width: 560; color: root.reward.rarity ? root.reward.color : Theme.textGold }
         RewardIcon { anchors.centerIn: parent; width: 200; reward: root.reward }
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -28,7 +28,7 @@ Item {
             height: 76
             text: root.reward.name ?? ""
         }
-        Sparks { id: sparks; reach: 300 }
+        Sparks { id: sparks; objectName: "rewardSparks"; reach: 300 }
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }

@@ -24,6 +24,7 @@ Item {
         }
     }
     Art {
+        objectName: root.objectName ? root.objectName + "Halo" : ""
         anchors.centerIn: parent
         width: Math.round(root.width * 0.4) * 2
         sprite: "ui/glow-white"

@@ -6,6 +6,16 @@
 void TextPromptUI::OnCreate() {
     m_Confirm.OnClicked.Subscribe(this, &TextPromptUI::Confirm);
     m_Input.OnSubmitted.Subscribe(this, &TextPromptUI::Confirm);
+    // A refusal was of the line as it stood then; left up, it would seem to refuse the new one as well.
+    m_Input.OnEdited.Subscribe(this, [this] {
+        if (m_Input.Text() != m_RefusedText)
+            m_View.Set("failure", "");
+    });
+}
+
+void TextPromptUI::SetFailure(std::string_view text) {
+    m_RefusedText = m_Input.Text();
+    m_View.Set("failure", text);
 }
 
 void TextPromptUI::Open(const TextPrompt& prompt, Callback<const std::string&> onConfirmed) {

@@ -23,7 +23,8 @@ public:
     /// `onConfirmed` gets the line without the blanks around it.
     void Open(const TextPrompt& prompt, Callback<const std::string&> onConfirmed);
     void SetText(std::string text) { m_Input.SetText(std::move(text)); }
-    void SetFailure(std::string_view text) { m_View.Set("failure", text); }
+    /// Shown under the field until the player changes what was refused.
+    void SetFailure(std::string_view text);
 
 private:
     void OnCreate() override;
@@ -32,4 +33,5 @@ private:
     ui::TextField m_Input{m_View, "promptInput"};
     ui::Button m_Confirm{m_View, "promptConfirm"};
     Callback<const std::string&> m_OnConfirmed;
+    std::string m_RefusedText;
 };
