@@ -1,10 +1,10 @@
 # Sourced by ./play and ./check, in the root of the project.
 
 readonly PLAY_PACKAGES=(
-    ca-certificates ccache clang-16 cmake mold ninja-build python3
-    libfmt-dev libgl-dev libicu-dev libopenal-dev nlohmann-json3-dev
+    ca-certificates ccache clang-16 cmake mold ninja-build pkg-config python3
+    libfmt-dev libgl-dev libicu-dev libopenal-dev libpq-dev libsqlite3-dev nlohmann-json3-dev
     qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev
-    qt6-svg-dev qt6-websockets-dev qt6-qpa-plugins libqt6sql6-psql libqt6sql6-sqlite
+    qt6-svg-dev qt6-websockets-dev qt6-qpa-plugins libqt6sql6-sqlite
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
     fluidsynth sox timgm6mb-soundfont fonts-lato fonts-symbola fonts-vollkorn

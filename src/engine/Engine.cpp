@@ -42,15 +42,24 @@ Engine& Engine::Current() {
     return *g_Current;
 }
 
-void Engine::Step() {
+void Engine::Step(bool unseen) {
     m_IsStepping = true;
+    m_IsFrameUnseen = unseen;
     try {
         StepFrame();
     } catch (...) {
         m_IsStepping = false;
+        m_IsFrameUnseen = false;
         throw;
     }
     m_IsStepping = false;
+    m_IsFrameUnseen = false;
+}
+
+int Engine::FramesWithoutEvents(int most) {
+    bool isWaiting = !AppState<Jobs>().IsIdle();
+    OnAskedIfWaiting.Raise(isWaiting);
+    return isWaiting ? 1 : AppState<Scheduler>().FramesToNextTimedWait(most);
 }
 
 void Engine::StepFrame() {
@@ -70,7 +79,8 @@ void Engine::StepFrame() {
     Audio::Update();
     Prefs::SaveWhenDue();
     if (m_Display) {
-        WorldView::CatchUpAll();
+        if (IsFrameSeen())
+            WorldView::CatchUpAll();
         m_Display->FinishFrame(Camera::Main());
     }
 }

@@ -35,6 +35,9 @@ public:
     Event<> OnCloseRequested;
     /// Raised before anything is destroyed.
     Event<> OnQuitting;
+    /// Asked before a still screen is left to sleep until its next idle tick: a handler that waits for an answer sets
+    /// the flag, so that the answer is taken on the very next frame.
+    Event<bool&> OnAskedIfWaiting;
 
     /// Without a display, views keep their values but load no QML, and every clip ends at once.
     explicit Engine(EngineOptions options, ui::Display* display = nullptr);
@@ -48,9 +51,16 @@ public:
     const EngineOptions& Options() const { return m_Options; }
     ui::Display* Display() const { return m_Display; }
 
-    void Step();
+    /// Steps one frame. A frame that is `unseen` is followed at once by another, so its views need not catch up.
+    void Step(bool unseen = false);
     /// Whether a frame is being stepped now.
     bool IsStepping() const { return m_IsStepping; }
+    /// Whether the frame being stepped will be drawn: what only places views on screen may skip the others.
+    bool IsFrameSeen() const { return !m_IsFrameUnseen; }
+    /// For how many of the next frames, up to `most`, nothing the game waits for can happen: none while a job or a
+    /// handler of `OnAskedIfWaiting` waits for something that arrives between frames, and never past the end of a
+    /// routine's wait on a clock.
+    int FramesWithoutEvents(int most);
 
     void RequestClose();
     void Quit() { m_HasQuit = true; }
@@ -63,4 +73,5 @@ private:
     ui::Display* m_Display;
     bool m_HasQuit = false;
     bool m_IsStepping = false;
+    bool m_IsFrameUnseen = false;
 };

@@ -36,6 +36,11 @@ public:
         Note("back");
     }
 
+    Routine NoteAfterRealSeconds(float seconds) {
+        co_await RealSeconds(seconds);
+        Note("due");
+    }
+
     Routine UseAfterWait(Ref<Probe> other) {
         co_await Seconds(0.1f);
         other->Note("used");
@@ -166,6 +171,38 @@ TEST_F(LifetimeTest, WaitsFollowTheTimeScale) {
     EXPECT_TRUE(m_Trace.empty());
     Step();
     EXPECT_THAT(m_Trace, ElementsAre("p due"));
+}
+
+// A still window sleeps for as many frames as the game says nothing can happen in, and then steps them together: the
+// last of them must be the one in which a wait on a clock ends, whatever the time scale.
+TEST_F(LifetimeTest, AStillGameSleepsUpToTheFrameInWhichItsFirstTimedWaitEnds) {
+    struct Case {
+        float Scale;
+        bool IsReal;
+        int Frames;
+    };
+    for (const auto [scale, isReal, frames] : {Case{1, false, 6}, Case{0.5f, false, 12}, Case{0.5f, true, 6}}) {
+        Probe& probe = Started("p");
+        Time::SetScale(scale);
+        if (isReal)
+            probe.Start(probe.NoteAfterRealSeconds(0.1f));
+        else
+            probe.After(0.1f, [&] { probe.Note("due"); });
+        EXPECT_EQ(Engine::Current().FramesWithoutEvents(60), frames) << scale << isReal;
+        Step(frames - 1);
+        EXPECT_TRUE(m_Trace.empty()) << scale << isReal;
+        Step();
+        EXPECT_THAT(m_Trace, ElementsAre("p due")) << scale << isReal;
+        m_Trace.clear();
+        probe.Object().Destroy();
+    }
+    // A wait on a clock that stands gives no bound; a job that is out gives no sleep.
+    Probe& probe = Started("p");
+    probe.Start(probe.Outer(probe.UseAfterWait(&probe)));
+    Time::SetScale(0);
+    EXPECT_EQ(Engine::Current().FramesWithoutEvents(6), 6);
+    Jobs::Run([] {}, {&probe, [] {}});
+    EXPECT_EQ(Engine::Current().FramesWithoutEvents(6), 1);
 }
 
 } // namespace

@@ -212,6 +212,18 @@ TEST_F(CollectionTest, TheSelectedSkillsOfATypeAreThoseOfItsMainOrSubType) {
     }
 }
 
+TEST_F(CollectionTest, TheStoreOffersTheFirstShardPackThatHoldsEnough) {
+    LogInWithAllManagers();
+    for (const auto& [needed, amount] :
+         std::vector<std::pair<int, int>>{{1, 25}, {25, 25}, {26, 100}, {100, 100}, {101, 400}, {400, 400}}) {
+        const Obtainable pack = SkillShards::GetStoreItem(needed);
+        ASSERT_TRUE(pack) << needed;
+        EXPECT_EQ(pack->GetKind(), ObtainableKind::SkillShard);
+        EXPECT_EQ(pack->GetAmount(), amount) << needed;
+    }
+    EXPECT_FALSE(SkillShards::GetStoreItem(401));
+}
+
 TEST_F(CollectionTest, AShardPurchaseIsPaidAndUnlockedTogetherWheneverTheGameIsKilled) {
     const char* shards = GameStatics::KEY_SKILL_SHARD_CURRENCY;
     LogInWithAllManagers({{"Currencies", {{shards, 100}}}});

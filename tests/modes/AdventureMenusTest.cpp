@@ -5,6 +5,7 @@
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
 #include "modes/unlocks/LevelLockedButton.h"
+#include "rewards/currency/Tickets.h"
 #include "rewards/energy/GameEnergy.h"
 #include "session/startup/SceneLoader.h"
 #include "support/AdventureAccounts.h"
@@ -111,6 +112,17 @@ TEST_F(AdventureMenusTest, EachModeIsAnnouncedOnceWithinItsLevels) {
         Drive("tap tryMode");
         EXPECT_EQ(confirmed, announced);
     }
+}
+
+TEST_F(AdventureMenusTest, TheChallengesNoticeOpensItsPageAtOnceWithTheFirstTicket) {
+    OpenMenu(Adventurer(WonStages(5)));
+    SetLevel(15);
+    EnterMenuFrom(Adventure::kSceneName);
+    const int tickets = Find<Tickets>()->CurrentTickets;
+    Drive("tap tryMode");
+    EXPECT_TRUE(Sees("launch"));
+    EXPECT_EQ(Find<Tickets>()->CurrentTickets, tickets + 1);
+    Drive("back\nuntil gone launch");
 }
 
 TEST_F(AdventureMenusTest, AModesCardOpensAtItsLevel) {

@@ -21,6 +21,12 @@ void DefineTestTopic(Registry& registry) {
         call.Sql().Execute("INSERT INTO test_notes (note, author) VALUES (?, ?)", "a", std::nullopt);
         return call.Sql().Execute("INSERT INTO no_such_table VALUES (1)");
     });
+    // A write that nothing reads back may only reach the database with the commit, and must still fail the call.
+    registry.Function("testGrantThenFailAtTheEnd", [](Context& call) -> Json {
+        call.Caller().Currencies().Add("SC", 5);
+        call.Sql().Write("INSERT INTO no_such_table VALUES (1)");
+        return Success();
+    });
 }
 
 const Topic TestTopic("test", DefineTestTopic);
@@ -103,14 +109,19 @@ TEST_P(StoreTest, AFailedCallRollsBackAloneAmongItsNeighbours) {
     const std::vector messages = {
         net::Encode(AddGold("a", "1")),
         net::Encode(net::Request{"b", "testGrantThenFail", Json::object(), m_Player.SessionTicket}), std::string("{"),
+        net::Encode(net::Request{"d", "testGrantThenFailAtTheEnd", Json::object(), m_Player.SessionTicket}),
         net::Encode(AddGold("c", "2"))};
     std::vector<BackendErrorCode> errors;
     for (const std::string& answer : m_Backend->Handle(messages))
         errors.push_back(net::DecodeAnswer(answer)->Error.value_or(BackendError()).Error);
 
     using enum BackendErrorCode;
-    EXPECT_EQ(errors, (std::vector{None, InternalError, InvalidRequest, None}));
+    EXPECT_EQ(errors, (std::vector{None, InternalError, InvalidRequest, InternalError, None}));
     EXPECT_EQ(Gold(), before + 3);
+    // Its answer was not stored either: sent again, it runs again.
+    EXPECT_EQ(
+        net::DecodeAnswer(m_Backend->Handle(std::vector{messages[3]}).front())->Error.value_or(BackendError()).Error,
+        InternalError);
 }
 
 TEST_P(StoreTest, ADatabaseFromANewerVersionIsLeftAlone) {

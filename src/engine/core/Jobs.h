@@ -19,6 +19,8 @@ public:
 
     /// With `wait`, every queued job is reported now, so that a run does not depend on the machine's speed.
     void ReportFinished(bool wait);
+    /// No job is queued, running or waiting to be reported.
+    bool IsIdle() const { return m_Reports.empty(); }
 
 private:
     struct Report {

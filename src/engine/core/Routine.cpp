@@ -9,7 +9,8 @@ namespace {
 constexpr double kClockSlack = 1e-5;
 
 Wait UntilClockPasses(double (*clock)(), float seconds) {
-    return Wait([clock, end = clock() + seconds - kClockSlack] { return clock() >= end; });
+    const double end = clock() + seconds - kClockSlack;
+    return Wait([clock, end] { return clock() >= end; }, Wait::Timed{clock, end});
 }
 
 } // namespace
@@ -44,6 +45,7 @@ void Wait::await_suspend(Routine::Handle waiting) {
     RoutineState& state = *waiting.promise().State;
     state.Waiting = waiting;
     state.IsWaitOver = std::move(m_IsOver);
+    state.Timed = m_Timed;
     state.WaitFrame = Time::Frame();
 }
 

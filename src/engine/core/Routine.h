@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 struct RoutineState;
@@ -51,7 +52,14 @@ private:
 /// What a routine awaits. Every wait yields at least one frame, even if its condition already holds.
 class [[nodiscard]] Wait {
 public:
-    explicit Wait(std::function<bool()> isOver) : m_IsOver(std::move(isOver)) {}
+    /// When a wait is over by a clock, `clock` reads it, and `end` is where it is over.
+    struct Timed {
+        double (*Clock)() = nullptr;
+        double End = 0;
+    };
+
+    explicit Wait(std::function<bool()> isOver, std::optional<Timed> timed = std::nullopt)
+        : m_IsOver(std::move(isOver)), m_Timed(timed) {}
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle waiting);
@@ -59,6 +67,7 @@ public:
 
 private:
     std::function<bool()> m_IsOver;
+    std::optional<Timed> m_Timed;
 };
 
 Wait NextFrame();

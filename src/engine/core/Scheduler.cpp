@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 RoutineHandle Scheduler::Start(const Tracked& owner, Routine routine,
                                const std::function<void(const RoutineHandle&)>& beforeFirstStep) {
@@ -32,6 +33,20 @@ void Scheduler::ResumeDue() {
             Log::Escaped("a routine's wait", exception);
         }
     }
+}
+
+int Scheduler::FramesToNextTimedWait(int most) const {
+    for (const auto& state : m_Routines) {
+        if (!state->IsLive() || !state->Timed)
+            continue;
+        // The scaled clock moves by the scale each frame, and stands while it is 0.
+        const double perFrame = (state->Timed->Clock == &Time::Now ? Time::Scale() : 1.0) / Time::kFramesPerSecond;
+        if (perFrame <= 0)
+            continue;
+        const double frames = std::ceil((state->Timed->End - state->Timed->Clock()) / perFrame);
+        most = static_cast<int>(std::clamp<double>(frames, 1, most));
+    }
+    return most;
 }
 
 void Scheduler::Sweep() {

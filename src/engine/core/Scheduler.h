@@ -12,6 +12,7 @@ struct RoutineState {
     Tracked::Pulse Owner;
     std::coroutine_handle<> Waiting{};
     std::function<bool()> IsWaitOver{};
+    std::optional<Wait::Timed> Timed{};
     int64_t WaitFrame = 0;
     bool IsStopped = false;
 
@@ -25,6 +26,8 @@ public:
     RoutineHandle Start(const Tracked& owner, Routine routine,
                         const std::function<void(const RoutineHandle&)>& beforeFirstStep);
     void ResumeDue();
+    /// In how many frames the first wait on a clock is over, if one is within `most` frames.
+    int FramesToNextTimedWait(int most) const;
     /// Destroys the frames of ended routines. Never call it from inside one.
     void Sweep();
 

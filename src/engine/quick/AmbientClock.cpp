@@ -1,7 +1,5 @@
 #include "engine/quick/AmbientClock.h"
 
-#include "engine/core/Time.h"
-
 namespace {
 
 AmbientClock* g_Current = nullptr;
@@ -23,9 +21,12 @@ AmbientClock* AmbientClock::create(QQmlEngine*, QJSEngine*) {
 }
 
 void AmbientClock::CountFrame() {
-    constexpr int kFramesPerTick = Time::kFramesPerSecond / kTicksPerSecond;
     if (++m_Frames % kFramesPerTick == 0) {
         m_Tick = static_cast<int>(m_Frames / kFramesPerTick);
         emit tickChanged();
     }
+}
+
+int AmbientClock::FramesToNextTick() const {
+    return kFramesPerTick - static_cast<int>(m_Frames % kFramesPerTick);
 }

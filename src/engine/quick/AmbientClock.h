@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <QQmlEngine>
 
 /// The slow clock of what idles on screen, counted on by the display every few frames. Views read it through the
@@ -13,6 +15,7 @@ class AmbientClock : public QObject {
 
 public:
     static constexpr int kTicksPerSecond = 10;
+    static constexpr int kFramesPerTick = Time::kFramesPerSecond / kTicksPerSecond;
 
     /// Made by the display alone: QML has no way to make one of its own, and takes the display's.
     struct ForDisplay {};
@@ -25,6 +28,8 @@ public:
     /// Called once a frame; every few frames it ticks.
     void CountFrame();
     int Tick() const { return m_Tick; }
+    /// How many frames are to be counted up to and with the next tick, from 1 to the frames of a tick.
+    int FramesToNextTick() const;
     static int TicksPerSecond() { return kTicksPerSecond; }
 
 signals:

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/quick/QuickDisplay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr qint64 kMostFramesToCatchUp = 6;
+
+// A resting screen sleeps for a whole tick of the idle clock, and is caught up in one go.
+static_assert(kMostFramesToCatchUp >= AmbientClock::kFramesPerTick);
+
+std::function<void()> g_Wake;
 
 void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool isOurFault = message.contains(u".qml") || QByteArrayView(context.category).startsWith("qt.svg");
@@ -61,22 +67,43 @@ std::unique_ptr<QGuiApplication> MakeApplication(Screen screen) {
 }
 
 void RunInRealTime(Engine& engine) {
+    const auto* display = dynamic_cast<const QuickDisplay*>(engine.Display());
     QElapsedTimer clock;
     clock.start();
     qint64 frame = 0;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
+    const auto startFrameAt = [&](qint64 due) {
+        timer.start(static_cast<int>(std::max<qint64>(1, due * 1000 / Time::kFramesPerSecond + 1 - clock.elapsed())));
+    };
+    // Set when the player, an answer or a picture comes, in a frame too, which is then followed by the next on time.
+    bool isWoken = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        isWoken = false;
         const qint64 due = clock.elapsed() * Time::kFramesPerSecond / 1000;
+        const bool isStepping = frame < due;
         for (frame = std::max(frame, due - kMostFramesToCatchUp); frame < due && !engine.HasQuit(); ++frame)
-            engine.Step();
+            engine.Step(frame + 1 < due);
         if (engine.HasQuit())
             QCoreApplication::exit();
-        timer.start(
-            static_cast<int>(std::max<qint64>(1, (frame + 1) * 1000 / Time::kFramesPerSecond + 1 - clock.elapsed())));
+        // A screen that has stood still for a frame changes next on the idle clock's tick, at the end of a routine's
+        // wait, or when something wakes it; until then its frames are stepped together, as late frames are.
+        const bool isResting = isStepping && !isWoken && display && display->IsResting();
+        startFrameAt(frame + (isResting ? engine.FramesWithoutEvents(display->FramesToNextIdleTick()) : 1));
     });
+    g_Wake = [&] {
+        isWoken = true;
+        if (timer.remainingTime() > 0)
+            startFrameAt(frame + 1);
+    };
     timer.start(0);
     QGuiApplication::exec();
+    g_Wake = nullptr;
+}
+
+void WakeRealTimeLoop() {
+    if (g_Wake)
+        g_Wake();
 }
 
 #if __has_feature(address_sanitizer)

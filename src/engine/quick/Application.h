@@ -11,5 +11,8 @@ enum class Screen { Desktop, None };
 /// Throws, with a line for the player, when a desktop is asked for and there is none.
 std::unique_ptr<QGuiApplication> MakeApplication(Screen screen);
 
-/// Steps `engine` sixty times a second until it quits.
+/// Steps `engine` sixty times a second until it quits. A still screen sleeps until its next idle tick, and its
+/// frames are then stepped together.
 void RunInRealTime(Engine& engine);
+/// Has the next frame stepped on time, from a still screen too. Main thread only.
+void WakeRealTimeLoop();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/quick/Application.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
@@ -85,6 +86,22 @@ void CollectInSight(const QQuickItem& canvas, const QQuickItem& item, qreal opac
     }
     for (const QQuickItem* child : item.childItems())
         CollectInSight(canvas, *child, opacity, area, placeOf, places);
+}
+
+/// What the player does to the window, and what the window goes through, is taken on the next frame.
+bool WakesTheGame(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::Close:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        return true;
+    default:
+        return event.isInputEvent();
+    }
 }
 
 std::optional<QRectF> WordsOf(const QQuickItem& item) {
@@ -194,7 +211,13 @@ Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {
 
 void QuickDisplay::Post(std::function<void()> work) {
     // The application outlives every display, and it is there whatever thread this is called on.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [work = std::move(work)] {
+            work();
+            WakeRealTimeLoop();
+        },
+        Qt::QueuedConnection);
 }
 
 void QuickDisplay::OpenUrl(const std::string& url) {
@@ -224,6 +247,8 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
 }
 
 bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
+    if (WakesTheGame(*event))
+        WakeRealTimeLoop();
     switch (event->type()) {
     case QEvent::Resize:
         FitCanvas();
@@ -286,6 +311,10 @@ void QuickDisplay::AimWorld(const Camera& camera) {
 
 bool QuickDisplay::HasChangesToDraw() const {
     return QQuickWindowPrivate::get(&m_Window)->dirtyItemList != nullptr;
+}
+
+bool QuickDisplay::IsResting() const {
+    return !HasChangesToDraw() && m_Input.empty() && CountSpritesBeingDrawn() == 0;
 }
 
 void QuickDisplay::SettleLayout() const {

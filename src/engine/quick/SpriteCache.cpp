@@ -1,5 +1,7 @@
 #include "engine/quick/SpriteCache.h"
 
+#include "engine/quick/Application.h"
+
 #include "engine/Engine.h"
 #include "engine/content/Sprite.h"
 
@@ -184,8 +186,12 @@ private:
                     if (waiter.Receiver)
                         waiter.Done(image);
                 }
-                const std::scoped_lock lock(m_Mutex);
-                --m_InTransit;
+                {
+                    const std::scoped_lock lock(m_Mutex);
+                    --m_InTransit;
+                }
+                // What waited for the picture, a fade-in say, goes on with the next frame.
+                WakeRealTimeLoop();
             });
         }
     }

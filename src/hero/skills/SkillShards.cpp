@@ -4,8 +4,10 @@
 #include "contract/JsonText.h"
 #include "engine/core/Log.h"
 #include "hero/skills/Skills.h"
+#include "liveops/store/Store.h"
 #include "rewards/obtainables/ObtainableAsset.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/ResourceItems.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "skills/ScriptableSkill.h"
@@ -67,4 +69,12 @@ Obtainable SkillShards::GetShardItem(Rarity rarity) const {
 
 std::string SkillShards::GetDescription(int value) {
     return "Quantity: " + std::to_string(value) + "\nFound from: Quest";
+}
+
+Obtainable SkillShards::GetStoreItem(int value) {
+    for (const Obtainable& item : Find<Store>()->GetItems(StoreCategory::Currency)) {
+        if (item->As<ObtainableSkillShardItem>() && item->GetAmount() >= value)
+            return item;
+    }
+    return nullptr;
 }

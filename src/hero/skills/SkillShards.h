@@ -21,6 +21,8 @@ public:
     int GetShardsPrice(Rarity rarity) const { return m_Table.GetPrice(rarity); }
     /// The shards that stand in for a skill of that rarity, or null.
     Obtainable GetShardItem(Rarity rarity) const;
+    /// The first of the store's shard products that holds at least `value` shards, or null.
+    static Obtainable GetStoreItem(int value);
 
     static std::string GetName() { return "Skill shard"; }
     static std::string GetDescription(int value);

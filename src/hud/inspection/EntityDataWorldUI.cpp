@@ -60,7 +60,8 @@ void EntityDataWorldUI::OnCreate() {
 }
 
 void EntityDataWorldUI::OnUpdate() {
-    if (!Engine::Current().Display() || !m_Entity->GetHex())
+    // Where the plate makes room only shows on the frames that are drawn.
+    if (!Engine::Current().Display() || !Engine::Current().IsFrameSeen() || !m_Entity->GetHex())
         return;
     const Surroundings now = LookAround();
     if (std::exchange(m_Surroundings, now) != now)

@@ -59,6 +59,13 @@ void ChallengeUI::OnShown() {
         map->ForceOpen(false);
 }
 
+void ChallengeUI::OnUnlockConfirmed() {
+    OnOpening();
+    // It raises its open event as any opening does: the back key closes only pages that announced themselves, and
+    // would otherwise pass over this one.
+    Show(true);
+}
+
 void ChallengeUI::OnOpening() {
     if (Prefs::GetInt(FirstOpenSaveKey) == 0) {
         Prefs::SetInt(FirstOpenSaveKey, 1);

@@ -22,6 +22,8 @@ private:
     void OnShown();
     /// The first opening gives a ticket, so that the first challenge is free.
     void OnOpening() override;
+    /// Opens the page at once, without a transition.
+    void OnUnlockConfirmed() override;
 
     Difficulty m_Difficulty = Difficulty::Normal;
     ui::Dropdown m_DifficultySelector{m_View, "difficulty"};

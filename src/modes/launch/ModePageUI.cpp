@@ -28,7 +28,7 @@ void ModePageUI::OnCreate() {
     });
     Find<GameModeUnlockNotificationUI>()->OnConfirmed.Subscribe(this, [this](GameMode mode) {
         if (mode == m_Mode)
-            Open(true);
+            OnUnlockConfirmed();
     });
     Find<DailyContentStates>()->OnStateChanged.Subscribe(this, &ModePageUI::RefreshCard);
     RefreshCard();

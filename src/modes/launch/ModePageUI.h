@@ -43,6 +43,8 @@ protected:
     virtual void Launch(int index) = 0;
     /// Runs at the tap that opens the page, before its transition.
     virtual void OnOpening() {}
+    /// The player has confirmed the notice that the mode is open to them.
+    virtual void OnUnlockConfirmed() { Open(true); }
     /// Whether the launch button is shown once the level allows it.
     virtual bool IsLaunchOffered() const { return true; }
 

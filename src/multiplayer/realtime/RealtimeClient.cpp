@@ -30,6 +30,8 @@ RealtimeClient::RealtimeClient() : RoomClient(ReadClock) {
     BackendLink::Current();
     Engine::Current().OnFrameBegin.Subscribe(this, &RealtimeClient::OnFrameBegin);
     Engine::Current().OnFrameEnd.Subscribe(this, [this] { Flush(); });
+    // What the other players send is taken once a frame, so a still screen keeps its frames while they may send.
+    Engine::Current().OnAskedIfWaiting.Subscribe(this, [this](bool& isWaiting) { isWaiting |= IsConnected(); });
 }
 
 RealtimeClient& RealtimeClient::Current() {

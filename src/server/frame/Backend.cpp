@@ -13,17 +13,15 @@ constexpr int kMaxAttempts = 8;
 /// on one must not push out what another has yet to ask for.
 constexpr int kAnswersKeptPerDevice = 64;
 
-// The next serial of the device is found in the same statement that stores the answer.
+// Nothing is read back, so on a shared database the answer goes with the commit. Every so many answers of a device,
+// the oldest are let go.
 void StoreAnswer(Database& database, const Session& session, const std::string& requestId, const std::string& result) {
-    const std::int64_t serial =
-        database
-            .QueryValue("INSERT INTO answers SELECT ?, ?, ?, COALESCE(MAX(serial), 0) + 1, ? FROM answers"
-                        " WHERE player_id = ? AND device = ? RETURNING serial",
-                        session.PlayerId, requestId, session.Device, result, session.PlayerId, session.Device)
-            .Int64();
+    const std::int64_t serial = session.LastSerial + 1;
+    database.Write("INSERT INTO answers VALUES (?, ?, ?, ?, ?)", session.PlayerId, requestId, session.Device, serial,
+                   result);
     if (serial % kAnswersKeptPerDevice == 0) {
-        database.Execute("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", session.PlayerId,
-                         session.Device, serial - kAnswersKeptPerDevice);
+        database.Write("DELETE FROM answers WHERE player_id = ? AND device = ? AND serial <= ?", session.PlayerId,
+                       session.Device, serial - kAnswersKeptPerDevice);
     }
 }
 
@@ -125,8 +123,14 @@ std::string Backend::Run(const net::Request& request, const std::string& address
 
     Context context(m_World, database, request.Arguments);
     context.SetAddress(address);
+    const bool isCalledByPlayer = access != Definitions::Access::Public;
+    // The hooks' reads do not wait on the session's: on a shared database both go in one message.
+    if (isCalledByPlayer) {
+        Accounts(context).PrefetchSession(request.SessionTicket, request.Id);
+    }
+    RunTransactionHooks(context);
     std::optional<Session> session;
-    if (access != Definitions::Access::Public) {
+    if (isCalledByPlayer) {
         session = Accounts(context).FindSession(request.SessionTicket, request.Id);
         Require(session.has_value(), BackendErrorCode::NotAuthenticated, "The session has ended. Log in again");
         context.SetCaller(session->PlayerId);
@@ -135,7 +139,6 @@ std::string Backend::Run(const net::Request& request, const std::string& address
     if (isChange && session->StoredResult) {
         return *session->StoredResult;
     }
-    RunTransactionHooks(context);
     const std::string result = context.SerializeAnswer(handler(context));
     if (isChange) {
         StoreAnswer(database, *session, request.Id, result);

@@ -75,24 +75,40 @@ LoginResult Accounts::StartSession(const Player& player, const std::string& devi
     return {ticket, player.Id(), {player.Id(), EntityKey::kPlayerType}, isNew};
 }
 
+namespace {
+
+// With the session, the answer to the call if it has run before, and the serial of the device's latest answer.
+constexpr std::string_view kSessionQuery =
+    "SELECT sessions.player_id, sessions.device, answers.result, (SELECT MAX(serial) FROM answers AS latest"
+    " WHERE latest.player_id = sessions.player_id AND latest.device = sessions.device)"
+    " FROM sessions LEFT JOIN answers ON answers.player_id = sessions.player_id AND answers.request_id = ?"
+    " WHERE sessions.ticket_hash = ? AND sessions.started > ?";
+
+std::int64_t EarliestStart(const Context& context) {
+    const Settings& settings = context.GetSettings();
+    return settings.IsEmbedded ? std::numeric_limits<std::int64_t>::min()
+                               : context.UnixTime() - settings.SessionLength.count();
+}
+
+} // namespace
+
 std::optional<Session> Accounts::FindSession(const std::string& ticket, const std::string& requestId) const {
-    const Settings& settings = m_Context.GetSettings();
-    const std::int64_t earliestStart = settings.IsEmbedded ? std::numeric_limits<std::int64_t>::min()
-                                                           : m_Context.UnixTime() - settings.SessionLength.count();
-    const auto row = m_Context.Sql().QueryRow(
-        "SELECT sessions.player_id, sessions.device, answers.result FROM sessions LEFT JOIN answers"
-        " ON answers.player_id = sessions.player_id AND answers.request_id = ?"
-        " WHERE sessions.ticket_hash = ? AND sessions.started > ?",
-        requestId, net::HashSecret(ticket), earliestStart);
+    const auto row =
+        m_Context.Sql().QueryRow(kSessionQuery, requestId, net::HashSecret(ticket), EarliestStart(m_Context));
     if (!row) {
         return std::nullopt;
     }
     const SqlValue& stored = (*row)[2];
-    return Session{(*row)[0].Text(), (*row)[1].Text(), stored.IsNull() ? std::nullopt : std::optional(stored.Text())};
+    return Session{(*row)[0].Text(), (*row)[1].Text(), stored.IsNull() ? std::nullopt : std::optional(stored.Text()),
+                   (*row)[3].Int64()};
+}
+
+void Accounts::PrefetchSession(const std::string& ticket, const std::string& requestId) const {
+    m_Context.Sql().Prefetch(kSessionQuery, requestId, net::HashSecret(ticket), EarliestStart(m_Context));
 }
 
 void Accounts::MarkAsKnown(const Player& player) {
-    m_Context.Sql().Execute("UPDATE players SET is_new = 0 WHERE id = ? AND is_new <> 0", player.Id());
+    m_Context.Sql().Write("UPDATE players SET is_new = 0 WHERE id = ? AND is_new <> 0", player.Id());
 }
 
 } // namespace server

@@ -37,9 +37,9 @@ TextMap Records::GetAll() const {
 }
 
 void Records::Set(std::string_view key, std::string_view value) {
-    m_Database.Execute("INSERT INTO records VALUES (?, ?, ?, ?) "
-                       "ON CONFLICT (owner_id, store, key) DO UPDATE SET value = excluded.value",
-                       m_OwnerId, m_Store, key, value);
+    m_Database.Write("INSERT INTO records VALUES (?, ?, ?, ?) "
+                     "ON CONFLICT (owner_id, store, key) DO UPDATE SET value = excluded.value",
+                     m_OwnerId, m_Store, key, value);
 }
 
 int Records::AddInt(std::string_view key, int change) {
@@ -49,11 +49,11 @@ int Records::AddInt(std::string_view key, int change) {
 }
 
 void Records::Remove(std::string_view key) {
-    m_Database.Execute("DELETE FROM records WHERE owner_id = ? AND store = ? AND key = ?", m_OwnerId, m_Store, key);
+    m_Database.Write("DELETE FROM records WHERE owner_id = ? AND store = ? AND key = ?", m_OwnerId, m_Store, key);
 }
 
 void Records::Clear() {
-    m_Database.Execute("DELETE FROM records WHERE owner_id = ? AND store = ?", m_OwnerId, m_Store);
+    m_Database.Write("DELETE FROM records WHERE owner_id = ? AND store = ?", m_OwnerId, m_Store);
 }
 
 } // namespace server

@@ -19,10 +19,10 @@ std::vector<StatisticValue> StatisticSheet::GetAll() const {
 
 void StatisticSheet::Set(std::string_view name, int value) {
     // "updated" moves only with the value, so that whoever reached a score first stays ahead on a leaderboard.
-    m_Context.Sql().Execute("INSERT INTO statistics VALUES (?, ?, ?, ?) ON CONFLICT (player_id, name) DO UPDATE "
-                            "SET value = excluded.value, updated = excluded.updated "
-                            "WHERE statistics.value <> excluded.value",
-                            m_PlayerId, name, value, m_Context.UnixTime());
+    m_Context.Sql().Write("INSERT INTO statistics VALUES (?, ?, ?, ?) ON CONFLICT (player_id, name) DO UPDATE "
+                          "SET value = excluded.value, updated = excluded.updated "
+                          "WHERE statistics.value <> excluded.value",
+                          m_PlayerId, name, value, m_Context.UnixTime());
 }
 
 int StatisticSheet::Add(std::string_view name, int change) {

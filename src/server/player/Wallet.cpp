@@ -62,8 +62,30 @@ Balance Load(Context& context, const std::string& playerId, std::string_view cod
     return Recharge({(*row)[0].Int(), (*row)[1].Int64()}, kind->second, context.UnixTime());
 }
 
+/// Every currency's balance, in one read.
+std::map<std::string, Balance, std::less<>> LoadAll(Context& context, const std::string& playerId) {
+    std::map<std::string, Balance, std::less<>> balances;
+    for (const auto& [code, kind] : GetKinds(context)) {
+        balances[code] = {kind.Initial, context.UnixTime()};
+    }
+    for (const Row& row :
+         context.Sql().Query("SELECT code, balance, recharged FROM currencies WHERE player_id = ?", playerId)) {
+        const auto kind = GetKinds(context).find(row[0].Text());
+        if (kind != GetKinds(context).end()) {
+            balances[kind->first] = Recharge({row[1].Int(), row[2].Int64()}, kind->second, context.UnixTime());
+        }
+    }
+    return balances;
+}
+
 void RequireAmount(int amount) {
     Require(amount >= 0, BackendErrorCode::InvalidParams, "An amount cannot be negative");
+}
+
+void Store(Context& context, const std::string& playerId, std::string_view code, Balance balance) {
+    context.Sql().Write("INSERT INTO currencies VALUES (?, ?, ?, ?) ON CONFLICT (player_id, code) DO UPDATE "
+                        "SET balance = excluded.balance, recharged = excluded.recharged",
+                        playerId, code, balance.Amount, balance.RechargedAt);
 }
 
 // The currencies are read as the server starts, so that a fault in them stops it there.
@@ -76,18 +98,19 @@ int Wallet::Get(std::string_view code) const {
 }
 
 CurrencyMap Wallet::GetAll() const {
-    CurrencyMap balances;
-    for (const auto& [code, kind] : GetKinds(m_Context)) {
-        balances[code] = Get(code);
+    CurrencyMap amounts;
+    for (const auto& [code, balance] : LoadAll(m_Context, m_PlayerId)) {
+        amounts[code] = balance.Amount;
     }
-    return balances;
+    return amounts;
 }
 
 RechargeMap Wallet::GetRechargeTimes() const {
     RechargeMap times;
+    const auto balances = LoadAll(m_Context, m_PlayerId);
     for (const auto& [code, kind] : GetKinds(m_Context)) {
         if (kind.RechargeSeconds > 0) {
-            const Balance balance = Load(m_Context, m_PlayerId, code);
+            const Balance& balance = balances.at(code);
             const auto wait = static_cast<int>(balance.RechargedAt + kind.RechargeSeconds - m_Context.UnixTime());
             times[code] = {kind.RechargeMax, balance.Amount < kind.RechargeMax ? wait : 0};
         }
@@ -97,27 +120,29 @@ RechargeMap Wallet::GetRechargeTimes() const {
 
 void Wallet::Add(std::string_view code, int amount) {
     RequireAmount(amount);
-    Set(code, CheckedSum(Get(code), amount));
+    const Balance balance = Load(m_Context, m_PlayerId, code);
+    Store(m_Context, m_PlayerId, code, {CheckedSum(balance.Amount, amount), balance.RechargedAt});
 }
 
 void Wallet::Subtract(std::string_view code, int amount) {
     RequireAmount(amount);
-    Set(code, std::max(0, Get(code) - amount));
+    const Balance balance = Load(m_Context, m_PlayerId, code);
+    Store(m_Context, m_PlayerId, code, {std::max(0, balance.Amount - amount), balance.RechargedAt});
 }
 
 bool Wallet::TrySpend(std::string_view code, int amount) {
-    if (Get(code) < amount) {
+    RequireAmount(amount);
+    const Balance balance = Load(m_Context, m_PlayerId, code);
+    if (balance.Amount < amount) {
         return false;
     }
-    Subtract(code, amount);
+    Store(m_Context, m_PlayerId, code, {balance.Amount - amount, balance.RechargedAt});
     return true;
 }
 
 void Wallet::Set(std::string_view code, int balance) {
     RequireAmount(balance);
-    m_Context.Sql().Execute("INSERT INTO currencies VALUES (?, ?, ?, ?) ON CONFLICT (player_id, code) DO UPDATE "
-                            "SET balance = excluded.balance, recharged = excluded.recharged",
-                            m_PlayerId, code, balance, Load(m_Context, m_PlayerId, code).RechargedAt);
+    Store(m_Context, m_PlayerId, code, {balance, Load(m_Context, m_PlayerId, code).RechargedAt});
 }
 
 } // namespace server

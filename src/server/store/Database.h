@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +57,8 @@ using Row = std::vector<SqlValue>;
 /// Whether the address names a database that several connections may write at the same time.
 bool IsSharedAddress(std::string_view address);
 
+class Connection;
+
 /// One connection to SQLite or PostgreSQL, for use on one thread. Write SQL that both accept: TEXT and BIGINT columns,
 /// '?' parameters, ON CONFLICT. Everything throws StorageError on failure.
 class Database {
@@ -66,13 +70,31 @@ public:
     /// Returns the number of rows changed.
     template <typename... Values>
     int Execute(std::string_view sql, const Values&... values) {
-        return Run(sql, {SqlValue(values)...}, nullptr);
+        const std::array<SqlValue, sizeof...(Values)> parameters{SqlValue(values)...};
+        return Run(sql, parameters, nullptr);
+    }
+
+    /// A change whose outcome the caller does not read. On a shared database it is sent with the next statement that
+    /// is read, or with the commit, and a failure is reported there.
+    template <typename... Values>
+    void Write(std::string_view sql, const Values&... values) {
+        const std::array<SqlValue, sizeof...(Values)> parameters{SqlValue(values)...};
+        WriteValues(sql, parameters);
+    }
+
+    /// Asks a question ahead of the Query that will ask it with the same values, so that on a shared database it goes
+    /// with the next statement sent. Between the two, the transaction changes nothing that the question reads.
+    template <typename... Values>
+    void Prefetch(std::string_view sql, const Values&... values) {
+        const std::array<SqlValue, sizeof...(Values)> parameters{SqlValue(values)...};
+        PrefetchValues(sql, parameters);
     }
 
     template <typename... Values>
     std::vector<Row> Query(std::string_view sql, const Values&... values) {
         std::vector<Row> rows;
-        Run(sql, {SqlValue(values)...}, &rows);
+        const std::array<SqlValue, sizeof...(Values)> parameters{SqlValue(values)...};
+        Run(sql, parameters, &rows);
         return rows;
     }
 
@@ -96,9 +118,11 @@ public:
     bool IsShared() const;
 
 private:
-    struct Connection;
+    friend class Transaction;
 
-    int Run(std::string_view sql, const std::vector<SqlValue>& values, std::vector<Row>* rows);
+    int Run(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>* rows);
+    void WriteValues(std::string_view sql, std::span<const SqlValue> values);
+    void PrefetchValues(std::string_view sql, std::span<const SqlValue> values);
 
     std::unique_ptr<Connection> m_Connection;
 };
