@@ -1,6 +1,7 @@
 #include "engine/core/Holds.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -161,6 +162,33 @@ TEST_F(LifetimeTest, AnswersHoldsAndRoutinesEndWithTheirSceneButKeptObjectsGoOn)
     WaitSeconds(0.2f);
     EXPECT_FALSE(holds.Any());
     EXPECT_THAT(m_Trace, ElementsAre("passing disable", "passing destroy", "kept job", "kept used"));
+}
+
+TEST_F(LifetimeTest, ASceneLoadedAheadSleepsUnseenUntilItsActivationIsAllowed) {
+    Started("old");
+    const auto load = Scenes::LoadAsync("Ahead", [&](SceneBuilder& scene) { scene.Add<Probe>(m_Trace, "new"); });
+    Step(3);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_FALSE(load->IsActive());
+    EXPECT_FLOAT_EQ(load->Progress(), SceneLoad::kHeldProgress);
+    EXPECT_EQ(FindAll<Probe>().size(), 1u) << "nothing finds the sleeping scene's components";
+    EXPECT_THAT(m_Trace, testing::IsEmpty());
+
+    load->AllowActivation();
+    Step(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Ahead");
+    EXPECT_FLOAT_EQ(load->Progress(), 1);
+    EXPECT_THAT(m_Trace, ElementsAre("old disable", "old destroy", "new create", "new enable", "new start"));
+
+    m_Trace.clear();
+    const auto dropped = Scenes::LoadAsync("Dropped", [&](SceneBuilder& scene) { scene.Add<Probe>(m_Trace, "late"); });
+    Step();
+    dropped->AllowActivation();
+    LoadScene([&](SceneBuilder& scene) { scene.Add<Probe>(m_Trace, "now"); }, "Now");
+    Step(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Now") << "a later load drops the one being built";
+    EXPECT_FALSE(dropped->IsActive());
+    EXPECT_THAT(m_Trace, ElementsAre("new disable", "new destroy", "now create", "now enable", "now start"));
 }
 
 TEST_F(LifetimeTest, WaitsFollowTheTimeScale) {

@@ -95,6 +95,11 @@ void AddBattleRules(SceneBuilder& scene) {
 }
 
 void AddBattle(SceneBuilder& scene) {
+    // What the board and the fighters show as the match starts, made then rather than with the scene.
+    for (const char* file :
+         {"board/view/HexComponent.qml", "board/view/HexContour.qml", "board/view/HexProp.qml",
+          "entities/figure/EntityFigure.qml", "hud/inspection/EntityDataWorldUI.qml", "hud/start/SpawnEffect.qml"})
+        scene.PrepareView(file);
     AddOverlays(scene);
     AddBattleRules(scene);
     AddField(scene);

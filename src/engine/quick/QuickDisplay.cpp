@@ -53,6 +53,10 @@ QString QmlRoot() {
     return QString::fromStdString(Files::AssetRoot() / "qml");
 }
 
+QUrl QmlUrl(const std::string& file) {
+    return QUrl::fromLocalFile(QDir(QmlRoot()).filePath(ToQString(file)));
+}
+
 Vec2 ToVec2(QPointF point) {
     return {static_cast<float>(point.x()), static_cast<float>(point.y())};
 }
@@ -148,25 +152,36 @@ std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const 
     return Create(file, dock, properties);
 }
 
-std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock,
-                                                const ui::Props& properties) {
+void QuickDisplay::Prepare(const std::string& file) {
+    Compiled(file);
+}
+
+bool QuickDisplay::IsPrepared(const std::string& file) const {
+    return m_Components.contains(file);
+}
+
+QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
     if (!component)
-        component =
-            std::make_unique<QQmlComponent>(&m_Qml, QUrl::fromLocalFile(QDir(QmlRoot()).filePath(ToQString(file))));
+        component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file));
+    return *component;
+}
 
+std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock,
+                                                const ui::Props& properties) {
+    QQmlComponent& component = Compiled(file);
     std::unique_ptr<QQuickItem> root;
-    if (component->isReady())
-        root.reset(qobject_cast<QQuickItem*>(component->beginCreate(m_Qml.rootContext())));
+    if (component.isReady())
+        root.reset(qobject_cast<QQuickItem*>(component.beginCreate(m_Qml.rootContext())));
     if (root) {
         QQmlEngine::setObjectOwnership(root.get(), QQmlEngine::CppOwnership);
-        component->setInitialProperties(root.get(), ToVariantMap(properties));
+        component.setInitialProperties(root.get(), ToVariantMap(properties));
         if (!dock.empty())
             DockItem::Place(*root, ToQString(dock));
-        component->completeCreate();
+        component.completeCreate();
     }
-    if (!root || component->isError()) {
-        Log::Error("{} can't be shown: {}", file, component->errorString().toStdString());
+    if (!root || component.isError()) {
+        Log::Error("{} can't be shown: {}", file, component.errorString().toStdString());
         return nullptr;
     }
     return std::make_unique<QuickView>(*this, file, std::move(root));
@@ -314,7 +329,9 @@ bool QuickDisplay::HasChangesToDraw() const {
 }
 
 bool QuickDisplay::IsResting() const {
-    return !HasChangesToDraw() && m_Input.empty() && CountSpritesBeingDrawn() == 0;
+    // A finger held down is a press that may become a hold or a drag on any frame.
+    return !HasChangesToDraw() && m_Input.empty() && QGuiApplication::mouseButtons() == Qt::NoButton &&
+           CountSpritesBeingDrawn() == 0;
 }
 
 void QuickDisplay::SettleLayout() const {

@@ -16,6 +16,8 @@ public:
     explicit QuickDisplay(QSize size);
     ~QuickDisplay() override;
 
+    void Prepare(const std::string& file) override;
+    bool IsPrepared(const std::string& file) const override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
                                        const ui::Props& properties) override;
     Vec2 CanvasSize() const override;
@@ -33,7 +35,7 @@ public:
     /// Something on screen has changed since the window was last drawn.
     bool HasChangesToDraw() const;
     /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing has
-    /// changed since the last drawing, no input waits and no picture is being drawn.
+    /// changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
     bool IsResting() const;
     int FramesToNextIdleTick() const { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
@@ -44,6 +46,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties);
+    QQmlComponent& Compiled(const std::string& file);
     void ListenToWorld();
     void FitCanvas();
     void AimWorld(const Camera& camera);

@@ -6,10 +6,32 @@
 // The loops that call hooks go by index, because a hook may add objects and components.
 
 SceneObject& SceneGraph::NewObject(std::string name, Ref<SceneObject> parent) {
-    SceneObject& object = *m_Objects.emplace_back(std::make_unique<SceneObject>(std::move(name)));
+    auto& objects = m_IsStaging ? m_StagedObjects : m_Objects;
+    SceneObject& object = *objects.emplace_back(std::make_unique<SceneObject>(std::move(name)));
+    object.m_IsStaged = m_IsStaging;
     object.SetParent(parent);
     object.SetLocalPosition({});
     return object;
+}
+
+void SceneGraph::Register(Component& component) {
+    (component.Object().m_IsStaged ? m_StagedComponents : m_Components).push_back(&component);
+}
+
+void SceneGraph::AdoptStaged() {
+    for (auto& object : m_StagedObjects)
+        object->m_IsStaged = false;
+    std::ranges::move(m_StagedObjects, std::back_inserter(m_Objects));
+    m_Components.insert(m_Components.end(), m_StagedComponents.begin(), m_StagedComponents.end());
+    m_StagedObjects.clear();
+    m_StagedComponents.clear();
+}
+
+void SceneGraph::DropStaged() {
+    m_StagedComponents.clear();
+    // Children go before their parents, as they were made after them.
+    while (!m_StagedObjects.empty())
+        m_StagedObjects.pop_back();
 }
 
 void SceneGraph::Wake(const std::vector<Ref<SceneObject>>& objects) {
@@ -38,6 +60,7 @@ void SceneGraph::DestroyScene() {
 }
 
 void SceneGraph::DestroyEverything() {
+    DropStaged();
     DestroyScene();
     while (!m_Objects.empty()) {
         for (const auto& object : m_Objects)

@@ -10,7 +10,14 @@ public:
     /// Creates all the components of `objects`, then enables them all.
     void Wake(const std::vector<Ref<SceneObject>>& objects);
 
-    void Register(Component& component) { m_Components.push_back(&component); }
+    void Register(Component& component);
+
+    /// Until `EndStaging`, new objects wait outside the scene, where nothing finds them and no frame reaches them.
+    void BeginStaging() { m_IsStaging = true; }
+    void EndStaging() { m_IsStaging = false; }
+    /// Brings the staged objects into the scene, still asleep.
+    void AdoptStaged();
+    void DropStaged();
     const std::vector<Component*>& Components() const { return m_Components; }
 
     void StartAndUpdate();
@@ -26,5 +33,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Component*> m_Components;
+    std::vector<std::unique_ptr<SceneObject>> m_StagedObjects;
+    std::vector<Component*> m_StagedComponents;
+    bool m_IsStaging = false;
     bool m_HasDestroyed = false;
 };

@@ -94,6 +94,7 @@ private:
     int m_Layer = 0;
     bool m_IsSwitchedOn = true;
     bool m_IsAwake = false;
+    bool m_IsStaged = false;
     bool m_IsKept = false;
     bool m_IsDestroyed = false;
 };

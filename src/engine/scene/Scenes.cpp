@@ -1,10 +1,15 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/View.h"
 
+#include <chrono>
 #include <map>
 
 namespace {
+
+/// How long a frame may spend on compiling the views of a scene being built, well within a frame at 60 a second.
+constexpr std::chrono::milliseconds kSliceTime{5};
 
 auto& Recipes() {
     static std::map<std::string, SceneRecipe, std::less<>> recipes;
@@ -35,6 +40,57 @@ Event<const std::string&>& Scenes::OnLoaded() {
     return AppState<Scenes>().m_OnLoaded;
 }
 
+SceneLoad::SceneLoad(std::string name, SceneRecipe recipe) : m_Name(std::move(name)), m_Recipe(std::move(recipe)) {}
+
+SceneLoad::~SceneLoad() = default;
+
+float SceneLoad::Progress() const {
+    if (m_IsActive)
+        return 1;
+    if (!m_HasObjects)
+        return 0;
+    if (m_Files.empty())
+        return kHeldProgress;
+    return kHeldProgress * static_cast<float>(m_Compiled) / static_cast<float>(m_Files.size());
+}
+
+bool SceneLoad::BuildSlice() {
+    if (!std::exchange(m_HasObjects, true)) {
+        // The objects are made in one slice, as their components are only constructed; their views compile later.
+        SceneGraph& graph = AppState<SceneGraph>();
+        SceneBuilder scene;
+        graph.BeginStaging();
+        ui::View::CollectFiles(&m_Files);
+        // What the recipe builds may depend on the scene's name, which it reads as the active one's.
+        std::string& activeName = AppState<Scenes>().m_ActiveName;
+        const std::string active = std::exchange(activeName, m_Name);
+        Log::Guarded(m_Name, [&] { m_Recipe(scene); });
+        activeName = active;
+        ui::View::CollectFiles(nullptr);
+        graph.EndStaging();
+        m_Objects = std::move(scene.m_Objects);
+        std::ranges::move(scene.m_ViewFiles, std::back_inserter(m_Files));
+        m_IsBuilt = m_Files.empty();
+        return false;
+    }
+    // Allowed before it is built, it goes in now, and its views compile as they are first shown.
+    if (m_IsActivationAllowed)
+        return true;
+    // At least one file a frame, on the clock of the wall, as the work is what makes this frame late.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point sliceEnds = Clock::now() + kSliceTime;
+    for (bool isFirst = true; m_Compiled < m_Files.size(); ++m_Compiled) {
+        const std::string& file = m_Files[m_Compiled];
+        if (ui::IsFilePrepared(file))
+            continue;
+        if (!std::exchange(isFirst, false) && Clock::now() >= sliceEnds)
+            break;
+        ui::PrepareFile(file);
+    }
+    m_IsBuilt = m_Compiled == m_Files.size();
+    return m_IsBuilt && m_IsActivationAllowed;
+}
+
 void Scenes::Load(std::string_view name) {
     if (const auto found = Recipes().find(name); found != Recipes().end())
         Load(found->first, found->second);
@@ -43,7 +99,24 @@ void Scenes::Load(std::string_view name) {
 }
 
 void Scenes::Load(std::string name, SceneRecipe recipe) {
-    AppState<Scenes>().m_Request.emplace(std::move(name), std::move(recipe));
+    Scenes& scenes = AppState<Scenes>();
+    scenes.DropPending();
+    scenes.m_Request.emplace(std::move(name), std::move(recipe));
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {
+    if (const auto found = Recipes().find(name); found != Recipes().end())
+        return LoadAsync(found->first, found->second);
+    Log::Error("there is no scene \"{}\"", name);
+    return nullptr;
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, SceneRecipe recipe) {
+    Scenes& scenes = AppState<Scenes>();
+    scenes.DropPending();
+    scenes.m_Request.reset();
+    scenes.m_Pending = std::make_shared<SceneLoad>(std::move(name), std::move(recipe));
+    return scenes.m_Pending;
 }
 
 bool Scenes::Exists(std::string_view name) {
@@ -74,15 +147,28 @@ std::string_view Scenes::BuildNameAt(int buildIndex) {
 }
 
 void Scenes::LoadRequested() {
-    const auto request = std::exchange(m_Request, std::nullopt);
-    if (!request)
-        return;
-    SceneGraph& graph = AppState<SceneGraph>();
-    graph.DestroyScene();
-    m_ActiveName = request->first;
+    if (const auto request = std::exchange(m_Request, std::nullopt)) {
+        SceneBuilder scene;
+        AppState<SceneGraph>().DestroyScene();
+        m_ActiveName = request->first;
+        Log::Guarded(m_ActiveName, [&] { request->second(scene); });
+        Activate(scene.m_Objects);
+    } else if (m_Pending && m_Pending->BuildSlice()) {
+        const auto load = std::exchange(m_Pending, nullptr);
+        AppState<SceneGraph>().DestroyScene();
+        AppState<SceneGraph>().AdoptStaged();
+        load->m_IsActive = true;
+        m_ActiveName = load->m_Name;
+        Activate(load->m_Objects);
+    }
+}
 
-    SceneBuilder scene;
-    Log::Guarded(m_ActiveName, [&] { request->second(scene); });
-    graph.Wake(scene.m_Objects);
+void Scenes::Activate(const std::vector<Ref<SceneObject>>& objects) {
+    AppState<SceneGraph>().Wake(objects);
     m_OnLoaded.Raise(m_ActiveName);
+}
+
+void Scenes::DropPending() {
+    if (std::exchange(m_Pending, nullptr))
+        AppState<SceneGraph>().DropStaged();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,14 +17,59 @@ public:
     }
 
     SceneObject& AddObject(std::string name, Ref<SceneObject> parent = nullptr);
+    /// Names the file of a view that the scene's objects make once it runs, to be compiled while it loads.
+    void PrepareView(std::string file) { m_ViewFiles.push_back(std::move(file)); }
+
+private:
+    friend class Scenes;
+    friend class SceneLoad;
+
+    std::vector<Ref<SceneObject>> m_Objects;
+    std::vector<std::string> m_ViewFiles;
+};
+
+using SceneRecipe = std::function<void(SceneBuilder&)>;
+
+/// A scene put together over several frames while the active one goes on: its objects in one frame, all asleep, then
+/// the files of their views, compiled a slice of a few milliseconds a frame. It replaces the active scene once it is
+/// built and its activation is allowed.
+class SceneLoad {
+public:
+    SceneLoad(std::string name, SceneRecipe recipe);
+    ~SceneLoad();
+
+    const std::string& Name() const { return m_Name; }
+    /// Built, this far and no further while the activation is held.
+    static constexpr float kHeldProgress = 0.9f;
+
+    /// Climbs to `kHeldProgress` as the scene is built and stops there while its activation is held; 1 once it is
+    /// active.
+    float Progress() const;
+    /// The progress as a share of the building, from 0 to 1.
+    float BuiltShare() const { return std::clamp(Progress() / kHeldProgress, 0.0f, 1.0f); }
+    /// Built, or let in before it was.
+    bool IsDone() const { return m_IsBuilt || m_IsActive; }
+    bool IsActive() const { return m_IsActive; }
+    /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: the files
+    /// of its views that are still to compile then compile as each is first shown.
+    void AllowActivation() { m_IsActivationAllowed = true; }
 
 private:
     friend class Scenes;
 
-    std::vector<Ref<SceneObject>> m_Objects;
-};
+    /// Returns true when it is built and may replace the active scene.
+    bool BuildSlice();
 
-using SceneRecipe = std::function<void(SceneBuilder&)>;
+    std::string m_Name;
+    SceneRecipe m_Recipe;
+    std::vector<Ref<SceneObject>> m_Objects;
+    std::vector<std::string> m_Files;
+    size_t m_Compiled = 0;
+    bool m_HasObjects = false;
+    bool m_IsBuilt = false;
+    bool m_IsActivationAllowed = false;
+    bool m_IsActive = false;
+};
 
 /// The game's scenes in build order, declared once at namespace scope: a scene's build index is its place here.
 struct SceneBuildList {
@@ -44,6 +91,10 @@ public:
     static void Load(std::string_view name);
     /// Loads a scene that is not registered, such as a test's.
     static void Load(std::string name, SceneRecipe recipe);
+    /// Starts building a scene over the next frames, its activation held; null, with an error, for an unknown name.
+    /// A later load, of either kind, drops it.
+    static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
+    static std::shared_ptr<SceneLoad> LoadAsync(std::string name, SceneRecipe recipe);
     static bool Exists(std::string_view name);
     static const std::string& ActiveName();
 
@@ -54,10 +105,17 @@ public:
     /// Empty past either end of the list.
     static std::string_view BuildNameAt(int buildIndex);
 
+    /// At the end of each frame: a requested scene replaces the active one, or a scene being loaded takes a step.
     void LoadRequested();
 
 private:
+    friend class SceneLoad;
+
+    void Activate(const std::vector<Ref<SceneObject>>& objects);
+    void DropPending();
+
     Event<const std::string&> m_OnLoaded;
     std::string m_ActiveName;
     std::optional<std::pair<std::string, SceneRecipe>> m_Request;
+    std::shared_ptr<SceneLoad> m_Pending;
 };

@@ -26,6 +26,8 @@ public:
     virtual void Call(const std::string& widget, std::string_view function, const Value::Array& arguments) = 0;
     virtual void Connect(const std::string& widget, std::string_view signal, SignalHandler handler) = 0;
     virtual Rect ScreenRect(const std::string& widget) = 0;
+    /// A property of the nearest of the widget's ancestors that draws a sprite; empty when none does.
+    virtual Value GetOfParentSprite(const std::string& widget, std::string_view property) = 0;
 
     /// Puts the view into the `Dock` of that name, now or when there is one, above what is there.
     virtual void DockAt(const std::string& dock) = 0;
@@ -44,6 +46,10 @@ public:
     /// Makes a view of `file`, whose root starts with `properties`. Null, with an error, when that fails.
     virtual std::unique_ptr<ViewPeer> Load(const std::string& file, const std::string& dock,
                                            const Props& properties) = 0;
+    /// Reads and compiles `file`, so that the first view of it is made in less time.
+    virtual void Prepare(const std::string& file) = 0;
+    /// It has been compiled, or found not to compile.
+    virtual bool IsPrepared(const std::string& file) const = 0;
     virtual Vec2 CanvasSize() const = 0;
     /// The place on screen of the first visible widget of that name, in any view.
     virtual std::optional<Rect> Locate(std::string_view widget) const = 0;

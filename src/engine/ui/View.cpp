@@ -8,8 +8,20 @@
 
 namespace ui {
 
+namespace {
+
+std::vector<std::string>* g_Files = nullptr;
+
+} // namespace
+
 View::View(std::string file, std::string dock) : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)) {
     Set("visible", false);
+    if (g_Files)
+        g_Files->push_back(m_File);
+}
+
+void View::CollectFiles(std::vector<std::string>* files) {
+    g_Files = files;
 }
 
 View::~View() = default;
@@ -84,6 +96,16 @@ void View::Apply(WidgetState& state) {
     }
     for (auto& [signal, handler] : std::exchange(state.Connections, {}))
         m_Peer->Connect(state.Name, signal, std::move(handler));
+}
+
+void PrepareFile(const std::string& file) {
+    if (Display* display = Engine::Current().Display())
+        display->Prepare(file);
+}
+
+bool IsFilePrepared(const std::string& file) {
+    const Display* display = Engine::Current().Display();
+    return !display || display->IsPrepared(file);
 }
 
 std::optional<Rect> Locate(std::string_view widget) {

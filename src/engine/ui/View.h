@@ -37,6 +37,9 @@ public:
 
     void MoveToDock(std::string dock);
 
+    /// The file of every view made from now on, until this is called with null, is added to `files`.
+    static void CollectFiles(std::vector<std::string>* files);
+
     /// Takes `peer`, a loaded view of the same file, in place of loading the file. Only before it has loaded.
     void Adopt(std::unique_ptr<ViewPeer> peer);
     /// Gives up what it has loaded, for another view of the file to adopt; it loads nothing after that.
@@ -65,6 +68,11 @@ private:
     bool m_IsShown = false;
     bool m_HasTriedLoading = false;
 };
+
+/// Compiles a view's file ahead, so that the first view of it is made in less time.
+void PrepareFile(const std::string& file);
+/// It has been compiled, or there is no display to compile it for.
+bool IsFilePrepared(const std::string& file);
 
 /// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
 std::optional<Rect> Locate(std::string_view widget);

@@ -85,5 +85,6 @@ Item {
     }
     Timer { interval: 4000; running: root.waiting; onTriggered: start.due = true }
 
-    NumberAnimation { objectName: "connection_fade"; target: root; property: "opacity"; to: 0; duration: 300 }
+    // Its first step is taken as it starts, so that the screen begins to lift in the frame that lets the menu be seen.
+    NumberAnimation { objectName: "connection_fade"; target: root; property: "opacity"; from: 0.95; to: 0; duration: 300 }
 }

@@ -31,24 +31,36 @@ Routine GameLauncher::HandOver() {
         Prefs::DeleteAll();
         Prefs::SetInt("disable_auto_target", 1);
     }
-    m_Progress = 0;
-    // The managers, the maps among them, load in this same frame. The server's date follows, for what the next scene
-    // counts by the day.
-    const auto date = Find<BackendServerDate>();
-    co_await Until([login, date] { return login->IsOK() && MapsLoader::IsLoaded() && (!date || date->IsSettled()); });
-
-    // The wait counts from here, so that the building of the next scene, which the connecting screen hides, takes
-    // place within it. This object outlives the first scene until the hand-over is done.
+    // The wait counts from here, so that the next scene is built within it rather than after it, which would keep the
+    // player half a second longer from the menu. This object outlives the first scene until the hand-over is done.
     const double waitEnds = Time::RealNow() + kHandOverDelay;
     Object().KeepAcrossScenes();
+    m_Progress = 0;
     const int nextIndex = isNewUser ? SceneNames::IntroductionIndex : SceneNames::MainMenuIndex;
-    const std::string next = SceneLoader::GetSceneNameFromIndex(nextIndex);
-    Scenes::Load(next);
-    co_await Until([next] { return Scenes::ActiveName() == next; });
-    if (std::exchange(m_Progress, 1.0f) != 1.0f)
-        OnProgressUpdated.Raise(m_Progress);
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(SceneLoader::GetSceneNameFromIndex(nextIndex));
+    if (!load)
+        co_return;
+    // The scene wakes beneath the connecting screen as soon as the login's managers are ready, the maps among them,
+    // and the server's date, by which it counts the days; the wait then lifts the screen. Held until the wait ends, it
+    // would be seen before its pictures were drawn, and building it whole first would outlast the wait.
+    const auto date = Find<BackendServerDate>();
+    const auto isSettled = [login, date] {
+        return login->IsOK() && MapsLoader::IsLoaded() && (!date || date->IsSettled());
+    };
+    while (!load->IsActive()) {
+        ReportProgress(load->BuiltShare());
+        if (isSettled())
+            load->AllowActivation();
+        co_await NextFrame();
+    }
+    ReportProgress(1);
     co_await Until([waitEnds] { return Time::RealNow() >= waitEnds; });
     m_IsReady = true;
     co_await NextFrame();
     Object().Destroy();
+}
+
+void GameLauncher::ReportProgress(float progress) {
+    if (std::exchange(m_Progress, progress) != progress)
+        OnProgressUpdated.Raise(progress);
 }

@@ -15,6 +15,7 @@ public:
 private:
     void OnCreate() override;
     Routine HandOver();
+    void ReportProgress(float progress);
 
     float m_Progress = 0;
     bool m_IsReady = false;

@@ -58,10 +58,19 @@ void SceneLoader::OnCreate() {
 
 Routine SceneLoader::Load() {
     co_await NextFrame();
-    // A scene is built within one frame, so the load is done as soon as it has begun.
-    m_ProgressSlider.SetValue(1, 1);
+    m_Progress = 0;
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(GetSceneNameFromIndex(AppState<SceneChange>().Next));
+    if (!load)
+        co_return;
+    // The next scene is built a slice a frame beneath this screen, and replaces it once it is whole.
+    while (!load->IsDone()) {
+        m_Progress = load->BuiltShare();
+        m_ProgressSlider.SetValue(m_Progress, 1);
+        co_await NextFrame();
+    }
     Audio::Play(AudioChannel::Effects, "loaded");
+    m_ProgressSlider.SetValue(1, 1);
     const int next = AppState<SceneChange>().Next;
     Log::Info("[SceneLoader] Ready to launch scene: {}", next);
-    Scenes::Load(GetSceneNameFromIndex(next));
+    load->AllowActivation();
 }

@@ -24,4 +24,5 @@ private:
 
     ui::View m_View{"session/startup/SceneLoader.qml", ui::Layer::Screen};
     ui::Bar m_ProgressSlider{m_View, "loadingProgress"};
+    float m_Progress = 0;
 };
