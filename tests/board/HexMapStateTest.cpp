@@ -212,3 +212,29 @@ TEST_F(HexMapStateTest, APathCostsItsStepsAfterTheFirstAndIsSummedOnlyPastItsLim
     Tiles().UpdateHex("3,0", HexDataTypes::MountainHexId);
     EXPECT_EQ(Find<HexPathFind>()->GetClosestPassableHexToTarget(At("0,0"), At("4,0"), 2), &At("2,0"));
 }
+
+TEST_F(HexMapStateTest, WithoutAPathToWalkAFighterMakesForTheLeastDangerousTileBesideItsTarget) {
+    // Around 2,2: lava, a mountain, two ice tiles, a healing spring and lava again.
+    LoadBoard({". . . . .", " . L # . .", ". I . I .", " . + L . .", ". . . . ."});
+    PlaceDummy("1,1");
+    const auto& paths = *Find<HexPathFind>();
+    const Hex& target = At("2,2");
+    EXPECT_EQ(paths.GetFarthestMovableHexInPath({}, target, 5), &At("1,1")) << "the spring, manned as it is";
+    EXPECT_EQ(paths.GetSafestMovableHexInPath({&At("0,0")}, target, 5), &At("1,1"));
+
+    // A tile to start from is the one to beat, and tiles farther from the target than it are passed over.
+    for (const auto& [current, expected] : {std::pair{"2,1", "1,1"}, {"0,2", "1,1"}, {"2,2", "2,2"}}) {
+        SCOPED_TRACE(current);
+        EXPECT_EQ(paths.GetLeastDangerousNeighbourHex(&At(current), target), &At(expected));
+    }
+    Tiles().UpdateHex("1,1", HexDataTypes::MountainHexId);
+    EXPECT_EQ(paths.GetLeastDangerousNeighbourHex(&At("0,2"), target), &At("0,2")) << "ground beats ice";
+    EXPECT_EQ(Ids({paths.GetLeastDangerousNeighbourHex(nullptr, target)}), "1,2") << "the first of the two ice tiles";
+
+    // Along a path, the farthest tile that can be paid for and stood on.
+    const std::vector<Hex*> path{&At("0,0"), &At("1,0"), &At("2,0"), &At("3,0")};
+    EXPECT_EQ(paths.GetFarthestMovableHexInPath(path, target, 2), &At("2,0"));
+    PlaceDummy("2,0");
+    EXPECT_EQ(paths.GetFarthestMovableHexInPath(path, target, 2), &At("1,0"));
+    EXPECT_EQ(paths.GetFarthestMovableHexInPath({&At("2,0")}, target, 2), nullptr);
+}

@@ -1,13 +1,30 @@
 import QtQuick
 import engine.quick
 
-// A half-clear burst in front of a tinted sprite, for the test of copying the sprite's colour.
+// Half-clear bursts in front of, and inside, tinted sprites, for the test of copying a sprite's colour.
 Item {
     SpriteItem {
         objectName: "halo"
         width: 64
         height: 64
         tint: "#c966ff"
+
+        SpriteItem {
+            tint: "#ffd24a"
+
+            Item {
+                Item {
+                    property color color: "#80ffffff"
+
+                    objectName: "innerBurst"
+                }
+            }
+        }
+        Item {
+            property color color: "#80ffffff"
+
+            objectName: "haloBurst"
+        }
     }
     Item {
         property color color: "#80ffffff"

@@ -171,6 +171,51 @@ TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize)
     EXPECT_FALSE(transition->IsRunning());
 }
 
+TEST_F(OverlaysTest, APanelHiddenOrTakenAwayMidwayStopsWhereItStandsAndReports) {
+    // Hidden after its fourth step, itself or with the sprite it sits in.
+    struct Case {
+        UITransitionType Type;
+        std::string Hidden;
+        std::string Property;
+    };
+    for (const Case& c :
+         {Case{UITransitionType::ScaleDown, "haloBurst", "scale"}, Case{UITransitionType::ScaleUp, "halo", "scale"},
+          Case{UITransitionType::RightToLeft, "haloBurst", "x"}, Case{UITransitionType::RightToLeft, "halo", "x"}}) {
+        SCOPED_TRACE(c.Hidden + " " + c.Property);
+        ui::View view(std::filesystem::absolute("tests/foundation/Burst.qml"), ui::Layer::Screen);
+        ui::Widget panel(view, "haloBurst");
+        ui::Widget hidden(view, c.Hidden);
+        view.Show();
+        Step();
+        const float settled = panel.Get(c.Property).Float();
+        std::vector<int> ids;
+        Find<UITransition>()->OnTransitionFinished.Subscribe(this, [&](int id) { ids.push_back(id); });
+        ASSERT_TRUE(Find<UITransition>()->Launch(panel, c.Type, 3));
+        Step(3);
+        hidden.SetVisible(false);
+        const float stopped = panel.Get(c.Property).Float();
+        Step(30);
+        EXPECT_THAT(ids, ElementsAre(3));
+        EXPECT_EQ(panel.Get(c.Property).Float(), stopped);
+        EXPECT_NE(stopped, settled);
+        Find<UITransition>()->OnTransitionFinished.Unsubscribe(this);
+    }
+    // One that is gone reports as well.
+    std::vector<int> ids;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(this, [&](int id) { ids.push_back(id); });
+    {
+        ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
+        ui::Widget panel(view, "slot1");
+        view.Show();
+        Step();
+        Find<UITransition>()->Launch(panel, UITransitionType::ScaleUp, 4);
+        Step(2);
+    }
+    Step(2);
+    EXPECT_THAT(ids, ElementsAre(4));
+    EXPECT_FALSE(Find<UITransition>()->IsRunning());
+}
+
 TEST_F(OverlaysTest, PopupsAnswerOnceAndBannersTakeTurns) {
     int answers = 0;
     Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", {this, [&] { ++answers; }});
@@ -333,6 +378,21 @@ TEST_F(OverlaysTest, ABurstTakesItsSpritesColourWithItsOwnAlphaEachTimeItIsSwitc
     object.SetActive(false);
     object.SetActive(true);
     EXPECT_EQ(copier.ParticleColour(), "#8007f16b");
+}
+
+TEST_F(OverlaysTest, ABurstWithoutASpriteNamedTakesTheColourOfTheNearestSpriteItSitsIn) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Burst.qml"), ui::Layer::Screen);
+    struct Case {
+        std::string Burst;
+        std::string Expected;
+    };
+    for (const Case& c :
+         {Case{"innerBurst", "#80ffd24a"}, Case{"haloBurst", "#80c966ff"}, Case{"burst", "#80ffffff"}}) {
+        SCOPED_TRACE(c.Burst);
+        SceneObject& object =
+            Instantiate("Burst", [&](SceneObject& burst) { burst.Add<OnEnableCopyImageColor>(view, c.Burst); });
+        EXPECT_EQ(object.Get<OnEnableCopyImageColor>()->ParticleColour(), c.Expected);
+    }
 }
 
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {

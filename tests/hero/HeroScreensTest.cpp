@@ -93,10 +93,9 @@ TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {
 
 TEST_F(HeroScreensTest, ABoughtSkillIsUnlockedAndPaidForOnBothSides) {
     const int id = TryToBuyALockedSkill(160);
-    // The unlock splash plays out before the popup names the new skill.
-    Drive("until skillUnlock");
-    EXPECT_FALSE(Sees("\"New skill unlocked\""));
-    Drive("until gone skillUnlock\nuntil \"New skill unlocked\"");
+    // The popup names the new skill at once, over the unlock splash.
+    Drive("until skillUnlock\nuntil \"New skill unlocked\"");
+    EXPECT_TRUE(Sees("skillUnlock"));
     EXPECT_TRUE(Find<Skills>()->IsUnlocked(id));
     EXPECT_EQ(Find<SkillShards>()->CurrentShards, 10);
     const Json stored = Stored();

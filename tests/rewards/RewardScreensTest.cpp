@@ -1,7 +1,10 @@
 #include "drive/Holdings.h"
+#include "engine/quick/QuickDisplay.h"
 #include "foundation/effects/WidgetMotion.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "hero/pets/Pets.h"
+#include "items/model/WearableCatalog.h"
+#include "items/model/WearableSlot.h"
 #include "liveops/idle/IdleRewards.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/chests/Chest.h"
@@ -101,6 +104,39 @@ TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASki
         Drive("wait 0.6");
         EXPECT_EQ(Sees("tracker"), shown.counted);
         if (&shown != &reveal[std::size(reveal) - 1])
+            Drive("tap nextReward");
+    }
+}
+
+TEST_F(RewardScreensTest, TheRevealSizesEachPictureByItsKindAndAWearablesBySlot) {
+    EnterMenu();
+    const auto wearable = [](WearableSlot slot) {
+        const auto& all = WearableCatalog::Instance().All();
+        return AsReward(*std::ranges::find(all, slot, &WearableItem::Slot));
+    };
+    // Beside a pile of gold at 100.
+    const std::vector<std::pair<Obtainable, int>> reveal = {{Reward("gold-10"), 100},
+                                                            {Reward("ticket"), 100},
+                                                            {Reward("egg-common"), 110},
+                                                            {Reward("copper-3"), 80},
+                                                            {wearable(WearableSlot::Body), 135},
+                                                            {wearable(WearableSlot::MainHand), 130},
+                                                            {wearable(WearableSlot::Shoe), 80},
+                                                            {wearable(WearableSlot::Head), 110}};
+    Obtainables rewards;
+    for (const auto& [reward, size] : reveal)
+        rewards.push_back(reward);
+    Find<ChestRewardUI>()->ShowRewards(rewards);
+    std::optional<float> gold;
+    for (const auto& [reward, size] : reveal) {
+        SCOPED_TRACE(reward->GetName());
+        Drive("wait 0.6");
+        const std::optional<Rect> picture = GetDriver().Display().Locate("rewardPicture");
+        ASSERT_TRUE(picture);
+        if (!gold)
+            gold = picture->Size.X;
+        EXPECT_NEAR(picture->Size.X / *gold, size / 100.0f, 0.02f);
+        if (&reward != &reveal.back().first)
             Drive("tap nextReward");
     }
 }

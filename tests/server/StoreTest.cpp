@@ -3,6 +3,7 @@
 #include "support/ServerFixture.h"
 
 #include <QTemporaryDir>
+#include <fmt/format.h>
 #include <fstream>
 #include <thread>
 
@@ -122,6 +123,16 @@ TEST_P(StoreTest, AFailedCallRollsBackAloneAmongItsNeighbours) {
     EXPECT_EQ(
         net::DecodeAnswer(m_Backend->Handle(std::vector{messages[3]}).front())->Error.value_or(BackendError()).Error,
         InternalError);
+}
+
+TEST_P(StoreTest, StatementsBeyondThoseKeptPreparedStillGiveTheirOwnResults) {
+    With(m_Player, [](Context& context, Player&) {
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 600; i += round + 1) {
+                ASSERT_EQ(context.Sql().QueryValue(fmt::format("SELECT {} + ?", i), 1).Int(), i + 1) << round;
+            }
+        }
+    });
 }
 
 TEST_P(StoreTest, ADatabaseFromANewerVersionIsLeftAlone) {

@@ -38,7 +38,7 @@ Hex* AIController::ChooseDestination(Advance advance) const {
     // The cost of a path leaves out its first tile, which here is already a step.
     const int mpAfterFirstStep = m_Entity->GetCurrentMP() - (steps.empty() ? 0 : steps.front()->GetMPCost());
     return advance == Advance::Safest ? m_HexPathFind->GetSafestMovableHexInPath(steps, targetHex, mpAfterFirstStep)
-                                      : HexPathFind::GetFarthestMovableHexInPath(steps, mpAfterFirstStep);
+                                      : m_HexPathFind->GetFarthestMovableHexInPath(steps, targetHex, mpAfterFirstStep);
 }
 
 Routine AIController::MoveToSafetyRoutine() {

@@ -78,17 +78,27 @@ std::vector<Hex*> HexPathFind::GetPassablePath(std::vector<Hex*> path, const Hex
     return path;
 }
 
-Hex* HexPathFind::GetFarthestMovableHexInPath(const std::vector<Hex*>& path, int mp) {
+Hex* HexPathFind::GetFarthestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const {
+    if (path.empty())
+        return GetLeastDangerousNeighbourHex(nullptr, target);
     const std::vector<Hex*> hexes = GetMovableHexes(path, mp);
     return hexes.empty() ? nullptr : hexes.front();
 }
 
 Hex* HexPathFind::GetSafestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const {
-    return path.size() < 2 ? GetLeastDangerousNeighbourHex(target) : FirstLowest(GetMovableHexes(path, mp), DangerOf);
+    return path.size() < 2 ? GetLeastDangerousNeighbourHex(nullptr, target)
+                           : FirstLowest(GetMovableHexes(path, mp), DangerOf);
 }
 
-Hex* HexPathFind::GetLeastDangerousNeighbourHex(const Hex& target) const {
-    return FirstLowest(Map().GetPassableNeighbours(target), DangerOf);
+Hex* HexPathFind::GetLeastDangerousNeighbourHex(Hex* current, const Hex& target) const {
+    Hex* best = current;
+    for (Hex* neighbour : Map().GetPassableNeighbours(target)) {
+        if (current && Hex::GetDistance(*neighbour, target) > Hex::GetDistance(*current, target))
+            continue;
+        if (!best || DangerOf(*neighbour) < DangerOf(*best))
+            best = neighbour;
+    }
+    return best;
 }
 
 Hex* HexPathFind::GetClosestPassableHexToTarget(Hex& source, const Hex& target, int maxDistance) const {

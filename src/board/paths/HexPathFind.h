@@ -29,10 +29,13 @@ public:
     /// The steps of `path` after a manned `source`, up to the first that can't be made.
     static std::vector<Hex*> GetPassablePath(std::vector<Hex*> path, const Hex& source);
 
-    /// Each is null when there is none.
-    static Hex* GetFarthestMovableHexInPath(const std::vector<Hex*>& path, int mp);
+    /// Each is null when there is none. Without a path to walk (none for the farthest, under two tiles for the
+    /// safest), both give the least dangerous neighbour of `target`.
+    Hex* GetFarthestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const;
     Hex* GetSafestMovableHexInPath(const std::vector<Hex*>& path, const Hex& target, int mp) const;
-    Hex* GetLeastDangerousNeighbourHex(const Hex& target) const;
+    /// The neighbour of `target` (manned ones too) of the least dangerous kind, the first on ties. A given `current`
+    /// is the one to beat, and neighbours farther from `target` than it are passed over.
+    Hex* GetLeastDangerousNeighbourHex(Hex* current, const Hex& target) const;
     /// Where walking straight at `target` ends, which may be `source` or a manned tile. Each step takes the
     /// neighbour nearest the target, except once the walk is `maxDistance` or more from `source`: then the first
     /// neighbour nearer than where it stands.

@@ -7,10 +7,11 @@ Item {
     id: root
 
     property string sprite
-    // The motes drift on the ticks of the idle clock, so that a still board is drawn again only on those.
+    // The motes drift on the ticks of the idle clock, so that a still board is drawn again only on those. Between
+    // their flights, in the pool too, they are spent and follow no clock.
     property int startTick: 0
     readonly property int lifeTicks: Math.round(1.9 * Ambient.ticksPerSecond)
-    readonly property real shownTime: Math.min(1, (Ambient.tick - startTick) / lifeTicks)
+    readonly property real shownTime: flight.running ? Math.min(1, (Ambient.tick - startTick) / lifeTicks) : 1
 
     Repeater {
         model: 3
@@ -28,6 +29,7 @@ Item {
         }
     }
     SequentialAnimation {
+        id: flight
         objectName: "play"
 
         PropertyAction { target: root; property: "startTick"; value: Ambient.tick }

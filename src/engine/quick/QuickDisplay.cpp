@@ -329,7 +329,9 @@ bool QuickDisplay::HasChangesToDraw() const {
 }
 
 bool QuickDisplay::IsResting() const {
-    return !HasChangesToDraw() && m_Input.empty() && CountSpritesBeingDrawn() == 0;
+    // A finger held down is a press that may become a hold or a drag on any frame.
+    return !HasChangesToDraw() && m_Input.empty() && QGuiApplication::mouseButtons() == Qt::NoButton &&
+           CountSpritesBeingDrawn() == 0;
 }
 
 void QuickDisplay::SettleLayout() const {

@@ -35,7 +35,7 @@ public:
     /// Something on screen has changed since the window was last drawn.
     bool HasChangesToDraw() const;
     /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing has
-    /// changed since the last drawing, no input waits and no picture is being drawn.
+    /// changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
     bool IsResting() const;
     int FramesToNextIdleTick() const { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteItem.h"
 #include "engine/quick/Variants.h"
 
 #include <QMetaMethod>
@@ -105,6 +106,15 @@ ui::Value QuickView::Get(const std::string& widget, std::string_view property) {
     if (!value.isValid())
         Complain(widget, "has no property", property);
     return FromVariant(value);
+}
+
+ui::Value QuickView::GetOfParentSprite(const std::string& widget, std::string_view property) {
+    const auto* item = qobject_cast<const QQuickItem*>(FindWidget(widget));
+    for (const QQuickItem* parent = item ? item->parentItem() : nullptr; parent; parent = parent->parentItem()) {
+        if (qobject_cast<const SpriteItem*>(parent))
+            return FromVariant(parent->property(std::string(property).c_str()));
+    }
+    return {};
 }
 
 void QuickView::Call(const std::string& widget, std::string_view function, const ui::Value::Array& arguments) {

@@ -21,6 +21,7 @@ public:
     void Call(const std::string& widget, std::string_view function, const ui::Value::Array& arguments) override;
     void Connect(const std::string& widget, std::string_view signal, ui::SignalHandler handler) override;
     Rect ScreenRect(const std::string& widget) override;
+    ui::Value GetOfParentSprite(const std::string& widget, std::string_view property) override;
     void DockAt(const std::string& dock) override;
     void KeepOriginals() override;
     void RestoreOriginals() override;

@@ -26,6 +26,8 @@ public:
     virtual void Call(const std::string& widget, std::string_view function, const Value::Array& arguments) = 0;
     virtual void Connect(const std::string& widget, std::string_view signal, SignalHandler handler) = 0;
     virtual Rect ScreenRect(const std::string& widget) = 0;
+    /// A property of the nearest of the widget's ancestors that draws a sprite; empty when none does.
+    virtual Value GetOfParentSprite(const std::string& widget, std::string_view property) = 0;
 
     /// Puts the view into the `Dock` of that name, now or when there is one, above what is there.
     virtual void DockAt(const std::string& dock) = 0;

@@ -37,6 +37,11 @@ bool Widget::IsVisible() const {
     return m_View.m_Peer && Get("visible").Bool();
 }
 
+Value Widget::GetOfParentSprite(std::string_view property) const {
+    ViewPeer* peer = m_View.Load();
+    return peer ? peer->GetOfParentSprite(m_Name, property) : Value();
+}
+
 Rect Widget::ScreenRect() const {
     ViewPeer* peer = m_View.Load();
     return peer ? peer->ScreenRect(m_Name) : Rect{};

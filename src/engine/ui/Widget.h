@@ -42,6 +42,9 @@ public:
 
     /// In canvas pixels.
     Rect ScreenRect() const;
+    /// A property of the nearest of its ancestors that draws a sprite; empty when none does. Loads the view if it has
+    /// to.
+    Value GetOfParentSprite(std::string_view property) const;
 
 protected:
     /// The root of `view`, which is still being constructed.

@@ -21,8 +21,8 @@ Item {
     // Figures that stand together must not breathe together.
     readonly property real phase: Math.random()
     property real stride
-    // A breath moves a few pixels, so it goes by the ticks of the idle clock.
-    readonly property real sway: Math.sin(Ambient.loop(1600, phase) * 2 * Math.PI)
+    // A breath moves a few pixels, so it goes by the ticks of the idle clock; a hidden figure does not breathe.
+    readonly property real sway: visible ? Math.sin(Ambient.loop(1600, phase) * 2 * Math.PI) : 0
     readonly property real hop: flies ? 0 : Math.sin(stride * Math.PI)
 
     function play(motion) {

@@ -12,7 +12,8 @@ Item {
     property real stature: 100
     // Keeps the effects of one holder out of step.
     property real phase: 0
-    readonly property real time: Ambient.loop(1800)
+    // Hidden, in the pool too, it follows no clock.
+    readonly property real time: visible ? Ambient.loop(1800) : 0
 
     // Clear of the face.
     readonly property var lanes: [-36, 38, -24]

@@ -28,9 +28,16 @@ void ColorDissolveEffectUI::Toggle() {
     m_EffectHandler.Set("fadedOut", m_IsFadedOut);
 }
 
+OnEnableCopyImageColor::OnEnableCopyImageColor(ui::View& view, std::string particles, std::string parentRenderer)
+    : m_ParticleSystem(view, std::move(particles)) {
+    if (!parentRenderer.empty())
+        m_ParentRenderer.emplace(view, std::move(parentRenderer));
+}
+
 void OnEnableCopyImageColor::OnEnable() {
     // Colours come as "#rrggbb", or "#aarrggbb" when not opaque.
-    const std::string tint = m_ParentRenderer.Get("tint").Text();
+    const std::string tint =
+        (m_ParentRenderer ? m_ParentRenderer->Get("tint") : m_ParticleSystem.GetOfParentSprite("tint")).Text();
     const std::string own = m_ParticleSystem.Get("color").Text();
     if (tint.size() != 7 && tint.size() != 9)
         return;

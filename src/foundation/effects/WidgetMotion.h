@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
 
+#include <optional>
+
 /// Turns a widget 45 degrees a frame, while it is enabled: a step a frame, not a speed.
 class RotateUI : public Component {
 public:
@@ -58,11 +60,11 @@ private:
 };
 
 /// Gives a burst of particles the colour of the sprite it sits on whenever it is switched on: the sprite's `tint`,
-/// red, green and blue, with the burst's own alpha, into the burst's `color`.
+/// red, green and blue, with the burst's own alpha, into the burst's `color`. Without a sprite named, the sprite is
+/// the nearest of the burst's ancestors that draws one.
 class OnEnableCopyImageColor : public Component {
 public:
-    OnEnableCopyImageColor(ui::View& view, std::string particles, std::string parentRenderer)
-        : m_ParentRenderer(view, std::move(parentRenderer)), m_ParticleSystem(view, std::move(particles)) {}
+    OnEnableCopyImageColor(ui::View& view, std::string particles, std::string parentRenderer = {});
 
     /// As the burst shows it now.
     std::string ParticleColour() const { return m_ParticleSystem.Get("color").Text(); }
@@ -70,6 +72,6 @@ public:
 private:
     void OnEnable() override;
 
-    ui::Widget m_ParentRenderer;
+    std::optional<ui::Widget> m_ParentRenderer;
     ui::Widget m_ParticleSystem;
 };

@@ -14,6 +14,11 @@ constexpr float kSlideInMargin = 300;
 constexpr float kScalePerFrame = 0.06f;
 constexpr float kSmallScale = 0.5f;
 
+/// A panel that is gone, or hidden itself or with one of its parents, ends its transition where it stands.
+bool IsActive(const Ref<ui::Widget>& panel) {
+    return panel && panel->Get("visible").Bool();
+}
+
 } // namespace
 
 UITransition::Cover::Cover(std::string file, std::string clipIn, std::string clipOut)
@@ -60,7 +65,8 @@ Routine UITransition::Slide(Ref<ui::Widget> panel, bool fromLeft) {
     const float goal = panel->Get("x").Float();
     // From the left, the panel's middle starts on the edge of the screen.
     float x = fromLeft ? -panel->Get("width").Float() / 2 : Camera::ScreenSize().X + kSlideInMargin;
-    while (panel && (fromLeft ? x < goal : x > goal)) {
+    panel->Set("x", x);
+    while ((fromLeft ? x < goal : x > goal) && IsActive(panel)) {
         x = Math::MoveTowards(x, goal, kSlidePixelsPerSecond * Time::Delta());
         panel->Set("x", x);
         co_await NextFrame();
@@ -73,12 +79,13 @@ Routine UITransition::Scale(Ref<ui::Widget> panel, bool up) {
     // Fixed steps a frame, so the last one may pass the goal for a frame before the panel settles at full size.
     float scale = up ? goal * kSmallScale : full;
     panel->Set("scale", scale);
-    while (panel && (up ? scale < goal : scale > goal)) {
+    const auto reached = [&] { return up ? scale >= goal : scale <= goal; };
+    while (!reached() && IsActive(panel)) {
         scale += up ? kScalePerFrame : -kScalePerFrame;
         panel->Set("scale", scale);
         co_await NextFrame();
     }
-    if (panel)
+    if (reached() && panel)
         panel->Set("scale", full);
 }
 

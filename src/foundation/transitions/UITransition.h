@@ -13,7 +13,8 @@ class UITransition : public Component, public IBackKeyBlocker {
 public:
     Event<int> OnTransitionFinished;
 
-    /// Slides or scales `panel`; a scaled one ends at its full size. False while that panel is already moving.
+    /// Slides or scales `panel`; a scaled one ends at its full size. One that is hidden, or whose view or parent is,
+    /// stops where it stands and reports. False while that panel is already moving.
     bool Launch(ui::Widget& panel, UITransitionType type, int id);
     /// Covers (`fadeIn`) or uncovers the screen. False while another fade runs. `then` is for a caller that would
     /// only wait for its own id.

@@ -46,15 +46,9 @@ void UnlockSkillConfirmUI::OnPurchaseResult(bool success) {
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughShards);
     m_View.Hide();
     OnUnlocked.Raise(m_Skill->ID);
-    Start(Celebrate(*m_Skill));
-}
-
-Routine UnlockSkillConfirmUI::Celebrate(const ScriptableSkill& skill) {
-    // The splash has the screen to itself first: played together, the two would drown each other out.
-    const Ref<SkillUnlockUI> splash = Find<SkillUnlockUI>();
-    splash->Show(skill);
-    co_await Until([splash] { return !splash->IsPlaying(); });
-    Find<UpgradePopupUI>()->Launch(skill.Sprite, Strings::SkillUnlocked);
+    // The purchase is the one single unlock the player watches, so its splash plays under the popup that names it.
+    Find<SkillUnlockUI>()->Show(*m_Skill);
+    Find<UpgradePopupUI>()->Launch(m_Skill->Sprite, Strings::SkillUnlocked);
 }
 
 void UnlockSkillConfirmUI::EndWaiting() {

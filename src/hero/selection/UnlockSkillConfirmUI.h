@@ -19,7 +19,6 @@ private:
     void PurchaseSkillClick();
     void OnPurchaseResult(bool success);
     void EndWaiting();
-    Routine Celebrate(const ScriptableSkill& skill);
 
     const ScriptableSkill* m_Skill = nullptr;
     bool m_IsWaiting = false;

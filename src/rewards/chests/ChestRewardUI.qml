@@ -48,6 +48,9 @@ Item {
                     objectName: "rewardPicture"
                     anchors { centerIn: parent; verticalCenterOffset: root.framed ? 0 : -16 }
                     width: Math.round(root.pictureSize * 1.15) * 2
+                    // The picture size already tells the kind and the slot: a tile's own scaling on top would size
+                    // a worn kind by its slot twice, and show a sword at 152 and boots at 55 where the sizes say 130 and 80.
+                    scale: 1
                     reward: root.reward
                 }
                 Ribbon {

@@ -36,9 +36,12 @@ TextMap Records::GetAll() const {
     return records;
 }
 
+// A value set again as it was leaves the row as it is, so that restating it, as a member's every login restates the
+// membership, adds nothing to the commit.
 void Records::Set(std::string_view key, std::string_view value) {
     m_Database.Write("INSERT INTO records VALUES (?, ?, ?, ?) "
-                     "ON CONFLICT (owner_id, store, key) DO UPDATE SET value = excluded.value",
+                     "ON CONFLICT (owner_id, store, key) DO UPDATE SET value = excluded.value "
+                     "WHERE records.value <> excluded.value",
                      m_OwnerId, m_Store, key, value);
 }
 

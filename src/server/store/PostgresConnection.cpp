@@ -113,6 +113,7 @@ struct Outgoing {
     Parameters Values;
     std::vector<Row>* Rows = nullptr;
     int Changed = 0;
+    int Generation = 0; ///< Of the kept statements when this one was made; those of an older one are not kept.
 };
 
 /// A question sent ahead of the Run that asks it, and its rows once they have come.
@@ -262,7 +263,9 @@ private:
         if (m_Prepared.size() >= kMaxPreparedStatements) {
             m_Outgoing.push_back({.Sql = "DEALLOCATE ALL"});
             m_Prepared.clear();
+            ++m_Generation;
         }
+        outgoing.Generation = m_Generation;
         outgoing.Name = fmt::format("s{}", ++m_PreparedCount);
         outgoing.Sql = NumberParameters(sql);
         outgoing.Key = std::string(sql);
@@ -298,7 +301,7 @@ private:
         for (int i = isPreparing ? 0 : 1; i < 2; ++i) {
             while (Result result{PQgetResult(m_Handle.get())}) {
                 const ExecStatusType status = PQresultStatus(result.get());
-                if (i == 0 && status == PGRES_COMMAND_OK) {
+                if (i == 0 && status == PGRES_COMMAND_OK && outgoing.Generation == m_Generation) {
                     m_Prepared.emplace(outgoing.Key, outgoing.Name);
                 }
                 if (status == PGRES_FATAL_ERROR || status == PGRES_PIPELINE_ABORTED) {
@@ -367,6 +370,7 @@ private:
     std::unique_ptr<PGconn, ConnectionDeleter> m_Handle;
     std::map<std::string, std::string, std::less<>> m_Prepared;
     int m_PreparedCount = 0;
+    int m_Generation = 0;
     std::vector<Outgoing> m_Outgoing;
     std::list<Prefetched> m_Prefetched;
     bool m_IsInTransaction = false;

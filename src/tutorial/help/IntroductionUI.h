@@ -7,6 +7,7 @@
 class IntroductionUI : public Component {
 private:
     void OnCreate() override;
+    void OnStart() override;
     Routine IntroductionRoutine();
 
     ui::View m_IntroductionPanel{"tutorial/help/IntroductionUI.qml", ui::Layer::Popup};
