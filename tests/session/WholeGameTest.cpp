@@ -1,3 +1,4 @@
+#include "board/layouts/MapsLoader.h"
 #include "drive/ServerProcess.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
@@ -14,6 +15,7 @@
 #include "session/services/SimpleVideoAdBehaviour.h"
 #include "session/startup/GameLauncher.h"
 #include "session/startup/PersistentHolder.h"
+#include "session/terms/GameSetup.h"
 #include "support/SessionTest.h"
 
 #include <QProcess>
@@ -67,7 +69,7 @@ TEST_F(WholeGameTest, AServerThatDiesInMidPlayShowsThePanelAndAfterItsRestartNot
     EXPECT_THAT(server.ReadLog(), Not(ContainsRegex("[0-9a-f]{32}"))) << "no ticket or device id";
 }
 
-TEST_F(WholeGameTest, TheMenuIsBuiltBeneathTheTitleScreenWhichHoldsTheBackKeyUntilTheWaitIsOver) {
+TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady) {
     LaunchAsVeteran();
     Step();
     const ::Ref<GameLauncher> launcher = Find<GameLauncher>();
@@ -75,20 +77,25 @@ TEST_F(WholeGameTest, TheMenuIsBuiltBeneathTheTitleScreenWhichHoldsTheBackKeyUnt
     std::vector<float> progress;
     launcher->OnStarted.Subscribe(&m_Listener, [&] { ++starts; });
     launcher->OnProgressUpdated.Subscribe(&m_Listener, [&](float value) { progress.push_back(value); });
-    ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>()->IsOK(); }));
-    const double loggedInAt = Time::RealNow();
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>()->IsOK() && MapsLoader::IsLoaded(); }));
+    const double settledAt = Time::RealNow();
 
+    // Until the wait is over, nothing of the menu is active, found or seen, and the back key reaches nothing.
+    while (launcher && !launcher->IsReady()) {
+        ASSERT_NE(Scenes::ActiveName(), "MainMenu");
+        ASSERT_FALSE(Find<GameSetup>());
+        ASSERT_FALSE(Sees("heroButton"));
+        GetDriver().Back();
+        Step();
+    }
+    EXPECT_GE(Time::RealNow() - settledAt, 0.5);
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
-    EXPECT_FALSE(launcher->IsReady());
-    EXPECT_FALSE(Sees("heroButton"));
-    GetDriver().Back();
-    ASSERT_TRUE(StepUntil([&] { return launcher->IsReady(); }));
-    EXPECT_GE(Time::RealNow() - loggedInAt, 0.5);
 
     Drive("tap heroButton");
     EXPECT_FALSE(Sees("quitGame"));
     EXPECT_EQ(starts, 1);
-    EXPECT_THAT(progress, ElementsAre(1.0f));
+    for (const float value : progress)
+        EXPECT_THAT(value, AllOf(Ge(0.0f), Le(1.0f)));
 }
 
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
@@ -232,6 +239,8 @@ TEST_F(WholeGameTest, AContactMessageIsConfirmedOnlyOnceItIsWritten) {
              until "Message is too short"
              tap contactMessage
              type o)");
+    // What the menu asked for as it woke is answered before the session ends.
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAPI>()->GetDataRequests() == 0; }));
     BackendLink::Current().Client().SetSessionTicket("ended");
     Drive(R"(tap sendMessage
              until "The message could not be sent")");

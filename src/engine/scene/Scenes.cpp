@@ -49,7 +49,7 @@ float SceneLoad::Progress() const {
         return 1;
     if (!m_HasObjects)
         return 0;
-    if (m_Files.empty())
+    if (m_Files.empty() || m_IsDoneOnceMade)
         return kHeldProgress;
     return kHeldProgress * static_cast<float>(m_Compiled) / static_cast<float>(m_Files.size());
 }

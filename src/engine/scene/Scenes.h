@@ -48,11 +48,14 @@ public:
     /// The progress as a share of the building, from 0 to 1.
     float BuiltShare() const { return std::clamp(Progress() / kHeldProgress, 0.0f, 1.0f); }
     /// Built, or let in before it was.
-    bool IsDone() const { return m_IsBuilt || m_IsActive; }
+    bool IsDone() const { return m_IsBuilt || m_IsActive || (m_IsDoneOnceMade && m_HasObjects); }
     bool IsActive() const { return m_IsActive; }
     /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: the files
     /// of its views that are still to compile then compile as each is first shown.
     void AllowActivation() { m_IsActivationAllowed = true; }
+    /// Counts the load as done, at `kHeldProgress`, once its objects are made: the files of its views go on compiling a
+    /// slice a frame while it is held, work that its activation no longer waits for.
+    void CountDoneOnceMade() { m_IsDoneOnceMade = true; }
 
 private:
     friend class Scenes;
@@ -68,6 +71,7 @@ private:
     bool m_HasObjects = false;
     bool m_IsBuilt = false;
     bool m_IsActivationAllowed = false;
+    bool m_IsDoneOnceMade = false;
     bool m_IsActive = false;
 };
 

@@ -1,7 +1,6 @@
 #include "session/startup/GameLauncher.h"
 
 #include "board/layouts/MapsLoader.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/gateway/BackendServerDate.h"
@@ -31,33 +30,29 @@ Routine GameLauncher::HandOver() {
         Prefs::DeleteAll();
         Prefs::SetInt("disable_auto_target", 1);
     }
-    // The wait counts from here, so that the next scene is built within it rather than after it, which would keep the
-    // player half a second longer from the menu. This object outlives the first scene until the hand-over is done.
-    const double waitEnds = Time::RealNow() + kHandOverDelay;
+    // This object outlives the first scene until the hand-over is done.
     Object().KeepAcrossScenes();
     m_Progress = 0;
     const int nextIndex = isNewUser ? SceneNames::IntroductionIndex : SceneNames::MainMenuIndex;
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(SceneLoader::GetSceneNameFromIndex(nextIndex));
     if (!load)
         co_return;
-    // The scene wakes beneath the connecting screen as soon as the login's managers are ready, the maps among them,
-    // and the server's date, by which it counts the days; the wait then lifts the screen. Held until the wait ends, it
-    // would be seen before its pictures were drawn, and building it whole first would outlast the wait.
-    const auto date = Find<BackendServerDate>();
-    const auto isSettled = [login, date] {
-        return login->IsOK() && MapsLoader::IsLoaded() && (!date || date->IsSettled());
-    };
-    while (!load->IsActive()) {
+    // Its views go on compiling beneath the connecting screen through the waits below.
+    load->CountDoneOnceMade();
+    while (!load->IsDone() && load->Progress() < SceneLoad::kHeldProgress) {
         ReportProgress(load->BuiltShare());
-        if (isSettled())
-            load->AllowActivation();
         co_await NextFrame();
     }
-    ReportProgress(1);
+    co_await Until([login] { return login->IsOK(); });
+    co_await Until([] { return MapsLoader::IsLoaded(); });
+    // The menu counts the days of its resets, spins and events by the server's date: woken before it is known, it
+    // would count them by the device's clock and show wrong days.
+    co_await Until([date = Find<BackendServerDate>()] { return !date || date->IsSettled(); });
     // A wait by the clock, which a still screen wakes for on time.
-    co_await RealSeconds(static_cast<float>(waitEnds - Time::RealNow()));
+    co_await RealSeconds(kHandOverDelay);
     m_IsReady = true;
-    co_await NextFrame();
+    load->AllowActivation();
+    co_await Until([load] { return load->IsActive(); });
     Object().Destroy();
 }
 
