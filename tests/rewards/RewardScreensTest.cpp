@@ -1,5 +1,4 @@
 #include "drive/Holdings.h"
-#include "drive/Reach.h"
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/effects/WidgetMotion.h"
 #include "foundation/popups/ProcessPanelUI.h"
@@ -38,18 +37,10 @@ protected:
 
     Json Lasting() { return DriveHolding::ReadLasting(GetDriver()); }
 
-    /// The words the player reads on a menu entry's badge; none while the badge is not shown.
+    /// The count on a menu entry's badge; none while the badge is not shown.
     std::optional<std::string> BadgeOn(const std::string& entry) {
-        const std::optional<Rect> badge = GetDriver().Display().Locate(entry + "Badge");
-        if (!badge)
-            return std::nullopt;
-        for (const Reach::Widget& widget : Reach(GetDriver().Display().Canvas()).All()) {
-            const Vec2 inside = widget.Point - badge->Origin;
-            if (!widget.Text.empty() && inside.X >= 0 && inside.Y >= 0 && inside.X < badge->Size.X &&
-                inside.Y < badge->Size.Y)
-                return widget.Text;
-        }
-        return "";
+        const std::vector<std::string> texts = ReadWithin(entry + "Badge");
+        return texts.empty() ? std::nullopt : std::optional(texts.front());
     }
 
     /// Starts `open` and holds the game's calls back from the frame in which it has drawn the contents, before the
