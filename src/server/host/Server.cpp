@@ -18,8 +18,10 @@ constexpr std::chrono::milliseconds kUpdateInterval(200);
 /// up for long, and a call that comes during a round waits little for the next.
 constexpr size_t kMostCallsInRound = 256;
 constexpr std::chrono::milliseconds kLongestRound(8);
-/// Calls run on this many threads and database connections when the database takes writes from several at once.
-constexpr size_t kCallWorkers = 16;
+/// Calls run on this many threads and database connections when the database takes writes from several at once. A call
+/// waits for few round trips, so more of them only wait on each other for cores and for the database: with 16, another
+/// player's call beside a crowd of heavy readers waited several times as long, for no more calls a second.
+constexpr size_t kCallWorkers = 8;
 
 /// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit. The server
 /// hands it calls straight into its queue, so that between rounds it sees those that came during the last.
