@@ -54,7 +54,8 @@ Routine GameLauncher::HandOver() {
         co_await NextFrame();
     }
     ReportProgress(1);
-    co_await Until([waitEnds] { return Time::RealNow() >= waitEnds; });
+    // A wait by the clock, which a still screen wakes for on time.
+    co_await RealSeconds(static_cast<float>(waitEnds - Time::RealNow()));
     m_IsReady = true;
     co_await NextFrame();
     Object().Destroy();
