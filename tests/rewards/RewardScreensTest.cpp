@@ -37,6 +37,12 @@ protected:
 
     Json Lasting() { return DriveHolding::ReadLasting(GetDriver()); }
 
+    /// The count on a menu entry's badge; none while the badge is not shown.
+    std::optional<std::string> BadgeOn(const std::string& entry) {
+        const std::vector<std::string> texts = ReadWithin(entry + "Badge");
+        return texts.empty() ? std::nullopt : std::optional(texts.front());
+    }
+
     /// Starts `open` and holds the game's calls back from the frame in which it has drawn the contents, before the
     /// next call can leave. Returns what the player holds then.
     Json StopAtTheDraw(const std::function<void()>& open) {
@@ -83,6 +89,32 @@ TEST_F(RewardScreensTest, TheLastChestOrEggClosesItsRoomAndTakesItsEntryAway) {
     Drive("until heroButton");
     EXPECT_FALSE(Sees("chestsButton") || Sees("eggsButton"));
     EXPECT_TRUE(Find<Pets>()->HasNewPet()) << "the pets screen marks the hatched pet as new";
+}
+
+TEST_F(RewardScreensTest, TheWayIntoTheHatcheryCountsTheEggsAndGlowsWhileAnyAreOwned) {
+    EnterMenu({{"egg_common", 3}});
+    const Egg& common = Eggs::GetEggType(Rarity::Common);
+    const Egg& rare = Eggs::GetEggType(Rarity::Rare);
+    const auto hatchAll = [](const Egg& egg) { Find<Eggs>()->HatchEggs(egg, Find<Eggs>()->GetTotalEggs(egg), {}); };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::optional<std::string> badge;
+    } steps[] = {
+        {"on entering the menu", [] {}, "3"},
+        {"with eggs of another kind", [&] { Find<Eggs>()->AddEggs(rare, 2, true); }, "5"},
+        {"with the common ones hatched", [&] { hatchAll(common); }, "2"},
+        {"with all hatched", [&] { hatchAll(rare); }, std::nullopt},
+        {"with one again", [&] { Find<Eggs>()->AddEggs(rare, 1, true); }, "1"},
+        // The count stands in full, where other entries shorten theirs past 99.
+        {"past a hundred", [&] { Find<Eggs>()->AddEggs(common, 149, true); }, "150"},
+    };
+    for (const auto& [step, change, badge] : steps) {
+        change();
+        Drive("wait 3");
+        EXPECT_EQ(BadgeOn("eggsButton"), badge) << step;
+        EXPECT_EQ(GetDriver().Display().Locate("eggsButtonHighlight").has_value(), badge.has_value()) << step;
+    }
 }
 
 TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASkillRarity) {

@@ -1,6 +1,8 @@
 #include "support/GameTest.h"
 
+#include "drive/Reach.h"
 #include "engine/core/Log.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/text/Text.h"
 
 GameTest::GameTest(bool hasDisplay) : m_HasDisplay(hasDisplay) {
@@ -41,6 +43,20 @@ void GameTest::Restart() {
         m_Driven.emplace(LaunchOptions{.DataFolder = DataFolder(), .Seed = kSeed});
     else
         m_Engine.emplace(EngineOptions{DataFolder(), kSeed, true, kSteppedWallClockStart});
+}
+
+std::vector<std::string> GameTest::ReadWithin(const std::string& widget) {
+    const std::optional<Rect> bounds = GetDriver().Display().Locate(widget);
+    std::vector<std::string> texts;
+    if (!bounds)
+        return texts;
+    for (const Reach::Widget& shown : Reach(GetDriver().Display().Canvas()).All()) {
+        const Vec2 inside = shown.Point - bounds->Origin;
+        if (!shown.Text.empty() && inside.X >= 0 && inside.Y >= 0 && inside.X < bounds->Size.X &&
+            inside.Y < bounds->Size.Y)
+            texts.push_back(shown.Text);
+    }
+    return texts;
 }
 
 void GameTest::Drive(std::string_view script) {

@@ -29,6 +29,8 @@ protected:
     void Drive(std::string_view script);
     /// Whether a widget's name or a "text" is on screen, enabled and not covered.
     bool Sees(const std::string& target) { return GetDriver().Find(target).has_value(); }
+    /// The texts that the player reads inside a shown widget's bounds, front to back; none while it is hidden.
+    std::vector<std::string> ReadWithin(const std::string& widget);
 
 private:
     bool m_HasDisplay;

@@ -33,6 +33,7 @@ Tappable {
     }
 
     Art {
+        objectName: root.objectName ? root.objectName + "Highlight" : ""
         anchors.centerIn: medallion
         width: root.size * 1.8
         visible: root.highlighted
@@ -55,6 +56,7 @@ Tappable {
             grey: root.locked
         }
         Badge {
+            objectName: root.objectName ? root.objectName + "Badge" : ""
             x: parent.width - width + 2
             y: -2
             visible: root.badge !== ""
