@@ -84,6 +84,8 @@ void BackendAPI::CloudUnlockPets(const std::string& petsData, bool initial) {
 }
 
 void BackendAPI::CloudLevelUpPet(int petId, int petRarity, AnswerCallback onAnswer) {
+    // Its answer passes the session check like every other: left unchecked, a refused session would only say that the
+    // upgrade failed, and leave the player on a dead session whose every later call is refused.
     Call(BackendFunctions::PetIncreaseLevel, {{"petId", petId}, {"rarity", petRarity}}, std::move(onAnswer));
 }
 
