@@ -8,8 +8,10 @@
 
 namespace {
 
-/// How long a frame may spend on compiling the views of a scene being built, well within a frame at 60 a second.
+/// How long a frame may spend on compiling the views of a scene being built, well within a frame at 60 a second; at
+/// high priority, most of one.
 constexpr std::chrono::milliseconds kSliceTime{5};
+constexpr std::chrono::milliseconds kHighPrioritySliceTime{12};
 
 auto& Recipes() {
     static std::map<std::string, SceneRecipe, std::less<>> recipes;
@@ -78,7 +80,8 @@ bool SceneLoad::BuildSlice() {
         return true;
     // At least one file a frame, on the clock of the wall, as the work is what makes this frame late.
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point sliceEnds = Clock::now() + kSliceTime;
+    const bool isHigh = AppState<Scenes>().m_Priority == LoadingPriority::High;
+    const Clock::time_point sliceEnds = Clock::now() + (isHigh ? kHighPrioritySliceTime : kSliceTime);
     for (bool isFirst = true; m_Compiled < m_Files.size(); ++m_Compiled) {
         const std::string& file = m_Files[m_Compiled];
         if (ui::IsFilePrepared(file))
@@ -117,6 +120,10 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, SceneRecipe recip
     scenes.m_Request.reset();
     scenes.m_Pending = std::make_shared<SceneLoad>(std::move(name), std::move(recipe));
     return scenes.m_Pending;
+}
+
+void Scenes::SetLoadingPriority(LoadingPriority priority) {
+    AppState<Scenes>().m_Priority = priority;
 }
 
 bool Scenes::Exists(std::string_view name) {

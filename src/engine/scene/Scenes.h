@@ -30,6 +30,9 @@ private:
 
 using SceneRecipe = std::function<void(SceneBuilder&)>;
 
+/// How much of each frame a scene being built may take: high gives it more, at the cost of a slower active scene.
+enum class LoadingPriority { Normal, High };
+
 /// A scene put together over several frames while the active one goes on: its objects in one frame, all asleep, then
 /// the files of their views, compiled a slice of a few milliseconds a frame. It replaces the active scene once it is
 /// built and its activation is allowed.
@@ -99,6 +102,7 @@ public:
     /// A later load, of either kind, drops it.
     static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
     static std::shared_ptr<SceneLoad> LoadAsync(std::string name, SceneRecipe recipe);
+    static void SetLoadingPriority(LoadingPriority priority);
     static bool Exists(std::string_view name);
     static const std::string& ActiveName();
 
@@ -122,4 +126,5 @@ private:
     std::string m_ActiveName;
     std::optional<std::pair<std::string, SceneRecipe>> m_Request;
     std::shared_ptr<SceneLoad> m_Pending;
+    LoadingPriority m_Priority = LoadingPriority::Normal;
 };

@@ -33,6 +33,7 @@ Routine GameLauncher::HandOver() {
     // This object outlives the first scene until the hand-over is done.
     Object().KeepAcrossScenes();
     m_Progress = 0;
+    Scenes::SetLoadingPriority(LoadingPriority::High);
     const int nextIndex = isNewUser ? SceneNames::IntroductionIndex : SceneNames::MainMenuIndex;
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(SceneLoader::GetSceneNameFromIndex(nextIndex));
     if (!load)

@@ -59,6 +59,7 @@ void SceneLoader::OnCreate() {
 Routine SceneLoader::Load() {
     co_await NextFrame();
     m_Progress = 0;
+    Scenes::SetLoadingPriority(LoadingPriority::Normal);
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(GetSceneNameFromIndex(AppState<SceneChange>().Next));
     if (!load)
         co_return;
