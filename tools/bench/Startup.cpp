@@ -8,7 +8,6 @@
 #include "engine/quick/QuickDisplay.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/scene/Scenes.h"
-#include "session/startup/GameLauncher.h"
 
 #include <QGuiApplication>
 #include <ctime>
@@ -36,22 +35,16 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
         if (CountSpritesBeingDrawn() > 0)
             return;
         const std::chrono::duration<double> elapsed = Clock::now() - began;
-        // The menu is built under the connecting screen, and is in sight once the hand-over lets it be.
-        const Ref<GameLauncher> launcher = Find<GameLauncher>();
-        const bool isInSight = !launcher || launcher->IsReady();
         const double seconds = loadingSeconds + elapsed.count();
         firstPictures.emplace("", seconds);
-        firstPictures.emplace(
-            Scenes::ActiveName() == "MainMenu" && !isInSight ? "MainMenuHidden" : Scenes::ActiveName(), seconds);
-        if (Scenes::ActiveName() == "MainMenu" && isInSight)
+        firstPictures.emplace(Scenes::ActiveName(), seconds);
+        if (Scenes::ActiveName() == "MainMenu")
             engine.Quit();
     });
     LaunchGame({.DataFolder = data.Path()});
     RunInRealTime(engine);
     // The login can be over before the connecting screen's first whole picture, which then shows the menu beneath it.
-    return {{"first_picture_s", firstPictures[""]},
-            {"main_menu_built_s", firstPictures["MainMenuHidden"]},
-            {"main_menu_s", firstPictures["MainMenu"]}};
+    return {{"first_picture_s", firstPictures[""]}, {"main_menu_s", firstPictures["MainMenu"]}};
 }
 
 const Benchmark kStartup("startup [--account FILE]", RunStartup);
