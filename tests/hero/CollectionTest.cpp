@@ -1,9 +1,12 @@
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
 #include "engine/platform/Prefs.h"
+#include "foundation/text/GameColors.h"
+#include "foundation/text/SpriteAssetUtility.h"
 #include "hero/avatars/Avatars.h"
 #include "hero/barber/Barber.h"
 #include "hero/builds/BuildSaves.h"
+#include "hero/builds/BuildStatItems.h"
 #include "hero/filters/FilterUtility.h"
 #include "hero/skills/SkillShards.h"
 #include "hero/skills/Skills.h"
@@ -169,6 +172,25 @@ const ScriptableSkill* FirstOf(SkillMainType type) {
             return skill;
     }
     return nullptr;
+}
+
+TEST(BuildStatLineTest, ANextValueStandsUnderTheTextOnlyWhereItDiffers) {
+    const struct {
+        const char* text;
+        const char* next;
+        const char* colour;
+        const char* shownNext;
+    } lines[] = {{"+12", "", GameColors::COLOR_POSITIVE, ""},
+                 {"+12", "+12", GameColors::COLOR_POSITIVE, ""},
+                 {"-3%", "-3%", GameColors::COLOR_NEGATIVE, ""},
+                 {"+12", "+15", "#ffffff", "+15"},
+                 {"-3%", "-1%", "#ffffff", "-1%"}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(std::string(line.text) + " then " + line.next);
+        const ui::Props row = BuildStatItems::Row(AssetStatIcon::HP, line.text, line.next);
+        EXPECT_EQ(row["color"].Text(), line.colour);
+        EXPECT_EQ(row["next"].Text(), line.shownNext);
+    }
 }
 
 TEST(SkillQueriesTest, TheMostCommonTypeKeepsTheEarlierOneOnATie) {
