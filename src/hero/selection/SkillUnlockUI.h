@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/ui/Widgets.h"
+#include "foundation/popups/Splash.h"
 
 class ScriptableSkill;
 
@@ -9,11 +9,7 @@ class ScriptableSkill;
 class SkillUnlockUI : public Component {
 public:
     void Show(const ScriptableSkill& skill);
-    bool IsPlaying() const { return m_MainPanel.IsVisible(); }
 
 private:
-    Routine Play();
-
-    ui::View m_MainPanel{"hero/selection/SkillUnlockUI.qml", ui::Layer::Tooltip};
-    ui::Clip m_Animation{m_MainPanel, "splash"};
+    Splash m_Splash{"hero/selection/SkillUnlockUI.qml", "splash", "unlock"};
 };

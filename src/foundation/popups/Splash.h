@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/ui/View.h"
+#include "engine/ui/Widgets.h"
+
+#include <string>
+
+/// A view that shows itself with its sound, plays its animation to the end and hides again.
+class Splash {
+public:
+    Splash(std::string file, std::string clip, std::string sound);
+
+    /// One showing with these properties; its owner starts it, after stopping one still running.
+    Routine Play(ui::Props properties);
+
+private:
+    ui::View m_View;
+    ui::Clip m_Animation;
+    std::string m_Sound;
+};
