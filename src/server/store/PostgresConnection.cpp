@@ -14,14 +14,16 @@ namespace {
 
 constexpr size_t kMaxPreparedStatements = 512;
 // Of PostgreSQL's own type numbers, those that come back as numbers.
-constexpr Oid kBool = 16;
-constexpr Oid kInt8 = 20;
-constexpr Oid kInt2 = 21;
-constexpr Oid kInt4 = 23;
-constexpr Oid kOid = 26;
-constexpr Oid kFloat4 = 700;
-constexpr Oid kFloat8 = 701;
-constexpr Oid kNumeric = 1700;
+enum NumberType : Oid {
+    kBool = 16,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kNumeric = 1700
+};
 
 StorageError::Kind Classify(std::string_view state) {
     // Under snapshot isolation two transactions that insert the same key are told so with a unique violation: the
