@@ -8,6 +8,7 @@
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
+#include "engine/quick/SpriteItem.h"
 #include "engine/quick/TextItem.h"
 #include "engine/quick/Uncovered.h"
 #include "engine/quick/Variants.h"
@@ -152,6 +153,25 @@ std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const 
     return Create(file, dock, properties);
 }
 
+std::unique_ptr<ui::ViewPeer> QuickDisplay::LoadHeld(const std::string& file, const std::string& dock,
+                                                     const ui::Props& properties) {
+    std::unique_ptr<QuickView> view = Create(file, dock, properties, true);
+    if (view && AreSpritesDrawnInBackground())
+        m_NewlyHeld.emplace_back(&view->Root());
+    return view;
+}
+
+bool QuickDisplay::IsDrawingHeldSprites() const {
+    return !m_NewlyHeld.empty() || CountSpritesDrawnForLater() > 0;
+}
+
+void QuickDisplay::DrawNewlyHeldSprites() {
+    for (const QPointer<QQuickItem>& view : std::exchange(m_NewlyHeld, {})) {
+        if (view && DockItem::IsHeld(*view))
+            SpriteItem::DrawHeldSprites(*view);
+    }
+}
+
 void QuickDisplay::Prepare(const std::string& file) {
     Compiled(file);
 }
@@ -168,7 +188,7 @@ QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
 }
 
 std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock,
-                                                const ui::Props& properties) {
+                                                const ui::Props& properties, bool isHeld) {
     QQmlComponent& component = Compiled(file);
     std::unique_ptr<QQuickItem> root;
     if (component.isReady())
@@ -176,7 +196,9 @@ std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const s
     if (root) {
         QQmlEngine::setObjectOwnership(root.get(), QQmlEngine::CppOwnership);
         component.setInitialProperties(root.get(), ToVariantMap(properties));
-        if (!dock.empty())
+        if (isHeld)
+            DockItem::Hold(*root, ToQString(dock));
+        else if (!dock.empty())
             DockItem::Place(*root, ToQString(dock));
         component.completeCreate();
     }
@@ -259,6 +281,7 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     m_Animations->Step();
     m_AmbientClock.CountFrame();
     SettleLayout();
+    DrawNewlyHeldSprites();
 }
 
 bool QuickDisplay::eventFilter(QObject*, QEvent* event) {

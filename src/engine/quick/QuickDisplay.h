@@ -20,6 +20,9 @@ public:
     bool IsPrepared(const std::string& file) const override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
                                        const ui::Props& properties) override;
+    std::unique_ptr<ui::ViewPeer> LoadHeld(const std::string& file, const std::string& dock,
+                                           const ui::Props& properties) override;
+    bool IsDrawingHeldSprites() const override;
     Vec2 CanvasSize() const override;
     std::optional<Rect> Locate(std::string_view widget) const override;
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;
@@ -45,7 +48,9 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties);
+    std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties,
+                                      bool isHeld = false);
+    void DrawNewlyHeldSprites();
     QQmlComponent& Compiled(const std::string& file);
     void ListenToWorld();
     void FitCanvas();
@@ -59,6 +64,8 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
     std::unique_ptr<QuickView> m_Stage;
     std::vector<std::function<void()>> m_Input;
+    /// Held views whose sprites are to be drawn ahead once they are laid out.
+    std::vector<QPointer<QQuickItem>> m_NewlyHeld;
     WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;
 };

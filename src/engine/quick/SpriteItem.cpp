@@ -4,6 +4,7 @@
 #include "engine/quick/SpriteCache.h"
 
 #include <QQmlInfo>
+#include <private/qquickitem_p.h>
 
 SpriteItem::SpriteItem() {
     connect(this, &SpriteItem::lookChanged, this, &QQuickItem::update);
@@ -46,6 +47,17 @@ bool SpriteItem::contains(const QPointF& point) const {
     const QSizeF margin = (QSizeF(request.Size) - QSizeF(picture.size())) / 2;
     const QPoint pixel = (point - QPointF(margin.width(), margin.height())).toPoint();
     return picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= m_AlphaHitThreshold * 255;
+}
+
+void SpriteItem::DrawHeldSprites(const QQuickItem& view) {
+    for (QQuickItem* item : view.childItems()) {
+        // Hidden by its own setting, and not by the view's, it would stay hidden when the view is shown.
+        if (!QQuickItemPrivate::get(item)->explicitVisible)
+            continue;
+        if (auto* sprite = qobject_cast<SpriteItem*>(item); sprite && !sprite->m_Sprite.isEmpty())
+            DrawSpriteForLater(sprite->Request(sprite->PixelsPerUnit()));
+        DrawHeldSprites(*item);
+    }
 }
 
 bool SpriteItem::DrawsElsewhere() const {
