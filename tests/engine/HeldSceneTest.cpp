@@ -3,6 +3,7 @@
 #include "engine/quick/SpriteCache.h"
 #include "engine/ui/View.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -15,9 +16,11 @@ public:
     ui::View m_Panel{kPanel, ui::Layer::Screen, ui::Making::WithScene};
     ui::View m_Badge{kBadge, "heldPanel.badge", ui::Making::WithScene};
     ui::View m_Page{kBadge, ui::Layer::Popup};
+    ui::Widget m_Caption{m_Panel, "heldCaption"};
 
 private:
     void OnCreate() override {
+        m_Caption.Set("text", "Go");
         m_Badge.Show();
         m_Panel.Show();
     }
@@ -42,6 +45,7 @@ protected:
     ~HeldSceneTest() override { DrawSpritesInBackground(std::nullopt); }
 
     QuickDisplay& Display() { return GetDriver().Display(); }
+    QImage Picture() { return Display().Window().grabWindow(); }
     QQuickItem* Item(const char* name) { return FindItem(Display().Canvas(), name); }
 
     std::shared_ptr<SceneLoad> LoadAhead() {
@@ -88,6 +92,13 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
         EXPECT_TRUE(ui::Locate(name)) << name;
     EXPECT_EQ(CountSpritesBeingDrawn(), 0) << "nothing is left to draw";
     EXPECT_FALSE(m_Shower->m_Page.IsLoaded());
+
+    // The caption drawn ahead gave way to the one set as the panel was shown.
+    const QImage shown = Picture();
+    m_Shower->m_Caption.Set("text", "Ready");
+    Picture();
+    m_Shower->m_Caption.Set("text", "Go");
+    EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
 }
 
 TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {

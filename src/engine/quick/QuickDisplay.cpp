@@ -8,10 +8,10 @@
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
-#include "engine/quick/SpriteItem.h"
 #include "engine/quick/TextItem.h"
 #include "engine/quick/Uncovered.h"
 #include "engine/quick/Variants.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/View.h"
 #include "engine/world/Camera.h"
 
@@ -155,21 +155,11 @@ std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const 
 
 std::unique_ptr<ui::ViewPeer> QuickDisplay::LoadHeld(const std::string& file, const std::string& dock,
                                                      const ui::Props& properties) {
-    std::unique_ptr<QuickView> view = Create(file, dock, properties, true);
-    if (view && AreSpritesDrawnInBackground())
-        m_NewlyHeld.emplace_back(&view->Root());
-    return view;
+    return Create(file, dock, properties, true);
 }
 
 bool QuickDisplay::IsDrawingHeldSprites() const {
-    return !m_NewlyHeld.empty() || CountSpritesDrawnForLater() > 0;
-}
-
-void QuickDisplay::DrawNewlyHeldSprites() {
-    for (const QPointer<QQuickItem>& view : std::exchange(m_NewlyHeld, {})) {
-        if (view && DockItem::IsHeld(*view))
-            SpriteItem::DrawHeldSprites(*view);
-    }
+    return CountSpritesDrawnForLater() > 0;
 }
 
 void QuickDisplay::Prepare(const std::string& file) {
@@ -281,7 +271,6 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     m_Animations->Step();
     m_AmbientClock.CountFrame();
     SettleLayout();
-    DrawNewlyHeldSprites();
 }
 
 bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
@@ -292,7 +281,8 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
         FitCanvas();
         break;
     case QEvent::UpdateRequest:
-        RasterItem::DrawPromptly(m_Window, *event);
+        // A scene's first picture shows what its components show as they start.
+        RasterItem::DrawPromptly(m_Window, *event, Scenes::IsStarting());
         return true;
     case QEvent::Close:
         Enqueue([] { Engine::Current().RequestClose(); });

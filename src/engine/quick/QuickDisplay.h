@@ -43,6 +43,8 @@ public:
     int FramesToNextIdleTick() const { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
     Rect CanvasRectOf(const QQuickItem& item) const;
+    /// Lays out whatever has changed.
+    void SettleLayout() const;
     /// Runs `input` at the start of the next frame.
     void Enqueue(std::function<void()> input) { m_Input.push_back(std::move(input)); }
 
@@ -50,12 +52,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties,
                                       bool isHeld = false);
-    void DrawNewlyHeldSprites();
     QQmlComponent& Compiled(const std::string& file);
     void ListenToWorld();
     void FitCanvas();
     void AimWorld(const Camera& camera);
-    void SettleLayout() const;
 
     std::unique_ptr<FrameAnimationDriver> m_Animations;
     AmbientClock m_AmbientClock{AmbientClock::ForDisplay{}};
@@ -64,8 +64,6 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
     std::unique_ptr<QuickView> m_Stage;
     std::vector<std::function<void()>> m_Input;
-    /// Held views whose sprites are to be drawn ahead once they are laid out.
-    std::vector<QPointer<QQuickItem>> m_NewlyHeld;
     WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;
 };

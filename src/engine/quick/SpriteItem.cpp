@@ -2,16 +2,16 @@
 
 #include "engine/content/Sprite.h"
 #include "engine/quick/SpriteCache.h"
+#include "engine/scene/Scenes.h"
 
 #include <QQmlInfo>
-#include <private/qquickitem_p.h>
 
 SpriteItem::SpriteItem() {
     connect(this, &SpriteItem::lookChanged, this, &QQuickItem::update);
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::update);
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-    connect(this, &QQuickItem::visibleChanged, this, &SpriteItem::DrawAheadIfLarge);
+    connect(this, &QQuickItem::visibleChanged, this, &SpriteItem::DrawAheadIfWaitedFor);
 }
 
 SpriteRequest SpriteItem::Request(qreal pixelsPerUnit) const {
@@ -49,15 +49,9 @@ bool SpriteItem::contains(const QPointF& point) const {
     return picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= m_AlphaHitThreshold * 255;
 }
 
-void SpriteItem::DrawHeldSprites(const QQuickItem& view) {
-    for (QQuickItem* item : view.childItems()) {
-        // Hidden by its own setting, and not by the view's, it would stay hidden when the view is shown.
-        if (!QQuickItemPrivate::get(item)->explicitVisible)
-            continue;
-        if (auto* sprite = qobject_cast<SpriteItem*>(item); sprite && !sprite->m_Sprite.isEmpty())
-            DrawSpriteForLater(sprite->Request(sprite->PixelsPerUnit()));
-        DrawHeldSprites(*item);
-    }
+void SpriteItem::DrawAhead() {
+    if (!m_Sprite.isEmpty())
+        DrawSpriteForLater(Request(PixelsPerUnit()));
 }
 
 bool SpriteItem::DrawsElsewhere() const {
@@ -67,19 +61,20 @@ bool SpriteItem::DrawsElsewhere() const {
 void SpriteItem::componentComplete() {
     RasterItem::componentComplete();
     polish();
-    DrawAheadIfLarge();
+    DrawAheadIfWaitedFor();
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
     RasterItem::geometryChange(now, before);
     if (now.size() != before.size())
-        DrawAheadIfLarge();
+        DrawAheadIfWaitedFor();
 }
 
-void SpriteItem::DrawAheadIfLarge() {
+void SpriteItem::DrawAheadIfWaitedFor() {
     // A large picture that is yet to be seen takes long enough to draw that the rest of the scene can be built
-    // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing.
-    if (isComponentComplete() && window() && isVisible() && !HasPicture() && IsLarge())
+    // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing. So does the first
+    // picture of a scene for all of its sprites, rather than show it half drawn.
+    if (isComponentComplete() && window() && isVisible() && !HasPicture() && (IsLarge() || Scenes::IsStarting()))
         DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
 }
 

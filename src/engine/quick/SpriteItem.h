@@ -23,9 +23,6 @@ public:
     /// With an alpha threshold for hits, a point where the sprite is more transparent than it is outside, so that a
     /// tap there passes through to what lies below. A button gives it as its `containmentMask`.
     bool contains(const QPointF& point) const override;
-    /// Draws ahead, in the background, the sprites that `view` will show once it is shown: those of the items that
-    /// are not hidden themselves, as large as they are laid out now.
-    static void DrawHeldSprites(const QQuickItem& view);
 
 signals:
     void spriteChanged();
@@ -35,8 +32,9 @@ private:
     SpriteRequest Request(qreal pixelsPerUnit) const;
     Picture Rasterise(qreal pixelsPerUnit) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
-    void DrawAheadIfLarge();
+    void DrawAheadIfWaitedFor();
     bool DrawsElsewhere() const override;
+    void DrawAhead() override;
     void componentComplete() override;
     void updatePolish() override;
 

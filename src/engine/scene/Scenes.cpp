@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/View.h"
 
@@ -152,6 +153,11 @@ bool Scenes::IsBuildingAhead() {
     return scenes.m_Pending && !scenes.m_Pending->m_IsBuilt;
 }
 
+bool Scenes::IsStarting() {
+    // Asked by the window too, which is there before the engine and after it.
+    return Engine::IsRunning() && AppState<Scenes>().m_IsStarting;
+}
+
 bool Scenes::Exists(std::string_view name) {
     return Recipes().contains(name);
 }
@@ -180,6 +186,7 @@ std::string_view Scenes::BuildNameAt(int buildIndex) {
 }
 
 void Scenes::LoadRequested() {
+    m_IsStarting = false;
     if (const auto request = std::exchange(m_Request, std::nullopt)) {
         SceneBuilder scene;
         AppState<SceneGraph>().DestroyScene();
@@ -197,6 +204,7 @@ void Scenes::LoadRequested() {
 }
 
 void Scenes::Activate(const std::vector<Ref<SceneObject>>& objects) {
+    m_IsStarting = true;
     AppState<SceneGraph>().Wake(objects);
     m_OnLoaded.Raise(m_ActiveName);
 }

@@ -117,6 +117,9 @@ public:
     static bool Exists(std::string_view name);
     /// A scene is being built ahead, which each frame takes a step further.
     static bool IsBuildingAhead();
+    /// From the end of the frame that brings a scene in to the end of the next, in which its components start: its
+    /// first picture shows it started.
+    static bool IsStarting();
     static const std::string& ActiveName();
 
     /// Puts a scene at the end of the build list, as a game's build settings would, and gives its build index. A
@@ -140,4 +143,5 @@ private:
     std::optional<std::pair<std::string, SceneRecipe>> m_Request;
     std::shared_ptr<SceneLoad> m_Pending;
     LoadingPriority m_Priority = LoadingPriority::Normal;
+    bool m_IsStarting = false;
 };

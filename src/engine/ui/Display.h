@@ -33,6 +33,10 @@ public:
     /// out of hiding.
     virtual void DockAt(const std::string& dock) = 0;
 
+    /// Lays the view out and draws its pictures for a first frame to come: its words now, its sprites in the
+    /// background.
+    virtual void DrawAhead() = 0;
+
     /// From now on, notes what each property was, binding and all, before `Set` first changes it.
     virtual void KeepOriginals() = 0;
     /// Puts back each property noted since the last call, as it was.
@@ -48,7 +52,7 @@ public:
     virtual std::unique_ptr<ViewPeer> Load(const std::string& file, const std::string& dock,
                                            const Props& properties) = 0;
     /// The same, held: out of every dock, unseen and found by nothing, yet as large as `dock` will make it, until its
-    /// `DockAt`. Its sprites are drawn ahead, in the background, unless they are drawn in the frames.
+    /// `DockAt`.
     virtual std::unique_ptr<ViewPeer> LoadHeld(const std::string& file, const std::string& dock,
                                                const Props& properties) = 0;
     /// Sprites of held views are still to be drawn ahead.

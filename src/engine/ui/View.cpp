@@ -71,6 +71,8 @@ void View::MakeHeld() {
         return;
     m_Peer = display->LoadHeld(m_File, m_Dock, StateOf({}).Properties);
     ApplyWidgets();
+    if (m_Peer)
+        m_Peer->DrawAhead();
 }
 
 void View::Adopt(std::unique_ptr<ViewPeer> peer) {
