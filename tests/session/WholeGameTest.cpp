@@ -19,6 +19,7 @@
 #include "support/SessionTest.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <fstream>
 
 using namespace testing;
@@ -94,8 +95,11 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     Drive("tap heroButton");
     EXPECT_FALSE(Sees("quitGame"));
     EXPECT_EQ(starts, 1);
-    for (const float value : progress)
-        EXPECT_THAT(value, AllOf(Ge(0.0f), Le(1.0f)));
+    // The load's progress is told as it climbs, and last as done.
+    ASSERT_THAT(progress, Each(AllOf(Gt(0.0f), Le(1.0f))));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_THAT(progress, Not(IsEmpty()));
+    EXPECT_EQ(progress.empty() ? 0.0f : progress.back(), 1.0f);
 }
 
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
