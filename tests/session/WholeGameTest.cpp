@@ -96,10 +96,9 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     EXPECT_FALSE(Sees("quitGame"));
     EXPECT_EQ(starts, 1);
     // The load's progress is told as it climbs, and last as done.
-    ASSERT_THAT(progress, Each(AllOf(Gt(0.0f), Le(1.0f))));
+    ASSERT_THAT(progress, AllOf(Not(IsEmpty()), Each(AllOf(Gt(0.0f), Le(1.0f)))));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
-    EXPECT_THAT(progress, Not(IsEmpty()));
-    EXPECT_EQ(progress.empty() ? 0.0f : progress.back(), 1.0f);
+    EXPECT_EQ(progress.back(), 1.0f);
 }
 
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
