@@ -38,7 +38,7 @@ Routine GameLauncher::HandOver() {
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(SceneLoader::GetSceneNameFromIndex(nextIndex));
     if (!load)
         co_return;
-    // Its views go on compiling beneath the connecting screen through the waits below.
+    // Its views go on being compiled and made beneath the connecting screen through the waits below.
     load->CountDoneOnceMade();
     // Each frame's progress is reported before the load is found done, so the frame in which it is done reports 1.
     for (;;) {
