@@ -147,6 +147,8 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
 }
 
 Routine BackendAuthentication::SetUpAccount() {
+    // The setup starts a frame after the login's answer.
+    co_await NextFrame();
     if (m_LoginResult.NewlyCreated) {
         m_BackendAPI->SetDisplayName(GetDefaultName(), {}, {&*m_Attempt, [this](const BackendError& error) {
                                                                 Note("Error at Setting Display Name");
