@@ -21,6 +21,17 @@ nlohmann::json ReadAccount(const std::filesystem::path& file) {
     return nlohmann::json::parse(*text);
 }
 
+/// Whether the login would go on to the save. A copy turned away from the folder, a lost or replaced key and an emptied
+/// save each stop it first, with the save left as it is, which opening it ahead would not.
+bool CanLogIn(BackendLink& link) {
+    try {
+        (void)link.LoadDeviceId();
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 std::shared_ptr<server::EmbeddedServer> StartServer(const std::filesystem::path& dataFolder, std::uint64_t seed) {
     // If this fails, so does opening the save, which tells the player.
     std::error_code ignored;
@@ -53,7 +64,7 @@ void ConnectBackend(const LaunchOptions& options, std::shared_ptr<server::Embedd
     link.ClaimDataFolder();
     if (options.ServerUrl.empty()) {
         const auto embedded = started ? std::move(started) : StartEmbeddedServer();
-        if (link.HasDataFolder())
+        if (CanLogIn(link))
             embedded->OpenAhead();
         if (!options.AccountFile.empty() && link.HasDataFolder())
             PrepareDeviceAccount(*embedded, ReadAccount(options.AccountFile));

@@ -11,7 +11,8 @@ class EmbeddedServer;
 }
 
 /// Starts the game's own server before the window is made, as it takes longer to start, so that it is up by the login.
-/// It does not open the save: `ConnectBackend` does, once the data folder is this copy's. Null for `--server`.
+/// It does not open the save: `ConnectBackend` does, once it knows that the login would go on to it. Null for
+/// `--server`.
 std::shared_ptr<server::EmbeddedServer> StartServerAhead(const LaunchOptions& options);
 
 /// Gives the running engine its server: the one at `--server`, or else one of its own, `started` when it was started
