@@ -108,6 +108,11 @@ bool IsFilePrepared(const std::string& file) {
     return !display || display->IsPrepared(file);
 }
 
+void CollectGarbage() {
+    if (Display* display = Engine::Current().Display())
+        display->CollectGarbage();
+}
+
 std::optional<Rect> Locate(std::string_view widget) {
     const Display* display = Engine::Current().Display();
     return display ? display->Locate(widget) : std::nullopt;

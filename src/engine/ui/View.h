@@ -73,6 +73,8 @@ private:
 void PrepareFile(const std::string& file);
 /// It has been compiled, or there is no display to compile it for.
 bool IsFilePrepared(const std::string& file);
+/// Frees what the views that are gone left behind: in a frame with time to spare, such as one of a loading screen.
+void CollectGarbage();
 
 /// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
 std::optional<Rect> Locate(std::string_view widget);

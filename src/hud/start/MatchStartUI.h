@@ -22,6 +22,7 @@ protected:
 
 private:
     Routine ShowSpawnEffectsRoutine();
+    Routine CollectGarbageRoutine();
 
     ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen};
     ui::Clip m_Anim{m_StartPanel, "match_introduction"};
