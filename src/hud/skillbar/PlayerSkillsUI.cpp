@@ -9,6 +9,7 @@
 #include "hero/companions/CompanionData.h"
 #include "hud/frame/HUDTransparencyHandler.h"
 #include "hud/turn/TurnButtonHandler.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -36,10 +37,34 @@ void PlayerSkillsUI::OnCreate() {
               [this](const ui::Value::Array& held) { ShowCard(held.at(0).Int(), held.at(1).Float()); });
     m_View.On("skillReleased", this, [this] { m_CardView.Hide(); });
     m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([bar = Ref<PlayerSkillsUI>(this)] {
+            if (bar)
+                bar->FillAhead();
+        });
+}
+
+void PlayerSkillsUI::FillAhead() {
+    const Ref<IEntity> player = m_MatchState->GetMyAlivePlayerEntity();
+    if (m_Player || !player || m_MatchState->IsMatchStarted())
+        return;
+    const std::vector<SkillItemUI> items = ItemsOf(*player);
+    std::vector<ui::Props> skills;
+    std::vector<ui::Props> companions;
+    for (const SkillItemUI& item : items)
+        (item.Companion ? companions : skills).push_back(item.ToRow(false));
+    // Shown and hidden in one frame, the bar is made but never drawn; shown again on its first turn, it comes to the
+    // front of its dock then, as it would have.
+    m_View.Show();
+    m_Skills.SetRows(skills);
+    m_Companions.SetRows(companions);
+    m_View.Hide();
+    m_IsFilledAhead = true;
 }
 
 void PlayerSkillsUI::TrackPlayer(IEntity& player) {
     m_Player = &player;
+    m_IsFilledAhead = false;
     Tracked* tracking = &m_Tracking.emplace();
     player.OnAPChanged.Subscribe(tracking, [this] { OnAPChanged(); });
     player.GetHitpoints()->OnWeDied.Subscribe(tracking, [this] { OnWeDied(); });
@@ -57,6 +82,7 @@ void PlayerSkillsUI::TrackPlayer(IEntity& player) {
 }
 
 void PlayerSkillsUI::UnTrackPlayer(IEntity*) {
+    m_IsFilledAhead = false;
     m_Tracking.reset();
     m_Player = nullptr;
     m_ActiveSkill = nullptr;
@@ -67,14 +93,19 @@ void PlayerSkillsUI::UnTrackPlayer(IEntity*) {
 void PlayerSkillsUI::RefreshSkillItems() {
     if (!m_Player)
         return;
-    m_Items.clear();
-    for (const ScriptableSkill* skill : m_Player->GetSkills())
-        m_Items.push_back({.Skill = skill});
-    for (const CompanionData& data : m_Player->GetCompanions()) {
-        if (std::ranges::count(m_UsedCompanions, data.Companion->SummonSkill) == 0)
-            m_Items.push_back({.Skill = data.Companion->SummonSkill, .Companion = data.Companion});
-    }
+    m_Items = ItemsOf(*m_Player);
     RefreshItemsState();
+}
+
+std::vector<SkillItemUI> PlayerSkillsUI::ItemsOf(const IEntity& player) const {
+    std::vector<SkillItemUI> items;
+    for (const ScriptableSkill* skill : player.GetSkills())
+        items.push_back({.Skill = skill});
+    for (const CompanionData& data : player.GetCompanions()) {
+        if (std::ranges::count(m_UsedCompanions, data.Companion->SummonSkill) == 0)
+            items.push_back({.Skill = data.Companion->SummonSkill, .Companion = data.Companion});
+    }
+    return items;
 }
 
 void PlayerSkillsUI::RefreshItemsState() {
@@ -193,6 +224,8 @@ void PlayerSkillsUI::ShowSelection() {
 }
 
 void PlayerSkillsUI::Redraw() {
+    if (m_IsFilledAhead)
+        return;
     std::vector<ui::Props> skills;
     std::vector<ui::Props> companions;
     for (SkillItemUI& item : m_Items) {

@@ -31,6 +31,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// The buttons of the player's fighter, made while the opening plays as its first turn shows them, and kept out of
+    /// sight until then.
+    void FillAhead();
+    std::vector<SkillItemUI> ItemsOf(const IEntity& player) const;
     void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target);
     void OnPlayStateChanged();
     void OnWeDied();
@@ -51,6 +55,8 @@ private:
     const ScriptableSkill* m_ActiveSkill = nullptr;
     std::optional<const ScriptableSkill*> m_OnlyAllowed;
     bool m_DidCastSkill = false;
+    /// The bar holds the rows made ahead, which stay until a fighter is first tracked.
+    bool m_IsFilledAhead = false;
 
     ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud};
     ui::List m_Skills{m_View, "skillButtons"};

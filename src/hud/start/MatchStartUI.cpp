@@ -78,13 +78,17 @@ void MatchStartUI::ShowPanel(const std::vector<ui::Props>& firstSide, const std:
     m_StartPanel.Show();
     m_Anim.Play();
     GameAudio::PlaySound("versus");
-    Start(CollectGarbageRoutine());
+    Start(RestRoutine());
 }
 
-Routine MatchStartUI::CollectGarbageRoutine() {
-    // The making of the board and of this panel left garbage in the script engine. Freed while the panel rests, it is
-    // not freed in one of the frames that bring in the fighters, the HUD and the first turn.
+Routine MatchStartUI::RestRoutine() {
     co_await Seconds(kPanelAtRestSeconds);
+    for (const std::function<void()>& work : std::exchange(m_Ahead, {})) {
+        work();
+        co_await NextFrame();
+    }
+    // The making of the board, of this panel and of the work ahead left garbage in the script engine. Freed now, it is
+    // not freed in one of the frames that bring in the fighters, the HUD and the first turn.
     ui::CollectGarbage();
 }
 
