@@ -48,17 +48,20 @@ void PlayerSkillsUI::FillAhead() {
     const Ref<IEntity> player = m_MatchState->GetMyAlivePlayerEntity();
     if (m_Player || !player || m_MatchState->IsMatchStarted())
         return;
-    const std::vector<SkillItemUI> items = ItemsOf(*player);
+    // As its first turn will show them, so that nothing on them changes when they come in.
+    std::vector<SkillItemUI> items = ItemsOf(*player);
     std::vector<ui::Props> skills;
     std::vector<ui::Props> companions;
-    for (const SkillItemUI& item : items)
+    for (SkillItemUI& item : items) {
+        item.IsMyTurn = true;
+        item.IsClickable = m_MatchState->PlayState() == MatchPlayState::Free;
+        UpdateItem(item, *player, MatchState::FIRST_ROUND);
         (item.Companion ? companions : skills).push_back(item.ToRow(false));
-    // Shown and hidden in one frame, the bar is made but never drawn; shown again on its first turn, it comes to the
-    // front of its dock then, as it would have.
-    m_View.Show();
+    }
+    // Made out of sight, where its first turn's showing brings it in, unless it was made with the scene.
+    m_View.MakeHeld();
     m_Skills.SetRows(skills);
     m_Companions.SetRows(companions);
-    m_View.Hide();
     m_IsFilledAhead = true;
 }
 
@@ -223,20 +226,24 @@ void PlayerSkillsUI::ShowSelection() {
                 {"aimedDetails", m_ActiveSkill->GetDetailsText(m_Player.Get())}});
 }
 
+void PlayerSkillsUI::UpdateItem(SkillItemUI& item, const IEntity& player, int round) const {
+    item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
+    const int lastLaunch = player.GetLauncher()->GetLastLaunchRound(item.Skill->ID);
+    item.CooldownLeft =
+        item.Skill->IsInCooldown(round, lastLaunch, true) ? item.Skill->GetCooldownLeft(round, lastLaunch) : 0;
+    item.HasAP = player.GetCurrentAP() >= item.Skill->APCost;
+}
+
 void PlayerSkillsUI::Redraw() {
     if (m_IsFilledAhead)
         return;
     std::vector<ui::Props> skills;
     std::vector<ui::Props> companions;
     for (SkillItemUI& item : m_Items) {
-        item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
-        if (m_Player) {
-            const int round = m_MatchState->Round();
-            const int lastLaunch = m_Player->GetLauncher()->GetLastLaunchRound(item.Skill->ID);
-            item.CooldownLeft =
-                item.Skill->IsInCooldown(round, lastLaunch, true) ? item.Skill->GetCooldownLeft(round, lastLaunch) : 0;
-            item.HasAP = m_Player->GetCurrentAP() >= item.Skill->APCost;
-        }
+        if (m_Player)
+            UpdateItem(item, *m_Player, m_MatchState->Round());
+        else
+            item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
         (item.Companion ? companions : skills).push_back(item.ToRow(item.Skill == m_ActiveSkill));
     }
     m_Skills.SetRows(skills);

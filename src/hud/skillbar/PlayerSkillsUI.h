@@ -35,6 +35,8 @@ private:
     /// sight until then.
     void FillAhead();
     std::vector<SkillItemUI> ItemsOf(const IEntity& player) const;
+    /// Its bar, cooldown and action points as they stand for `player` in `round`.
+    void UpdateItem(SkillItemUI& item, const IEntity& player, int round) const;
     void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target);
     void OnPlayStateChanged();
     void OnWeDied();
@@ -58,7 +60,7 @@ private:
     /// The bar holds the rows made ahead, which stay until a fighter is first tracked.
     bool m_IsFilledAhead = false;
 
-    ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud};
+    ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud, ui::Making::WithScene};
     ui::List m_Skills{m_View, "skillButtons"};
     ui::List m_Companions{m_View, "companionButtons"};
     ui::View m_CardView{"hud/skillbar/HeldSkillCard.qml", ui::Layer::Tooltip};
