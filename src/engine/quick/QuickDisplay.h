@@ -18,6 +18,7 @@ public:
 
     void Prepare(const std::string& file) override;
     bool IsPrepared(const std::string& file) const override;
+    void CollectGarbage() override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
                                        const ui::Props& properties) override;
     std::unique_ptr<ui::ViewPeer> LoadHeld(const std::string& file, const std::string& dock,

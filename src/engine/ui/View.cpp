@@ -139,6 +139,11 @@ bool IsDrawingHeldSprites() {
     return display && display->IsDrawingHeldSprites();
 }
 
+void CollectGarbage() {
+    if (Display* display = Engine::Current().Display())
+        display->CollectGarbage();
+}
+
 std::optional<Rect> Locate(std::string_view widget) {
     const Display* display = Engine::Current().Display();
     return display ? display->Locate(widget) : std::nullopt;

@@ -94,6 +94,8 @@ private:
 void PrepareFile(const std::string& file);
 /// It has been compiled, or there is no display to compile it for.
 bool IsFilePrepared(const std::string& file);
+/// Frees what the views that are gone left behind: in a frame with time to spare, such as one of a loading screen.
+void CollectGarbage();
 /// Sprites of views made held are still being drawn ahead.
 bool IsDrawingHeldSprites();
 
