@@ -5,6 +5,9 @@
 #include "support/GameTest.h"
 #include "support/Pictures.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 const std::string kPanel = std::filesystem::absolute("tests/engine/HeldPanel.qml");
@@ -57,6 +60,15 @@ protected:
         return Scenes::LoadAsync("Held", [this](SceneBuilder& scene) { m_Shower = &scene.Add<PanelShower>(); });
     }
 
+    /// Steps until the held load is built, pausing between the steps as the game's frames do: stepped without a pause,
+    /// the frames would starve the workers that draw its sprites on a busy machine.
+    bool StepUntilBuilt(const SceneLoad& load) {
+        return StepUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return load.IsDone();
+        });
+    }
+
     bool IsKept(const char* sprite, QSizeF size) {
         const qreal pixelsPerUnit = Display().Window().effectiveDevicePixelRatio() * Display().Canvas().scale();
         return FindKeptSprite({sprite, (size * pixelsPerUnit).toSize()}).has_value();
@@ -71,7 +83,7 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
     ui::View outsider(kBadge, "heldPanel.badge");
     outsider.Set("objectName", "outsider");
     outsider.Show();
-    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+    ASSERT_TRUE(StepUntilBuilt(*load));
 
     ASSERT_TRUE(m_Shower->m_Panel.IsLoaded() && m_Shower->m_Badge.IsLoaded());
     EXPECT_FALSE(m_Shower->m_Page.IsLoaded()) << "a view made when needed waits for that";
@@ -114,7 +126,7 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
 
 TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {
     const std::shared_ptr<SceneLoad> load = LoadAhead();
-    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+    ASSERT_TRUE(StepUntilBuilt(*load));
     ASSERT_TRUE(Item("heldPanel"));
 
     LoadScene([](SceneBuilder&) {}, "Elsewhere");
