@@ -152,7 +152,7 @@ TEST_F(BattleHudTest, HitPointsReadAsANumberAloneThatFollowsEveryChange) {
     m_Hero->GetHitpoints()->IncreaseHP(-25, DamageType::Neutral);
     Step();
     ASSERT_LT(hitpoints.GetCurrent(), hitpoints.GetMax());
-    EXPECT_TRUE(shown()) << ReadWithin("hpTracker").size();
+    EXPECT_TRUE(shown()) << "after a loss";
 }
 
 TEST_F(BattleHudTest, TheActionPointMeterStepsFourHundredthsAFrameAndMayOvershoot) {
