@@ -57,7 +57,8 @@ void Engine::Step(bool unseen) {
 }
 
 int Engine::FramesWithoutEvents(int most) {
-    bool isWaiting = !AppState<Jobs>().IsIdle();
+    // A scene built ahead takes a step each frame, on a screen that may not change.
+    bool isWaiting = !AppState<Jobs>().IsIdle() || Scenes::IsBuildingAhead();
     OnAskedIfWaiting.Raise(isWaiting);
     return isWaiting ? 1 : AppState<Scheduler>().FramesToNextTimedWait(most);
 }

@@ -58,8 +58,8 @@ public:
     /// Whether the frame being stepped will be drawn: what only places views on screen may skip the others.
     bool IsFrameSeen() const { return !m_IsFrameUnseen; }
     /// For how many of the next frames, up to `most`, nothing the game waits for can happen: none while a job or a
-    /// handler of `OnAskedIfWaiting` waits for something that arrives between frames, and never past the end of a
-    /// routine's wait on a clock.
+    /// handler of `OnAskedIfWaiting` waits for something that arrives between frames or a scene is being built ahead,
+    /// and never past the end of a routine's wait on a clock.
     int FramesWithoutEvents(int most);
 
     void RequestClose();

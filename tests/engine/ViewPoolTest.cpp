@@ -2,6 +2,7 @@
 #include "engine/quick/QuickDisplay.h"
 #include "engine/world/WorldView.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 
 #include <QImage>
 
@@ -17,21 +18,6 @@ protected:
 
     QImage Picture() { return GetDriver().Display().Window().grabWindow(); }
 };
-
-// Out of 255: a texture that went another way into the atlas can shift a whole picture by one.
-constexpr int kUnseen = 2;
-
-int LargestDifference(const QImage& one, const QImage& other) {
-    const QImage a = one.convertToFormat(QImage::Format_RGB32), b = other.convertToFormat(QImage::Format_RGB32);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* lineA = a.constScanLine(y);
-        const uchar* lineB = b.constScanLine(y);
-        for (qsizetype i = 0; i < a.bytesPerLine(); ++i)
-            largest = std::max(largest, std::abs(lineA[i] - lineB[i]));
-    }
-    return largest;
-}
 
 TEST_F(ViewPoolTest, AViewHandedBackIsHiddenAndComesBackAsItWasLoaded) {
     ViewPool& pool = ViewPool::Current();
@@ -156,7 +142,7 @@ TEST_F(ViewPoolTest, EveryEffectLooksTheSameOnAViewUsedAgain) {
         playPair(effect.Shown);
         const std::vector<QImage> reused = watch();
         for (size_t i = 0; i < fresh.size(); ++i)
-            EXPECT_LE(LargestDifference(fresh[i], reused[i]), kUnseen) << "at frame " << kMoments[i];
+            EXPECT_LE(LargestDifference(fresh[i], reused[i]), kUnseenDifference) << "at frame " << kMoments[i];
     }
 }
 

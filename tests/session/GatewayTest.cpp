@@ -188,6 +188,36 @@ TEST_F(GatewayTest, ARefusedSessionLeavesALastingNoticeAndTheNextLoginSavesWhatW
     EXPECT_EQ(m_Login->Info().GetBalance("SC"), m_StartingGold + 5);
 }
 
+TEST_F(GatewayTest, WhatWaitedWhenASessionEndedIsNeverSentUnderAnotherAccount) {
+    OnServer([](server::Context& context, server::Player& player) {
+        server::Accounts(context).StartSession(player, "tablet");
+    });
+    m_API->CloudAddCurrency("SC", 5);
+    m_API->SaveUserData("name_changes", "1");
+    WaitSeconds(10);
+    ASSERT_TRUE(Find<ConnectionUI>()->IsSessionNoticeShown());
+    const std::string first = m_Login->GetPlayerId();
+
+    const std::filesystem::path keys = DataFolder() / "first-account";
+    std::filesystem::create_directory(keys);
+    for (const char* file : {"device-id", "device-id.login"})
+        std::filesystem::rename(DataFolder() / file, keys / file);
+    m_Login->Authenticate();
+    ASSERT_TRUE(StepUntil([&] { return m_Login->IsOK(); }));
+    ASSERT_NE(m_Login->GetPlayerId(), first);
+    WaitSeconds(10);
+    EXPECT_THAT(m_Network->TimesOf("addCurrency2"), SizeIs(1)) << "only the refused one";
+    EXPECT_FALSE(Stored()["UserData"].contains("name_changes"));
+
+    for (const char* file : {"device-id", "device-id.login"})
+        std::filesystem::rename(keys / file, DataFolder() / file);
+    m_Login->Authenticate();
+    ASSERT_TRUE(StepUntil([&] { return m_Login->IsOK(); }));
+    ASSERT_EQ(m_Login->GetPlayerId(), first);
+    EXPECT_EQ(Earned(), 5);
+    EXPECT_EQ(Stored()["UserData"]["name_changes"], "1");
+}
+
 TEST_F(GatewayTest, TheSaverSendsTheLatestValuesEveryIntervalAndOnPauseAndLosesNoneToAnOutage) {
     const auto saver = Find<PlayerDataSaver>();
     saver->AddSaveData("equipment", "first");

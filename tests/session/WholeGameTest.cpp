@@ -19,6 +19,7 @@
 #include "support/SessionTest.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <fstream>
 
 using namespace testing;
@@ -94,8 +95,10 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     Drive("tap heroButton");
     EXPECT_FALSE(Sees("quitGame"));
     EXPECT_EQ(starts, 1);
-    for (const float value : progress)
-        EXPECT_THAT(value, AllOf(Ge(0.0f), Le(1.0f)));
+    // The load's progress is told as it climbs, and last as done.
+    ASSERT_THAT(progress, AllOf(Not(IsEmpty()), Each(AllOf(Gt(0.0f), Le(1.0f)))));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1.0f);
 }
 
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
@@ -201,6 +204,33 @@ TEST_F(WholeGameTest, LoggingInAgainFirstSavesWhatIsStillWaiting) {
     PersistentHolder::RestartSession(); // as the Google login does
     Drive("until scene Authentication\nuntil scene MainMenu");
     EXPECT_EQ(Find<BackendAuthentication>()->Info().GetBalance("SC"), gold + 50);
+}
+
+TEST_F(WholeGameTest, CallsWaitingWhenTheSessionEndsAreNeitherAnsweredNorFailedAndApplyOnceAfterLoggingInAgain) {
+    LaunchAsVeteran();
+    Drive("until scene MainMenu");
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAPI>()->GetDataRequests() == 0; }));
+    const int gold = Find<BackendAuthentication>()->Info().GetBalance("SC");
+    const auto gateway = Find<BackendAPI>();
+    int told = 0;
+    const AnswerCallback answered{&m_Listener, [&](const CloudAnswer&) { ++told; }};
+    const ErrorCallback failed{&m_Listener, [&] { ++told; }};
+    BackendLink::Current().Client().SetSessionTicket("ended");
+    gateway->Call("addCurrency2", {{"key", "SC"}, {"value", "10"}}, answered, failed);
+    gateway->CloudAddCurrency("SC", 5);
+    gateway->CloudUpdatePlayerData("name_changes", "1", answered, failed, false);
+    gateway->CloudPurchaseSkill(0, {}, answered);
+    Drive("until logInAgain\nwait 10");
+    EXPECT_EQ(told, 0) << "nothing is reported done, or failed, that the next login still sends";
+    EXPECT_EQ(gateway->GetDataRequests(), 4);
+
+    Drive(R"(tap logInAgain
+             until scene Authentication
+             until scene MainMenu)");
+    const CombinedInfo& info = Find<BackendAuthentication>()->Info();
+    EXPECT_EQ(info.GetBalance("SC"), gold + 15);
+    EXPECT_EQ(info.FindUserData("name_changes"), "1");
+    EXPECT_EQ(told, 0) << "their handlers ended with the session that made them";
 }
 
 TEST_F(WholeGameTest, OnlyAWatchedVideoCountsAndOnlyAnAcceptedPurchaseCompletes) {

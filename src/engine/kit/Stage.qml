@@ -11,6 +11,8 @@ Item {
     transformOrigin: Item.TopLeft
 
     Dock { name: "waiting"; anchors.fill: parent; visible: false }
+    // Views made ahead of their scene, out of sight until it comes.
+    Dock { name: "held"; anchors.fill: parent; visible: false }
     // The mouse is one more finger. The touch area above leaves it to this one, since it keeps the touch points that it
     // makes for a mouse for as long as the program runs.
     MouseArea {

@@ -3,13 +3,20 @@
 namespace {
 
 constexpr const char* kWantedDock = "wantedDock";
+constexpr const char* kHeld = "isHeld";
 constexpr QStringView kWaitingRoom = u"waiting";
+constexpr QStringView kHoldingRoom = u"held";
 
 QList<DockItem*> g_Docks;
 
 void PlaceAgain(const QList<QQuickItem*>& items) {
     for (QQuickItem* item : items) {
-        if (const QVariant wanted = item->property(kWantedDock); wanted.isValid())
+        const QVariant wanted = item->property(kWantedDock);
+        if (!wanted.isValid())
+            continue;
+        if (DockItem::IsHeld(*item))
+            DockItem::Hold(*item, wanted.toString());
+        else
             DockItem::Place(*item, wanted.toString());
     }
 }
@@ -22,18 +29,48 @@ DockItem::~DockItem() {
 }
 
 DockItem* DockItem::Named(const QString& name) {
-    const auto newest =
-        std::find_if(g_Docks.rbegin(), g_Docks.rend(), [&](auto* dock) { return dock->m_Name == name; });
+    return Find(name, false);
+}
+
+DockItem* DockItem::Find(const QString& name, bool isHeld) {
+    const auto newest = std::find_if(g_Docks.rbegin(), g_Docks.rend(),
+                                     [&](auto* dock) { return dock->m_Name == name && dock->m_IsHeld == isHeld; });
     return newest == g_Docks.rend() ? nullptr : *newest;
 }
 
 void DockItem::Place(QQuickItem& view, const QString& name) {
+    const bool wasHeld = IsHeld(view);
+    if (wasHeld) {
+        view.setProperty(kHeld, {});
+        SetDocksHeld(view, false);
+    }
     DockItem* wanted = Named(name);
     DockItem* dock = wanted ? wanted : Named(kWaitingRoom.toString());
     view.setProperty(kWantedDock, name);
     view.setParentItem(dock);
     if (dock && dock->childItems().constLast() != &view)
         view.stackAfter(dock->childItems().constLast());
+    // Its own docks are open from now on, to the views that wait for them.
+    if (wasHeld)
+        CallWaitingViews();
+}
+
+void DockItem::Hold(QQuickItem& view, const QString& name) {
+    view.setProperty(kHeld, true);
+    view.setProperty(kWantedDock, name);
+    SetDocksHeld(view, true);
+    DockItem* heldDock = Find(name, true);
+    view.setParentItem(heldDock ? heldDock : Named(kHoldingRoom.toString()));
+}
+
+bool DockItem::IsHeld(const QQuickItem& view) {
+    return view.property(kHeld).toBool();
+}
+
+void DockItem::SetDocksHeld(const QQuickItem& view, bool isHeld) {
+    // The view's own items, which are its children as objects too; a view held inside it is not.
+    for (DockItem* dock : view.findChildren<DockItem*>())
+        dock->m_IsHeld = isHeld;
 }
 
 const QQuickItem* DockItem::ViewOf(const QQuickItem& item) {

@@ -11,6 +11,7 @@
 #include "engine/quick/TextItem.h"
 #include "engine/quick/Uncovered.h"
 #include "engine/quick/Variants.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/View.h"
 #include "engine/world/Camera.h"
 
@@ -152,6 +153,15 @@ std::unique_ptr<ui::ViewPeer> QuickDisplay::Load(const std::string& file, const 
     return Create(file, dock, properties);
 }
 
+std::unique_ptr<ui::ViewPeer> QuickDisplay::LoadHeld(const std::string& file, const std::string& dock,
+                                                     const ui::Props& properties) {
+    return Create(file, dock, properties, true);
+}
+
+bool QuickDisplay::IsDrawingHeldSprites() const {
+    return CountSpritesDrawnForLater() > 0;
+}
+
 void QuickDisplay::Prepare(const std::string& file) {
     Compiled(file);
 }
@@ -168,7 +178,7 @@ QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
 }
 
 std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const std::string& dock,
-                                                const ui::Props& properties) {
+                                                const ui::Props& properties, bool isHeld) {
     QQmlComponent& component = Compiled(file);
     std::unique_ptr<QQuickItem> root;
     if (component.isReady())
@@ -176,7 +186,9 @@ std::unique_ptr<QuickView> QuickDisplay::Create(const std::string& file, const s
     if (root) {
         QQmlEngine::setObjectOwnership(root.get(), QQmlEngine::CppOwnership);
         component.setInitialProperties(root.get(), ToVariantMap(properties));
-        if (!dock.empty())
+        if (isHeld)
+            DockItem::Hold(*root, ToQString(dock));
+        else if (!dock.empty())
             DockItem::Place(*root, ToQString(dock));
         component.completeCreate();
     }
@@ -269,7 +281,8 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
         FitCanvas();
         break;
     case QEvent::UpdateRequest:
-        RasterItem::DrawPromptly(m_Window, *event);
+        // A scene's first picture shows what its components show as they start.
+        RasterItem::DrawPromptly(m_Window, *event, Scenes::IsStarting());
         return true;
     case QEvent::Close:
         Enqueue([] { Engine::Current().RequestClose(); });

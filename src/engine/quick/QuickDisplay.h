@@ -20,6 +20,9 @@ public:
     bool IsPrepared(const std::string& file) const override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
                                        const ui::Props& properties) override;
+    std::unique_ptr<ui::ViewPeer> LoadHeld(const std::string& file, const std::string& dock,
+                                           const ui::Props& properties) override;
+    bool IsDrawingHeldSprites() const override;
     Vec2 CanvasSize() const override;
     std::optional<Rect> Locate(std::string_view widget) const override;
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;
@@ -40,17 +43,19 @@ public:
     int FramesToNextIdleTick() const { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
     Rect CanvasRectOf(const QQuickItem& item) const;
+    /// Lays out whatever has changed.
+    void SettleLayout() const;
     /// Runs `input` at the start of the next frame.
     void Enqueue(std::function<void()> input) { m_Input.push_back(std::move(input)); }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties);
+    std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties,
+                                      bool isHeld = false);
     QQmlComponent& Compiled(const std::string& file);
     void ListenToWorld();
     void FitCanvas();
     void AimWorld(const Camera& camera);
-    void SettleLayout() const;
 
     std::unique_ptr<FrameAnimationDriver> m_Animations;
     AmbientClock m_AmbientClock{AmbientClock::ForDisplay{}};

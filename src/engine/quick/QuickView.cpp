@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteItem.h"
 #include "engine/quick/Variants.h"
 
@@ -161,6 +162,11 @@ Rect QuickView::ScreenRect(const std::string& widget) {
 
 void QuickView::DockAt(const std::string& dock) {
     DockItem::Place(*m_Root, ToQString(dock));
+}
+
+void QuickView::DrawAhead() {
+    m_Display.SettleLayout();
+    RasterItem::DrawAheadWithin(*m_Root);
 }
 
 QObject* QuickView::FindWidget(const std::string& widget) {

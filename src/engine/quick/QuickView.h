@@ -23,6 +23,7 @@ public:
     Rect ScreenRect(const std::string& widget) override;
     ui::Value GetOfParentSprite(const std::string& widget, std::string_view property) override;
     void DockAt(const std::string& dock) override;
+    void DrawAhead() override;
     void KeepOriginals() override;
     void RestoreOriginals() override;
 

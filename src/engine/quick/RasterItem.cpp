@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QTimer>
+#include <private/qquickitem_p.h>
 
 namespace {
 
@@ -73,9 +74,9 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
     RedrawAll(item);
 }
 
-void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest) {
+void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack) {
     // The frame waits for its large pictures, rather than show the screen without them, while the game goes on.
-    if (CountSpritesDrawnAhead() > 0) {
+    if (isHeldBack || CountSpritesDrawnAhead() > 0) {
         QTimer::singleShot(1, &window, &QWindow::requestUpdate);
         return;
     }
@@ -83,6 +84,17 @@ void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest) {
     window.setProperty(kDeadline, QVariant::fromValue(QDeadlineTimer(budget)));
     static_cast<QObject&>(window).event(&updateRequest);
     window.setProperty(kDeadline, {});
+}
+
+void RasterItem::DrawAheadWithin(const QQuickItem& view) {
+    for (QQuickItem* item : view.childItems()) {
+        // Hidden by its own setting, and not by the view's, it would stay hidden when the view is shown.
+        if (!QQuickItemPrivate::get(item)->explicitVisible)
+            continue;
+        if (auto* raster = qobject_cast<RasterItem*>(item))
+            raster->DrawAhead();
+        DrawAheadWithin(*item);
+    }
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -122,7 +134,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
 }
 
 bool RasterItem::ShouldWait() const {
-    if (!isVisible() || DrawsElsewhere() || IsLarge())
+    if (!isVisible() || DrawsElsewhere() || IsLarge() || IsDrawnAhead())
         return false;
     return IsPastDeadline();
 }

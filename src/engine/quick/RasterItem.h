@@ -14,7 +14,11 @@ public:
     /// Declares that the `scale` of `item` is a lasting magnification, which the images below it should match.
     static void SetMagnification(QQuickItem& item, qreal magnification);
     /// Handles the window's `updateRequest`, leaving to later frames the new images for which this one has no time.
-    static void DrawPromptly(QWindow& window, QEvent& updateRequest);
+    /// While `isHeldBack`, the window keeps its last picture.
+    static void DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack);
+    /// Draws ahead the pictures that the items of `view` will show once it is shown: those of the items that are not
+    /// hidden themselves, as large as they are laid out now.
+    static void DrawAheadWithin(const QQuickItem& view);
 
 protected:
     /// An image, and where its top left corner goes in the item.
@@ -28,6 +32,10 @@ protected:
     virtual Picture Rasterise(qreal pixelsPerUnit) = 0;
     /// Whether the pictures of this item can be drawn on another thread, so that it never waits for a later frame.
     virtual bool DrawsElsewhere() const { return false; }
+    /// Draws, or starts drawing, its picture for a frame to come.
+    virtual void DrawAhead() {}
+    /// A picture drawn ahead is ready for the item as it is now.
+    virtual bool IsDrawnAhead() const { return false; }
     void geometryChange(const QRectF& now, const QRectF& before) override;
     /// This frame has spent its time for new images.
     bool IsPastDeadline() const;

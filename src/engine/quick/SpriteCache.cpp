@@ -130,6 +130,8 @@ public:
         const std::scoped_lock lock(m_Mutex);
         auto [waiting, isNew] = m_Waiting.try_emplace(key);
         waiting->second.push_back({&receiver, std::move(done)});
+        // One that was to be drawn for later is wanted now, and drawn as this asks.
+        m_ForLater.erase(key);
         if (!isNew)
             return;
         if (isAhead) {
@@ -138,6 +140,16 @@ public:
         } else {
             m_Queue.push_back(request);
         }
+        m_Wake.notify_one();
+    }
+
+    /// Queued behind everything that items wait for, unless it is queued, being drawn or drawn already.
+    void AddForLater(const SpriteRequest& request) {
+        const QString key = KeyOf(request);
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Waiting.contains(key) || !m_ForLater.insert(key).second)
+            return;
+        m_LaterQueue.push_back(request);
         m_Wake.notify_one();
     }
 
@@ -152,9 +164,15 @@ public:
         return static_cast<int>(m_Ahead.size());
     }
 
+    int CountForLater() {
+        const std::scoped_lock lock(m_Mutex);
+        return static_cast<int>(m_ForLater.size() + m_DrawingForLater.size());
+    }
+
     int CountWaiting() {
         const std::scoped_lock lock(m_Mutex);
-        return static_cast<int>(m_Waiting.size()) + m_InTransit;
+        const auto waited = std::ranges::count_if(m_Waiting, [](const auto& entry) { return !entry.second.empty(); });
+        return static_cast<int>(waited) + m_InTransit;
     }
 
 private:
@@ -173,10 +191,14 @@ private:
                 const std::scoped_lock lock(m_Mutex);
                 waiters = std::move(m_Waiting[key]);
                 m_Waiting.erase(key);
-                ++m_InTransit;
                 m_Ahead.erase(key);
+                m_DrawingForLater.erase(key);
+                if (!waiters.empty())
+                    ++m_InTransit;
             }
             m_Drawn.notify_all();
+            if (waiters.empty())
+                continue;
             // The receivers live on the main thread, which alone may ask whether they still do.
             QCoreApplication* application = QCoreApplication::instance();
             if (!application)
@@ -198,18 +220,36 @@ private:
 
     std::optional<SpriteRequest> Next(const std::stop_token& stop) {
         std::unique_lock lock(m_Mutex);
-        m_Wake.wait(lock, [&] { return stop.stop_requested() || !m_Queue.empty(); });
-        if (stop.stop_requested())
-            return std::nullopt;
-        SpriteRequest request = m_Queue.front();
-        m_Queue.pop_front();
-        return request;
+        for (;;) {
+            m_Wake.wait(lock, [&] { return stop.stop_requested() || !m_Queue.empty() || !m_LaterQueue.empty(); });
+            if (stop.stop_requested())
+                return std::nullopt;
+            if (!m_Queue.empty()) {
+                SpriteRequest request = m_Queue.front();
+                m_Queue.pop_front();
+                return request;
+            }
+            SpriteRequest request = m_LaterQueue.front();
+            m_LaterQueue.pop_front();
+            const QString key = KeyOf(request);
+            // One that a frame has asked for since went into the other queue.
+            if (m_ForLater.erase(key) == 0)
+                continue;
+            // Whatever asks for it from now on waits for this drawing.
+            m_Waiting.try_emplace(key);
+            m_DrawingForLater.insert(key);
+            return request;
+        }
     }
 
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Drawn;
     std::deque<SpriteRequest> m_Queue;
+    std::deque<SpriteRequest> m_LaterQueue;
+    /// Those of the later queue that no frame has asked for yet.
+    std::set<QString> m_ForLater;
+    std::set<QString> m_DrawingForLater;
     std::set<QString> m_Ahead;
     std::map<QString, std::vector<Waiter>> m_Waiting;
     int m_InTransit = 0;
@@ -253,6 +293,15 @@ void DrawSpriteAhead(const SpriteRequest& request, QObject& receiver, std::funct
 
 int CountSpritesDrawnAhead() {
     return AreSpritesDrawnInBackground() ? Workers().CountAhead() : 0;
+}
+
+void DrawSpriteForLater(const SpriteRequest& request) {
+    if (AreSpritesDrawnInBackground() && CanDraw(request) && !Kept().Find(KeyOf(request)))
+        Workers().AddForLater(request);
+}
+
+int CountSpritesDrawnForLater() {
+    return AreSpritesDrawnInBackground() ? Workers().CountForLater() : 0;
 }
 
 int CountSpritesBeingDrawn() {

@@ -35,12 +35,17 @@ void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::fun
 void DrawSpriteAhead(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done);
 /// How many of those are still being drawn.
 int CountSpritesDrawnAhead();
+/// Draws and keeps, when sprites are drawn in the background, a sprite that no frame waits for yet: after every sprite
+/// that one does, and once however often it is asked for. Asked for by a frame meanwhile, it is drawn as that asks.
+void DrawSpriteForLater(const SpriteRequest& request);
+/// How many of those are still to be drawn.
+int CountSpritesDrawnForLater();
 
 /// Whether items draw their sprites on worker threads, and show the last picture until the new one is done. The
 /// game on screen does; stepped runs don't, so that one seed always gives the same pictures. This overrides that
 /// choice, for a run that measures what the screen would show.
 void DrawSpritesInBackground(std::optional<bool> enabled);
-/// How many sprites are being drawn in the background, or are drawn and not yet handed over.
+/// How many sprites that items wait for are being drawn in the background, or are drawn and not yet handed over.
 int CountSpritesBeingDrawn();
 bool AreSpritesDrawnInBackground();
 /// The bytes taken by the sprites kept for reuse.

@@ -2,6 +2,7 @@
 
 #include "engine/content/Sprite.h"
 #include "engine/quick/SpriteCache.h"
+#include "engine/scene/Scenes.h"
 
 #include <QQmlInfo>
 
@@ -10,7 +11,7 @@ SpriteItem::SpriteItem() {
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::update);
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-    connect(this, &QQuickItem::visibleChanged, this, &SpriteItem::DrawAheadIfLarge);
+    connect(this, &QQuickItem::visibleChanged, this, &SpriteItem::DrawAheadIfWaitedFor);
 }
 
 SpriteRequest SpriteItem::Request(qreal pixelsPerUnit) const {
@@ -48,6 +49,11 @@ bool SpriteItem::contains(const QPointF& point) const {
     return picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= m_AlphaHitThreshold * 255;
 }
 
+void SpriteItem::DrawAhead() {
+    if (!m_Sprite.isEmpty())
+        DrawSpriteForLater(Request(PixelsPerUnit()));
+}
+
 bool SpriteItem::DrawsElsewhere() const {
     return AreSpritesDrawnInBackground();
 }
@@ -55,19 +61,20 @@ bool SpriteItem::DrawsElsewhere() const {
 void SpriteItem::componentComplete() {
     RasterItem::componentComplete();
     polish();
-    DrawAheadIfLarge();
+    DrawAheadIfWaitedFor();
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
     RasterItem::geometryChange(now, before);
     if (now.size() != before.size())
-        DrawAheadIfLarge();
+        DrawAheadIfWaitedFor();
 }
 
-void SpriteItem::DrawAheadIfLarge() {
+void SpriteItem::DrawAheadIfWaitedFor() {
     // A large picture that is yet to be seen takes long enough to draw that the rest of the scene can be built
-    // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing.
-    if (isComponentComplete() && window() && isVisible() && !HasPicture() && IsLarge())
+    // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing. So does the first
+    // picture of a scene for all of its sprites, rather than show it half drawn.
+    if (isComponentComplete() && window() && isVisible() && !HasPicture() && (IsLarge() || Scenes::IsStarting()))
         DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
 }
 

@@ -32,8 +32,9 @@ private:
     SpriteRequest Request(qreal pixelsPerUnit) const;
     Picture Rasterise(qreal pixelsPerUnit) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
-    void DrawAheadIfLarge();
+    void DrawAheadIfWaitedFor();
     bool DrawsElsewhere() const override;
+    void DrawAhead() override;
     void componentComplete() override;
     void updatePolish() override;
 

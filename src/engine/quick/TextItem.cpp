@@ -51,6 +51,39 @@ std::string TextItem::PlainText() const {
 }
 
 RasterItem::Picture TextItem::Rasterise(qreal pixelsPerUnit) {
+    if (IsDrawnAhead())
+        return std::exchange(m_Ahead, std::nullopt)->second;
+    m_Ahead.reset();
+    return Draw(pixelsPerUnit);
+}
+
+void TextItem::DrawAhead() {
+    m_Ahead.emplace(InputsAt(PixelsPerUnit()), Draw(PixelsPerUnit()));
+}
+
+bool TextItem::IsDrawnAhead() const {
+    return m_Ahead && m_Ahead->first == InputsAt(PixelsPerUnit());
+}
+
+TextItem::Inputs TextItem::InputsAt(qreal pixelsPerUnit) const {
+    return {m_Text,
+            m_IsRich,
+            m_Wraps,
+            m_Family,
+            m_Weight,
+            m_Size,
+            m_Color,
+            m_Shade,
+            m_Outline,
+            m_OutlineColor,
+            m_HorizontalAlignment,
+            m_VerticalAlignment,
+            m_VisibleCharacters,
+            size(),
+            pixelsPerUnit};
+}
+
+RasterItem::Picture TextItem::Draw(qreal pixelsPerUnit) const {
     if (m_Text.isEmpty())
         return {};
     const std::unique_ptr<TextBlock> block = ShapeToFit();

@@ -3,6 +3,9 @@
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/TextBlock.h"
 
+#include <optional>
+#include <tuple>
+
 /// Outlined text with mark-up, drawn as one image; it shrinks to fit a size that it is given. QML uses it as `Label`.
 class TextItem : public RasterItem {
     Q_OBJECT
@@ -38,7 +41,15 @@ signals:
     void lookChanged();
 
 private:
+    /// Everything that its picture is drawn from.
+    using Inputs =
+        std::tuple<QString, bool, bool, QString, int, int, QColor, QColor, qreal, QColor, int, int, int, QSizeF, qreal>;
+
     Picture Rasterise(qreal pixelsPerUnit) override;
+    void DrawAhead() override;
+    bool IsDrawnAhead() const override;
+    Inputs InputsAt(qreal pixelsPerUnit) const;
+    Picture Draw(qreal pixelsPerUnit) const;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
@@ -61,4 +72,5 @@ private:
     int m_HorizontalAlignment = Qt::AlignLeft;
     int m_VerticalAlignment = Qt::AlignTop;
     int m_VisibleCharacters = -1;
+    std::optional<std::pair<Inputs, Picture>> m_Ahead;
 };

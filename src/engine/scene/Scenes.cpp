@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/View.h"
 
@@ -51,47 +52,68 @@ float SceneLoad::Progress() const {
         return 1;
     if (!m_HasObjects)
         return 0;
-    if (m_Files.empty() || m_IsDoneOnceMade)
+    if (CountSteps() == 0 || m_IsDoneOnceMade)
         return kHeldProgress;
-    return kHeldProgress * static_cast<float>(m_Compiled) / static_cast<float>(m_Files.size());
+    return kHeldProgress * static_cast<float>(m_Compiled + m_Made) / static_cast<float>(CountSteps());
 }
 
 bool SceneLoad::BuildSlice() {
     if (!std::exchange(m_HasObjects, true)) {
-        // The objects are made in one slice, as their components are only constructed; their views compile later.
-        SceneGraph& graph = AppState<SceneGraph>();
-        SceneBuilder scene;
-        graph.BeginStaging();
-        ui::View::CollectFiles(&m_Files);
-        // What the recipe builds may depend on the scene's name, which it reads as the active one's.
-        std::string& activeName = AppState<Scenes>().m_ActiveName;
-        const std::string active = std::exchange(activeName, m_Name);
-        Log::Guarded(m_Name, [&] { m_Recipe(scene); });
-        activeName = active;
-        ui::View::CollectFiles(nullptr);
-        graph.EndStaging();
-        m_Objects = std::move(scene.m_Objects);
-        std::ranges::move(scene.m_ViewFiles, std::back_inserter(m_Files));
-        m_IsBuilt = m_Files.empty();
+        MakeObjects();
         return false;
     }
-    // Allowed before it is built, it goes in now, and its views compile as they are first shown.
+    // Allowed before it is built, it goes in now, and its views are compiled and made as they are first shown.
     if (m_IsActivationAllowed)
         return true;
-    // At least one file a frame, on the clock of the wall, as the work is what makes this frame late.
+    // At least one step a frame, on the clock of the wall, as the work is what makes this frame late.
     using Clock = std::chrono::steady_clock;
     const bool isHigh = AppState<Scenes>().m_Priority == LoadingPriority::High;
     const Clock::time_point sliceEnds = Clock::now() + (isHigh ? kHighPrioritySliceTime : kSliceTime);
-    for (bool isFirst = true; m_Compiled < m_Files.size(); ++m_Compiled) {
+    PrepareViews([&, isFirst = true]() mutable { return std::exchange(isFirst, false) || Clock::now() < sliceEnds; });
+    // The sprites of the views made in this frame are asked for once the frame has laid them out.
+    m_IsBuilt = m_Compiled + m_Made == CountSteps() && !ui::IsDrawingHeldSprites();
+    return false;
+}
+
+void SceneLoad::MakeObjects() {
+    // The objects are made in one slice, as their components are only constructed; their views come later.
+    SceneGraph& graph = AppState<SceneGraph>();
+    SceneBuilder scene;
+    graph.BeginStaging();
+    ui::View::Collected views;
+    ui::View::Collect(&views);
+    // What the recipe builds may depend on the scene's name, which it reads as the active one's.
+    std::string& activeName = AppState<Scenes>().m_ActiveName;
+    const std::string active = std::exchange(activeName, m_Name);
+    Log::Guarded(m_Name, [&] { m_Recipe(scene); });
+    activeName = active;
+    ui::View::Collect(nullptr);
+    graph.EndStaging();
+    m_Objects = std::move(scene.m_Objects);
+    m_Files = std::move(views.Files);
+    std::ranges::move(scene.m_ViewFiles, std::back_inserter(m_Files));
+    m_HeldViews = std::move(views.MadeWithScene);
+    m_IsBuilt = CountSteps() == 0;
+}
+
+void SceneLoad::PrepareViews(const std::function<bool()>& hasTime) {
+    for (; m_Compiled < m_Files.size(); ++m_Compiled) {
         const std::string& file = m_Files[m_Compiled];
         if (ui::IsFilePrepared(file))
             continue;
-        if (!std::exchange(isFirst, false) && Clock::now() >= sliceEnds)
-            break;
+        if (!hasTime())
+            return;
         ui::PrepareFile(file);
     }
-    m_IsBuilt = m_Compiled == m_Files.size();
-    return m_IsBuilt && m_IsActivationAllowed;
+    // Made once every file is compiled, so that a view made here never waits for its own file.
+    for (; m_Made < m_HeldViews.size(); ++m_Made) {
+        ui::View* view = m_HeldViews[m_Made].Get();
+        if (!view || view->IsLoaded())
+            continue;
+        if (!hasTime())
+            return;
+        view->MakeHeld();
+    }
 }
 
 void Scenes::Load(std::string_view name) {
@@ -126,6 +148,16 @@ void Scenes::SetLoadingPriority(LoadingPriority priority) {
     AppState<Scenes>().m_Priority = priority;
 }
 
+bool Scenes::IsBuildingAhead() {
+    const Scenes& scenes = AppState<Scenes>();
+    return scenes.m_Pending && !scenes.m_Pending->m_IsBuilt;
+}
+
+bool Scenes::IsStarting() {
+    // Asked by the window too, which is there before the engine and after it.
+    return Engine::IsRunning() && AppState<Scenes>().m_IsStarting;
+}
+
 bool Scenes::Exists(std::string_view name) {
     return Recipes().contains(name);
 }
@@ -154,6 +186,7 @@ std::string_view Scenes::BuildNameAt(int buildIndex) {
 }
 
 void Scenes::LoadRequested() {
+    m_IsStarting = false;
     if (const auto request = std::exchange(m_Request, std::nullopt)) {
         SceneBuilder scene;
         AppState<SceneGraph>().DestroyScene();
@@ -171,6 +204,7 @@ void Scenes::LoadRequested() {
 }
 
 void Scenes::Activate(const std::vector<Ref<SceneObject>>& objects) {
+    m_IsStarting = true;
     AppState<SceneGraph>().Wake(objects);
     m_OnLoaded.Raise(m_ActiveName);
 }

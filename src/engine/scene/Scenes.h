@@ -7,6 +7,10 @@
 #include <optional>
 #include <string_view>
 
+namespace ui {
+class View;
+}
+
 /// The list of a scene's objects. When it is complete they are all created, then enabled, then started, in this order.
 class SceneBuilder {
 public:
@@ -34,8 +38,9 @@ using SceneRecipe = std::function<void(SceneBuilder&)>;
 enum class LoadingPriority { Normal, High };
 
 /// A scene put together over several frames while the active one goes on: its objects in one frame, all asleep, then
-/// the files of their views, compiled a slice of a few milliseconds a frame. It replaces the active scene once it is
-/// built and its activation is allowed.
+/// the files of their views, compiled a slice of a few milliseconds a frame, then the views that its components show
+/// as they start, made hidden in the same slices, and their sprites drawn in the background. It replaces the active
+/// scene once it is built and its activation is allowed: showing such a view then brings in what is already made.
 class SceneLoad {
 public:
     SceneLoad(std::string name, SceneRecipe recipe);
@@ -54,10 +59,10 @@ public:
     bool IsDone() const { return m_IsBuilt || m_IsActive || (m_IsDoneOnceMade && m_HasObjects); }
     bool IsActive() const { return m_IsActive; }
     /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: the files
-    /// of its views that are still to compile then compile as each is first shown.
+    /// of its views that are still to compile then compile, and its views are made, as each is first shown.
     void AllowActivation() { m_IsActivationAllowed = true; }
-    /// Counts the load as done, at `kHeldProgress`, once its objects are made: the files of its views go on compiling a
-    /// slice a frame while it is held, work that its activation no longer waits for.
+    /// Counts the load as done, at `kHeldProgress`, once its objects are made: its views go on being compiled and made
+    /// a slice a frame while it is held, work that its activation no longer waits for.
     void CountDoneOnceMade() { m_IsDoneOnceMade = true; }
 
 private:
@@ -65,12 +70,18 @@ private:
 
     /// Returns true when it is built and may replace the active scene.
     bool BuildSlice();
+    void MakeObjects();
+    /// Compiles files, then makes views, while `hasTime` allows, and at least one of either.
+    void PrepareViews(const std::function<bool()>& hasTime);
+    size_t CountSteps() const { return m_Files.size() + m_HeldViews.size(); }
 
     std::string m_Name;
     SceneRecipe m_Recipe;
     std::vector<Ref<SceneObject>> m_Objects;
     std::vector<std::string> m_Files;
     size_t m_Compiled = 0;
+    std::vector<Ref<ui::View>> m_HeldViews;
+    size_t m_Made = 0;
     bool m_HasObjects = false;
     bool m_IsBuilt = false;
     bool m_IsActivationAllowed = false;
@@ -104,6 +115,11 @@ public:
     static std::shared_ptr<SceneLoad> LoadAsync(std::string name, SceneRecipe recipe);
     static void SetLoadingPriority(LoadingPriority priority);
     static bool Exists(std::string_view name);
+    /// A scene is being built ahead, which each frame takes a step further.
+    static bool IsBuildingAhead();
+    /// From the end of the frame that brings a scene in to the end of the next, in which its components start: its
+    /// first picture shows it started.
+    static bool IsStarting();
     static const std::string& ActiveName();
 
     /// Puts a scene at the end of the build list, as a game's build settings would, and gives its build index. A
@@ -127,4 +143,5 @@ private:
     std::optional<std::pair<std::string, SceneRecipe>> m_Request;
     std::shared_ptr<SceneLoad> m_Pending;
     LoadingPriority m_Priority = LoadingPriority::Normal;
+    bool m_IsStarting = false;
 };

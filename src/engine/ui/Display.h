@@ -29,8 +29,13 @@ public:
     /// A property of the nearest of the widget's ancestors that draws a sprite; empty when none does.
     virtual Value GetOfParentSprite(const std::string& widget, std::string_view property) = 0;
 
-    /// Puts the view into the `Dock` of that name, now or when there is one, above what is there.
+    /// Puts the view into the `Dock` of that name, now or when there is one, above what is there. A held view comes
+    /// out of hiding.
     virtual void DockAt(const std::string& dock) = 0;
+
+    /// Lays the view out and draws its pictures for a first frame to come: its words now, its sprites in the
+    /// background.
+    virtual void DrawAhead() = 0;
 
     /// From now on, notes what each property was, binding and all, before `Set` first changes it.
     virtual void KeepOriginals() = 0;
@@ -46,6 +51,12 @@ public:
     /// Makes a view of `file`, whose root starts with `properties`. Null, with an error, when that fails.
     virtual std::unique_ptr<ViewPeer> Load(const std::string& file, const std::string& dock,
                                            const Props& properties) = 0;
+    /// The same, held: out of every dock, unseen and found by nothing, yet as large as `dock` will make it, until its
+    /// `DockAt`.
+    virtual std::unique_ptr<ViewPeer> LoadHeld(const std::string& file, const std::string& dock,
+                                               const Props& properties) = 0;
+    /// Sprites of held views are still to be drawn ahead.
+    virtual bool IsDrawingHeldSprites() const = 0;
     /// Reads and compiles `file`, so that the first view of it is made in less time.
     virtual void Prepare(const std::string& file) = 0;
     /// It has been compiled, or found not to compile.

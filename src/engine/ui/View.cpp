@@ -10,18 +10,22 @@ namespace ui {
 
 namespace {
 
-std::vector<std::string>* g_Files = nullptr;
+View::Collected* g_Collected = nullptr;
 
 } // namespace
 
-View::View(std::string file, std::string dock) : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)) {
+View::View(std::string file, std::string dock, Making making)
+    : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)) {
     Set("visible", false);
-    if (g_Files)
-        g_Files->push_back(m_File);
+    if (g_Collected) {
+        g_Collected->Files.push_back(m_File);
+        if (making == Making::WithScene)
+            g_Collected->MadeWithScene.emplace_back(this);
+    }
 }
 
-void View::CollectFiles(std::vector<std::string>* files) {
-    g_Files = files;
+void View::Collect(Collected* collected) {
+    g_Collected = collected;
 }
 
 View::~View() = default;
@@ -59,6 +63,16 @@ ViewPeer* View::Load() {
     m_Peer = display->Load(m_File, m_Dock, StateOf({}).Properties);
     ApplyWidgets();
     return m_Peer.get();
+}
+
+void View::MakeHeld() {
+    Display* display = Engine::Current().Display();
+    if (!display || std::exchange(m_HasTriedLoading, true))
+        return;
+    m_Peer = display->LoadHeld(m_File, m_Dock, StateOf({}).Properties);
+    ApplyWidgets();
+    if (m_Peer)
+        m_Peer->DrawAhead();
 }
 
 void View::Adopt(std::unique_ptr<ViewPeer> peer) {
@@ -106,6 +120,11 @@ void PrepareFile(const std::string& file) {
 bool IsFilePrepared(const std::string& file) {
     const Display* display = Engine::Current().Display();
     return !display || display->IsPrepared(file);
+}
+
+bool IsDrawingHeldSprites() {
+    const Display* display = Engine::Current().Display();
+    return display && display->IsDrawingHeldSprites();
 }
 
 std::optional<Rect> Locate(std::string_view widget) {

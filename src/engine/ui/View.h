@@ -21,11 +21,20 @@ inline constexpr const char* Cover = "cover";
 inline constexpr const char* Alert = "alert";
 } // namespace Layer
 
+/// When the items of a view are made.
+enum class Making {
+    /// When it is first shown or asked for, as a page that the player opens.
+    WhenNeeded,
+    /// Ahead, hidden, while its scene is loaded: for a view that its component shows as it starts.
+    WithScene,
+};
+
 /// One instance of a QML file (named from src/), and the handle to its root. It starts hidden, and its file is loaded
-/// when it is first needed. Declare it before the handles to its widgets.
+/// when it is first needed, or while its scene loads when it is made with the scene. Declare it before the handles to
+/// its widgets.
 class View : public Widget {
 public:
-    View(std::string file, std::string dock);
+    View(std::string file, std::string dock, Making making = Making::WhenNeeded);
     ~View() override;
 
     /// A view that was hidden comes to the front of its dock.
@@ -37,8 +46,17 @@ public:
 
     void MoveToDock(std::string dock);
 
-    /// The file of every view made from now on, until this is called with null, is added to `files`.
-    static void CollectFiles(std::vector<std::string>* files);
+    /// What a scene's views need ahead of the scene: the files to compile, and the views to make with it.
+    struct Collected {
+        std::vector<std::string> Files;
+        std::vector<Ref<View>> MadeWithScene;
+    };
+    /// Every view constructed from now on, until this is called with null, is added to `collected`.
+    static void Collect(Collected* collected);
+
+    /// Makes its items out of sight, where nothing finds them, for `Show` to bring in later. Nothing once it has
+    /// loaded, or tried to.
+    void MakeHeld();
 
     /// Takes `peer`, a loaded view of the same file, in place of loading the file. Only before it has loaded.
     void Adopt(std::unique_ptr<ViewPeer> peer);
@@ -73,6 +91,8 @@ private:
 void PrepareFile(const std::string& file);
 /// It has been compiled, or there is no display to compile it for.
 bool IsFilePrepared(const std::string& file);
+/// Sprites of views made held are still being drawn ahead.
+bool IsDrawingHeldSprites();
 
 /// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
 std::optional<Rect> Locate(std::string_view widget);

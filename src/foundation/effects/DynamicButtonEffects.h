@@ -8,7 +8,8 @@ public:
     static constexpr const char* KnobEnabled = "ui/knob-on";
     static constexpr const char* KnobDisabled = "ui/knob-off";
 
-    explicit DynamicButtonEffects(std::string dock) : m_KnobImage("foundation/effects/MenuKnob.qml", std::move(dock)) {}
+    explicit DynamicButtonEffects(std::string dock)
+        : m_KnobImage("foundation/effects/MenuKnob.qml", std::move(dock), ui::Making::WithScene) {}
 
     bool IsLit() const { return m_Lit; }
 

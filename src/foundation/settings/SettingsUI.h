@@ -32,7 +32,7 @@ private:
     void OnBack() override { Open(false); }
     void WireQuitConfirmation();
 
-    ui::View m_MenuEntry{"foundation/settings/SettingsButton.qml", "menu.settings"};
+    ui::View m_MenuEntry{"foundation/settings/SettingsButton.qml", "menu.settings", ui::Making::WithScene};
     ui::Button m_OpenButton{m_MenuEntry, "settings"};
 
     ui::Label m_VersionText{m_View, "version"};

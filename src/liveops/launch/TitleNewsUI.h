@@ -17,5 +17,5 @@ private:
     void SetNews(const TitleNewsResult& result);
 
     bool m_HasNews = false;
-    ui::View m_Button{"liveops/launch/NewsButton.qml", MenuDocks::News};
+    ui::View m_Button{"liveops/launch/NewsButton.qml", MenuDocks::News, ui::Making::WithScene};
 };

@@ -9,5 +9,5 @@ private:
     void OnCreate() override;
     void RefreshFigures();
 
-    ui::View m_View{"modes/menu/MainMenu.qml", ui::Layer::Hud};
+    ui::View m_View{"modes/menu/MainMenu.qml", ui::Layer::Hud, ui::Making::WithScene};
 };

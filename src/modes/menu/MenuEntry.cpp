@@ -1,7 +1,7 @@
 #include "modes/menu/MenuEntry.h"
 
 MenuEntry::MenuEntry(std::string dock, std::string_view caption, std::string_view sprite)
-    : View("modes/menu/MenuEntry.qml", dock) {
+    : View("modes/menu/MenuEntry.qml", dock, ui::Making::WithScene) {
     Set({{"objectName", ButtonNameOf(dock)}, {"text", caption}, {"sprite", sprite}});
     On("tapped", this, [this] { OnClicked.Raise(); });
 }

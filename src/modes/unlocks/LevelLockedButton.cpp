@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 LevelLockedButton::LevelLockedButton(GameMode mode)
-    : View("modes/menu/ModeCard.qml", ModeCards::Get(mode).Dock), m_GameMode(mode) {
+    : View("modes/menu/ModeCard.qml", ModeCards::Get(mode).Dock, ui::Making::WithScene), m_GameMode(mode) {
     const ModeCardData& card = ModeCards::Get(mode);
     Set({{"objectName", MenuEntry::ButtonNameOf(card.Dock)},
          {"title", card.Title},

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 CounterUI::CounterUI(const std::string& dock, std::string_view sprite)
-    : m_View("rewards/currency/CounterUI.qml", dock) {
+    : m_View("rewards/currency/CounterUI.qml", dock, ui::Making::WithScene) {
     m_View.Set({{"objectName", dock.substr(dock.rfind('.') + 1) + "Counter"}, {"sprite", sprite}});
 }
 

@@ -15,7 +15,7 @@ private:
     void SendClick();
     void OnSent(bool isWritten);
 
-    ui::View m_SettingsButton{"session/community/ContactButton.qml", "settingsAccount"};
+    ui::View m_SettingsButton{"session/community/ContactButton.qml", "settingsAccount", ui::Making::WithScene};
     ui::Button m_Open{m_SettingsButton, "contactUs"};
     ui::TextField m_InputField{m_View, "contactMessage"};
     ui::Button m_Send{m_View, "sendMessage"};

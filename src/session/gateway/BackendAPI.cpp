@@ -84,9 +84,9 @@ void BackendAPI::Enqueue(QueuedCall call) {
         return;
     }
     m_Queue->Add(std::move(call));
-    Log::Info("[API] IncrementedRequests ({})", GetDataRequests());
     if (GetDataRequests() >= RequestsToWait)
         OnTooManyRequests.Raise();
+    Log::Info("[API] IncrementedRequests ({})", GetDataRequests());
 }
 
 void BackendAPI::Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed) {

@@ -96,6 +96,10 @@ void RequestQueue::OnAnswered(const net::Answer& answer) {
 
 void RequestQueue::OnError(const BackendError& error) {
     if (error.Error == BackendErrorCode::NotAuthenticated) {
+        // The call stays first in line with the rest behind it, neither dropped nor failed: dropped, it would lose
+        // what the player earned; failed, it would be told as such and then be sent by this account's next login. A
+        // login of another account never takes it, and logging in again starts a new session, whose gateway does not
+        // run the handlers that the screens of this one gave.
         // While a new login is under way, the end of the old session is no news.
         if (std::exchange(m_IsOpen, false))
             OnSessionRefused.Raise();

@@ -20,7 +20,7 @@ private:
     void OnLinkFailed(const BackendError& error);
 
     Ref<BackendAuthentication> m_Authentication;
-    ui::View m_View{"session/login/GoogleAuthUI.qml", "settingsAccount"};
+    ui::View m_View{"session/login/GoogleAuthUI.qml", "settingsAccount", ui::Making::WithScene};
     ui::Button m_LinkButton{m_View, "linkAccount"};
     ui::Button m_LoginButton{m_View, "loginWithGoogle"};
 };

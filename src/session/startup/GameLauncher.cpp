@@ -40,8 +40,11 @@ Routine GameLauncher::HandOver() {
         co_return;
     // Its views go on compiling beneath the connecting screen through the waits below.
     load->CountDoneOnceMade();
-    while (!load->IsDone() && load->Progress() < SceneLoad::kHeldProgress) {
+    // Each frame's progress is reported before the load is found done, so the frame in which it is done reports 1.
+    for (;;) {
         ReportProgress(load->BuiltShare());
+        if (load->IsDone() || load->Progress() >= SceneLoad::kHeldProgress)
+            break;
         co_await NextFrame();
     }
     co_await Until([login] { return login->IsOK(); });

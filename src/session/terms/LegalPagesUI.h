@@ -14,7 +14,7 @@ private:
     void OnCreate() override;
     void Open(const std::string& url, const ui::Props& page);
 
-    ui::View m_SettingsButtons{"session/terms/LegalButtons.qml", "settingsAccount"};
+    ui::View m_SettingsButtons{"session/terms/LegalButtons.qml", "settingsAccount", ui::Making::WithScene};
     ui::Button m_Terms{m_SettingsButtons, "terms"};
     ui::Button m_Privacy{m_SettingsButtons, "privacy"};
 };

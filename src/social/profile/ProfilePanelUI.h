@@ -17,5 +17,5 @@ private:
     void OnStart() override;
     void RefreshData();
 
-    ui::View m_View{"social/profile/ProfilePanelUI.qml", MenuDocks::Profile};
+    ui::View m_View{"social/profile/ProfilePanelUI.qml", MenuDocks::Profile, ui::Making::WithScene};
 };

@@ -15,6 +15,6 @@ private:
     void LaunchIntroduction();
 
     ui::Button m_Launch{m_View, "playIntroduction"};
-    ui::View m_Entry{"tutorial/help/HelpButton.qml", MenuDocks::Help};
+    ui::View m_Entry{"tutorial/help/HelpButton.qml", MenuDocks::Help, ui::Making::WithScene};
     ui::Button m_Open{m_Entry, "howToPlay"};
 };

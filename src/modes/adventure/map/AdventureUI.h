@@ -39,7 +39,7 @@ private:
     ui::Props DescribeRegion(const AdventureRegionData& region) const;
 
     Ref<Adventure> m_Adventure;
-    ui::View m_Card{"modes/adventure/map/AdventureCard.qml", MenuDocks::Adventure};
+    ui::View m_Card{"modes/adventure/map/AdventureCard.qml", MenuDocks::Adventure, ui::Making::WithScene};
     ui::Button m_OpenButton{m_Card, "adventureButton"};
     ui::Button m_HeroButton{m_View, "adventureHero"};
     ui::List m_Regions{m_View, "regions"};

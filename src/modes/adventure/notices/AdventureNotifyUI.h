@@ -25,6 +25,6 @@ private:
     void OnStart() override;
 
     std::vector<AdventureNotifyItem> m_Notices;
-    ui::View m_View{"modes/adventure/notices/AdventureNotifyUI.qml", "adventure.notices"};
+    ui::View m_View{"modes/adventure/notices/AdventureNotifyUI.qml", "adventure.notices", ui::Making::WithScene};
     ui::List m_Items{m_View, "notices"};
 };

@@ -1,0 +1,115 @@
+#include "engine/quick/DockItem.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteCache.h"
+#include "engine/ui/View.h"
+#include "support/GameTest.h"
+#include "support/Pictures.h"
+
+namespace {
+
+const std::string kPanel = std::filesystem::absolute("tests/engine/HeldPanel.qml");
+const std::string kBadge = std::filesystem::absolute("tests/engine/HeldBadge.qml");
+
+/// Shows a panel, and a badge in the panel's dock, as it starts; its page only when asked.
+class PanelShower : public Component {
+public:
+    ui::View m_Panel{kPanel, ui::Layer::Screen, ui::Making::WithScene};
+    ui::View m_Badge{kBadge, "heldPanel.badge", ui::Making::WithScene};
+    ui::View m_Page{kBadge, ui::Layer::Popup};
+    ui::Widget m_Caption{m_Panel, "heldCaption"};
+
+private:
+    void OnCreate() override {
+        m_Caption.Set("text", "Go");
+        m_Badge.Show();
+        m_Panel.Show();
+    }
+};
+
+QQuickItem* FindItem(QQuickItem& item, const QString& name) {
+    if (item.objectName() == name)
+        return &item;
+    for (QQuickItem* child : item.childItems()) {
+        if (QQuickItem* found = FindItem(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class HeldSceneTest : public ScreenTest {
+protected:
+    HeldSceneTest() {
+        DrawSpritesInBackground(true);
+        LoadScene([](SceneBuilder&) {}, "Before");
+    }
+    ~HeldSceneTest() override { DrawSpritesInBackground(std::nullopt); }
+
+    QuickDisplay& Display() { return GetDriver().Display(); }
+    QImage Picture() { return Display().Window().grabWindow(); }
+    QQuickItem* Item(const char* name) { return FindItem(Display().Canvas(), name); }
+
+    std::shared_ptr<SceneLoad> LoadAhead() {
+        return Scenes::LoadAsync("Held", [this](SceneBuilder& scene) { m_Shower = &scene.Add<PanelShower>(); });
+    }
+
+    bool IsKept(const char* sprite, QSizeF size) {
+        const qreal pixelsPerUnit = Display().Window().effectiveDevicePixelRatio() * Display().Canvas().scale();
+        return FindKeptSprite({sprite, (size * pixelsPerUnit).toSize()}).has_value();
+    }
+
+    PanelShower* m_Shower = nullptr;
+};
+
+TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSameOnesOnceLetIn) {
+    const std::shared_ptr<SceneLoad> load = LoadAhead();
+    // A view of the active scene that asks for the held panel's dock waits for it.
+    ui::View outsider(kBadge, "heldPanel.badge");
+    outsider.Set("objectName", "outsider");
+    outsider.Show();
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+
+    ASSERT_TRUE(m_Shower->m_Panel.IsLoaded() && m_Shower->m_Badge.IsLoaded());
+    EXPECT_FALSE(m_Shower->m_Page.IsLoaded()) << "a view made when needed waits for that";
+    QQuickItem* panel = Item("heldPanel");
+    QQuickItem* badge = Item("heldBadge");
+    ASSERT_TRUE(panel && badge);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_NE(panel->parentItem(), DockItem::Named(ui::Layer::Screen));
+    EXPECT_EQ(badge->parentItem(), panel->findChild<DockItem*>()) << "held beneath its held dock";
+    EXPECT_FALSE(DockItem::Named("heldPanel.badge"));
+    for (const char* name : {"heldPanel", "heldArt", "heldCaption", "heldBadge", "outsider"})
+        EXPECT_FALSE(ui::Locate(name)) << name;
+    EXPECT_TRUE(IsKept("ui/medallion", {72, 72})) << "its sprites are drawn as it waits";
+    EXPECT_TRUE(IsKept("ui/knob-off", {100, 100})) << "at the size of the dock it is held for";
+
+    load->AllowActivation();
+    Step(2);
+    ASSERT_EQ(Scenes::ActiveName(), "Held");
+    EXPECT_EQ(Item("heldPanel"), panel) << "the panel made ahead is the one shown";
+    EXPECT_EQ(Item("heldBadge"), badge);
+    EXPECT_EQ(panel->parentItem(), DockItem::Named(ui::Layer::Screen));
+    for (const char* name : {"heldPanel", "heldArt", "heldCaption", "heldBadge"})
+        EXPECT_TRUE(ui::Locate(name)) << name;
+    EXPECT_EQ(CountSpritesBeingDrawn(), 0) << "nothing is left to draw";
+    EXPECT_FALSE(m_Shower->m_Page.IsLoaded());
+
+    // The caption drawn ahead gave way to the one set as the panel was shown.
+    const QImage shown = Picture();
+    m_Shower->m_Caption.Set("text", "Ready");
+    Picture();
+    m_Shower->m_Caption.Set("text", "Go");
+    EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
+}
+
+TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {
+    const std::shared_ptr<SceneLoad> load = LoadAhead();
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+    ASSERT_TRUE(Item("heldPanel"));
+
+    LoadScene([](SceneBuilder&) {}, "Elsewhere");
+    EXPECT_FALSE(Item("heldPanel"));
+    EXPECT_FALSE(Item("heldBadge"));
+    EXPECT_FALSE(DockItem::Named("heldPanel.badge"));
+}
+
+} // namespace
