@@ -288,6 +288,26 @@ TEST_F(BattleHudTest, TheVersusScreenShowsTheFightersAgainAndSurvivesADeath) {
     WaitSeconds(2);
 }
 
+TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave) {
+    Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
+    Match().StartMatch();
+    // The bar and the order are made while the panel rests.
+    Drive({"until \"VS\"", "wait 1.2"});
+    ASSERT_FALSE(Match().IsMatchStarted());
+    EXPECT_FALSE(Sees("skill74"));
+    EXPECT_FALSE(Sees("turnOrder0"));
+
+    ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
+    Drive({"until endTurn"});
+    for (const char* head : {"turnOrder0", "turnOrder1", "turnOrder2"})
+        EXPECT_TRUE(Sees(head)) << head;
+    EXPECT_FALSE(Sees("turnOrder3"));
+    EXPECT_TRUE(Item(kFireball).IsAvailable());
+    EXPECT_EQ(Item(kMeteor).CooldownLeft, 1);
+    Drive({"tap skill74"});
+    EXPECT_TRUE(IsAiming());
+}
+
 TEST_F(BattleHudTest, TheWaitCoverLiftsWhenTheMatchStarts) {
     Load([](SceneBuilder& scene) { scene.Add<MatchWaitUI>(); });
     EXPECT_TRUE(Sees("\"Preparing Match\""));

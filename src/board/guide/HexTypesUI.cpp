@@ -18,7 +18,8 @@ ui::Props PictureOf(const HexDataType& kind) {
 } // namespace
 
 HexTypesUI::HexTypesUI()
-    : ModalDialog("board/guide/HexTypesUI.qml"), m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud) {}
+    : ModalDialog("board/guide/HexTypesUI.qml"),
+      m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud, ui::Making::WithScene) {}
 
 void HexTypesUI::OnCreate() {
     const Ref<MatchState> match = Find<MatchState>();

@@ -170,6 +170,10 @@ bool QuickDisplay::IsPrepared(const std::string& file) const {
     return m_Components.contains(file);
 }
 
+void QuickDisplay::CollectGarbage() {
+    m_Qml.collectGarbage();
+}
+
 QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
     if (!component)

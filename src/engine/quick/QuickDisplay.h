@@ -18,6 +18,7 @@ public:
 
     void Prepare(const std::string& file) override;
     bool IsPrepared(const std::string& file) const override;
+    void CollectGarbage() override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,
                                        const ui::Props& properties) override;
     std::unique_ptr<ui::ViewPeer> LoadHeld(const std::string& file, const std::string& dock,
@@ -40,7 +41,7 @@ public:
     /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing has
     /// changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
     bool IsResting() const;
-    int FramesToNextIdleTick() const { return m_AmbientClock.FramesToNextTick(); }
+    int FramesToNextIdleTick() const override { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
     Rect CanvasRectOf(const QQuickItem& item) const;
     /// Lays out whatever has changed.

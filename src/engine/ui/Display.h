@@ -61,6 +61,9 @@ public:
     virtual void Prepare(const std::string& file) = 0;
     /// It has been compiled, or found not to compile.
     virtual bool IsPrepared(const std::string& file) const = 0;
+    /// Frees now what the views that are gone left to the script engine, which would otherwise free it in whichever
+    /// frame next makes many views.
+    virtual void CollectGarbage() = 0;
     virtual Vec2 CanvasSize() const = 0;
     /// The place on screen of the first visible widget of that name, in any view.
     virtual std::optional<Rect> Locate(std::string_view widget) const = 0;
@@ -81,6 +84,9 @@ public:
     virtual void DeliverInput() = 0;
     /// Steps the animations and points the world at `camera`.
     virtual void FinishFrame(const Camera& camera) = 0;
+    /// How many frames are to be finished up to and with the next tick of the clock on which what idles on screen
+    /// moves: 1 when this frame's end is a tick. A window without that clock ticks every frame.
+    virtual int FramesToNextIdleTick() const { return 1; }
 };
 
 } // namespace ui

@@ -75,6 +75,8 @@ private:
     };
 
     WidgetState& StateOf(const std::string& widget);
+    /// While it is held, what it signals is not handed on: its component may not be awake yet.
+    std::function<void(const Value::Array&)> Guarded(std::function<void(const Value::Array&)> handler);
     ViewPeer* Load();
     void ApplyWidgets();
     void Apply(WidgetState& state);
@@ -85,12 +87,15 @@ private:
     std::unique_ptr<ViewPeer> m_Peer;
     bool m_IsShown = false;
     bool m_HasTriedLoading = false;
+    bool m_IsHeld = false;
 };
 
 /// Compiles a view's file ahead, so that the first view of it is made in less time.
 void PrepareFile(const std::string& file);
 /// It has been compiled, or there is no display to compile it for.
 bool IsFilePrepared(const std::string& file);
+/// Frees what the views that are gone left behind: in a frame with time to spare, such as one of a loading screen.
+void CollectGarbage();
 /// Sprites of views made held are still being drawn ahead.
 bool IsDrawingHeldSprites();
 

@@ -10,5 +10,5 @@ private:
     void OnCreate() override;
     void Refresh(int round);
 
-    ui::View m_View{"hud/order/RoundTrackerUI.qml", BattleDocks::Hud};
+    ui::View m_View{"hud/order/RoundTrackerUI.qml", BattleDocks::Hud, ui::Making::WithScene};
 };

@@ -7,6 +7,7 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/spawning/EntitiesListener.h"
 #include "entities/spawning/EntitySpawner.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "tutorial/hints/MatchSkillAssist.h"
 
@@ -27,14 +28,32 @@ void TurnOrderListUI::OnCreate() {
     if (const Ref<MatchSkillAssist> assist = Find<MatchSkillAssist>())
         assist->OnAssistStateChanged.Subscribe(this, &TurnOrderListUI::OnAssistStateChanged);
     m_List.On("chosen", this, &TurnOrderListUI::EntityItemClick);
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([list = Ref<TurnOrderListUI>(this)] {
+            if (list)
+                list->FillAhead();
+        });
     m_View.Show();
 }
 
 void TurnOrderListUI::RefreshEntityHeads() {
+    m_View.Set("ahead", false);
+    SetHeads(m_MatchState->GetEntitiesOnRound());
+}
+
+void TurnOrderListUI::FillAhead() {
+    if (m_MatchState->IsMatchStarted())
+        return;
+    m_View.Set("ahead", true);
+    // Before the first round, the fighters take their turns in the order in which they joined.
+    SetHeads(m_MatchState->GetAliveEntities());
+}
+
+void TurnOrderListUI::SetHeads(const std::vector<Ref<IEntity>>& entities) {
     const Ref<IEntity> me = m_MatchState->GetMyAlivePlayerEntity();
     m_Heads.clear();
     m_OnTurnIndex = 0;
-    for (const Ref<IEntity>& entity : m_MatchState->GetEntitiesOnRound()) {
+    for (const Ref<IEntity>& entity : entities) {
         m_Heads.push_back({entity,
                            entity->GetId(),
                            {{"sprite", entity->GetHeadSprite()},

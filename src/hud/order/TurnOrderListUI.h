@@ -19,6 +19,9 @@ private:
 
     void OnCreate() override;
     void RefreshEntityHeads();
+    /// The heads of the first round, made while the opening plays and kept out of sight until that round begins.
+    void FillAhead();
+    void SetHeads(const std::vector<Ref<IEntity>>& entities);
     /// The row starts at the head of the fighter on turn, found by its id, rather than dropping one head a turn: a
     /// fighter that died before its turn keeps its head, and dropping one a turn would then show it as on turn.
     void OnTurnChanged(int turnId);

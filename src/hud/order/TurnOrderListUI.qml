@@ -7,6 +7,8 @@ Item {
     id: root
 
     property int waiting: 0
+    // Made ahead of the first round, and out of sight until it begins.
+    property bool ahead: false
     // A crowded round brings its portraits closer and makes those that wait smaller, so that none covers another's
     // hit points or mark. Each takes 67 pixels at full size, from its mark above it to the foot of its bar.
     readonly property real step: Math.min(66, (height - 88 - 62) / Math.max(1, waiting - 1))
@@ -38,7 +40,7 @@ Item {
             width: 64
             height: 64
             opacity: row.place < 0 ? 0 : 1
-            visible: opacity > 0
+            visible: opacity > 0 && !root.ahead
             transform: Scale {
                 origin.x: 32
                 xScale: head.row.place > 0 ? root.fit : 1

@@ -9,6 +9,7 @@
 #include "hero/companions/CompanionData.h"
 #include "hud/frame/HUDTransparencyHandler.h"
 #include "hud/turn/TurnButtonHandler.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -36,10 +37,37 @@ void PlayerSkillsUI::OnCreate() {
               [this](const ui::Value::Array& held) { ShowCard(held.at(0).Int(), held.at(1).Float()); });
     m_View.On("skillReleased", this, [this] { m_CardView.Hide(); });
     m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([bar = Ref<PlayerSkillsUI>(this)] {
+            if (bar)
+                bar->FillAhead();
+        });
+}
+
+void PlayerSkillsUI::FillAhead() {
+    const Ref<IEntity> player = m_MatchState->GetMyAlivePlayerEntity();
+    if (m_Player || !player || m_MatchState->IsMatchStarted())
+        return;
+    // As its first turn will show them, so that nothing on them changes when they come in.
+    std::vector<SkillItemUI> items = ItemsOf(*player);
+    std::vector<ui::Props> skills;
+    std::vector<ui::Props> companions;
+    for (SkillItemUI& item : items) {
+        item.IsMyTurn = true;
+        item.IsClickable = m_MatchState->PlayState() == MatchPlayState::Free;
+        UpdateItem(item, *player, MatchState::FIRST_ROUND);
+        (item.Companion ? companions : skills).push_back(item.ToRow(false));
+    }
+    // Made out of sight, where its first turn's showing brings it in, unless it was made with the scene.
+    m_View.MakeHeld();
+    m_Skills.SetRows(skills);
+    m_Companions.SetRows(companions);
+    m_IsFilledAhead = true;
 }
 
 void PlayerSkillsUI::TrackPlayer(IEntity& player) {
     m_Player = &player;
+    m_IsFilledAhead = false;
     Tracked* tracking = &m_Tracking.emplace();
     player.OnAPChanged.Subscribe(tracking, [this] { OnAPChanged(); });
     player.GetHitpoints()->OnWeDied.Subscribe(tracking, [this] { OnWeDied(); });
@@ -57,6 +85,7 @@ void PlayerSkillsUI::TrackPlayer(IEntity& player) {
 }
 
 void PlayerSkillsUI::UnTrackPlayer(IEntity*) {
+    m_IsFilledAhead = false;
     m_Tracking.reset();
     m_Player = nullptr;
     m_ActiveSkill = nullptr;
@@ -67,14 +96,19 @@ void PlayerSkillsUI::UnTrackPlayer(IEntity*) {
 void PlayerSkillsUI::RefreshSkillItems() {
     if (!m_Player)
         return;
-    m_Items.clear();
-    for (const ScriptableSkill* skill : m_Player->GetSkills())
-        m_Items.push_back({.Skill = skill});
-    for (const CompanionData& data : m_Player->GetCompanions()) {
-        if (std::ranges::count(m_UsedCompanions, data.Companion->SummonSkill) == 0)
-            m_Items.push_back({.Skill = data.Companion->SummonSkill, .Companion = data.Companion});
-    }
+    m_Items = ItemsOf(*m_Player);
     RefreshItemsState();
+}
+
+std::vector<SkillItemUI> PlayerSkillsUI::ItemsOf(const IEntity& player) const {
+    std::vector<SkillItemUI> items;
+    for (const ScriptableSkill* skill : player.GetSkills())
+        items.push_back({.Skill = skill});
+    for (const CompanionData& data : player.GetCompanions()) {
+        if (std::ranges::count(m_UsedCompanions, data.Companion->SummonSkill) == 0)
+            items.push_back({.Skill = data.Companion->SummonSkill, .Companion = data.Companion});
+    }
+    return items;
 }
 
 void PlayerSkillsUI::RefreshItemsState() {
@@ -192,18 +226,24 @@ void PlayerSkillsUI::ShowSelection() {
                 {"aimedDetails", m_ActiveSkill->GetDetailsText(m_Player.Get())}});
 }
 
+void PlayerSkillsUI::UpdateItem(SkillItemUI& item, const IEntity& player, int round) const {
+    item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
+    const int lastLaunch = player.GetLauncher()->GetLastLaunchRound(item.Skill->ID);
+    item.CooldownLeft =
+        item.Skill->IsInCooldown(round, lastLaunch, true) ? item.Skill->GetCooldownLeft(round, lastLaunch) : 0;
+    item.HasAP = player.GetCurrentAP() >= item.Skill->APCost;
+}
+
 void PlayerSkillsUI::Redraw() {
+    if (m_IsFilledAhead)
+        return;
     std::vector<ui::Props> skills;
     std::vector<ui::Props> companions;
     for (SkillItemUI& item : m_Items) {
-        item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
-        if (m_Player) {
-            const int round = m_MatchState->Round();
-            const int lastLaunch = m_Player->GetLauncher()->GetLastLaunchRound(item.Skill->ID);
-            item.CooldownLeft =
-                item.Skill->IsInCooldown(round, lastLaunch, true) ? item.Skill->GetCooldownLeft(round, lastLaunch) : 0;
-            item.HasAP = m_Player->GetCurrentAP() >= item.Skill->APCost;
-        }
+        if (m_Player)
+            UpdateItem(item, *m_Player, m_MatchState->Round());
+        else
+            item.IsBarred = m_OnlyAllowed && *m_OnlyAllowed != item.Skill;
         (item.Companion ? companions : skills).push_back(item.ToRow(item.Skill == m_ActiveSkill));
     }
     m_Skills.SetRows(skills);

@@ -31,6 +31,12 @@ public:
 
 private:
     void OnCreate() override;
+    /// The buttons of the player's fighter, made while the opening plays as its first turn shows them, and kept out of
+    /// sight until then.
+    void FillAhead();
+    std::vector<SkillItemUI> ItemsOf(const IEntity& player) const;
+    /// Its bar, cooldown and action points as they stand for `player` in `round`.
+    void UpdateItem(SkillItemUI& item, const IEntity& player, int round) const;
     void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target);
     void OnPlayStateChanged();
     void OnWeDied();
@@ -51,8 +57,10 @@ private:
     const ScriptableSkill* m_ActiveSkill = nullptr;
     std::optional<const ScriptableSkill*> m_OnlyAllowed;
     bool m_DidCastSkill = false;
+    /// The bar holds the rows made ahead, which stay until a fighter is first tracked.
+    bool m_IsFilledAhead = false;
 
-    ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud};
+    ui::View m_View{"hud/skillbar/PlayerSkillsUI.qml", BattleDocks::Hud, ui::Making::WithScene};
     ui::List m_Skills{m_View, "skillButtons"};
     ui::List m_Companions{m_View, "companionButtons"};
     ui::View m_CardView{"hud/skillbar/HeldSkillCard.qml", ui::Layer::Tooltip};

@@ -4,6 +4,7 @@
 #include "board/view/BoardOrder.h"
 #include "contract/GameConfigurations.h"
 #include "engine/core/Enum.h"
+#include "engine/ui/View.h"
 #include "engine/world/WorldView.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/figure/EntityFigure.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kSpawnInterval = 0.27f;
 constexpr float kVersusDelay = 0.35f;
+/// Into the panel's clip: its sides have closed and its burst has faded, and nothing on it moves for a while.
+constexpr float kPanelAtRestSeconds = 0.9f;
 
 ui::Props Portrait(const std::string& sprite, const std::string& name) {
     return {{"name", name}, {"sprite", sprite}};
@@ -75,6 +78,18 @@ void MatchStartUI::ShowPanel(const std::vector<ui::Props>& firstSide, const std:
     m_StartPanel.Show();
     m_Anim.Play();
     GameAudio::PlaySound("versus");
+    Start(RestRoutine());
+}
+
+Routine MatchStartUI::RestRoutine() {
+    co_await Seconds(kPanelAtRestSeconds);
+    for (const std::function<void()>& work : std::exchange(m_Ahead, {})) {
+        work();
+        co_await NextFrame();
+    }
+    // The making of the board, of this panel and of the work ahead left garbage in the script engine. Freed now, it is
+    // not freed in one of the frames that bring in the fighters, the HUD and the first turn.
+    ui::CollectGarbage();
 }
 
 Routine MatchStartUI::RevealRoutine() {

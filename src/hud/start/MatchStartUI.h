@@ -10,6 +10,7 @@ class IEntity;
 class MatchStartUI : public Component, public IMatchOpening {
 public:
     Routine StartUIRoutine(bool cameraZoom) override;
+    void DoAhead(std::function<void()> work) override { m_Ahead.push_back(std::move(work)); }
     /// Flashes on each fighter in turn, in the colour of its side.
     void ShowSpawnEffects() { Start(ShowSpawnEffectsRoutine()); }
 
@@ -22,9 +23,12 @@ protected:
 
 private:
     Routine ShowSpawnEffectsRoutine();
+    /// While the panel rests: the work of the first turn that can be done ahead, then the garbage.
+    Routine RestRoutine();
 
     ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen};
     ui::Clip m_Anim{m_StartPanel, "match_introduction"};
+    std::vector<std::function<void()>> m_Ahead;
 };
 
 /// Opens a duel with the names of its two sides.

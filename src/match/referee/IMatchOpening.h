@@ -2,10 +2,16 @@
 
 #include "engine/core/Routine.h"
 
+#include <functional>
+
 /// What the referee shows, and waits for, before the first round.
 class IMatchOpening {
 public:
     virtual ~IMatchOpening() = default;
 
     virtual Routine StartUIRoutine(bool cameraZoom) = 0;
+    /// Work that the first turn would otherwise do, such as making the HUD's rows, done while the opening plays and
+    /// the HUD is out of sight, one piece a frame. What comes after that, or in an opening that has no such moment, is
+    /// left undone, so the work may only get ahead of what the first turn does anyway.
+    virtual void DoAhead(std::function<void()> work) = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/View.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
@@ -64,9 +65,13 @@ Routine SceneLoader::Load() {
     if (!load)
         co_return;
     // The next scene is built a slice a frame beneath this screen, and replaces it once it is whole.
-    while (!load->IsDone()) {
+    for (int frame = 0; !load->IsDone(); ++frame) {
         m_Progress = load->BuiltShare();
         m_ProgressSlider.SetValue(m_Progress, 1);
+        // What the scene that was left holds in the script engine is freed here, beside a slice of the next one, and
+        // not in one of the next scene's first frames, which are full of views being made.
+        if (frame == 1)
+            ui::CollectGarbage();
         co_await NextFrame();
     }
     Audio::Play(AudioChannel::Effects, "loaded");
