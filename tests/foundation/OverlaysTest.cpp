@@ -135,6 +135,16 @@ TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
     EXPECT_THAT(ids, ElementsAre(1, 3));
 }
 
+TEST_F(OverlaysTest, AScreenChangedInTheMiddleOfAFadeStartsUncoveredAndFreeToFade) {
+    ASSERT_TRUE(Find<UITransition>()->LaunchFade(true, 1));
+    Drive("wait 0.05");
+    ASSERT_TRUE(Sees("fadeCover"));
+    Load();
+    EXPECT_FALSE(Sees("fadeCover"));
+    EXPECT_FALSE(Find<UITransition>()->IsRunning()) << "the back key works";
+    EXPECT_TRUE(Find<UITransition>()->LaunchFade(true, 2));
+}
+
 TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize) {
     ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
     ui::Widget panel(view, "slot1");

@@ -142,6 +142,19 @@ TEST_F(BattleHudTest, AMeterWithNothingToHoldStaysEmpty) {
     EXPECT_TRUE(Sees(fmt::format("\"{}\"", m_Hero->GetHitpoints()->GetCurrent())));
 }
 
+TEST_F(BattleHudTest, HitPointsReadAsANumberAloneThatFollowsEveryChange) {
+    Begin();
+    const IEntityHitpoints& hitpoints = *m_Hero->GetHitpoints();
+    const auto shown = [&] { return ReadWithin("hpTracker") == std::vector{std::to_string(hitpoints.GetCurrent())}; };
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(ui::Locate("hpTrackerFill")) << "no bar stands behind the number";
+
+    m_Hero->GetHitpoints()->IncreaseHP(-25, DamageType::Neutral);
+    Step();
+    ASSERT_LT(hitpoints.GetCurrent(), hitpoints.GetMax());
+    EXPECT_TRUE(shown()) << "after a loss";
+}
+
 TEST_F(BattleHudTest, TheActionPointMeterStepsFourHundredthsAFrameAndMayOvershoot) {
     Begin();
     m_Hero->IncreaseMaxAP(100 - m_Hero->GetMaxAP());

@@ -47,6 +47,7 @@ protected:
 
 TEST_F(DraftScreensTest, AHeroWithSevenSkillsIsOfferedSwapsEachNamingTheSkillItWouldReplace) {
     EXPECT_EQ(Captions(), std::vector<std::string>(3)) << "the opening draft only adds";
+    EXPECT_TRUE(Sees("choiceTitle"));
     Drive("tap choice0\nuntil \"Draft new skill (1/2)\"\ntap choice0");
     ASSERT_TRUE(StepUntil([] { return Match().PlayState() == MatchPlayState::Free; }));
 
@@ -65,7 +66,7 @@ TEST_F(DraftScreensTest, AHeroWithSevenSkillsIsOfferedSwapsEachNamingTheSkillItW
         ASSERT_NE(old, held.end()) << "\"" << caption << "\" names none of the hero's skills";
         replaced.push_back(*old);
     }
-    EXPECT_FALSE(Sees("\"Draft new skill\"")) << "a swap has no title";
+    EXPECT_FALSE(Sees("choiceTitle")) << "a swap has no title, nor its banner";
 
     Drive("tap choice1");
     ASSERT_TRUE(StepUntil([] { return Match().PlayState() == MatchPlayState::Free; }));

@@ -39,6 +39,4 @@ Dialog {
             }
         }
     }
-    // The wheel scrolls it at a touch device's sensitivity.
-    ListSensitivity { view: kinds }
 }

@@ -5,6 +5,7 @@ import engine.kit
 Rectangle {
     id: root
 
+    objectName: "fadeCover"
     anchors.fill: parent
     color: Theme.ink
 

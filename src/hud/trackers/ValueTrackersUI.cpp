@@ -33,8 +33,7 @@ void ValueTrackersUI::OnTurnChanged() {
 }
 
 void ValueTrackersUI::Refresh() {
-    const IEntityHitpoints& hitpoints = *m_TrackedEntity->GetHitpoints();
-    m_HP.Set({{"amount", std::max(0, hitpoints.GetCurrent())}, {"maximum", hitpoints.GetMax()}});
+    m_HP.SetText(std::max(0, m_TrackedEntity->GetHitpoints()->GetCurrent()));
     ShowMeter(m_AP, m_TrackedEntity->GetCurrentAP(), m_TrackedEntity->GetMaxAP());
     ShowMeter(m_MP, m_TrackedEntity->GetCurrentMP(), m_TrackedEntity->GetMaxMP());
 }

@@ -27,7 +27,7 @@ private:
     /// Owns the subscriptions to the tracked fighter, which end when it is replaced.
     std::optional<Tracked> m_Tracking;
     ui::View m_View{"hud/trackers/ValueTrackersUI.qml", BattleDocks::Hud, ui::Making::WithScene};
-    ui::Bar m_HP{m_View, "hpTracker"};
+    ui::Label m_HP{m_View, "hpTracker"};
     SteppedMeter m_AP{{m_View, "apTracker"}};
     SteppedMeter m_MP{{m_View, "mpTracker"}};
 };

@@ -7,18 +7,24 @@ Item {
 
     property real backdropOpacity: 1
 
-    component Tracker: Bar {
+    // The meter's name in its colour, left of the row.
+    component Caption: Label { x: -38; height: parent.height; outline: 2 }
+    // Action and movement points fill a bar, which the code steps a share a frame, and flash as they change.
+    component SteppedTracker: Bar {
         id: bar
 
         property string caption
         property int amount: 0
+        property real fill: 0
 
         x: 50
         width: 184
+        value: fill * maximum
+        eased: false
         text: amount
         onAmountChanged: flash.restart()
 
-        Label { x: -38; height: parent.height; text: bar.caption; color: Theme.ramps[bar.ramp][0]; outline: 2 }
+        Caption { text: bar.caption; color: Theme.ramps[bar.ramp][0] }
         Rectangle {
             id: glare
             anchors.fill: parent
@@ -35,14 +41,17 @@ Item {
     height: 108
 
     Panel { anchors.fill: parent; opacity: 0.5 + root.backdropOpacity / 2 }
-    // Hit points are a number alone; only action and movement points fill.
-    Tracker { objectName: "hpTracker"; y: 12; caption: "HP"; ramp: "green" }
-    // The code steps these fills a share a frame.
-    component SteppedTracker: Tracker {
-        property real fill: 0
+    // Hit points are a number alone, with no bar behind it.
+    Label {
+        objectName: "hpTracker"
+        x: 50
+        y: 12
+        width: 184
+        height: 26
+        horizontalAlignment: Text.AlignHCenter
+        outline: 2
 
-        value: fill * maximum
-        eased: false
+        Caption { text: "HP"; color: Theme.ramps.green[0] }
     }
     SteppedTracker { objectName: "apTracker"; y: 41; caption: "AP"; ramp: "blue" }
     SteppedTracker { objectName: "mpTracker"; y: 70; caption: "MP"; ramp: "gold" }

@@ -21,8 +21,11 @@ Item {
 
     Blocker {}
     Scrim { opacity: 0.78 }
+    // A table without a title shows no empty banner.
     Ribbon {
+        objectName: "choiceTitle"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: table.top; bottomMargin: 4 }
+        visible: root.title !== ""
         width: 520
         height: 88
         text: root.title
