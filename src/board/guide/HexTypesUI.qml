@@ -39,4 +39,6 @@ Dialog {
             }
         }
     }
+    // The wheel scrolls it at a touch device's sensitivity.
+    ListSensitivity { view: kinds }
 }
