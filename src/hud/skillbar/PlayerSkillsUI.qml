@@ -25,7 +25,7 @@ Item {
         width: buttons.width + 40
         height: 100
         visible: skills.count > 0
-        opacity: 0.5 + root.backdropOpacity / 2
+        opacity: root.backdropOpacity
         trim: Theme.brass
     }
     Row {

@@ -40,7 +40,7 @@ Item {
     width: 248
     height: 108
 
-    Panel { anchors.fill: parent; opacity: 0.5 + root.backdropOpacity / 2 }
+    Panel { anchors.fill: parent; opacity: root.backdropOpacity }
     // Hit points are a number alone, with no bar behind it.
     Label {
         objectName: "hpTracker"
