@@ -18,8 +18,7 @@ ui::Props PictureOf(const HexDataType& kind) {
 } // namespace
 
 HexTypesUI::HexTypesUI()
-    : ModalDialog("board/guide/HexTypesUI.qml"),
-      m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud, ui::Making::WithScene) {}
+    : ModalDialog("board/guide/HexTypesUI.qml"), m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud) {}
 
 void HexTypesUI::OnCreate() {
     const Ref<MatchState> match = Find<MatchState>();
