@@ -21,6 +21,27 @@ nlohmann::json ReadAccount(const std::filesystem::path& file) {
     return nlohmann::json::parse(*text);
 }
 
+/// Whether the login would go on to the save. A copy turned away from the folder, a lost or replaced key and an emptied
+/// save each stop it first, with the save left as it is, which opening it ahead would not.
+bool CanLogIn(BackendLink& link) {
+    try {
+        (void)link.LoadDeviceId();
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+std::shared_ptr<server::EmbeddedServer> StartServer(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+    // If this fails, so does opening the save, which tells the player.
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    return std::make_shared<server::EmbeddedServer>(server::Settings{.Database = dataFolder / net::kEmbeddedSaveFile,
+                                                                     .ContentDirectory = Files::AssetRoot() / "content",
+                                                                     .Clock = Time::UtcNow,
+                                                                     .Seed = seed});
+}
+
 } // namespace
 
 void SetPreferences(const nlohmann::json& preferences) {
@@ -34,11 +55,17 @@ void SetPreferences(const nlohmann::json& preferences) {
     }
 }
 
-void ConnectBackend(const LaunchOptions& options) {
+std::shared_ptr<server::EmbeddedServer> StartServerAhead(const LaunchOptions& options) {
+    return options.ServerUrl.empty() ? StartServer(options.DataFolder, options.Seed) : nullptr;
+}
+
+void ConnectBackend(const LaunchOptions& options, std::shared_ptr<server::EmbeddedServer> started) {
     BackendLink& link = BackendLink::Current();
     link.ClaimDataFolder();
     if (options.ServerUrl.empty()) {
-        const auto embedded = StartEmbeddedServer();
+        const auto embedded = started ? std::move(started) : StartEmbeddedServer();
+        if (CanLogIn(link))
+            embedded->OpenAhead();
         if (!options.AccountFile.empty() && link.HasDataFolder())
             PrepareDeviceAccount(*embedded, ReadAccount(options.AccountFile));
         link.Open(embedded);
@@ -52,14 +79,7 @@ void ConnectBackend(const LaunchOptions& options) {
 
 std::shared_ptr<server::EmbeddedServer> StartEmbeddedServer() {
     const EngineOptions& engine = Engine::Current().Options();
-    // If this fails, so does opening the save, which tells the player.
-    std::error_code ignored;
-    std::filesystem::create_directories(engine.DataFolder, ignored);
-    return std::make_shared<server::EmbeddedServer>(
-        server::Settings{.Database = engine.DataFolder / net::kEmbeddedSaveFile,
-                         .ContentDirectory = Files::AssetRoot() / "content",
-                         .Clock = Time::UtcNow,
-                         .Seed = engine.Seed});
+    return StartServer(engine.DataFolder, engine.Seed);
 }
 
 void PrepareDeviceAccount(server::EmbeddedServer& embedded, const nlohmann::json& description) {

@@ -53,8 +53,8 @@ void LaunchOptions::Parse(const std::vector<std::string>& arguments) {
     }
 }
 
-void LaunchGame(const LaunchOptions& options) {
+void LaunchGame(const LaunchOptions& options, std::shared_ptr<server::EmbeddedServer> started) {
     AppState<LaunchOptions>() = options;
-    ConnectBackend(options);
+    ConnectBackend(options, std::move(started));
     Scenes::Load(SceneNames::Authentication);
 }

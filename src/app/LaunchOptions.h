@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ struct LaunchOptions {
     void Parse(const std::vector<std::string>& arguments);
 };
 
-/// Starts the game in the running engine, from its first scene.
-void LaunchGame(const LaunchOptions& options);
+namespace server {
+class EmbeddedServer;
+}
+
+/// Starts the game in the running engine, from its first scene, on the server `started` ahead (see StartServerAhead)
+/// when there is one.
+void LaunchGame(const LaunchOptions& options, std::shared_ptr<server::EmbeddedServer> started = nullptr);

@@ -1,3 +1,4 @@
+#include "app/BackendSetup.h"
 #include "app/LaunchOptions.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
@@ -20,11 +21,12 @@ constexpr std::string_view kUsage = R"(Usage: hexbound [OPTIONS]
 )";
 
 void Play(const LaunchOptions& options) {
+    auto server = StartServerAhead(options);
     const Content::CatalogPreloader preloading;
     const auto application = MakeApplication(Screen::Desktop);
     QuickDisplay display({options.Width, options.Height});
     Engine engine({.DataFolder = options.DataFolder, .Seed = options.Seed}, &display);
-    LaunchGame(options);
+    LaunchGame(options, std::move(server));
     RunInRealTime(engine);
 }
 

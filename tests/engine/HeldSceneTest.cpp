@@ -17,6 +17,11 @@ public:
     ui::View m_Badge{kBadge, "heldPanel.badge", ui::Making::WithScene};
     ui::View m_Page{kBadge, ui::Layer::Popup};
     ui::Widget m_Caption{m_Panel, "heldCaption"};
+    int m_Pings = 0;
+
+    PanelShower() {
+        m_Panel.On("pinged", this, [this] { ++m_Pings; });
+    }
 
 private:
     void OnCreate() override {
@@ -81,6 +86,9 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
         EXPECT_FALSE(ui::Locate(name)) << name;
     EXPECT_TRUE(IsKept("ui/medallion", {72, 72})) << "its sprites are drawn as it waits";
     EXPECT_TRUE(IsKept("ui/knob-off", {100, 100})) << "at the size of the dock it is held for";
+    QMetaObject::invokeMethod(panel, "pinged");
+    Step();
+    EXPECT_EQ(m_Shower->m_Pings, 0) << "what it signals waits for its component, which sleeps";
 
     load->AllowActivation();
     Step(2);
@@ -88,6 +96,9 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
     EXPECT_EQ(Item("heldPanel"), panel) << "the panel made ahead is the one shown";
     EXPECT_EQ(Item("heldBadge"), badge);
     EXPECT_EQ(panel->parentItem(), DockItem::Named(ui::Layer::Screen));
+    QMetaObject::invokeMethod(panel, "pinged");
+    Step();
+    EXPECT_EQ(m_Shower->m_Pings, 1);
     for (const char* name : {"heldPanel", "heldArt", "heldCaption", "heldBadge"})
         EXPECT_TRUE(ui::Locate(name)) << name;
     EXPECT_EQ(CountSpritesBeingDrawn(), 0) << "nothing is left to draw";

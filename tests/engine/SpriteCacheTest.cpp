@@ -107,4 +107,33 @@ TEST_F(SpriteCacheTest, ASpriteDrawnAheadHoldsTheFramesUntilItIsDrawnAndIsNotDra
     EXPECT_EQ(atOnce, *FindKeptSprite(request)) << "the picture drawn ahead is the one kept";
 }
 
+TEST_F(SpriteCacheTest, SpritesDrawnForLaterGiveWayToOneThatIsWaitedForAndNoneIsDrawnTwice) {
+    DrawSpritesInBackground(true);
+    std::vector<SpriteRequest> later;
+    for (int size = 300; size < 348; ++size)
+        later.push_back({"ui/rays", {size, size}});
+    for (const SpriteRequest& request : later)
+        DrawSpriteForLater(request);
+    DrawSpriteForLater(later.back());
+    EXPECT_EQ(CountSpritesBeingDrawn(), 0) << "nothing on screen waits for them";
+
+    QObject receiver;
+    int deliveries = 0;
+    int stillForLater = -1;
+    RenderSpriteLater(later.back(), receiver, [&](const QImage&) {
+        ++deliveries;
+        stillForLater = CountSpritesDrawnForLater();
+    });
+    EXPECT_EQ(CountSpritesBeingDrawn(), 1);
+    EXPECT_TRUE(PumpUntil([&] { return CountSpritesDrawnForLater() == 0 && CountSpritesBeingDrawn() == 0; }));
+    DrawSpriteForLater(later.front());
+    EXPECT_EQ(CountSpritesDrawnForLater(), 0) << "a kept sprite is not drawn again";
+    DrawSpritesInBackground(std::nullopt);
+
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_GT(stillForLater, 0) << "the one waited for went ahead of the queue for later";
+    for (const SpriteRequest& request : later)
+        EXPECT_TRUE(FindKeptSprite(request)) << request.Size.width();
+}
+
 } // namespace

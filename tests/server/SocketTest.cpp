@@ -121,6 +121,22 @@ TEST(EmbeddedServerTest, AServerThatCannotStartRefusesEveryConnection) {
     EXPECT_ANY_THROW(embedded.GetServer());
 }
 
+TEST(EmbeddedServerTest, OpensItsSaveAheadOfTheFirstCallOnlyWhenAsked) {
+    enum class Ask { Never, WhileStarting, OnceStarted };
+    for (const Ask ask : {Ask::Never, Ask::WhileStarting, Ask::OnceStarted}) {
+        const QTemporaryDir folder;
+        const std::filesystem::path save = folder.filePath("save.sqlite").toStdString();
+        server::EmbeddedServer embedded({.Database = save});
+        if (ask == Ask::WhileStarting)
+            embedded.OpenAhead();
+        embedded.Wait();
+        if (ask == Ask::OnceStarted)
+            embedded.OpenAhead();
+        embedded.Wait();
+        EXPECT_EQ(std::filesystem::exists(save), ask != Ask::Never) << static_cast<int>(ask);
+    }
+}
+
 } // namespace
 
 namespace {

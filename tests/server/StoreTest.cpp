@@ -1,7 +1,9 @@
+#include "drive/ServerProcess.h"
 #include "drive/ThrowawayPostgres.h"
 #include "net/Secrets.h"
 #include "support/ServerFixture.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <fmt/format.h>
 #include <fstream>
@@ -233,6 +235,18 @@ TEST_P(SaveFileTest, HoldsNoSecrets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, SaveFileTest, testing::Values("SQLite"));
+
+TEST(PostgresLibraryTest, TheGameStartsWithoutLoadingIt) {
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "libs");
+    game.setProcessEnvironment(environment);
+    game.start(QString::fromStdString(ProgramPath("hexbound")), {"--help"});
+    ASSERT_TRUE(game.waitForFinished());
+    const std::string loaded = game.readAllStandardError().toStdString();
+    EXPECT_THAT(loaded, testing::HasSubstr("libQt6Core")) << "the loader lists what it loads";
+    EXPECT_THAT(loaded, testing::Not(testing::HasSubstr("libpq")));
+}
 
 using PurchasesTest = ServerFixture;
 

@@ -1,5 +1,6 @@
 #include "board/layouts/MapsLoader.h"
 #include "drive/ServerProcess.h"
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
@@ -78,6 +79,11 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     std::vector<float> progress;
     launcher->OnStarted.Subscribe(&m_Listener, [&] { ++starts; });
     launcher->OnProgressUpdated.Subscribe(&m_Listener, [&](float value) { progress.push_back(value); });
+    double readyAt = 0;
+    Engine::Current().OnFrameEnd.Subscribe(&m_Listener, [&] {
+        if (launcher && launcher->IsReady() && readyAt == 0)
+            readyAt = Time::RealNow();
+    });
     ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>()->IsOK() && MapsLoader::IsLoaded(); }));
     const double settledAt = Time::RealNow();
 
@@ -89,7 +95,8 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
         GetDriver().Back();
         Step();
     }
-    EXPECT_GE(Time::RealNow() - settledAt, 0.5);
+    // The server's date comes a frame after the login here; the waits that hold already take no frame of their own.
+    EXPECT_THAT(readyAt - settledAt, AllOf(Ge(0.5), Le(0.5 + 1.5 / Time::kFramesPerSecond)));
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
 
     Drive("tap heroButton");

@@ -1,3 +1,4 @@
+#include "app/BackendSetup.h"
 #include "app/LaunchOptions.h"
 #include "bench/Benchmark.h"
 #include "bench/PreparedPlayer.h"
@@ -25,6 +26,8 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
     PlayOnceBefore(data.Path(), options.Text("account", "tests/accounts/veteran.json"));
 
     const Clock::time_point began = Clock::now();
+    const LaunchOptions launch{.DataFolder = data.Path()};
+    auto server = StartServerAhead(launch);
     const Content::CatalogPreloader preloading;
     const auto application = MakeApplication(Screen::None);
     QuickDisplay display({1280, 640});
@@ -41,7 +44,7 @@ nlohmann::ordered_json RunStartup(const BenchOptions& options) {
         if (Scenes::ActiveName() == "MainMenu")
             engine.Quit();
     });
-    LaunchGame({.DataFolder = data.Path()});
+    LaunchGame(launch, std::move(server));
     RunInRealTime(engine);
     // The login can be over before the connecting screen's first whole picture, which then shows the menu beneath it.
     return {{"first_picture_s", firstPictures[""]}, {"main_menu_s", firstPictures["MainMenu"]}};

@@ -13,6 +13,10 @@ Item {
     readonly property int lifeTicks: Math.round(1.9 * Ambient.ticksPerSecond)
     readonly property real shownTime: flight.running ? Math.min(1, (Ambient.tick - startTick) / lifeTicks) : 1
 
+    function takeOff() {
+        startTick = Ambient.tick
+    }
+
     Repeater {
         model: 3
 
@@ -32,7 +36,8 @@ Item {
         id: flight
         objectName: "play"
 
-        PropertyAction { target: root; property: "startTick"; value: Ambient.tick }
+        // The clock is read when the flight starts: a bound value would follow every tick, in the pool too.
+        ScriptAction { script: root.takeOff() }
         PauseAnimation { duration: 1900 }
     }
 }

@@ -4,7 +4,10 @@
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Display.h"
 #include "engine/world/WorldView.h"
 #include "foundation/settings/GamePreferences.h"
 
@@ -19,6 +22,15 @@ namespace {
 
 /// Particles rise from the lower part of a tile.
 constexpr Vec2 kParticleOffset{0, -0.8f};
+
+/// Until the frame that ends on a tick of the idle clock: a particle that starts there is drawn with what idles on
+/// the board, where one that starts between two ticks has a still board drawn again for itself.
+Wait NextIdleTick() {
+    return Until([] {
+        const ui::Display* display = Engine::Current().Display();
+        return !display || display->FramesToNextIdleTick() == 1;
+    });
+}
 
 } // namespace
 
@@ -45,6 +57,7 @@ void HexParticles::LaunchParticles() {
 Routine HexParticles::SpawnParticles(std::vector<Pick> picks) {
     for (const Pick& pick : picks) {
         // A tile whose kind has changed since it was picked has another particle, or none.
+        co_await NextIdleTick();
         if (pick.Tile->Data().Id != pick.KindId)
             continue;
         const Vec2 position = Find<HexMapCreator>()->GetPosition(*pick.Tile) + kParticleOffset;

@@ -73,14 +73,17 @@ void RunInRealTime(Engine& engine) {
     qint64 frame = 0;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    const auto startFrameAt = [&](qint64 due) {
-        timer.start(static_cast<int>(std::max<qint64>(1, due * 1000 / Time::kFramesPerSecond + 1 - clock.elapsed())));
+    // Frame n begins n frames' time into the run, so the first begins at once rather than a frame late.
+    const auto framesBegun = [&] { return clock.elapsed() * Time::kFramesPerSecond / 1000 + 1; };
+    const auto startFrameAt = [&](qint64 count) {
+        const qint64 begins = (count - 1) * 1000 / Time::kFramesPerSecond + 1;
+        timer.start(static_cast<int>(std::max<qint64>(1, begins - clock.elapsed())));
     };
     // Set when the player, an answer or a picture comes, in a frame too, which is then followed by the next on time.
     bool isWoken = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         isWoken = false;
-        const qint64 due = clock.elapsed() * Time::kFramesPerSecond / 1000;
+        const qint64 due = framesBegun();
         const bool isStepping = frame < due;
         for (frame = std::max(frame, due - kMostFramesToCatchUp); frame < due && !engine.HasQuit(); ++frame)
             engine.Step(frame + 1 < due);

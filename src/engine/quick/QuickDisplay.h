@@ -41,7 +41,7 @@ public:
     /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing has
     /// changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
     bool IsResting() const;
-    int FramesToNextIdleTick() const { return m_AmbientClock.FramesToNextTick(); }
+    int FramesToNextIdleTick() const override { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
     Rect CanvasRectOf(const QQuickItem& item) const;
     /// Lays out whatever has changed.

@@ -70,7 +70,7 @@ bool SceneLoad::BuildSlice() {
     const bool isHigh = AppState<Scenes>().m_Priority == LoadingPriority::High;
     const Clock::time_point sliceEnds = Clock::now() + (isHigh ? kHighPrioritySliceTime : kSliceTime);
     PrepareViews([&, isFirst = true]() mutable { return std::exchange(isFirst, false) || Clock::now() < sliceEnds; });
-    // The sprites of the views made in this frame are asked for once the frame has laid them out.
+    // Built once the sprites of its views, drawn in the background, are kept too.
     m_IsBuilt = m_Compiled + m_Made == CountSteps() && !ui::IsDrawingHeldSprites();
     return false;
 }

@@ -84,6 +84,9 @@ public:
     virtual void DeliverInput() = 0;
     /// Steps the animations and points the world at `camera`.
     virtual void FinishFrame(const Camera& camera) = 0;
+    /// How many frames are to be finished up to and with the next tick of the clock on which what idles on screen
+    /// moves: 1 when this frame's end is a tick. A window without that clock ticks every frame.
+    virtual int FramesToNextIdleTick() const { return 1; }
 };
 
 } // namespace ui

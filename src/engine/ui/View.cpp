@@ -33,6 +33,7 @@ View::~View() = default;
 void View::Show() {
     if (std::exchange(m_IsShown, true))
         return;
+    m_IsHeld = false;
     if (m_Peer)
         m_Peer->DockAt(m_Dock);
     Load();
@@ -45,6 +46,7 @@ void View::Hide() {
 }
 
 void View::MoveToDock(std::string dock) {
+    m_IsHeld = false;
     m_Dock = std::move(dock);
     if (m_Peer)
         m_Peer->DockAt(m_Dock);
@@ -70,6 +72,7 @@ void View::MakeHeld() {
     if (!display || std::exchange(m_HasTriedLoading, true))
         return;
     m_Peer = display->LoadHeld(m_File, m_Dock, StateOf({}).Properties);
+    m_IsHeld = m_Peer != nullptr;
     ApplyWidgets();
     if (m_Peer)
         m_Peer->DrawAhead();
@@ -109,7 +112,16 @@ void View::Apply(WidgetState& state) {
             m_Peer->Set(state.Name, field.Name, field.Content);
     }
     for (auto& [signal, handler] : std::exchange(state.Connections, {}))
-        m_Peer->Connect(state.Name, signal, std::move(handler));
+        m_Peer->Connect(state.Name, signal, Guarded(std::move(handler)));
+}
+
+std::function<void(const Value::Array&)> View::Guarded(std::function<void(const Value::Array&)> handler) {
+    if (!m_IsHeld)
+        return handler;
+    return [view = Ref<View>(this), handler = std::move(handler)](const Value::Array& arguments) {
+        if (view && !view->m_IsHeld)
+            handler(arguments);
+    };
 }
 
 void PrepareFile(const std::string& file) {

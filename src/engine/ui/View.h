@@ -75,6 +75,8 @@ private:
     };
 
     WidgetState& StateOf(const std::string& widget);
+    /// While it is held, what it signals is not handed on: its component may not be awake yet.
+    std::function<void(const Value::Array&)> Guarded(std::function<void(const Value::Array&)> handler);
     ViewPeer* Load();
     void ApplyWidgets();
     void Apply(WidgetState& state);
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<ViewPeer> m_Peer;
     bool m_IsShown = false;
     bool m_HasTriedLoading = false;
+    bool m_IsHeld = false;
 };
 
 /// Compiles a view's file ahead, so that the first view of it is made in less time.

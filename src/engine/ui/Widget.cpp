@@ -49,7 +49,7 @@ Rect Widget::ScreenRect() const {
 
 void Widget::Connect(std::string_view signal, std::function<void(const Value::Array&)> handler) {
     if (m_View.m_Peer)
-        m_View.m_Peer->Connect(m_Name, signal, std::move(handler));
+        m_View.m_Peer->Connect(m_Name, signal, m_View.Guarded(std::move(handler)));
     else
         m_View.StateOf(m_Name).Connections.emplace_back(signal, std::move(handler));
 }

@@ -8,8 +8,8 @@ Item {
     Art {
         x: -width / 2
         width: 40
-        // It bounces: quick near the head, slow at the top.
-        y: -36 - 10 * Math.sin(Ambient.loop(900) * Math.PI)
+        // It bounces: quick near the head, slow at the top. Hidden, it follows no clock.
+        y: -36 - (visible ? 10 * Math.sin(Ambient.loop(900) * Math.PI) : 0)
         sprite: "ui/turn-pointer"
     }
 }

@@ -183,6 +183,14 @@ void Backend::Commit(const Work& work) {
     }
 }
 
+void Backend::OpenAhead() {
+    try {
+        Connect();
+    } catch (const std::exception&) {
+        // Still closed, so the first call tries again.
+    }
+}
+
 Database& Backend::Connect() {
     if (!m_Database) {
         auto database = std::make_unique<Database>(m_World.Setup.Database);

@@ -25,6 +25,8 @@ public:
     void Transact(const std::function<void(Context&)>& work);
 
     const World& GetWorld() const { return m_World; }
+    /// Opens the database ahead of the first call. A failure is left for that call to meet again, and to report.
+    void OpenAhead();
     /// Closes the database connection; the next call opens it again. On the thread that used it last.
     void Close() { m_Database.reset(); }
 

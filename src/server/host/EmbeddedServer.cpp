@@ -101,9 +101,21 @@ Settings ForOnePlayer(Settings settings) {
 } // namespace
 
 EmbeddedServer::EmbeddedServer(Settings settings)
-    : m_Starting(std::async(std::launch::async, [settings = ForOnePlayer(std::move(settings))]() mutable {
-          return std::make_unique<Server>(std::move(settings));
+    : m_Starting(std::async(std::launch::async, [this, settings = ForOnePlayer(std::move(settings))]() mutable {
+          auto server = std::make_unique<Server>(std::move(settings));
+          const std::scoped_lock lock(m_AheadMutex);
+          m_Begun = server.get();
+          if (m_OpensAhead)
+              m_Begun->OpenAhead();
+          return server;
       })) {}
+
+void EmbeddedServer::OpenAhead() {
+    const std::scoped_lock lock(m_AheadMutex);
+    m_OpensAhead = true;
+    if (m_Begun)
+        m_Begun->OpenAhead();
+}
 
 EmbeddedServer::~EmbeddedServer() {
     if (m_Starting.valid())

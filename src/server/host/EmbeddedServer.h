@@ -4,6 +4,7 @@
 #include "server/host/Server.h"
 
 #include <future>
+#include <mutex>
 
 namespace server {
 
@@ -18,6 +19,9 @@ public:
     /// A server that could not start refuses every connection, so that the game tells the player.
     std::unique_ptr<net::Connection> Connect(std::string_view service) override;
     void Wait() override;
+    /// Opens the save on the server's thread ahead of the first call, as soon as the server has started, without
+    /// waiting for it here.
+    void OpenAhead();
 
     /// Throws what kept the server from starting.
     Server& GetServer();
@@ -25,6 +29,11 @@ public:
 private:
     /// Null when it could not start.
     Server* Started();
+
+    /// Before the start, which reads them.
+    std::mutex m_AheadMutex;
+    Server* m_Begun = nullptr;
+    bool m_OpensAhead = false;
 
     std::future<std::unique_ptr<Server>> m_Starting;
     std::unique_ptr<Server> m_Server;

@@ -160,6 +160,11 @@ void Server::Transact(const std::function<void(Context&)>& work) {
     done.get();
 }
 
+void Server::OpenAhead() {
+    const std::scoped_lock lock(m_Mutex);
+    Post({nullptr, [this] { m_Backend->OpenAhead(); }});
+}
+
 // The caller holds the mutex.
 void Server::Post(Job job) {
     m_Jobs.push_back(std::move(job));

@@ -36,6 +36,8 @@ public:
     void WaitIdle();
     /// Runs work in a transaction on the server's thread and waits for it. Throws what the work throws.
     void Transact(const std::function<void(Context&)>& work);
+    /// Opens the database on the server's thread, so that the first call does not wait for it.
+    void OpenAhead();
 
 private:
     struct Client {

@@ -1,11 +1,11 @@
 #include "server/store/Connection.h"
+#include "server/store/PostgresLibrary.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
-#include <libpq-fe.h>
 #include <list>
 #include <map>
 
@@ -56,12 +56,12 @@ std::string NumberParameters(std::string_view sql) {
 }
 
 SqlValue ReadValue(const PGresult* result, int row, int column) {
-    if (PQgetisnull(result, row, column)) {
+    if (Libpq().PQgetisnull(result, row, column)) {
         return {};
     }
-    const char* text = PQgetvalue(result, row, column);
-    const std::string_view value(text, static_cast<size_t>(PQgetlength(result, row, column)));
-    switch (PQftype(result, column)) {
+    const char* text = Libpq().PQgetvalue(result, row, column);
+    const std::string_view value(text, static_cast<size_t>(Libpq().PQgetlength(result, row, column)));
+    switch (Libpq().PQftype(result, column)) {
     case kBool:
         return value == "t" ? 1 : 0;
     case kInt2:
@@ -82,12 +82,12 @@ SqlValue ReadValue(const PGresult* result, int row, int column) {
 }
 
 struct ResultDeleter {
-    void operator()(PGresult* result) const { PQclear(result); }
+    void operator()(PGresult* result) const { Libpq().PQclear(result); }
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 struct ConnectionDeleter {
-    void operator()(PGconn* connection) const { PQfinish(connection); }
+    void operator()(PGconn* connection) const { Libpq().PQfinish(connection); }
 };
 
 using Parameters = std::vector<std::optional<std::string>>;
@@ -157,9 +157,9 @@ public:
         }
         keys.push_back(nullptr);
         values.push_back(nullptr);
-        m_Handle.reset(PQconnectdbParams(keys.data(), values.data(), 0));
-        if (!m_Handle || PQstatus(m_Handle.get()) != CONNECTION_OK) {
-            throw StorageError(StorageError::Kind::Unavailable, FirstLine(PQerrorMessage(m_Handle.get())));
+        m_Handle.reset(Libpq().PQconnectdbParams(keys.data(), values.data(), 0));
+        if (!m_Handle || Libpq().PQstatus(m_Handle.get()) != CONNECTION_OK) {
+            throw StorageError(StorageError::Kind::Unavailable, FirstLine(Libpq().PQerrorMessage(m_Handle.get())));
         }
         ExecuteOnce("SET client_min_messages = error");
     }
@@ -232,9 +232,10 @@ private:
     }
 
     [[noreturn]] void Fail(const PGresult* result) const {
-        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        throw StorageError(Classify(state ? state : ""), FirstLine(primary ? primary : PQerrorMessage(m_Handle.get())));
+        const char* state = result ? Libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const char* primary = result ? Libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        throw StorageError(Classify(state ? state : ""),
+                           FirstLine(primary ? primary : Libpq().PQerrorMessage(m_Handle.get())));
     }
 
     bool TakePrefetched(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>& rows) {
@@ -278,7 +279,7 @@ private:
         PGconn* handle = m_Handle.get();
         bool isSent = true;
         if (outgoing.Name.empty()) {
-            isSent = PQsendQueryParams(handle, outgoing.Sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+            isSent = Libpq().PQsendQueryParams(handle, outgoing.Sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         } else {
             std::vector<const char*> parameters;
             for (const auto& parameter : outgoing.Values) {
@@ -286,10 +287,10 @@ private:
             }
             const auto count = static_cast<int>(parameters.size());
             if (!outgoing.Sql.empty()) {
-                isSent = PQsendPrepare(handle, outgoing.Name.c_str(), outgoing.Sql.c_str(), count, nullptr);
+                isSent = Libpq().PQsendPrepare(handle, outgoing.Name.c_str(), outgoing.Sql.c_str(), count, nullptr);
             }
-            isSent = isSent &&
-                     PQsendQueryPrepared(handle, outgoing.Name.c_str(), count, parameters.data(), nullptr, nullptr, 0);
+            isSent = isSent && Libpq().PQsendQueryPrepared(handle, outgoing.Name.c_str(), count, parameters.data(),
+                                                           nullptr, nullptr, 0);
         }
         if (!isSent) {
             Fail(nullptr);
@@ -301,8 +302,8 @@ private:
         Result failure;
         const bool isPreparing = !outgoing.Name.empty() && !outgoing.Sql.empty();
         for (int i = isPreparing ? 0 : 1; i < 2; ++i) {
-            while (Result result{PQgetResult(m_Handle.get())}) {
-                const ExecStatusType status = PQresultStatus(result.get());
+            while (Result result{Libpq().PQgetResult(m_Handle.get())}) {
+                const ExecStatusType status = Libpq().PQresultStatus(result.get());
                 if (i == 0 && status == PGRES_COMMAND_OK && outgoing.Generation == m_Generation) {
                     m_Prepared.emplace(outgoing.Key, outgoing.Name);
                 }
@@ -315,7 +316,7 @@ private:
                 if (status == PGRES_TUPLES_OK && outgoing.Rows) {
                     ReadRows(result.get(), *outgoing.Rows);
                 }
-                const char* changed = PQcmdTuples(result.get());
+                const char* changed = Libpq().PQcmdTuples(result.get());
                 outgoing.Changed = changed && *changed ? std::atoi(changed) : 0;
             }
         }
@@ -323,8 +324,8 @@ private:
     }
 
     static void ReadRows(const PGresult* result, std::vector<Row>& rows) {
-        const int columns = PQnfields(result);
-        for (int row = 0; row < PQntuples(result); ++row) {
+        const int columns = Libpq().PQnfields(result);
+        for (int row = 0; row < Libpq().PQntuples(result); ++row) {
             Row& values = rows.emplace_back();
             values.reserve(static_cast<size_t>(columns));
             for (int column = 0; column < columns; ++column) {
@@ -337,13 +338,13 @@ private:
     int Send() {
         std::vector<Outgoing> outgoing = std::exchange(m_Outgoing, {});
         PGconn* handle = m_Handle.get();
-        if (!PQenterPipelineMode(handle)) {
+        if (!Libpq().PQenterPipelineMode(handle)) {
             Fail(nullptr);
         }
         for (const Outgoing& statement : outgoing) {
             Dispatch(statement);
         }
-        if (!PQpipelineSync(handle)) {
+        if (!Libpq().PQpipelineSync(handle)) {
             Fail(nullptr);
         }
         Result failure;
@@ -353,9 +354,9 @@ private:
                 failure = std::move(failed);
             }
         }
-        Result synced{PQgetResult(handle)};
-        const bool isSynced = synced && PQresultStatus(synced.get()) == PGRES_PIPELINE_SYNC;
-        PQexitPipelineMode(handle);
+        Result synced{Libpq().PQgetResult(handle)};
+        const bool isSynced = synced && Libpq().PQresultStatus(synced.get()) == PGRES_PIPELINE_SYNC;
+        Libpq().PQexitPipelineMode(handle);
         if (m_IsInTransaction) {
             m_HasBegun = true;
         }

@@ -83,6 +83,7 @@ void BackendAuthentication::ResetAuthentication() {
     StopAllRoutines();
     m_Attempt.emplace();
     m_IsReady = false;
+    m_IsReadingAccountData = false;
     m_BackendAPI->EndSession();
     BackendLink::Current().Client().SetSessionTicket({});
 }
@@ -146,15 +147,30 @@ void BackendAuthentication::OnLoggedIn(const LoginResult& login) {
 }
 
 Routine BackendAuthentication::SetUpAccount() {
+    // The setup starts a frame after the login's answer.
+    co_await NextFrame();
     if (m_LoginResult.NewlyCreated) {
         m_BackendAPI->SetDisplayName(GetDefaultName(), {}, {&*m_Attempt, [this](const BackendError& error) {
                                                                 Note("Error at Setting Display Name");
                                                                 SendErrorEvent(this, error, "NameSetup");
                                                             }});
     }
-    // What the last run left unsent has to be in the payload.
-    if (m_BackendAPI->GetDataRequests() > 0)
+    // What the last run left unsent has to be in the payload. Its answers also come between frames, and the read then
+    // follows the last of them at once rather than on the next frame.
+    if (m_BackendAPI->GetDataRequests() > 0) {
+        BackendLink::Current().OnAnswersDelivered.Subscribe(&*m_Attempt, [this] {
+            if (m_BackendAPI->GetDataRequests() == 0)
+                ReadAccountData();
+        });
         co_await m_BackendAPI->RequestsFinished();
+    }
+    ReadAccountData();
+}
+
+void BackendAuthentication::ReadAccountData() {
+    BackendLink::Current().OnAnswersDelivered.Unsubscribe(&*m_Attempt);
+    if (std::exchange(m_IsReadingAccountData, true))
+        return;
     m_BackendAPI->Read(BackendOperations::GetCombinedInfo, {}, Then(&BackendAuthentication::OnGotAccountData),
                        FailingAs("AccountData", "OnFailedToGetAccountData: "));
 }

@@ -68,6 +68,8 @@ private:
     void LogIn(const std::optional<std::string>& googleAuthCode);
     void OnLoggedIn(const LoginResult& login);
     Routine SetUpAccount();
+    /// Once per login, once what was queued before it is answered.
+    void ReadAccountData();
     void OnGotAccountData(const CombinedInfo& info);
     void OnGotCatalog(const CatalogResult& result);
     void OnGotGameVersion(const DataResult& result);
@@ -93,6 +95,7 @@ private:
     /// Outlasts a retry, which the server no longer reports as the account's creation.
     std::string m_NewPlayerId;
     bool m_IsReady = false;
+    bool m_IsReadingAccountData = false;
     bool m_HasFailedHere = false;
 };
 

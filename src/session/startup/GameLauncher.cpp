@@ -12,6 +12,13 @@ namespace {
 
 constexpr float kHandOverDelay = 0.5f;
 
+/// Waits until `condition` holds, without the frame that a wait always yields when it holds already: a login that is
+/// over before the menu is made does not hold the menu back by a frame for each thing that it waits for.
+Routine UntilHolds(std::function<bool()> condition) {
+    if (!condition())
+        co_await Until(std::move(condition));
+}
+
 } // namespace
 
 void GameLauncher::OnCreate() {
@@ -38,7 +45,7 @@ Routine GameLauncher::HandOver() {
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(SceneLoader::GetSceneNameFromIndex(nextIndex));
     if (!load)
         co_return;
-    // Its views go on compiling beneath the connecting screen through the waits below.
+    // Its views go on being compiled and made beneath the connecting screen through the waits below.
     load->CountDoneOnceMade();
     // Each frame's progress is reported before the load is found done, so the frame in which it is done reports 1.
     for (;;) {
@@ -47,11 +54,11 @@ Routine GameLauncher::HandOver() {
             break;
         co_await NextFrame();
     }
-    co_await Until([login] { return login->IsOK(); });
-    co_await Until([] { return MapsLoader::IsLoaded(); });
+    co_await UntilHolds([login] { return login->IsOK(); });
+    co_await UntilHolds([] { return MapsLoader::IsLoaded(); });
     // The menu counts the days of its resets, spins and events by the server's date: woken before it is known, it
     // would count them by the device's clock and show wrong days.
-    co_await Until([date = Find<BackendServerDate>()] { return !date || date->IsSettled(); });
+    co_await UntilHolds([date = Find<BackendServerDate>()] { return !date || date->IsSettled(); });
     // A wait by the clock, which a still screen wakes for on time.
     co_await RealSeconds(kHandOverDelay);
     m_IsReady = true;
