@@ -6,6 +6,7 @@
 #include "foundation/input/InputState.h"
 #include "foundation/transitions/UITransition.h"
 #include "hud/frame/BattleDocks.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 
 namespace {
@@ -18,10 +19,10 @@ ui::Props PictureOf(const HexDataType& kind) {
 } // namespace
 
 HexTypesUI::HexTypesUI()
-    : ModalDialog("board/guide/HexTypesUI.qml"),
-      m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud, ui::Making::WithScene) {}
+    : ModalDialog("board/guide/HexTypesUI.qml"), m_ButtonView("board/guide/HexTypesButton.qml", BattleDocks::Hud) {}
 
 void HexTypesUI::OnCreate() {
+    IMatchOpening::MakeAhead(*this, m_ButtonView);
     const Ref<MatchState> match = Find<MatchState>();
     match->OnMatchStarted.Subscribe(this, &HexTypesUI::OnMatchStarted);
     match->OnMatchEnded.Subscribe(this, &HexTypesUI::OnMatchEnded);

@@ -4,11 +4,13 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "hero/companions/CompanionData.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/casting/MatchPlayerSkills.h"
 
 void MatchCompanionsUI::OnCreate() {
+    IMatchOpening::MakeAhead(*this, m_View);
     m_MatchState = Find<MatchState>();
     m_MatchState->OnMatchStarted.Subscribe(this, &MatchCompanionsUI::OnMatchStarted);
     m_MatchState->OnTurnChanged.Subscribe(this, [this](int) { OnTurnChanged(); });

@@ -37,6 +37,6 @@ private:
     OrderedMap<const Companion*, MatchCompanionItemUI> m_ItemMap;
     bool m_HasStarted = false;
     bool m_IsShown = false;
-    ui::View m_View{"hud/companions/MatchCompanionsUI.qml", BattleDocks::Hud, ui::Making::WithScene};
+    ui::View m_View{"hud/companions/MatchCompanionsUI.qml", BattleDocks::Hud};
     ui::List m_Items{m_View, "companions"};
 };

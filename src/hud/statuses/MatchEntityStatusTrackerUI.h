@@ -13,6 +13,6 @@ private:
     void Refresh();
 
     Ref<IEntity> m_TrackedEntity;
-    ui::View m_View{"hud/statuses/MatchEntityStatusTrackerUI.qml", BattleDocks::Hud, ui::Making::WithScene};
+    ui::View m_View{"hud/statuses/MatchEntityStatusTrackerUI.qml", BattleDocks::Hud};
     StatusListUI m_List{m_View, "myStatus"};
 };

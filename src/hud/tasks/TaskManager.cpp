@@ -4,6 +4,7 @@
 #include "foundation/audio/GameAudio.h"
 #include "hud/inspection/MatchStatsUI.h"
 #include "match/flow/MatchManager.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 
 namespace {
@@ -24,6 +25,7 @@ bool IsDone(const TaskManager::AdventureTask& task) {
 } // namespace
 
 void TaskManager::OnCreate() {
+    IMatchOpening::MakeAhead(*this, m_View);
     Find<MatchState>()->OnMatchStarted.Subscribe(this, &TaskManager::OnMatchStarted);
 }
 

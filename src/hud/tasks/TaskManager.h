@@ -23,6 +23,6 @@ private:
     void Redraw();
 
     std::vector<AdventureTask> m_Tasks;
-    ui::View m_View{"hud/tasks/TaskManager.qml", BattleDocks::Hud, ui::Making::WithScene};
+    ui::View m_View{"hud/tasks/TaskManager.qml", BattleDocks::Hud};
     ui::List m_List{m_View, "tasks"};
 };

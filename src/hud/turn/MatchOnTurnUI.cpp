@@ -3,10 +3,12 @@
 #include "entities/contracts/IEntity.h"
 #include "hud/inspection/EntityDataWorldUI.h"
 #include "hud/turn/TurnButtonHandler.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "skills/SkillEnums.h"
 
 void MatchOnTurnUI::OnCreate() {
+    IMatchOpening::MakeAhead(*this, m_TurnPanel);
     MatchState& match = *Find<MatchState>();
     match.OnTurnChanged.Subscribe(this, &MatchOnTurnUI::Announce);
     match.OnPlayStateChanged.Subscribe(this, &MatchOnTurnUI::OnPlayStateChanged);

@@ -24,6 +24,6 @@ private:
     Ref<EntityDataWorldUI> m_PointedAt;
     bool m_IsTurnRoutineOngoing = false;
     bool m_IsShowingCinematic = false;
-    ui::View m_TurnPanel{"hud/turn/MatchOnTurnUI.qml", BattleDocks::Hud, ui::Making::WithScene};
+    ui::View m_TurnPanel{"hud/turn/MatchOnTurnUI.qml", BattleDocks::Hud};
     ui::Clip m_TurnPanelAnim{m_TurnPanel, "head_change_turn"};
 };

@@ -5,6 +5,7 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "match/timing/TurnDuration.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -20,6 +21,7 @@ bool IsLocalPlayer(Ref<IEntity> entity) {
 } // namespace
 
 void TurnButtonHandler::OnCreate() {
+    IMatchOpening::MakeAhead(*this, m_View);
     m_MatchState = Find<MatchState>();
     m_MatchState->OnTurnChanged.Subscribe(this, &TurnButtonHandler::OnTurnChanged);
     m_MatchState->OnBeforeTurnEnds.Subscribe(this, &TurnButtonHandler::EndCastHold);

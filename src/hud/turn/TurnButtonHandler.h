@@ -44,6 +44,6 @@ private:
     bool m_IsShown = false;
     bool m_IsHeldAfterCast = false;
     bool m_IsMoving = false;
-    ui::View m_View{"hud/turn/TurnButtonHandler.qml", BattleDocks::Hud, ui::Making::WithScene};
+    ui::View m_View{"hud/turn/TurnButtonHandler.qml", BattleDocks::Hud};
     ui::Button m_TurnButton{m_View, kWidgetName};
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/View.h"
 
 #include <functional>
 
@@ -14,4 +16,13 @@ public:
     /// the HUD is out of sight, one piece a frame. What comes after that, or in an opening that has no such moment, is
     /// left undone, so the work may only get ahead of what the first turn does anyway.
     virtual void DoAhead(std::function<void()> work) = 0;
+
+    /// Makes `view`, which `owner` shows as the match starts, out of sight while the opening plays.
+    static void MakeAhead(Component& owner, ui::View& view) {
+        if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+            opening->DoAhead([owner = Ref<Component>(&owner), &view] {
+                if (owner)
+                    view.MakeHeld();
+            });
+    }
 };
