@@ -211,6 +211,20 @@ TEST_F(GatewayTest, AnAnswerThatRefusesTheSessionIsWarnedOfAndReachesOnlyAnUngat
     EXPECT_EQ(rolls, 0);
 }
 
+TEST(SessionCheckTest, AnyBooleanUnderTheKeyRefusesTheSessionAndNothingElseDoes) {
+    const std::pair<nlohmann::json, bool> cases[] = {
+        {{{"validSessionTicket", false}}, true},
+        {{{"validSessionTicket", true}}, true},
+        {{{"validSessionTicket", "false"}}, false},
+        {{{"validSessionTicket", 0}}, false},
+        {{{"success", true}}, false},
+        {nullptr, false},
+        {nlohmann::json::array({false}), false},
+    };
+    for (const auto& [result, isRefused] : cases)
+        EXPECT_EQ(CloudAnswer(result).IsInvalidSessionTicketResponse(), isRefused) << result.dump();
+}
+
 class GatewayPanelTest : public GatewayTest {
 protected:
     GatewayPanelTest() : GatewayTest(true) {}
