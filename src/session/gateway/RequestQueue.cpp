@@ -143,7 +143,7 @@ void RequestQueue::OnError(const BackendError& error) {
     if (ended.OnFailed) {
         ended.OnFailed(error);
     } else if (!ended.IsQuiet) {
-        // A call that nobody waits to hear refused is a fault of the game's own; what the server said is not logged.
+        // A call refused for good with nobody to tell is a fault of the game's own; the server's words are not logged.
         Log::Error("[BackendAPI] {} was refused", ended.Request.Function);
         ended.OnAnswer(CloudAnswer());
     }
