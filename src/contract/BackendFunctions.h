@@ -3,6 +3,9 @@
 /// The names under which the game calls the server's functions.
 namespace BackendFunctions {
 
+/// The key of the answer with which a function refuses a session that has ended; it holds a boolean.
+inline constexpr const char* InvalidSessionTicketKey = "validSessionTicket";
+
 // Economy and rewards.
 inline constexpr const char* OpenChests = "openChests2";
 inline constexpr const char* OpenEggs = "openEggs2";

@@ -15,14 +15,29 @@ TEST_F(AccountsTest, AnAccountIsNewUntilItsPayloadHasBeenRead) {
     EXPECT_FALSE(LogIn("first device").NewlyCreated);
 }
 
+// The game's server functions answer an ended session with the key that the gateway checks; the other calls refuse it.
 TEST_F(AccountsTest, NoCallButTheLoginsWorksWithoutTheNewestSession) {
     const LoginResult superseded = std::exchange(m_Player, LogIn("first device"));
+    const Json endedSession = {{"validSessionTicket", false}};
+    int answered = 0;
     for (const auto& [name, endpoint] : m_Backend->GetWorld().Defined.Endpoints) {
-        if (!name.starts_with("loginWith")) {
-            EXPECT_EQ(ErrorAs(superseded, name), NotAuthenticated) << name;
-            EXPECT_EQ(ErrorAs({}, name), NotAuthenticated) << name;
+        if (name.starts_with("loginWith")) {
+            continue;
         }
+        for (const LoginResult& caller : {superseded, LoginResult()}) {
+            if (endpoint.AnswersEndedSession) {
+                EXPECT_EQ(CallAs(caller, name), endedSession) << name;
+            } else {
+                EXPECT_EQ(ErrorAs(caller, name), NotAuthenticated) << name;
+            }
+        }
+        answered += endpoint.AnswersEndedSession;
     }
+    EXPECT_GT(answered, 0);
+    EXPECT_EQ(ErrorAs(superseded, "getUserInventory"), NotAuthenticated);
+    const Json gold = Holdings()["Currencies"]["SC"];
+    EXPECT_EQ(CallAs(superseded, "addCurrency2", {{"key", "SC"}, {"value", "5"}}), endedSession);
+    EXPECT_EQ(Holdings()["Currencies"]["SC"], gold) << "the refused call changed nothing";
 }
 
 class TicketTest : public ServerFixture {

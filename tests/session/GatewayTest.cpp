@@ -11,6 +11,8 @@ namespace {
 
 class GatewayTest : public UnreliableServerTest {
 protected:
+    explicit GatewayTest(bool hasDisplay = false) : UnreliableServerTest(hasDisplay) {}
+
     void SetUp() override {
         LogInWithPanels();
         m_StartingGold = Stored()["Currencies"]["SC"];
@@ -186,6 +188,65 @@ TEST_F(GatewayTest, ARefusedSessionLeavesALastingNoticeAndTheNextLoginSavesWhatW
     m_Login->Authenticate();
     ASSERT_TRUE(StepUntil([&] { return m_Login->IsOK(); }));
     EXPECT_EQ(m_Login->Info().GetBalance("SC"), m_StartingGold + 5);
+}
+
+// The server answers a call of an ended session with {"validSessionTicket": false}: the player is told once, and a
+// caller hears the answer only when its call is one that is answered all the same.
+TEST_F(GatewayTest, AnAnswerThatRefusesTheSessionIsWarnedOfAndReachesOnlyAnUngatedCaller) {
+    const Log::Recorder log;
+    OnServer([](server::Context& context, server::Player& player) {
+        server::Accounts(context).StartSession(player, "tablet");
+    });
+    std::vector<CloudAnswer> tower;
+    int rolls = 0;
+    m_API->CloudFinishTower({&m_Listener, [&](const CloudAnswer& answer) { tower.push_back(answer); }});
+    m_API->CloudRollLoot({}, {&m_Listener, [&] { ++rolls; }});
+    WaitSeconds(30);
+
+    EXPECT_TRUE(Find<ConnectionUI>()->IsSessionNoticeShown());
+    EXPECT_EQ(std::ranges::count(log.Lines(), "[BackendAPI] INVALID SESSION TICKET"), 1);
+    ASSERT_EQ(tower.size(), 1u);
+    EXPECT_TRUE(tower[0].IsInvalidSessionTicketResponse());
+    EXPECT_THAT(m_Network->TimesOf(BackendFunctions::FinishTowerRun), SizeIs(1)) << "not sent again";
+    EXPECT_EQ(rolls, 0);
+}
+
+TEST(SessionCheckTest, AnyBooleanUnderTheKeyRefusesTheSessionAndNothingElseDoes) {
+    const std::pair<nlohmann::json, bool> cases[] = {
+        {{{"validSessionTicket", false}}, true},
+        {{{"validSessionTicket", true}}, true},
+        {{{"validSessionTicket", "false"}}, false},
+        {{{"validSessionTicket", 0}}, false},
+        {{{"success", true}}, false},
+        {nullptr, false},
+        {nlohmann::json::array({false}), false},
+    };
+    for (const auto& [result, isRefused] : cases)
+        EXPECT_EQ(CloudAnswer(result).IsInvalidSessionTicketResponse(), isRefused) << result.dump();
+}
+
+class GatewayPanelTest : public GatewayTest {
+protected:
+    GatewayPanelTest() : GatewayTest(true) {}
+};
+
+TEST_F(GatewayPanelTest, AFailureShowsThePanelButNeverWhatTheServerSaidOfIt) {
+    const Log::Recorder log;
+    int failures = 0;
+    m_Network->Tamper = [&failures](const std::string& function, net::Answer& answer) {
+        if (function == BackendFunctions::CurrencyAdd && failures++ == 0)
+            answer = {answer.Id, {}, BackendError{BackendErrorCode::ServiceUnavailable, "The disk is full"}};
+    };
+    m_API->CloudAddCurrency("SC", 5);
+    ASSERT_TRUE(StepUntil([] { return Find<ConnectionUI>()->IsShown(); }, 2));
+    WaitSeconds(0.5f);
+    const std::vector<std::string> panel = ReadWithin("badConnection");
+    EXPECT_THAT(panel, Contains("Not saved yet")) << "the local server's panel, coloured as a failure";
+    EXPECT_THAT(panel, Each(Not(HasSubstr("disk"))));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Earned(), 5);
+    for (const std::string& line : log.Lines())
+        EXPECT_THAT(line, Not(HasSubstr("disk"))) << "logged";
 }
 
 TEST_F(GatewayTest, WhatWaitedWhenASessionEndedIsNeverSentUnderAnotherAccount) {

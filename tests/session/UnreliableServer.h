@@ -33,6 +33,8 @@ public:
 /// The session's managers on an `UnreliableTransport`.
 class UnreliableServerTest : public GameTest {
 protected:
+    explicit UnreliableServerTest(bool hasDisplay = false) : GameTest(hasDisplay) {}
+
     /// Starts the login without waiting for it.
     void Launch(const std::function<void(SceneObject& root)>& addMore = {});
     void LogIn(const std::function<void(SceneObject& root)>& addMore = {});

@@ -1,5 +1,6 @@
 #include "server/frame/Backend.h"
 
+#include "contract/BackendFunctions.h"
 #include "server/frame/Log.h"
 #include "server/player/Accounts.h"
 
@@ -119,7 +120,7 @@ std::string Backend::Run(const net::Request& request, const std::string& address
     const auto found = m_World.Defined.Endpoints.find(request.Function);
     Require(found != m_World.Defined.Endpoints.end(), BackendErrorCode::UnknownFunction,
             "The server has no function " + request.Function);
-    const auto& [access, handler] = found->second;
+    const auto& [access, handler, answersEndedSession] = found->second;
 
     Context context(m_World, database, request.Arguments);
     context.SetAddress(address);
@@ -132,6 +133,9 @@ std::string Backend::Run(const net::Request& request, const std::string& address
     std::optional<Session> session;
     if (isCalledByPlayer) {
         session = Accounts(context).FindSession(request.SessionTicket, request.Id);
+        if (!session && answersEndedSession) {
+            return nlohmann::json{{BackendFunctions::InvalidSessionTicketKey, false}}.dump();
+        }
         Require(session.has_value(), BackendErrorCode::NotAuthenticated, "The session has ended. Log in again");
         context.SetCaller(session->PlayerId);
     }

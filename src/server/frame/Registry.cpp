@@ -60,6 +60,15 @@ void Registry::Public(const std::string& name, Handler handler) {
     AddOnce(m_Definitions.Endpoints, name, Definitions::Endpoint{Definitions::Access::Public, std::move(handler)});
 }
 
+void Registry::ServerFunction(const std::string& name, Handler handler) {
+    AddOnce(m_Definitions.Endpoints, name,
+            Definitions::Endpoint{Definitions::Access::Change, std::move(handler), true});
+}
+
+void Registry::ServerQuery(const std::string& name, Handler handler) {
+    AddOnce(m_Definitions.Endpoints, name, Definitions::Endpoint{Definitions::Access::Query, std::move(handler), true});
+}
+
 void Registry::Migration(int number, std::string script) {
     const auto earlier = std::ranges::count(m_Definitions.Migrations, m_Topic, &server::Migration::Topic);
     if (number != earlier + 1) {

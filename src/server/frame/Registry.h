@@ -41,6 +41,9 @@ struct Definitions {
     struct Endpoint {
         Access Kind;
         Handler Run;
+        /// The game's own server functions answer a call from an ended session with {"validSessionTicket": false},
+        /// which the game's gateway checks on every answer; the other calls are refused with an error.
+        bool AnswersEndedSession = false;
     };
     template <typename T>
     using ByName = std::map<std::string, T, std::less<>>;
@@ -75,6 +78,10 @@ public:
     void Query(const std::string& name, Handler handler);
     /// A call that needs no session.
     void Public(const std::string& name, Handler handler);
+    /// A server function of the game, which changes something (as Function).
+    void ServerFunction(const std::string& name, Handler handler);
+    /// A server function of the game whose answer is not stored (as Query).
+    void ServerQuery(const std::string& name, Handler handler);
 
     /// The topic's own tables; steps are numbered from 1 and added in order.
     void Migration(int number, std::string script);

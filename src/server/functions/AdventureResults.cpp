@@ -21,7 +21,7 @@ Json FinishAdventureLevel(Context& call) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::AdventureLevel, FinishAdventureLevel);
+    registry.ServerFunction(BackendFunctions::AdventureLevel, FinishAdventureLevel);
 }
 
 const Topic AdventureResultsTopic("adventure-results", Define);

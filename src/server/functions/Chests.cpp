@@ -84,8 +84,8 @@ Json OpenChests(Context& call) {
 void Define(Registry& registry) {
     for (const auto& [id, data] : registry.GetContent().Get<ChestTable>().Kinds)
         registry.TitleData(GetKey(id), data);
-    registry.Function(BackendFunctions::AddChests, AddChests);
-    registry.Function(BackendFunctions::OpenChests, OpenChests);
+    registry.ServerFunction(BackendFunctions::AddChests, AddChests);
+    registry.ServerFunction(BackendFunctions::OpenChests, OpenChests);
 }
 
 const Topic ChestsTopic("chests", Define);

@@ -14,8 +14,8 @@ Json SubtractCurrency(Context& call) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::CurrencyAdd, AddCurrency);
-    registry.Function(BackendFunctions::CurrencySubtract, SubtractCurrency);
+    registry.ServerFunction(BackendFunctions::CurrencyAdd, AddCurrency);
+    registry.ServerFunction(BackendFunctions::CurrencySubtract, SubtractCurrency);
 }
 
 const Topic CurrenciesTopic("currencies", Define);

@@ -82,9 +82,9 @@ void Define(Registry& registry) {
         ladder.RewardIds.push_back(registry.GetContent().Get<ObtainableTable>().GetId(name));
     registry.TitleData(KEY_DAILY_REWARDS, ladder);
 
-    registry.Function(BackendFunctions::CheckResetTimedContent, ResetTimedContent);
-    registry.Function(BackendFunctions::ClaimDailyReward, ClaimDailyReward);
-    registry.Function(BackendFunctions::WatchDailyAd, WatchDailyAd);
+    registry.ServerFunction(BackendFunctions::CheckResetTimedContent, ResetTimedContent);
+    registry.ServerFunction(BackendFunctions::ClaimDailyReward, ClaimDailyReward);
+    registry.ServerFunction(BackendFunctions::WatchDailyAd, WatchDailyAd);
 }
 
 const Topic DailyContentTopic("daily-content", Define);

@@ -84,8 +84,8 @@ void Define(Registry& registry) {
         registry.TitleData(GameStatics::KEY_EGGS + egg.at("Id").get<std::string>(),
                            EggData{ReadRarities(egg.at("CategoryRarities"))});
     }
-    registry.Function(BackendFunctions::AddEggs, AddEggs);
-    registry.Function(BackendFunctions::OpenEggs, OpenEggs);
+    registry.ServerFunction(BackendFunctions::AddEggs, AddEggs);
+    registry.ServerFunction(BackendFunctions::OpenEggs, OpenEggs);
 }
 
 const Topic EggsTopic("eggs", Define);

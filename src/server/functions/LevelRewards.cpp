@@ -46,7 +46,7 @@ void GrantPass(Context& call, const Purchase& purchase) {
 void Define(Registry& registry) {
     for (const bool premium : {false, true})
         registry.TitleData(LevelTrack::GetRowKey(premium), ListRow(registry.GetContent(), premium));
-    registry.Function(BackendFunctions::ClaimLevelReward, ClaimLevelReward);
+    registry.ServerFunction(BackendFunctions::ClaimLevelReward, ClaimLevelReward);
     registry.OnPurchase(GrantPass);
 }
 

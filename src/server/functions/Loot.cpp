@@ -75,7 +75,7 @@ Json RollLoot(Context& call) {
 void Define(Registry& registry) {
     const LootData& loot = registry.GetContent().Get<LootCatalog>();
     registry.TitleData(GameStatics::KEY_LOOT_TABLES, loot);
-    registry.Function(BackendFunctions::RollLoot, RollLoot);
+    registry.ServerFunction(BackendFunctions::RollLoot, RollLoot);
 }
 
 const Topic LootTopic("loot", Define);

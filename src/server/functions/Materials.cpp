@@ -33,8 +33,8 @@ Json UpdateKits(Context& call) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::AddOres, AddOres);
-    registry.Function(BackendFunctions::UpdateKits, UpdateKits);
+    registry.ServerFunction(BackendFunctions::AddOres, AddOres);
+    registry.ServerFunction(BackendFunctions::UpdateKits, UpdateKits);
 }
 
 const Topic MaterialsTopic("materials", Define);

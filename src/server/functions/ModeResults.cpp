@@ -93,13 +93,13 @@ Json AddTowerKills(Context& call) {
 
 void Define(Registry& registry) {
     registry.GetContent().Get<ModeCounts>();
-    registry.Function(BackendFunctions::Challenge, FinishChallenge);
-    registry.Function(BackendFunctions::Raid, FinishRaid);
-    registry.Function(BackendFunctions::FinishGodFight, FinishGodFight);
-    registry.Function(BackendFunctions::FinishDraftRun, FinishDraftRun);
-    registry.Function(BackendFunctions::IncrementTower, IncrementTowerFloor);
-    registry.Function(BackendFunctions::FinishTowerRun, FinishTowerRun);
-    registry.Function(BackendFunctions::AddTowerKills, AddTowerKills);
+    registry.ServerFunction(BackendFunctions::Challenge, FinishChallenge);
+    registry.ServerFunction(BackendFunctions::Raid, FinishRaid);
+    registry.ServerFunction(BackendFunctions::FinishGodFight, FinishGodFight);
+    registry.ServerFunction(BackendFunctions::FinishDraftRun, FinishDraftRun);
+    registry.ServerFunction(BackendFunctions::IncrementTower, IncrementTowerFloor);
+    registry.ServerFunction(BackendFunctions::FinishTowerRun, FinishTowerRun);
+    registry.ServerFunction(BackendFunctions::AddTowerKills, AddTowerKills);
 }
 
 const Topic ModeResultsTopic("mode-results", Define);

@@ -39,7 +39,7 @@ void Define(Registry& registry) {
             registry.CatalogItem(Describe(entry));
     }
     registry.OnPurchase(CreditPurchase);
-    registry.Function(BackendFunctions::UpdateTickets, UpdateTickets);
+    registry.ServerFunction(BackendFunctions::UpdateTickets, UpdateTickets);
 }
 
 const Topic ObtainablesTopic("obtainables", Define);

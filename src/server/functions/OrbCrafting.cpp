@@ -50,8 +50,8 @@ Json CraftOrb(Context& call) {
 void Define(Registry& registry) {
     registry.GetContent().Get<CraftPrices>();
     registry.TitleData(GameStatics::KEY_ORB_CRAFT_PRICES, registry.GetContent().File(kPricesFile));
-    registry.Function(BackendFunctions::UnlockOrbs, UnlockOrbs);
-    registry.Function(BackendFunctions::CraftOrb, CraftOrb);
+    registry.ServerFunction(BackendFunctions::UnlockOrbs, UnlockOrbs);
+    registry.ServerFunction(BackendFunctions::CraftOrb, CraftOrb);
 }
 
 const Topic OrbCraftingTopic("orb-crafting", Define);

@@ -38,8 +38,8 @@ Json GetUserInventory(Context& call) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::AddItems, AddItems);
-    registry.Function(BackendFunctions::RemoveItems, RemoveItems);
+    registry.ServerFunction(BackendFunctions::AddItems, AddItems);
+    registry.ServerFunction(BackendFunctions::RemoveItems, RemoveItems);
     registry.Query(BackendOperations::GetUserInventory, GetUserInventory);
 }
 

@@ -76,9 +76,9 @@ void Define(Registry& registry) {
     kPets.List(registry, "pets/pets.json");
     kCompanions.List(registry, "companions/companions.json");
     registry.WritableReadOnlyData(GameStatics::KEY_COMPANIONS);
-    registry.Function(BackendFunctions::UnlockPets, UnlockPets);
-    registry.Function(BackendFunctions::PetIncreaseLevel, IncreasePetLevel);
-    registry.Function(BackendFunctions::UpgradeCompanionLevel, UpgradeCompanionLevel);
+    registry.ServerFunction(BackendFunctions::UnlockPets, UnlockPets);
+    registry.ServerFunction(BackendFunctions::PetIncreaseLevel, IncreasePetLevel);
+    registry.ServerFunction(BackendFunctions::UpgradeCompanionLevel, UpgradeCompanionLevel);
 }
 
 const Topic PetsAndCompanionsTopic("pets-and-companions", Define);

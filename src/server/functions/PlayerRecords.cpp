@@ -94,10 +94,10 @@ void AllowTheGamesWrites(Registry& registry) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::PlayerDataUpdate, UpdateOne<WriteUserData>);
-    registry.Function(BackendFunctions::PlayerDataUpdateMany, UpdateMany<WriteUserData>);
-    registry.Function(BackendFunctions::PlayerReadOnlyDataUpdate, UpdateOne<WriteReadOnlyData>);
-    registry.Function(BackendFunctions::PlayerReadOnlyDataUpdateMany, UpdateMany<WriteReadOnlyData>);
+    registry.ServerFunction(BackendFunctions::PlayerDataUpdate, UpdateOne<WriteUserData>);
+    registry.ServerFunction(BackendFunctions::PlayerDataUpdateMany, UpdateMany<WriteUserData>);
+    registry.ServerFunction(BackendFunctions::PlayerReadOnlyDataUpdate, UpdateOne<WriteReadOnlyData>);
+    registry.ServerFunction(BackendFunctions::PlayerReadOnlyDataUpdateMany, UpdateMany<WriteReadOnlyData>);
     registry.Query(BackendOperations::GetUserReadOnlyData, GetUserReadOnlyData);
     AllowTheGamesWrites(registry);
 }

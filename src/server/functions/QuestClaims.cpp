@@ -28,7 +28,7 @@ Json ClaimTimedQuests(Context& call) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::ClaimTimedQuests, ClaimTimedQuests);
+    registry.ServerFunction(BackendFunctions::ClaimTimedQuests, ClaimTimedQuests);
 }
 
 const Topic QuestClaimsTopic("quest-claims", Define);

@@ -68,10 +68,10 @@ Json ReportWin(Context&) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::RankedBotMatchBegin, BeginBotMatch);
-    registry.Function(BackendFunctions::RankedBotMatchEnd, EndBotMatch);
-    registry.Function(BackendFunctions::RankedMatchResult, ReportLoss);
-    registry.Query(BackendFunctions::RankedMatchWin, ReportWin);
+    registry.ServerFunction(BackendFunctions::RankedBotMatchBegin, BeginBotMatch);
+    registry.ServerFunction(BackendFunctions::RankedBotMatchEnd, EndBotMatch);
+    registry.ServerFunction(BackendFunctions::RankedMatchResult, ReportLoss);
+    registry.ServerQuery(BackendFunctions::RankedMatchWin, ReportWin);
 }
 
 const Topic RankedResultsTopic("ranked-results", Define);

@@ -41,7 +41,7 @@ Json ClaimRegionReward(Context& call) {
 
 void Define(Registry& registry) {
     registry.GetContent().Get<BossStages>();
-    registry.Function(BackendFunctions::ClaimAdventureRegionReward, ClaimRegionReward);
+    registry.ServerFunction(BackendFunctions::ClaimAdventureRegionReward, ClaimRegionReward);
 }
 
 const Topic RegionRewardsTopic("region-rewards", Define);

@@ -47,8 +47,8 @@ Json PurchaseSkill(Context& call) {
 void Define(Registry& registry) {
     const ShardsData& table = registry.GetContent().Get<ShardTable>();
     registry.TitleData(GameStatics::KEY_SKILL_SHARDS, table);
-    registry.Function(BackendFunctions::UnlockSkills, UnlockSkills);
-    registry.Function(BackendFunctions::PurchaseSkill, PurchaseSkill);
+    registry.ServerFunction(BackendFunctions::UnlockSkills, UnlockSkills);
+    registry.ServerFunction(BackendFunctions::PurchaseSkill, PurchaseSkill);
 }
 
 const Topic SkillCollectionTopic("skill-collection", Define);

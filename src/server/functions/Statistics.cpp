@@ -32,7 +32,7 @@ Json GetPlayerStatistics(Context& call) {
 }
 
 void Define(Registry& registry) {
-    registry.Function(BackendFunctions::StatisticsUpdate, UpdateStatistics);
+    registry.ServerFunction(BackendFunctions::StatisticsUpdate, UpdateStatistics);
     registry.Query(BackendOperations::GetPlayerStatistics, GetPlayerStatistics);
 
     // The server raises these as it records results and claims; the game may only bring them down, as when it spends

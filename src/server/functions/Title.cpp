@@ -72,7 +72,7 @@ void Define(Registry& registry) {
     registry.Query(BackendOperations::GetTitleData, GetTitleData);
     registry.Query(BackendOperations::GetTitleNews, GetTitleNews);
     registry.Query(BackendOperations::GetCatalog, GetCatalog);
-    registry.Query(BackendFunctions::GetServerDate, GetServerDate);
+    registry.ServerQuery(BackendFunctions::GetServerDate, GetServerDate);
 }
 
 const Topic TitleTopic("title", Define);

@@ -68,8 +68,8 @@ void Define(Registry& registry) {
     registry.TitleData(GameStatics::KEY_ITEM_UPGRADE_PRICES, registry.GetContent().File(kPricesFile));
     for (const char* key : {GameStatics::KEY_EQUIPMENT, GameStatics::KEY_ITEM_ORBS, GameStatics::KEY_INV_SLOT_ADDS})
         registry.WritableReadOnlyData(key);
-    registry.Function(BackendFunctions::UpgradeItem, UpgradeItem);
-    registry.Function(BackendFunctions::UpgradeItemTier, UpgradeItemTier);
+    registry.ServerFunction(BackendFunctions::UpgradeItem, UpgradeItem);
+    registry.ServerFunction(BackendFunctions::UpgradeItemTier, UpgradeItemTier);
 }
 
 const Topic WearablesTopic("wearables", Define);

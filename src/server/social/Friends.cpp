@@ -114,9 +114,9 @@ Json GetFriends(Context& call) {
 
 void Define(Registry& registry) {
     registry.Migration(1, kTables);
-    registry.Function(BackendFunctions::SendFriendRequest, SendFriendRequest);
-    registry.Function(BackendFunctions::AcceptFriendRequest, AcceptFriendRequest);
-    registry.Function(BackendFunctions::DenyFriendRequest, DenyFriendRequest);
+    registry.ServerFunction(BackendFunctions::SendFriendRequest, SendFriendRequest);
+    registry.ServerFunction(BackendFunctions::AcceptFriendRequest, AcceptFriendRequest);
+    registry.ServerFunction(BackendFunctions::DenyFriendRequest, DenyFriendRequest);
     registry.Query(BackendOperations::GetFriends, GetFriends);
 }
 

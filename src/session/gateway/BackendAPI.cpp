@@ -115,6 +115,14 @@ void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<
              .ArgumentsAtSending = std::move(arguments)});
 }
 
+void BackendAPI::CallUngated(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
+                             std::function<nlohmann::json()> argumentsAtSending) {
+    Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
+             .OnAnswer = std::move(onAnswer),
+             .IsUngated = true,
+             .ArgumentsAtSending = std::move(argumentsAtSending)});
+}
+
 void BackendAPI::CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),

@@ -189,6 +189,10 @@ private:
     /// A call with an answer to wait for, whose arguments are made when it is sent.
     void CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
                                     AnswerCallback onAnswer, bool isKept = true);
+    /// A call whose caller is answered even when the answer refuses the session; the arguments, when given, are made
+    /// when it is sent.
+    void CallUngated(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
+                     std::function<nlohmann::json()> argumentsAtSending = {});
     /// A draw or a settling of chests or eggs, which ends with the process.
     void CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);

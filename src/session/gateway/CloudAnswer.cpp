@@ -1,5 +1,7 @@
 #include "session/gateway/CloudAnswer.h"
 
+#include "contract/BackendFunctions.h"
+
 #include <nlohmann/json.hpp>
 
 CloudAnswer::CloudAnswer() : CloudAnswer(nlohmann::json()) {}
@@ -8,6 +10,10 @@ CloudAnswer::CloudAnswer(nlohmann::json result) : m_Result(std::make_shared<nloh
 
 bool CloudAnswer::HasResult() const {
     return m_Result->is_object();
+}
+
+bool CloudAnswer::IsInvalidSessionTicketResponse() const {
+    return GetBool(BackendFunctions::InvalidSessionTicketKey).has_value();
 }
 
 std::optional<bool> CloudAnswer::GetBool(std::string_view key) const {

@@ -21,6 +21,8 @@ public:
     bool HasResult() const;
     const nlohmann::json& Result() const { return *m_Result; }
 
+    /// Whether the answer refuses the caller's session: "validSessionTicket" holds a boolean, whichever it is.
+    bool IsInvalidSessionTicketResponse() const;
     /// Whether "success" holds the boolean true.
     bool IsSuccess() const { return GetBool("success").value_or(false); }
     /// Nothing when the key is absent or holds another kind of value.

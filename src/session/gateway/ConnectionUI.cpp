@@ -14,9 +14,9 @@ constexpr float kBacklogSeconds = 5;
 
 void ConnectionUI::OnCreate() {
     const auto gateway = Find<BackendAPI>();
-    gateway->OnRequestFailed.Subscribe(this, [this](const BackendError& error) {
+    gateway->OnRequestFailed.Subscribe(this, [this] {
         if (BackendLink::Current().IsLoggedIn())
-            ShowBadConnectionPanel(kFailureSeconds, error.ErrorMessage);
+            Show(kFailureSeconds, true);
     });
     gateway->OnTooManyRequests.Subscribe(this, [this] { ShowBadConnectionPanel(kBacklogSeconds); });
     gateway->OnSessionRefused.Subscribe(this, [this] {
@@ -28,9 +28,9 @@ void ConnectionUI::OnCreate() {
     m_LogInAgain.OnClicked.Subscribe(this, [] { PersistentHolder::RestartSession(); });
 }
 
-void ConnectionUI::ShowBadConnectionPanel(float seconds, std::string_view reason) {
+void ConnectionUI::Show(float seconds, bool isFailure) {
     StopAllRoutines();
-    m_Panel.Set({{"reason", reason}, {"local", BackendLink::Current().IsEmbedded()}});
+    m_Panel.Set({{"failed", isFailure}, {"local", BackendLink::Current().IsEmbedded()}});
     m_Panel.Show();
     Start(HideAfter(seconds));
 }

@@ -9,13 +9,15 @@
 class ConnectionUI : public Component, public IBackKeyBlocker {
 public:
     /// A new showing replaces the running one.
-    void ShowBadConnectionPanel(float seconds, std::string_view reason = {});
+    void ShowBadConnectionPanel(float seconds) { Show(seconds, false); }
     bool IsShown() const { return m_Panel.IsVisible(); }
     bool IsSessionNoticeShown() const { return m_SessionNotice.IsVisible(); }
     bool BlocksBackKey() const override { return IsSessionNoticeShown(); }
 
 private:
     void OnCreate() override;
+    /// A failure colours the panel red; what the server said about it is not shown.
+    void Show(float seconds, bool isFailure);
     Routine HideAfter(float seconds);
 
     ui::View m_Panel{"session/gateway/ConnectionUI.qml", ui::Layer::Alert};

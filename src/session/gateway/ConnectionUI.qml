@@ -5,8 +5,8 @@ import engine.kit
 Item {
     id: root
 
-    // Empty when nothing has failed and the calls are merely many.
-    property string reason
+    // False when nothing has failed and the calls are merely many.
+    property bool failed: false
     property bool local: false
 
     anchors.fill: parent
@@ -21,23 +21,23 @@ Item {
         width: 500
         height: 76
         solid: false
-        trim: root.reason ? Theme.textBad : Theme.brass
+        trim: root.failed ? Theme.textBad : Theme.brass
 
-        Glyph { x: 14; y: 12; width: 52; name: root.local ? "save" : "unplugged"; ramp: root.reason ? "red" : "gold" }
+        Glyph { x: 14; y: 12; width: 52; name: root.local ? "save" : "unplugged"; ramp: root.failed ? "red" : "gold" }
         Label {
             x: 78
             y: 8
             height: 32
-            text: !root.local ? "Bad connection" : root.reason ? "Not saved yet" : "Saving"
+            text: !root.local ? "Bad connection" : root.failed ? "Not saved yet" : "Saving"
             size: Theme.fontBody + 2
-            color: root.reason ? Theme.textBad : Theme.textGold
+            color: root.failed ? Theme.textBad : Theme.textGold
         }
         Label {
             x: 78
             y: 40
             width: parent.width - x - Theme.margin
             height: 24
-            text: root.reason || "Your progress is catching up"
+            text: root.failed ? "Some progress has not got through yet" : "Your progress is catching up"
             size: Theme.fontSmall
             color: Theme.textMuted
         }

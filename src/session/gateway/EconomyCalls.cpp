@@ -84,9 +84,7 @@ void BackendAPI::CloudUnlockPets(const std::string& petsData, bool initial) {
 }
 
 void BackendAPI::CloudLevelUpPet(int petId, int petRarity, AnswerCallback onAnswer) {
-    // Its answer passes the session check like every other: left unchecked, a refused session would only say that the
-    // upgrade failed, and leave the player on a dead session whose every later call is refused.
-    Call(BackendFunctions::PetIncreaseLevel, {{"petId", petId}, {"rarity", petRarity}}, std::move(onAnswer));
+    CallUngated(BackendFunctions::PetIncreaseLevel, {{"petId", petId}, {"rarity", petRarity}}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudClaimLevelReward(int rewardIndex, bool premiumReward, AnswerCallback onAnswer) {

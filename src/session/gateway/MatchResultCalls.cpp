@@ -22,12 +22,9 @@ void BackendAPI::CloudFinishRaid(int room, int raidNum) {
 }
 
 void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
-    CallWithArgumentsAtSending(
-        BackendFunctions::FinishDraftRun,
-        [currentRun] {
-            return nlohmann::json{{"runData", nlohmann::json(currentRun).dump()}};
-        },
-        std::move(onAnswer));
+    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun] {
+        return nlohmann::json{{"runData", nlohmann::json(currentRun).dump()}};
+    });
 }
 
 void BackendAPI::CloudIncrementTower() {
@@ -39,7 +36,7 @@ void BackendAPI::CloudAddTowerKills(int kills) {
 }
 
 void BackendAPI::CloudFinishTower(AnswerCallback onAnswer) {
-    Call(BackendFunctions::FinishTowerRun, {}, std::move(onAnswer));
+    CallUngated(BackendFunctions::FinishTowerRun, {}, std::move(onAnswer));
 }
 
 void BackendAPI::CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode) {

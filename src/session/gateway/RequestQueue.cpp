@@ -88,21 +88,39 @@ void RequestQueue::OnAnswered(const net::Answer& answer) {
         return;
     }
     m_BackOff = 0;
+    const CloudAnswer read(answer.Result);
+    if (!IsValidRequest(read))
+        return;
     const Entry answered = TakeFirst();
     if (answered.OnAnswer && !answered.IsEffectShown)
         OnAnswerWaited.Raise(Time::RealNow() - answered.MadeAt);
-    answered.OnAnswer(CloudAnswer(answer.Result));
+    answered.OnAnswer(read);
+}
+
+bool RequestQueue::IsValidRequest(const CloudAnswer& answer) {
+    if (!answer.IsInvalidSessionTicketResponse())
+        return true;
+    OnSessionEnded(answer);
+    return false;
+}
+
+void RequestQueue::OnSessionEnded(const CloudAnswer& answer) {
+    // The call stays first in line with the rest behind it, neither dropped nor failed: dropped, it would lose what
+    // the player earned; failed, it would be told as such and then be sent by this account's next login. A login of
+    // another account never takes it, and logging in again starts a new session, whose gateway does not run the
+    // handlers that the screens of this one gave.
+    // While a new login is under way, the end of the old session is no news.
+    if (std::exchange(m_IsOpen, false))
+        OnSessionRefused.Raise();
+    // Its caller hears of it once; the next login sends the call again without it.
+    if (Entry& first = m_Entries.front(); first.IsUngated)
+        std::exchange(first.OnAnswer, {})(answer);
 }
 
 void RequestQueue::OnError(const BackendError& error) {
+    // The calls that are not the game's server functions refuse an ended session with an error.
     if (error.Error == BackendErrorCode::NotAuthenticated) {
-        // The call stays first in line with the rest behind it, neither dropped nor failed: dropped, it would lose
-        // what the player earned; failed, it would be told as such and then be sent by this account's next login. A
-        // login of another account never takes it, and logging in again starts a new session, whose gateway does not
-        // run the handlers that the screens of this one gave.
-        // While a new login is under way, the end of the old session is no news.
-        if (std::exchange(m_IsOpen, false))
-            OnSessionRefused.Raise();
+        OnSessionEnded(CloudAnswer());
         return;
     }
     // Sending again as fast as failures come back would spin a core and hammer a server that is already struggling.
@@ -125,7 +143,8 @@ void RequestQueue::OnError(const BackendError& error) {
     if (ended.OnFailed) {
         ended.OnFailed(error);
     } else if (!ended.IsQuiet) {
-        Log::Error("[BackendAPI] {} was refused: {}", ended.Request.Function, error.GenerateErrorReport());
+        // A call refused for good with nobody to tell is a fault of the game's own; the server's words are not logged.
+        Log::Error("[BackendAPI] {} was refused", ended.Request.Function);
         ended.OnAnswer(CloudAnswer());
     }
     if (!ended.IsQuiet)

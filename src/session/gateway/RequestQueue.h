@@ -18,6 +18,8 @@ struct QueuedCall {
     /// A failure is an everyday matter, such as a name that is taken: the call is not sent again, only its failure
     /// callback hears of it, and without one nobody does.
     bool IsQuiet = false;
+    /// Its caller is answered even by an answer that refuses the session, which the gateway reports all the same.
+    bool IsUngated = false;
     /// Kept in the outbox, so that a later run sends it. An opening is not: it shows what it held only with its answer,
     /// and taken after the process died it would leave the player with contents they never saw come out.
     bool IsKept = true;
@@ -66,6 +68,9 @@ private:
     /// stand.
     void Keep(QueuedCall& call);
     void OnAnswered(const net::Answer& answer);
+    /// The session check of an answer: one that refuses the session ends the sending until the next login.
+    bool IsValidRequest(const CloudAnswer& answer);
+    void OnSessionEnded(const CloudAnswer& answer);
     void OnError(const BackendError& error);
     Entry TakeFirst();
 

@@ -46,6 +46,9 @@ int HostileClient::ReadStatistic(const std::string& name) {
 }
 
 BackendErrorCode ErrorOf(const net::Answer& answer) {
+    const auto refusal = answer.Result.find(BackendFunctions::InvalidSessionTicketKey);
+    if (answer.Result.is_object() && refusal != answer.Result.end() && refusal->is_boolean())
+        return BackendErrorCode::NotAuthenticated;
     return answer.Error ? answer.Error->Error : BackendErrorCode::None;
 }
 

@@ -30,7 +30,7 @@ private:
     LoginResult m_Login;
 };
 
-/// The error code of an answer; None for a result.
+/// The error code of an answer, NotAuthenticated for a function's answer that refuses the session; None for a result.
 BackendErrorCode ErrorOf(const net::Answer& answer);
 
 /// A raw connection to a service, once it is open.

@@ -35,9 +35,13 @@ Attempt UseOthersTickets(const Target& target) {
         ErrorOf(player.Send("forged-ticket", BackendOperations::GetUserInventory, {}, "AAAA"));
     const BackendErrorCode replaced =
         ErrorOf(player.Send("replaced-ticket", BackendOperations::GetUserInventory, {}, first.SessionTicket));
+    const BackendErrorCode function =
+        ErrorOf(player.Send("forged-function", BackendFunctions::CurrencyAdd,
+                            {{"key", GameStatics::KEY_SOFT_CURRENCY}, {"value", "1"}}, first.SessionTicket));
     return {"a forged ticket, and one replaced by a newer login",
-            fmt::format("forged: {}, replaced: {}", Describe(forged), Describe(replaced)),
-            forged == None || replaced == None};
+            fmt::format("forged: {}, replaced: {}, replaced on a server function: {}", Describe(forged),
+                        Describe(replaced), Describe(function)),
+            forged == None || replaced == None || function == None};
 }
 
 Attempt InjectSql(const Target& target) {
