@@ -18,10 +18,14 @@ protected:
         for (int frame = 0; frame < kFrames; ++frame) {
             Step();
             changed += display.HasChangesToDraw();
-            QEvent draw(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(&display.Window(), &draw);
+            Draw();
         }
         return static_cast<double>(changed) * Time::kFramesPerSecond / kFrames;
+    }
+
+    void Draw() {
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&GetDriver().Display().Window(), &draw);
     }
 };
 
@@ -35,6 +39,30 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
     EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the main menu";
     Drive("stage 5\nuntil endTurn");
     EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "a battle on the player's turn";
+}
+
+// The frame that ends on a tick is drawn with what the tick moved, and the window may sleep up to the next tick at
+// once; anything else not yet drawn keeps it awake.
+TEST_F(StillScreensTest, AScreenThatOnlyTheTickMovedRestsUntilTheNextTick) {
+    LaunchGame({.AccountFile = VeteranFile()});
+    Drive("until scene MainMenu");
+    WaitSeconds(2);
+    QuickDisplay& display = GetDriver().Display();
+    // Up to a frame before a tick, with everything drawn.
+    for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+        Step();
+        Draw();
+        if (display.FramesToNextIdleTick() == 1 && !display.HasChangesToDraw())
+            break;
+    }
+    ASSERT_FALSE(display.HasChangesToDraw());
+    Step();
+    EXPECT_TRUE(display.HasChangesToDraw()) << "the menu's hero breathes on the tick";
+    EXPECT_TRUE(display.IsResting());
+    Step();
+    EXPECT_FALSE(display.IsResting()) << "the tick's changes are still not drawn a frame later";
+    Draw();
+    EXPECT_TRUE(display.IsResting());
 }
 
 } // namespace

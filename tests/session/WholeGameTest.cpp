@@ -108,6 +108,38 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     EXPECT_EQ(progress.back(), 1.0f);
 }
 
+TEST_F(WholeGameTest, AnEmptiedSaveOrALostKeyStopsTheStartAsItIsAndIsLeftAsItWas) {
+    // The game's own server is up before the login and opens the save ahead of it, but never one that the login is
+    // to refuse: opened, an emptied save would be made anew, and the player's loss would go unseen.
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>() && Find<BackendAuthentication>()->IsOK(); }));
+    const std::filesystem::path key = DataFolder() / "device-id";
+    const std::filesystem::path save = DataFolder() / "save.sqlite";
+    const std::pair<std::string, std::function<void()>> damages[] = {
+        {"is empty", [&] { std::filesystem::resize_file(save, 0); }},
+        {"is missing", [&] { std::filesystem::rename(key, DataFolder() / "elsewhere"); }},
+    };
+    for (const auto& [complaint, damage] : damages) {
+        Restart();
+        const std::string original = Files::Read(save).value();
+        damage();
+        const auto asLeft = std::pair(Files::Read(key), Files::Read(save));
+        Launch();
+        ASSERT_TRUE(StepUntil([] {
+            const auto login = Find<BackendAuthentication>();
+            return login && !login->GetFailure().ErrorMessage.empty();
+        })) << complaint;
+        WaitSeconds(1);
+        EXPECT_THAT(Find<BackendAuthentication>()->GetFailure().ErrorMessage, HasSubstr(complaint));
+        EXPECT_FALSE(Find<BackendAuthentication>()->IsOK()) << complaint;
+        Restart();
+        EXPECT_EQ(std::pair(Files::Read(key), Files::Read(save)), asLeft) << complaint;
+        if (std::filesystem::exists(DataFolder() / "elsewhere"))
+            std::filesystem::rename(DataFolder() / "elsewhere", key);
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << original;
+    }
+}
+
 TEST_F(WholeGameTest, TheFirstLaunchJourneyAlsoHoldsAgainstADedicatedServer) {
     const ServerProcess server(DataFolder() / "hosted.sqlite");
     const auto journey = VeteranFile().parent_path().parent_path() / "journeys/first-login.journey";

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Display.h"
 #include "engine/world/WorldView.h"
 #include "foundation/settings/GamePreferences.h"
@@ -57,13 +58,20 @@ void HexParticles::LaunchParticles() {
 Routine HexParticles::SpawnParticles(std::vector<Pick> picks) {
     for (const Pick& pick : picks) {
         // A tile whose kind has changed since it was picked has another particle, or none.
+        const auto hasChanged = [&pick] { return pick.Tile->Data().Id != pick.KindId; };
+        if (hasChanged())
+            continue;
+        // The motes show nothing before the idle clock's next tick, so they are made in the frame that ends on it:
+        // made between two ticks, they would have a still board drawn again for nothing. The next pick still comes a
+        // second after this one was due.
+        const double due = Time::Now();
         co_await NextIdleTick();
-        if (pick.Tile->Data().Id != pick.KindId)
+        if (hasChanged())
             continue;
         const Vec2 position = Find<HexMapCreator>()->GetPosition(*pick.Tile) + kParticleOffset;
         WorldEffect::Play("board/view/HexParticle.qml", position,
                           {{"sprite", pick.Tile->Data().Visuals.Particle}, {"z", BoardOrder::Standing(position.Y)}},
                           Find<HexMapCreator>()->GetHexGO(pick.Tile));
-        co_await Seconds(1);
+        co_await Seconds(static_cast<float>(1 - (Time::Now() - due)));
     }
 }

@@ -273,7 +273,10 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_Animations->Step();
+    const bool wasStill = !HasChangesToDraw();
+    const int tick = m_AmbientClock.Tick();
     m_AmbientClock.CountFrame();
+    m_HasOnlyTheTickMoved = wasStill && m_AmbientClock.Tick() != tick;
     SettleLayout();
 }
 
@@ -346,9 +349,10 @@ bool QuickDisplay::HasChangesToDraw() const {
 }
 
 bool QuickDisplay::IsResting() const {
-    // A finger held down is a press that may become a hold or a drag on any frame.
-    return !HasChangesToDraw() && m_Input.empty() && QGuiApplication::mouseButtons() == Qt::NoButton &&
-           CountSpritesBeingDrawn() == 0;
+    // What only the idle clock's tick has moved is drawn with its frame, and moves next on the next tick. A finger held
+    // down is a press that may become a hold or a drag on any frame.
+    return (!HasChangesToDraw() || m_HasOnlyTheTickMoved) && m_Input.empty() &&
+           QGuiApplication::mouseButtons() == Qt::NoButton && CountSpritesBeingDrawn() == 0;
 }
 
 void QuickDisplay::SettleLayout() const {

@@ -38,8 +38,8 @@ public:
     QQuickWindow& Window() { return m_Window; }
     /// Something on screen has changed since the window was last drawn.
     bool HasChangesToDraw() const;
-    /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing has
-    /// changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
+    /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing but
+    /// that tick has changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
     bool IsResting() const;
     int FramesToNextIdleTick() const override { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
@@ -67,4 +67,6 @@ private:
     std::vector<std::function<void()>> m_Input;
     WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;
+    /// The last frame's end was a tick of the idle clock, and the screen had not changed before it.
+    bool m_HasOnlyTheTickMoved = false;
 };

@@ -52,9 +52,11 @@ float SceneLoad::Progress() const {
         return 1;
     if (!m_HasObjects)
         return 0;
-    if (CountSteps() == 0 || m_IsDoneOnceMade)
+    if (m_IsBuilt || m_IsDoneOnceMade)
         return kHeldProgress;
-    return kHeldProgress * static_cast<float>(m_Compiled + m_Made) / static_cast<float>(CountSteps());
+    // The sprites of its views, drawn in the background once they are made, are its last step: until they are kept
+    // the load stays short of the held progress, at which its loader lets it in.
+    return kHeldProgress * static_cast<float>(m_Compiled + m_Made) / static_cast<float>(CountSteps() + 1);
 }
 
 void SceneLoad::MakeObjectsNow() {

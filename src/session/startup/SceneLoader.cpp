@@ -65,7 +65,7 @@ Routine SceneLoader::Load() {
     if (!load)
         co_return;
     // The next scene is built a slice a frame beneath this screen, and replaces it once it is whole.
-    for (int frame = 0; !load->IsDone(); ++frame) {
+    for (int frame = 0; !load->IsDone() && load->Progress() < SceneLoad::kHeldProgress; ++frame) {
         m_Progress = load->BuiltShare();
         m_ProgressSlider.SetValue(m_Progress, 1);
         // What the scene that was left holds in the script engine is freed here, beside a slice of the next one, and
