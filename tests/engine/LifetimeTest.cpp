@@ -191,6 +191,25 @@ TEST_F(LifetimeTest, ASceneLoadedAheadSleepsUnseenUntilItsActivationIsAllowed) {
     EXPECT_THAT(m_Trace, ElementsAre("new disable", "new destroy", "now create", "now enable", "now start"));
 }
 
+TEST_F(LifetimeTest, ASceneMadeAheadAtOnceIsDoneWithoutAFrameAndStillSleeps) {
+    Started("old");
+    const auto load = Scenes::LoadAsync("Ahead", [&](SceneBuilder& scene) { scene.Add<Probe>(m_Trace, "new"); });
+    load->CountDoneOnceMade();
+    EXPECT_FALSE(load->IsDone());
+    load->MakeObjectsNow();
+    load->MakeObjectsNow();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(FindAll<Probe>().size(), 1u) << "nothing finds the sleeping scene's components";
+
+    Step(2);
+    EXPECT_THAT(m_Trace, testing::IsEmpty());
+    load->AllowActivation();
+    Step(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Ahead");
+    EXPECT_EQ(FindAll<Probe>().size(), 1u) << "its objects are made once";
+    EXPECT_THAT(m_Trace, ElementsAre("old disable", "old destroy", "new create", "new enable", "new start"));
+}
+
 TEST_F(LifetimeTest, WaitsFollowTheTimeScale) {
     Probe& probe = Started("p");
     Time::SetScale(0.5f);

@@ -59,6 +59,11 @@ float SceneLoad::Progress() const {
     return kHeldProgress * static_cast<float>(m_Compiled + m_Made) / static_cast<float>(CountSteps() + 1);
 }
 
+void SceneLoad::MakeObjectsNow() {
+    if (!std::exchange(m_HasObjects, true))
+        MakeObjects();
+}
+
 bool SceneLoad::BuildSlice() {
     if (!std::exchange(m_HasObjects, true)) {
         MakeObjects();

@@ -64,6 +64,9 @@ public:
     /// Counts the load as done, at `kHeldProgress`, once its objects are made: its views go on being compiled and made
     /// a slice a frame while it is held, work that its activation no longer waits for.
     void CountDoneOnceMade() { m_IsDoneOnceMade = true; }
+    /// Makes its objects now rather than at the end of the frame; they stay asleep, outside the scene, until it comes
+    /// in. For a caller that knows that nothing their constructors read is still to change.
+    void MakeObjectsNow();
 
 private:
     friend class Scenes;

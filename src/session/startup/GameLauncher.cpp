@@ -47,6 +47,9 @@ Routine GameLauncher::HandOver() {
         co_return;
     // Its views go on being compiled and made beneath the connecting screen through the waits below.
     load->CountDoneOnceMade();
+    // The menu's components take only their settings as they are constructed, nothing of the account that the login is
+    // still handing out, so they are made at once: the waits below then pass on the next frame, not two frames on.
+    load->MakeObjectsNow();
     // Each frame's progress is reported before the load is found done, so the frame in which it is done reports 1.
     for (;;) {
         ReportProgress(load->BuiltShare());
