@@ -111,8 +111,8 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
     QMetaObject::invokeMethod(panel, "pinged");
     Step();
     EXPECT_EQ(m_Shower->m_Pings, 1);
-    for (const char* name : {"heldPanel", "heldArt", "heldCaption", "heldBadge"})
-        EXPECT_TRUE(ui::Locate(name)) << name;
+    for (const char* name : {"heldPanel", "heldArt", "heldCaption", "heldBadge", "outsider"})
+        EXPECT_TRUE(ui::Locate(name)) << name << ", the outsider once the panel's dock is open";
     EXPECT_EQ(CountSpritesBeingDrawn(), 0) << "nothing is left to draw";
     EXPECT_FALSE(m_Shower->m_Page.IsLoaded());
 
