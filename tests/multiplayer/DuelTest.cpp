@@ -397,8 +397,13 @@ TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWi
     const Log::Recorder log;
     rival.SetTeam(kMe - 1);
     rival.SetId(7);
+    const bool mustKill = rival.MustKill();
+    rival.SetMustKill(!mustKill);
     EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
-    EXPECT_THAT(log.Lines(), testing::Contains("[N_Player] SetTeam is not implemented!"));
+    EXPECT_EQ(rival.MustKill(), mustKill);
+    for (const char* warning : {"[N_Player] SetTeam is not implemented!", "[N_Player] Not implemented SetId",
+                                "[N_Player] SetMustSkill not implemented"})
+        EXPECT_THAT(log.Lines(), testing::Contains(warning));
 
     // A new maximum comes back with the old maximum beside it, whatever was left of the points.
     std::vector<std::pair<int, int>> changes;

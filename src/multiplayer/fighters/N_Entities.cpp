@@ -101,8 +101,9 @@ std::vector<CompanionData> N_Player::GetCompanions() const {
     return IsMine() ? PlayerEntity::GetCompanions() : std::vector<CompanionData>();
 }
 
-// Online, a hero's id, team and must-kill are the room's, given when it is spawned from its owner's announcement; set
-// here, they would differ on this board alone. So these change nothing, and say so.
+// Finished as meant: online, a hero's id, team and must-kill are the room's, given when it is spawned from its owner's
+// announcement; set here, they would differ on this board alone. So these change nothing and warn, in these words,
+// whoever calls them.
 void N_Player::SetId(int) {
     Log::Warning("[N_Player] Not implemented SetId");
 }
