@@ -115,13 +115,19 @@ void HexComponent::ActivateVoidHighlight(bool activate) {
 }
 
 void HexComponent::SetFov(bool hidden) {
-    m_Ground.SetOrder((hidden ? BoardOrder::kGround : BoardOrder::kGroundBeforeShade) - Object().Position().Y);
+    PutGround(!hidden);
     m_Prop.Set("isShaded", true);
 }
 
 void HexComponent::ResetFov() {
-    m_Ground.SetOrder(BoardOrder::kGround - Object().Position().Y);
+    PutGround(false);
     m_Prop.Set("isShaded", false);
+}
+
+void HexComponent::PutGround(bool isBeforeShade) {
+    // The flat layer lies beneath the shade, so a tile before it is drawn on its own.
+    m_Ground.MoveToDock(isBeforeShade ? ui::Layer::World : ui::Layer::Ground);
+    m_Ground.SetOrder((isBeforeShade ? BoardOrder::kGroundBeforeShade : BoardOrder::kGround) - Object().Position().Y);
 }
 
 void HexComponent::PlayHitAnimation() {

@@ -39,12 +39,14 @@ private:
     void OnUpdate() override;
     void Reskin();
     void SetHighlight(std::string_view style, int moveCost = 0);
+    void PutGround(bool isBeforeShade);
 
     Hex& m_Hex;
     EnvironmentType m_Environment;
     bool m_IsFrontEdge;
-    WorldView m_Contour{"board/view/HexContour.qml"};
-    WorldView m_Ground{"board/view/HexComponent.qml"};
+    // The ground lies in the world's flat layer, out of which a tile steps only before the board's shade.
+    WorldView m_Contour{"board/view/HexContour.qml", ui::Layer::Ground};
+    WorldView m_Ground{"board/view/HexComponent.qml", ui::Layer::Ground};
     WorldView m_Prop{"board/view/HexProp.qml"};
     const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;

@@ -1,4 +1,5 @@
 import QtQuick
+import engine.quick
 
 // The canvas: the layers that views are docked in, over the surface that takes the touches meant for the world.
 Item {
@@ -43,7 +44,17 @@ Item {
         }
     }
     Dock { name: "backdrop"; anchors.fill: parent }
-    Dock { name: "world"; transformOrigin: Item.TopLeft }
+    Dock {
+        name: "world"
+        transformOrigin: Item.TopLeft
+
+        // Beneath every other view of the world.
+        FlatLayer {
+            z: -1e9
+
+            Dock { name: "ground" }
+        }
+    }
     Dock { name: "hud"; anchors.fill: parent }
     Dock { name: "screen"; anchors.fill: parent }
     Dock { name: "popup"; anchors.fill: parent }

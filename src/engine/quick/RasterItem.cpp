@@ -1,5 +1,6 @@
 #include "engine/quick/RasterItem.h"
 
+#include "engine/quick/FlatLayer.h"
 #include "engine/quick/SpriteCache.h"
 
 #include <QDeadlineTimer>
@@ -55,6 +56,8 @@ QRect DrawnBounds(const QImage& image) {
 void RedrawAll(QQuickItem& item) {
     if (qobject_cast<RasterItem*>(&item))
         item.update();
+    else if (auto* flat = qobject_cast<FlatLayer*>(&item))
+        flat->Refit();
     for (QQuickItem* child : item.childItems())
         RedrawAll(*child);
 }
@@ -149,8 +152,12 @@ bool RasterItem::IsPastDeadline() const {
 }
 
 qreal RasterItem::PixelsPerUnit() const {
-    qreal scale = window()->effectiveDevicePixelRatio();
-    for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+    return PixelsPerUnitOf(*this);
+}
+
+qreal RasterItem::PixelsPerUnitOf(const QQuickItem& of) {
+    qreal scale = of.window() ? of.window()->effectiveDevicePixelRatio() : 1;
+    for (const QQuickItem* item = of.parentItem(); item; item = item->parentItem()) {
         if (item->scale() != 1 && item->dynamicPropertyNames().contains(kMagnification))
             scale *= item->property(kMagnification).toReal();
     }

@@ -19,6 +19,9 @@ public:
     /// Draws ahead the pictures that the items of `view` will show once it is shown: those of the items that are not
     /// hidden themselves, as large as they are laid out now.
     static void DrawAheadWithin(const QQuickItem& view);
+    /// The pixels on screen of one unit of `item`'s own coordinates, at the lasting magnifications of the items above
+    /// it.
+    static qreal PixelsPerUnitOf(const QQuickItem& item);
 
 protected:
     /// An image, and where its top left corner goes in the item.

@@ -12,6 +12,9 @@ class ViewPeer;
 namespace Layer {
 inline constexpr const char* Backdrop = "backdrop";
 inline constexpr const char* World = "world";
+/// Inside the world, beneath all of its other views: views that lie flat and seldom change, which are drawn together
+/// into one picture, drawn again only when one of them changes.
+inline constexpr const char* Ground = "ground";
 inline constexpr const char* Hud = "hud";
 inline constexpr const char* Screen = "screen";
 inline constexpr const char* Popup = "popup";

@@ -16,7 +16,7 @@ struct FollowingViews {
 
 } // namespace
 
-WorldView::WorldView(std::string file) : View(std::move(file), ui::Layer::World) {}
+WorldView::WorldView(std::string file, std::string dock) : View(std::move(file), std::move(dock)) {}
 
 WorldView::~WorldView() {
     StopFollowing();

@@ -7,7 +7,8 @@
 /// Inside it, lengths are canvas pixels at zoom 1, with y down.
 class WorldView : public ui::View {
 public:
-    explicit WorldView(std::string file);
+    /// `dock` is the world's, or another inside it.
+    explicit WorldView(std::string file, std::string dock = ui::Layer::World);
     WorldView(const WorldView&) = delete;
     ~WorldView() override;
 

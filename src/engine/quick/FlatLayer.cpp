@@ -1,0 +1,214 @@
+#include "engine/quick/FlatLayer.h"
+
+#include "engine/quick/RasterItem.h"
+#include "engine/quick/SpriteCache.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+#include <private/qsgadaptationlayer_p.h>
+#include <private/qsgcontext_p.h>
+
+namespace {
+
+// Views that change on two frames running are likely to go on changing, as an animation does: drawing them all again
+// on each frame would cost more than it spares.
+constexpr qint64 kFramesBetweenPictures = 2;
+constexpr qint64 kFramesAtRestBeforePicture = 3;
+
+} // namespace
+
+FlatLayer::FlatLayer() : m_Source(std::make_unique<QQuickItem>()) {
+    setFlag(ItemHasContents);
+    setTransformOrigin(TopLeft);
+    m_Source->setParentItem(this);
+}
+
+FlatLayer::~FlatLayer() {
+    DropLayer();
+    Release();
+}
+
+void FlatLayer::componentComplete() {
+    QQuickItem::componentComplete();
+    // The layer draws what is inside the source, with the dock's magnification and without the source's own.
+    for (QQuickItem* child : childItems()) {
+        if (child != m_Source.get()) {
+            m_Dock = child;
+            m_Dock->setTransformOrigin(TopLeft);
+            m_Dock->setParentItem(m_Source.get());
+        }
+    }
+    WatchViews();
+}
+
+void FlatLayer::WatchViews() {
+    if (!m_Dock)
+        return;
+    connect(m_Dock, &QQuickItem::childrenChanged, this, &FlatLayer::WatchViews, Qt::UniqueConnection);
+    connect(m_Dock, &QQuickItem::childrenRectChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
+    // A view's own items move within it as it animates.
+    for (QQuickItem* view : m_Dock->childItems()) {
+        connect(view, &QQuickItem::childrenRectChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
+        connect(view, &QQuickItem::visibleChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
+    }
+    polish();
+}
+
+QRectF FlatLayer::ViewsBounds() const {
+    QRectF bounds;
+    for (QQuickItem* view : m_Dock->childItems()) {
+        if (view->isVisible() && !view->childrenRect().isEmpty())
+            bounds |= view->mapRectToItem(m_Dock, view->childrenRect());
+    }
+    return bounds;
+}
+
+void FlatLayer::updatePolish() {
+    if (!m_Dock)
+        return;
+    const QRectF bounds = ViewsBounds();
+    // Inside, lengths are the screen's pixels, so that the picture is drawn pixel for pixel and its pixels fall on the
+    // screen's while the world rests at its magnification: it shows exactly what the views would have drawn there.
+    const qreal pixelsPerUnit = RasterItem::PixelsPerUnitOf(*this);
+    if (std::exchange(m_PixelsPerUnit, pixelsPerUnit) != pixelsPerUnit || std::exchange(m_WantsPause, false))
+        Pause();
+    setScale(1 / pixelsPerUnit);
+    m_Dock->setScale(pixelsPerUnit);
+    const QRectF shown(bounds.topLeft() * pixelsPerUnit, bounds.size() * pixelsPerUnit);
+    m_Area = bounds.isEmpty() ? QRect()
+                              : QRect(QPoint(std::floor(shown.left()), std::floor(shown.top())),
+                                      QPoint(std::ceil(shown.right()) - 1, std::ceil(shown.bottom()) - 1));
+    if (m_Area.isEmpty())
+        Release();
+    else
+        Hold();
+    update();
+}
+
+void FlatLayer::Hold() {
+    if (!std::exchange(m_AreViewsHeld, true))
+        QQuickItemPrivate::get(m_Source.get())->refFromEffectItem(false);
+    SetViewsHidden(!m_Picture.isNull() && !m_IsPaused);
+}
+
+void FlatLayer::Release() {
+    SetViewsHidden(false);
+    if (std::exchange(m_AreViewsHeld, false))
+        QQuickItemPrivate::get(m_Source.get())->derefFromEffectItem(false);
+    m_Picture = {};
+    m_IsPaused = true;
+}
+
+void FlatLayer::Pause() {
+    m_IsPaused = true;
+    m_StillSinceFrame = m_Frame;
+    SetViewsHidden(false);
+}
+
+void FlatLayer::SetViewsHidden(bool hidden) {
+    if (std::exchange(m_AreViewsHidden, hidden) == hidden)
+        return;
+    if (hidden)
+        QQuickItemPrivate::get(m_Source.get())->refFromEffectItem(true);
+    else
+        QQuickItemPrivate::get(m_Source.get())->derefFromEffectItem(true);
+}
+
+void FlatLayer::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change != ItemSceneChange)
+        return;
+    // The scene graph of the window that it leaves takes its node with it.
+    DropLayer();
+    if (data.window)
+        m_Synchronized =
+            connect(data.window, &QQuickWindow::afterSynchronizing, this, &FlatLayer::DrawViews, Qt::DirectConnection);
+}
+
+void FlatLayer::DropLayer() {
+    disconnect(m_Synchronized);
+    delete std::exchange(m_Layer, nullptr);
+    m_Node = nullptr;
+    m_IsPictureShown = false;
+}
+
+QSGNode* FlatLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(previous));
+    if (!m_AreViewsHidden) {
+        m_Node = nullptr;
+        return nullptr;
+    }
+    if (!node) {
+        node.reset(window()->createImageNode());
+        m_IsPictureShown = false;
+    }
+    m_Node = node.get();
+    if (!m_IsPictureShown)
+        ShowPicture(*node);
+    return node.release();
+}
+
+void FlatLayer::DrawViews() {
+    ++m_Frame;
+    QQuickItemPrivate* source = QQuickItemPrivate::get(m_Source.get());
+    // The views' own root, from which the layer draws them, comes with the frame after they are held.
+    if (!source->rootNode() || m_Area.isEmpty())
+        return;
+    if (!m_Layer) {
+        QSGRenderContext* context = QQuickWindowPrivate::get(window())->context;
+        m_Layer = context->sceneGraphContext()->createLayer(context);
+        m_Layer->setLive(true);
+        m_Layer->setHasMipmaps(false);
+        m_Layer->setDevicePixelRatio(1);
+        // The picture is shown as it is drawn, the right way up.
+        m_Layer->setMirrorVertical(false);
+        m_Layer->setMirrorHorizontal(false);
+        m_Layer->setItem(source->itemNode());
+        connect(m_Layer, &QSGLayer::updateRequested, this, [this] { m_HaveViewsChanged = true; });
+    }
+    m_Layer->setRect(m_Area);
+    m_Layer->setSize(m_Area.size());
+    if (std::exchange(m_HaveViewsChanged, false))
+        m_StillSinceFrame = m_Frame;
+    if (m_IsPaused) {
+        if (!IsReadyToResume())
+            return;
+        // The views are drawn on screen in this frame still, and the picture takes their place in the next.
+        m_IsPaused = false;
+        TakePicture();
+        polish();
+    } else if (m_StillSinceFrame == m_Frame) {
+        // The picture shows in the frame that drew it.
+        if (m_Frame - m_LastPictureFrame <= kFramesBetweenPictures) {
+            m_WantsPause = true;
+            polish();
+        }
+        TakePicture();
+        if (m_Node)
+            ShowPicture(*m_Node);
+    }
+}
+
+bool FlatLayer::IsReadyToResume() const {
+    return m_Frame - m_StillSinceFrame >= kFramesAtRestBeforePicture && CountSpritesBeingDrawn() == 0;
+}
+
+void FlatLayer::TakePicture() {
+    m_LastPictureFrame = m_Frame;
+    if (m_Layer->updateTexture() || m_Picture.isNull()) {
+        m_Picture = m_Layer->toImage();
+        m_IsPictureShown = false;
+    }
+}
+
+void FlatLayer::ShowPicture(QSGImageNode& node) {
+    m_IsPictureShown = true;
+    node.setOwnsTexture(true);
+    node.setTexture(window()->createTextureFromImage(m_Picture));
+    node.setFiltering(QSGTexture::Linear);
+    node.setSourceRect(m_Picture.rect());
+    node.setRect(m_Area);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+
+class QSGImageNode;
+class QSGLayer;
+
+/// Holds a dock of views that lie flat beneath the rest of the world and seldom change, and shows them as one picture,
+/// as sharp as the world is magnified, which is drawn again only when one of them changes. What moves over them then
+/// repaints that one picture beneath it, not each of theirs. While they change from frame to frame, and while they draw
+/// their pictures anew at a new magnification, the views are shown themselves.
+class FlatLayer : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    FlatLayer();
+    ~FlatLayer() override;
+
+    /// Fits the picture to the views again, at the magnification that they are drawn at now.
+    void Refit() { polish(); }
+
+private:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+    void WatchViews();
+    /// Where the views draw, in the dock's coordinates.
+    QRectF ViewsBounds() const;
+    /// Once the frame's items are in the scene graph: draws the views again if any of them has changed.
+    void DrawViews();
+    bool IsReadyToResume() const;
+    void TakePicture();
+    void ShowPicture(QSGImageNode& node);
+    /// Gives the views a root of their own to be drawn from, and hides them from the screen while the picture shows.
+    void Hold();
+    void Release();
+    /// Shows the views themselves, until they have rested.
+    void Pause();
+    void SetViewsHidden(bool hidden);
+    void DropLayer();
+
+    std::unique_ptr<QQuickItem> m_Source;
+    QPointer<QQuickItem> m_Dock;
+    /// Inside the source, whose lengths are the screen's pixels.
+    QRect m_Area;
+    qreal m_PixelsPerUnit = 0;
+    QImage m_Picture;
+    bool m_IsPictureShown = false;
+    bool m_AreViewsHeld = false;
+    bool m_AreViewsHidden = false;
+    bool m_IsPaused = true;
+    bool m_WantsPause = false;
+    bool m_HaveViewsChanged = false;
+    qint64 m_Frame = 0;
+    qint64 m_LastPictureFrame = -1;
+    qint64 m_StillSinceFrame = 0;
+    QSGLayer* m_Layer = nullptr;
+    QSGImageNode* m_Node = nullptr;
+    QMetaObject::Connection m_Synchronized;
+};
