@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/quick/AmbientClock.h"
+#include "engine/quick/FlatLayer.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldView.h"
@@ -55,6 +56,8 @@ protected:
         WaitSeconds(0.5f);
         return GetDriver().Display().Window().grabWindow();
     }
+
+    QImage Drawing() { return GetDriver().Display().Window().grabWindow(); }
 
     static int Difference(const QColor& one, const QColor& other) {
         return (std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
@@ -125,4 +128,32 @@ TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGr
     EXPECT_EQ(particles(), 0);
     WaitSeconds(3);
     EXPECT_EQ(particles(), 0);
+}
+
+// Once the board has rested, its ground shows as one picture, drawn again in the frame that a tile changes.
+TEST_F(BoardLooksTest, TheGroundDrawnAsOnePictureLooksAsItsTilesDrawnOneByOne) {
+    LoadBoardOf(EnvironmentType::Rocky);
+    const FlatLayer* ground = GetDriver().Display().Canvas().findChild<FlatLayer*>();
+    ASSERT_NE(ground, nullptr);
+    const QImage tileByTile = Drawing();
+    EXPECT_FALSE(ground->IsShowingPicture()) << "the views show themselves until they have rested";
+    QImage drawing;
+    for (int frame = 0; frame < 5 && !ground->IsShowingPicture(); ++frame)
+        drawing = Drawing();
+    ASSERT_TRUE(ground->IsShowingPicture());
+
+    ASSERT_EQ(drawing.size(), tileByTile.size());
+    int differing = 0, largest = 0;
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            const int difference = Difference(drawing.pixelColor(x, y), tileByTile.pixelColor(x, y));
+            differing += difference > 0 ? 1 : 0;
+            largest = std::max(largest, difference);
+        }
+    }
+    EXPECT_LE(largest, 1) << differing << " pixels differ";
+
+    Tiles().UpdateHex("3,1", HexDataTypes::VoidHexId);
+    const QImage hole = Picture();
+    EXPECT_GE(Difference(FaceOf(hole, "3,1"), FaceOf(hole, "4,1")), kPlainToSee);
 }

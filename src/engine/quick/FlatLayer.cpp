@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <cmath>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -22,7 +23,6 @@ constexpr qint64 kFramesAtRestBeforePicture = 3;
 
 FlatLayer::FlatLayer() : m_Source(std::make_unique<QQuickItem>()) {
     setFlag(ItemHasContents);
-    setTransformOrigin(TopLeft);
     m_Source->setParentItem(this);
 }
 
@@ -33,11 +33,10 @@ FlatLayer::~FlatLayer() {
 
 void FlatLayer::componentComplete() {
     QQuickItem::componentComplete();
-    // The layer draws what is inside the source, with the dock's magnification and without the source's own.
+    // The layer draws what is inside the source.
     for (QQuickItem* child : childItems()) {
         if (child != m_Source.get()) {
             m_Dock = child;
-            m_Dock->setTransformOrigin(TopLeft);
             m_Dock->setParentItem(m_Source.get());
         }
     }
@@ -70,13 +69,11 @@ void FlatLayer::updatePolish() {
     if (!m_Dock)
         return;
     const QRectF bounds = ViewsBounds();
-    // Inside, lengths are the screen's pixels, so that the picture is drawn pixel for pixel and its pixels fall on the
-    // screen's while the world rests at its magnification: it shows exactly what the views would have drawn there.
+    // The picture is drawn pixel for pixel, and its pixels fall on the screen's while the world rests at its
+    // magnification: it shows exactly what the views would have drawn there.
     const qreal pixelsPerUnit = RasterItem::PixelsPerUnitOf(*this);
     if (std::exchange(m_PixelsPerUnit, pixelsPerUnit) != pixelsPerUnit || std::exchange(m_WantsPause, false))
         Pause();
-    setScale(1 / pixelsPerUnit);
-    m_Dock->setScale(pixelsPerUnit);
     const QRectF shown(bounds.topLeft() * pixelsPerUnit, bounds.size() * pixelsPerUnit);
     m_Area = bounds.isEmpty() ? QRect()
                               : QRect(QPoint(std::floor(shown.left()), std::floor(shown.top())),
@@ -123,13 +120,25 @@ void FlatLayer::itemChange(ItemChange change, const ItemChangeData& data) {
         return;
     // The scene graph of the window that it leaves takes its node with it.
     DropLayer();
-    if (data.window)
+    if (data.window) {
         m_Synchronized =
             connect(data.window, &QQuickWindow::afterSynchronizing, this, &FlatLayer::DrawViews, Qt::DirectConnection);
+        m_Synchronizing =
+            connect(data.window, &QQuickWindow::afterAnimating, this, &FlatLayer::NoteChanges, Qt::DirectConnection);
+    }
+}
+
+void FlatLayer::NoteChanges() {
+    // What the frame has changed is brought into the scene graph next.
+    const QQuickWindowPrivate* window = QQuickWindowPrivate::get(this->window());
+    for (QQuickItem* item = window->dirtyItemList; item && !m_HaveViewsChanged;
+         item = QQuickItemPrivate::get(item)->nextDirtyItem)
+        m_HaveViewsChanged = m_Source->isAncestorOf(item);
 }
 
 void FlatLayer::DropLayer() {
     disconnect(m_Synchronized);
+    disconnect(m_Synchronizing);
     delete std::exchange(m_Layer, nullptr);
     m_Node = nullptr;
     m_IsPictureShown = false;
@@ -155,7 +164,7 @@ void FlatLayer::DrawViews() {
     ++m_Frame;
     QQuickItemPrivate* source = QQuickItemPrivate::get(m_Source.get());
     // The views' own root, from which the layer draws them, comes with the frame after they are held.
-    if (!source->rootNode() || m_Area.isEmpty())
+    if (!source->rootNode() || !m_Dock || m_Area.isEmpty())
         return;
     if (!m_Layer) {
         QSGRenderContext* context = QQuickWindowPrivate::get(window())->context;
@@ -167,7 +176,6 @@ void FlatLayer::DrawViews() {
         m_Layer->setMirrorVertical(false);
         m_Layer->setMirrorHorizontal(false);
         m_Layer->setItem(source->itemNode());
-        connect(m_Layer, &QSGLayer::updateRequested, this, [this] { m_HaveViewsChanged = true; });
     }
     m_Layer->setRect(m_Area);
     m_Layer->setSize(m_Area.size());
@@ -198,7 +206,16 @@ bool FlatLayer::IsReadyToResume() const {
 
 void FlatLayer::TakePicture() {
     m_LastPictureFrame = m_Frame;
-    if (m_Layer->updateTexture() || m_Picture.isNull()) {
+    // The layer draws the views magnified to the screen's pixels, whole pixels being all that it can aim at, while on
+    // screen they stay as they are, so that they look the same either way.
+    QSGTransformNode* dock = QQuickItemPrivate::get(m_Dock)->itemNode();
+    const QMatrix4x4 kept = dock->matrix();
+    QMatrix4x4 magnified;
+    magnified.scale(m_PixelsPerUnit, m_PixelsPerUnit);
+    dock->setMatrix(magnified * kept);
+    const bool isDrawn = m_Layer->updateTexture();
+    dock->setMatrix(kept);
+    if (isDrawn || m_Picture.isNull()) {
         m_Picture = m_Layer->toImage();
         m_IsPictureShown = false;
     }
@@ -210,5 +227,5 @@ void FlatLayer::ShowPicture(QSGImageNode& node) {
     node.setTexture(window()->createTextureFromImage(m_Picture));
     node.setFiltering(QSGTexture::Linear);
     node.setSourceRect(m_Picture.rect());
-    node.setRect(m_Area);
+    node.setRect(QRectF(QPointF(m_Area.topLeft()) / m_PixelsPerUnit, QSizeF(m_Area.size()) / m_PixelsPerUnit));
 }

@@ -21,6 +21,8 @@ public:
 
     /// Fits the picture to the views again, at the magnification that they are drawn at now.
     void Refit() { polish(); }
+    /// Its picture stands in for the views on screen.
+    bool IsShowingPicture() const { return m_AreViewsHidden; }
 
 private:
     void componentComplete() override;
@@ -30,7 +32,9 @@ private:
     void WatchViews();
     /// Where the views draw, in the dock's coordinates.
     QRectF ViewsBounds() const;
-    /// Once the frame's items are in the scene graph: draws the views again if any of them has changed.
+    /// Before the frame's items are brought into the scene graph: notes whether any of the views has changed.
+    void NoteChanges();
+    /// Once they are in it: draws the views again if any of them has changed.
     void DrawViews();
     bool IsReadyToResume() const;
     void TakePicture();
@@ -45,7 +49,7 @@ private:
 
     std::unique_ptr<QQuickItem> m_Source;
     QPointer<QQuickItem> m_Dock;
-    /// Inside the source, whose lengths are the screen's pixels.
+    /// In the screen's pixels, from the dock's origin.
     QRect m_Area;
     qreal m_PixelsPerUnit = 0;
     QImage m_Picture;
@@ -61,4 +65,5 @@ private:
     QSGLayer* m_Layer = nullptr;
     QSGImageNode* m_Node = nullptr;
     QMetaObject::Connection m_Synchronized;
+    QMetaObject::Connection m_Synchronizing;
 };
