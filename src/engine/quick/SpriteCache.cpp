@@ -1,6 +1,7 @@
 #include "engine/quick/SpriteCache.h"
 
 #include "engine/quick/Application.h"
+#include "engine/quick/RasterItem.h"
 
 #include "engine/Engine.h"
 #include "engine/content/Sprite.h"
@@ -61,6 +62,7 @@ QImage DrawFinished(const SpriteRequest& request) {
     // The renderer skips whatever lies behind an image that has no alpha channel.
     if (std::ranges::all_of(PixelsOf(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
         image.reinterpretAsFormat(QImage::Format_RGB32);
+    RasterItem::NoteShownPart(image);
     return image;
 }
 
