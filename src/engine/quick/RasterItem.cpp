@@ -2,6 +2,7 @@
 
 #include "engine/quick/SpriteCache.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -98,7 +99,11 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
 void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack) {
     // The frame waits for its large pictures, rather than show the screen without them, while the game goes on.
     if (isHeldBack || CountSpritesDrawnAhead() > 0) {
-        QTimer::singleShot(1, &window, &QWindow::requestUpdate);
+        // Asked for again through the platform, the next try would come several milliseconds after the millisecond.
+        QTimer::singleShot(1, &window, [&window] {
+            QEvent retry(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&window, &retry);
+        });
         return;
     }
     const auto budget = AreSpritesDrawnInBackground() ? kTimeForNewImagesBesideWorkers : kTimeForNewImages;
