@@ -54,6 +54,10 @@ void Recolor(QImage& image, QRgb tint, bool isGrey) {
 }
 
 QImage DrawFinished(const SpriteRequest& request) {
+    // Asked for in the background, a sprite is first looked at here, away from the frames: one that can't be drawn is
+    // kept as nothing.
+    if (!Sprite::FindProblem(request.Sprite.toStdString()).empty())
+        return {};
     QImage image = Draw(request);
     if (request.IsGrey || request.Tint != Qt::white)
         Recolor(image, request.Tint.rgb(), request.IsGrey);
@@ -66,9 +70,13 @@ QImage DrawFinished(const SpriteRequest& request) {
     return image;
 }
 
+/// Names a sprite and a size, whether or not that sprite can be drawn.
+bool IsComplete(const SpriteRequest& request) {
+    return !request.Sprite.isEmpty() && !request.Size.isEmpty();
+}
+
 bool CanDraw(const SpriteRequest& request) {
-    return !request.Sprite.isEmpty() && !request.Size.isEmpty() &&
-           Sprite::FindProblem(request.Sprite.toStdString()).empty();
+    return IsComplete(request) && Sprite::FindProblem(request.Sprite.toStdString()).empty();
 }
 
 QString KeyOf(const SpriteRequest& request) {
@@ -289,7 +297,8 @@ void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::fun
 }
 
 void DrawSpriteAhead(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
-    if (AreSpritesDrawnInBackground() && CanDraw(request) && !Kept().Find(KeyOf(request)))
+    // Whether it can be drawn is found on the worker: finding it here would read its drawings in this frame.
+    if (AreSpritesDrawnInBackground() && IsComplete(request) && !Kept().Find(KeyOf(request)))
         Workers().Add(request, receiver, std::move(done), true);
 }
 
@@ -298,7 +307,7 @@ int CountSpritesDrawnAhead() {
 }
 
 void DrawSpriteForLater(const SpriteRequest& request) {
-    if (AreSpritesDrawnInBackground() && CanDraw(request) && !Kept().Find(KeyOf(request)))
+    if (AreSpritesDrawnInBackground() && IsComplete(request) && !Kept().Find(KeyOf(request)))
         Workers().AddForLater(request);
 }
 
