@@ -21,6 +21,8 @@ private:
         /// Up to the top of the screen or to a plate in the way, in the view's pixels; negative when the head itself is
         /// cut off or covered.
         int Room = 0;
+        /// The plate lies over the figure of a fighter further back.
+        bool OverFighter = false;
         bool HasNeighbourBeside = false;
         bool HasNeighbourBehind = false;
 
