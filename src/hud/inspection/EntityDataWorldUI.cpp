@@ -57,6 +57,7 @@ void EntityDataWorldUI::OnCreate() {
     m_View.SetOrder(BoardOrder::kBars);
     Place();
     ShowHitpoints();
+    ShowStatuses();
 }
 
 void EntityDataWorldUI::OnUpdate() {
