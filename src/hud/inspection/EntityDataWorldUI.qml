@@ -67,7 +67,7 @@ Item {
         objectName: "tail" + root.fighter
         x: -width / 2
         y: bar.y + bar.height - height / 2 - 1
-        width: 11
+        width: 13
         height: width
         rotation: 45
         color: Theme.ramps[bar.ramp][1]
