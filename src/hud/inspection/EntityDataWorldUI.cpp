@@ -55,6 +55,7 @@ void EntityDataWorldUI::OnCreate() {
     m_Entity->GetHitpoints()->OnMaxHPChanged.Subscribe(this, &EntityDataWorldUI::ShowMaximum);
     m_Entity->GetHitpoints()->OnWeDied.Subscribe(this, [this] { m_View.Set("fallen", true); });
     m_View.SetOrder(BoardOrder::kBars);
+    m_View.Set("drop", kCanvasHeight * Camera::kPixelsPerUnit);
     Place();
     ShowHitpoints();
     ShowStatuses();
@@ -115,7 +116,7 @@ EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
 
 void EntityDataWorldUI::Place() {
     const Ref<EntityFigure> figure = m_Entity->GetFigure();
-    m_View.Follow(Object(), {0, figure->GetHeight()});
+    m_View.Follow(Object(), {0, figure->GetHeight() + kCanvasHeight});
     m_View.SetHidden(figure->IsHidden());
 }
 

@@ -10,6 +10,9 @@ enum class TargetType;
 /// of the way of a boss's plate or a nearer fighter's, and off the feet of a fighter further back.
 class EntityDataWorldUI : public Component {
 public:
+    /// How far over a fighter's highest point the canvas hangs, in world units.
+    static constexpr float kCanvasHeight = 0.7f;
+
     /// The colour of a side's names, as "#rrggbb".
     static std::string GetTargetColor(TargetType type);
 

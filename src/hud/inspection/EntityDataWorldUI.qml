@@ -2,9 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
-// The hit points, status mark, name and turn pointer of a fighter, stacked up from the top of its head, the origin.
+// The hit points, status mark, name and turn pointer of a fighter, stacked up from the top of its head.
 Item {
     id: root
+
+    // The canvas hangs this far over the head; what it shows is drawn down on the head, as the plates of the art sit.
+    property real drop: 0
 
     property alias name: nameLabel.text
     property int fighter: 0
@@ -40,6 +43,7 @@ Item {
 
     opacity: fallen ? 0 : 1
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuart } }
+    transform: Translate { y: root.drop }
 
     Label {
         id: nameLabel
