@@ -20,7 +20,7 @@ public:
     /// hidden themselves, as large as they are laid out now.
     static void DrawAheadWithin(const QQuickItem& view);
     /// Notes in `image` the part of it that shows, so that the frame that first shows it does not look for that part:
-    /// for a picture drawn ahead of its frame or on another thread.
+    /// for a picture drawn ahead of its frame or on another thread, and not changed after.
     static void NoteShownPart(QImage& image);
 
 protected:
