@@ -1,3 +1,4 @@
+#include "board/view/HexMapCreator.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -166,6 +167,13 @@ TEST_F(FighterHudTest, APlateMakesWayForABosssPlateAndOnlyForIt) {
     EXPECT_TRUE(apart);
     EXPECT_LE(plate(alone).Origin.Y + plate(alone).Size.Y, head(alone) + 1);
     EXPECT_LE(front.Origin.Y + front.Size.Y, head(boss) + 1);
+    EXPECT_GT(back.Origin.Y + back.Size.Y, head(behindBoss) + 1);
+
+    // Once the boss is gone from before it, it has the room over its head again.
+    boss->SetHex(&At("3,1"));
+    boss->Object().SetPosition(Board().GetPosition(At("3,1")));
+    WaitSeconds(0.2f);
+    EXPECT_LE(plate(behindBoss).Origin.Y + plate(behindBoss).Size.Y, head(behindBoss) + 1);
 }
 
 TEST_F(FighterHudTest, ATallFightersPlateKeepsOffTheFeetOfAFighterTwoRowsBack) {
