@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <clocale>
+#include <future>
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr qint64 kMostFramesToCatchUp = 6;
 static_assert(kMostFramesToCatchUp >= AmbientClock::kFramesPerTick);
 
 std::function<void()> g_Wake;
+std::future<void> g_FontsAdded;
 
 void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool isOurFault = message.contains(u".qml") || QByteArrayView(context.category).startsWith("qt.svg");
@@ -61,9 +63,17 @@ std::unique_ptr<QGuiApplication> MakeApplication(Screen screen) {
     auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationDisplayName("Hexbound");
-    for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
-        QFontDatabase::addApplicationFont(font.filePath());
+    // The font files are read while the window is made, which draws no text.
+    g_FontsAdded = std::async(std::launch::async, [] {
+        for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
+            QFontDatabase::addApplicationFont(font.filePath());
+    });
     return application;
+}
+
+void AwaitApplicationFonts() {
+    if (g_FontsAdded.valid())
+        g_FontsAdded.get();
 }
 
 void RunInRealTime(Engine& engine) {
