@@ -92,6 +92,9 @@ void RunInRealTime(Engine& engine) {
     // Set when the player, an answer or a picture comes, in a frame too, which is then followed by the next on time.
     bool isWoken = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        // What was handed over between frames, such as the server's answers, is taken before a frame that came due
+        // meanwhile, as it came first.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
         isWoken = false;
         const qint64 due = framesBegun();
         const bool isStepping = frame < due;
