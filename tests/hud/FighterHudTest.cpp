@@ -181,6 +181,33 @@ TEST_F(FighterHudTest, ATallFightersPlateKeepsOffTheFeetOfAFighterTwoRowsBack) {
     EXPECT_TRUE(ui::Locate(fmt::format("name{}", back->GetId())));
 }
 
+TEST_F(FighterHudTest, InAColumnEachPlateOverTheFighterBehindHangsFromATailOverItsOwnHead) {
+    Begin();
+    const Ref<IEntity> column[] = {&PlaceDummy("2,2"), &PlaceDummy("2,3"), &PlaceDummy("2,4")};
+    WaitSeconds(0.5f);
+
+    const auto locate = [](const char* part, const Ref<IEntity>& fighter) {
+        return ui::Locate(fmt::format("{}{}", part, fighter->GetId()));
+    };
+    const Rect lone = locate("plate", m_Enemy).value();
+    EXPECT_FALSE(locate("tail", m_Enemy));
+    EXPECT_FALSE(locate("tail", column[2])) << "nobody stands behind the last one";
+    for (const Ref<IEntity>& fighter : {column[0], column[1]}) {
+        const Rect plate = locate("plate", fighter).value();
+        const Rect tail = locate("tail", fighter).value();
+        const Vec2 head = Camera::Main().WorldToScreen(fighter->GetHighestPosition());
+        const float feet = Camera::Main().WorldToScreen(fighter->Object().Position()).Y;
+        EXPECT_LT(plate.Size.Y, lone.Size.Y) << "slimmer over the body behind";
+        EXPECT_NEAR(tail.Origin.X + tail.Size.X / 2, head.X, 2);
+        EXPECT_GT(tail.Origin.Y + tail.Size.Y, plate.Origin.Y + plate.Size.Y) << "the tail points down from the plate";
+        EXPECT_LE(tail.Origin.Y + tail.Size.Y, head.Y + (feet - head.Y) / 10) << "onto its own head";
+    }
+    for (int front = 0; front < 2; ++front) {
+        const Rect near = locate("plate", column[front]).value(), far = locate("plate", column[front + 1]).value();
+        EXPECT_LE(far.Origin.Y + far.Size.Y, near.Origin.Y + 1) << "no plate covers another";
+    }
+}
+
 TEST_F(FighterHudTest, TheDeathCameraHoldsTheTurnAndLeavesEverythingAsItWas) {
     Begin();
     const Camera before = Camera::Main();

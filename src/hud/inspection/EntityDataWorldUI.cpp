@@ -55,8 +55,10 @@ void EntityDataWorldUI::OnCreate() {
     m_Entity->GetHitpoints()->OnMaxHPChanged.Subscribe(this, &EntityDataWorldUI::ShowMaximum);
     m_Entity->GetHitpoints()->OnWeDied.Subscribe(this, [this] { m_View.Set("fallen", true); });
     m_View.SetOrder(BoardOrder::kBars);
+    m_View.Set("drop", kCanvasHeight * Camera::kPixelsPerUnit);
     Place();
     ShowHitpoints();
+    ShowStatuses();
 }
 
 void EntityDataWorldUI::OnUpdate() {
@@ -65,7 +67,10 @@ void EntityDataWorldUI::OnUpdate() {
         return;
     const Surroundings now = LookAround();
     if (std::exchange(m_Surroundings, now) != now)
-        m_View.Set({{"room", now.Room}, {"flanked", now.HasNeighbourBeside}, {"backed", now.HasNeighbourBehind}});
+        m_View.Set({{"room", now.Room},
+                    {"flanked", now.HasNeighbourBeside},
+                    {"backed", now.HasNeighbourBehind},
+                    {"overFighter", now.OverFighter}});
 }
 
 EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
@@ -77,6 +82,7 @@ EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
     const bool keepsPlace = m_Entity->GetEntityType() == EntityType::Boss;
     const int row = m_Entity->GetHex()->Coordinates.Row;
     float room = head.Y;
+    bool overBody = false;
     for (const Ref<IEntity>& other : Find<MatchState>()->GetAliveEntities()) {
         if (other == m_Entity || !other->GetHex() || other->GetFigure()->IsHidden())
             continue;
@@ -87,16 +93,18 @@ EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
             if (besides && otherHead.Y > head.Y - kPlateHeight && otherHead.Y - kPlateHeight < head.Y)
                 room = std::min(room, head.Y - otherHead.Y);
         }
+        if (other->GetHex()->Coordinates.Row <= row)
+            continue;
         // So do the feet of a fighter further back that stand just over our head: the plate slides down onto our own
-        // figure. Feet level with the head or lower would still be covered.
-        if (!keepsPlace && other->GetHex()->Coordinates.Row > row) {
-            const Vec2 feet = onScreen(other->Object().Position());
-            const bool besides = std::abs(feet.X - head.X) < kFeetHalfWidth + halfWidth;
-            if (besides && feet.Y < head.Y && feet.Y > head.Y - kPlateHeight)
-                room = std::min(room, head.Y - feet.Y);
-        }
+        // figure. Feet level with the head or lower, under a head higher than ours, leave the plate over that body.
+        const Vec2 feet = onScreen(other->Object().Position());
+        const float apart = std::abs(feet.X - head.X) - kFeetHalfWidth;
+        if (!keepsPlace && apart < halfWidth && feet.Y < head.Y && feet.Y > head.Y - kPlateHeight)
+            room = std::min(room, head.Y - feet.Y);
+        overBody |=
+            apart < halfWidth - kNameOverhang && feet.Y >= head.Y && onScreen(other->GetHighestPosition()).Y < head.Y;
     }
-    Surroundings found{.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom))};
+    Surroundings found{.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom)), .OverFighter = overBody};
 
     const Hex& tile = *m_Entity->GetHex();
     for (const Hex* neighbour : Find<HexMapCreator>()->GetHexMap().GetNeighbours(tile)) {
@@ -108,7 +116,7 @@ EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
 
 void EntityDataWorldUI::Place() {
     const Ref<EntityFigure> figure = m_Entity->GetFigure();
-    m_View.Follow(Object(), {0, figure->GetHeight()});
+    m_View.Follow(Object(), {0, figure->GetHeight() + kCanvasHeight});
     m_View.SetHidden(figure->IsHidden());
 }
 
