@@ -71,7 +71,8 @@ void BackendAuthentication::OnStart() {
 
 void BackendAuthentication::BeginFirstLogin() {
     Scenes::OnLoaded().Unsubscribe(this);
-    if (!std::exchange(m_HasBegun, true))
+    // As at its start: switched off, it waits until it is switched on.
+    if (IsEnabled() && !std::exchange(m_HasBegun, true))
         Authenticate();
 }
 
