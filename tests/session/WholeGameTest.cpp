@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 using namespace testing;
 
@@ -270,6 +271,25 @@ TEST_F(WholeGameTest, CallsWaitingWhenTheSessionEndsAreNeitherAnsweredNorFailedA
     EXPECT_EQ(info.GetBalance("SC"), gold + 15);
     EXPECT_EQ(info.FindUserData("name_changes"), "1");
     EXPECT_EQ(told, 0) << "their handlers ended with the session that made them";
+}
+
+TEST_F(WholeGameTest, ATicketThatRunsOutEndsTheSessionWithoutBlamingAnotherLoginAndTheNextLoginSendsWhatWaited) {
+    // Each ticket lives nine seconds, as a day's would on a hosted server: long enough for a login on a busy machine.
+    const ServerProcess server(DataFolder() / "hosted.sqlite", {"--ticket-hours", "0.0025"});
+    Launch(server.Url());
+    Drive("until storySkip");
+    const auto gateway = Find<BackendAPI>();
+    ASSERT_TRUE(StepUntil([&] { return Find<BackendAuthentication>()->IsOK() && gateway->GetDataRequests() == 0; }));
+    const int gold = Find<BackendAuthentication>()->Info().GetBalance("SC");
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+
+    gateway->CloudAddCurrency("SC", 5);
+    Drive("until logInAgain");
+    EXPECT_THAT(ReadWithin("panel"), Contains(HasSubstr("stayed logged in too long")))
+        << "nobody else logged in, so the notice may not put it on another login alone";
+    Drive("tap logInAgain\nuntil scene Authentication");
+    ASSERT_TRUE(StepUntil([] { return Find<BackendAuthentication>()->IsOK(); }));
+    EXPECT_EQ(Find<BackendAuthentication>()->Info().GetBalance("SC"), gold + 5);
 }
 
 TEST_F(WholeGameTest, OnlyAWatchedVideoCountsAndOnlyAnAcceptedPurchaseCompletes) {

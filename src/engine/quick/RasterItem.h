@@ -22,6 +22,9 @@ public:
     /// The pixels on screen of one unit of `item`'s own coordinates, at the lasting magnifications of the items above
     /// it.
     static qreal PixelsPerUnitOf(const QQuickItem& item);
+    /// Notes in `image` the part of it that shows, so that the frame that first shows it does not look for that part:
+    /// for a picture drawn ahead of its frame or on another thread, and not changed after.
+    static void NoteShownPart(QImage& image);
 
 protected:
     /// An image, and where its top left corner goes in the item.

@@ -42,7 +42,8 @@ public:
 
     Event<const BackendError&> OnRequestFailed;
     Event<> OnTooManyRequests;
-    /// The account has logged in elsewhere. Nothing more is sent until a new login.
+    /// The server has ended the session: the account logged in elsewhere, or the ticket ran out. Nothing more is sent
+    /// until a new login.
     Event<> OnSessionRefused;
     /// The seconds that a caller waited for its answer, from the call.
     Event<double> OnAnswerWaited;

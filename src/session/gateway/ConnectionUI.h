@@ -9,12 +9,14 @@
 class ConnectionUI : public Component, public IBackKeyBlocker {
 public:
     /// A new showing replaces the running one.
-    void ShowBadConnectionPanel(float seconds) { Show(seconds, false); }
+    void ShowBadConnectionPanel(float seconds = kDefaultSeconds) { Show(seconds, false); }
     bool IsShown() const { return m_Panel.IsVisible(); }
     bool IsSessionNoticeShown() const { return m_SessionNotice.IsVisible(); }
     bool BlocksBackKey() const override { return IsSessionNoticeShown(); }
 
 private:
+    static constexpr float kDefaultSeconds = 3.0f;
+
     void OnCreate() override;
     /// A failure colours the panel red; what the server said about it is not shown.
     void Show(float seconds, bool isFailure);

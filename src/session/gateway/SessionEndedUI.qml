@@ -1,7 +1,9 @@
 import QtQuick
 import engine.kit
 
-// Stays until the player logs in again, since nothing more can be saved.
+// Stays until the player logs in again: a notice that passed would leave them playing on with nothing saved. The
+// server refuses a ticket that has run its time just as one that a later login replaced, so the notice gives both causes
+// rather than guess one.
 Dialog {
     title: "Session ended"
     closable: false
@@ -11,7 +13,7 @@ Dialog {
         width: parent.width
         wrap: true
         horizontalAlignment: Text.AlignHCenter
-        text: "Your account has logged in somewhere else. Log in again to go on playing here. What you have earned so far is kept."
+        text: "This session has ended: your account has logged in somewhere else, or has stayed logged in too long. Log in again to go on playing here. What you have earned so far is kept."
     }
     GameButton {
         objectName: "logInAgain"
