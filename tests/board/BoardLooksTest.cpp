@@ -135,11 +135,12 @@ TEST_F(BoardLooksTest, TheGroundDrawnAsOnePictureLooksAsItsTilesDrawnOneByOne) {
     LoadBoardOf(EnvironmentType::Rocky);
     const FlatLayer* ground = GetDriver().Display().Canvas().findChild<FlatLayer*>();
     ASSERT_NE(ground, nullptr);
+    Drawing();
+    EXPECT_FALSE(ground->IsShowingPicture()) << "the tiles show themselves until they have rested";
+    WaitSeconds(1.1f);
+    // The picture is taken in this frame, which the tiles still draw themselves, and shown in the next.
     const QImage tileByTile = Drawing();
-    EXPECT_FALSE(ground->IsShowingPicture()) << "the views show themselves until they have rested";
-    QImage drawing;
-    for (int frame = 0; frame < 5 && !ground->IsShowingPicture(); ++frame)
-        drawing = Drawing();
+    const QImage drawing = Drawing();
     ASSERT_TRUE(ground->IsShowingPicture());
 
     ASSERT_EQ(drawing.size(), tileByTile.size());

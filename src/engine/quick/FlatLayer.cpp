@@ -1,5 +1,6 @@
 #include "engine/quick/FlatLayer.h"
 
+#include "engine/core/Time.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
 
@@ -15,9 +16,10 @@
 namespace {
 
 // Views that change on two frames running are likely to go on changing, as an animation does: drawing them all again
-// on each frame would cost more than it spares.
-constexpr qint64 kFramesBetweenPictures = 2;
-constexpr qint64 kFramesAtRestBeforePicture = 3;
+// on each frame would cost more than it spares. They are drawn into the picture once they have rested a second, when
+// a player who zooms or plays on does not wait on it.
+constexpr int64_t kFramesBetweenPictures = 2;
+constexpr int64_t kFramesAtRestBeforePicture = Time::kFramesPerSecond;
 
 } // namespace
 
@@ -101,7 +103,7 @@ void FlatLayer::Release() {
 
 void FlatLayer::Pause() {
     m_IsPaused = true;
-    m_StillSinceFrame = m_Frame;
+    m_StillSinceFrame = Time::Frame();
     SetViewsHidden(false);
 }
 
@@ -161,7 +163,7 @@ QSGNode* FlatLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
 }
 
 void FlatLayer::DrawViews() {
-    ++m_Frame;
+    m_Frame = Time::Frame();
     QQuickItemPrivate* source = QQuickItemPrivate::get(m_Source.get());
     // The views' own root, from which the layer draws them, comes with the frame after they are held.
     if (!source->rootNode() || !m_Dock || m_Area.isEmpty())
@@ -176,10 +178,12 @@ void FlatLayer::DrawViews() {
         m_Layer->setMirrorVertical(false);
         m_Layer->setMirrorHorizontal(false);
         m_Layer->setItem(source->itemNode());
+        m_StillSinceFrame = m_Frame;
     }
     m_Layer->setRect(m_Area);
     m_Layer->setSize(m_Area.size());
-    if (std::exchange(m_HaveViewsChanged, false))
+    const bool hasChanged = std::exchange(m_HaveViewsChanged, false);
+    if (hasChanged)
         m_StillSinceFrame = m_Frame;
     if (m_IsPaused) {
         if (!IsReadyToResume())
@@ -188,7 +192,7 @@ void FlatLayer::DrawViews() {
         m_IsPaused = false;
         TakePicture();
         polish();
-    } else if (m_StillSinceFrame == m_Frame) {
+    } else if (hasChanged) {
         // The picture shows in the frame that drew it.
         if (m_Frame - m_LastPictureFrame <= kFramesBetweenPictures) {
             m_WantsPause = true;

@@ -59,9 +59,10 @@ private:
     bool m_IsPaused = true;
     bool m_WantsPause = false;
     bool m_HaveViewsChanged = false;
-    qint64 m_Frame = 0;
-    qint64 m_LastPictureFrame = -1;
-    qint64 m_StillSinceFrame = 0;
+    /// Of the game's clock.
+    int64_t m_Frame = 0;
+    int64_t m_LastPictureFrame = -1;
+    int64_t m_StillSinceFrame = 0;
     QSGLayer* m_Layer = nullptr;
     QSGImageNode* m_Node = nullptr;
     QMetaObject::Connection m_Synchronized;
