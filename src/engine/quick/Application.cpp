@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <clocale>
+#include <future>
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr qint64 kMostFramesToCatchUp = 6;
 static_assert(kMostFramesToCatchUp >= AmbientClock::kFramesPerTick);
 
 std::function<void()> g_Wake;
+std::future<void> g_FontsAdded;
 
 void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool isOurFault = message.contains(u".qml") || QByteArrayView(context.category).startsWith("qt.svg");
@@ -62,9 +64,17 @@ std::unique_ptr<QGuiApplication> MakeApplication(Screen screen) {
     auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationDisplayName("Hexbound");
-    for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
-        QFontDatabase::addApplicationFont(font.filePath());
+    // The font files are read while the window is made, which draws no text.
+    g_FontsAdded = std::async(std::launch::async, [] {
+        for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
+            QFontDatabase::addApplicationFont(font.filePath());
+    });
     return application;
+}
+
+void AwaitApplicationFonts() {
+    if (g_FontsAdded.valid())
+        g_FontsAdded.get();
 }
 
 void RunInRealTime(Engine& engine) {
@@ -83,6 +93,9 @@ void RunInRealTime(Engine& engine) {
     // Set when the player, an answer or a picture comes, in a frame too, which is then followed by the next on time.
     bool isWoken = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        // What was handed over between frames, such as the server's answers, is taken before a frame that came due
+        // meanwhile, as it came first.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
         isWoken = false;
         const qint64 due = framesBegun();
         const bool isStepping = frame < due;
