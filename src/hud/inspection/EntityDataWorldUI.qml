@@ -2,9 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
-// The hit points, status mark, name and turn pointer of a fighter, stacked up from the top of its head, the origin.
+// The hit points, status mark, name and turn pointer of a fighter, stacked up from the top of its head.
 Item {
     id: root
+
+    // The canvas hangs this far over the head; what it shows is drawn down on the head, as the plates of the art sit.
+    property real drop: 0
 
     property alias name: nameLabel.text
     property int fighter: 0
@@ -18,6 +21,9 @@ Item {
     // Somebody stands on the next tile of this row, or of the row behind.
     property bool flanked: false
     property bool backed: false
+    // The plate lies over the figure of a fighter further back: it draws slimmer, to show more of that figure, and
+    // hangs from a tail over its own head, so that each plate reads as its own fighter's.
+    property bool overFighter: false
     // The number, and what the bar shows: a raise of the maximum fills the bar before the number follows.
     property int hitpoints: 0
     property int barValue: 0
@@ -37,6 +43,7 @@ Item {
 
     opacity: fallen ? 0 : 1
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuart } }
+    transform: Translate { y: root.drop }
 
     Label {
         id: nameLabel
@@ -57,7 +64,19 @@ Item {
     // a fighter of common height, and stand inside a tall one.
     TurnPointer {
         y: nameLabel.y + (root.nameFits && root.name ? 4 : nameLabel.height - 2)
+        scale: root.overFighter ? 0.7 : 1
         visible: root.onTurn
+    }
+    Rectangle {
+        objectName: "tail" + root.fighter
+        x: -width / 2
+        y: bar.y + bar.height - height / 2 - 1
+        width: 13
+        height: width
+        rotation: 45
+        color: Theme.ramps[bar.ramp][1]
+        border { width: 2; color: Theme.ink }
+        visible: root.overFighter
     }
     Bar {
         id: bar
@@ -65,8 +84,8 @@ Item {
         objectName: "plate" + root.fighter
         x: -width / 2
         y: Math.max(0, root.meterHeight + 4 - root.room) - height
-        width: root.boss ? 104 : 66
-        height: 15
+        width: (root.boss ? 104 : 66) - (root.overFighter ? 10 : 0)
+        height: root.overFighter ? 12 : 15
         eased: false
         ramp: root.hostile ? "red" : "green"
         maximum: root.maximum

@@ -12,6 +12,7 @@
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/figure/EntityFigure.h"
 #include "foundation/audio/GameAudio.h"
+#include "hud/inspection/EntityDataWorldUI.h"
 #include "match/referee/MatchState.h"
 #include "skills/launch/ISkillLauncher.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr float kBarkSeconds = 3;
 constexpr float kCooldownSeconds = 2;
-/// The world canvas over a fighter hangs this far above its highest point.
-constexpr float kCanvasHeight = 0.7f;
 /// A bubble sits this far beside the canvas, on the side the speaker faces.
 constexpr float kBubbleSide = 1.5f;
 /// And this far below it: a bark, or a bubble asked for.
@@ -74,7 +73,7 @@ bool MatchEntitySpeech::ShowBubble(const IEntity& entity, const std::string& tex
     if (text.empty() || Find<HexMapCreator>()->IsTopYHex(entity.GetHexId()))
         return false;
     const bool facesRight = entity.GetMovement()->IsFacingRight();
-    const Vec2 canvas = entity.GetHighestPosition() + Vec2{0, kCanvasHeight};
+    const Vec2 canvas = entity.GetHighestPosition() + Vec2{0, EntityDataWorldUI::kCanvasHeight};
     WorldEffect::Play("hud/speech/MatchSpeechItem.qml", canvas + Vec2{facesRight ? kBubbleSide : -kBubbleSide, -drop},
                       {{"text", text}, {"seconds", duration}, {"toRight", facesRight}, {"z", BoardOrder::kTexts}},
                       &entity.Object());
