@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/transitions/UITransition.h"
 #include "net/BackendClient.h"
 #include "net/FolderLock.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -99,6 +100,8 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     // The server's date comes a frame after the login here; the waits that hold already take no frame of their own.
     EXPECT_THAT(readyAt - settledAt, AllOf(Ge(0.5), Le(0.5 + 1.5 / Time::kFramesPerSecond)));
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    Step();
+    EXPECT_FALSE(Find<UITransition>()->IsRunning()) << "the connecting screen's lifting is the menu's opening";
 
     Drive("tap heroButton");
     EXPECT_FALSE(Sees("quitGame"));
