@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/scene/Scenes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,6 +101,12 @@ void RunInRealTime(Engine& engine) {
         const bool isStepping = frame < due;
         for (frame = std::max(frame, due - kMostFramesToCatchUp); frame < due && !engine.HasQuit(); ++frame)
             engine.Step(frame + 1 < due);
+        // The frame that brings a scene in shows nothing new, as its picture waits for the components to start in the
+        // next one, which therefore need not wait for its time: the scene comes in sight a frame's wait sooner.
+        if (Scenes::IsStarting() && !engine.HasQuit()) {
+            engine.Step(false);
+            ++frame;
+        }
         if (engine.HasQuit())
             QCoreApplication::exit();
         // A screen that has stood still for a frame changes next on the idle clock's tick, at the end of a routine's
