@@ -3,6 +3,7 @@
 #include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
+#include "engine/world/ViewStock.h"
 #include "engine/world/WorldView.h"
 #include "foundation/text/GameColors.h"
 #include "skills/SkillEnums.h"
@@ -37,8 +38,11 @@ const char* HighlightTint(std::string_view style) {
 
 } // namespace
 
-HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge)
-    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {}
+HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& stock)
+    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {
+    stock.Lend(m_Contour);
+    stock.Lend(m_Ground);
+}
 
 void HexComponent::OnCreate() {
     const float y = Object().Position().Y;
