@@ -35,6 +35,17 @@ private:
     }
 };
 
+/// Shows its panel as it wakes, and names the sprite of the panel's picture as it starts.
+class SpriteNamer : public Component {
+public:
+    ui::View m_Panel{kPanel, ui::Layer::Screen, ui::Making::WithScene};
+    ui::Widget m_Art{m_Panel, "heldArt"};
+
+private:
+    void OnCreate() override { m_Panel.Show(); }
+    void OnStart() override { m_Art.Set("sprite", "ui/knob-on"); }
+};
+
 QQuickItem* FindItem(QQuickItem& item, const QString& name) {
     if (item.objectName() == name)
         return &item;
@@ -136,6 +147,20 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
     Picture();
     m_Shower->m_Caption.Set("text", "Go");
     EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
+}
+
+TEST_F(HeldSceneTest, ASpriteNamedAsTheSceneStartsIsDrawnBeforeItsFirstPicture) {
+    const std::shared_ptr<SceneLoad> load =
+        Scenes::LoadAsync("Held", [](SceneBuilder& scene) { scene.Add<SpriteNamer>(); });
+    ASSERT_TRUE(StepUntilBuilt(*load));
+    load->AllowActivation();
+    Step(2);
+    ASSERT_EQ(Scenes::ActiveName(), "Held");
+    // Nothing is drawn meanwhile: only a worker can have drawn it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!IsKept("ui/knob-on", {72, 72}) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(IsKept("ui/knob-on", {72, 72}));
 }
 
 TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {

@@ -50,18 +50,24 @@ TEST_F(RasterItemTest, ShowsEachPixelOfAPictureWhereItStands) {
         {"all of the image", {0, 0, 40, 40}, QImage::Format_ARGB32_Premultiplied},
     };
     for (const Case& test : cases) {
-        QImage image = ClearImage({40, 40}).convertToFormat(test.Format);
-        if (test.Format == QImage::Format_RGB32)
-            image.fill(Qt::black);
-        QPainter(&image).fillRect(test.Painted, Qt::red);
+        // A picture drawn ahead has the part that shows noted in it.
+        for (const bool isNoted : {false, true}) {
+            QImage image = ClearImage({40, 40}).convertToFormat(test.Format);
+            if (test.Format == QImage::Format_RGB32)
+                image.fill(Qt::black);
+            QPainter(&image).fillRect(test.Painted, Qt::red);
+            if (isNoted)
+                RasterItem::NoteShownPart(image);
 
-        QQuickWindow window;
-        window.resize(80, 80);
-        window.setColor(Qt::black);
-        FixedPicture item(image, {5, 7});
-        item.setSize({40, 40});
-        item.setParentItem(window.contentItem());
-        EXPECT_EQ(RedArea(window.grabWindow()), test.Painted.translated(5, 7)) << test.Name;
+            QQuickWindow window;
+            window.resize(80, 80);
+            window.setColor(Qt::black);
+            FixedPicture item(image, {5, 7});
+            item.setSize({40, 40});
+            item.setParentItem(window.contentItem());
+            EXPECT_EQ(RedArea(window.grabWindow()), test.Painted.translated(5, 7))
+                << test.Name << (isNoted ? ", noted ahead" : "");
+        }
     }
 }
 

@@ -107,6 +107,29 @@ TEST_F(SpriteCacheTest, ASpriteDrawnAheadHoldsTheFramesUntilItIsDrawnAndIsNotDra
     EXPECT_EQ(atOnce, *FindKeptSprite(request)) << "the picture drawn ahead is the one kept";
 }
 
+// Whether a sprite asked for in the background can be drawn is found on a worker, which must neither fall over nor
+// hold the frames for it.
+TEST_F(SpriteCacheTest, ASpriteThatCantBeDrawnAskedForInTheBackgroundComesBackAsNothing) {
+    const SpriteRequest ahead{"ui/no-such-drawing", {10, 10}};
+    const SpriteRequest later{"ui/rays:no-such-ramp", {10, 10}};
+    QObject receiver;
+    std::vector<QImage> delivered;
+    DrawSpritesInBackground(true);
+    DrawSpriteAhead(ahead, receiver, [&](const QImage& image) { delivered.push_back(image); });
+    DrawSpriteForLater(later);
+    EXPECT_TRUE(PumpUntil([&] {
+        return CountSpritesDrawnAhead() == 0 && CountSpritesDrawnForLater() == 0 && CountSpritesBeingDrawn() == 0;
+    }));
+    DrawSpritesInBackground(std::nullopt);
+
+    ASSERT_EQ(delivered.size(), 1U);
+    EXPECT_TRUE(delivered[0].isNull());
+    for (const SpriteRequest& request : {ahead, later}) {
+        ASSERT_TRUE(FindKeptSprite(request)) << request.Sprite.toStdString();
+        EXPECT_TRUE(FindKeptSprite(request)->isNull()) << request.Sprite.toStdString();
+    }
+}
+
 TEST_F(SpriteCacheTest, SpritesDrawnForLaterGiveWayToOneThatIsWaitedForAndNoneIsDrawnTwice) {
     DrawSpritesInBackground(true);
     std::vector<SpriteRequest> later;

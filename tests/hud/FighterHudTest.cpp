@@ -1,8 +1,11 @@
+#include "board/view/HexMapCreator.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/Markup.h"
 #include "engine/world/Camera.h"
+#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/orbs/EntityEquipmentOrbs.h"
@@ -10,6 +13,7 @@
 #include "entities/spawning/EntityTemplates.h"
 #include "foundation/settings/GamePreferences.h"
 #include "foundation/text/GameColors.h"
+#include "foundation/text/SpriteAssetUtility.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "hud/effects/MatchImpactEffects.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
@@ -163,6 +167,13 @@ TEST_F(FighterHudTest, APlateMakesWayForABosssPlateAndOnlyForIt) {
     EXPECT_TRUE(apart);
     EXPECT_LE(plate(alone).Origin.Y + plate(alone).Size.Y, head(alone) + 1);
     EXPECT_LE(front.Origin.Y + front.Size.Y, head(boss) + 1);
+    EXPECT_GT(back.Origin.Y + back.Size.Y, head(behindBoss) + 1);
+
+    // Once the boss is gone from before it, it has the room over its head again.
+    boss->SetHex(&At("3,1"));
+    boss->Object().SetPosition(Board().GetPosition(At("3,1")));
+    WaitSeconds(0.2f);
+    EXPECT_LE(plate(behindBoss).Origin.Y + plate(behindBoss).Size.Y, head(behindBoss) + 1);
 }
 
 TEST_F(FighterHudTest, ATallFightersPlateKeepsOffTheFeetOfAFighterTwoRowsBack) {
@@ -179,6 +190,44 @@ TEST_F(FighterHudTest, ATallFightersPlateKeepsOffTheFeetOfAFighterTwoRowsBack) {
     EXPECT_GE(plate.Origin.Y + 1, feet.Y);
     // The one behind keeps its own plate over its head.
     EXPECT_TRUE(ui::Locate(fmt::format("name{}", back->GetId())));
+}
+
+// A burst of changes comes out one text at a time: each on a tick of the queue, a tenth of a second apart, once the
+// last text has had two thirds of a second alone.
+TEST_F(FighterHudTest, QueuedTextsComeOutOnTheQueuesTicksTwoThirdsOfASecondApart) {
+    Begin();
+    WorldActionUI& texts = *m_Hero->Get<WorldActionUI>();
+    const auto shown = [&] {
+        return std::ranges::count_if(m_Hero->Object().Children(),
+                                     [](const Ref<SceneObject>& child) { return child && child->Get<WorldEffect>(); });
+    };
+    constexpr int kTick = Time::kFramesPerSecond / 10;
+    // An empty queue waits on no clock, so that a still board sleeps between the frames that it draws.
+    const auto isAwaitingATick = [] { return AppState<Scheduler>().FramesToNextTimedWait(kTick + 1) <= kTick; };
+    Step(17);
+    EXPECT_FALSE(isAwaitingATick());
+    const auto before = shown();
+    const int64_t queued = Time::Frame();
+    for (const int amount : {2, -1, 3})
+        texts.QueueActionText(GameColors::COLOR_AP, amount, WorldActionUI::DefaultFontSize, AssetStatIcon::AP);
+    EXPECT_FALSE(texts.IsQueueFree());
+
+    std::vector<int64_t> frames;
+    while (frames.size() < 3 && Time::Frame() < queued + 3 * Time::kFramesPerSecond) {
+        Step();
+        if (shown() > before + std::ssize(frames))
+            frames.push_back(Time::Frame());
+    }
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(texts.IsQueueFree());
+    Step(Time::kFramesPerSecond);
+    EXPECT_FALSE(isAwaitingATick());
+    EXPECT_LE(frames[0] - queued, kTick);
+    for (size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_EQ((frames[i] - frames[0]) % kTick, 0) << "text " << i << " is off the ticks";
+        EXPECT_GE(frames[i] - frames[i - 1], Time::kFramesPerSecond * 2 / 3);
+        EXPECT_LT(frames[i] - frames[i - 1], Time::kFramesPerSecond * 2 / 3 + kTick);
+    }
 }
 
 TEST_F(FighterHudTest, InAColumnEachPlateOverTheFighterBehindHangsFromATailOverItsOwnHead) {

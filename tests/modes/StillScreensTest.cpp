@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/quick/AmbientClock.h"
 #include "engine/quick/QuickDisplay.h"
 #include "support/SessionTest.h"
@@ -23,6 +24,22 @@ protected:
         return static_cast<double>(changed) * Time::kFramesPerSecond / kFrames;
     }
 
+    /// How often a second a window left alone wakes, as the run loop sleeps: up to the idle clock's next tick or the
+    /// end of the first timed wait before it.
+    double WakesASecondLeftAlone() {
+        constexpr int kFrames = 3 * Time::kFramesPerSecond;
+        WaitSeconds(2);
+        const QuickDisplay& display = GetDriver().Display();
+        int wakes = 0;
+        for (int frame = 0; frame < kFrames; ++wakes) {
+            const int sleep = Engine::Current().FramesWithoutEvents(display.FramesToNextIdleTick());
+            Step(sleep);
+            Draw();
+            frame += sleep;
+        }
+        return static_cast<double>(wakes) * Time::kFramesPerSecond / kFrames;
+    }
+
     void Draw() {
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&GetDriver().Display().Window(), &draw);
@@ -30,15 +47,19 @@ protected:
 };
 
 // Whatever idles on screen moves on the ticks of one slow clock, so that a screen that waits for the player is not
-// drawn again sixty times a second. One thing left on a clock of its own would be.
+// drawn again sixty times a second. One thing left on a clock of its own would be, and a routine's timer that ends
+// between the ticks wakes the window for a frame that it does not draw.
 TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
     LaunchGame({.AccountFile = VeteranFile()});
     Drive("until scene MainMenu");
     // The ticks, and now and then a tile's motes that come or go, or a counter that settles a frame later.
     const double allowed = AmbientClock::kTicksPerSecond * 1.5;
     EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the main menu";
+    EXPECT_LE(WakesASecondLeftAlone(), allowed) << "the main menu";
     Drive("stage 5\nuntil endTurn");
     EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "a battle on the player's turn";
+    // The ticks, and now and then a tile's motes.
+    EXPECT_LE(WakesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.2) << "a battle on the player's turn";
 }
 
 // The frame that ends on a tick is drawn with what the tick moved, and the window may sleep up to the next tick at

@@ -2,6 +2,7 @@
 #include "board/layouts/GameMaps.h"
 #include "board/layouts/MapsLoader.h"
 #include "board/tiles/HexDataTypes.h"
+#include "contract/BackendFunctions.h"
 #include "session/player/PlayerData.h"
 #include "session/player/ServerConfigurations.h"
 
@@ -12,15 +13,27 @@ using enum ConnectingPhase;
 
 namespace {
 
+/// Hears the login's phases from the making of its scene on, as the connecting screen does.
+class PhaseRecorder : public Component {
+public:
+    explicit PhaseRecorder(std::vector<ConnectingPhase>& phases) : m_Phases(phases) {}
+
+private:
+    void OnCreate() override {
+        Find<BackendAuthentication>()->OnAuthStateChanged.Subscribe(
+            this, [this](ConnectingPhase phase) { m_Phases.push_back(phase); });
+    }
+
+    std::vector<ConnectingPhase>& m_Phases;
+};
+
 class LoginTest : public UnreliableServerTest {
 protected:
     void SetUp() override { Begin(); }
 
     void Begin() {
         m_Phases.clear();
-        Launch();
-        m_Login->OnAuthStateChanged.Subscribe(&m_Listener,
-                                              [this](ConnectingPhase phase) { m_Phases.push_back(phase); });
+        Launch([this](SceneObject& root) { root.Add<PhaseRecorder>(m_Phases); });
     }
 
     void Tamper(std::string function, std::function<void(net::Answer&)> change) {
@@ -64,6 +77,14 @@ TEST_F(LoginTest, ARetryRemembersThatTheAccountIsNew) {
     WaitSeconds(1);
     EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Failed, Authenticating, Loading));
     EXPECT_TRUE(m_Login->IsNewUser());
+}
+
+TEST_F(LoginTest, TheLoginStartsInTheFrameThatMakesItsScene) {
+    // Launching steps the one frame that loads the scene: its objects exist, and the login has begun.
+    EXPECT_THAT(m_Phases, ElementsAre(Authenticating));
+    EXPECT_THAT(m_Network->TimesOf(BackendOperations::LoginWithDevice), ElementsAre(Time::RealNow()));
+    WaitSeconds(1);
+    EXPECT_EQ(m_Network->TimesOf(BackendOperations::LoginWithDevice).size(), 1u) << "its first frame starts none";
 }
 
 TEST_F(LoginTest, StartingOverAtAnyMomentGivesExactlyOneLogin) {

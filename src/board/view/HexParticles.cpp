@@ -16,7 +16,9 @@ void HexParticles::OnStart() {
     if (!GamePreferences::IsTileEffectsEnabled())
         return;
     const float interval = BoardControls::Get().ParticleInterval;
-    Every(interval, interval, [this] { LaunchParticles(); });
+    // Picking the tiles shows nothing: the motes wait for the idle clock's tick.
+    Every(
+        interval, interval, [this] { LaunchParticles(); }, QuietSeconds);
 }
 
 namespace {
@@ -72,6 +74,6 @@ Routine HexParticles::SpawnParticles(std::vector<Pick> picks) {
         WorldEffect::Play("board/view/HexParticle.qml", position,
                           {{"sprite", pick.Tile->Data().Visuals.Particle}, {"z", BoardOrder::Standing(position.Y)}},
                           Find<HexMapCreator>()->GetHexGO(pick.Tile));
-        co_await Seconds(static_cast<float>(1 - (Time::Now() - due)));
+        co_await QuietSeconds(static_cast<float>(1 - (Time::Now() - due)));
     }
 }

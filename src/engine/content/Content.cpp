@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
+#include <atomic>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -220,17 +221,32 @@ std::vector<void (*)()>& Content::CatalogLoaders() {
     return loaders;
 }
 
+namespace {
+
+/// The catalogs are read by this many threads together, so that the slowest, with what it reads of others, is read
+/// beside the rest rather than ahead of them.
+constexpr int kPreloadingThreads = 3;
+
+void PreloadCatalogs(const std::stop_token& stop, std::atomic<size_t>& next) {
+    const std::vector<void (*)()>& loaders = Content::CatalogLoaders();
+    for (size_t index = next++; index < loaders.size() && !stop.stop_requested(); index = next++) {
+        try {
+            loaders[index]();
+        } catch (const std::exception&) {
+            // An unfinished catalog is read again when it is asked for, which then reports the fault.
+        }
+    }
+}
+
+} // namespace
+
 Content::CatalogPreloader::CatalogPreloader()
     : m_Thread([](const std::stop_token& stop) {
-          for (void (*load)() : CatalogLoaders()) {
-              if (stop.stop_requested())
-                  return;
-              try {
-                  load();
-              } catch (const std::exception&) {
-                  // An unfinished catalog is read again when it is asked for, which then reports the fault.
-              }
-          }
+          std::atomic<size_t> next = 0;
+          std::vector<std::jthread> helpers;
+          for (int helper = 1; helper < kPreloadingThreads; ++helper)
+              helpers.emplace_back([&next, stop] { PreloadCatalogs(stop, next); });
+          PreloadCatalogs(stop, next);
       }) {}
 
 Content::CatalogPreloader::~CatalogPreloader() = default;

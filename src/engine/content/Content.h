@@ -121,8 +121,8 @@ void ReadEachItem(const ContentNode& file, std::string_view field, const std::fu
 /// Every catalog that the program uses anywhere, for loading them all at once.
 std::vector<void (*)()>& CatalogLoaders();
 
-/// Loads every catalog on a thread of its own while the program starts, and waits for it when destroyed. A catalog
-/// that the program asks for meanwhile is read by whichever thread comes to it first, and the other waits for it; one
+/// Loads every catalog on threads of its own while the program starts, and waits for them when destroyed. A catalog
+/// that the program asks for meanwhile is read by whichever thread comes to it first, and the others wait for it; one
 /// that fails is left for the program to read, and to report, itself.
 class CatalogPreloader {
 public:

@@ -6,6 +6,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -156,17 +157,22 @@ std::vector<std::string> Sprite::ToSvgLayers(std::string_view name) {
 }
 
 std::string Sprite::FindProblem(std::string_view name) {
-    thread_local std::map<std::string, std::string, std::less<>> verdicts;
-    if (const auto known = verdicts.find(name); known != verdicts.end())
-        return known->second;
-
+    // Shared by the threads that draw sprites, so that what one has read is known to the others.
+    static std::mutex mutex;
+    static std::map<std::string, std::string, std::less<>> verdicts;
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto known = verdicts.find(name); known != verdicts.end())
+            return known->second;
+    }
     std::string problem;
     try {
         ToSvgLayers(name);
     } catch (const std::invalid_argument& error) {
         problem = error.what();
     }
-    return verdicts[std::string(name)] = problem;
+    const std::scoped_lock lock(mutex);
+    return verdicts.emplace(name, std::move(problem)).first->second;
 }
 
 std::optional<Rect> Sprite::FindPortrait(std::string_view name) {

@@ -8,9 +8,10 @@ namespace {
 // Keeps a wait of a whole number of frames from running one over through rounding.
 constexpr double kClockSlack = 1e-5;
 
-Wait UntilClockPasses(double (*clock)(), float seconds) {
+Wait UntilClockPasses(double (*clock)(), float seconds, bool wakesTheWindow = true) {
     const double end = clock() + seconds - kClockSlack;
-    return Wait([clock, end] { return clock() >= end; }, Wait::Timed{clock, end});
+    return Wait([clock, end] { return clock() >= end; },
+                wakesTheWindow ? std::optional(Wait::Timed{clock, end}) : std::nullopt);
 }
 
 } // namespace
@@ -55,6 +56,10 @@ Wait NextFrame() {
 
 Wait Seconds(float seconds) {
     return UntilClockPasses(Time::Now, seconds);
+}
+
+Wait QuietSeconds(float seconds) {
+    return UntilClockPasses(Time::Now, seconds, false);
 }
 
 Wait RealSeconds(float seconds) {

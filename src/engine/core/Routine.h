@@ -72,6 +72,9 @@ private:
 
 Wait NextFrame();
 Wait Seconds(float seconds);
+/// The same, for a wait whose end shows nothing before the idle clock's next tick: a resting window sleeps through
+/// it, and its frame is stepped on waking, as late frames are.
+Wait QuietSeconds(float seconds);
 /// Ignores the time scale.
 Wait RealSeconds(float seconds);
 Wait Until(std::function<bool()> condition);

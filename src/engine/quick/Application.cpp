@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/scene/Scenes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <clocale>
+#include <future>
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr qint64 kMostFramesToCatchUp = 6;
 static_assert(kMostFramesToCatchUp >= AmbientClock::kFramesPerTick);
 
 std::function<void()> g_Wake;
+std::future<void> g_FontsAdded;
 
 void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool isOurFault = message.contains(u".qml") || QByteArrayView(context.category).startsWith("qt.svg");
@@ -61,9 +64,17 @@ std::unique_ptr<QGuiApplication> MakeApplication(Screen screen) {
     auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationDisplayName("Hexbound");
-    for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
-        QFontDatabase::addApplicationFont(font.filePath());
+    // The font files are read while the window is made, which draws no text.
+    g_FontsAdded = std::async(std::launch::async, [] {
+        for (const QFileInfo& font : QDir(Files::AssetRoot() / "fonts").entryInfoList(QDir::Files))
+            QFontDatabase::addApplicationFont(font.filePath());
+    });
     return application;
+}
+
+void AwaitApplicationFonts() {
+    if (g_FontsAdded.valid())
+        g_FontsAdded.get();
 }
 
 void RunInRealTime(Engine& engine) {
@@ -82,11 +93,20 @@ void RunInRealTime(Engine& engine) {
     // Set when the player, an answer or a picture comes, in a frame too, which is then followed by the next on time.
     bool isWoken = false;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        // What was handed over between frames, such as the server's answers, is taken before a frame that came due
+        // meanwhile, as it came first.
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
         isWoken = false;
         const qint64 due = framesBegun();
         const bool isStepping = frame < due;
         for (frame = std::max(frame, due - kMostFramesToCatchUp); frame < due && !engine.HasQuit(); ++frame)
             engine.Step(frame + 1 < due);
+        // The frame that brings a scene in shows nothing new, as its picture waits for the components to start in the
+        // next one, which therefore need not wait for its time: the scene comes in sight a frame's wait sooner.
+        if (Scenes::IsStarting() && !engine.HasQuit()) {
+            engine.Step(false);
+            ++frame;
+        }
         if (engine.HasQuit())
             QCoreApplication::exit();
         // A screen that has stood still for a frame changes next on the idle clock's tick, at the end of a routine's

@@ -11,6 +11,9 @@ enum class Screen { Desktop, None };
 /// Throws, with a line for the player, when a desktop is asked for and there is none.
 std::unique_ptr<QGuiApplication> MakeApplication(Screen screen);
 
+/// Returns once the game's fonts, which `MakeApplication` adds in the background, can be drawn with.
+void AwaitApplicationFonts();
+
 /// Steps `engine` sixty times a second until it quits. A still screen sleeps until its next idle tick, and its
 /// frames are then stepped together.
 void RunInRealTime(Engine& engine);

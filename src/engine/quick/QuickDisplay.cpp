@@ -141,6 +141,7 @@ QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnim
     m_Window.requestActivate();
     QCoreApplication::processEvents();
     m_Input.clear();
+    AwaitApplicationFonts();
 }
 
 QuickDisplay::~QuickDisplay() {

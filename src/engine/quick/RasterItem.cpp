@@ -2,6 +2,7 @@
 
 #include "engine/quick/SpriteCache.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -17,6 +18,7 @@ constexpr std::chrono::milliseconds kTimeForNewImages{25};
 constexpr std::chrono::milliseconds kTimeForNewImagesBesideWorkers{6};
 // A missing backdrop would be seen as a flash.
 constexpr qreal kLargestAreaThatWaits = 400 * 400;
+constexpr const char* kShownPart = "shownPart";
 
 /// The part of `image` that shows anything, with a clear pixel around it so that smoothing at its edges fades out as
 /// before; the whole image when it has no alpha or nothing shows.
@@ -52,6 +54,26 @@ QRect DrawnBounds(const QImage& image) {
     return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1).intersected(image.rect());
 }
 
+QRect ShownPartOf(const QImage& image) {
+    const QStringList noted = image.text(kShownPart).split(' ');
+    if (noted.size() != 4)
+        return DrawnBounds(image);
+    return {noted[0].toInt(), noted[1].toInt(), noted[2].toInt(), noted[3].toInt()};
+}
+
+/// The part of `image`, sharing its pixels rather than copying them.
+QImage PartOf(const QImage& image, QRect part) {
+    if (part == image.rect())
+        return image;
+    auto owner = std::make_unique<QImage>(image);
+    const uchar* first = owner->constBits() + part.y() * owner->bytesPerLine() + part.x() * (owner->depth() / 8);
+    const qsizetype stride = owner->bytesPerLine();
+    const QImage::Format format = owner->format();
+    QImage* kept = owner.release();
+    return {first, part.width(), part.height(), stride, format, [](void* held) { delete static_cast<QImage*>(held); },
+            kept};
+}
+
 void RedrawAll(QQuickItem& item) {
     if (qobject_cast<RasterItem*>(&item))
         item.update();
@@ -77,7 +99,11 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
 void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack) {
     // The frame waits for its large pictures, rather than show the screen without them, while the game goes on.
     if (isHeldBack || CountSpritesDrawnAhead() > 0) {
-        QTimer::singleShot(1, &window, &QWindow::requestUpdate);
+        // Asked for again through the platform, the next try would come several milliseconds after the millisecond.
+        QTimer::singleShot(1, &window, [&window] {
+            QEvent retry(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&window, &retry);
+        });
         return;
     }
     const auto budget = AreSpritesDrawnInBackground() ? kTimeForNewImagesBesideWorkers : kTimeForNewImages;
@@ -95,6 +121,11 @@ void RasterItem::DrawAheadWithin(const QQuickItem& view) {
             raster->DrawAhead();
         DrawAheadWithin(*item);
     }
+}
+
+void RasterItem::NoteShownPart(QImage& image) {
+    const QRect part = DrawnBounds(image);
+    image.setText(kShownPart, QString::asprintf("%d %d %d %d", part.x(), part.y(), part.width(), part.height()));
 }
 
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -120,8 +151,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
         return nullptr;
 
     // Only what shows is kept: a picture that moves marks less of the screen to draw again, and less is painted.
-    const QRect drawn = DrawnBounds(picture.Image);
-    const QImage shown = drawn == picture.Image.rect() ? picture.Image : picture.Image.copy(drawn);
+    const QRect drawn = ShownPartOf(picture.Image);
+    const QImage shown = PartOf(picture.Image, drawn);
     if (!node)
         node.reset(window()->createImageNode());
     node->setOwnsTexture(true);

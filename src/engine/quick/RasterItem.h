@@ -19,6 +19,9 @@ public:
     /// Draws ahead the pictures that the items of `view` will show once it is shown: those of the items that are not
     /// hidden themselves, as large as they are laid out now.
     static void DrawAheadWithin(const QQuickItem& view);
+    /// Notes in `image` the part of it that shows, so that the frame that first shows it does not look for that part:
+    /// for a picture drawn ahead of its frame or on another thread, and not changed after.
+    static void NoteShownPart(QImage& image);
 
 protected:
     /// An image, and where its top left corner goes in the item.

@@ -1,6 +1,7 @@
 #include "engine/quick/SpriteCache.h"
 
 #include "engine/quick/Application.h"
+#include "engine/quick/RasterItem.h"
 
 #include "engine/Engine.h"
 #include "engine/content/Sprite.h"
@@ -53,6 +54,10 @@ void Recolor(QImage& image, QRgb tint, bool isGrey) {
 }
 
 QImage DrawFinished(const SpriteRequest& request) {
+    // Asked for in the background, a sprite is first looked at here, away from the frames: one that can't be drawn is
+    // kept as nothing.
+    if (!Sprite::FindProblem(request.Sprite.toStdString()).empty())
+        return {};
     QImage image = Draw(request);
     if (request.IsGrey || request.Tint != Qt::white)
         Recolor(image, request.Tint.rgb(), request.IsGrey);
@@ -61,12 +66,17 @@ QImage DrawFinished(const SpriteRequest& request) {
     // The renderer skips whatever lies behind an image that has no alpha channel.
     if (std::ranges::all_of(PixelsOf(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
         image.reinterpretAsFormat(QImage::Format_RGB32);
+    RasterItem::NoteShownPart(image);
     return image;
 }
 
+/// Names a sprite and a size, whether or not that sprite can be drawn.
+bool IsComplete(const SpriteRequest& request) {
+    return !request.Sprite.isEmpty() && !request.Size.isEmpty();
+}
+
 bool CanDraw(const SpriteRequest& request) {
-    return !request.Sprite.isEmpty() && !request.Size.isEmpty() &&
-           Sprite::FindProblem(request.Sprite.toStdString()).empty();
+    return IsComplete(request) && Sprite::FindProblem(request.Sprite.toStdString()).empty();
 }
 
 QString KeyOf(const SpriteRequest& request) {
@@ -287,7 +297,8 @@ void RenderSpriteLater(const SpriteRequest& request, QObject& receiver, std::fun
 }
 
 void DrawSpriteAhead(const SpriteRequest& request, QObject& receiver, std::function<void(const QImage&)> done) {
-    if (AreSpritesDrawnInBackground() && CanDraw(request) && !Kept().Find(KeyOf(request)))
+    // Whether it can be drawn is found on the worker: finding it here would read its drawings in this frame.
+    if (AreSpritesDrawnInBackground() && IsComplete(request) && !Kept().Find(KeyOf(request)))
         Workers().Add(request, receiver, std::move(done), true);
 }
 
@@ -296,7 +307,7 @@ int CountSpritesDrawnAhead() {
 }
 
 void DrawSpriteForLater(const SpriteRequest& request) {
-    if (AreSpritesDrawnInBackground() && CanDraw(request) && !Kept().Find(KeyOf(request)))
+    if (AreSpritesDrawnInBackground() && IsComplete(request) && !Kept().Find(KeyOf(request)))
         Workers().AddForLater(request);
 }
 

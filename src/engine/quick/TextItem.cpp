@@ -58,7 +58,9 @@ RasterItem::Picture TextItem::Rasterise(qreal pixelsPerUnit) {
 }
 
 void TextItem::DrawAhead() {
-    m_Ahead.emplace(InputsAt(PixelsPerUnit()), Draw(PixelsPerUnit()));
+    Picture picture = Draw(PixelsPerUnit());
+    NoteShownPart(picture.Image);
+    m_Ahead.emplace(InputsAt(PixelsPerUnit()), std::move(picture));
 }
 
 bool TextItem::IsDrawnAhead() const {

@@ -10,11 +10,11 @@ Routine CallAfter(float seconds, std::function<void()> call) {
     call();
 }
 
-Routine CallEvery(float firstDelay, float period, std::function<void()> call) {
-    co_await Seconds(firstDelay);
+Routine CallEvery(float firstDelay, float period, std::function<void()> call, Wait (*wait)(float)) {
+    co_await wait(firstDelay);
     while (true) {
         Log::Guarded("a timer", call);
-        co_await Seconds(period);
+        co_await wait(period);
     }
 }
 
@@ -47,8 +47,8 @@ RoutineHandle Component::After(float seconds, std::function<void()> call) {
     return StartTimer(*this, CallAfter(seconds, std::move(call)));
 }
 
-RoutineHandle Component::Every(float firstDelay, float period, std::function<void()> call) {
-    return StartTimer(*this, CallEvery(firstDelay, period, std::move(call)));
+RoutineHandle Component::Every(float firstDelay, float period, std::function<void()> call, Wait (*wait)(float)) {
+    return StartTimer(*this, CallEvery(firstDelay, period, std::move(call), wait));
 }
 
 void Component::Create() {

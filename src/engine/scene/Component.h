@@ -30,7 +30,8 @@ public:
 
     /// Timers run on scaled time until they are stopped or this component is destroyed.
     RoutineHandle After(float seconds, std::function<void()> call);
-    RoutineHandle Every(float firstDelay, float period, std::function<void()> call);
+    /// `wait` is `Seconds`, or `QuietSeconds` for a call that shows nothing before the idle clock's next tick.
+    RoutineHandle Every(float firstDelay, float period, std::function<void()> call, Wait (*wait)(float) = Seconds);
 
 protected:
     /// Every component of the scene or object exists, though the later ones have not been created yet.

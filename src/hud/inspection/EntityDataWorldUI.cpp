@@ -3,6 +3,8 @@
 #include "board/view/BoardOrder.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/Engine.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Time.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -36,6 +38,40 @@ bool Outranks(const IEntity& other, const IEntity& self) {
     return other.GetHex()->Coordinates.Row < self.GetHex()->Coordinates.Row;
 }
 
+Vec2 OnScreen(Vec2 world) {
+    const Camera& camera = Camera::Main();
+    return camera.WorldToScreen(world) / camera.Zoom;
+}
+
+/// Where the fighters stand on screen, of which every plate's surroundings are made; it is looked at once a drawn
+/// frame, and each change is counted.
+struct PlateLayout {
+    int64_t Frame = -1;
+    std::vector<float> Marks;
+    int64_t Changes = 0;
+};
+
+int64_t CountLayoutChanges() {
+    PlateLayout& layout = AppState<PlateLayout>();
+    if (std::exchange(layout.Frame, Time::Frame()) == Time::Frame())
+        return layout.Changes;
+    std::vector<float> marks;
+    for (const Ref<IEntity>& fighter : Find<MatchState>()->GetAliveEntities()) {
+        if (!fighter->GetHex())
+            continue;
+        const Vec2 head = OnScreen(fighter->GetHighestPosition()), feet = OnScreen(fighter->Object().Position());
+        const HexCoordinates& tile = fighter->GetHex()->Coordinates;
+        marks.insert(marks.end(), {static_cast<float>(fighter->GetId()), head.X, head.Y, feet.X, feet.Y,
+                                   static_cast<float>(tile.Row), static_cast<float>(tile.Column),
+                                   static_cast<float>(fighter->GetFigure()->IsHidden())});
+    }
+    if (marks != layout.Marks) {
+        layout.Marks = std::move(marks);
+        ++layout.Changes;
+    }
+    return layout.Changes;
+}
+
 } // namespace
 
 std::string EntityDataWorldUI::GetTargetColor(TargetType type) {
@@ -65,7 +101,10 @@ void EntityDataWorldUI::OnUpdate() {
     // Where the plate makes room only shows on the frames that are drawn.
     if (!Engine::Current().Display() || !Engine::Current().IsFrameSeen() || !m_Entity->GetHex())
         return;
-    const Surroundings now = LookAround();
+    // Over the head, nothing to look at again while no fighter has moved on screen, this one, fallen, among them.
+    const std::pair layout{CountLayoutChanges(), OnScreen(m_Entity->GetHighestPosition())};
+    Surroundings now = std::exchange(m_LookedAt, layout) == layout ? *m_Surroundings : LookAround();
+    LookAtNeighbours(now);
     if (std::exchange(m_Surroundings, now) != now)
         m_View.Set({{"room", now.Room},
                     {"flanked", now.HasNeighbourBeside},
@@ -74,9 +113,7 @@ void EntityDataWorldUI::OnUpdate() {
 }
 
 EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
-    const Camera& camera = Camera::Main();
-    const auto onScreen = [&camera](Vec2 world) { return camera.WorldToScreen(world) / camera.Zoom; };
-    const Vec2 head = onScreen(m_Entity->GetHighestPosition());
+    const Vec2 head = OnScreen(m_Entity->GetHighestPosition());
     const float halfWidth = PlateHalfWidth(*m_Entity);
     // The plates behind a boss make way for its plate where it stands over its head, so that one keeps its place.
     const bool keepsPlace = m_Entity->GetEntityType() == EntityType::Boss;
@@ -88,7 +125,7 @@ EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
             continue;
         // A plate that outranks ours and sits where ours would hangs over us like the top of the screen.
         if (Outranks(*other, *m_Entity)) {
-            const Vec2 otherHead = onScreen(other->GetHighestPosition());
+            const Vec2 otherHead = OnScreen(other->GetHighestPosition());
             const bool besides = std::abs(otherHead.X - head.X) < PlateHalfWidth(*other) + halfWidth;
             if (besides && otherHead.Y > head.Y - kPlateHeight && otherHead.Y - kPlateHeight < head.Y)
                 room = std::min(room, head.Y - otherHead.Y);
@@ -97,21 +134,23 @@ EntityDataWorldUI::Surroundings EntityDataWorldUI::LookAround() const {
             continue;
         // So do the feet of a fighter further back that stand just over our head: the plate slides down onto our own
         // figure. Feet level with the head or lower, under a head higher than ours, leave the plate over that body.
-        const Vec2 feet = onScreen(other->Object().Position());
+        const Vec2 feet = OnScreen(other->Object().Position());
         const float apart = std::abs(feet.X - head.X) - kFeetHalfWidth;
         if (!keepsPlace && apart < halfWidth && feet.Y < head.Y && feet.Y > head.Y - kPlateHeight)
             room = std::min(room, head.Y - feet.Y);
         overBody |=
-            apart < halfWidth - kNameOverhang && feet.Y >= head.Y && onScreen(other->GetHighestPosition()).Y < head.Y;
+            apart < halfWidth - kNameOverhang && feet.Y >= head.Y && OnScreen(other->GetHighestPosition()).Y < head.Y;
     }
-    Surroundings found{.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom)), .OverFighter = overBody};
+    return {.Room = static_cast<int>(std::clamp(room, kLeastRoom, kAmpleRoom)), .OverFighter = overBody};
+}
 
+void EntityDataWorldUI::LookAtNeighbours(Surroundings& found) const {
     const Hex& tile = *m_Entity->GetHex();
+    found.HasNeighbourBeside = found.HasNeighbourBehind = false;
     for (const Hex* neighbour : Find<HexMapCreator>()->GetHexMap().GetNeighbours(tile)) {
         found.HasNeighbourBeside |= neighbour->IsManned && neighbour->Coordinates.Row == tile.Coordinates.Row;
         found.HasNeighbourBehind |= neighbour->IsManned && neighbour->Coordinates.Row > tile.Coordinates.Row;
     }
-    return found;
 }
 
 void EntityDataWorldUI::Place() {

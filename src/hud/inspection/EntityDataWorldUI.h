@@ -34,7 +34,9 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    /// Over the head only.
     Surroundings LookAround() const;
+    void LookAtNeighbours(Surroundings& found) const;
     void Place();
     void ShowName();
     void ShowHitpoints();
@@ -43,5 +45,7 @@ private:
 
     Ref<IEntity> m_Entity;
     std::optional<Surroundings> m_Surroundings;
+    /// The count of layout changes and the head on screen when the plate last looked around.
+    std::optional<std::pair<int64_t, Vec2>> m_LookedAt;
     WorldView m_View{"hud/inspection/EntityDataWorldUI.qml"};
 };

@@ -1,6 +1,7 @@
 #include "hud/texts/WorldActionUI.h"
 
 #include "board/view/BoardOrder.h"
+#include "engine/core/Time.h"
 #include "engine/world/WorldView.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr float kQueueWait = 2.0f / 3;
 /// How often the queue is looked at.
-constexpr float kTickSeconds = 0.1f;
+constexpr double kTickSeconds = 0.1;
 constexpr Vec2 kQueuedOffset{0, 1.7f};
 constexpr Vec2 kAbsorbedOffset{1, 1.6f};
 constexpr Vec2 kImmuneOffset{1, 0.8f};
@@ -48,7 +49,7 @@ void WorldActionUI::OnCreate() {
 void WorldActionUI::Setup() {
     m_TextQueue.clear();
     m_Ticks.Stop();
-    m_Ticks = Every(0, kTickSeconds, [this] { SlowUpdate(); });
+    m_FirstTick = Time::Now();
     const Ref<IEntity> entity = Get<IEntity>();
     entity->OnAPChanged.Subscribe(this, [this](IEntity&, int previous, int now) {
         QueueActionText(GameColors::COLOR_AP, now - previous, DefaultFontSize, AssetStatIcon::AP);
@@ -99,6 +100,26 @@ void WorldActionUI::QueueActionText(std::string color, int amount, float fontSiz
 
 void WorldActionUI::Enqueue(ActionTextItem item) {
     m_TextQueue.push_back(std::move(item));
+    // Until the setup nothing comes out.
+    if (m_FirstTick && !m_Ticks.IsRunning())
+        TickSoon();
+}
+
+void WorldActionUI::TickSoon() {
+    // The queue's ticks keep their times from the setup on, but an empty queue waits for none of them, so that a
+    // still battle is not woken between the frames that it draws.
+    m_Ticks = After(static_cast<float>(SecondsToNextTick()), [this] {
+        SlowUpdate();
+        if (!m_TextQueue.empty())
+            TickSoon();
+    });
+}
+
+double WorldActionUI::SecondsToNextTick() const {
+    // A tick that falls in this frame has passed; half a frame keeps rounding from moving one.
+    const double sinceFirst = Time::Now() - *m_FirstTick + Time::Delta() / 2;
+    const double next = *m_FirstTick + (std::floor(sinceFirst / kTickSeconds) + 1) * kTickSeconds;
+    return next - Time::Now();
 }
 
 void WorldActionUI::SlowUpdate() {

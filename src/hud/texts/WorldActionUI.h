@@ -42,10 +42,15 @@ private:
     void OnCreate() override;
     void Setup();
     void Enqueue(ActionTextItem item);
-    /// Every tenth of a second: the oldest text comes out once the last one has had its time alone.
+    /// On the ticks, a tenth of a second apart, while texts wait.
+    void TickSoon();
+    double SecondsToNextTick() const;
+    /// On a tick: the oldest text comes out once the last one has had its time alone.
     void SlowUpdate();
 
     std::deque<ActionTextItem> m_TextQueue;
+    /// When the ticks began, at the setup; they come every tenth of a second after it.
+    std::optional<double> m_FirstTick;
     RoutineHandle m_Ticks;
     RoutineHandle m_Gap;
 };

@@ -36,11 +36,8 @@ void LevelRewardsUI::OnCreate() {
     const auto open = [this] { OpenPanelClick(true); };
     m_Entry.OnClicked.Subscribe(this, open);
     Find<ProfilePanelUI>()->OnClicked.Subscribe(this, open);
-    Find<AdventureNotifyUI>()->Add({.Name = "levelRewardNotice",
-                                    .Caption = "Rewards",
-                                    .Sprite = "rewards/experience",
-                                    .CanShow = [] { return Find<Levels>()->HasClaimableReward(); },
-                                    .Open = {this, open}});
+    Find<AdventureNotifyUI>()->Add("levelRewardNotice", [] { return Find<Levels>()->HasClaimableReward(); },
+                                   {this, open});
 
     const auto showChunk = [this](int firstLevel) {
         ShowChunkOf(firstLevel);

@@ -12,7 +12,10 @@ void BackendServerDate::OnCreate() {
 }
 
 void BackendServerDate::OnAuthenticated(const CombinedInfo&) {
-    const auto settle = [this] { m_IsSettled = true; };
+    const auto settle = [this] {
+        if (!std::exchange(m_IsSettled, true))
+            OnSettled.Raise();
+    };
     FetchDate({this,
                [settle](UtcTime date) {
                    GlobalTime::FollowServerDate(date);

@@ -19,6 +19,8 @@ public:
     void FetchDate(Callback<UtcTime> onSuccess, Callback<> onFailed = {});
     /// The login's date has come, or can't: what follows the day may start.
     bool IsSettled() const { return m_IsSettled; }
+    /// Raised as it becomes settled.
+    Event<> OnSettled;
 
 private:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "contract/TextParsing.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "net/BackendClient.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
@@ -59,10 +60,20 @@ bool IsOlderVersion(std::string_view version, std::string_view other) {
 
 void BackendAuthentication::OnCreate() {
     m_BackendAPI = Find<BackendAPI>();
+    // Every object of the scene exists once it is loaded, in the frame that made them, which the login's first call
+    // then shares: its answer can come before the next frame, rather than a frame after it.
+    Scenes::OnLoaded().Subscribe(this, &BackendAuthentication::BeginFirstLogin);
 }
 
 void BackendAuthentication::OnStart() {
-    Authenticate();
+    BeginFirstLogin();
+}
+
+void BackendAuthentication::BeginFirstLogin() {
+    Scenes::OnLoaded().Unsubscribe(this);
+    // As at its start: switched off, it waits until it is switched on.
+    if (IsEnabled() && !std::exchange(m_HasBegun, true))
+        Authenticate();
 }
 
 template <typename Result>

@@ -62,6 +62,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// The first login starts once, when every object of the scene exists.
+    void BeginFirstLogin();
 
     void ResetAuthentication();
     void TryGoogleLogin();
@@ -97,6 +99,7 @@ private:
     bool m_IsReady = false;
     bool m_IsReadingAccountData = false;
     bool m_HasFailedHere = false;
+    bool m_HasBegun = false;
 };
 
 /// Compares major, minor and patch as numbers; a missing or malformed part counts as 0.

@@ -3,6 +3,7 @@
 #include "contract/GameConfigurations.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
 #include "session/startup/GameLauncher.h"
@@ -31,6 +32,17 @@ void ConnectingStateUI::OnCreate() {
 
     Object().KeepAcrossScenes();
     m_View.Set("version", GameConfigurations::AppVersion);
+    // Made once the scene is loaded, in the same frame and after the login, which starts then too, has made its first
+    // call: the answer comes while the screen is made, rather than after it.
+    Scenes::OnLoaded().Subscribe(this, &ConnectingStateUI::ShowScreen);
+}
+
+void ConnectingStateUI::OnStart() {
+    ShowScreen();
+}
+
+void ConnectingStateUI::ShowScreen() {
+    Scenes::OnLoaded().Unsubscribe(this);
     m_View.Show();
 }
 
@@ -55,6 +67,8 @@ void ConnectingStateUI::ShowStatePanel(ConnectingPhase phase) {
 }
 
 void ConnectingStateUI::ShowProblem(std::string_view title, std::string_view text, bool canRetry) {
+    // A login that fails at once does so before the screen is made, which the panel lies on.
+    ShowScreen();
     m_Problem.Set({{"title", title}, {"message", text}, {"canRetry", canRetry}});
     m_Problem.Show();
 }

@@ -16,6 +16,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    /// Once, as soon as every object of the scene exists.
+    void ShowScreen();
     void ShowProblem(std::string_view title, std::string_view text, bool canRetry);
     Routine Finish();
 

@@ -58,15 +58,35 @@ Routine GameLauncher::HandOver() {
         co_await NextFrame();
     }
     co_await UntilHolds([login] { return login->IsOK(); });
-    co_await UntilHolds([] { return MapsLoader::IsLoaded(); });
+    // The maps are read as the login hands out its payload, and the server's date comes with an answer, between frames
+    // too: looking again at each rather than on the next frame, the half-second counts from the frame in which both
+    // are ready.
+    m_Load = load;
+    login->OnAfterAuthenticated.Subscribe(this, &GameLauncher::WaitOnceReady);
+    if (const auto date = Find<BackendServerDate>())
+        date->OnSettled.Subscribe(this, &GameLauncher::WaitOnceReady);
+    WaitOnceReady();
+}
+
+void GameLauncher::WaitOnceReady() {
     // The menu counts the days of its resets, spins and events by the server's date: woken before it is known, it
     // would count them by the device's clock and show wrong days.
-    co_await UntilHolds([date = Find<BackendServerDate>()] { return !date || date->IsSettled(); });
+    const auto date = Find<BackendServerDate>();
+    if (m_IsWaiting || !MapsLoader::IsLoaded() || (date && !date->IsSettled()))
+        return;
+    m_IsWaiting = true;
+    Find<BackendAuthentication>()->OnAfterAuthenticated.Unsubscribe(this);
+    if (date)
+        date->OnSettled.Unsubscribe(this);
+    Start(ReleaseAfterDelay());
+}
+
+Routine GameLauncher::ReleaseAfterDelay() {
     // A wait by the clock, which a still screen wakes for on time.
     co_await RealSeconds(kHandOverDelay);
     m_IsReady = true;
-    load->AllowActivation();
-    co_await Until([load] { return load->IsActive(); });
+    m_Load->AllowActivation();
+    co_await Until([load = m_Load] { return load->IsActive(); });
     Object().Destroy();
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
+
+class SceneLoad;
+
 /// Leaves the first scene after the login: for the introduction with a new account, else for the main menu.
 class GameLauncher : public Component {
 public:
@@ -15,8 +19,13 @@ public:
 private:
     void OnCreate() override;
     Routine HandOver();
+    /// Once the maps and the server's date are ready, at the moment that the later of them is.
+    void WaitOnceReady();
+    Routine ReleaseAfterDelay();
     void ReportProgress(float progress);
 
+    std::shared_ptr<SceneLoad> m_Load;
     float m_Progress = 0;
+    bool m_IsWaiting = false;
     bool m_IsReady = false;
 };

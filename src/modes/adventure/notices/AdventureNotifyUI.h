@@ -17,12 +17,17 @@ struct AdventureNotifyItem {
 /// The row of notices on the adventure map. It looks again whenever a menu opens or closes, or chests come or go.
 class AdventureNotifyUI : public Component {
 public:
-    void Add(AdventureNotifyItem notice) { m_Notices.push_back(std::move(notice)); }
+    AdventureNotifyUI();
+
+    /// Gives the notice of that name, laid out in the row, when it shows and what it opens.
+    void Add(std::string_view name, std::function<bool()> canShow, Callback<> open);
     void RefreshItems();
 
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    std::vector<ui::Props> Rows() const;
 
     std::vector<AdventureNotifyItem> m_Notices;
     ui::View m_View{"modes/adventure/notices/AdventureNotifyUI.qml", "adventure.notices", ui::Making::WithScene};

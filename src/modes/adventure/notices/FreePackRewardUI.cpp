@@ -35,11 +35,7 @@ void FreePackRewardUI::OnCreate() {
             After(kAfterBannerSeconds, [this] { Show(); });
     });
     // A player who closes the panel, or the game, without choosing can come back to it.
-    Find<AdventureNotifyUI>()->Add({.Name = "freePackNotice",
-                                    .Caption = "Free pack",
-                                    .Sprite = "rewards/gift",
-                                    .CanShow = IsWaiting,
-                                    .Open = {this, &FreePackRewardUI::Show}});
+    Find<AdventureNotifyUI>()->Add("freePackNotice", IsWaiting, {this, &FreePackRewardUI::Show});
 }
 
 void FreePackRewardUI::Show() {
