@@ -212,4 +212,20 @@ TEST_F(HeldSceneTest, ViewsMadeOnceTheSceneIsInTakeThoseOfItsStockWhileAnyAreLef
     EXPECT_TRUE(late.IsLoaded());
 }
 
+TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
+    ui::View panel(kPanel, ui::Layer::Screen);
+    panel.Show();
+    panel.Hide();
+    Step();
+    EXPECT_FALSE(IsKept("ui/medallion", {72, 72})) << "nothing draws a hidden view by itself";
+
+    panel.DrawAhead();
+    ASSERT_TRUE(StepUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return CountSpritesDrawnForLater() == 0;
+    }));
+    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
+}
+
 } // namespace

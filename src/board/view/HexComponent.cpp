@@ -44,6 +44,17 @@ HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEd
     stock.Lend(m_Ground);
 }
 
+void HexComponent::DrawMoveHighlightsAhead() {
+    // A plain tile and a special one, each in the world's dock, at the board's zoom, only until the drawing has
+    // started: no frame shows them.
+    for (const bool isSpecial : {false, true}) {
+        ui::View sample(kViewFiles[1], ui::Layer::World);
+        sample.Set({{"highlight", "move"}, {"tint", HighlightTint("move")}, {"isSpecial", isSpecial}});
+        sample.Show();
+        sample.DrawAhead();
+    }
+}
+
 void HexComponent::OnCreate() {
     const float y = Object().Position().Y;
     m_Contour.Follow(Object());

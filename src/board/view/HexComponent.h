@@ -18,6 +18,9 @@ public:
     /// Its views come from `stock` while it has some.
     HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& stock);
 
+    /// Draws in the background the pictures of a tile lit as a move, which the first turn shows on many tiles at once.
+    static void DrawMoveHighlightsAhead();
+
     Hex& GetHex() const { return m_Hex; }
     /// Shows the tile's present kind after `delay` seconds.
     void Refresh(EnvironmentType environment, float delay);

@@ -80,6 +80,11 @@ void View::MakeHeld() {
         m_Peer->DrawAhead();
 }
 
+void View::DrawAhead() {
+    if (m_Peer)
+        m_Peer->DrawAhead();
+}
+
 void View::Adopt(std::unique_ptr<ViewPeer> peer) {
     if (std::exchange(m_HasTriedLoading, true)) {
         Log::Error("{} has loaded already, and can't take another", m_File);
