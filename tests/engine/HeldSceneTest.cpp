@@ -1,5 +1,6 @@
 #include "engine/quick/DockItem.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/ui/View.h"
 #include "engine/world/ViewStock.h"
@@ -35,15 +36,19 @@ private:
     }
 };
 
-/// Shows its panel as it wakes, and names the sprite of the panel's picture as it starts.
-class SpriteNamer : public Component {
+/// Shows its panel as it wakes, and names the sprite of the panel's picture and sets its caption as it starts.
+class StartSetter : public Component {
 public:
     ui::View m_Panel{kPanel, ui::Layer::Screen, ui::Making::WithScene};
     ui::Widget m_Art{m_Panel, "heldArt"};
+    ui::Widget m_Caption{m_Panel, "heldCaption"};
 
 private:
     void OnCreate() override { m_Panel.Show(); }
-    void OnStart() override { m_Art.Set("sprite", "ui/knob-on"); }
+    void OnStart() override {
+        m_Art.Set("sprite", "ui/knob-on");
+        m_Caption.Set("text", "Set");
+    }
 };
 
 QQuickItem* FindItem(QQuickItem& item, const QString& name) {
@@ -149,9 +154,10 @@ TEST_F(HeldSceneTest, AHeldSceneMakesTheViewsItStartsWithHiddenAndShowsThoseSame
     EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
 }
 
-TEST_F(HeldSceneTest, ASpriteNamedAsTheSceneStartsIsDrawnBeforeItsFirstPicture) {
+TEST_F(HeldSceneTest, WhatTheSceneSetsAsItStartsIsDrawnAheadOfItsFirstPictureAndShowsAsSet) {
+    StartSetter* setter = nullptr;
     const std::shared_ptr<SceneLoad> load =
-        Scenes::LoadAsync("Held", [](SceneBuilder& scene) { scene.Add<SpriteNamer>(); });
+        Scenes::LoadAsync("Held", [&](SceneBuilder& scene) { setter = &scene.Add<StartSetter>(); });
     ASSERT_TRUE(StepUntilBuilt(*load));
     load->AllowActivation();
     Step(2);
@@ -161,6 +167,14 @@ TEST_F(HeldSceneTest, ASpriteNamedAsTheSceneStartsIsDrawnBeforeItsFirstPicture) 
     while (!IsKept("ui/knob-on", {72, 72}) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(IsKept("ui/knob-on", {72, 72}));
+
+    // The caption, drawn while the first picture waits, shows as one drawn for that picture would.
+    RasterItem::DrawChangedAhead();
+    const QImage first = Picture();
+    setter->m_Caption.Set("text", "Ready");
+    Picture();
+    setter->m_Caption.Set("text", "Set");
+    EXPECT_LE(LargestDifference(first, Picture()), kUnseenDifference);
 }
 
 TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {

@@ -11,6 +11,7 @@
 #include "hud/frame/MatchButtons.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/frame/MatchWaitUI.h"
+#include "hud/inspection/EntityDataWorldUI.h"
 #include "hud/log/MatchActionLogsUI.h"
 #include "hud/menu/MatchExitUI.h"
 #include "hud/order/TurnOrderListUI.h"
@@ -61,7 +62,7 @@ protected:
         });
         m_Hero = &PlaceHero("1,1", {kFireball, kFlameWave, kMeteor});
         m_Enemy = &PlaceDummy("4,1");
-        PlaceDummy("7,5");
+        m_FarEnemy = &PlaceDummy("7,5");
     }
 
     void Begin(const SceneRecipe& extras = {}) {
@@ -87,6 +88,7 @@ protected:
 
     Ref<IEntity> m_Hero;
     Ref<IEntity> m_Enemy;
+    Ref<IEntity> m_FarEnemy;
 };
 
 TEST_F(BattleHudTest, ATapSelectsAndCancelsAndALongPressOnlyShowsTheCard) {
@@ -180,6 +182,29 @@ TEST_F(BattleHudTest, TheActionPointMeterStepsFourHundredthsAFrameAndMayOvershoo
         m_Hero->IncreaseAP(100 - m_Hero->GetCurrentAP());
         WaitSeconds(1);
     }
+}
+
+TEST_F(BattleHudTest, PointsAboveTheMaximumFillTheMeterAndTheBarsThenRest) {
+    Begin();
+    WaitSeconds(1);
+    const auto fill = [] { return ui::Locate("apTrackerFill").value().Size.X; };
+    const float full = fill();
+    m_Hero->IncreaseAP(m_Hero->GetMaxAP());
+    WaitSeconds(1);
+    EXPECT_EQ(fill(), full);
+    EXPECT_FALSE(Find<ValueTrackersUI>()->IsFilling());
+}
+
+TEST_F(BattleHudTest, TheMatchsEndCutsTheBannerShortAndLeavesThePointerOverTheLastFighterOnTurn) {
+    Load();
+    StartMatch();
+    Drive({"until \"Your Turn\""});
+    for (IEntity* enemy : {m_Enemy.Get(), m_FarEnemy.Get()})
+        enemy->GetHitpoints()->IncreaseHP({.Amount = -enemy->GetHitpoints()->GetCurrent(), .IsPiercing = true});
+    Step(2);
+    ASSERT_TRUE(Match().IsMatchOver());
+    EXPECT_FALSE(Sees("\"Your Turn\""));
+    EXPECT_TRUE(m_Hero->Get<EntityDataWorldUI>()->IsTurnPointerShown());
 }
 
 TEST_F(BattleHudTest, TheControlsComeBackAfterAnyRunOfPlayStates) {

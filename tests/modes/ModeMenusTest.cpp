@@ -2,7 +2,9 @@
 #include "drive/Driver.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/transitions/UITransition.h"
 #include "hero/skills/Skills.h"
+#include "match/flow/MatchManager.h"
 #include "modes/launch/ModeLoot.h"
 #include "modes/tower/TowerBonuses.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -128,6 +130,22 @@ TEST_F(ModeMenusTest, TheChallengeListReopensOnlyOnTheWayBackFromAChallenge) {
         EXPECT_EQ(Sees("launch"), reopens);
     }
     EXPECT_EQ(CountTickets(), 1);
+}
+
+TEST_F(ModeMenusTest, AMatchUncoversTheHexagonsItWasLaunchedBehindAndTheMenuTheFadeItWasLeftBehind) {
+    OpenMenu(13, 1);
+    const auto opensCovered = [this](const std::string& scene, const std::string& control) {
+        Drive("until scene " + scene);
+        Step();
+        const bool covered = Find<UITransition>()->IsRunning() && !Sees(control);
+        const bool uncovered = StepUntil([&] { return !Find<UITransition>()->IsRunning() && Sees(control); }, 1);
+        return covered && uncovered;
+    };
+    Drive("tap challengeButton\ntap launch");
+    EXPECT_TRUE(opensCovered("Game_QuickChallenge", "firstSide"));
+    Find<MatchManager>()->Exit();
+    // On the way back from a challenge, its page is open again.
+    EXPECT_TRUE(opensCovered("MainMenu", "launch"));
 }
 
 TEST_F(ModeMenusTest, ARaidTileNamesItsLevelAndARaidAboveThePlayerOffersNoLaunch) {

@@ -211,6 +211,24 @@ TEST_F(GatewayTest, AnAnswerThatRefusesTheSessionIsWarnedOfAndReachesOnlyAnUngat
     EXPECT_EQ(rolls, 0);
 }
 
+TEST_F(GatewayTest, ARefusalThatComesBackWhileTheNextLoginIsUnderWayIsWarnedOfButNotShown) {
+    const Log::Recorder log;
+    std::atomic<int> refused = 0;
+    m_Network->Tamper = [&](const std::string& function, net::Answer& answer) {
+        if (function == "addCurrency2" && refused++ == 0)
+            answer.Result = {{"validSessionTicket", false}};
+    };
+    m_API->CloudAddCurrency("SC", 5);
+    ASSERT_TRUE(StepUntil([&] { return !m_Network->TimesOf("addCurrency2").empty(); }));
+    m_Login->Authenticate();
+    ASSERT_TRUE(StepUntil([&] { return m_Login->IsOK(); }));
+    ASSERT_TRUE(Settle());
+
+    EXPECT_EQ(std::ranges::count(log.Lines(), "[BackendAPI] INVALID SESSION TICKET"), 1);
+    EXPECT_FALSE(Find<ConnectionUI>()->IsSessionNoticeShown());
+    EXPECT_EQ(Earned(), 5) << "sent again by the new login";
+}
+
 TEST(SessionCheckTest, AnyBooleanUnderTheKeyRefusesTheSessionAndNothingElseDoes) {
     const std::pair<nlohmann::json, bool> cases[] = {
         {{{"validSessionTicket", false}}, true},

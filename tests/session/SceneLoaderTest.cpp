@@ -1,6 +1,7 @@
 #include "session/startup/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "session/startup/GSChangeScene.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -45,6 +46,17 @@ TEST_F(SceneLoaderTest, TheLoadingScreenGivesWayAsSoonAsTheNextSceneIsBuilt) {
     EXPECT_EQ(Scenes::ActiveName(), "LoaderTarget") << "a name not in the build leaves the scene as it is";
     EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("[SceneLoader] Load Scene: -1")));
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("NoSuchScene")));
+}
+
+TEST_F(SceneLoaderTest, ASceneThatChangesSceneAsItIsCreatedGoesStraightOnWithoutTheLoadingScreen) {
+    const Log::Recorder log;
+    std::vector<std::string> loaded;
+    Tracked listener;
+    Scenes::OnLoaded().Subscribe(&listener, [&](const std::string& name) { loaded.push_back(name); });
+    LoadScene([](SceneBuilder& scene) { scene.Add<GSChangeScene>("LoaderTarget"); }, "Passing");
+    EXPECT_EQ(Scenes::ActiveName(), "LoaderTarget");
+    EXPECT_THAT(loaded, testing::ElementsAre("Passing", "LoaderTarget"));
+    EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("[SceneLoader]"))));
 }
 
 } // namespace

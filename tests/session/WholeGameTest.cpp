@@ -5,12 +5,14 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/transitions/UITransition.h"
 #include "net/BackendClient.h"
 #include "net/FolderLock.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "session/community/CommunityButtons.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
+#include "session/gateway/BackendServerDate.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/services/SimpleVideoAdBehaviour.h"
@@ -99,6 +101,8 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     // The server's date comes a frame after the login here; the waits that hold already take no frame of their own.
     EXPECT_THAT(readyAt - settledAt, AllOf(Ge(0.5), Le(0.5 + 1.5 / Time::kFramesPerSecond)));
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    Step();
+    EXPECT_FALSE(Find<UITransition>()->IsRunning()) << "the connecting screen's lifting is the menu's opening";
 
     Drive("tap heroButton");
     EXPECT_FALSE(Sees("quitGame"));
@@ -107,6 +111,40 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     ASSERT_THAT(progress, AllOf(Not(IsEmpty()), Each(AllOf(Gt(0.0f), Le(1.0f)))));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), 1.0f);
+}
+
+TEST_F(WholeGameTest, TheHalfSecondCountsFromTheFirstFrameWithTheServersDateWhenItComesBetweenFrames) {
+    LaunchAsVeteran();
+    Step();
+    const ::Ref<GameLauncher> launcher = Find<GameLauncher>();
+    ASSERT_TRUE(launcher);
+    const auto isReady = [] {
+        const ::Ref<BackendServerDate> date = Find<BackendServerDate>();
+        return Find<BackendAuthentication>()->IsOK() && MapsLoader::IsLoaded() && date && date->IsSettled();
+    };
+    // As on screen, the answers are taken as they come, between two frames.
+    const auto deliverBetweenFrames = [] {
+        const BackendLink& link = BackendLink::Current();
+        if (link.IsEmbedded())
+            link.Transport().Wait();
+        link.Client().WaitIdle();
+        link.Client().Pump();
+    };
+    std::optional<int64_t> readyFrame;
+    while (launcher && !launcher->IsReady() && Time::RealNow() < 30) {
+        Step();
+        if (!readyFrame && isReady())
+            readyFrame = Time::Frame();
+        if (launcher->IsReady())
+            break;
+        deliverBetweenFrames();
+        if (!readyFrame && isReady())
+            readyFrame = Time::Frame() + 1;
+    }
+    ASSERT_TRUE(launcher && launcher->IsReady());
+    ASSERT_TRUE(readyFrame);
+    EXPECT_GE(Time::Frame() - *readyFrame, Time::kFramesPerSecond / 2)
+        << "released before half a second of frames with the login, the maps and the date had passed";
 }
 
 TEST_F(WholeGameTest, AnEmptiedSaveOrALostKeyStopsTheStartAsItIsAndIsLeftAsItWas) {

@@ -108,6 +108,8 @@ void AddBattle(SceneBuilder& scene) {
 
 void AddSingleplayerBattle(SceneBuilder& scene) {
     AddBattle(scene);
+    // The menu launches these behind hexagons.
+    AddOpeningFade(scene, FadeType::Hexagons);
     scene.Add<MatchOres>();
     scene.Add<MatchOresUI>();
     scene.Add<MatchObjects>();

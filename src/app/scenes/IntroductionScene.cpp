@@ -15,6 +15,8 @@ void Build(SceneBuilder& scene) {
     scene.Add<TutorialHexMapState>();
     scene.Add<TutorialHexHighlights>();
     AddBattle(scene);
+    // The menu's help launches it again behind a plain fade.
+    AddOpeningFade(scene, FadeType::Basic);
     scene.Add<Story>(StoryScenarios::Get().Introduction);
     scene.Add<TutorialScenarioUI>();
     scene.Add<TutorialAudio>();

@@ -53,6 +53,8 @@ namespace {
 
 void Build(SceneBuilder& scene) {
     AddOverlays(scene);
+    // A match is left behind a plain fade.
+    AddOpeningFade(scene, FadeType::Basic);
     scene.Add<MainMenu>();
     scene.Add<DynamicButtonEffects>(MenuDocks::Knob);
 

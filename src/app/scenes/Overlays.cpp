@@ -13,6 +13,8 @@
 #include "foundation/transitions/UITransition.h"
 #include "rewards/energy/RefillEnergyUI.h"
 #include "rewards/presentation/ObtainItemUI.h"
+#include "session/login/ConnectingStateUI.h"
+#include "session/startup/SceneLaunchTransition.h"
 #include "tutorial/help/HelpUI.h"
 #include "tutorial/pointer/PointerFinger.h"
 
@@ -33,4 +35,9 @@ void AddOverlays(SceneBuilder& scene) {
     scene.Add<PointerFinger>();
     scene.Add<ObtainItemUI>();
     scene.Add<RefillEnergyUI>();
+}
+
+void AddOpeningFade(SceneBuilder& scene, FadeType type) {
+    if (!Find<ConnectingStateUI>())
+        scene.Add<SceneLaunchTransition>(TransitionID::FadeOutTransitionID, type);
 }

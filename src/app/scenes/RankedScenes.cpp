@@ -29,6 +29,8 @@ void BuildBotMatch(SceneBuilder& scene) {
 
 void BuildMatchEnd(SceneBuilder& scene) {
     AddOverlays(scene);
+    // A bot match is left behind a plain fade.
+    AddOpeningFade(scene, FadeType::Basic);
     scene.Add<MatchEndEloUI>(PvPEnd::kRatingsDock);
     scene.Add<PvPEnd>();
 }

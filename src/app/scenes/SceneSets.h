@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "foundation/transitions/UITransition.h"
 
 // The groups of components that several scenes share.
 
 /// Sound, transitions, popups and tooltips: in every scene that a player acts in.
 void AddOverlays(SceneBuilder& scene);
+/// Uncovers the scene as it starts, taking away the cover that the scene before it closed with. Nothing while the
+/// connecting screen lifts off it: that is its opening.
+void AddOpeningFade(SceneBuilder& scene, FadeType type);
 
 /// What holds the player's state, under `root`, which outlives the first scene.
 void AddManagers(SceneObject& root);

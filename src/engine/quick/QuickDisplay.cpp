@@ -7,6 +7,7 @@
 #include "engine/quick/Application.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/RasterItem.h"
+#include "engine/quick/ScreenSaverInhibitor.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/quick/TextItem.h"
 #include "engine/quick/Uncovered.h"
@@ -255,6 +256,15 @@ void QuickDisplay::Post(std::function<void()> work) {
 void QuickDisplay::OpenUrl(const std::string& url) {
     if (!Engine::Current().Options().IsStepped)
         QDesktopServices::openUrl(QUrl(ToQString(url)));
+}
+
+void QuickDisplay::KeepScreenAwake() {
+    // A window off screen has no screen to keep awake.
+    if (m_ScreenSaver || QGuiApplication::platformName() == u"offscreen")
+        return;
+    m_ScreenSaver = ScreenSaverInhibitor::ForSession();
+    if (*m_ScreenSaver)
+        (*m_ScreenSaver)->Request();
 }
 
 void QuickDisplay::CopyToClipboard(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 class FrameAnimationDriver;
+class ScreenSaverInhibitor;
 
 /// The game's window, on Qt Quick. It needs the application of `MakeApplication`, and must outlive the engine.
 class QuickDisplay final : public ui::Display, private QObject {
@@ -29,6 +30,7 @@ public:
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;
     std::vector<Rect> LocateWords(Rect area) const override;
     std::vector<Rect> LocateControls(Rect area) const override;
+    void KeepScreenAwake() override;
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;
     void Post(std::function<void()> work) override;
@@ -59,6 +61,7 @@ private:
     void AimWorld(const Camera& camera);
 
     std::unique_ptr<FrameAnimationDriver> m_Animations;
+    std::optional<std::unique_ptr<ScreenSaverInhibitor>> m_ScreenSaver;
     AmbientClock m_AmbientClock{AmbientClock::ForDisplay{}};
     QQmlEngine m_Qml;
     mutable QQuickWindow m_Window;

@@ -1,9 +1,11 @@
 #include "engine/quick/RasterItem.h"
 
 #include "engine/quick/SpriteCache.h"
+#include "engine/scene/Scenes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QTimer>
@@ -19,6 +21,9 @@ constexpr std::chrono::milliseconds kTimeForNewImagesBesideWorkers{6};
 // A missing backdrop would be seen as a flash.
 constexpr qreal kLargestAreaThatWaits = 400 * 400;
 constexpr const char* kShownPart = "shownPart";
+
+/// The items changed since the starting scene came in, whose pictures its first drawing is to draw.
+std::vector<QPointer<RasterItem>> g_ChangedWhileStarting;
 
 /// The part of `image` that shows anything, with a clear pixel around it so that smoothing at its edges fades out as
 /// before; the whole image when it has no alpha or nothing shows.
@@ -99,6 +104,8 @@ void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
 void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack) {
     // The frame waits for its large pictures, rather than show the screen without them, while the game goes on.
     if (isHeldBack || CountSpritesDrawnAhead() > 0) {
+        if (!isHeldBack)
+            DrawChangedAhead();
         // Asked for again through the platform, the next try would come several milliseconds after the millisecond.
         QTimer::singleShot(1, &window, [&window] {
             QEvent retry(QEvent::UpdateRequest);
@@ -106,6 +113,7 @@ void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHel
         });
         return;
     }
+    g_ChangedWhileStarting.clear();
     const auto budget = AreSpritesDrawnInBackground() ? kTimeForNewImagesBesideWorkers : kTimeForNewImages;
     window.setProperty(kDeadline, QVariant::fromValue(QDeadlineTimer(budget)));
     static_cast<QObject&>(window).event(&updateRequest);
@@ -121,6 +129,18 @@ void RasterItem::DrawAheadWithin(const QQuickItem& view) {
             raster->DrawAhead();
         DrawAheadWithin(*item);
     }
+}
+
+void RasterItem::DrawChangedAhead() {
+    for (const QPointer<RasterItem>& item : std::exchange(g_ChangedWhileStarting, {})) {
+        if (item && item->window() && QQuickItemPrivate::get(item)->effectiveVisible && !item->IsDrawnAhead())
+            item->DrawAhead();
+    }
+}
+
+void RasterItem::NoteChangeWhileStarting() {
+    if (Scenes::IsStarting())
+        g_ChangedWhileStarting.emplace_back(this);
 }
 
 void RasterItem::NoteShownPart(QImage& image) {

@@ -22,6 +22,9 @@ public:
     /// Notes in `image` the part of it that shows, so that the frame that first shows it does not look for that part:
     /// for a picture drawn ahead of its frame or on another thread, and not changed after.
     static void NoteShownPart(QImage& image);
+    /// While a starting scene's first picture waits for its sprites, draws ahead the pictures of the items that have
+    /// changed as it came in, time that the drawing of that picture then saves.
+    static void DrawChangedAhead();
 
 protected:
     /// An image, and where its top left corner goes in the item.
@@ -39,6 +42,8 @@ protected:
     virtual void DrawAhead() {}
     /// A picture drawn ahead is ready for the item as it is now.
     virtual bool IsDrawnAhead() const { return false; }
+    /// Its picture is to be drawn anew for the first picture of the scene that is starting, if one is.
+    void NoteChangeWhileStarting();
     void geometryChange(const QRectF& now, const QRectF& before) override;
     /// This frame has spent its time for new images.
     bool IsPastDeadline() const;

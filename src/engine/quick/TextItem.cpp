@@ -44,6 +44,10 @@ TextItem::TextItem() {
         connect(this, signal, this, &TextItem::Reshape);
     for (const auto signal : {&TextItem::colorChanged, &TextItem::lookChanged})
         connect(this, signal, this, &QQuickItem::update);
+    for (const auto signal : {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::wrapChanged,
+                              &TextItem::shapeChanged, &TextItem::colorChanged, &TextItem::lookChanged})
+        connect(this, signal, this, &TextItem::NoteChangeWhileStarting);
+    connect(this, &QQuickItem::visibleChanged, this, &TextItem::NoteChangeWhileStarting);
 }
 
 std::string TextItem::PlainText() const {
@@ -110,10 +114,13 @@ RasterItem::Picture TextItem::Draw(qreal pixelsPerUnit) const {
 void TextItem::componentComplete() {
     RasterItem::componentComplete();
     Reshape();
+    NoteChangeWhileStarting();
 }
 
 void TextItem::geometryChange(const QRectF& now, const QRectF& before) {
     RasterItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        NoteChangeWhileStarting();
     if (m_Wraps && isComponentComplete() && now.width() != before.width())
         UpdateImplicitHeight();
 }

@@ -74,6 +74,8 @@ public:
     /// The same, of the widgets in sight that can be tapped now.
     virtual std::vector<Rect> LocateControls(Rect area) const = 0;
 
+    /// Keeps the screen from sleeping while the game runs, where there is a screen; asked again, it does nothing.
+    virtual void KeepScreenAwake() {}
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void CopyToClipboard(const std::string& text) = 0;
 

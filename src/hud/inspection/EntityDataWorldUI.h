@@ -17,6 +17,7 @@ public:
     static std::string GetTargetColor(TargetType type);
 
     void ShowTurnPointer(bool show) { m_View.Set("onTurn", show); }
+    bool IsTurnPointerShown() const { return m_View.Get("onTurn").Bool(); }
 
 private:
     /// What limits the space over the fighter's head.

@@ -40,7 +40,9 @@ void ValueTrackersUI::Refresh() {
 
 void ValueTrackersUI::ShowMeter(SteppedMeter& meter, int value, int maximum) {
     meter.Bar.Set({{"amount", value}, {"maximum", maximum}});
-    const float goal = maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0;
+    // The bar fills no further than full: points above the maximum would set it a goal that it never reaches, and
+    // its steps would then keep a still battle awake until the next change.
+    const float goal = maximum > 0 ? std::min(static_cast<float>(value) / static_cast<float>(maximum), 1.f) : 0;
     meter.Stepping.Stop();
     meter.Stepping = Start(StepFill(meter, goal));
 }

@@ -8,6 +8,10 @@ class IEntity;
 
 /// The hit, action and movement points of whichever of the player's fighters was last on turn.
 class ValueTrackersUI : public Component {
+public:
+    /// A bar is still stepping towards its value.
+    bool IsFilling() const { return m_AP.Stepping.IsRunning() || m_MP.Stepping.IsRunning(); }
+
 private:
     /// A meter whose fill steps a fixed share a frame towards value / maximum.
     struct SteppedMeter {

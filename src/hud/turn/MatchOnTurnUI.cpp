@@ -18,12 +18,12 @@ void MatchOnTurnUI::OnCreate() {
 void MatchOnTurnUI::Hide() {
     StopAllRoutines();
     EndBanner();
-    if (m_PointedAt)
-        m_PointedAt->ShowTurnPointer(false);
 }
 
 void MatchOnTurnUI::Announce() {
     Hide();
+    if (m_PointedAt)
+        m_PointedAt->ShowTurnPointer(false);
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
     if (!entity)
         return;

@@ -11,7 +11,7 @@ enum class MatchPlayState;
 /// Points at the fighter on turn, and announces each player's turn with a banner that holds the end-turn button.
 class MatchOnTurnUI : public Component {
 public:
-    /// Cuts the banner short, and takes the pointer away.
+    /// Cuts the banner short at the match's end; the pointer stays over the last fighter on turn.
     void Hide();
 
 private:

@@ -27,12 +27,16 @@ void DailyRewardsUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, &DailyRewardsUI::OpenRewardsPanelClick);
     m_Claim.OnClicked.Subscribe(this, &DailyRewardsUI::ClaimRewardClick);
     m_Days.On("claimed", this, &DailyRewardsUI::ClaimRewardClick);
-    Every(0, TimedContentInfoText::kUpdateSeconds, [this] {
-        // The countdown that the player is watching runs out into the new day's reward.
-        if (IsShown())
-            Find<TimedContentHandler>()->CheckForScheduledReset();
-        m_Countdown.UpdateTask();
-    });
+    // The menu's countdowns move with its idle motions, on the idle clock's ticks, and wake it no more often.
+    Every(
+        0, TimedContentInfoText::kUpdateSeconds,
+        [this] {
+            // The countdown that the player is watching runs out into the new day's reward.
+            if (IsShown())
+                Find<TimedContentHandler>()->CheckForScheduledReset();
+            m_Countdown.UpdateTask();
+        },
+        QuietSeconds);
 }
 
 void DailyRewardsUI::OnStart() {

@@ -13,7 +13,8 @@ void StoreDailySkillOfferUI::OnCreate() {
     Find<DailyOffers>()->OnOfferChanged.Subscribe(this, &StoreDailySkillOfferUI::Refresh);
     m_Entry.OnClicked.Subscribe(this, &StoreDailySkillOfferUI::Open);
     m_Purchase.OnClicked.Subscribe(this, &StoreDailySkillOfferUI::PurchaseSkillClick);
-    Every(0, TimedContentInfoText::kUpdateSeconds, [this] { m_Countdown.UpdateTask(); });
+    Every(
+        0, TimedContentInfoText::kUpdateSeconds, [this] { m_Countdown.UpdateTask(); }, QuietSeconds);
     Refresh();
 }
 

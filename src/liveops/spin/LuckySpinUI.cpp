@@ -28,7 +28,8 @@ void LuckySpinUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, &LuckySpinUI::Open);
     m_SpinButton.OnClicked.Subscribe(this, &LuckySpinUI::SpinClick);
     m_Entry.SetVisible(Find<Adventure>()->IsTutorialsCompleted());
-    Every(0, kRefreshSeconds, [this] { Refresh(); });
+    Every(
+        0, kRefreshSeconds, [this] { Refresh(); }, QuietSeconds);
 }
 
 bool LuckySpinUI::CanClose() const {

@@ -38,10 +38,15 @@ void MatchManager::OnCreate() {
 }
 
 void MatchManager::Exit() {
-    if (m_IsLeaving)
-        return;
-    m_IsLeaving = Find<UITransition>()->LaunchFade(true, TransitionID::QuitTransitionID, FadeType::Basic,
-                                                   {this, &MatchManager::Leave});
+    if (!std::exchange(m_IsLeaving, true))
+        Start(CoverAndLeave());
+}
+
+Routine MatchManager::CoverAndLeave() {
+    // A match may be left while it still uncovers itself as it opens: the cover waits for that to end.
+    while (!Find<UITransition>()->LaunchFade(true, TransitionID::QuitTransitionID, FadeType::Basic,
+                                             {this, &MatchManager::Leave}))
+        co_await NextFrame();
 }
 
 void MatchManager::Leave() {

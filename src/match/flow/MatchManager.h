@@ -68,6 +68,7 @@ protected:
 private:
     void OnStart() override { SetUpMatch(); }
     bool TryPay(std::optional<EntryFee> fee);
+    Routine CoverAndLeave();
 
     bool m_IsLeaving = false;
 };

@@ -41,7 +41,8 @@ void RefillEnergyUI::OnCreate() {
     // The overlays also stand in scenes that come before the player's managers.
     if (const Ref<GameEnergy> energy = Find<GameEnergy>())
         energy->OnEnergyUpdated.Subscribe(this, &RefillEnergyUI::RefreshBalance);
-    Every(VideoOffer::kRefreshSeconds, VideoOffer::kRefreshSeconds, [this] { m_Video.Refresh(); });
+    Every(
+        VideoOffer::kRefreshSeconds, VideoOffer::kRefreshSeconds, [this] { m_Video.Refresh(); }, QuietSeconds);
 }
 
 void RefillEnergyUI::OpenClick(bool open) {

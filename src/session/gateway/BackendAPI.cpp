@@ -22,10 +22,7 @@ void BackendAPI::OnCreate() {
     BackendLink::Current().OnAnswersDelivered.Subscribe(this, [this] { m_Queue->Update(); });
     m_Queue->OnFailed.Subscribe(this, [this](const BackendError& error) { OnRequestFailed.Raise(error); });
     m_Queue->OnAnswerWaited.Subscribe(this, [this](double seconds) { OnAnswerWaited.Raise(seconds); });
-    m_Queue->OnSessionRefused.Subscribe(this, [this] {
-        Log::Warning("[BackendAPI] INVALID SESSION TICKET");
-        OnSessionRefused.Raise();
-    });
+    m_Queue->OnSessionRefused.Subscribe(this, [this] { OnSessionRefused.Raise(); });
 }
 
 void BackendAPI::OnUpdate() {

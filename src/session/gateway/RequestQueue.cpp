@@ -109,7 +109,8 @@ void RequestQueue::OnSessionEnded(const CloudAnswer& answer) {
     // the player earned; failed, it would be told as such and then be sent by this account's next login. A login of
     // another account never takes it, and logging in again starts a new session, whose gateway does not run the
     // handlers that the screens of this one gave.
-    // While a new login is under way, the end of the old session is no news.
+    Log::Warning("[BackendAPI] INVALID SESSION TICKET");
+    // While a new login is under way, the end of the old session is no news to the player.
     if (std::exchange(m_IsOpen, false))
         OnSessionRefused.Raise();
     // Its caller hears of it once; the next login sends the call again without it.

@@ -1,7 +1,9 @@
 #include "session/startup/GameInitializer.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Display.h"
 #include "session/services/CustomAnalytics.h"
 #include "session/startup/SceneNames.h"
 
@@ -13,6 +15,8 @@ bool GameInitializer::IsLaunch() {
 void GameInitializer::OnCreate() {
     Log::Info("[GameInitializer] Launch: {}", m_IsLaunch);
     Scenes::OnLoaded().Subscribe(this, &GameInitializer::OnSceneLoaded);
+    if (ui::Display* display = Engine::Current().Display())
+        display->KeepScreenAwake();
     CustomAnalytics::ReportAppActivation();
 }
 

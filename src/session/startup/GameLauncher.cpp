@@ -1,6 +1,8 @@
 #include "session/startup/GameLauncher.h"
 
 #include "board/layouts/MapsLoader.h"
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "session/gateway/BackendServerDate.h"
@@ -82,8 +84,11 @@ void GameLauncher::WaitOnceReady() {
 }
 
 Routine GameLauncher::ReleaseAfterDelay() {
+    // Made ready between two frames, the maps and the date are there from the next frame on, which the half-second
+    // counts from: the clock still tells the last frame's time, and would release the menu a frame early.
+    const bool isBetweenFrames = !Engine::Current().IsStepping();
     // A wait by the clock, which a still screen wakes for on time.
-    co_await RealSeconds(kHandOverDelay);
+    co_await RealSeconds(kHandOverDelay + (isBetweenFrames ? 1.0f / Time::kFramesPerSecond : 0.0f));
     m_IsReady = true;
     m_Load->AllowActivation();
     co_await Until([load = m_Load] { return load->IsActive(); });

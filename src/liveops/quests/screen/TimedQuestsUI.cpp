@@ -37,7 +37,8 @@ void TimedQuestsUI::OnCreate() {
     m_Quests->OnQuestStateChanged.Subscribe(this, &TimedQuestsUI::OnQuestStateChanged);
     m_Cards.On("claim", this, [this](int id) { Claim({id}); });
     m_ClaimAll.OnClicked.Subscribe(this, [this] { Claim(m_Quests->GetClaimable(m_CurrentType)); });
-    Every(0, TimedContentInfoText::kUpdateSeconds, [this] { m_ResetText.UpdateTask(); });
+    Every(
+        0, TimedContentInfoText::kUpdateSeconds, [this] { m_ResetText.UpdateTask(); }, QuietSeconds);
 }
 
 void TimedQuestsUI::Show(QuestType type) {
