@@ -3,6 +3,7 @@
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/ui/View.h"
+#include "engine/world/ViewStock.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
 
@@ -58,6 +59,19 @@ QQuickItem* FindItem(QQuickItem& item, const QString& name) {
             return found;
     }
     return nullptr;
+}
+
+/// Keeps two views of the badge made ahead, for views that come later.
+class BadgeStock : public Component {
+public:
+    ViewStock m_Stock{std::array{kBadge.c_str()}, 2};
+};
+
+void CollectItems(QQuickItem& item, const QString& name, std::vector<QQuickItem*>& found) {
+    if (item.objectName() == name)
+        found.push_back(&item);
+    for (QQuickItem* child : item.childItems())
+        CollectItems(*child, name, found);
 }
 
 class HeldSceneTest : public ScreenTest {
@@ -172,6 +186,60 @@ TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {
     EXPECT_FALSE(Item("heldPanel"));
     EXPECT_FALSE(Item("heldBadge"));
     EXPECT_FALSE(DockItem::Named("heldPanel.badge"));
+}
+
+TEST_F(HeldSceneTest, ViewsMadeOnceTheSceneIsInTakeThoseOfItsStockWhileAnyAreLeft) {
+    BadgeStock* stock = nullptr;
+    const auto recipe = [&stock](SceneBuilder& scene) { stock = &scene.Add<BadgeStock>(); };
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync("Stocked", recipe);
+    ASSERT_TRUE(StepUntilBuilt(*load));
+    std::vector<QQuickItem*> madeAhead;
+    CollectItems(Display().Canvas(), "heldBadge", madeAhead);
+    ASSERT_EQ(madeAhead.size(), 2u);
+    EXPECT_FALSE(ui::Locate("heldBadge")) << "out of sight until taken";
+    EXPECT_FALSE(IsKept("ui/knob-off", Display().Canvas().size())) << "nothing is drawn for the world out of its zoom";
+
+    load->AllowActivation();
+    Step(2);
+    ui::View first(kBadge, ui::Layer::World), second(kBadge, ui::Layer::World), third(kBadge, ui::Layer::World);
+    for (ui::View* view : {&first, &second, &third})
+        stock->m_Stock.Lend(*view);
+    EXPECT_TRUE(first.IsLoaded() && second.IsLoaded());
+    EXPECT_FALSE(third.IsLoaded()) << "none was left for it";
+    first.Set("objectName", "first");
+    for (ui::View* view : {&first, &third})
+        view->Show();
+    Step();
+    EXPECT_TRUE(third.IsLoaded()) << "it loads its own file";
+    QQuickItem* shown = Item("first");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(std::ranges::count(madeAhead, shown)) << "the view made ahead is the one shown";
+    EXPECT_EQ(shown->parentItem(), DockItem::Named(ui::Layer::World));
+    EXPECT_TRUE(ui::Locate("first"));
+
+    // A scene loaded at once has made nothing ahead, and its views load as before.
+    LoadScene(recipe, "Direct");
+    ui::View late(kBadge, ui::Layer::World);
+    stock->m_Stock.Lend(late);
+    EXPECT_FALSE(late.IsLoaded());
+    late.Show();
+    EXPECT_TRUE(late.IsLoaded());
+}
+
+TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
+    ui::View panel(kPanel, ui::Layer::Screen);
+    panel.Show();
+    panel.Hide();
+    Step();
+    EXPECT_FALSE(IsKept("ui/medallion", {72, 72})) << "nothing draws a hidden view by itself";
+
+    panel.DrawAhead();
+    ASSERT_TRUE(StepUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return CountSpritesDrawnForLater() == 0;
+    }));
+    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
 }
 
 } // namespace

@@ -7,10 +7,15 @@
 #include "match/referee/MatchState.h"
 
 void HexMoveHighlights::ShowHighlights(IEntity& entity) {
-    if (m_Cache)
+    if (m_Cache) {
         Light(*m_Cache);
-    else
-        Start(SearchRoutine(&entity));
+        return;
+    }
+    // The first lighting of a match meets pictures that nothing has drawn yet: they are drawn in the background while
+    // the search runs, at the board's zoom, which has settled by then.
+    if (!std::exchange(m_HasDrawnAhead, true))
+        HexComponent::DrawMoveHighlightsAhead();
+    Start(SearchRoutine(&entity));
 }
 
 void HexMoveHighlights::Stop() {

@@ -22,4 +22,5 @@ private:
 
     MoveHighlightsJob m_Job;
     std::optional<std::vector<ReachableHex>> m_Cache;
+    bool m_HasDrawnAhead = false;
 };

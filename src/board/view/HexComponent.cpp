@@ -3,6 +3,7 @@
 #include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/BoardOrder.h"
+#include "engine/world/ViewStock.h"
 #include "engine/world/WorldView.h"
 #include "foundation/text/GameColors.h"
 #include "skills/SkillEnums.h"
@@ -37,8 +38,22 @@ const char* HighlightTint(std::string_view style) {
 
 } // namespace
 
-HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge)
-    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {}
+HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& stock)
+    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {
+    stock.Lend(m_Contour);
+    stock.Lend(m_Ground);
+}
+
+void HexComponent::DrawMoveHighlightsAhead() {
+    // A plain tile and a special one, each in the world's dock, at the board's zoom, only until the drawing has
+    // started: no frame shows them.
+    for (const bool isSpecial : {false, true}) {
+        ui::View sample(kViewFiles[1], ui::Layer::World);
+        sample.Set({{"highlight", "move"}, {"tint", HighlightTint("move")}, {"isSpecial", isSpecial}});
+        sample.Show();
+        sample.DrawAhead();
+    }
+}
 
 void HexComponent::OnCreate() {
     const float y = Object().Position().Y;

@@ -4,12 +4,22 @@
 #include "board/tiles/EnvironmentType.h"
 #include "engine/world/WorldView.h"
 
+#include <array>
+
 enum class TargetType;
+class ViewStock;
 
 /// The view of one tile: its ground, what stands on it, and its highlights.
 class HexComponent : public Component {
 public:
-    HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge);
+    /// The files of the views that every tile shows, for a stock of them made ahead.
+    static constexpr std::array kViewFiles{"board/view/HexContour.qml", "board/view/HexComponent.qml"};
+
+    /// Its views come from `stock` while it has some.
+    HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& stock);
+
+    /// Draws in the background the pictures of a tile lit as a move, which the first turn shows on many tiles at once.
+    static void DrawMoveHighlightsAhead();
 
     Hex& GetHex() const { return m_Hex; }
     /// Shows the tile's present kind after `delay` seconds.
@@ -45,8 +55,8 @@ private:
     EnvironmentType m_Environment;
     bool m_IsFrontEdge;
     // The ground lies in the world's flat layer, out of which a tile steps only before the board's shade.
-    WorldView m_Contour{"board/view/HexContour.qml", ui::Layer::Ground};
-    WorldView m_Ground{"board/view/HexComponent.qml", ui::Layer::Ground};
+    WorldView m_Contour{kViewFiles[0], ui::Layer::Ground};
+    WorldView m_Ground{kViewFiles[1], ui::Layer::Ground};
     WorldView m_Prop{"board/view/HexProp.qml"};
     const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;

@@ -35,10 +35,12 @@ void HexMapCreator::CreateHexMap() {
         hex->SetData(kinds.GetHexType(m_MapData->GetHexTypeId(hex->GetColumn(), hex->GetRow())));
         const auto assemble = [&](SceneObject& object) {
             object.SetPosition(GetPosition(*hex));
-            m_HexComponents.emplace_back(&object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0));
+            m_HexComponents.emplace_back(
+                &object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0, m_HeldTileViews));
         };
         Instantiate("Hex (" + hex->GetID() + ")", assemble, &Object());
     }
+    m_HeldTileViews.Clear();
     OnHexMapCreated.Raise();
 }
 

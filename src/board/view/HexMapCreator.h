@@ -2,9 +2,9 @@
 
 #include "board/grid/HexMap.h"
 #include "board/layouts/MapData.h"
+#include "board/view/HexComponent.h"
 #include "engine/scene/Component.h"
-
-class HexComponent;
+#include "engine/world/ViewStock.h"
 
 /// Builds the board of a match, and maps between its hexes, their scene objects and places in the world.
 class HexMapCreator : public Component {
@@ -51,4 +51,6 @@ private:
     std::optional<MapData> m_MapData;
     HexMap m_HexMap;
     std::vector<Ref<HexComponent>> m_HexComponents;
+    /// The tiles' views, made while the battle's scene is built ahead: enough for a board of the usual size.
+    ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows};
 };

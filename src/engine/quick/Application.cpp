@@ -92,19 +92,22 @@ void RunInRealTime(Engine& engine) {
     };
     // Set when the player, an answer or a picture comes, in a frame too, which is then followed by the next on time.
     bool isWoken = false;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        // What was handed over between frames, such as the server's answers, is taken before a frame that came due
-        // meanwhile, as it came first.
+    const auto step = [&](bool unseen) {
+        // What was handed over between frames, such as the server's answers, is taken before the frame that follows,
+        // as it came first.
         QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+        engine.Step(unseen);
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         isWoken = false;
         const qint64 due = framesBegun();
         const bool isStepping = frame < due;
         for (frame = std::max(frame, due - kMostFramesToCatchUp); frame < due && !engine.HasQuit(); ++frame)
-            engine.Step(frame + 1 < due);
+            step(frame + 1 < due);
         // The frame that brings a scene in shows nothing new, as its picture waits for the components to start in the
         // next one, which therefore need not wait for its time: the scene comes in sight a frame's wait sooner.
         if (Scenes::IsStarting() && !engine.HasQuit()) {
-            engine.Step(false);
+            step(false);
             ++frame;
         }
         if (engine.HasQuit())

@@ -74,6 +74,13 @@ void View::MakeHeld() {
     m_Peer = display->LoadHeld(m_File, m_Dock, StateOf({}).Properties);
     m_IsHeld = m_Peer != nullptr;
     ApplyWidgets();
+    // Out of the world's dock a view lacks the camera's zoom, and its pictures would be drawn at a size that never
+    // shows: a view held for the world is drawn once it is placed, as it would have been.
+    if (m_Peer && m_Dock != Layer::World)
+        m_Peer->DrawAhead();
+}
+
+void View::DrawAhead() {
     if (m_Peer)
         m_Peer->DrawAhead();
 }

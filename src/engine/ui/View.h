@@ -57,9 +57,12 @@ public:
     /// Every view constructed from now on, until this is called with null, is added to `collected`.
     static void Collect(Collected* collected);
 
-    /// Makes its items out of sight, where nothing finds them, for `Show` to bring in later. Nothing once it has
-    /// loaded, or tried to.
+    /// Makes its items out of sight, where nothing finds them, for `Show` to bring in later, and draws their pictures
+    /// ahead, but for a view of the world's dock. Nothing once it has loaded, or tried to.
     void MakeHeld();
+    /// Draws the pictures of a loaded view for a frame to come, as it is laid out now: its words at once, its sprites
+    /// in the background.
+    void DrawAhead();
 
     /// Takes `peer`, a loaded view of the same file, in place of loading the file. Only before it has loaded.
     void Adopt(std::unique_ptr<ViewPeer> peer);

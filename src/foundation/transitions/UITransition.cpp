@@ -21,8 +21,8 @@ bool IsActive(const Ref<ui::Widget>& panel) {
 
 } // namespace
 
-UITransition::Cover::Cover(std::string file, std::string clipIn, std::string clipOut)
-    : View(std::move(file), ui::Layer::Cover), In(View, std::move(clipIn)), Out(View, std::move(clipOut)) {}
+UITransition::Cover::Cover(std::string file, std::string clipIn, std::string clipOut, ui::Making making)
+    : View(std::move(file), ui::Layer::Cover, making), In(View, std::move(clipIn)), Out(View, std::move(clipOut)) {}
 
 bool UITransition::Launch(ui::Widget& panel, UITransitionType type, int id) {
     if (std::ranges::count(m_MovingPanels, Ref(&panel)) > 0) {

@@ -28,7 +28,7 @@ public:
 private:
     /// A way of hiding the screen, with the clips that draw it and take it away.
     struct Cover {
-        Cover(std::string file, std::string clipIn, std::string clipOut);
+        Cover(std::string file, std::string clipIn, std::string clipOut, ui::Making making = ui::Making::WhenNeeded);
 
         ui::View View;
         ui::Clip In;
@@ -41,7 +41,9 @@ private:
     Routine Fade(bool fadeIn, int id, FadeType type, Callback<> then);
 
     Cover m_FadePanel{"foundation/transitions/FadeCover.qml", "menu_fade_in", "menu_fade_out"};
-    Cover m_HexPanel{"foundation/transitions/HexCover.qml", "transition_split_in", "transition_split_out"};
+    // Made with the scene: a match opens with it, and the menu launches one behind it.
+    Cover m_HexPanel{"foundation/transitions/HexCover.qml", "transition_split_in", "transition_split_out",
+                     ui::Making::WithScene};
     std::vector<Ref<ui::Widget>> m_MovingPanels;
     bool m_IsFading = false;
 };

@@ -31,21 +31,32 @@ void BackendLink::TellOnArrival() {
     // A stepped game delivers every answer on the very next frame anyway.
     if (!display || Engine::Current().Options().IsStepped)
         return;
+    /// What arrived, handed to the main thread: taken there between frames, or else as soon as the frame that it
+    /// reaches is over, and before the next begins, where every other system expects it.
+    struct Delivery {
+        ui::Display* Display;
+        std::shared_ptr<std::atomic<bool>> IsPosted;
+        Ref<BackendLink> Link;
+
+        void Post() const {
+            Display->Post([delivery = *this] {
+                if (Engine::IsRunning() && Engine::Current().IsStepping())
+                    return delivery.Post();
+                delivery.IsPosted->store(false);
+                if (delivery.Link)
+                    delivery.Link->DeliverBetweenFrames();
+            });
+        }
+    };
     // The client, and with it the connection that calls this, goes before this object and the display.
-    m_Client->TellOnArrival([display, isPosted = m_IsDeliveryPosted, link = Ref(this)] {
-        if (isPosted->exchange(true))
-            return;
-        display->Post([isPosted, link] {
-            isPosted->store(false);
-            if (link)
-                link->DeliverBetweenFrames();
-        });
+    m_Client->TellOnArrival([delivery = Delivery{display, m_IsDeliveryPosted, Ref(this)}] {
+        if (!delivery.IsPosted->exchange(true))
+            delivery.Post();
     });
 }
 
 void BackendLink::DeliverBetweenFrames() {
-    // Within a frame, its next start delivers them, where every other system expects them.
-    if (!m_Client || !Engine::IsRunning() || Engine::Current().IsStepping())
+    if (!m_Client || !Engine::IsRunning())
         return;
     m_Client->Pump();
     OnAnswersDelivered.Raise();

@@ -68,6 +68,11 @@ Routine GameLauncher::HandOver() {
     if (const auto date = Find<BackendServerDate>())
         date->OnSettled.Subscribe(this, &GameLauncher::WaitOnceReady);
     WaitOnceReady();
+    // Each frame looks too, should the later of them be ready without either event.
+    co_await Until([this] {
+        WaitOnceReady();
+        return m_IsWaiting;
+    });
 }
 
 void GameLauncher::WaitOnceReady() {

@@ -1,0 +1,25 @@
+#include "engine/world/ViewStock.h"
+
+#include "engine/ui/Display.h"
+
+#include <algorithm>
+
+ViewStock::ViewStock(std::span<const char* const> files, size_t count) {
+    m_Views.reserve(files.size() * count);
+    for (const char* file : files) {
+        for (size_t made = 0; made < count; ++made)
+            m_Views.push_back(std::make_unique<ui::View>(file, ui::Layer::World, ui::Making::WithScene));
+    }
+}
+
+ViewStock::~ViewStock() = default;
+
+void ViewStock::Lend(ui::View& view) {
+    const auto made = std::ranges::find_if(m_Views, [&view](const std::unique_ptr<ui::View>& kept) {
+        return kept->IsLoaded() && kept->File() == view.File();
+    });
+    if (made == m_Views.end() || view.IsLoaded())
+        return;
+    view.Adopt((*made)->Release());
+    m_Views.erase(made);
+}

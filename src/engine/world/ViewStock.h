@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/View.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+/// Views of world files made out of sight while their scene is built ahead, for objects that the scene makes only
+/// once it has come in: such an object's view takes one of them rather than load its file in that busy frame. Made
+/// with a scene that loads at once, it holds nothing, and each view loads its own file as before.
+class ViewStock {
+public:
+    /// `count` views of each of `files`.
+    ViewStock(std::span<const char* const> files, size_t count);
+    ~ViewStock();
+
+    /// Gives `view`, which has not loaded yet, a made view of its file; nothing when none is left.
+    void Lend(ui::View& view);
+    /// Lets go of what is left.
+    void Clear() { m_Views.clear(); }
+
+private:
+    std::vector<std::unique_ptr<ui::View>> m_Views;
+};
