@@ -34,6 +34,7 @@
 #include "tutorial/hints/MatchSkillAssist.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 namespace {
 
@@ -193,6 +194,30 @@ TEST_F(BattleHudTest, PointsAboveTheMaximumFillTheMeterAndTheBarsThenRest) {
     WaitSeconds(1);
     EXPECT_EQ(fill(), full);
     EXPECT_FALSE(Find<ValueTrackersUI>()->IsFilling());
+}
+
+TEST_F(BattleHudTest, EachChangeOfActionOrMovementPointsFlashesItsOwnBarOnly) {
+    Begin();
+    WaitSeconds(1);
+    const auto flashing = [](const char* bar) { return ui::Locate(fmt::format("{}Glare", bar)).has_value(); };
+    struct Case {
+        const char* What;
+        std::function<void()> Change;
+        bool AP;
+        bool MP;
+    };
+    const Case cases[] = {
+        {"an AP change of nothing", [&] { m_Hero->IncreaseAP(0); }, true, false},
+        {"an MP loss", [&] { m_Hero->IncreaseMP(-1); }, false, true},
+        {"a hit point loss", [&] { m_Hero->GetHitpoints()->IncreaseHP(-5, DamageType::Neutral); }, false, false},
+    };
+    for (const Case& test : cases) {
+        test.Change();
+        Step();
+        EXPECT_EQ(flashing("apTracker"), test.AP) << test.What;
+        EXPECT_EQ(flashing("mpTracker"), test.MP) << test.What;
+        WaitSeconds(1);
+    }
 }
 
 TEST_F(BattleHudTest, TheMatchsEndCutsTheBannerShortAndLeavesThePointerOverTheLastFighterOnTurn) {

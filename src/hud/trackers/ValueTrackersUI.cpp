@@ -24,18 +24,35 @@ void ValueTrackersUI::OnTurnChanged() {
         return;
     m_TrackedEntity = entity;
     Tracked* tracking = &m_Tracking.emplace();
-    const auto refresh = [this] { Refresh(); };
-    entity->OnAPChanged.Subscribe(tracking, refresh);
-    entity->OnMPChanged.Subscribe(tracking, refresh);
-    entity->GetHitpoints()->OnHPChanged.Subscribe(tracking, refresh);
-    Refresh();
+    entity->OnAPChanged.Subscribe(tracking, [this] {
+        Flash(m_AP);
+        RefreshAP();
+    });
+    entity->OnMPChanged.Subscribe(tracking, [this] {
+        Flash(m_MP);
+        RefreshMP();
+    });
+    entity->GetHitpoints()->OnHPChanged.Subscribe(tracking, [this] { RefreshHP(); });
+    RefreshHP();
+    RefreshAP();
+    RefreshMP();
     m_View.Show();
 }
 
-void ValueTrackersUI::Refresh() {
+void ValueTrackersUI::RefreshHP() {
     m_HP.SetText(std::max(0, m_TrackedEntity->GetHitpoints()->GetCurrent()));
+}
+
+void ValueTrackersUI::RefreshAP() {
     ShowMeter(m_AP, m_TrackedEntity->GetCurrentAP(), m_TrackedEntity->GetMaxAP());
+}
+
+void ValueTrackersUI::RefreshMP() {
     ShowMeter(m_MP, m_TrackedEntity->GetCurrentMP(), m_TrackedEntity->GetMaxMP());
+}
+
+void ValueTrackersUI::Flash(SteppedMeter& meter) {
+    meter.Bar.Set("changes", ++meter.Changes);
 }
 
 void ValueTrackersUI::ShowMeter(SteppedMeter& meter, int value, int maximum) {

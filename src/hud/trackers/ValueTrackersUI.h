@@ -19,12 +19,17 @@ private:
         /// The share drawn now, 0 to 1.
         float Fill = 0;
         RoutineHandle Stepping;
+        /// Each change of the value raises it, and the bar flashes.
+        int Changes = 0;
     };
 
     void OnCreate() override;
     void OnTurnChanged();
-    void Refresh();
+    void RefreshHP();
+    void RefreshAP();
+    void RefreshMP();
     void ShowMeter(SteppedMeter& meter, int value, int maximum);
+    void Flash(SteppedMeter& meter);
     Routine StepFill(SteppedMeter& meter, float goal);
 
     Ref<IEntity> m_TrackedEntity;

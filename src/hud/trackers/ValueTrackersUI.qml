@@ -9,12 +9,14 @@ Item {
 
     // The meter's name in its colour, left of the row.
     component Caption: Label { x: -38; height: parent.height; outline: 2 }
-    // Action and movement points fill a bar, which the code steps a share a frame, and flash as they change.
+    // Action and movement points fill a bar, which the code steps a share a frame, and flash at each change that the
+    // code counts, whether or not the amount moved.
     component SteppedTracker: Bar {
         id: bar
 
         property string caption
         property int amount: 0
+        property int changes: 0
         property real fill: 0
 
         x: 50
@@ -22,11 +24,13 @@ Item {
         value: fill * maximum
         eased: false
         text: amount
-        onAmountChanged: flash.restart()
+        onChangesChanged: flash.restart()
 
         Caption { text: bar.caption; color: Theme.ramps[bar.ramp][0] }
         Rectangle {
             id: glare
+            objectName: bar.objectName + "Glare"
+            visible: opacity > 0
             anchors.fill: parent
             radius: parent.radius
             color: "white"
