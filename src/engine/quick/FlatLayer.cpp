@@ -74,7 +74,7 @@ void FlatLayer::updatePolish() {
     // The picture is drawn pixel for pixel, and its pixels fall on the screen's while the world rests at its
     // magnification: it shows exactly what the views would have drawn there.
     const qreal pixelsPerUnit = RasterItem::PixelsPerUnitOf(*this);
-    if (std::exchange(m_PixelsPerUnit, pixelsPerUnit) != pixelsPerUnit || std::exchange(m_WantsPause, false))
+    if (std::exchange(m_PixelsPerUnit, pixelsPerUnit) != pixelsPerUnit || m_Showing == Showing::ViewsNext)
         Pause();
     const QRectF shown(bounds.topLeft() * pixelsPerUnit, bounds.size() * pixelsPerUnit);
     m_Area = bounds.isEmpty() ? QRect()
@@ -90,7 +90,7 @@ void FlatLayer::updatePolish() {
 void FlatLayer::Hold() {
     if (!std::exchange(m_AreViewsHeld, true))
         QQuickItemPrivate::get(m_Source.get())->refFromEffectItem(false);
-    SetViewsHidden(!m_Picture.isNull() && !m_IsPaused);
+    SetViewsHidden(!m_Picture.isNull() && m_Showing != Showing::Views);
 }
 
 void FlatLayer::Release() {
@@ -98,11 +98,11 @@ void FlatLayer::Release() {
     if (std::exchange(m_AreViewsHeld, false))
         QQuickItemPrivate::get(m_Source.get())->derefFromEffectItem(false);
     m_Picture = {};
-    m_IsPaused = true;
+    m_Showing = Showing::Views;
 }
 
 void FlatLayer::Pause() {
-    m_IsPaused = true;
+    m_Showing = Showing::Views;
     m_StillSinceFrame = Time::Frame();
     SetViewsHidden(false);
 }
@@ -141,7 +141,7 @@ void FlatLayer::NoteChanges() {
 void FlatLayer::DropLayer() {
     disconnect(m_Synchronized);
     disconnect(m_Synchronizing);
-    delete std::exchange(m_Layer, nullptr);
+    m_Layer.reset();
     m_Node = nullptr;
     m_IsPictureShown = false;
 }
@@ -170,7 +170,7 @@ void FlatLayer::DrawViews() {
         return;
     if (!m_Layer) {
         QSGRenderContext* context = QQuickWindowPrivate::get(window())->context;
-        m_Layer = context->sceneGraphContext()->createLayer(context);
+        m_Layer.reset(context->sceneGraphContext()->createLayer(context));
         m_Layer->setLive(true);
         m_Layer->setHasMipmaps(false);
         m_Layer->setDevicePixelRatio(1);
@@ -185,17 +185,17 @@ void FlatLayer::DrawViews() {
     const bool hasChanged = std::exchange(m_HaveViewsChanged, false);
     if (hasChanged)
         m_StillSinceFrame = m_Frame;
-    if (m_IsPaused) {
+    if (m_Showing == Showing::Views) {
         if (!IsReadyToResume())
             return;
         // The views are drawn on screen in this frame still, and the picture takes their place in the next.
-        m_IsPaused = false;
+        m_Showing = Showing::Picture;
         TakePicture();
         polish();
     } else if (hasChanged) {
         // The picture shows in the frame that drew it.
         if (m_Frame - m_LastPictureFrame <= kFramesBetweenPictures) {
-            m_WantsPause = true;
+            m_Showing = Showing::ViewsNext;
             polish();
         }
         TakePicture();

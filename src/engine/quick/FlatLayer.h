@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 
 class QSGImageNode;
 class QSGLayer;
@@ -47,6 +48,15 @@ private:
     void SetViewsHidden(bool hidden);
     void DropLayer();
 
+    /// What stands on screen for the views.
+    enum class Showing {
+        /// The views themselves, until they have rested.
+        Views,
+        Picture,
+        /// The picture, until the next layout gives the place back to the views.
+        ViewsNext,
+    };
+
     std::unique_ptr<QQuickItem> m_Source;
     QPointer<QQuickItem> m_Dock;
     /// In the screen's pixels, from the dock's origin.
@@ -56,14 +66,13 @@ private:
     bool m_IsPictureShown = false;
     bool m_AreViewsHeld = false;
     bool m_AreViewsHidden = false;
-    bool m_IsPaused = true;
-    bool m_WantsPause = false;
+    Showing m_Showing = Showing::Views;
     bool m_HaveViewsChanged = false;
     /// Of the game's clock.
     int64_t m_Frame = 0;
     int64_t m_LastPictureFrame = -1;
     int64_t m_StillSinceFrame = 0;
-    QSGLayer* m_Layer = nullptr;
+    std::unique_ptr<QSGLayer> m_Layer;
     QSGImageNode* m_Node = nullptr;
     QMetaObject::Connection m_Synchronized;
     QMetaObject::Connection m_Synchronizing;
