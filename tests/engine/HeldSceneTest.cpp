@@ -3,6 +3,7 @@
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/ui/View.h"
+#include "engine/world/Camera.h"
 #include "engine/world/ViewStock.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
@@ -240,6 +241,27 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     }));
     EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
+}
+
+TEST_F(HeldSceneTest, AViewHeldForTheWorldIsDrawnAheadAtTheZoomOnceTheZoomRests) {
+    constexpr float kZoom = 1.5f;
+    ui::View badge(kBadge, ui::Layer::World);
+    badge.MakeHeld();
+    Camera::Main().Zoom = kZoom;
+    Step();
+    EXPECT_FALSE(ui::IsWorldSharp()) << "the zoom has only just moved";
+    ASSERT_TRUE(StepUntil([] { return ui::IsWorldSharp(); }));
+
+    badge.DrawAhead();
+    ASSERT_TRUE(StepUntil([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return CountSpritesDrawnForLater() == 0;
+    }));
+    EXPECT_TRUE(IsKept("ui/knob-off", Display().Canvas().size() * kZoom)) << "at the size at which it will show";
+    EXPECT_FALSE(ui::Locate("heldBadge")) << "and it stays out of sight";
+    badge.Show();
+    Step();
+    EXPECT_TRUE(ui::Locate("heldBadge"));
 }
 
 } // namespace

@@ -67,6 +67,14 @@ bool DockItem::IsHeld(const QQuickItem& view) {
     return view.property(kHeld).toBool();
 }
 
+const QQuickItem* DockItem::PlaceOf(const QQuickItem& item) {
+    const auto* room = qobject_cast<const DockItem*>(item.parentItem());
+    if (!room || room->m_Name != kHoldingRoom)
+        return item.parentItem();
+    const DockItem* wanted = Named(item.property(kWantedDock).toString());
+    return wanted ? wanted : room;
+}
+
 void DockItem::SetDocksHeld(const QQuickItem& view, bool isHeld) {
     // The view's own items, which are its children as objects too; a view held inside it is not.
     for (DockItem* dock : view.findChildren<DockItem*>())

@@ -164,6 +164,10 @@ bool QuickDisplay::IsDrawingHeldSprites() const {
     return CountSpritesDrawnForLater() > 0;
 }
 
+bool QuickDisplay::IsWorldSharp() const {
+    return m_FramesAtZoom >= kFramesBeforeSharpening;
+}
+
 void QuickDisplay::Prepare(const std::string& file) {
     Compiled(file);
 }

@@ -25,6 +25,7 @@ public:
     std::unique_ptr<ui::ViewPeer> LoadHeld(const std::string& file, const std::string& dock,
                                            const ui::Props& properties) override;
     bool IsDrawingHeldSprites() const override;
+    bool IsWorldSharp() const override;
     Vec2 CanvasSize() const override;
     std::optional<Rect> Locate(std::string_view widget) const override;
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;

@@ -1,5 +1,6 @@
 #include "engine/quick/RasterItem.h"
 
+#include "engine/quick/DockItem.h"
 #include "engine/quick/FlatLayer.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/scene/Scenes.h"
@@ -208,7 +209,8 @@ qreal RasterItem::PixelsPerUnit() const {
 
 qreal RasterItem::PixelsPerUnitOf(const QQuickItem& of) {
     qreal scale = of.window() ? of.window()->effectiveDevicePixelRatio() : 1;
-    for (const QQuickItem* item = of.parentItem(); item; item = item->parentItem()) {
+    // A view held for the world is drawn ahead at the world's zoom, as it will show once placed.
+    for (const QQuickItem* item = of.parentItem(); item; item = DockItem::PlaceOf(*item)) {
         if (item->scale() != 1 && item->dynamicPropertyNames().contains(kMagnification))
             scale *= item->property(kMagnification).toReal();
     }

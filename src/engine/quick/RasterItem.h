@@ -20,7 +20,7 @@ public:
     /// hidden themselves, as large as they are laid out now.
     static void DrawAheadWithin(const QQuickItem& view);
     /// The pixels on screen of one unit of `item`'s own coordinates, at the lasting magnifications of the items above
-    /// it.
+    /// it, or of those it will lie in once it is placed.
     static qreal PixelsPerUnitOf(const QQuickItem& item);
     /// Notes in `image` the part of it that shows, so that the frame that first shows it does not look for that part:
     /// for a picture drawn ahead of its frame or on another thread, and not changed after.

@@ -146,6 +146,11 @@ bool IsDrawingHeldSprites() {
     return display && display->IsDrawingHeldSprites();
 }
 
+bool IsWorldSharp() {
+    const Display* display = Engine::Current().Display();
+    return !display || display->IsWorldSharp();
+}
+
 void CollectGarbage() {
     if (Display* display = Engine::Current().Display())
         display->CollectGarbage();

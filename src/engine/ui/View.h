@@ -104,6 +104,8 @@ bool IsFilePrepared(const std::string& file);
 void CollectGarbage();
 /// Sprites of views made held are still being drawn ahead.
 bool IsDrawingHeldSprites();
+/// The world's pictures are drawn at the camera's zoom, which has rested; always without a display.
+bool IsWorldSharp();
 
 /// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
 std::optional<Rect> Locate(std::string_view widget);

@@ -43,6 +43,15 @@ void WorldView::CatchUpAll() {
         view->CatchUp();
 }
 
+std::vector<Ref<WorldView>> WorldView::HiddenUnmadeOn(const SceneObject& object) {
+    std::vector<Ref<WorldView>> hidden;
+    for (WorldView* view : AppState<FollowingViews>().Views) {
+        if (view->m_IsHidden && !view->IsLoaded() && view->m_Target == &object && object.IsActive())
+            hidden.emplace_back(view);
+    }
+    return hidden;
+}
+
 void WorldView::CatchUp() {
     if (m_Target) {
         const Vec2 position = m_Target->Position() + m_Offset;

@@ -14,6 +14,9 @@ public:
 
     /// Brings every followed view to its object, once a frame, after the frame's last handler.
     static void CatchUpAll();
+    /// The views that follow `object` and are hidden while it is active, and not yet made: those that a moment to come
+    /// may bring in, such as a fighter that the start of a match reveals.
+    static std::vector<Ref<WorldView>> HiddenUnmadeOn(const SceneObject& object);
 
     /// Call it from `OnCreate`. `offset` is in world units.
     void Follow(SceneObject& object, Vec2 offset = {});

@@ -60,6 +60,13 @@ Routine MatchStartUI::StartUIRoutine(bool) {
     co_await NextFrame();
 }
 
+std::vector<Ref<WorldView>> MatchStartUI::RevealedViews() {
+    std::vector<Ref<WorldView>> views;
+    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities())
+        std::ranges::move(WorldView::HiddenUnmadeOn(entity->Object()), std::back_inserter(views));
+    return views;
+}
+
 void MatchStartUI::EnableEntitySkins(bool enable) {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
         entity->GetFigure()->SetHidden(!enable);
@@ -87,9 +94,25 @@ Routine MatchStartUI::RestRoutine() {
         work();
         co_await NextFrame();
     }
+    // The fighters and what floats over them, which the reveal brings in, are made behind the panel.
+    const std::vector<Ref<WorldView>> revealed = RevealedViews();
+    co_await EachFrameBehindPanel(revealed, &ui::View::MakeHeld);
     // The making of the board, of this panel and of the work ahead left garbage in the script engine. Freed now, it is
     // not freed in one of the frames that bring in the fighters, the HUD and the first turn.
     ui::CollectGarbage();
+    // Their pictures are drawn once the camera's zoom has come to rest, at the size at which they will show.
+    co_await Until([this] { return ui::IsWorldSharp() || !m_StartPanel.IsVisible(); });
+    co_await EachFrameBehindPanel(revealed, &ui::View::DrawAhead);
+}
+
+Routine MatchStartUI::EachFrameBehindPanel(const std::vector<Ref<WorldView>>& views, void (ui::View::*work)()) {
+    for (const Ref<WorldView>& view : views) {
+        if (!m_StartPanel.IsVisible())
+            co_return;
+        if (view)
+            ((*view).*work)();
+        co_await NextFrame();
+    }
 }
 
 Routine MatchStartUI::RevealRoutine() {

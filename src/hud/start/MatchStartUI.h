@@ -5,6 +5,7 @@
 #include "match/referee/IMatchOpening.h"
 
 class IEntity;
+class WorldView;
 
 /// The base of the start screens. By itself it shows none, and only lends its spawn effects.
 class MatchStartUI : public Component, public IMatchOpening {
@@ -22,9 +23,14 @@ protected:
     Routine RevealRoutine();
 
 private:
+    /// The views of the fighters, and of what floats over them, that are hidden until the reveal and not yet made.
+    static std::vector<Ref<WorldView>> RevealedViews();
     Routine ShowSpawnEffectsRoutine();
-    /// While the panel rests: the work of the first turn that can be done ahead, then the garbage.
+    /// While the panel rests: the work of the first turn that can be done ahead, the making of what the reveal brings
+    /// in, the garbage, and the pictures of what the reveal brings in once the zoom is final.
     Routine RestRoutine();
+    /// Does `work` to each of `views`, one a frame, until the panel is gone.
+    Routine EachFrameBehindPanel(const std::vector<Ref<WorldView>>& views, void (ui::View::*work)());
 
     ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen};
     ui::Clip m_Anim{m_StartPanel, "match_introduction"};
