@@ -100,6 +100,14 @@ protected:
         });
     }
 
+    /// Steps, pausing as the game's frames do, until the sprites asked for later are drawn.
+    bool StepUntilDrawnForLater() {
+        return StepUntil([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return CountSpritesDrawnForLater() == 0;
+        });
+    }
+
     bool IsKept(const char* sprite, QSizeF size) {
         const qreal pixelsPerUnit = Display().Window().effectiveDevicePixelRatio() * Display().Canvas().scale();
         return FindKeptSprite({sprite, (size * pixelsPerUnit).toSize()}).has_value();
@@ -235,12 +243,24 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     EXPECT_FALSE(IsKept("ui/medallion", {72, 72})) << "nothing draws a hidden view by itself";
 
     panel.DrawAhead();
-    ASSERT_TRUE(StepUntil([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return CountSpritesDrawnForLater() == 0;
-    }));
+    ASSERT_TRUE(StepUntilDrawnForLater());
     EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
+}
+
+TEST_F(HeldSceneTest, AHiddenDockIsDrawnAheadAtTheSizeItsViewsWillShowAt) {
+    ui::View panel(kPanel, ui::Layer::Screen);
+    ui::View badge(kBadge, "heldPanel.badge");
+    panel.Show();
+    badge.Show();
+    DockItem::Named("heldPanel.badge")->setVisible(false);
+    Step();
+    EXPECT_FALSE(IsKept("ui/knob-off", {100, 100})) << "nothing draws a hidden dock by itself";
+
+    ui::DrawDockAhead("heldPanel.badge");
+    ASSERT_TRUE(StepUntilDrawnForLater());
+    EXPECT_TRUE(IsKept("ui/knob-off", {100, 100})) << "at the size at which it will show";
+    EXPECT_FALSE(ui::Locate("heldBadge")) << "and the dock stays out of sight";
 }
 
 TEST_F(HeldSceneTest, AViewHeldForTheWorldIsDrawnAheadAtTheZoomOnceTheZoomRests) {
@@ -253,10 +273,7 @@ TEST_F(HeldSceneTest, AViewHeldForTheWorldIsDrawnAheadAtTheZoomOnceTheZoomRests)
     ASSERT_TRUE(StepUntil([] { return ui::IsWorldSharp(); }));
 
     badge.DrawAhead();
-    ASSERT_TRUE(StepUntil([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return CountSpritesDrawnForLater() == 0;
-    }));
+    ASSERT_TRUE(StepUntilDrawnForLater());
     EXPECT_TRUE(IsKept("ui/knob-off", Display().Canvas().size() * kZoom)) << "at the size at which it will show";
     EXPECT_FALSE(ui::Locate("heldBadge")) << "and it stays out of sight";
     badge.Show();

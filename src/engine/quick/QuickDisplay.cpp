@@ -168,6 +168,13 @@ bool QuickDisplay::IsWorldSharp() const {
     return m_FramesAtZoom >= kFramesBeforeSharpening;
 }
 
+void QuickDisplay::DrawDockAhead(const std::string& dock) {
+    if (const DockItem* found = DockItem::Named(ToQString(dock))) {
+        SettleLayout();
+        RasterItem::DrawAheadWithin(*found);
+    }
+}
+
 void QuickDisplay::Prepare(const std::string& file) {
     Compiled(file);
 }

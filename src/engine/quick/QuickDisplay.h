@@ -26,6 +26,7 @@ public:
                                            const ui::Props& properties) override;
     bool IsDrawingHeldSprites() const override;
     bool IsWorldSharp() const override;
+    void DrawDockAhead(const std::string& dock) override;
     Vec2 CanvasSize() const override;
     std::optional<Rect> Locate(std::string_view widget) const override;
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;

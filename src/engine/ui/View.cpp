@@ -151,6 +151,11 @@ bool IsWorldSharp() {
     return !display || display->IsWorldSharp();
 }
 
+void DrawDockAhead(const std::string& dock) {
+    if (Display* display = Engine::Current().Display())
+        display->DrawDockAhead(dock);
+}
+
 void CollectGarbage() {
     if (Display* display = Engine::Current().Display())
         display->CollectGarbage();

@@ -106,6 +106,9 @@ void CollectGarbage();
 bool IsDrawingHeldSprites();
 /// The world's pictures are drawn at the camera's zoom, which has rested; always without a display.
 bool IsWorldSharp();
+/// Draws ahead the pictures of the views in `dock` while the dock itself is hidden, as they will show once it is not:
+/// its words at once, its sprites in the background.
+void DrawDockAhead(const std::string& dock);
 
 /// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
 std::optional<Rect> Locate(std::string_view widget);

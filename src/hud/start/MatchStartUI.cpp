@@ -9,6 +9,7 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/figure/EntityFigure.h"
 #include "foundation/audio/GameAudio.h"
+#include "hud/frame/BattleDocks.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
 #include "modes/unlocks/GameModeTracker.h"
@@ -92,6 +93,11 @@ Routine MatchStartUI::RestRoutine() {
     co_await Seconds(kPanelAtRestSeconds);
     for (const std::function<void()>& work : std::exchange(m_Ahead, {})) {
         work();
+        co_await NextFrame();
+    }
+    // The HUD, which the match's start brings in whole, made by now as the first turn shows it.
+    if (m_StartPanel.IsVisible()) {
+        ui::DrawDockAhead(BattleDocks::Hud);
         co_await NextFrame();
     }
     // The fighters and what floats over them, which the reveal brings in, are made behind the panel.

@@ -26,8 +26,8 @@ private:
     /// The views of the fighters, and of what floats over them, that are hidden until the reveal and not yet made.
     static std::vector<Ref<WorldView>> RevealedViews();
     Routine ShowSpawnEffectsRoutine();
-    /// While the panel rests: the work of the first turn that can be done ahead, the making of what the reveal brings
-    /// in, the garbage, and the pictures of what the reveal brings in once the zoom is final.
+    /// While the panel rests: the work of the first turn that can be done ahead, the HUD's pictures, the making of what
+    /// the reveal brings in, the garbage, and the pictures of what the reveal brings in once the zoom is final.
     Routine RestRoutine();
     /// Does `work` to each of `views`, one a frame, until the panel is gone.
     Routine EachFrameBehindPanel(const std::vector<Ref<WorldView>>& views, void (ui::View::*work)());
