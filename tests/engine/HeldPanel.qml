@@ -11,4 +11,11 @@ Item {
     Art { objectName: "heldArt"; width: 72; sprite: "ui/medallion" }
     Label { objectName: "heldCaption"; y: 80; width: 200; height: 30; text: "Ready" }
     Dock { name: "heldPanel.badge"; y: 120; width: 100; height: 100 }
+    // Hidden until later: the first is drawn ahead all the same, the second only once it shows.
+    Art {
+        property bool drawnAheadHidden: true
+
+        y: 230; width: 40; height: 40; visible: false; sprite: "ui/round-common"
+    }
+    Art { y: 230; width: 40; height: 40; visible: false; sprite: "ui/round-selected" }
 }

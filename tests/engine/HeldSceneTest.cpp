@@ -245,6 +245,8 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     panel.DrawAhead();
     ASSERT_TRUE(StepUntilDrawnForLater());
     EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_TRUE(IsKept("ui/round-common", {40, 40})) << "hidden itself, but marked as coming in later";
+    EXPECT_FALSE(IsKept("ui/round-selected", {40, 40})) << "hidden itself, and not marked";
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
 }
 

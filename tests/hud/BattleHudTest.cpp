@@ -1,5 +1,7 @@
 #include "app/scenes/SceneSets.h"
 #include "engine/core/Time.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteCache.h"
 #include "engine/ui/Display.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -33,8 +35,10 @@
 #include "support/BoardTest.h"
 #include "tutorial/hints/MatchSkillAssist.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -356,6 +360,23 @@ TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave
     EXPECT_EQ(Item(kMeteor).CooldownLeft, 1);
     Drive({"tap skill74"});
     EXPECT_TRUE(IsAiming());
+}
+
+TEST_F(BattleHudTest, TheOpeningDrawsTheHudAheadWithTheEndTurnButtonThatTheFirstTurnBringsIn) {
+    DrawSpritesInBackground(true);
+    Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
+    Match().StartMatch();
+    QuickDisplay& display = GetDriver().Display();
+    const qreal pixelsPerUnit = display.Window().effectiveDevicePixelRatio() * display.Canvas().scale();
+    // On the button, which stays hidden until the turn.
+    const SpriteRequest glyph{"glyph/sands-of-time:bone", (QSizeF(50, 50) * pixelsPerUnit).toSize()};
+    ASSERT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FindKeptSprite(glyph) || Match().IsMatchStarted();
+    }));
+    EXPECT_FALSE(Match().IsMatchStarted()) << "drawn while the panel rests";
+    EXPECT_FALSE(Sees("endTurn"));
+    DrawSpritesInBackground(std::nullopt);
 }
 
 TEST_F(BattleHudTest, TheWaitCoverLiftsWhenTheMatchStarts) {

@@ -23,6 +23,8 @@ constexpr std::chrono::milliseconds kTimeForNewImagesBesideWorkers{6};
 // A missing backdrop would be seen as a flash.
 constexpr qreal kLargestAreaThatWaits = 400 * 400;
 constexpr const char* kShownPart = "shownPart";
+/// Marks an item that is hidden by its own setting until a moment to come, and is drawn ahead all the same.
+constexpr const char* kDrawnAheadHidden = "drawnAheadHidden";
 
 /// The items changed since the starting scene came in, whose pictures its first drawing is to draw.
 std::vector<QPointer<RasterItem>> g_ChangedWhileStarting;
@@ -126,8 +128,9 @@ void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHel
 
 void RasterItem::DrawAheadWithin(const QQuickItem& view) {
     for (QQuickItem* item : view.childItems()) {
-        // Hidden by its own setting, and not by the view's, it would stay hidden when the view is shown.
-        if (!QQuickItemPrivate::get(item)->explicitVisible)
+        // Hidden by its own setting, and not by the view's, it would stay hidden when the view is shown, unless it is
+        // marked as one that comes in soon after.
+        if (!QQuickItemPrivate::get(item)->explicitVisible && !item->property(kDrawnAheadHidden).toBool())
             continue;
         if (auto* raster = qobject_cast<RasterItem*>(item))
             raster->DrawAhead();

@@ -17,7 +17,7 @@ public:
     /// While `isHeldBack`, the window keeps its last picture.
     static void DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack);
     /// Draws ahead the pictures that the items of `view` will show once it is shown: those of the items that are not
-    /// hidden themselves, as large as they are laid out now.
+    /// hidden themselves, or are marked `drawnAheadHidden`, as large as they are laid out now.
     static void DrawAheadWithin(const QQuickItem& view);
     /// The pixels on screen of one unit of `item`'s own coordinates, at the lasting magnifications of the items above
     /// it, or of those it will lie in once it is placed.

@@ -41,6 +41,10 @@ Item {
     }
     Tappable {
         id: button
+
+        // It pops up as the player's first turn comes, in a frame that has much else to draw.
+        property bool drawnAheadHidden: true
+
         objectName: "endTurn"
         anchors.fill: parent
         enabled: root.offered && root.ready
