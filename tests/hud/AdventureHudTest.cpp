@@ -1,15 +1,25 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataType.h"
+#include "board/tiles/HexDataTypes.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
+#include "engine/quick/SpriteCache.h"
+#include "engine/world/Camera.h"
+#include "entities/spawning/EntityTemplate.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "items/ores/OreCatalog.h"
 #include "liveops/levels/Levels.h"
+#include "match/flow/MatchManager.h"
+#include "match/flow/MatchSettings.h"
 #include "match/ores/MatchOres.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/challenge/QuickChallenge.h"
 #include "session/player/PlayerData.h"
 #include "support/BattleTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -26,6 +36,32 @@ protected:
             Kill(*enemy);
     }
 };
+
+TEST_F(AdventureHudTest, TheGoblinAndTheOresThatTheMatchsStartMayBringAreDrawnBehindThePanel) {
+    DrawSpritesInBackground(true);
+    nlohmann::json account = VeteranAccount();
+    // The goblin keeps away while the winter's event runs.
+    account["UserData"]["seasonal_event"] = R"({"CompletedEvents": [2]})";
+    LogInWithAllManagers(account);
+    EnterStage(3);
+    const FigureLook& look = MatchSettings::Instance().TreasureGoblin->Look;
+    const std::vector<const Ore*> ores = Find<MatchManager>()->OreKinds();
+    ASSERT_FALSE(ores.empty());
+    const std::string ore =
+        HexDataTypes::Get().GetHexType(ores.back()->TileId).Visuals.GetProp(Find<HexMapState>()->GetEnvType());
+    // At the sizes at which they would show, the goblin's figure and what stands on a tile.
+    const auto isKept = [this](const std::string& sprite, qreal side) {
+        QuickDisplay& display = GetDriver().Display();
+        side *= display.Window().effectiveDevicePixelRatio() * display.Canvas().scale() * Camera::Main().Zoom;
+        return FindKeptSprite({QString::fromStdString(sprite), QSizeF(side, side).toSize()}).has_value();
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return (isKept(look.Sprite, 136 * look.Scale) && isKept(ore, 122)) || Match().IsMatchStarted();
+    }));
+    EXPECT_FALSE(Match().IsMatchStarted()) << "drawn before the rolls";
+    DrawSpritesInBackground(std::nullopt);
+}
 
 TEST_F(AdventureHudTest, TheChecklistGoesOnceBothGesturesHaveBeenTried) {
     constexpr int kWater = 2;

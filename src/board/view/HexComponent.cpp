@@ -45,14 +45,15 @@ HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEd
 }
 
 void HexComponent::DrawMoveHighlightsAhead() {
-    // A plain tile and a special one, each in the world's dock, at the board's zoom, only until the drawing has
-    // started: no frame shows them.
-    for (const bool isSpecial : {false, true}) {
-        ui::View sample(kViewFiles[1], ui::Layer::World);
-        sample.Set({{"highlight", "move"}, {"tint", HighlightTint("move")}, {"isSpecial", isSpecial}});
-        sample.Show();
-        sample.DrawAhead();
-    }
+    // A plain tile and a special one, each in the world's dock, at the board's zoom.
+    for (const bool isSpecial : {false, true})
+        ui::DrawSampleAhead(kViewFiles[1], ui::Layer::World,
+                            {{"highlight", "move"}, {"tint", HighlightTint("move")}, {"isSpecial", isSpecial}});
+}
+
+void HexComponent::DrawPropAhead(const HexDataType& kind, EnvironmentType environment) {
+    if (const std::string prop = kind.Visuals.GetProp(environment); !prop.empty())
+        ui::DrawSampleAhead(kPropFile, ui::Layer::World, {{"sprite", prop}});
 }
 
 void HexComponent::OnCreate() {

@@ -7,6 +7,7 @@
 #include <array>
 
 enum class TargetType;
+struct HexDataType;
 class ViewStock;
 
 /// The view of one tile: its ground, what stands on it, and its highlights.
@@ -20,6 +21,9 @@ public:
 
     /// Draws in the background the pictures of a tile lit as a move, which the first turn shows on many tiles at once.
     static void DrawMoveHighlightsAhead();
+    /// Draws in the background, at the world's zoom, what stands on a tile of that kind, which the match's start may
+    /// lay.
+    static void DrawPropAhead(const HexDataType& kind, EnvironmentType environment);
 
     Hex& GetHex() const { return m_Hex; }
     /// Shows the tile's present kind after `delay` seconds.
@@ -57,7 +61,8 @@ private:
     // The ground lies in the world's flat layer, out of which a tile steps only before the board's shade.
     WorldView m_Contour{kViewFiles[0], ui::Layer::Ground};
     WorldView m_Ground{kViewFiles[1], ui::Layer::Ground};
-    WorldView m_Prop{"board/view/HexProp.qml"};
+    static constexpr const char* kPropFile = "board/view/HexProp.qml";
+    WorldView m_Prop{kPropFile};
     const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;

@@ -156,6 +156,14 @@ void DrawDockAhead(const std::string& dock) {
         display->DrawDockAhead(dock);
 }
 
+void DrawSampleAhead(const std::string& file, const std::string& dock, const Props& properties) {
+    // Shown only until its drawing has started, within one frame.
+    View sample(file, dock);
+    sample.Set(properties);
+    sample.Show();
+    sample.DrawAhead();
+}
+
 void CollectGarbage() {
     if (Display* display = Engine::Current().Display())
         display->CollectGarbage();

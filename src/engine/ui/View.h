@@ -109,6 +109,9 @@ bool IsWorldSharp();
 /// Draws ahead the pictures of the views in `dock` while the dock itself is hidden, as they will show once it is not:
 /// its words at once, its sprites in the background.
 void DrawDockAhead(const std::string& dock);
+/// Draws ahead the pictures of a view of `file` in `dock` with those properties, which no frame shows: for a view
+/// that a moment to come may bring in.
+void DrawSampleAhead(const std::string& file, const std::string& dock, const Props& properties);
 
 /// Where the first visible widget of that name is, in whichever view: for pointing at it or flying to it.
 std::optional<Rect> Locate(std::string_view widget);

@@ -33,6 +33,15 @@ float HeightOf(const FigureLook& look) {
 
 EntityFigure::EntityFigure(FigureLook look) : m_Look(std::move(look)) {}
 
+void EntityFigure::DrawAhead(const FigureLook& look) {
+    if (!look.Sprite.empty())
+        ui::DrawSampleAhead(kViewFile, ui::Layer::World,
+                            {{"size", kCanvasOnScreen * look.Scale},
+                             {"flies", look.Flies},
+                             {"sprite", look.Sprite},
+                             {"stature", HeightOf(look) * Camera::kPixelsPerUnit}});
+}
+
 void EntityFigure::OnCreate() {
     m_Entity = Get<IEntity>();
     m_Entity->GetStatuses()->OnChanged.Subscribe(this, &EntityFigure::ShowStatuses);

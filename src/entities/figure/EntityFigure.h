@@ -17,6 +17,10 @@ public:
 
     explicit EntityFigure(FigureLook look);
 
+    /// Draws in the background the pictures of a figure of that look at the world's zoom, for a fighter that may join
+    /// the match as it starts. A layered hero's look has nothing to draw.
+    static void DrawAhead(const FigureLook& look);
+
     /// A figure that has died or vanished plays nothing more.
     void Play(FigureMotion motion);
     void SetWalking(bool walking);
@@ -50,5 +54,6 @@ private:
     std::optional<float> m_OrderedAtY;
     bool m_IsHidden = false;
     bool m_IsGone = false;
-    WorldView m_View{"entities/figure/EntityFigure.qml"};
+    static constexpr const char* kViewFile = "entities/figure/EntityFigure.qml";
+    WorldView m_View{kViewFile};
 };

@@ -102,21 +102,32 @@ Routine MatchStartUI::RestRoutine() {
     }
     // The fighters and what floats over them, which the reveal brings in, are made behind the panel.
     const std::vector<Ref<WorldView>> revealed = RevealedViews();
-    co_await EachFrameBehindPanel(revealed, &ui::View::MakeHeld);
+    co_await EachFrameBehindPanel(ToEach(revealed, &ui::View::MakeHeld));
     // The making of the board, of this panel and of the work ahead left garbage in the script engine. Freed now, it is
     // not freed in one of the frames that bring in the fighters, the HUD and the first turn.
     ui::CollectGarbage();
     // Their pictures are drawn once the camera's zoom has come to rest, at the size at which they will show.
     co_await Until([this] { return ui::IsWorldSharp() || !m_StartPanel.IsVisible(); });
-    co_await EachFrameBehindPanel(revealed, &ui::View::DrawAhead);
+    co_await EachFrameBehindPanel(ToEach(revealed, &ui::View::DrawAhead));
+    co_await EachFrameBehindPanel(std::exchange(m_WorldAhead, {}));
 }
 
-Routine MatchStartUI::EachFrameBehindPanel(const std::vector<Ref<WorldView>>& views, void (ui::View::*work)()) {
-    for (const Ref<WorldView>& view : views) {
+std::vector<std::function<void()>> MatchStartUI::ToEach(const std::vector<Ref<WorldView>>& views,
+                                                        void (ui::View::*work)()) {
+    std::vector<std::function<void()>> pieces;
+    for (const Ref<WorldView>& view : views)
+        pieces.emplace_back([view, work] {
+            if (view)
+                ((*view).*work)();
+        });
+    return pieces;
+}
+
+Routine MatchStartUI::EachFrameBehindPanel(std::vector<std::function<void()>> work) {
+    for (const std::function<void()>& piece : work) {
         if (!m_StartPanel.IsVisible())
             co_return;
-        if (view)
-            ((*view).*work)();
+        piece();
         co_await NextFrame();
     }
 }

@@ -12,6 +12,7 @@ class MatchStartUI : public Component, public IMatchOpening {
 public:
     Routine StartUIRoutine(bool cameraZoom) override;
     void DoAhead(std::function<void()> work) override { m_Ahead.push_back(std::move(work)); }
+    void DrawWorldAhead(std::function<void()> work) override { m_WorldAhead.push_back(std::move(work)); }
     /// Flashes on each fighter in turn, in the colour of its side.
     void ShowSpawnEffects() { Start(ShowSpawnEffectsRoutine()); }
 
@@ -27,14 +28,19 @@ private:
     static std::vector<Ref<WorldView>> RevealedViews();
     Routine ShowSpawnEffectsRoutine();
     /// While the panel rests: the work of the first turn that can be done ahead, the HUD's pictures, the making of what
-    /// the reveal brings in, the garbage, and the pictures of what the reveal brings in once the zoom is final.
+    /// the reveal brings in, the garbage, and the pictures of what the reveal and the match's start may bring in once
+    /// the zoom is final.
     Routine RestRoutine();
-    /// Does `work` to each of `views`, one a frame, until the panel is gone.
-    Routine EachFrameBehindPanel(const std::vector<Ref<WorldView>>& views, void (ui::View::*work)());
+    /// `work` for each of `views`, piece by piece.
+    static std::vector<std::function<void()>> ToEach(const std::vector<Ref<WorldView>>& views,
+                                                     void (ui::View::*work)());
+    /// Does each piece of `work`, one a frame, until the panel is gone.
+    Routine EachFrameBehindPanel(std::vector<std::function<void()>> work);
 
     ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen};
     ui::Clip m_Anim{m_StartPanel, "match_introduction"};
     std::vector<std::function<void()>> m_Ahead;
+    std::vector<std::function<void()>> m_WorldAhead;
 };
 
 /// Opens a duel with the names of its two sides.

@@ -111,7 +111,7 @@ std::vector<const Ore*> OreCatalog::GetOres(Rarity maxRarity, GameMode mode) con
 
 std::vector<const Ore*> OreCatalog::GetAdventureMatchOres(AdventureRegion region, Difficulty difficulty, int minAmount,
                                                           int maxAmount) const {
-    const std::vector<const Ore*> candidates = GetOres(GetMaxRarity(region, difficulty), GameMode::Adventure);
+    const std::vector<const Ore*> candidates = GetAdventureMatchKinds(region, difficulty);
     std::vector<const Ore*> nodes;
     if (candidates.empty())
         return nodes;
@@ -130,8 +130,16 @@ std::vector<const Ore*> OreCatalog::GetAdventureMatchOres(AdventureRegion region
     return nodes;
 }
 
+std::vector<const Ore*> OreCatalog::GetAdventureMatchKinds(AdventureRegion region, Difficulty difficulty) const {
+    return GetOres(GetMaxRarity(region, difficulty), GameMode::Adventure);
+}
+
+std::vector<const Ore*> OreCatalog::GetTowerMatchKinds(int floor) const {
+    return GetOres(GetMaxRarity(floor), GameMode::Tower);
+}
+
 std::vector<const Ore*> OreCatalog::GetTowerMatchOres(int floor, int minAmount, int maxAmount) const {
-    const std::vector<const Ore*> pool = GetOres(GetMaxRarity(floor), GameMode::Tower);
+    const std::vector<const Ore*> pool = GetTowerMatchKinds(floor);
     std::vector<const Ore*> nodes;
     for (int count = Dice().Range(minAmount, maxAmount + 1); count > 0 && !pool.empty(); --count)
         nodes.push_back(Dice().Pick(pool));

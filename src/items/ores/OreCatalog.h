@@ -40,6 +40,9 @@ public:
     std::vector<const Ore*> GetAdventureMatchOres(AdventureRegion region, Difficulty difficulty, int minAmount,
                                                   int maxAmount) const;
     std::vector<const Ore*> GetTowerMatchOres(int floor, int minAmount, int maxAmount) const;
+    /// The kinds that those draws may give, without a roll.
+    std::vector<const Ore*> GetAdventureMatchKinds(AdventureRegion region, Difficulty difficulty) const;
+    std::vector<const Ore*> GetTowerMatchKinds(int floor) const;
 
 private:
     std::vector<const Ore*> GetOres(Rarity maxRarity, GameMode mode) const;

@@ -52,6 +52,11 @@ std::vector<const Ore*> AdventureMatchManager::DrawOres() const {
     return OreCatalog::Instance().GetAdventureMatchOres(*match.Region, match.Difficulty, 0, kMaxOreTiles);
 }
 
+std::vector<const Ore*> AdventureMatchManager::OreKinds() const {
+    const MatchDescription match = Describe();
+    return OreCatalog::Instance().GetAdventureMatchKinds(*match.Region, match.Difficulty);
+}
+
 bool AdventureMatchManager::CanReturnToMenu() const {
     // A new player is led from the first stage straight into the second, provided that they can enter it.
     return !Find<Adventure>()->IsReturnMenuBlocked() || !GetNextStageFee() || !Find<Adventure>()->CanLaunch();

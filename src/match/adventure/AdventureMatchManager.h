@@ -9,6 +9,7 @@ class AdventureMatchManager : public MatchManager {
 public:
     MatchDescription Describe() const override;
     std::vector<const Ore*> DrawOres() const override;
+    std::vector<const Ore*> OreKinds() const override;
     bool CanReturnToMenu() const override;
     std::optional<EntryFee> GetRestartFee() const override;
     std::optional<EntryFee> GetNextStageFee() const override;

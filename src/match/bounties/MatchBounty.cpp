@@ -3,10 +3,13 @@
 #include "contract/GameConfigurations.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "entities/figure/EntityFigure.h"
 #include "entities/spawning/EntitySpawner.h"
+#include "entities/spawning/EntityTemplate.h"
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "hud/texts/WorldActionUI.h"
 #include "match/flow/MatchManager.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "modes/unlocks/GameModeTracker.h"
 
@@ -21,10 +24,22 @@ constexpr const char* kYellow = "#ffe14d";
 
 void MatchBounty::OnCreate() {
     Find<MatchState>()->OnBeforeMatchStarted.Subscribe(this, &MatchBounty::OnBeforeMatchStarted);
+    // Whether it comes is only rolled as the match starts, in a frame that has much else to draw.
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DrawWorldAhead([self = Ref<MatchBounty>(this)] {
+            if (self && self->MayAppear()) {
+                for (const EntityTemplate* creature : self->Candidates())
+                    EntityFigure::DrawAhead(creature->Look);
+            }
+        });
+}
+
+bool MatchBounty::MayAppear() const {
+    return GameModeTracker::Mode() == GameMode::Adventure && !MatchManager::DescribeCurrent().IsTutorial && CanAppear();
 }
 
 void MatchBounty::OnBeforeMatchStarted() {
-    if (GameModeTracker::Mode() != GameMode::Adventure || MatchManager::DescribeCurrent().IsTutorial || !CanAppear())
+    if (!MayAppear())
         return;
     OnBeforeSpawned.Raise();
     TrySpawn();

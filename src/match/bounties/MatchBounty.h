@@ -15,6 +15,8 @@ public:
 protected:
     void OnCreate() override;
     virtual bool CanAppear() const { return true; }
+    /// The creatures that the roll may bring in.
+    virtual std::vector<const EntityTemplate*> Candidates() const = 0;
     virtual void TrySpawn() = 0;
     virtual void OnHit(int hitPointsLost) = 0;
 
@@ -24,6 +26,7 @@ protected:
     void ShowCollectEffects(const std::string& icon, int amount, std::string_view currencyName) const;
 
 private:
+    bool MayAppear() const;
     void OnBeforeMatchStarted();
     void OnHPChanged(const HpUpdateData& change);
 

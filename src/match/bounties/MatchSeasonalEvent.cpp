@@ -17,6 +17,18 @@ void MatchSeasonalEvent::TrySpawn() {
     }
 }
 
+std::vector<const EntityTemplate*> MatchSeasonalEvent::Candidates() const {
+    std::vector<const EntityTemplate*> creatures;
+    const Ref<SeasonalEvents> events = Find<SeasonalEvents>();
+    if (const SeasonalEvent* event = events ? events->GetActiveEvent() : nullptr) {
+        for (const SeasonalEntity& creature : MatchSettings::Instance().SeasonEntities) {
+            if (creature.SeasonalId == event->Id)
+                creatures.push_back(creature.Fighter);
+        }
+    }
+    return creatures;
+}
+
 void MatchSeasonalEvent::OnHit(int hitPointsLost) {
     const int amount = static_cast<int>(m_CurrencyPerDamage * hitPointsLost);
     m_SeasonalEvent->AddCurrency(amount);

@@ -17,6 +17,10 @@ bool MatchTreasureGoblin::CanAppear() const {
     return !events || !events->GetActiveEvent();
 }
 
+std::vector<const EntityTemplate*> MatchTreasureGoblin::Candidates() const {
+    return {MatchSettings::Instance().TreasureGoblin};
+}
+
 void MatchTreasureGoblin::TrySpawn() {
     if (Dice().Value() <= Chance)
         SpawnCreature(*MatchSettings::Instance().TreasureGoblin);

@@ -15,6 +15,7 @@ public:
 private:
     void OnCreate() override;
     bool CanAppear() const override;
+    std::vector<const EntityTemplate*> Candidates() const override;
     void TrySpawn() override;
     void OnHit(int hitPointsLost) override;
     void PayOut();

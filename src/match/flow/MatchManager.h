@@ -42,6 +42,8 @@ public:
     virtual MatchDescription Describe() const { return {}; }
     /// One entry for each ore tile to lay.
     virtual std::vector<const Ore*> DrawOres() const { return {}; }
+    /// The kinds of ore that `DrawOres` may give.
+    virtual std::vector<const Ore*> OreKinds() const { return {}; }
 
     /// Fades out, and leaves.
     virtual void Exit();

@@ -3,11 +3,14 @@
 #include "board/objects/MapObject.h"
 #include "board/state/HexMapState.h"
 #include "board/targets/HexMapTargets.h"
+#include "board/tiles/HexDataTypes.h"
+#include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Random.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "match/flow/MatchManager.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "modes/unlocks/GameModeTracker.h"
 #include "skills/ScriptableSkill.h"
@@ -23,6 +26,18 @@ void MatchObjects::OnCreate() {
     if (!match.AreObjectsEnabled())
         return;
     match.OnMatchStarted.Subscribe(this, &MatchObjects::OnMatchStarted);
+    // Which objects are laid, and where, is only rolled as the match starts, in a frame that has much else to draw.
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DrawWorldAhead([self = Ref<MatchObjects>(this)] {
+            if (!self)
+                return;
+            const std::optional<AdventureRegion> region = MatchManager::DescribeCurrent().Region;
+            for (const auto& object : MapObjects::All()) {
+                if (object->CanSpawn(GameModeTracker::Mode(), region))
+                    HexComponent::DrawPropAhead(HexDataTypes::Get().GetHexType(object->TileId),
+                                                Find<HexMapState>()->GetEnvType());
+            }
+        });
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &MatchObjects::OnHexDataChanged);
 }
 

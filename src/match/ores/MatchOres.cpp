@@ -2,6 +2,7 @@
 
 #include "board/state/HexMapState.h"
 #include "board/targets/HexMapTargets.h"
+#include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "entities/contracts/IEntity.h"
 #include "items/ores/Ore.h"
 #include "match/flow/MatchManager.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "rewards/obtainables/ResourceItems.h"
 #include "skills/ScriptableSkill.h"
@@ -31,6 +33,16 @@ void MatchOres::OnCreate() {
     if (!match.AreOresEnabled())
         return;
     match.OnMatchStarted.Subscribe(this, &MatchOres::SpawnOreTiles);
+    // Which ores are laid, and where, is only rolled as the match starts, in a frame that has much else to draw.
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DrawWorldAhead([self = Ref<MatchOres>(this)] {
+            const Ref<MatchManager> manager = Find<MatchManager>();
+            if (!self || !manager)
+                return;
+            for (const Ore* ore : manager->OreKinds())
+                HexComponent::DrawPropAhead(HexDataTypes::Get().GetHexType(ore->TileId),
+                                            Find<HexMapState>()->GetEnvType());
+        });
     match.OnMatchEnded.Subscribe(this, &MatchOres::OnMatchEnded);
     Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(this, &MatchOres::OnSkillLaunched);
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this,

@@ -16,6 +16,10 @@ public:
     /// the HUD is out of sight, one piece a frame. What comes after that, or in an opening that has no such moment, is
     /// left undone, so the work may only get ahead of what the first turn does anyway.
     virtual void DoAhead(std::function<void()> work) = 0;
+    /// Drawing of the world that the match's start may bring in, done while the opening plays once the camera's zoom
+    /// has come to rest, so that it is drawn at the size at which it would show; one piece a frame, and left undone as
+    /// the work of `DoAhead` is.
+    virtual void DrawWorldAhead(std::function<void()> work) = 0;
 
     /// Makes `view`, which `owner` shows as the match starts, out of sight while the opening plays.
     static void MakeAhead(Component& owner, ui::View& view) {

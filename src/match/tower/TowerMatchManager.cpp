@@ -33,6 +33,10 @@ std::vector<const Ore*> TowerMatchManager::DrawOres() const {
     return OreCatalog::Instance().GetTowerMatchOres(m_Floor, 0, kMaxOreTiles);
 }
 
+std::vector<const Ore*> TowerMatchManager::OreKinds() const {
+    return OreCatalog::Instance().GetTowerMatchKinds(m_Floor);
+}
+
 void TowerMatchManager::LaunchFloor() {
     Scenes::Load(TowerOfPower::kSceneName);
 }

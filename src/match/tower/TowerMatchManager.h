@@ -13,6 +13,7 @@ public:
     int CurrentFloor() const { return m_Floor; }
     MatchDescription Describe() const override;
     std::vector<const Ore*> DrawOres() const override;
+    std::vector<const Ore*> OreKinds() const override;
     /// Loads the floor that the climb has come to.
     static void LaunchFloor();
 
