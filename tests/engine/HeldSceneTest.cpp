@@ -250,18 +250,25 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
 }
 
-TEST_F(HeldSceneTest, AHiddenDockIsDrawnAheadAtTheSizeItsViewsWillShowAt) {
+TEST_F(HeldSceneTest, AHiddenDockIsDrawnAheadWithTheViewsHeldForItAtTheSizesTheyWillShowAt) {
     ui::View panel(kPanel, ui::Layer::Screen);
     ui::View badge(kBadge, "heldPanel.badge");
     panel.Show();
     badge.Show();
     DockItem::Named("heldPanel.badge")->setVisible(false);
+    // Held for the dock, and changed after it was made, as a bar whose rows are filled ahead.
+    ui::View held(kPanel, "heldPanel.badge");
+    ui::Widget heldArt(held, "heldArt");
+    held.MakeHeld();
+    heldArt.Set("sprite", "ui/knob-on");
     Step();
     EXPECT_FALSE(IsKept("ui/knob-off", {100, 100})) << "nothing draws a hidden dock by itself";
+    EXPECT_FALSE(IsKept("ui/knob-on", {72, 72}));
 
     ui::DrawDockAhead("heldPanel.badge");
     ASSERT_TRUE(StepUntilDrawnForLater());
     EXPECT_TRUE(IsKept("ui/knob-off", {100, 100})) << "at the size at which it will show";
+    EXPECT_TRUE(IsKept("ui/knob-on", {72, 72}));
     EXPECT_FALSE(ui::Locate("heldBadge")) << "and the dock stays out of sight";
 }
 

@@ -67,6 +67,17 @@ bool DockItem::IsHeld(const QQuickItem& view) {
     return view.property(kHeld).toBool();
 }
 
+std::vector<const QQuickItem*> DockItem::HeldFor(const QString& name) {
+    std::vector<const QQuickItem*> views;
+    for (const DockItem* room : {Find(name, true), Named(kHoldingRoom.toString())}) {
+        for (const QQuickItem* view : room ? room->childItems() : QList<QQuickItem*>{}) {
+            if (IsHeld(*view) && view->property(kWantedDock).toString() == name)
+                views.push_back(view);
+        }
+    }
+    return views;
+}
+
 const QQuickItem* DockItem::PlaceOf(const QQuickItem& item) {
     const auto* room = qobject_cast<const DockItem*>(item.parentItem());
     if (!room || room->m_Name != kHoldingRoom)

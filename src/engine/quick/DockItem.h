@@ -20,6 +20,8 @@ public:
     /// room otherwise, so that it takes the size that it will have once placed.
     static void Hold(QQuickItem& view, const QString& name);
     static bool IsHeld(const QQuickItem& view);
+    /// The views held for the dock `name`, out of sight.
+    static std::vector<const QQuickItem*> HeldFor(const QString& name);
     /// The item that `item` lies in once placed: its parent, or the dock that a view in the holding room waits for.
     static const QQuickItem* PlaceOf(const QQuickItem& item);
     /// The root of the view that `item` belongs to, or null.

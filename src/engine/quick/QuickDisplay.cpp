@@ -169,10 +169,12 @@ bool QuickDisplay::IsWorldSharp() const {
 }
 
 void QuickDisplay::DrawDockAhead(const std::string& dock) {
-    if (const DockItem* found = DockItem::Named(ToQString(dock))) {
-        SettleLayout();
+    SettleLayout();
+    if (const DockItem* found = DockItem::Named(ToQString(dock)))
         RasterItem::DrawAheadWithin(*found);
-    }
+    // Those held for it are made as they will show there, and come in as the dock does.
+    for (const QQuickItem* view : DockItem::HeldFor(ToQString(dock)))
+        RasterItem::DrawAheadWithin(*view);
 }
 
 void QuickDisplay::Prepare(const std::string& file) {

@@ -59,7 +59,7 @@ public:
     virtual bool IsDrawingHeldSprites() const = 0;
     /// The world's pictures are drawn for the camera's zoom: it has rested long enough for them to be drawn anew.
     virtual bool IsWorldSharp() const = 0;
-    /// Draws ahead the pictures of the views in `dock`, while the dock itself is out of sight.
+    /// Draws ahead the pictures of the views in `dock`, and of those held for it, while the dock is out of sight.
     virtual void DrawDockAhead(const std::string& dock) = 0;
     /// Reads and compiles `file`, so that the first view of it is made in less time.
     virtual void Prepare(const std::string& file) = 0;

@@ -106,8 +106,8 @@ void CollectGarbage();
 bool IsDrawingHeldSprites();
 /// The world's pictures are drawn at the camera's zoom, which has rested; always without a display.
 bool IsWorldSharp();
-/// Draws ahead the pictures of the views in `dock` while the dock itself is hidden, as they will show once it is not:
-/// its words at once, its sprites in the background.
+/// Draws ahead the pictures of the views in `dock`, and of those held for it, while the dock itself is hidden, as they
+/// will show once it is not: their words at once, their sprites in the background.
 void DrawDockAhead(const std::string& dock);
 /// Draws ahead the pictures of a view of `file` in `dock` with those properties, which no frame shows: for a view
 /// that a moment to come may bring in.

@@ -11,6 +11,11 @@
 
 void MatchCompanionsUI::OnCreate() {
     IMatchOpening::MakeAhead(*this, m_View);
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([panel = Ref<MatchCompanionsUI>(this)] {
+            if (panel)
+                panel->FillAhead();
+        });
     m_MatchState = Find<MatchState>();
     m_MatchState->OnMatchStarted.Subscribe(this, &MatchCompanionsUI::OnMatchStarted);
     m_MatchState->OnTurnChanged.Subscribe(this, [this](int) { OnTurnChanged(); });
@@ -33,6 +38,21 @@ void MatchCompanionsUI::OnMatchStarted() {
     for (const CompanionData& data : m_PlayerEntity->GetCompanions())
         m_ItemMap[data.Companion].SetItem(*data.Companion, m_MatchState->Round());
     Redraw();
+}
+
+void MatchCompanionsUI::FillAhead() {
+    const Ref<IEntity> player = m_MatchState->GetMyAlivePetPlayerEntity();
+    if (m_HasStarted || !player)
+        return;
+    // The heads as the first turn shows them, in the panel that stays hidden until then, so that the HUD's pictures
+    // drawn ahead hold theirs too.
+    std::vector<ui::Props> rows;
+    for (const CompanionData& data : player->GetCompanions()) {
+        MatchCompanionItemUI item;
+        item.SetItem(*data.Companion, MatchState::FIRST_ROUND);
+        rows.push_back(item.ToRow());
+    }
+    m_Items.SetRows(rows);
 }
 
 void MatchCompanionsUI::OnTurnChanged() {

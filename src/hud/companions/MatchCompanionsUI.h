@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnMatchStarted();
+    void FillAhead();
     void OnTurnChanged();
     void OnSkillLaunched(const ScriptableSkill* skill, const SceneObject* target);
     void Redraw();

@@ -7,6 +7,7 @@
 #include "foundation/popups/DialogUI.h"
 #include "foundation/text/Strings.h"
 #include "match/flow/MatchManager.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 #include "modes/unlocks/GameModeTracker.h"
 
@@ -19,6 +20,7 @@ struct AutoPlayChoice {
 } // namespace
 
 void MatchAutoPlay::OnCreate() {
+    IMatchOpening::MakeAhead(*this, m_View);
     MatchState& match = *Find<MatchState>();
     match.OnMatchStarted.Subscribe(this, [this] { m_View.Show(); });
     match.OnRoundChanged.Subscribe(this, &MatchAutoPlay::OnRoundChanged);
