@@ -2,6 +2,7 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "hero/companions/CompanionsData.h"
 #include "hud/companions/MatchCompanionsUI.h"
+#include "skills/casting/MatchPlayerSkills.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -74,6 +75,19 @@ TEST_F(CompanionPanelTest, EachCompanionCountsDownItsWaitAndCanBeSelectedOnlyOnc
     Drive("tap companion7");
     EXPECT_EQ(Panel().GetActiveCompanion(), nullptr);
     EXPECT_FALSE(IsActivated(kBulwark));
+}
+
+TEST_F(CompanionPanelTest, ACompanionsButtonOnTheSkillBarHeldAndLetGoIsNoTap) {
+    const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
+    ASSERT_TRUE(StepUntil([&] { return !toasts->IsRunning(); }));
+    Drive("hold skill600\nwait 0.2");
+    EXPECT_FALSE(toasts->IsRunning()) << "a waiting companion is not refused";
+
+    PlayRound();
+    Drive("hold skill600\nwait 0.2");
+    EXPECT_FALSE(Find<MatchPlayerSkills>()->IsTargetMode) << "a companion that is ready is not aimed";
+    Drive("tap skill600");
+    EXPECT_TRUE(Find<MatchPlayerSkills>()->IsTargetMode);
 }
 
 TEST_F(CompanionPanelTest, ACompanionSummonedFromTheSkillBarLeavesThePanel) {
