@@ -1,5 +1,6 @@
 #include "board/view/HexMapCreator.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/tooltips/TooltipUI.h"
 #include "hero/companions/CompanionsData.h"
 #include "hud/companions/MatchCompanionsUI.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -75,6 +76,25 @@ TEST_F(CompanionPanelTest, EachCompanionCountsDownItsWaitAndCanBeSelectedOnlyOnc
     Drive("tap companion7");
     EXPECT_EQ(Panel().GetActiveCompanion(), nullptr);
     EXPECT_FALSE(IsActivated(kBulwark));
+}
+
+TEST_F(CompanionPanelTest, AHeldHeadSaysWhenItsCompanionCanBeCalledAndLettingGoSelectsNothing) {
+    const auto holdAndRead = [this](const std::string& head, const std::string& wait) {
+        GetDriver().Hold(GetDriver().Await(head), 1, [&] {
+            EXPECT_TRUE(Sees("\"" + wait + "\"")) << head;
+            EXPECT_TRUE(Find<TooltipUI>()->IsShown());
+        });
+        EXPECT_FALSE(Find<TooltipUI>()->IsShown()) << "it goes as the finger lifts";
+    };
+    const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
+    ASSERT_TRUE(StepUntil([&] { return !toasts->IsRunning(); }));
+    holdAndRead("companion1", "Can be called in 1 round");
+    EXPECT_FALSE(toasts->IsRunning()) << "letting go is no tap";
+    holdAndRead("companion7", "Can be called in 2 rounds");
+
+    PlayRound();
+    holdAndRead("companion1", "Ready to be called from the skill bar");
+    EXPECT_EQ(Panel().GetActiveCompanion(), nullptr);
 }
 
 TEST_F(CompanionPanelTest, ACompanionsButtonOnTheSkillBarHeldAndLetGoIsNoTap) {
