@@ -95,6 +95,11 @@ TEST_F(CompanionPanelTest, AHeldHeadSaysWhenItsCompanionCanBeCalledAndLettingGoS
     PlayRound();
     holdAndRead("companion1", "Ready to be called from the skill bar");
     EXPECT_EQ(Panel().GetActiveCompanion(), nullptr);
+
+    Drive("touch 1 down companion7\nwait 0.8");
+    EXPECT_TRUE(Find<TooltipUI>()->IsShown());
+    Drive("touch 1 up companion7\nwait 0.1");
+    EXPECT_FALSE(Find<TooltipUI>()->IsShown()) << "a finger that lifts closes it as a mouse's button does";
 }
 
 TEST_F(CompanionPanelTest, ACompanionsButtonOnTheSkillBarHeldAndLetGoIsNoTap) {
