@@ -237,14 +237,17 @@ TEST_F(HeldSceneTest, ViewsMadeOnceTheSceneIsInTakeThoseOfItsStockWhileAnyAreLef
 
 TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     ui::View panel(kPanel, ui::Layer::Screen);
+    // The sprite cache outlives each test: a size that no other test draws keeps what they drew out of this one.
+    ui::Widget art(panel, "heldArt");
+    art.Set("width", 76);
     panel.Show();
     panel.Hide();
     Step();
-    EXPECT_FALSE(IsKept("ui/medallion", {72, 72})) << "nothing draws a hidden view by itself";
+    EXPECT_FALSE(IsKept("ui/medallion", {76, 76})) << "nothing draws a hidden view by itself";
 
     panel.DrawAhead();
     ASSERT_TRUE(StepUntilDrawnForLater());
-    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_TRUE(IsKept("ui/medallion", {76, 76}));
     EXPECT_TRUE(IsKept("ui/round-common", {40, 40})) << "hidden itself, but marked as coming in later";
     EXPECT_FALSE(IsKept("ui/round-selected", {40, 40})) << "hidden itself, and not marked";
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
@@ -260,15 +263,16 @@ TEST_F(HeldSceneTest, AHiddenDockIsDrawnAheadWithTheViewsHeldForItAtTheSizesThey
     ui::View held(kPanel, "heldPanel.badge");
     ui::Widget heldArt(held, "heldArt");
     held.MakeHeld();
+    // At a size that no other test draws, as the sprite cache outlives each test.
     heldArt.Set("sprite", "ui/knob-on");
+    heldArt.Set("width", 74);
     Step();
-    EXPECT_FALSE(IsKept("ui/knob-off", {100, 100})) << "nothing draws a hidden dock by itself";
-    EXPECT_FALSE(IsKept("ui/knob-on", {72, 72}));
+    EXPECT_FALSE(IsKept("ui/knob-on", {74, 74})) << "nothing draws a hidden dock by itself";
 
     ui::DrawDockAhead("heldPanel.badge");
     ASSERT_TRUE(StepUntilDrawnForLater());
     EXPECT_TRUE(IsKept("ui/knob-off", {100, 100})) << "at the size at which it will show";
-    EXPECT_TRUE(IsKept("ui/knob-on", {72, 72}));
+    EXPECT_TRUE(IsKept("ui/knob-on", {74, 74}));
     EXPECT_FALSE(ui::Locate("heldBadge")) << "and the dock stays out of sight";
 }
 
