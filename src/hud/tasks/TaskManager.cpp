@@ -26,20 +26,31 @@ bool IsDone(const TaskManager::AdventureTask& task) {
 
 void TaskManager::OnCreate() {
     IMatchOpening::MakeAhead(*this, m_View);
+    // The rows as the match's start fills them, so that their pictures are drawn with the HUD's.
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([tasks = Ref<TaskManager>(this)] {
+            if (tasks && !Find<MatchState>()->IsMatchStarted())
+                tasks->Redraw(PendingTasks());
+        });
     Find<MatchState>()->OnMatchStarted.Subscribe(this, &TaskManager::OnMatchStarted);
 }
 
-void TaskManager::OnMatchStarted() {
+std::vector<TaskManager::AdventureTask> TaskManager::PendingTasks() {
     const MatchDescription stage = MatchManager::DescribeCurrent();
-    if (stage.LevelId < kFirstStageId || stage.Difficulty != Difficulty::Normal ||
-        stage.Region != AdventureRegion::Dodezi_1)
-        return;
-    std::ranges::remove_copy_if(kTasks, std::back_inserter(m_Tasks), IsDone);
+    std::vector<AdventureTask> pending;
+    if (stage.LevelId >= kFirstStageId && stage.Difficulty == Difficulty::Normal &&
+        stage.Region == AdventureRegion::Dodezi_1)
+        std::ranges::remove_copy_if(kTasks, std::back_inserter(pending), IsDone);
+    return pending;
+}
+
+void TaskManager::OnMatchStarted() {
+    m_Tasks = PendingTasks();
     if (m_Tasks.empty())
         return;
     Find<MatchStatsUI>()->OnDetailsOpened.Subscribe(
         this, [this](bool entityUI) { CompleteTask(entityUI ? Completion::ShowEntityUI : Completion::ShowHexUI); });
-    Redraw();
+    Redraw(m_Tasks);
     m_View.Show();
 }
 
@@ -49,14 +60,14 @@ void TaskManager::CompleteTask(TaskCompletion completion) {
         return;
     Prefs::SetInt(task->CompletionKey, 1);
     GameAudio::PlaySound("tutorial-step");
-    Redraw();
+    Redraw(m_Tasks);
     if (std::ranges::all_of(m_Tasks, IsDone))
         m_View.Hide();
 }
 
-void TaskManager::Redraw() {
+void TaskManager::Redraw(const std::vector<AdventureTask>& tasks) {
     std::vector<ui::Props> rows;
-    for (const AdventureTask& task : m_Tasks)
+    for (const AdventureTask& task : tasks)
         rows.push_back({{"text", task.Task}, {"done", IsDone(task)}});
     m_List.SetRows(rows);
 }

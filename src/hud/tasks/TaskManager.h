@@ -20,7 +20,9 @@ private:
     void OnCreate() override;
     void OnMatchStarted();
     void CompleteTask(TaskCompletion completion);
-    void Redraw();
+    /// Those of the match's stage not yet done; none on other stages.
+    static std::vector<AdventureTask> PendingTasks();
+    void Redraw(const std::vector<AdventureTask>& tasks);
 
     std::vector<AdventureTask> m_Tasks;
     ui::View m_View{"hud/tasks/TaskManager.qml", BattleDocks::Hud};
