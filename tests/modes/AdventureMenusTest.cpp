@@ -57,6 +57,13 @@ TEST_F(AdventureMenusTest, WhatIsLockedSaysWhy) {
     Drive(R"(until "Complete adventure 50% to unlock this bonus level")");
 }
 
+TEST_F(AdventureMenusTest, TheMapNamesTheLandOfTheIslandInItsMiddle) {
+    OpenMenu(Adventurer(WonStages(5)));
+    Drive("tap adventureButton\nuntil \"Land of Dodezi\"");
+    Drive("tap mapForwards\nwait 0.2\ntap mapForwards\nwait 0.2\ntap mapForwards\nuntil \"Land of Vuzez\"");
+    EXPECT_FALSE(Sees("\"Land of Dodezi\""));
+}
+
 TEST_F(AdventureMenusTest, TheBackKeyFoldsTheDifficultyListBeforeLeavingTheMap) {
     OpenMenu(Adventurer(WonStages(5)));
     Drive("tap adventureButton\ntap regionDodezi_1\ntap difficulty\nuntil difficultyOption1\nback\nuntil gone "
