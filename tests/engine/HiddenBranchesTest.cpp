@@ -65,4 +65,33 @@ TEST_F(HiddenBranchesTest, AHiddenItemIsLeftOutOfTheDrawingAndComesBackInItsPlac
     }
 }
 
+// An item shown while its parent is hidden changes nothing in the scene graph until the parent shows again.
+TEST_F(HiddenBranchesTest, AnItemShownUnderAHiddenParentComesBackWithIt) {
+    QQuickWindow window;
+    window.resize(40, 20);
+    window.setColor(Qt::black);
+    const HiddenBranches pruning(window);
+    QQuickItem row;
+    row.setParentItem(window.contentItem());
+    Swatch red(Qt::red), green(Qt::green);
+    red.setParentItem(&row);
+    green.setParentItem(&row);
+    green.setX(20);
+    for (Swatch* swatch : {&red, &green})
+        swatch->setSize({20, 20});
+    const QImage before = window.grabWindow();
+
+    green.setVisible(false);
+    EXPECT_EQ(window.grabWindow().pixelColor(30, 10), QColor(Qt::black));
+    row.setVisible(false);
+    window.grabWindow();
+    green.setVisible(true);
+    const QImage underHidden = window.grabWindow();
+    EXPECT_THAT(ItemsWalkedUnseen(window), testing::IsEmpty());
+    EXPECT_EQ(underHidden.pixelColor(30, 10), QColor(Qt::black));
+
+    row.setVisible(true);
+    EXPECT_EQ(LargestDifference(window.grabWindow(), before), 0);
+}
+
 } // namespace
