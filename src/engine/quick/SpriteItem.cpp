@@ -51,8 +51,12 @@ bool SpriteItem::contains(const QPointF& point) const {
     return picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= m_AlphaHitThreshold * 255;
 }
 
-void SpriteItem::DrawAhead() {
-    if (!m_Sprite.isEmpty())
+void SpriteItem::DrawAhead(Ahead ahead) {
+    if (m_Sprite.isEmpty())
+        return;
+    if (ahead == Ahead::OfNextPicture && !HasPicture())
+        DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
+    else
         DrawSpriteForLater(Request(PixelsPerUnit()));
 }
 

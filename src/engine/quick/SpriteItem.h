@@ -34,7 +34,7 @@ private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void DrawAheadIfWaitedFor();
     bool DrawsElsewhere() const override;
-    void DrawAhead() override;
+    void DrawAhead(Ahead ahead) override;
     void componentComplete() override;
     void updatePolish() override;
 

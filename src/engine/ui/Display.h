@@ -36,6 +36,9 @@ public:
     /// Lays the view out and draws its pictures for a first frame to come: its words now, its sprites in the
     /// background.
     virtual void DrawAhead() = 0;
+    /// Like `DrawAhead`, for a view shown in this frame: the next picture waits for the sprites that it has yet to
+    /// show, drawn in the background, rather than draw them itself.
+    virtual void DrawForNextPicture() = 0;
 
     /// From now on, notes what each property was, binding and all, before `Set` first changes it.
     virtual void KeepOriginals() = 0;
