@@ -242,4 +242,23 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
 }
 
+TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSpritesFromTheWorkers) {
+    ui::View panel(kPanel, ui::Layer::Screen);
+    panel.Show();
+    panel.DrawForNextPicture();
+    EXPECT_GT(CountSpritesDrawnAhead(), 0) << "the window keeps its last picture until they are drawn";
+    // Nothing is drawn here meanwhile: only a worker can have drawn it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (CountSpritesDrawnAhead() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+
+    // The picture then shows it as one drawn for that picture would.
+    const QImage shown = Picture();
+    panel.Hide();
+    Picture();
+    panel.Show();
+    EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
+}
+
 } // namespace
