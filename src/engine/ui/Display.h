@@ -60,7 +60,8 @@ public:
                                                const Props& properties) = 0;
     /// Sprites of held views are still to be drawn ahead.
     virtual bool IsDrawingHeldSprites() const = 0;
-    /// Reads and compiles `file`, so that the first view of it is made in less time.
+    /// Starts compiling `file` on the script engine's loading thread, so that the first view of it is made in less time
+    /// and no frame waits for the compiling.
     virtual void Prepare(const std::string& file) = 0;
     /// It has been compiled, or found not to compile.
     virtual bool IsPrepared(const std::string& file) const = 0;

@@ -99,7 +99,8 @@ private:
     bool m_IsHeld = false;
 };
 
-/// Compiles a view's file ahead, so that the first view of it is made in less time.
+/// Starts compiling a view's file away from the frames, so that the first view of it is made in less time. A view of it
+/// made before it is ready waits for it.
 void PrepareFile(const std::string& file);
 /// It has been compiled, or there is no display to compile it for.
 bool IsFilePrepared(const std::string& file);
