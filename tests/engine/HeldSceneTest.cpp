@@ -14,6 +14,7 @@ namespace {
 
 const std::string kPanel = std::filesystem::absolute("tests/engine/HeldPanel.qml");
 const std::string kBadge = std::filesystem::absolute("tests/engine/HeldBadge.qml");
+const std::string kBackdrop = std::filesystem::absolute("tests/engine/HeldBackdrop.qml");
 
 /// Shows a panel, and a badge in the panel's dock, as it starts; its page only when asked.
 class PanelShower : public Component {
@@ -259,6 +260,23 @@ TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSprites
     Picture();
     panel.Show();
     EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
+}
+
+TEST_F(HeldSceneTest, ALargePictureYetToShowIsDrawnAheadAgainWhenTheWorldIsMagnifiedBeforeItsFirstPicture) {
+    ui::View backdrop(kBackdrop, ui::Layer::World);
+    backdrop.Show();
+    QQuickItem& world = *DockItem::Named(ui::Layer::World);
+    world.setScale(1.5);
+    RasterItem::SetMagnification(world, 1.5);
+    const QQuickItem* art = Item("heldBackdrop");
+    ASSERT_TRUE(art);
+    const QSize magnified = (art->size() * RasterItem::PixelsPerUnitOf(*art)).toSize();
+    EXPECT_GT(CountSpritesDrawnAhead(), 0) << "the next picture waits for it";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (CountSpritesDrawnAhead() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Nothing has been drawn meanwhile: only a worker can have drawn it at its new size.
+    EXPECT_TRUE(FindKeptSprite({"ui/medallion", magnified}).has_value());
 }
 
 } // namespace

@@ -81,8 +81,8 @@ QImage PartOf(const QImage& image, QRect part) {
 }
 
 void RedrawAll(QQuickItem& item) {
-    if (qobject_cast<RasterItem*>(&item))
-        item.update();
+    if (auto* raster = qobject_cast<RasterItem*>(&item))
+        raster->Remagnify();
     else if (auto* flat = qobject_cast<FlatLayer*>(&item))
         flat->Refit();
     for (QQuickItem* child : item.childItems())

@@ -37,6 +37,9 @@ public:
     /// changed as it came in, time that the drawing of that picture then saves.
     static void DrawChangedAhead();
 
+    /// The lasting magnification above it has changed: its picture is to be drawn anew, at its new size.
+    virtual void Remagnify() { update(); }
+
 protected:
     /// An image, and where its top left corner goes in the item.
     struct Picture {

@@ -76,6 +76,13 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
         DrawAheadIfWaitedFor();
 }
 
+void SpriteItem::Remagnify() {
+    RasterItem::Remagnify();
+    // Drawn ahead at its old size, a picture that has yet to show is drawn ahead again, so that the frame that first
+    // shows it waits for it rather than draws it.
+    DrawAheadIfWaitedFor();
+}
+
 void SpriteItem::DrawAheadIfWaitedFor() {
     // A large picture that is yet to be seen takes long enough to draw that the rest of the scene can be built
     // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing. So does the first
