@@ -105,6 +105,13 @@ protected:
         return FindKeptSprite({sprite, (size * pixelsPerUnit).toSize()}).has_value();
     }
 
+    /// Waits, without drawing, for the sprites that the next picture waits for.
+    static void WaitForSpritesDrawnAhead() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (CountSpritesDrawnAhead() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     PanelShower* m_Shower = nullptr;
 };
 
@@ -246,13 +253,17 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
 TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSpritesFromTheWorkers) {
     ui::View panel(kPanel, ui::Layer::Screen);
     panel.Show();
+    ui::View badge(kBadge, "heldPanel.badge");
+    badge.Show();
+    badge.Hide();
     panel.DrawForNextPicture();
     EXPECT_GT(CountSpritesDrawnAhead(), 0) << "the window keeps its last picture until they are drawn";
-    // Nothing is drawn here meanwhile: only a worker can have drawn it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (CountSpritesDrawnAhead() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A small sprite that comes into sight meanwhile joins them, rather than be drawn by that picture.
+    badge.Show();
+    // Nothing is drawn here meanwhile: only a worker can have drawn them.
+    WaitForSpritesDrawnAhead();
     EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_TRUE(IsKept("ui/knob-off", {100, 100}));
 
     // The picture then shows it as one drawn for that picture would.
     const QImage shown = Picture();
@@ -272,9 +283,7 @@ TEST_F(HeldSceneTest, ALargePictureYetToShowIsDrawnAheadAgainWhenTheWorldIsMagni
     ASSERT_TRUE(art);
     const QSize magnified = (art->size() * RasterItem::PixelsPerUnitOf(*art)).toSize();
     EXPECT_GT(CountSpritesDrawnAhead(), 0) << "the next picture waits for it";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (CountSpritesDrawnAhead() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitForSpritesDrawnAhead();
     // Nothing has been drawn meanwhile: only a worker can have drawn it at its new size.
     EXPECT_TRUE(FindKeptSprite({"ui/medallion", magnified}).has_value());
 }

@@ -86,8 +86,10 @@ void SpriteItem::Remagnify() {
 void SpriteItem::DrawAheadIfWaitedFor() {
     // A large picture that is yet to be seen takes long enough to draw that the rest of the scene can be built
     // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing. So does the first
-    // picture of a scene for all of its sprites, rather than show it half drawn.
-    if (isComponentComplete() && window() && isVisible() && !HasPicture() && (IsLarge() || Scenes::IsStarting()))
+    // picture of a scene for all of its sprites, rather than show it half drawn, and a picture that waits already for
+    // sprites drawn in the background, rather than draw this one in its own frame.
+    const bool isWaitedFor = IsLarge() || Scenes::IsStarting() || CountSpritesDrawnAhead() > 0;
+    if (isComponentComplete() && window() && isVisible() && !HasPicture() && isWaitedFor)
         DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
 }
 
