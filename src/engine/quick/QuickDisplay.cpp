@@ -167,11 +167,14 @@ bool QuickDisplay::IsDrawingHeldSprites() const {
 }
 
 void QuickDisplay::Prepare(const std::string& file) {
-    Compiled(file);
+    std::unique_ptr<QQmlComponent>& component = m_Components[file];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file), QQmlComponent::Asynchronous);
 }
 
 bool QuickDisplay::IsPrepared(const std::string& file) const {
-    return m_Components.contains(file);
+    const auto found = m_Components.find(file);
+    return found != m_Components.end() && !found->second->isLoading();
 }
 
 void QuickDisplay::CollectGarbage() {
@@ -180,7 +183,8 @@ void QuickDisplay::CollectGarbage() {
 
 QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
-    if (!component)
+    // One still compiling on the loading thread is waited for.
+    if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file));
     return *component;
 }
