@@ -38,9 +38,10 @@ using SceneRecipe = std::function<void(SceneBuilder&)>;
 enum class LoadingPriority { Normal, High };
 
 /// A scene put together over several frames while the active one goes on: its objects in one frame, all asleep, then
-/// the files of their views, compiled a slice of a few milliseconds a frame, then the views that its components show
-/// as they start, made hidden in the same slices, and their sprites drawn in the background. It replaces the active
-/// scene once it is built and its activation is allowed: showing such a view then brings in what is already made.
+/// the files of their views, compiled away from the frames, then the views that its components show as they start,
+/// made hidden in slices of a few milliseconds a frame, and their sprites drawn in the background. It replaces the
+/// active scene once it is built and its activation is allowed: showing such a view then brings in what is already
+/// made.
 class SceneLoad {
 public:
     SceneLoad(std::string name, SceneRecipe recipe);
@@ -74,7 +75,7 @@ private:
     /// Returns true when it is built and may replace the active scene.
     bool BuildSlice();
     void MakeObjects();
-    /// Compiles files, then makes views, while `hasTime` allows, and at least one of either.
+    /// Has its files compiled, then makes views while `hasTime` allows, at least one a frame.
     void PrepareViews(const std::function<bool()>& hasTime);
     size_t CountSteps() const { return m_Files.size() + m_HeldViews.size(); }
 

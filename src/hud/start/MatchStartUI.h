@@ -37,7 +37,9 @@ private:
     /// Does each piece of `work`, one a frame, until the panel is gone.
     Routine EachFrameBehindPanel(std::vector<std::function<void()>> work);
 
-    ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen};
+    // Made while the battle's scene is built ahead, so that the frame that brings it in over the board makes only the
+    // portraits.
+    ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen, ui::Making::WithScene};
     ui::Clip m_Anim{m_StartPanel, "match_introduction"};
     std::vector<std::function<void()>> m_Ahead;
     std::vector<std::function<void()>> m_WorldAhead;
