@@ -168,8 +168,14 @@ void QuickDisplay::Prepare(const std::string& file) {
     Compiled(file);
 }
 
+void QuickDisplay::PrepareInBackground(const std::string& file) {
+    if (!m_Components.contains(file))
+        m_Components[file] = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file), QQmlComponent::Asynchronous);
+}
+
 bool QuickDisplay::IsPrepared(const std::string& file) const {
-    return m_Components.contains(file);
+    const auto found = m_Components.find(file);
+    return found != m_Components.end() && !found->second->isLoading();
 }
 
 void QuickDisplay::CollectGarbage() {
@@ -180,6 +186,9 @@ QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
     if (!component)
         component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file));
+    // One still being compiled on the loader thread is waited for, rather than compiled again.
+    else if (component->isLoading())
+        component->loadUrl(QmlUrl(file));
     return *component;
 }
 

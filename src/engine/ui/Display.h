@@ -59,6 +59,8 @@ public:
     virtual bool IsDrawingHeldSprites() const = 0;
     /// Reads and compiles `file`, so that the first view of it is made in less time.
     virtual void Prepare(const std::string& file) = 0;
+    /// Starts to compile `file` on a thread of the toolkit's: a view of it made meanwhile waits only for what is left.
+    virtual void PrepareInBackground(const std::string& file) = 0;
     /// It has been compiled, or found not to compile.
     virtual bool IsPrepared(const std::string& file) const = 0;
     /// Frees now what the views that are gone left to the script engine, which would otherwise free it in whichever
