@@ -228,17 +228,20 @@ TEST_F(HeldSceneTest, ViewsMadeOnceTheSceneIsInTakeThoseOfItsStockWhileAnyAreLef
 
 TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     ui::View panel(kPanel, ui::Layer::Screen);
+    // The sprite cache outlives each test: a size that no other test draws keeps what they drew out of this one.
+    ui::Widget art(panel, "heldArt");
+    art.Set("width", 76);
     panel.Show();
     panel.Hide();
     Step();
-    EXPECT_FALSE(IsKept("ui/medallion", {72, 72})) << "nothing draws a hidden view by itself";
+    EXPECT_FALSE(IsKept("ui/medallion", {76, 76})) << "nothing draws a hidden view by itself";
 
     panel.DrawAhead();
     ASSERT_TRUE(StepUntil([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return CountSpritesDrawnForLater() == 0;
     }));
-    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_TRUE(IsKept("ui/medallion", {76, 76}));
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
 }
 

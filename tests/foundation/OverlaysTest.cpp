@@ -332,6 +332,8 @@ TEST_F(OverlaysTest, ATimedObjectGoesOffAfterItsSecondsAndAnInterruptedCountStar
 TEST_F(OverlaysTest, EachPressLeavesARippleThatGoesByItself) {
     Drive("tap 100,100\ntap 300,200");
     EXPECT_EQ(FindAll<PressRipple>().size(), 2u) << "a second press does not cut the first ripple short";
+    Drive("touch 1 down 500,300\ntouch 1 up 500,300");
+    EXPECT_EQ(FindAll<PressRipple>().size(), 3u) << "a finger on a touch screen leaves one, and only one";
     WaitSeconds(UIPressEffect::CopySeconds + 0.2f);
     EXPECT_TRUE(FindAll<PressRipple>().empty());
 }

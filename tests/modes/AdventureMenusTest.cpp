@@ -5,6 +5,7 @@
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
 #include "modes/unlocks/LevelLockedButton.h"
+#include "rewards/chests/ChestsUI.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/energy/GameEnergy.h"
 #include "session/startup/SceneLoader.h"
@@ -54,6 +55,13 @@ TEST_F(AdventureMenusTest, WhatIsLockedSaysWhy) {
 
     Find<AdventureRegionInfoUI>()->ShowRegion(AdventureRegion::HalfCompletion, Difficulty::Normal);
     Drive(R"(until "Complete adventure 50% to unlock this bonus level")");
+}
+
+TEST_F(AdventureMenusTest, TheMapNamesTheLandOfTheIslandInItsMiddle) {
+    OpenMenu(Adventurer(WonStages(5)));
+    Drive("tap adventureButton\nuntil \"Land of Dodezi\"");
+    Drive("tap mapForwards\nwait 0.2\ntap mapForwards\nwait 0.2\ntap mapForwards\nuntil \"Land of Vuzez\"");
+    EXPECT_FALSE(Sees("\"Land of Dodezi\""));
 }
 
 TEST_F(AdventureMenusTest, TheBackKeyFoldsTheDifficultyListBeforeLeavingTheMap) {
@@ -148,4 +156,17 @@ TEST_F(AdventureMenusTest, TheLaunchDialogCallsOnlyItsLatestCaller) {
     }
     Drive("until \"+500 Magic Find\"\ntap launch");
     EXPECT_THAT(launches, testing::ElementsAre(2));
+}
+
+TEST_F(AdventureMenusTest, ALevelRewardReachedOnTheMapShowsItsNoticeOnceTheChestsClose) {
+    OpenMenu(Adventurer(WonStages(5)));
+    Drive("tap adventureButton\nwait 1");
+    ASSERT_FALSE(Sees("levelRewardNotice"));
+    SetLevel(Levels::MaxLevel);
+    Drive("wait 1");
+    EXPECT_FALSE(Sees("levelRewardNotice")) << "the row looks again only as a menu closes";
+    Find<ChestsUI>()->OpenChestsPanelClick(true);
+    Drive("wait 1");
+    Find<ChestsUI>()->OpenChestsPanelClick(false);
+    Drive("until levelRewardNotice");
 }

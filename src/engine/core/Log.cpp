@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -11,23 +12,28 @@ constexpr size_t kMaxKeptErrors = 100;
 std::mutex g_Mutex;
 std::vector<std::string> g_Errors;
 Log::Recorder* g_Recorder = nullptr;
+std::atomic<bool> g_IsOff = false;
 
 } // namespace
 
 void Log::Write(Level level, std::string_view message) {
     static const bool isVerbose = std::getenv("HEXBOUND_LOG") != nullptr;
-    if (level != Level::Error && !isVerbose && !g_Recorder)
+    const bool isError = level == Level::Error;
+    if (!isError && !isVerbose && !g_Recorder)
         return;
 
     constexpr std::string_view prefixes[] = {"", "warning: ", "error: "};
     const std::scoped_lock lock(g_Mutex);
     if (g_Recorder)
         g_Recorder->m_Lines.emplace_back(message);
-    if (level != Level::Error && !isVerbose)
-        return;
-    fmt::print(stderr, "{}{}\n", prefixes[static_cast<int>(level)], message);
-    if (level == Level::Error && g_Errors.size() < kMaxKeptErrors)
+    if (isError && g_Errors.size() < kMaxKeptErrors)
         g_Errors.emplace_back(message);
+    if (isVerbose || (isError && !g_IsOff))
+        fmt::print(stderr, "{}{}\n", prefixes[static_cast<int>(level)], message);
+}
+
+void Log::SwitchOff() {
+    g_IsOff = true;
 }
 
 std::vector<std::string> Log::TakeErrors() {

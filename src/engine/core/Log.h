@@ -14,6 +14,10 @@ enum class Level { Info, Warning, Error };
 /// Only errors are printed, unless the environment variable HEXBOUND_LOG is set.
 void Write(Level level, std::string_view message);
 
+/// The game switches its logging off as it starts: nothing is printed from then on, errors included, while lines are
+/// still recorded and errors still kept. HEXBOUND_LOG still prints every line, for whoever sets it.
+void SwitchOff();
+
 /// Hands over the errors written since the last call.
 std::vector<std::string> TakeErrors();
 

@@ -300,6 +300,12 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     SettleLayout();
 }
 
+void QuickDisplay::RaiseAnyTouch(bool isPress, QPointF scenePosition) {
+    const Touch touch{
+        isPress ? TouchPhase::Began : TouchPhase::Ended, ToVec2(Canvas().mapFromScene(scenePosition)), {}};
+    Enqueue([touch] { Input::Current().OnAnyTouch.Raise(touch); });
+}
+
 bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
     if (WakesTheGame(*event))
         WakeRealTimeLoop();
@@ -324,13 +330,20 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
             Enqueue([] { Input::Current().OnBack.Raise(); });
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-        const Touch touch{event->type() == QEvent::MouseButtonPress ? TouchPhase::Began : TouchPhase::Ended,
-                          ToVec2(Canvas().mapFromScene(static_cast<QMouseEvent&>(*event).position())),
-                          {}};
-        Enqueue([touch] { Input::Current().OnAnyTouch.Raise(touch); });
+    case QEvent::MouseButtonRelease:
+        if (const auto& mouse = static_cast<QMouseEvent&>(*event); mouse.source() == Qt::MouseEventNotSynthesized)
+            RaiseAnyTouch(event->type() == QEvent::MouseButtonPress, mouse.scenePosition());
         break;
-    }
+    // A finger on a touch screen comes as no mouse button: each that goes down or lifts is a press or release too.
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        for (const QEventPoint& point : static_cast<QTouchEvent&>(*event).points()) {
+            if (point.state() == QEventPoint::Pressed || point.state() == QEventPoint::Released)
+                RaiseAnyTouch(point.state() == QEventPoint::Pressed, point.scenePosition());
+        }
+        break;
     default:
         break;
     }

@@ -75,8 +75,8 @@ void View::MakeHeld() {
     m_IsHeld = m_Peer != nullptr;
     ApplyWidgets();
     // Out of the world's dock a view lacks the camera's zoom, and its pictures would be drawn at a size that never
-    // shows: a view held for the world is drawn once it is placed, as it would have been.
-    if (m_Peer && m_Dock != Layer::World)
+    // shows: a view held for the world or its ground is drawn once it is placed, as it would have been.
+    if (m_Peer && m_Dock != Layer::World && m_Dock != Layer::Ground)
         m_Peer->DrawAhead();
 }
 

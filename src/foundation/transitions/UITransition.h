@@ -23,6 +23,7 @@ public:
     bool Swap(Callback<> change, Callback<> afterwards = {});
 
     bool IsRunning() const { return m_IsFading || !m_MovingPanels.empty(); }
+    bool IsFading() const { return m_IsFading; }
     bool BlocksBackKey() const override { return IsRunning(); }
 
 private:

@@ -56,8 +56,10 @@ Item {
         Rows {
             objectName: "companionButtons"
 
+            // Held, it shows no card, and letting go is no tap.
             delegate: SkillButton {
                 width: 66
+                holdable: true
                 onTapped: root.skillTapped(row.id)
             }
         }

@@ -17,8 +17,9 @@ Item {
         Art {
             id: icon
 
-            anchors { right: label.left; rightMargin: -2; verticalCenter: label.verticalCenter }
-            width: Math.round(10 + label.size / 2)
+            // Four fifths of the text's size, a blank before it, so that the stat it names reads before the number.
+            anchors { right: label.left; rightMargin: Math.round(label.size / 4); verticalCenter: label.verticalCenter }
+            width: Math.round(label.size * 0.8)
         }
         Label {
             id: label
@@ -26,8 +27,8 @@ Item {
             anchors.centerIn: parent
             rich: true
             size: Math.max(Theme.fontSmall, Math.round(root.fontSize * 47))
-            color: Qt.tint(root.color, "#b0ffffff")
-            shade: Qt.tint(root.color, "#28ffffff")
+            color: Qt.tint(root.color, "#60ffffff")
+            shade: root.color
             outline: size > 26 ? 3.5 : 2.5
         }
     }

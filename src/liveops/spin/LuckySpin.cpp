@@ -28,8 +28,8 @@ const LuckySpinCatalog& LuckySpinCatalog::Get() {
 
 namespace LuckySpin {
 
-// The first cycle starts at the first look at the wheel, and is stored at once: a start that each run took anew would
-// put the first free spin 24 hours into every run, and a player who ever closed the game would never get it.
+// The first cycle starts as the menu first asks after the wheel, and is stored at once: a start that each run took anew
+// would put the first free spin 24 hours into every run, and a player who ever closed the game would never get it.
 UtcTime GetCycleTime() {
     if (!DateTimeUtility::IsDateTimeSaved(CycleSaveKey))
         DateTimeUtility::SaveDateTimePrefs(CycleSaveKey, GlobalTime::UtcNow());

@@ -43,10 +43,12 @@ void MatchManager::Exit() {
 }
 
 Routine MatchManager::CoverAndLeave() {
-    // A match may be left while it still uncovers itself as it opens: the cover waits for that to end.
-    while (!Find<UITransition>()->LaunchFade(true, TransitionID::QuitTransitionID, FadeType::Basic,
-                                             {this, &MatchManager::Leave}))
+    // A match may be left while it still uncovers itself as it opens, when the cover would be refused and the way out
+    // lost: it waits for that to end.
+    while (Find<UITransition>()->IsFading())
         co_await NextFrame();
+    Find<UITransition>()->LaunchFade(true, TransitionID::QuitTransitionID, FadeType::Basic,
+                                     {this, &MatchManager::Leave});
 }
 
 void MatchManager::Leave() {

@@ -9,6 +9,8 @@ enum class RegionType { Solo, Team };
 class AdventureRegionData {
 public:
     std::string Name;
+    /// The land that it lies in, which the map names over its island.
+    std::string Land;
     std::string Description;
     AdventureRegion Region = AdventureRegion::Dodezi_1;
     EnvironmentType Environment = EnvironmentType::Rocky;

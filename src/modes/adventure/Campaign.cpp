@@ -43,6 +43,7 @@ AdventureRegionData ReadRegion(const ContentNode& file) {
     if (!ParseEnum<AdventureRegion>(EnumName(region.Region)))
         file["Id"].Fail("no region has this id");
     region.Name = file.Get<std::string>("Name");
+    region.Land = file.Get<std::string>("Land");
     region.Description = file.Get<std::string>("Description");
     region.Environment = file.Get<EnvironmentType>("Environment");
     region.Color = file.Get<std::string>("Color");

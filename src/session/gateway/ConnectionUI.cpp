@@ -19,6 +19,8 @@ void ConnectionUI::OnCreate() {
             Show(kFailureSeconds, true);
     });
     gateway->OnTooManyRequests.Subscribe(this, [this] { ShowBadConnectionPanel(kBacklogSeconds); });
+    // A refused session gets its own notice rather than the bad-connection panel for a thousand seconds: a panel that
+    // passed would leave the player playing on with nothing saved, so the notice stays until they log in again.
     gateway->OnSessionRefused.Subscribe(this, [this] {
         // The answer that it waits for will never come.
         if (const Ref<ProcessPanelUI> processing = Find<ProcessPanelUI>())

@@ -17,6 +17,7 @@ void GameInitializer::OnCreate() {
     Scenes::OnLoaded().Subscribe(this, &GameInitializer::OnSceneLoaded);
     if (ui::Display* display = Engine::Current().Display())
         display->KeepScreenAwake();
+    Log::SwitchOff();
     CustomAnalytics::ReportAppActivation();
 }
 

@@ -145,6 +145,7 @@ ui::Props AdventureUI::DescribeRegion(const AdventureRegionData& region) const {
     const bool isBeaten = region.IsCompleted(Difficulty::Normal);
     return {{"key", EnumName(region.Region)},
             {"name", region.Name},
+            {"land", region.Land},
             {"locked", isLocked},
             {"requirement", region.IsBonus() ? fmt::format("Complete {}%", required) : "Locked"},
             {"completion", fmt::format("{}%", region.GetProgressPercentage())},

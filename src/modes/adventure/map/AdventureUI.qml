@@ -102,6 +102,15 @@ Page {
         visible: map.interactive && (forwards ? map.contentX < map.contentWidth - map.width - 1 : map.contentX > 1)
         onTapped: root.centreOn(Math.max(0, Math.min(regions.count - 1, root.middle + (forwards ? 1 : -1))))
     }
+    // Under the title, the land of the island in the middle, whose backdrop stands behind the map.
+    Label {
+        objectName: "landName"
+        x: 104 - Theme.margin
+        y: -26
+        text: regions.rows[root.middle]?.land ?? ""
+        size: 20
+        outline: 2.5
+    }
     Edge { objectName: "mapBack"; x: Theme.margin }
     Edge { objectName: "mapForwards"; x: root.width - width - Theme.margin; forwards: true }
 

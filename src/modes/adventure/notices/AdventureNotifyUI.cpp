@@ -2,8 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "foundation/backkey/BackPressMono.h"
+#include "hero/menu/CharacterUI.h"
+#include "liveops/levels/LevelRewardsUI.h"
+#include "modes/adventure/Adventure.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/chests/ChestsUI.h"
+#include "session/startup/SceneLoader.h"
 #include <array>
 
 namespace {
@@ -54,13 +58,28 @@ void AdventureNotifyUI::OnCreate() {
         {this, [] { Find<ChestsUI>()->OpenChestsPanelClick(true); }});
 
     m_Items.On("picked", this, [this](int index) { m_Notices.at(index).Open(); });
-    Find<Chests>()->OnChestsUpdated.Subscribe(this, &AdventureNotifyUI::RefreshItems);
-    Find<ChestsUI>()->OnChestPanelOpened.Subscribe(this, [this](bool) { RefreshItems(); });
-    for (const Ref<BackPressMono>& menu : FindAll<BackPressMono>())
-        menu->OnOpened.Subscribe(this, &AdventureNotifyUI::RefreshItems);
+    Find<Chests>()->OnChestsUpdated.Subscribe(this, &AdventureNotifyUI::RefreshIfActive);
+    Find<ChestsUI>()->OnChestPanelOpened.Subscribe(this, &AdventureNotifyUI::RefreshOnClose);
+    Find<LevelRewardsUI>()->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono&) { RefreshOnClose(isOpen); });
+    Find<CharacterUI>()->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono&) { RefreshOnClose(isOpen); });
+}
+
+void AdventureNotifyUI::OnEnable() {
+    RefreshItems();
 }
 
 void AdventureNotifyUI::OnStart() {
-    RefreshItems();
+    if (SceneLoader::PreviousSceneName() == Adventure::kSceneName)
+        RefreshItems();
     m_View.Show();
+}
+
+void AdventureNotifyUI::RefreshOnClose(bool isOpen) {
+    if (!isOpen)
+        RefreshIfActive();
+}
+
+void AdventureNotifyUI::RefreshIfActive() {
+    if (IsEnabled())
+        RefreshItems();
 }

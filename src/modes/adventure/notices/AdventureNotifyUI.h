@@ -14,7 +14,8 @@ struct AdventureNotifyItem {
     Callback<> Open;
 };
 
-/// The row of notices on the adventure map. It looks again whenever a menu opens or closes, or chests come or go.
+/// The row of notices on the adventure map. It looks again when it is switched on, when the chests, the level rewards
+/// or the hero menu close, and when chests come or go.
 class AdventureNotifyUI : public Component {
 public:
     AdventureNotifyUI();
@@ -25,7 +26,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+    void RefreshOnClose(bool isOpen);
+    void RefreshIfActive();
 
     std::vector<ui::Props> Rows() const;
 
