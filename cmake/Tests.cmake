@@ -2,7 +2,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 hexbound_prelude(test_prelude HEADERS gmock/gmock.h LINKS qt_prelude GTest::gmock Qt6::Quick Qt6::Svg Qt6::WebSockets Qt6::Sql)
-hexbound_layer(test_support test_prelude FOLDERS tests/support)
+hexbound_layer(test_support test_prelude FOLDERS tests/support LINKS Qt6::QuickPrivate)
 target_include_directories(test_support PRIVATE tests)
 
 # One program for each folder of tests, each test in a process of its own.

@@ -13,6 +13,7 @@
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
+#include "support/Pictures.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -153,8 +154,21 @@ TEST_F(BoardLooksTest, TheGroundDrawnAsOnePictureLooksAsItsTilesDrawnOneByOne) {
         }
     }
     EXPECT_LE(largest, 1) << differing << " pixels differ";
+    EXPECT_THAT(ItemsWalkedUnseen(GetDriver().Display().Window()), testing::IsEmpty())
+        << "the tiles behind the picture are left out of the screen's drawing";
 
     Tiles().UpdateHex("3,1", HexDataTypes::VoidHexId);
     const QImage hole = Picture();
     EXPECT_GE(Difference(FaceOf(hole, "3,1"), FaceOf(hole, "4,1")), kPlainToSee);
+
+    // Tiles that change on frames running show themselves again.
+    Tiles().UpdateHex("3,1", HexDataTypes::BaseHexId);
+    Drawing();
+    Step();
+    Tiles().UpdateHex("4,1", HexDataTypes::VoidHexId);
+    Drawing();
+    const QImage shownAgain = Drawing();
+    ASSERT_FALSE(ground->IsShowingPicture());
+    EXPECT_LT(Difference(FaceOf(shownAgain, "3,1"), FaceOf(shownAgain, "5,1")), kPlainToSee);
+    EXPECT_GE(Difference(FaceOf(shownAgain, "4,1"), FaceOf(shownAgain, "5,1")), kPlainToSee);
 }

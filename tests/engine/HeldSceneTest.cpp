@@ -14,6 +14,7 @@ namespace {
 
 const std::string kPanel = std::filesystem::absolute("tests/engine/HeldPanel.qml");
 const std::string kBadge = std::filesystem::absolute("tests/engine/HeldBadge.qml");
+const std::string kBackdrop = std::filesystem::absolute("tests/engine/HeldBackdrop.qml");
 
 /// Shows a panel, and a badge in the panel's dock, as it starts; its page only when asked.
 class PanelShower : public Component {
@@ -102,6 +103,13 @@ protected:
     bool IsKept(const char* sprite, QSizeF size) {
         const qreal pixelsPerUnit = Display().Window().effectiveDevicePixelRatio() * Display().Canvas().scale();
         return FindKeptSprite({sprite, (size * pixelsPerUnit).toSize()}).has_value();
+    }
+
+    /// Waits, without drawing, for the sprites that the next picture waits for.
+    static void WaitForSpritesDrawnAhead() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (CountSpritesDrawnAhead() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     PanelShower* m_Shower = nullptr;
@@ -243,6 +251,44 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
     }));
     EXPECT_TRUE(IsKept("ui/medallion", {76, 76}));
     EXPECT_FALSE(ui::Locate("heldPanel")) << "and it stays hidden";
+}
+
+TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSpritesFromTheWorkers) {
+    ui::View panel(kPanel, ui::Layer::Screen);
+    panel.Show();
+    ui::View badge(kBadge, "heldPanel.badge");
+    badge.Show();
+    badge.Hide();
+    panel.DrawForNextPicture();
+    EXPECT_GT(CountSpritesDrawnAhead(), 0) << "the window keeps its last picture until they are drawn";
+    // A small sprite that comes into sight meanwhile joins them, rather than be drawn by that picture.
+    badge.Show();
+    // Nothing is drawn here meanwhile: only a worker can have drawn them.
+    WaitForSpritesDrawnAhead();
+    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
+    EXPECT_TRUE(IsKept("ui/knob-off", {100, 100}));
+
+    // The picture then shows it as one drawn for that picture would.
+    const QImage shown = Picture();
+    panel.Hide();
+    Picture();
+    panel.Show();
+    EXPECT_LE(LargestDifference(shown, Picture()), kUnseenDifference);
+}
+
+TEST_F(HeldSceneTest, ALargePictureYetToShowIsDrawnAheadAgainWhenTheWorldIsMagnifiedBeforeItsFirstPicture) {
+    ui::View backdrop(kBackdrop, ui::Layer::World);
+    backdrop.Show();
+    QQuickItem& world = *DockItem::Named(ui::Layer::World);
+    world.setScale(1.5);
+    RasterItem::SetMagnification(world, 1.5);
+    const QQuickItem* art = Item("heldBackdrop");
+    ASSERT_TRUE(art);
+    const QSize magnified = (art->size() * RasterItem::PixelsPerUnitOf(*art)).toSize();
+    EXPECT_GT(CountSpritesDrawnAhead(), 0) << "the next picture waits for it";
+    WaitForSpritesDrawnAhead();
+    // Nothing has been drawn meanwhile: only a worker can have drawn it at its new size.
+    EXPECT_TRUE(FindKeptSprite({"ui/medallion", magnified}).has_value());
 }
 
 } // namespace

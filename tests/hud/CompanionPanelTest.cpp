@@ -1,6 +1,5 @@
 #include "board/view/HexMapCreator.h"
 #include "foundation/popups/TimedPopupUI.h"
-#include "foundation/tooltips/TooltipUI.h"
 #include "hero/companions/CompanionsData.h"
 #include "hud/companions/MatchCompanionsUI.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -76,30 +75,6 @@ TEST_F(CompanionPanelTest, EachCompanionCountsDownItsWaitAndCanBeSelectedOnlyOnc
     Drive("tap companion7");
     EXPECT_EQ(Panel().GetActiveCompanion(), nullptr);
     EXPECT_FALSE(IsActivated(kBulwark));
-}
-
-TEST_F(CompanionPanelTest, AHeldHeadSaysWhenItsCompanionCanBeCalledAndLettingGoSelectsNothing) {
-    const auto holdAndRead = [this](const std::string& head, const std::string& wait) {
-        GetDriver().Hold(GetDriver().Await(head), 1, [&] {
-            EXPECT_TRUE(Sees("\"" + wait + "\"")) << head;
-            EXPECT_TRUE(Find<TooltipUI>()->IsShown());
-        });
-        EXPECT_FALSE(Find<TooltipUI>()->IsShown()) << "it goes as the finger lifts";
-    };
-    const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
-    ASSERT_TRUE(StepUntil([&] { return !toasts->IsRunning(); }));
-    holdAndRead("companion1", "Can be called in 1 round");
-    EXPECT_FALSE(toasts->IsRunning()) << "letting go is no tap";
-    holdAndRead("companion7", "Can be called in 2 rounds");
-
-    PlayRound();
-    holdAndRead("companion1", "Ready to be called from the skill bar");
-    EXPECT_EQ(Panel().GetActiveCompanion(), nullptr);
-
-    Drive("touch 1 down companion7\nwait 0.8");
-    EXPECT_TRUE(Find<TooltipUI>()->IsShown());
-    Drive("touch 1 up companion7\nwait 0.1");
-    EXPECT_FALSE(Find<TooltipUI>()->IsShown()) << "a finger that lifts closes it as a mouse's button does";
 }
 
 TEST_F(CompanionPanelTest, ACompanionsButtonOnTheSkillBarHeldAndLetGoIsNoTap) {

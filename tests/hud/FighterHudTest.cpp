@@ -113,6 +113,10 @@ TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
     m_Hero->GetStatuses()->Apply({StatusType::Poison, StatusType::Luck, StatusType::Poison});
     m_Enemy->GetStatuses()->Apply({StatusType::Burn});
     GetDriver().Hold(GetDriver().Await("myStatus0"), 1, [] { EXPECT_TRUE(Find<TooltipUI>()->IsShown()); });
+    Drive("touch 1 down myStatus0\nwait 0.8");
+    EXPECT_TRUE(Find<TooltipUI>()->IsShown());
+    Drive("touch 1 up myStatus0\nwait 0.1");
+    EXPECT_FALSE(Find<TooltipUI>()->IsShown()) << "a finger that lifts closes it as a mouse's button does";
     EXPECT_TRUE(Sees("myStatus1"));
     EXPECT_FALSE(Sees("myStatus2"));
 

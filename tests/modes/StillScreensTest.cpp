@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 #include "engine/quick/AmbientClock.h"
+#include "engine/quick/FlatLayer.h"
 #include "engine/quick/QuickDisplay.h"
+#include "support/Pictures.h"
 #include "support/SessionTest.h"
 
 #include <QCoreApplication>
@@ -60,6 +62,27 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
     EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "a battle on the player's turn";
     // The ticks, and now and then a tile's motes.
     EXPECT_LE(WakesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.2) << "a battle on the player's turn";
+}
+
+// The renderer walks every node on screen in each drawing: none is left to it of what nobody sees, neither the views
+// that the menu and the battle hide nor the tiles behind the ground's picture.
+TEST_F(StillScreensTest, AWaitingMenuOrBattleLeavesTheRendererNothingUnseenToWalk) {
+    LaunchGame({.AccountFile = VeteranFile()});
+    Drive("until scene MainMenu");
+    QQuickWindow& window = GetDriver().Display().Window();
+    WaitSeconds(2);
+    Draw();
+    EXPECT_THAT(ItemsWalkedUnseen(window), testing::IsEmpty()) << "the main menu";
+    Drive("stage 5\nuntil endTurn");
+    // The ground is drawn into its picture once it has rested a second on screen.
+    const FlatLayer& ground = *GetDriver().Display().Canvas().findChild<FlatLayer*>();
+    for (int frame = 0; frame < 4 * Time::kFramesPerSecond && !ground.IsShowingPicture(); ++frame) {
+        Step();
+        Draw();
+    }
+    ASSERT_TRUE(ground.IsShowingPicture());
+    Draw();
+    EXPECT_THAT(ItemsWalkedUnseen(window), testing::IsEmpty()) << "a battle on the player's turn";
 }
 
 // The frame that ends on a tick is drawn with what the tick moved, and the window may sleep up to the next tick at

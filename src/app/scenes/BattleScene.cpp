@@ -100,6 +100,8 @@ void AddBattle(SceneBuilder& scene) {
          {"board/view/HexComponent.qml", "board/view/HexContour.qml", "board/view/HexProp.qml",
           "entities/figure/EntityFigure.qml", "hud/inspection/EntityDataWorldUI.qml", "hud/start/SpawnEffect.qml"})
         scene.PrepareView(file);
+    // The introduction, a new player's first match, comes before any menu and leads to the loading screen.
+    PrepareLoadingScreen(scene);
     AddOverlays(scene);
     AddBattleRules(scene);
     AddField(scene);

@@ -53,6 +53,7 @@ namespace {
 
 void Build(SceneBuilder& scene) {
     AddOverlays(scene);
+    PrepareLoadingScreen(scene);
     // A match is left behind a plain fade.
     AddOpeningFade(scene, FadeType::Basic);
     scene.Add<MainMenu>();

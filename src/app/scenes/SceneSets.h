@@ -10,6 +10,9 @@ void AddOverlays(SceneBuilder& scene);
 /// Uncovers the scene as it starts, taking away the cover that the scene before it closed with. Nothing while the
 /// connecting screen lifts off it: that is its opening.
 void AddOpeningFade(SceneBuilder& scene, FadeType type);
+/// Has the loading screen's files compiled while a scene that leads to it loads, so that the loading screen's first
+/// frame, which lets that scene go, does not compile them too.
+void PrepareLoadingScreen(SceneBuilder& scene);
 
 /// What holds the player's state, under `root`, which outlives the first scene.
 void AddManagers(SceneObject& root);

@@ -24,6 +24,16 @@ void BuildSceneLoader(SceneBuilder& scene) {
     AddOverlays(scene);
 }
 
+} // namespace
+
+void PrepareLoadingScreen(SceneBuilder& scene) {
+    for (const char* file :
+         {"session/startup/SceneLoader.qml", "session/startup/LoadingBackdrop.qml", "tutorial/help/TipsUI.qml"})
+        scene.PrepareView(file);
+}
+
+namespace {
+
 const SceneRegistration kAuthentication(SceneNames::Authentication, BuildAuthentication);
 const SceneRegistration kSceneLoader(SceneNames::Loading, BuildSceneLoader);
 

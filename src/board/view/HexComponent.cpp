@@ -38,10 +38,12 @@ const char* HighlightTint(std::string_view style) {
 
 } // namespace
 
-HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& stock)
+HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props)
     : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {
-    stock.Lend(m_Contour);
-    stock.Lend(m_Ground);
+    tiles.Lend(m_Contour);
+    tiles.Lend(m_Ground);
+    if (!hex.Data().Visuals.GetProp(environment).empty())
+        props.Lend(m_Prop);
 }
 
 void HexComponent::DrawMoveHighlightsAhead() {

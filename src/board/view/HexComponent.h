@@ -14,9 +14,11 @@ class HexComponent : public Component {
 public:
     /// The files of the views that every tile shows, for a stock of them made ahead.
     static constexpr std::array kViewFiles{"board/view/HexContour.qml", "board/view/HexComponent.qml"};
+    /// The file of what stands on the few tiles that show something, for a smaller stock.
+    static constexpr std::array kPropFiles{"board/view/HexProp.qml"};
 
-    /// Its views come from `stock` while it has some.
-    HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& stock);
+    /// Its views come from `tiles` and, when it shows a prop as it is made, `props`, while they have some.
+    HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props);
 
     /// Draws in the background the pictures of a tile lit as a move, which the first turn shows on many tiles at once.
     static void DrawMoveHighlightsAhead();
@@ -57,7 +59,7 @@ private:
     // The ground lies in the world's flat layer, out of which a tile steps only before the board's shade.
     WorldView m_Contour{kViewFiles[0], ui::Layer::Ground};
     WorldView m_Ground{kViewFiles[1], ui::Layer::Ground};
-    WorldView m_Prop{"board/view/HexProp.qml"};
+    WorldView m_Prop{kPropFiles[0]};
     const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;

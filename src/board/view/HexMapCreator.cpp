@@ -36,11 +36,12 @@ void HexMapCreator::CreateHexMap() {
         const auto assemble = [&](SceneObject& object) {
             object.SetPosition(GetPosition(*hex));
             m_HexComponents.emplace_back(
-                &object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0, m_HeldTileViews));
+                &object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0, m_HeldTileViews, m_HeldPropViews));
         };
         Instantiate("Hex (" + hex->GetID() + ")", assemble, &Object());
     }
     m_HeldTileViews.Clear();
+    m_HeldPropViews.Clear();
     OnHexMapCreated.Raise();
 }
 

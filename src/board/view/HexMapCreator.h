@@ -43,6 +43,8 @@ public:
     bool IsTopYHex(std::string_view hexId) const;
 
 private:
+    static constexpr size_t kHeldProps = 16;
+
     void CreateHexMap();
     /// Lowers the board where the tiles show no undergrounds, and further for a tall map.
     void SetMapPosition();
@@ -53,4 +55,6 @@ private:
     std::vector<Ref<HexComponent>> m_HexComponents;
     /// The tiles' views, made while the battle's scene is built ahead: enough for a board of the usual size.
     ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows};
+    /// Enough for the scenery of most layouts; the tiles beyond it make their own.
+    ViewStock m_HeldPropViews{HexComponent::kPropFiles, kHeldProps};
 };

@@ -164,6 +164,7 @@ QSGNode* FlatLayer::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
 
 void FlatLayer::DrawViews() {
     m_Frame = Time::Frame();
+    PlaceViewsInScene();
     QQuickItemPrivate* source = QQuickItemPrivate::get(m_Source.get());
     // The views' own root, from which the layer draws them, comes with the frame after they are held.
     if (!source->rootNode() || !m_Dock || m_Area.isEmpty())
@@ -202,6 +203,18 @@ void FlatLayer::DrawViews() {
         if (m_Node)
             ShowPicture(*m_Node);
     }
+}
+
+void FlatLayer::PlaceViewsInScene() {
+    // While the picture stands in for them, the views are drawn from their own root alone: the screen's renderer would
+    // only walk them, at no opacity, on each of its drawings.
+    QSGNode* views = QQuickItemPrivate::get(m_Source.get())->itemNodeInstance;
+    if (!views)
+        return;
+    if (m_AreViewsHidden && views->parent())
+        views->parent()->removeChildNode(views);
+    else if (!m_AreViewsHidden && !views->parent())
+        QQuickItemPrivate::get(this)->childContainerNode()->appendChildNode(views);
 }
 
 bool FlatLayer::IsReadyToResume() const {

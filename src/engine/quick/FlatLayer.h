@@ -37,6 +37,8 @@ private:
     void NoteChanges();
     /// Once they are in it: draws the views again if any of them has changed.
     void DrawViews();
+    /// Keeps the views in the screen's scene graph while they show themselves, and out of it while the picture shows.
+    void PlaceViewsInScene();
     bool IsReadyToResume() const;
     void TakePicture();
     void ShowPicture(QSGImageNode& node);

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/quick/Application.h"
 #include "engine/quick/DockItem.h"
+#include "engine/quick/HiddenBranches.h"
 #include "engine/quick/RasterItem.h"
 #include "engine/quick/ScreenSaverInhibitor.h"
 #include "engine/quick/SpriteCache.h"
@@ -131,6 +132,7 @@ QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnim
         throw std::runtime_error("the interface can't be loaded from " + QmlRoot().toStdString());
     Canvas().setParentItem(m_Window.contentItem());
     ListenToWorld();
+    m_HiddenBranches = std::make_unique<HiddenBranches>(m_Window);
 
     m_Window.setColor(QColor(0x15, 0x0f, 0x26));
     m_Window.setIcon(QPixmap::fromImage(RenderSprite({"ui/app-icon", {128, 128}})));
@@ -165,7 +167,9 @@ bool QuickDisplay::IsDrawingHeldSprites() const {
 }
 
 void QuickDisplay::Prepare(const std::string& file) {
-    Compiled(file);
+    std::unique_ptr<QQmlComponent>& component = m_Components[file];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file), QQmlComponent::Asynchronous);
 }
 
 void QuickDisplay::PrepareInBackground(const std::string& file) {
@@ -184,7 +188,8 @@ void QuickDisplay::CollectGarbage() {
 
 QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
-    if (!component)
+    // One still compiling on the loading thread is waited for.
+    if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file));
     // One still being compiled on the loader thread is waited for, rather than compiled again.
     else if (component->isLoading())

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 class FrameAnimationDriver;
+class HiddenBranches;
 class ScreenSaverInhibitor;
 
 /// The game's window, on Qt Quick. It needs the application of `MakeApplication`, and must outlive the engine.
@@ -69,6 +70,7 @@ private:
     mutable QQuickWindow m_Window;
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
     std::unique_ptr<QuickView> m_Stage;
+    std::unique_ptr<HiddenBranches> m_HiddenBranches;
     std::vector<std::function<void()>> m_Input;
     WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;

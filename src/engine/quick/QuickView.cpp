@@ -166,7 +166,12 @@ void QuickView::DockAt(const std::string& dock) {
 
 void QuickView::DrawAhead() {
     m_Display.SettleLayout();
-    RasterItem::DrawAheadWithin(*m_Root);
+    RasterItem::DrawAheadWithin(*m_Root, RasterItem::Ahead::OfLaterFrame);
+}
+
+void QuickView::DrawForNextPicture() {
+    m_Display.SettleLayout();
+    RasterItem::DrawAheadWithin(*m_Root, RasterItem::Ahead::OfNextPicture);
 }
 
 QObject* QuickView::FindWidget(const std::string& widget) {

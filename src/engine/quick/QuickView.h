@@ -24,6 +24,7 @@ public:
     ui::Value GetOfParentSprite(const std::string& widget, std::string_view property) override;
     void DockAt(const std::string& dock) override;
     void DrawAhead() override;
+    void DrawForNextPicture() override;
     void KeepOriginals() override;
     void RestoreOriginals() override;
 

@@ -81,8 +81,8 @@ QImage PartOf(const QImage& image, QRect part) {
 }
 
 void RedrawAll(QQuickItem& item) {
-    if (qobject_cast<RasterItem*>(&item))
-        item.update();
+    if (auto* raster = qobject_cast<RasterItem*>(&item))
+        raster->Remagnify();
     else if (auto* flat = qobject_cast<FlatLayer*>(&item))
         flat->Refit();
     for (QQuickItem* child : item.childItems())
@@ -123,21 +123,21 @@ void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHel
     window.setProperty(kDeadline, {});
 }
 
-void RasterItem::DrawAheadWithin(const QQuickItem& view) {
+void RasterItem::DrawAheadWithin(const QQuickItem& view, Ahead ahead) {
     for (QQuickItem* item : view.childItems()) {
         // Hidden by its own setting, and not by the view's, it would stay hidden when the view is shown.
         if (!QQuickItemPrivate::get(item)->explicitVisible)
             continue;
         if (auto* raster = qobject_cast<RasterItem*>(item))
-            raster->DrawAhead();
-        DrawAheadWithin(*item);
+            raster->DrawAhead(ahead);
+        DrawAheadWithin(*item, ahead);
     }
 }
 
 void RasterItem::DrawChangedAhead() {
     for (const QPointer<RasterItem>& item : std::exchange(g_ChangedWhileStarting, {})) {
         if (item && item->window() && QQuickItemPrivate::get(item)->effectiveVisible && !item->IsDrawnAhead())
-            item->DrawAhead();
+            item->DrawAhead(Ahead::OfLaterFrame);
     }
 }
 

@@ -9,6 +9,14 @@ class RasterItem : public QQuickItem {
     QML_ANONYMOUS
 
 public:
+    /// For which picture a picture is drawn ahead.
+    enum class Ahead {
+        /// One to come, which draws it itself if it is not ready.
+        OfLaterFrame,
+        /// The next, which waits for the sprites that are drawn in the background.
+        OfNextPicture,
+    };
+
     RasterItem();
 
     /// Declares that the `scale` of `item` is a lasting magnification, which the images below it should match.
@@ -18,7 +26,7 @@ public:
     static void DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHeldBack);
     /// Draws ahead the pictures that the items of `view` will show once it is shown: those of the items that are not
     /// hidden themselves, as large as they are laid out now.
-    static void DrawAheadWithin(const QQuickItem& view);
+    static void DrawAheadWithin(const QQuickItem& view, Ahead ahead);
     /// The pixels on screen of one unit of `item`'s own coordinates, at the lasting magnifications of the items above
     /// it.
     static qreal PixelsPerUnitOf(const QQuickItem& item);
@@ -28,6 +36,9 @@ public:
     /// While a starting scene's first picture waits for its sprites, draws ahead the pictures of the items that have
     /// changed as it came in, time that the drawing of that picture then saves.
     static void DrawChangedAhead();
+
+    /// The lasting magnification above it has changed: its picture is to be drawn anew, at its new size.
+    virtual void Remagnify() { update(); }
 
 protected:
     /// An image, and where its top left corner goes in the item.
@@ -42,7 +53,7 @@ protected:
     /// Whether the pictures of this item can be drawn on another thread, so that it never waits for a later frame.
     virtual bool DrawsElsewhere() const { return false; }
     /// Draws, or starts drawing, its picture for a frame to come.
-    virtual void DrawAhead() {}
+    virtual void DrawAhead(Ahead) {}
     /// A picture drawn ahead is ready for the item as it is now.
     virtual bool IsDrawnAhead() const { return false; }
     /// Its picture is to be drawn anew for the first picture of the scene that is starting, if one is.

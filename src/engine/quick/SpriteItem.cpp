@@ -51,8 +51,12 @@ bool SpriteItem::contains(const QPointF& point) const {
     return picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= m_AlphaHitThreshold * 255;
 }
 
-void SpriteItem::DrawAhead() {
-    if (!m_Sprite.isEmpty())
+void SpriteItem::DrawAhead(Ahead ahead) {
+    if (m_Sprite.isEmpty())
+        return;
+    if (ahead == Ahead::OfNextPicture && !HasPicture())
+        DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
+    else
         DrawSpriteForLater(Request(PixelsPerUnit()));
 }
 
@@ -72,11 +76,20 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
         DrawAheadIfWaitedFor();
 }
 
+void SpriteItem::Remagnify() {
+    RasterItem::Remagnify();
+    // Drawn ahead at its old size, a picture that has yet to show is drawn ahead again, so that the frame that first
+    // shows it waits for it rather than draws it.
+    DrawAheadIfWaitedFor();
+}
+
 void SpriteItem::DrawAheadIfWaitedFor() {
     // A large picture that is yet to be seen takes long enough to draw that the rest of the scene can be built
     // meanwhile; the frame that shows it waits for it, as it would have waited for its own drawing. So does the first
-    // picture of a scene for all of its sprites, rather than show it half drawn.
-    if (isComponentComplete() && window() && isVisible() && !HasPicture() && (IsLarge() || Scenes::IsStarting()))
+    // picture of a scene for all of its sprites, rather than show it half drawn, and a picture that waits already for
+    // sprites drawn in the background, rather than draw this one in its own frame.
+    const bool isWaitedFor = IsLarge() || Scenes::IsStarting() || CountSpritesDrawnAhead() > 0;
+    if (isComponentComplete() && window() && isVisible() && !HasPicture() && isWaitedFor)
         DrawSpriteAhead(Request(PixelsPerUnit()), *this, [this](const QImage&) { update(); });
 }
 

@@ -23,6 +23,7 @@ public:
     /// With an alpha threshold for hits, a point where the sprite is more transparent than it is outside, so that a
     /// tap there passes through to what lies below. A button gives it as its `containmentMask`.
     bool contains(const QPointF& point) const override;
+    void Remagnify() override;
 
 signals:
     void spriteChanged();
@@ -34,7 +35,7 @@ private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void DrawAheadIfWaitedFor();
     bool DrawsElsewhere() const override;
-    void DrawAhead() override;
+    void DrawAhead(Ahead ahead) override;
     void componentComplete() override;
     void updatePolish() override;
 

@@ -61,7 +61,7 @@ RasterItem::Picture TextItem::Rasterise(qreal pixelsPerUnit) {
     return Draw(pixelsPerUnit);
 }
 
-void TextItem::DrawAhead() {
+void TextItem::DrawAhead(Ahead) {
     Picture picture = Draw(PixelsPerUnit());
     NoteShownPart(picture.Image);
     m_Ahead.emplace(InputsAt(PixelsPerUnit()), std::move(picture));

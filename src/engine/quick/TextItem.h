@@ -46,7 +46,7 @@ private:
         std::tuple<QString, bool, bool, QString, int, int, QColor, QColor, qreal, QColor, int, int, int, QSizeF, qreal>;
 
     Picture Rasterise(qreal pixelsPerUnit) override;
-    void DrawAhead() override;
+    void DrawAhead(Ahead ahead) override;
     bool IsDrawnAhead() const override;
     Inputs InputsAt(qreal pixelsPerUnit) const;
     Picture Draw(qreal pixelsPerUnit) const;

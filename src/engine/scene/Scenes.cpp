@@ -9,7 +9,7 @@
 
 namespace {
 
-/// How long a frame may spend on compiling the views of a scene being built, well within a frame at 60 a second; at
+/// How long a frame may spend on making the views of a scene being built, well within a frame at 60 a second; at
 /// high priority, most of one.
 constexpr std::chrono::milliseconds kSliceTime{5};
 constexpr std::chrono::milliseconds kHighPrioritySliceTime{12};
@@ -104,15 +104,12 @@ void SceneLoad::MakeObjects() {
 }
 
 void SceneLoad::PrepareViews(const std::function<bool()>& hasTime) {
-    for (; m_Compiled < m_Files.size(); ++m_Compiled) {
-        const std::string& file = m_Files[m_Compiled];
-        if (ui::IsFilePrepared(file))
-            continue;
-        if (!hasTime())
-            return;
-        ui::PrepareFile(file);
-    }
+    // Asked for together, the files compile one after another away from the frames.
+    std::ranges::for_each(m_Files, ui::PrepareFile);
+    m_Compiled = static_cast<size_t>(std::ranges::count_if(m_Files, ui::IsFilePrepared));
     // Made once every file is compiled, so that a view made here never waits for its own file.
+    if (m_Compiled < m_Files.size())
+        return;
     for (; m_Made < m_HeldViews.size(); ++m_Made) {
         ui::View* view = m_HeldViews[m_Made].Get();
         if (!view || view->IsLoaded())

@@ -38,9 +38,10 @@ using SceneRecipe = std::function<void(SceneBuilder&)>;
 enum class LoadingPriority { Normal, High };
 
 /// A scene put together over several frames while the active one goes on: its objects in one frame, all asleep, then
-/// the files of their views, compiled a slice of a few milliseconds a frame, then the views that its components show
-/// as they start, made hidden in the same slices, and their sprites drawn in the background. It replaces the active
-/// scene once it is built and its activation is allowed: showing such a view then brings in what is already made.
+/// the files of their views, compiled away from the frames, then the views that its components show as they start,
+/// made hidden in slices of a few milliseconds a frame, and their sprites drawn in the background. It replaces the
+/// active scene once it is built and its activation is allowed: showing such a view then brings in what is already
+/// made.
 class SceneLoad {
 public:
     SceneLoad(std::string name, SceneRecipe recipe);
@@ -58,11 +59,11 @@ public:
     /// Built, or let in before it was.
     bool IsDone() const { return m_IsBuilt || m_IsActive || (m_IsDoneOnceMade && m_HasObjects); }
     bool IsActive() const { return m_IsActive; }
-    /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: the files
-    /// of its views that are still to compile then compile, and its views are made, as each is first shown.
+    /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: a view
+    /// whose file is still compiling waits for it, and its views are made, as each is first shown.
     void AllowActivation() { m_IsActivationAllowed = true; }
-    /// Counts the load as done, at `kHeldProgress`, once its objects are made: its views go on being compiled and made
-    /// a slice a frame while it is held, work that its activation no longer waits for.
+    /// Counts the load as done, at `kHeldProgress`, once its objects are made: its files go on compiling and its views
+    /// are made a slice a frame while it is held, work that its activation no longer waits for.
     void CountDoneOnceMade() { m_IsDoneOnceMade = true; }
     /// Makes its objects now rather than at the end of the frame; they stay asleep, outside the scene, until it comes
     /// in. For a caller that knows that nothing their constructors read is still to change.
@@ -74,7 +75,7 @@ private:
     /// Returns true when it is built and may replace the active scene.
     bool BuildSlice();
     void MakeObjects();
-    /// Compiles files, then makes views, while `hasTime` allows, and at least one of either.
+    /// Has its files compiled, then makes views while `hasTime` allows, at least one a frame.
     void PrepareViews(const std::function<bool()>& hasTime);
     size_t CountSteps() const { return m_Files.size() + m_HeldViews.size(); }
 

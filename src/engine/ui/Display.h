@@ -36,6 +36,9 @@ public:
     /// Lays the view out and draws its pictures for a first frame to come: its words now, its sprites in the
     /// background.
     virtual void DrawAhead() = 0;
+    /// Like `DrawAhead`, for a view shown in this frame: the next picture waits for the sprites that it has yet to
+    /// show, drawn in the background, rather than draw them itself.
+    virtual void DrawForNextPicture() = 0;
 
     /// From now on, notes what each property was, binding and all, before `Set` first changes it.
     virtual void KeepOriginals() = 0;
@@ -57,7 +60,8 @@ public:
                                                const Props& properties) = 0;
     /// Sprites of held views are still to be drawn ahead.
     virtual bool IsDrawingHeldSprites() const = 0;
-    /// Reads and compiles `file`, so that the first view of it is made in less time.
+    /// Starts compiling `file` on the script engine's loading thread, so that the first view of it is made in less time
+    /// and no frame waits for the compiling.
     virtual void Prepare(const std::string& file) = 0;
     /// Starts to compile `file` on a thread of the toolkit's: a view of it made meanwhile waits only for what is left.
     virtual void PrepareInBackground(const std::string& file) = 0;

@@ -85,6 +85,11 @@ void View::DrawAhead() {
         m_Peer->DrawAhead();
 }
 
+void View::DrawForNextPicture() {
+    if (m_Peer)
+        m_Peer->DrawForNextPicture();
+}
+
 void View::Adopt(std::unique_ptr<ViewPeer> peer) {
     if (std::exchange(m_HasTriedLoading, true)) {
         Log::Error("{} has loaded already, and can't take another", m_File);

@@ -63,6 +63,9 @@ public:
     /// Draws the pictures of a loaded view for a frame to come, as it is laid out now: its words at once, its sprites
     /// in the background.
     void DrawAhead();
+    /// Draws the pictures of a view shown in this frame: its words at once, and its new sprites in the background,
+    /// for which the next picture waits, so that the frame that shows it does not draw them itself.
+    void DrawForNextPicture();
 
     /// Takes `peer`, a loaded view of the same file, in place of loading the file. Only before it has loaded.
     void Adopt(std::unique_ptr<ViewPeer> peer);
@@ -96,7 +99,8 @@ private:
     bool m_IsHeld = false;
 };
 
-/// Compiles a view's file ahead, so that the first view of it is made in less time.
+/// Starts compiling a view's file away from the frames, so that the first view of it is made in less time. A view of it
+/// made before it is ready waits for it.
 void PrepareFile(const std::string& file);
 /// Starts to compile it on another thread, for a view that is to be made soon while this one has other work.
 void PrepareFileInBackground(const std::string& file);

@@ -2,8 +2,6 @@
 
 #include "engine/ui/Value.h"
 
-#include <string>
-
 class Companion;
 
 /// One companion of the companion panel: its head in a round frame, faded with the rounds left while it must wait.
@@ -17,8 +15,5 @@ struct MatchCompanionItemUI {
     void SetItem(const ::Companion& companion, int round);
     void SetBackgroundMaterial(bool activated) { IsActivated = activated; }
     bool IsWaiting() const { return RoundsLeft > 0; }
-    std::string WidgetName() const;
-    /// When it can be called, for its tooltip.
-    std::string DescribeWait() const;
     ui::Props ToRow() const;
 };

@@ -3,7 +3,6 @@
 #include "entities/contracts/IEntity.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
-#include "foundation/tooltips/TooltipUI.h"
 #include "hero/companions/CompanionData.h"
 #include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
@@ -21,10 +20,6 @@ void MatchCompanionsUI::OnCreate() {
     m_Items.On("chosen", this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(m_ItemMap.size()))
             CompanionItemClick(*std::next(m_ItemMap.begin(), index)->first);
-    });
-    m_Items.On("held", this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(m_ItemMap.size()))
-            ShowTooltip(*std::next(m_ItemMap.begin(), index)->first);
     });
 }
 
@@ -90,20 +85,6 @@ void MatchCompanionsUI::OnSkillLaunched(const ScriptableSkill* skill, const Scen
         if (companion->SummonSkill == skill)
             return OnCompanionSummoned(companion, target);
     }
-}
-
-void MatchCompanionsUI::ShowTooltip(const Companion& companion) const {
-    const MatchCompanionItemUI* item = m_ItemMap.Find(&companion);
-    const std::optional<Rect> head = item ? ui::Locate(item->WidgetName()) : std::nullopt;
-    if (!m_PlayerEntity || !head)
-        return;
-    const std::vector<CompanionData> brought = m_PlayerEntity->GetCompanions();
-    const auto data = std::ranges::find(brought, &companion, &CompanionData::Companion);
-    if (data == brought.end())
-        return;
-    std::vector<TooltipData> paragraphs = data->GetTooltipData();
-    paragraphs.push_back({"Call", item->DescribeWait()});
-    Find<TooltipUI>()->Show(data->GetTooltipTitleData(), paragraphs, *head);
 }
 
 void MatchCompanionsUI::Redraw() {

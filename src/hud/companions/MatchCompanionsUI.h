@@ -29,8 +29,6 @@ private:
     void OnMatchStarted();
     void OnTurnChanged();
     void OnSkillLaunched(const ScriptableSkill* skill, const SceneObject* target);
-    /// A held head explains the companion and when it can be called; letting go selects nothing.
-    void ShowTooltip(const Companion& companion) const;
     void Redraw();
 
     Ref<MatchState> m_MatchState;

@@ -22,7 +22,6 @@ Panel {
             objectName: "companions"
 
             signal chosen(int index)
-            signal held(int index)
 
             delegate: Tappable {
                 id: head
@@ -37,9 +36,7 @@ Panel {
                 sound: "select"
                 Accessible.role: Accessible.Button
                 Accessible.name: row.name
-                holdable: true
                 onTapped: list.chosen(index)
-                onHeld: list.held(index)
 
                 Art { anchors.fill: parent; sprite: head.row.frame; opacity: head.shade }
                 Art { anchors.centerIn: parent; width: 38; sprite: head.row.sprite; opacity: head.shade }

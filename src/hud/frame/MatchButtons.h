@@ -25,7 +25,7 @@ private:
 
     std::vector<MatchButton> m_ActiveButtons;
     bool m_IsUnfolded = false;
-    ui::View m_View{"hud/frame/MatchButtons.qml", BattleDocks::Hud};
+    ui::View m_View{"hud/frame/MatchButtons.qml", BattleDocks::Hud, ui::Making::WithScene};
     ui::Button m_MoreButton{m_View, "matchMore"};
     ui::List m_Buttons{m_View, "matchButtons"};
 };

@@ -76,6 +76,9 @@ void MatchStartUI::ShowPanel(const std::vector<ui::Props>& firstSide, const std:
                       {"firstSide", firstSide},
                       {"secondSide", secondSide}});
     m_StartPanel.Show();
+    // The portraits are drawn on the workers while this frame ends, and the picture that brings the panel in waits for
+    // them, as it would have waited for their drawing here.
+    m_StartPanel.DrawForNextPicture();
     m_Anim.Play();
     GameAudio::PlaySound("versus");
     Start(RestRoutine());

@@ -26,7 +26,9 @@ private:
     /// While the panel rests: the work of the first turn that can be done ahead, then the garbage.
     Routine RestRoutine();
 
-    ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen};
+    // Made while the battle's scene is built ahead, so that the frame that brings it in over the board makes only the
+    // portraits.
+    ui::View m_StartPanel{"hud/start/MatchStartUI.qml", ui::Layer::Screen, ui::Making::WithScene};
     ui::Clip m_Anim{m_StartPanel, "match_introduction"};
     std::vector<std::function<void()>> m_Ahead;
 };

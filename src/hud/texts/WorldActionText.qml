@@ -27,8 +27,7 @@ Item {
             anchors.centerIn: parent
             rich: true
             size: Math.max(Theme.fontSmall, Math.round(root.fontSize * 47))
-            color: Qt.tint(root.color, "#60ffffff")
-            shade: root.color
+            color: root.color
             outline: size > 26 ? 3.5 : 2.5
         }
     }
