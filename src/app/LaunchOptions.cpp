@@ -59,7 +59,7 @@ void LaunchGame(const LaunchOptions& options, std::shared_ptr<server::EmbeddedSe
     AppState<LaunchOptions>() = options;
     // The title screen is the first view of a run: compiled in the background from here on, it is ready, or nearly,
     // when the first frame makes it.
-    ui::PrepareFileInBackground(ConnectingStateUI::kViewFile);
+    ui::PrepareFile(ConnectingStateUI::kViewFile);
     ConnectBackend(options, std::move(started));
     Scenes::Load(SceneNames::Authentication);
 }

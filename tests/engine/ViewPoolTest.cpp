@@ -45,7 +45,7 @@ TEST_F(ViewPoolTest, AViewHandedBackIsHiddenAndComesBackAsItWasLoaded) {
 }
 
 TEST_F(ViewPoolTest, AViewOfAFileStillCompilingInTheBackgroundWaitsForItAndComesAsIfCompiledAtOnce) {
-    ui::PrepareFileInBackground(kPassing);
+    ui::PrepareFile(kPassing);
     ui::View view(kPassing, ui::Layer::World);
     view.Set("base", 5);
     view.Show();
@@ -53,7 +53,7 @@ TEST_F(ViewPoolTest, AViewOfAFileStillCompilingInTheBackgroundWaitsForItAndComes
     EXPECT_EQ(view.Get("doubled").Float(), 10);
     EXPECT_TRUE(ui::IsFilePrepared(kPassing));
     // Asked for again, a file that is compiled already is not compiled anew.
-    ui::PrepareFileInBackground(kPassing);
+    ui::PrepareFile(kPassing);
     EXPECT_TRUE(ui::IsFilePrepared(kPassing));
 }
 

@@ -172,11 +172,6 @@ void QuickDisplay::Prepare(const std::string& file) {
         component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file), QQmlComponent::Asynchronous);
 }
 
-void QuickDisplay::PrepareInBackground(const std::string& file) {
-    if (!m_Components.contains(file))
-        m_Components[file] = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file), QQmlComponent::Asynchronous);
-}
-
 bool QuickDisplay::IsPrepared(const std::string& file) const {
     const auto found = m_Components.find(file);
     return found != m_Components.end() && !found->second->isLoading();
@@ -191,9 +186,6 @@ QQmlComponent& QuickDisplay::Compiled(const std::string& file) {
     // One still compiling on the loading thread is waited for.
     if (!component || component->isLoading())
         component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file));
-    // One still being compiled on the loader thread is waited for, rather than compiled again.
-    else if (component->isLoading())
-        component->loadUrl(QmlUrl(file));
     return *component;
 }
 

@@ -19,7 +19,6 @@ public:
     ~QuickDisplay() override;
 
     void Prepare(const std::string& file) override;
-    void PrepareInBackground(const std::string& file) override;
     bool IsPrepared(const std::string& file) const override;
     void CollectGarbage() override;
     std::unique_ptr<ui::ViewPeer> Load(const std::string& file, const std::string& dock,

@@ -63,8 +63,6 @@ public:
     /// Starts compiling `file` on the script engine's loading thread, so that the first view of it is made in less time
     /// and no frame waits for the compiling.
     virtual void Prepare(const std::string& file) = 0;
-    /// Starts to compile `file` on a thread of the toolkit's: a view of it made meanwhile waits only for what is left.
-    virtual void PrepareInBackground(const std::string& file) = 0;
     /// It has been compiled, or found not to compile.
     virtual bool IsPrepared(const std::string& file) const = 0;
     /// Frees now what the views that are gone left to the script engine, which would otherwise free it in whichever

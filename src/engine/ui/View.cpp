@@ -141,11 +141,6 @@ void PrepareFile(const std::string& file) {
         display->Prepare(file);
 }
 
-void PrepareFileInBackground(const std::string& file) {
-    if (Display* display = Engine::Current().Display())
-        display->PrepareInBackground(file);
-}
-
 bool IsFilePrepared(const std::string& file) {
     const Display* display = Engine::Current().Display();
     return !display || display->IsPrepared(file);

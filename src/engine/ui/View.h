@@ -102,8 +102,6 @@ private:
 /// Starts compiling a view's file away from the frames, so that the first view of it is made in less time. A view of it
 /// made before it is ready waits for it.
 void PrepareFile(const std::string& file);
-/// Starts to compile it on another thread, for a view that is to be made soon while this one has other work.
-void PrepareFileInBackground(const std::string& file);
 /// It has been compiled, or there is no display to compile it for.
 bool IsFilePrepared(const std::string& file);
 /// Frees what the views that are gone left behind: in a frame with time to spare, such as one of a loading screen.
