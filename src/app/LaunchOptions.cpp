@@ -3,6 +3,8 @@
 #include "app/BackendSetup.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "engine/ui/View.h"
+#include "session/login/ConnectingStateUI.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
@@ -55,6 +57,9 @@ void LaunchOptions::Parse(const std::vector<std::string>& arguments) {
 
 void LaunchGame(const LaunchOptions& options, std::shared_ptr<server::EmbeddedServer> started) {
     AppState<LaunchOptions>() = options;
+    // The title screen is the first view of a run: compiled in the background from here on, it is ready, or nearly,
+    // when the first frame makes it.
+    ui::PrepareFile(ConnectingStateUI::kViewFile);
     ConnectBackend(options, std::move(started));
     Scenes::Load(SceneNames::Authentication);
 }

@@ -81,6 +81,47 @@ TEST(SpriteTest, ALayerIsSizedAndTurnedAboutTheMiddleOfItsDrawing) {
         EXPECT_NE(Sprite::FindProblem(broken), "") << broken;
 }
 
+TEST(SpriteTest, AProblemIsFoundAsDrawingWouldFindIt) {
+    // Found without drawing, a problem must be the one that drawing throws, or none when drawing throws nothing.
+    const auto drawingProblem = [](const std::string& name) -> std::string {
+        try {
+            Sprite::ToSvgLayers(name);
+            return "";
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+    };
+    for (const std::string name : {"",
+                                   "enemies/goblin",
+                                   "enemies/goblin:red=moss,moss=red",
+                                   "enemies/goblin:red",
+                                   "enemies/no-such-thing",
+                                   "../art/enemies/goblin",
+                                   "enemies/goblin:red=plaid",
+                                   "enemies/goblin:plaid=red",
+                                   "enemies/goblin:red=",
+                                   "enemies/goblin:,red=moss,",
+                                   "glyph/3d-glasses",
+                                   "glyph/3d-glasses:flame",
+                                   "glyph/3d-glasses:plaid",
+                                   "glyph/no-such-glyph:flame",
+                                   "glyph/no-such-glyph:plaid",
+                                   "hero/main-wand~1.5,20",
+                                   "hero/main-wand~0",
+                                   "hero/main-wand~1,x",
+                                   "~big",
+                                   "no-such-thing~big",
+                                   "enemies/goblin:plaid~big",
+                                   "ui/star+enemies/goblin@portrait",
+                                   "ui/star+no-such-thing+enemies/goblin:plaid@portrait",
+                                   "ui/star@no-such-mark",
+                                   "hero",
+                                   "enemies/goblin.svg",
+                                   "no-such-thing:plaid"}) {
+        EXPECT_EQ(Sprite::FindProblem(name), drawingProblem(name)) << name;
+    }
+}
+
 TEST(MarkupTest, ClosingTagsMayComeInAnyOrder) {
     const auto runs =
         Markup::Parse("<color=#FF0000><u>a</color>b</u></size><size=50%>c<sprite=\"icon_Stats\" index=3>");

@@ -44,6 +44,19 @@ TEST_F(ViewPoolTest, AViewHandedBackIsHiddenAndComesBackAsItWasLoaded) {
     EXPECT_EQ(again.Get("doubled").Float(), 10) << "the binding that the game overwrote is back";
 }
 
+TEST_F(ViewPoolTest, AViewOfAFileStillCompilingInTheBackgroundWaitsForItAndComesAsIfCompiledAtOnce) {
+    ui::PrepareFile(kPassing);
+    ui::View view(kPassing, ui::Layer::World);
+    view.Set("base", 5);
+    view.Show();
+    ASSERT_TRUE(view.IsLoaded());
+    EXPECT_EQ(view.Get("doubled").Float(), 10);
+    EXPECT_TRUE(ui::IsFilePrepared(kPassing));
+    // Asked for again, a file that is compiled already is not compiled anew.
+    ui::PrepareFile(kPassing);
+    EXPECT_TRUE(ui::IsFilePrepared(kPassing));
+}
+
 TEST_F(ViewPoolTest, KeepsAFewViewsOfEachFile) {
     ViewPool& pool = ViewPool::Current();
     std::vector<std::unique_ptr<ui::ViewPeer>> taken;

@@ -4,7 +4,9 @@
 #include "engine/text/Text.h"
 
 #include <array>
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -44,22 +46,47 @@ const Ramp& RampNamed(std::string_view name) {
     return found->second;
 }
 
-std::string ReadAsset(std::string_view folder, std::string_view name, std::string_view extension) {
+std::invalid_argument NoPicture(std::string_view folder, std::string_view name) {
+    return std::invalid_argument(fmt::format("there is no picture \"{}\" in {}", name, folder));
+}
+
+std::optional<std::filesystem::path> AssetFile(std::string_view folder, std::string_view name,
+                                               std::string_view extension) {
     // Sprite names can come from other players' records, so they never lead out of their folder.
-    if (name.find('.') == name.npos) {
-        if (auto text = Files::Read(Files::AssetRoot() / fmt::format("{}/{}{}", folder, name, extension)))
+    if (name.find('.') != name.npos)
+        return std::nullopt;
+    return Files::AssetRoot() / fmt::format("{}/{}{}", folder, name, extension);
+}
+
+std::string ReadAsset(std::string_view folder, std::string_view name, std::string_view extension) {
+    if (const auto file = AssetFile(folder, name, extension)) {
+        if (auto text = Files::Read(*file))
             return std::move(*text);
     }
-    throw std::invalid_argument(fmt::format("there is no picture \"{}\" in {}", name, folder));
+    throw NoPicture(folder, name);
+}
+
+/// Throws as `ReadAsset` does, having only opened the file.
+void CheckAsset(std::string_view folder, std::string_view name, std::string_view extension) {
+    const auto file = AssetFile(folder, name, extension);
+    if (!file || !std::ifstream(*file, std::ios::binary))
+        throw NoPicture(folder, name);
+}
+
+const Ramp& GlyphRamp(std::string_view rampName) {
+    return RampNamed(rampName.empty() ? "bone" : rampName);
 }
 
 std::string GlyphSvg(std::string_view name, std::string_view rampName) {
-    const Ramp& ramp = RampNamed(rampName.empty() ? "bone" : rampName);
+    const Ramp& ramp = GlyphRamp(rampName);
     return fmt::format(kGlyphSvg, ReadAsset("glyphs", name, ".path"), ramp[0], ramp[1], ramp[2]);
 }
 
-std::string Dyed(std::string svg, std::string_view dyes) {
-    std::map<std::string, std::string, std::less<>> swaps;
+using Swaps = std::map<std::string, std::string, std::less<>>;
+
+/// The colours that `dyes` swaps. Throws for a dye that names no ramp.
+Swaps SwapsOf(std::string_view dyes) {
+    Swaps swaps;
     for (const std::string& dye : Text::Split(dyes, ',')) {
         if (dye.empty())
             continue;
@@ -72,6 +99,11 @@ std::string Dyed(std::string svg, std::string_view dyes) {
         for (size_t shade = 0; shade < std::tuple_size_v<Ramp>; ++shade)
             swaps[RampNamed(from)[shade]] = RampNamed(to)[shade];
     }
+    return swaps;
+}
+
+std::string Dyed(std::string svg, std::string_view dyes) {
+    const Swaps swaps = SwapsOf(dyes);
     for (size_t at = svg.find('#'); at != svg.npos && !swaps.empty(); at = svg.find('#', at + 1)) {
         if (const auto swap = swaps.find(std::string_view(svg).substr(at, kColorLength)); swap != swaps.end())
             svg.replace(at, kColorLength, swap->second);
@@ -98,13 +130,24 @@ std::string Cropped(std::string svg, const std::string& mark) {
     return Text::Replace(Text::Replace(svg, "</defs>", group), "</svg>", "</g></svg>");
 }
 
-/// `change` is "scale,turn"; the layer is sized and turned about the middle of its icon square, or else of its view.
-std::string Transformed(std::string svg, std::string_view change) {
-    float scale = 1, turn = 0;
+struct Change {
+    float Scale = 1;
+    float Turn = 0;
+};
+
+/// `change` is "scale,turn", or the scale alone.
+Change ReadChange(std::string_view change) {
+    Change read;
     char comma = 0;
     std::istringstream reading{std::string(change)};
-    if (!(reading >> scale) || (reading >> comma && (comma != ',' || !(reading >> turn))) || scale <= 0)
+    if (!(reading >> read.Scale) || (reading >> comma && (comma != ',' || !(reading >> read.Turn))) || read.Scale <= 0)
         throw std::invalid_argument(fmt::format("\"{}\" is no size and turn", change));
+    return read;
+}
+
+/// The layer is sized and turned about the middle of its icon square, or else of its view.
+std::string Transformed(std::string svg, std::string_view change) {
+    const auto [scale, turn] = ReadChange(change);
     std::string box = AttributeOf(svg, "data-icon");
     if (box.empty())
         box = AttributeOf(svg, "viewBox");
@@ -136,21 +179,45 @@ void CropAll(std::vector<std::string>& layers, std::string_view crop) {
         layer = Cropped(std::move(layer), mark);
 }
 
+/// Calls `visit` with what each layer of `stack` draws, its dyes and its change, back to front.
+template <typename Visit>
+void ForEachLayer(std::string_view stack, const Visit& visit) {
+    for (const std::string& layer : Text::Split(stack, '+')) {
+        const auto [picture, change] = SplitAt(layer, '~');
+        const auto [drawing, dyes] = SplitAt(picture, ':');
+        visit(drawing, dyes, change);
+    }
+}
+
+/// Throws what drawing `stack` would, in the same order, though it only opens the files that the layers name: the
+/// content names a sprite for each thing that it shows, and each is checked as it loads.
+void CheckLayers(std::string_view stack) {
+    ForEachLayer(stack, [](std::string_view drawing, std::string_view dyes, std::string_view change) {
+        if (drawing.starts_with(kGlyphPrefix)) {
+            GlyphRamp(dyes);
+            CheckAsset("glyphs", drawing.substr(kGlyphPrefix.size()), ".path");
+        } else if (!drawing.empty()) {
+            CheckAsset("art", drawing, ".svg");
+            SwapsOf(dyes);
+        }
+        if (!change.empty() && !drawing.empty())
+            ReadChange(change);
+    });
+}
+
 } // namespace
 
 std::vector<std::string> Sprite::ToSvgLayers(std::string_view name) {
     const auto [stack, crop] = SplitAt(name, '@');
     std::vector<std::string> layers;
-    for (const std::string& layer : Text::Split(stack, '+')) {
-        const auto [picture, change] = SplitAt(layer, '~');
-        const auto [drawing, dyes] = SplitAt(picture, ':');
+    ForEachLayer(stack, [&layers](std::string_view drawing, std::string_view dyes, std::string_view change) {
         if (drawing.starts_with(kGlyphPrefix))
             layers.push_back(GlyphSvg(drawing.substr(kGlyphPrefix.size()), dyes));
         else if (!drawing.empty())
             layers.push_back(Dyed(ReadAsset("art", drawing, ".svg"), dyes));
         if (!change.empty() && !drawing.empty())
             layers.back() = Transformed(std::move(layers.back()), change);
-    }
+    });
     if (!crop.empty())
         CropAll(layers, crop);
     return layers;
@@ -167,7 +234,7 @@ std::string Sprite::FindProblem(std::string_view name) {
     }
     std::string problem;
     try {
-        ToSvgLayers(name);
+        CheckLayers(SplitAt(name, '@').first);
     } catch (const std::invalid_argument& error) {
         problem = error.what();
     }

@@ -9,6 +9,8 @@
 /// beneath it, and may neither take the back key nor open anything unasked while it is still covered.
 class ConnectingStateUI : public Component, public IBackKeyBlocker {
 public:
+    static constexpr const char* kViewFile = "session/login/ConnectingStateUI.qml";
+
     void ShowStatePanel(ConnectingPhase phase);
 
     bool BlocksBackKey() const override { return m_IsLeaving; }
@@ -24,7 +26,7 @@ private:
 
     Ref<BackendAuthentication> m_Authentication;
     bool m_IsLeaving = false;
-    ui::View m_View{"session/login/ConnectingStateUI.qml", ui::Layer::Cover};
+    ui::View m_View{kViewFile, ui::Layer::Cover};
     ui::Label m_ConnectingText{m_View, "connectingText"};
     ui::Button m_InitGameButton{m_View, "startGame"};
     ui::Clip m_Fade{m_View, "connection_fade"};
