@@ -338,6 +338,18 @@ TEST_F(BattleHudTest, TheVersusScreenShowsTheFightersAgainAndSurvivesADeath) {
     WaitSeconds(2);
 }
 
+TEST_F(BattleHudTest, TheIntroductionCoversTheBoardInTheFrameThatHidesTheFigures) {
+    Load([](SceneBuilder& scene) { scene.Add<AdventureStartUI>(); });
+    ASSERT_TRUE(Sees("hex 4,1"));
+    Match().StartMatch();
+    ASSERT_TRUE(StepUntil([this] { return m_Hero->GetFigure()->IsHidden(); }));
+    // No frame shows the board bare of its figures and open to taps before the panel comes in.
+    EXPECT_FALSE(Sees("hex 4,1"));
+    ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
+    EXPECT_FALSE(m_Hero->GetFigure()->IsHidden());
+    EXPECT_TRUE(Sees("hex 4,1"));
+}
+
 TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave) {
     Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
     Match().StartMatch();
