@@ -10,5 +10,5 @@ Item {
 
     Art { objectName: "heldArt"; width: 72; sprite: "ui/medallion" }
     Label { objectName: "heldCaption"; y: 80; width: 200; height: 30; text: "Ready" }
-    Dock { name: "heldPanel.badge"; y: 120; width: 100; height: 100 }
+    Dock { objectName: "heldDock"; name: "heldPanel.badge"; y: 120; width: 100; height: 100 }
 }

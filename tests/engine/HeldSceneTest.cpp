@@ -255,6 +255,12 @@ TEST_F(HeldSceneTest, AViewDrawnAheadHasItsSpritesReadyForWhenItShows) {
 
 TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSpritesFromTheWorkers) {
     ui::View panel(kPanel, ui::Layer::Screen);
+    // Sizes that no other test draws keep what they left in the sprite cache out of this one.
+    ui::Widget art(panel, "heldArt");
+    art.Set("width", 74);
+    ui::Widget dock(panel, "heldDock");
+    dock.Set("width", 98);
+    dock.Set("height", 98);
     panel.Show();
     ui::View badge(kBadge, "heldPanel.badge");
     badge.Show();
@@ -265,8 +271,8 @@ TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSprites
     badge.Show();
     // Nothing is drawn here meanwhile: only a worker can have drawn them.
     WaitForSpritesDrawnAhead();
-    EXPECT_TRUE(IsKept("ui/medallion", {72, 72}));
-    EXPECT_TRUE(IsKept("ui/knob-off", {100, 100}));
+    EXPECT_TRUE(IsKept("ui/medallion", {74, 74}));
+    EXPECT_TRUE(IsKept("ui/knob-off", {98, 98}));
 
     // The picture then shows it as one drawn for that picture would.
     const QImage shown = Picture();

@@ -59,11 +59,11 @@ public:
     /// Built, or let in before it was.
     bool IsDone() const { return m_IsBuilt || m_IsActive || (m_IsDoneOnceMade && m_HasObjects); }
     bool IsActive() const { return m_IsActive; }
-    /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: the files
-    /// of its views that are still to compile then compile, and its views are made, as each is first shown.
+    /// Held at first. Once allowed, the scene replaces the active one at the end of the frame, built or not: a view
+    /// whose file is still compiling waits for it, and its views are made, as each is first shown.
     void AllowActivation() { m_IsActivationAllowed = true; }
-    /// Counts the load as done, at `kHeldProgress`, once its objects are made: its views go on being compiled and made
-    /// a slice a frame while it is held, work that its activation no longer waits for.
+    /// Counts the load as done, at `kHeldProgress`, once its objects are made: its files go on compiling and its views
+    /// are made a slice a frame while it is held, work that its activation no longer waits for.
     void CountDoneOnceMade() { m_IsDoneOnceMade = true; }
     /// Makes its objects now rather than at the end of the frame; they stay asleep, outside the scene, until it comes
     /// in. For a caller that knows that nothing their constructors read is still to change.
