@@ -3,6 +3,7 @@
 #include "engine/quick/QuickDisplay.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/ui/Display.h"
+#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/figure/EntityFigure.h"
@@ -38,6 +39,7 @@
 #include <chrono>
 #include <fmt/format.h>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -340,6 +342,42 @@ TEST_F(BattleHudTest, TheVersusScreenShowsTheFightersAgainAndSurvivesADeath) {
 
     Match().GetEntity(2)->GetHitpoints()->RemoveFromMatch(true, true);
     WaitSeconds(2);
+}
+
+TEST_F(BattleHudTest, TheFightersFlashInTurnAQuarterSecondApartAsThePanelEnds) {
+    Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
+    Match().StartMatch();
+    ASSERT_TRUE(StepUntil([this] { return m_Hero->GetFigure()->IsHidden(); }));
+    ASSERT_TRUE(StepUntil([this] { return !m_Hero->GetFigure()->IsHidden(); }));
+    std::set<const WorldEffect*> seen;
+    std::vector<double> flashes;
+    for (const double end = Time::Now() + 1.5; Time::Now() < end; Step()) {
+        for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+            if (seen.insert(effect.Get()).second)
+                flashes.push_back(Time::Now());
+    }
+    ASSERT_EQ(flashes.size(), Match().GetAliveEntities().size());
+    for (size_t next = 1; next < flashes.size(); ++next)
+        EXPECT_NEAR(flashes[next] - flashes[next - 1], 0.27, Time::kStep) << next;
+}
+
+TEST_F(BattleHudTest, TheIntroductionCoversTheBoardAsItHidesTheFiguresAndShowsEachFighterOnItsSide) {
+    Load([](SceneBuilder& scene) { scene.Add<AdventureStartUI>(); });
+    ASSERT_TRUE(Sees("hex 4,1"));
+    Match().StartMatch();
+    ASSERT_TRUE(StepUntil([this] { return m_Hero->GetFigure()->IsHidden(); }));
+    // No frame shows the board bare of its figures and open to taps before the panel comes in.
+    EXPECT_FALSE(Sees("hex 4,1"));
+    Drive({"until \"VS\""});
+    for (const auto& [portrait, isShown] : {std::pair{"firstSide0", true},
+                                            {"firstSide1", false},
+                                            {"secondSide0", true},
+                                            {"secondSide1", true},
+                                            {"secondSide2", false}})
+        EXPECT_EQ(Sees(portrait), isShown) << portrait;
+    ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
+    EXPECT_FALSE(m_Hero->GetFigure()->IsHidden());
+    EXPECT_TRUE(Sees("hex 4,1"));
 }
 
 TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave) {

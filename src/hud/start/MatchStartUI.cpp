@@ -179,9 +179,6 @@ void BattleStartUI::SetChallengeStartUI(std::vector<ui::Props>& firstSide, std::
 
 Routine AdventureStartUI::StartUIRoutine(bool cameraZoom) {
     EnableEntitySkins(MatchState::IsMultiplayer());
-    // The board comes into sight in a frame of its own, and the panel over it in the next: in one frame, the making of
-    // both would hold up the picture.
-    co_await NextFrame();
     ShowPanel(Portraits(true), Portraits(false));
     if (const Ref<CameraAdjust> camera = Find<CameraAdjust>(); camera && cameraZoom)
         co_await camera->CameraZoomOutRoutine();
