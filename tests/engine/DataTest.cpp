@@ -1,10 +1,15 @@
 #include "contract/Rarity.h"
 #include "engine/content/Content.h"
 #include "engine/content/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Text.h"
 #include "support/GameTest.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing::HasSubstr;
 
@@ -20,6 +25,28 @@ TEST_F(PrefsTest, SurviveARestart) {
     EXPECT_EQ(Prefs::GetInt("count"), 3);
     EXPECT_EQ(Prefs::GetString("count", "other type"), "other type");
     EXPECT_FALSE(Prefs::Has("gone"));
+}
+
+TEST_F(PrefsTest, AFrameGoesOnWhileTheDiskIsSlow) {
+    // A pipe in place of the file's draft holds the write until the pipe is read, as a busy disk would.
+    const std::filesystem::path draft = DataFolder() / "preferences.json.new";
+    ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
+    Prefs::SetInt("count", 3);
+    WaitSeconds(1);
+    Prefs::SetInt("count", 4);
+    WaitSeconds(1);
+
+    const int pipe = ::open(draft.c_str(), O_RDONLY);
+    ASSERT_GE(pipe, 0);
+    std::string written(256, '\0');
+    written.resize(static_cast<size_t>(std::max<ssize_t>(::read(pipe, written.data(), written.size()), 0)));
+    ::close(pipe);
+    // The change made meanwhile follows the held write rather than overtaking it.
+    EXPECT_THAT(written, HasSubstr("\"count\": 3"));
+    Prefs::Save();
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(HasSubstr("preferences.json")));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("count"), 4);
 }
 
 TEST_F(PrefsTest, ADamagedFileIsSetAside) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
+#include <future>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -21,6 +22,9 @@ struct Store {
     std::filesystem::path File = Engine::Current().Options().DataFolder / "preferences.json";
     nlohmann::json Values = nlohmann::json::object();
     std::optional<double> SaveTime;
+    /// The write that a frame handed to a thread of its own: waiting for the disk there, the frame could wait for
+    /// seconds beside other programs that write a lot.
+    std::future<void> Writing;
 
     Store() {
         if (AppState<FileOwner>().IsOtherCopy)
@@ -60,6 +64,24 @@ nlohmann::json& Change() {
 void Put(std::string_view key, nlohmann::json value) {
     if (Lookup(key) != value)
         Change()[std::string(key)] = std::move(value);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    if (!Files::WriteAtomically(file, text))
+        Log::Error("can't write {}; is the disk full?", file.string());
+}
+
+/// Returns once the write in the background, if any, is over, so that no later one overtakes it.
+void FinishWriting(Store& store) {
+    if (store.Writing.valid())
+        store.Writing.get();
+}
+
+/// The text to write, if there are changes that this copy may write.
+std::optional<std::string> TakeChanges(Store& store) {
+    if (!std::exchange(store.SaveTime, std::nullopt) || AppState<FileOwner>().IsOtherCopy)
+        return std::nullopt;
+    return store.Values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace
@@ -103,23 +125,33 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     Store& store = AppState<Store>();
-    if (!std::exchange(store.SaveTime, std::nullopt) || AppState<FileOwner>().IsOtherCopy)
-        return;
-    const std::string text = store.Values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!Files::WriteAtomically(store.File, text))
-        Log::Error("can't write {}; is the disk full?", store.File.string());
+    FinishWriting(store);
+    if (const std::optional<std::string> text = TakeChanges(store))
+        WriteFile(store.File, *text);
 }
 
 void Prefs::LeaveFile() {
+    // The file is another copy's from now on.
+    FinishWriting(AppState<Store>());
     AppState<FileOwner>().IsOtherCopy = true;
 }
 
 void Prefs::ReturnToFile() {
+    FinishWriting(AppState<Store>());
     AppState<FileOwner>().IsOtherCopy = false;
     AppState<Store>() = Store();
 }
 
 void Prefs::SaveWhenDue() {
-    if (const auto due = AppState<Store>().SaveTime; due && Time::RealNow() >= *due)
-        Save();
+    Store& store = AppState<Store>();
+    const auto due = store.SaveTime;
+    if (!due || Time::RealNow() < *due)
+        return;
+    // One write at a time: the changes wait for the next frame while the last is still on its way to the disk.
+    if (store.Writing.valid() && store.Writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    FinishWriting(store);
+    if (std::optional<std::string> text = TakeChanges(store))
+        store.Writing =
+            std::async(std::launch::async, [file = store.File, text = std::move(*text)] { WriteFile(file, text); });
 }
