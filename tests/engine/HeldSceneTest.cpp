@@ -304,9 +304,10 @@ TEST_F(HeldSceneTest, AViewHeldForTheWorldIsDrawnAheadAtTheZoomOnceTheZoomRests)
 
 TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSpritesFromTheWorkers) {
     ui::View panel(kPanel, ui::Layer::Screen);
-    // Sizes that no other test draws keep what they left in the sprite cache out of this one.
+    // Sizes that no other test draws keep what they left in the sprite cache out of this one. The panel's picture is
+    // large, so that the workers are still drawing it when the badge comes into sight.
     ui::Widget art(panel, "heldArt");
-    art.Set("width", 74);
+    art.Set("width", 470);
     ui::Widget dock(panel, "heldDock");
     dock.Set("width", 98);
     dock.Set("height", 98);
@@ -320,7 +321,7 @@ TEST_F(HeldSceneTest, AViewDrawnForTheNextPictureHasThatPictureWaitForItsSprites
     badge.Show();
     // Nothing is drawn here meanwhile: only a worker can have drawn them.
     WaitForSpritesDrawnAhead();
-    EXPECT_TRUE(IsKept("ui/medallion", {74, 74}));
+    EXPECT_TRUE(IsKept("ui/medallion", {470, 470}));
     EXPECT_TRUE(IsKept("ui/knob-off", {98, 98}));
 
     // The picture then shows it as one drawn for that picture would.
