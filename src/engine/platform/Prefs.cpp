@@ -131,9 +131,9 @@ void Prefs::Save() {
 }
 
 void Prefs::LeaveFile() {
-    // The file is another copy's from now on.
-    FinishWriting(AppState<Store>());
     AppState<FileOwner>().IsOtherCopy = true;
+    // The file is another copy's from now on: a write already on its way ends first.
+    FinishWriting(AppState<Store>());
 }
 
 void Prefs::ReturnToFile() {
