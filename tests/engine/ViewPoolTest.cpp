@@ -45,7 +45,9 @@ TEST_F(ViewPoolTest, AViewHandedBackIsHiddenAndComesBackAsItWasLoaded) {
 }
 
 TEST_F(ViewPoolTest, AViewOfAFileStillCompilingInTheBackgroundWaitsForItAndComesAsIfCompiledAtOnce) {
+    QuickDisplay::CompileInBackground(true);
     ui::PrepareFile(kPassing);
+    QuickDisplay::CompileInBackground(std::nullopt);
     ui::View view(kPassing, ui::Layer::World);
     view.Set("base", 5);
     view.Show();

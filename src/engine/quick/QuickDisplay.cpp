@@ -52,6 +52,12 @@ namespace {
 
 constexpr int kFramesBeforeSharpening = 12;
 
+std::optional<bool> g_CompilesInBackground;
+
+bool CompilesInBackground() {
+    return g_CompilesInBackground.value_or(!Engine::Current().Options().IsStepped);
+}
+
 QString QmlRoot() {
     return QString::fromStdString(Files::AssetRoot() / "qml");
 }
@@ -179,10 +185,16 @@ void QuickDisplay::DrawDockAhead(const std::string& dock) {
         RasterItem::DrawAheadWithin(*view, RasterItem::Ahead::OfLaterFrame);
 }
 
+void QuickDisplay::CompileInBackground(std::optional<bool> enabled) {
+    g_CompilesInBackground = enabled;
+}
+
 void QuickDisplay::Prepare(const std::string& file) {
     std::unique_ptr<QQmlComponent>& component = m_Components[file];
     if (!component)
-        component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file), QQmlComponent::Asynchronous);
+        component = std::make_unique<QQmlComponent>(&m_Qml, QmlUrl(file),
+                                                    CompilesInBackground() ? QQmlComponent::Asynchronous
+                                                                           : QQmlComponent::PreferSynchronous);
 }
 
 bool QuickDisplay::IsPrepared(const std::string& file) const {

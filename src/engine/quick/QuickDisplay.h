@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <optional>
 
 class FrameAnimationDriver;
 class HiddenBranches;
@@ -18,6 +19,10 @@ public:
     explicit QuickDisplay(QSize size);
     ~QuickDisplay() override;
 
+    /// Whether files asked for ahead compile on the script engine's loading thread. The game on screen does; stepped
+    /// runs compile them at once, as they draw their sprites at once, so that their stepped clock never outruns the
+    /// compiling and one seed always gives the same run. This overrides that choice.
+    static void CompileInBackground(std::optional<bool> enabled);
     void Prepare(const std::string& file) override;
     bool IsPrepared(const std::string& file) const override;
     void CollectGarbage() override;
