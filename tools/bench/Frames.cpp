@@ -178,6 +178,7 @@ double ZoomFrames(MenuGame& game) {
 nlohmann::ordered_json RunFrames(const BenchOptions& options) {
     // As the game on screen does.
     DrawSpritesInBackground(true);
+    QuickDisplay::CompileInBackground(true);
     MenuGame game(options);
     const double loadMs = LoadingFrames(game);
     const double zoomMs = ZoomFrames(game);
