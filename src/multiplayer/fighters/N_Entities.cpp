@@ -101,9 +101,9 @@ std::vector<CompanionData> N_Player::GetCompanions() const {
     return IsMine() ? PlayerEntity::GetCompanions() : std::vector<CompanionData>();
 }
 
-// Finished as meant: online, a hero's id, team and must-kill are the room's, given when it is spawned from its owner's
-// announcement; set here, they would differ on this board alone. So these change nothing and warn, in these words,
-// whoever calls them.
+// Complete as they stand: online, a hero's id, team and must-kill are the room's, fixed when it is spawned from its
+// owner's announcement, and a change made here would hold on this board alone. So these refuse the change and say so
+// to whoever calls them, in the log lines that the game has always written for it (DuelTest holds both).
 void N_Player::SetId(int) {
     Log::Warning("[N_Player] Not implemented SetId");
 }
