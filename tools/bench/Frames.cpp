@@ -15,8 +15,11 @@
 #include "modes/adventure/Adventure.h"
 #include "session/startup/SceneLoader.h"
 
+#include <algorithm>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <ranges>
 #include <unistd.h>
 
 namespace {
@@ -67,29 +70,77 @@ private:
     std::vector<size_t> m_Components;
 };
 
-/// Draws after every frame, as a window would, and times the two halves.
+/// Draws after every frame, as a window would, and times the two halves, the drawing split at the scene graph's sync.
 class FrameMeter : public Tracked {
 public:
+    /// One frame's times, in milliseconds from its start.
+    struct Frame {
+        double Logic = 0;
+        double Sync = 0;
+        double Render = 0;
+        double Whole = 0;
+    };
+
     std::vector<double> LogicMs;
     std::vector<double> FrameMs;
 
     explicit FrameMeter(QQuickWindow& window) : m_Window(window) {
         Engine::Current().OnFrameBegin.Subscribe(this, &FrameMeter::EndFrame);
+        m_Connections = {
+            QObject::connect(&window, &QQuickWindow::beforeSynchronizing, [this] { m_SyncBegan = Elapsed(); }),
+            QObject::connect(&window, &QQuickWindow::beforeRendering, [this] { m_RenderBegan = Elapsed(); }),
+            QObject::connect(&window, &QQuickWindow::afterRendering, [this] { m_Rendered = Elapsed(); })};
+    }
+
+    ~FrameMeter() override {
+        for (const QMetaObject::Connection& connection : m_Connections)
+            QObject::disconnect(connection);
+    }
+
+    /// The `count` slowest frames, each with its number counted from the first measured, slowest first.
+    nlohmann::ordered_json Slowest(size_t count) const {
+        std::vector<size_t> order(m_Frames.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, std::greater{}, [this](size_t index) { return m_Frames[index].Whole; });
+        nlohmann::ordered_json slowest = nlohmann::ordered_json::array();
+        for (const size_t index : order | std::views::take(count)) {
+            const Frame& frame = m_Frames[index];
+            slowest.push_back({{"frame", index + 1},
+                               {"ms", Tenths(frame.Whole)},
+                               {"logic_ms", Tenths(frame.Logic)},
+                               {"sync_ms", Tenths(frame.Sync)},
+                               {"render_ms", Tenths(frame.Render)}});
+        }
+        return slowest;
     }
 
 private:
+    static double Tenths(double milliseconds) { return std::round(milliseconds * 10) / 10; }
+
     void EndFrame() {
-        LogicMs.push_back(Elapsed());
+        Frame frame{.Logic = Elapsed()};
+        m_SyncBegan = m_RenderBegan = m_Rendered = frame.Logic;
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&m_Window, &draw);
-        FrameMs.push_back(Elapsed());
+        frame.Whole = Elapsed();
+        // A frame in which nothing changed is not drawn, and neither signal comes.
+        frame.Sync = m_RenderBegan - m_SyncBegan;
+        frame.Render = m_Rendered - m_RenderBegan;
+        m_Frames.push_back(frame);
+        LogicMs.push_back(frame.Logic);
+        FrameMs.push_back(frame.Whole);
         m_FrameBegan = Clock::now();
     }
 
     double Elapsed() const { return std::chrono::duration<double, std::milli>(Clock::now() - m_FrameBegan).count(); }
 
     QQuickWindow& m_Window;
+    std::vector<QMetaObject::Connection> m_Connections;
+    std::vector<Frame> m_Frames;
     Clock::time_point m_FrameBegan = Clock::now();
+    double m_SyncBegan = 0;
+    double m_RenderBegan = 0;
+    double m_Rendered = 0;
 };
 
 /// A prepared player at the main menu, with nothing open.
@@ -153,12 +204,14 @@ void CrowdTheBoard() {
     }
 }
 
-/// The longest frame while the battle loads and starts.
-double LoadingFrames(MenuGame& game) {
+constexpr size_t kSlowestShown = 3;
+
+/// The longest frame while the battle loads and starts, and the slowest few of them.
+nlohmann::ordered_json LoadingFrames(MenuGame& game) {
     const FrameMeter meter(game.Window());
     game.EnterBattle();
     game.GetDriver().Wait(1);
-    return Percentile(meter.FrameMs, 1);
+    return {{"load_ms_max", Percentile(meter.FrameMs, 1)}, {"load_slowest", meter.Slowest(kSlowestShown)}};
 }
 
 /// The longest frame while the wheel zooms the board in and out, a notch at a time, resting between.
@@ -180,7 +233,9 @@ nlohmann::ordered_json RunFrames(const BenchOptions& options) {
     DrawSpritesInBackground(true);
     QuickDisplay::CompileInBackground(true);
     MenuGame game(options);
-    const double loadMs = LoadingFrames(game);
+    const nlohmann::ordered_json load = LoadingFrames(game);
+    if (options.Text("only") == "load")
+        return load;
     const double zoomMs = ZoomFrames(game);
     CrowdTheBoard();
     game.GetDriver().Wait(1);
@@ -196,8 +251,8 @@ nlohmann::ordered_json RunFrames(const BenchOptions& options) {
                    {"logic_ms_p99", Percentile(meter.LogicMs, 0.99)},
                    {"frame_ms_p95", Percentile(meter.FrameMs, 0.95)},
                    {"rss_mib", ResidentMiB()},
-                   {"zoom_ms_max", zoomMs},
-                   {"load_ms_max", loadMs}};
+                   {"zoom_ms_max", zoomMs}};
+        figures.update(load);
     }
     game.ReturnToMenu();
     const auto [panel, milliseconds] = SlowestPanel(game);
@@ -223,7 +278,7 @@ nlohmann::ordered_json RunMemory(const BenchOptions& options) {
     return {{"rss_mib_every_tenth_battle", everyTenth}, {"at_menu_every_tenth_battle", atMenu.Figures()}};
 }
 
-const Benchmark kFrames("frames [--account FILE] [--seed S]", RunFrames);
+const Benchmark kFrames("frames [--account FILE] [--seed S] [--only load]", RunFrames);
 const Benchmark kMemory("memory [--count N] [--account FILE] [--seed S]", RunMemory);
 
 } // namespace
