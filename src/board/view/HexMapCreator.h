@@ -54,7 +54,8 @@ private:
     HexMap m_HexMap;
     std::vector<Ref<HexComponent>> m_HexComponents;
     /// The tiles' views, made while the battle's scene is built ahead: enough for a board of the usual size.
-    ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows};
+    ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows,
+                              ui::Layer::Ground};
     /// Enough for the scenery of most layouts; the tiles beyond it make their own.
-    ViewStock m_HeldPropViews{HexComponent::kPropFiles, kHeldProps};
+    ViewStock m_HeldPropViews{HexComponent::kPropFiles, kHeldProps, ui::Layer::World};
 };

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-ViewStock::ViewStock(std::span<const char* const> files, size_t count) {
+ViewStock::ViewStock(std::span<const char* const> files, size_t count, const std::string& dock) {
     m_Views.reserve(files.size() * count);
     for (const char* file : files) {
         for (size_t made = 0; made < count; ++made)
-            m_Views.push_back(std::make_unique<ui::View>(file, ui::Layer::World, ui::Making::WithScene));
+            m_Views.push_back(std::make_unique<ui::View>(file, dock, ui::Making::WithSceneInDock));
     }
 }
 
