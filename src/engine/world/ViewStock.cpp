@@ -12,6 +12,16 @@ ViewStock::ViewStock(std::span<const char* const> files, size_t count, const std
     }
 }
 
+ViewStock::ViewStock(const std::vector<Entry>& views, const std::string& dock) {
+    m_Views.reserve(views.size());
+    for (const Entry& entry : views) {
+        m_Views.push_back(std::make_unique<ui::View>(entry.File, dock, ui::Making::WithSceneInDock));
+        m_Views.back()->Set(entry.Properties);
+    }
+}
+
+ViewStock::ViewStock(ViewStock&&) noexcept = default;
+ViewStock& ViewStock::operator=(ViewStock&&) noexcept = default;
 ViewStock::~ViewStock() = default;
 
 void ViewStock::Lend(ui::View& view) {

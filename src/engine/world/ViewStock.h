@@ -13,8 +13,18 @@
 /// as before.
 class ViewStock {
 public:
+    /// A view of `File`, made with those properties of its root.
+    struct Entry {
+        const char* File;
+        ui::Props Properties;
+    };
+
     /// `count` views of each of `files`, made hidden in `dock`, where the views that take them show.
     ViewStock(std::span<const char* const> files, size_t count, const std::string& dock);
+    /// One view of each entry, made hidden in `dock`, and lent in their order.
+    ViewStock(const std::vector<Entry>& views, const std::string& dock);
+    ViewStock(ViewStock&&) noexcept;
+    ViewStock& operator=(ViewStock&&) noexcept;
     ~ViewStock();
 
     /// Gives `view`, which has not loaded yet, a made view of its file; nothing when none is left.
