@@ -395,9 +395,10 @@ TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave
     ASSERT_FALSE(Match().IsMatchStarted());
     EXPECT_FALSE(Sees("skill74"));
     EXPECT_FALSE(Sees("turnOrder0"));
+    EXPECT_FALSE(Sees("\"Your Turn\""));
 
     ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
-    Drive({"until endTurn"});
+    Drive({"until \"Your Turn\"", "until endTurn"});
     for (const char* head : {"turnOrder0", "turnOrder1", "turnOrder2"})
         EXPECT_TRUE(Sees(head)) << head;
     EXPECT_FALSE(Sees("turnOrder3"));
