@@ -214,8 +214,9 @@ nlohmann::ordered_json LoadingFrames(MenuGame& game) {
     return {{"load_ms_max", Percentile(meter.FrameMs, 1)}, {"load_slowest", meter.Slowest(kSlowestShown)}};
 }
 
-/// The longest frame while the wheel zooms the board in and out, a notch at a time, resting between.
-double ZoomFrames(MenuGame& game) {
+/// The longest frame while the wheel zooms the board in and out, a notch at a time, resting between, and the slowest
+/// few of them.
+nlohmann::ordered_json ZoomFrames(MenuGame& game) {
     constexpr int kNotches = 3;
     const Vec2 middle = game.GetDriver().Display().CanvasSize() * 0.5f;
     const FrameMeter meter(game.Window());
@@ -225,7 +226,7 @@ double ZoomFrames(MenuGame& game) {
             game.GetDriver().Wait(0.5f);
         }
     }
-    return Percentile(meter.FrameMs, 1);
+    return {{"zoom_ms_max", Percentile(meter.FrameMs, 1)}, {"zoom_slowest", meter.Slowest(kSlowestShown)}};
 }
 
 nlohmann::ordered_json RunFrames(const BenchOptions& options) {
@@ -236,7 +237,9 @@ nlohmann::ordered_json RunFrames(const BenchOptions& options) {
     const nlohmann::ordered_json load = LoadingFrames(game);
     if (options.Text("only") == "load")
         return load;
-    const double zoomMs = ZoomFrames(game);
+    const nlohmann::ordered_json zoom = ZoomFrames(game);
+    if (options.Text("only") == "zoom")
+        return zoom;
     CrowdTheBoard();
     game.GetDriver().Wait(1);
     game.Window().grabWindow();
@@ -250,8 +253,8 @@ nlohmann::ordered_json RunFrames(const BenchOptions& options) {
         figures = {{"frames", meter.FrameMs.size()},
                    {"logic_ms_p99", Percentile(meter.LogicMs, 0.99)},
                    {"frame_ms_p95", Percentile(meter.FrameMs, 0.95)},
-                   {"rss_mib", ResidentMiB()},
-                   {"zoom_ms_max", zoomMs}};
+                   {"rss_mib", ResidentMiB()}};
+        figures.update(zoom);
         figures.update(load);
     }
     game.ReturnToMenu();
@@ -278,7 +281,7 @@ nlohmann::ordered_json RunMemory(const BenchOptions& options) {
     return {{"rss_mib_every_tenth_battle", everyTenth}, {"at_menu_every_tenth_battle", atMenu.Figures()}};
 }
 
-const Benchmark kFrames("frames [--account FILE] [--seed S] [--only load]", RunFrames);
+const Benchmark kFrames("frames [--account FILE] [--seed S] [--only load|zoom]", RunFrames);
 const Benchmark kMemory("memory [--count N] [--account FILE] [--seed S]", RunMemory);
 
 } // namespace
