@@ -6,8 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/quick/AmbientClock.h"
+#include "engine/quick/DockItem.h"
 #include "engine/quick/FlatLayer.h"
 #include "engine/quick/QuickDisplay.h"
+#include "engine/quick/RasterItem.h"
+#include "engine/quick/SpriteCache.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldView.h"
 #include "skills/SkillCatalog.h"
@@ -23,6 +26,14 @@ namespace {
 constexpr int kFirebolt = 340;
 // The least mean difference of the colour channels, out of 255, that an eye takes in at a glance.
 constexpr int kPlainToSee = 25;
+
+/// Sprites are drawn on worker threads, as on screen, while it lasts.
+struct SpritesDrawnInBackground {
+    SpritesDrawnInBackground() { DrawSpritesInBackground(true); }
+    ~SpritesDrawnInBackground() { DrawSpritesInBackground(std::nullopt); }
+    SpritesDrawnInBackground(const SpritesDrawnInBackground&) = delete;
+    SpritesDrawnInBackground& operator=(const SpritesDrawnInBackground&) = delete;
+};
 
 /// A board of every environment, drawn, with the hero on turn.
 class BoardLooksTest : public BoardTest {
@@ -64,6 +75,22 @@ protected:
         return (std::abs(one.red() - other.red()) + std::abs(one.green() - other.green()) +
                 std::abs(one.blue() - other.blue())) /
                3;
+    }
+
+    /// The largest difference of a pixel between the tiles `from` and `to`, both included.
+    static int LargestDifferenceOfTiles(const QImage& one, const QImage& other, std::string_view from,
+                                        std::string_view to) {
+        const auto corner = [&one](std::string_view hexId) {
+            const Vec2 point = Camera::Main().WorldToScreen(HexMetrics::GetPosition(At(hexId).Coordinates));
+            return QPointF(point.X, point.Y) * one.devicePixelRatio();
+        };
+        const QRect tiles = QRectF(corner(from), corner(to)).normalized().toRect();
+        int largest = 0;
+        for (int y = tiles.top(); y <= tiles.bottom(); ++y) {
+            for (int x = tiles.left(); x <= tiles.right(); ++x)
+                largest = std::max(largest, Difference(one.pixelColor(x, y), other.pixelColor(x, y)));
+        }
+        return largest;
     }
 };
 
@@ -171,4 +198,47 @@ TEST_F(BoardLooksTest, TheGroundDrawnAsOnePictureLooksAsItsTilesDrawnOneByOne) {
     ASSERT_FALSE(ground->IsShowingPicture());
     EXPECT_LT(Difference(FaceOf(shownAgain, "3,1"), FaceOf(shownAgain, "5,1")), kPlainToSee);
     EXPECT_GE(Difference(FaceOf(shownAgain, "4,1"), FaceOf(shownAgain, "5,1")), kPlainToSee);
+}
+
+// After a zoom the tiles draw their pictures anew at their new size in the background, each showing its old picture
+// stretched meanwhile: the ground's picture stands in for them in the same way, and is then drawn sharp.
+TEST_F(BoardLooksTest, TheGroundsPictureStandsInStretchedWhileItsTilesAreDrawnAnewAfterAZoom) {
+    LoadBoardOf(EnvironmentType::Rocky);
+    const FlatLayer* ground = GetDriver().Display().Canvas().findChild<FlatLayer*>();
+    ASSERT_NE(ground, nullptr);
+    Drawing();
+    WaitSeconds(1.1f);
+    Drawing();
+    Drawing();
+    ASSERT_TRUE(ground->IsShowingPicture());
+
+    std::optional<SpritesDrawnInBackground> inBackground(std::in_place);
+    const qreal before = RasterItem::PixelsPerUnitOf(*ground);
+    Drive("wheel hex 2,1 1");
+    int framesRedrawing = 0;
+    for (int frame = 0; frame < Time::kFramesPerSecond; ++frame, Step()) {
+        Drawing();
+        ASSERT_TRUE(ground->IsShowingPicture()) << "frame " << frame;
+        ASSERT_NE(RasterItem::PixelsPerUnitOf(*ground), before);
+        if (CountSpritesBeingDrawn() == 0)
+            break;
+        ++framesRedrawing;
+    }
+    EXPECT_GT(framesRedrawing, 0) << "the tiles were drawn anew in the background";
+    inBackground.reset();
+    Step();
+    Drawing();
+    const QImage sharp = Drawing();
+    ASSERT_TRUE(ground->IsShowingPicture());
+
+    // A tile that changes on frames running, and comes back as it was, gives the place back to the tiles themselves.
+    QQuickItem* tile = DockItem::Named("ground")->childItems().front();
+    tile->setOpacity(0.5);
+    Drawing();
+    Step();
+    tile->setOpacity(1);
+    Drawing();
+    const QImage tileByTile = Drawing();
+    ASSERT_FALSE(ground->IsShowingPicture());
+    EXPECT_LE(LargestDifferenceOfTiles(sharp, tileByTile, "2,0", "4,1"), 1);
 }

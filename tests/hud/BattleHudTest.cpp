@@ -50,6 +50,13 @@ constexpr int kFlameWave = 62;
 /// Is locked in the first round.
 constexpr int kMeteor = 72;
 
+/// Shown or not.
+bool HasItem(const QQuickItem& within, const QString& name) {
+    return std::ranges::any_of(within.childItems(), [&](const QQuickItem* item) {
+        return item->objectName() == name || HasItem(*item, name);
+    });
+}
+
 /// The hero at 1,1 and two dummies, under the controls of a battle.
 class BattleHudTest : public BoardTest {
 protected:
@@ -388,9 +395,10 @@ TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave
     ASSERT_FALSE(Match().IsMatchStarted());
     EXPECT_FALSE(Sees("skill74"));
     EXPECT_FALSE(Sees("turnOrder0"));
+    EXPECT_FALSE(Sees("\"Your Turn\""));
 
     ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
-    Drive({"until endTurn"});
+    Drive({"until \"Your Turn\"", "until endTurn"});
     for (const char* head : {"turnOrder0", "turnOrder1", "turnOrder2"})
         EXPECT_TRUE(Sees(head)) << head;
     EXPECT_FALSE(Sees("turnOrder3"));
@@ -398,6 +406,23 @@ TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave
     EXPECT_EQ(Item(kMeteor).CooldownLeft, 1);
     Drive({"tap skill74"});
     EXPECT_TRUE(IsAiming());
+}
+
+TEST_F(BattleHudTest, AFighterThatJoinsAsTheMatchStartsHasItsHeadMadeBeforeTheFirstRound) {
+    Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
+    // As a creature that the match's start rolls.
+    Match().OnBeforeMatchStarted.Subscribe(&Match(), [this] { PlaceDummy("6,1").SetMustKill(false); });
+    bool isMadeAhead = false;
+    Match().OnBeforeRoundChanged.Subscribe(&Match(), [this, &isMadeAhead] {
+        isMadeAhead = HasItem(*GetDriver().Display().Window().contentItem(), "turnOrder3Summoned");
+    });
+    Match().StartMatch();
+    ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
+    EXPECT_TRUE(isMadeAhead);
+    Drive({"until endTurn"});
+    for (const char* head : {"turnOrder0", "turnOrder1", "turnOrder2", "turnOrder3", "turnOrder3Summoned"})
+        EXPECT_TRUE(Sees(head)) << head;
+    EXPECT_FALSE(Sees("turnOrder4"));
 }
 
 TEST_F(BattleHudTest, TheOpeningDrawsTheHudAheadWithTheEndTurnButtonThatTheFirstTurnBringsIn) {

@@ -84,7 +84,9 @@ void FlatLayer::updatePolish() {
     // The picture is drawn pixel for pixel, and its pixels fall on the screen's while the world rests at its
     // magnification: it shows exactly what the views would have drawn there.
     const qreal pixelsPerUnit = RasterItem::PixelsPerUnitOf(*this);
-    if (std::exchange(m_PixelsPerUnit, pixelsPerUnit) != pixelsPerUnit || m_Showing == Showing::ViewsNext)
+    if (const qreal before = std::exchange(m_PixelsPerUnit, pixelsPerUnit); before != pixelsPerUnit && before != 0)
+        Remagnify();
+    else if (before != pixelsPerUnit || m_Showing == Showing::ViewsNext)
         Pause();
     const QRectF shown(bounds.topLeft() * pixelsPerUnit, bounds.size() * pixelsPerUnit);
     m_Area = bounds.isEmpty() ? QRect()
@@ -146,6 +148,19 @@ void FlatLayer::NoteChanges() {
     for (QQuickItem* item = window->dirtyItemList; item && !m_HaveViewsChanged;
          item = QQuickItemPrivate::get(item)->nextDirtyItem)
         m_HaveViewsChanged = m_Source->isAncestorOf(item);
+    if (m_AreViewsRedrawing)
+        NoteChangesBeyondRedrawing();
+}
+
+void FlatLayer::NoteChangesBeyondRedrawing() {
+    // A picture drawn anew changes only its item's content.
+    const QQuickWindowPrivate* window = QQuickWindowPrivate::get(this->window());
+    for (QQuickItem* item = window->dirtyItemList; item && !m_HaveViewsChangedBeyondRedrawing;
+         item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+        m_HaveViewsChangedBeyondRedrawing =
+            (QQuickItemPrivate::get(item)->dirtyAttributes & ~QQuickItemPrivate::Content) != 0 &&
+            m_Source->isAncestorOf(item);
+    }
 }
 
 void FlatLayer::DropLayer() {
@@ -193,7 +208,7 @@ void FlatLayer::DrawViews() {
     }
     m_Layer->setRect(m_Area);
     m_Layer->setSize(m_Area.size());
-    const bool hasChanged = std::exchange(m_HaveViewsChanged, false);
+    const bool hasChanged = HaveChangedBeyondRedrawing(std::exchange(m_HaveViewsChanged, false));
     if (hasChanged)
         m_StillSinceFrame = m_Frame;
     if (m_Showing == Showing::Views) {
@@ -203,7 +218,7 @@ void FlatLayer::DrawViews() {
         m_Showing = Showing::Picture;
         TakePicture();
         polish();
-    } else if (hasChanged) {
+    } else if (hasChanged || IsSharpPictureDue()) {
         // The picture shows in the frame that drew it.
         if (m_Frame - m_LastPictureFrame <= kFramesBetweenPictures) {
             m_Showing = Showing::ViewsNext;
@@ -227,6 +242,29 @@ void FlatLayer::PlaceViewsInScene() {
         QQuickItemPrivate::get(this)->childContainerNode()->appendChildNode(views);
 }
 
+void FlatLayer::Remagnify() {
+    m_AreViewsRedrawing = true;
+    if (m_Showing == Showing::Picture)
+        m_Showing = Showing::Stretched;
+    else if (m_Showing == Showing::ViewsNext)
+        Pause();
+}
+
+bool FlatLayer::HaveChangedBeyondRedrawing(bool haveChanged) {
+    if (!m_AreViewsRedrawing)
+        return haveChanged;
+    // The pictures are drawn anew in the background, and handed over by the frame that they are done for.
+    m_AreViewsRedrawing = CountSpritesBeingDrawn() > 0;
+    return std::exchange(m_HaveViewsChangedBeyondRedrawing, false);
+}
+
+bool FlatLayer::IsSharpPictureDue() {
+    if (m_Showing != Showing::Stretched || m_AreViewsRedrawing)
+        return false;
+    m_Showing = Showing::Picture;
+    return true;
+}
+
 bool FlatLayer::IsReadyToResume() const {
     return m_Frame - m_StillSinceFrame >= kFramesAtRestBeforePicture && CountSpritesBeingDrawn() == 0;
 }
@@ -244,6 +282,7 @@ void FlatLayer::TakePicture() {
     dock->setMatrix(kept);
     if (isDrawn || m_Picture.isNull()) {
         m_Picture = m_Layer->toImage();
+        m_PictureRect = QRectF(QPointF(m_Area.topLeft()) / m_PixelsPerUnit, QSizeF(m_Area.size()) / m_PixelsPerUnit);
         m_IsPictureShown = false;
     }
 }
@@ -254,5 +293,5 @@ void FlatLayer::ShowPicture(QSGImageNode& node) {
     node.setTexture(window()->createTextureFromImage(m_Picture));
     node.setFiltering(QSGTexture::Linear);
     node.setSourceRect(m_Picture.rect());
-    node.setRect(QRectF(QPointF(m_Area.topLeft()) / m_PixelsPerUnit, QSizeF(m_Area.size()) / m_PixelsPerUnit));
+    node.setRect(m_PictureRect);
 }

@@ -5,6 +5,9 @@ import engine.kit
 Item {
     id: root
 
+    // Hidden until its fighter's turn, and drawn ahead all the same, so that the first turn does not draw it.
+    readonly property bool drawnAheadHidden: true
+
     Art {
         x: -width / 2
         width: 40

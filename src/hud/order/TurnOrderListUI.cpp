@@ -22,6 +22,7 @@ void TurnOrderListUI::OnCreate() {
     m_MatchState = Find<MatchState>();
     m_MatchState->OnRoundChanged.Subscribe(this, &TurnOrderListUI::RefreshEntityHeads);
     m_MatchState->OnTurnChanged.Subscribe(this, &TurnOrderListUI::OnTurnChanged);
+    m_MatchState->OnMatchStarted.Subscribe(this, &TurnOrderListUI::OnMatchStarted);
     m_MatchState->OnEntityDied.Subscribe(this, &TurnOrderListUI::Redraw);
     Find<EntitiesListener>()->OnHPChanged.Subscribe(this, &TurnOrderListUI::Redraw);
     Find<EntitySpawner>()->OnEntitySkinSpawned.Subscribe(this, &TurnOrderListUI::OnEntitySkinSpawned);
@@ -37,6 +38,7 @@ void TurnOrderListUI::OnCreate() {
 }
 
 void TurnOrderListUI::RefreshEntityHeads() {
+    m_IsFilledAhead = false;
     m_View.Set("ahead", false);
     SetHeads(m_MatchState->GetEntitiesOnRound());
 }
@@ -44,9 +46,22 @@ void TurnOrderListUI::RefreshEntityHeads() {
 void TurnOrderListUI::FillAhead() {
     if (m_MatchState->IsMatchStarted())
         return;
+    m_IsFilledAhead = true;
     m_View.Set("ahead", true);
     // Before the first round, the fighters take their turns in the order in which they joined.
     SetHeads(m_MatchState->GetAliveEntities());
+}
+
+void TurnOrderListUI::OnMatchStarted() {
+    // A fighter that joins as the match starts, as a creature may, has its head made and drawn now rather than in the
+    // first round's frame, which has much else to make.
+    const std::vector<Ref<IEntity>> entities = m_MatchState->GetAliveEntities();
+    if (!m_IsFilledAhead ||
+        std::ranges::equal(
+            entities, m_Heads, {}, [](const Ref<IEntity>& entity) { return entity->GetId(); }, &RoundEntityItem::Id))
+        return;
+    SetHeads(entities);
+    m_View.DrawAhead();
 }
 
 void TurnOrderListUI::SetHeads(const std::vector<Ref<IEntity>>& entities) {
@@ -69,7 +84,11 @@ void TurnOrderListUI::OnTurnChanged(int turnId) {
     const auto onTurn = std::ranges::find(m_Heads, turnId, &RoundEntityItem::Id);
     if (onTurn == m_Heads.end())
         return RefreshEntityHeads();
-    m_OnTurnIndex = static_cast<int>(onTurn - m_Heads.begin());
+    // The round's first turn finds its row as the round has just drawn it.
+    const int index = static_cast<int>(onTurn - m_Heads.begin());
+    if (index == m_OnTurnIndex)
+        return;
+    m_OnTurnIndex = index;
     Redraw();
 }
 

@@ -21,6 +21,7 @@ private:
     void RefreshEntityHeads();
     /// The heads of the first round, made while the opening plays and kept out of sight until that round begins.
     void FillAhead();
+    void OnMatchStarted();
     void SetHeads(const std::vector<Ref<IEntity>>& entities);
     /// The row starts at the head of the fighter on turn, found by its id, rather than dropping one head a turn: a
     /// fighter that died before its turn keeps its head, and dropping one a turn would then show it as on turn.
@@ -35,6 +36,8 @@ private:
     Ref<MatchState> m_MatchState;
     std::vector<RoundEntityItem> m_Heads;
     int m_OnTurnIndex = 0;
+    /// The heads shown are those made ahead of the first round.
+    bool m_IsFilledAhead = false;
     RoutineHandle m_PendingRefresh;
     ui::View m_View{"hud/order/TurnOrderListUI.qml", BattleDocks::Hud};
     ui::List m_List{m_View, "turnOrder"};

@@ -124,7 +124,9 @@ void PlayerSkillsUI::RefreshItemsState() {
         return;
     }
     m_PlayerSkills->IsTargetMode = false;
-    SetMyTurn(isMyTurn);
+    // Drawn once, with whether they can be tapped.
+    for (SkillItemUI& item : m_Items)
+        item.IsMyTurn = isMyTurn;
     SetSkillItemsInspectable(m_MatchState->PlayState() == MatchPlayState::Free);
 }
 
@@ -133,13 +135,6 @@ void PlayerSkillsUI::OnAPChanged() {
         for (SkillItemUI& item : m_Items)
             item.IsClickable = false;
     }
-    Redraw();
-}
-
-void PlayerSkillsUI::SetMyTurn(bool isMyTurn) {
-    m_ActiveSkill = nullptr;
-    for (SkillItemUI& item : m_Items)
-        item.IsMyTurn = isMyTurn;
     Redraw();
 }
 

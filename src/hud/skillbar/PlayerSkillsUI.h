@@ -41,7 +41,6 @@ private:
     void OnPlayStateChanged();
     void OnWeDied();
     void OnAPChanged();
-    void SetMyTurn(bool isMyTurn);
     /// Beside the bar: its left edge sits one card's width right of the bar's.
     void ShowCard(int skillId, float barX);
     void ShowSelection();

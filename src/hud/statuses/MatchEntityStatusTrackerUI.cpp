@@ -3,11 +3,15 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "foundation/settings/GamePreferences.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 
 void MatchEntityStatusTrackerUI::OnCreate() {
-    if (GamePreferences::IsStatusListEnabled())
-        Find<MatchState>()->OnTurnChanged.Subscribe(this, &MatchEntityStatusTrackerUI::OnTurnChanged);
+    if (!GamePreferences::IsStatusListEnabled())
+        return;
+    Find<MatchState>()->OnTurnChanged.Subscribe(this, &MatchEntityStatusTrackerUI::OnTurnChanged);
+    // Shown by the first turn, which has much else to make.
+    IMatchOpening::MakeAhead(*this, m_View);
 }
 
 void MatchEntityStatusTrackerUI::OnTurnChanged() {

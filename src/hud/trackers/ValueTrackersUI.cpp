@@ -3,6 +3,7 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "hud/frame/HUDTransparencyHandler.h"
+#include "match/referee/IMatchOpening.h"
 #include "match/referee/MatchState.h"
 
 namespace {
@@ -16,6 +17,24 @@ constexpr float kFillTolerance = 1e-4f;
 void ValueTrackersUI::OnCreate() {
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &ValueTrackersUI::OnTurnChanged);
     m_View.Set("backdropOpacity", HUDTransparencyHandler::GetHUDAlpha());
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([self = Ref<ValueTrackersUI>(this)] {
+            if (self)
+                self->WriteNumbersAhead();
+        });
+}
+
+void ValueTrackersUI::WriteNumbersAhead() {
+    const MatchState& match = *Find<MatchState>();
+    // Before the first round, the first fighter to have joined takes the first turn.
+    const std::vector<Ref<IEntity>> fighters = match.GetAliveEntities();
+    if (match.IsMatchStarted() || fighters.empty() || !fighters.front()->IsPlayer() || !fighters.front()->IsMine())
+        return;
+    const IEntity& first = *fighters.front();
+    m_HP.SetText(std::max(0, first.GetHitpoints()->GetCurrent()));
+    // Their bars still fill from empty as the turn begins.
+    m_AP.Bar.Set({{"amount", first.GetCurrentAP()}, {"maximum", first.GetMaxAP()}});
+    m_MP.Bar.Set({{"amount", first.GetCurrentMP()}, {"maximum", first.GetMaxMP()}});
 }
 
 void ValueTrackersUI::OnTurnChanged() {

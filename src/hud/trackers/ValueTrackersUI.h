@@ -24,6 +24,8 @@ private:
     };
 
     void OnCreate() override;
+    /// The numbers of the first turn's fighter, written while the opening plays so that they are drawn ahead of it.
+    void WriteNumbersAhead();
     void OnTurnChanged();
     void RefreshHP();
     void RefreshAP();

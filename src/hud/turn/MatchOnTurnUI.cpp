@@ -8,11 +8,30 @@
 #include "skills/SkillEnums.h"
 
 void MatchOnTurnUI::OnCreate() {
-    IMatchOpening::MakeAhead(*this, m_TurnPanel);
+    if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
+        opening->DoAhead([self = Ref<MatchOnTurnUI>(this)] {
+            if (self)
+                self->MakeFirstBannerAhead();
+        });
     MatchState& match = *Find<MatchState>();
     match.OnTurnChanged.Subscribe(this, &MatchOnTurnUI::Announce);
     match.OnPlayStateChanged.Subscribe(this, &MatchOnTurnUI::OnPlayStateChanged);
     match.OnMatchEnded.Subscribe(this, &MatchOnTurnUI::Hide);
+}
+
+void MatchOnTurnUI::MakeFirstBannerAhead() {
+    const MatchState& match = *Find<MatchState>();
+    // Before the first round, the first fighter to have joined takes the first turn.
+    const std::vector<Ref<IEntity>> fighters = match.GetAliveEntities();
+    if (!match.IsMatchStarted() && !fighters.empty() && fighters.front()->IsPlayer())
+        m_TurnPanel.Set(BannerOf(*fighters.front()));
+    m_TurnPanel.MakeHeld();
+}
+
+ui::Props MatchOnTurnUI::BannerOf(const IEntity& player) {
+    const Ref<IEntity> me = Find<MatchState>()->GetMyAlivePlayerEntity();
+    return {{"text", player.IsMine() ? "Your Turn" : player.GetName()},
+            {"color", EntityDataWorldUI::GetTargetColor(me ? player.GetTargetType(*me) : TargetType::None)}};
 }
 
 void MatchOnTurnUI::Hide() {
@@ -36,9 +55,7 @@ void MatchOnTurnUI::Announce() {
 Routine MatchOnTurnUI::BannerRoutine(Ref<IEntity> player) {
     m_IsTurnRoutineOngoing = true;
     Find<TurnButtonHandler>()->DisableTurnButton(true);
-    const Ref<IEntity> me = Find<MatchState>()->GetMyAlivePlayerEntity();
-    m_TurnPanel.Set({{"text", player->IsMine() ? "Your Turn" : player->GetName()},
-                     {"color", EntityDataWorldUI::GetTargetColor(me ? player->GetTargetType(*me) : TargetType::None)}});
+    m_TurnPanel.Set(BannerOf(*player));
     m_TurnPanel.Show();
     co_await m_TurnPanelAnim.PlayToEnd();
     EndBanner();

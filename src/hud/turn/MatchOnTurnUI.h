@@ -16,6 +16,10 @@ public:
 
 private:
     void OnCreate() override;
+    /// Made out of sight while the opening plays, with the words of the first turn's banner, which are then drawn
+    /// ahead of it.
+    void MakeFirstBannerAhead();
+    static ui::Props BannerOf(const IEntity& player);
     void Announce();
     void OnPlayStateChanged(MatchPlayState state);
     Routine BannerRoutine(Ref<IEntity> player);
