@@ -194,6 +194,17 @@ TEST_F(HeldSceneTest, WhatTheSceneSetsAsItStartsIsDrawnAheadOfItsFirstPictureAnd
     EXPECT_LE(LargestDifference(first, Picture()), kUnseenDifference);
 }
 
+TEST_F(HeldSceneTest, WhatAStartNoPictureFollowedNotedIsForgottenAsTheNextSceneStarts) {
+    // Stepped runs draw only when asked, so many scenes may start without a picture between them.
+    std::vector<size_t> noted;
+    for (const char* name : {"First", "Second", "Third"}) {
+        LoadScene([](SceneBuilder& scene) { scene.Add<StartSetter>(); }, name);
+        noted.push_back(RasterItem::CountChangedWhileStarting());
+    }
+    EXPECT_GT(noted[0], 0u);
+    EXPECT_THAT(noted, testing::Each(noted[0]));
+}
+
 TEST_F(HeldSceneTest, AHeldSceneThatIsDroppedTakesItsViewsWithIt) {
     const std::shared_ptr<SceneLoad> load = LoadAhead();
     ASSERT_TRUE(StepUntilBuilt(*load));

@@ -28,6 +28,8 @@ constexpr const char* kDrawnAheadHidden = "drawnAheadHidden";
 
 /// The items changed since the starting scene came in, whose pictures its first drawing is to draw.
 std::vector<QPointer<RasterItem>> g_ChangedWhileStarting;
+/// Of the scene whose start they were noted in.
+int64_t g_ChangesStart = 0;
 
 /// The part of `image` that shows anything, with a clear pixel around it so that smoothing at its edges fades out as
 /// before; the whole image when it has no alpha or nothing shows.
@@ -145,9 +147,19 @@ void RasterItem::DrawChangedAhead() {
     }
 }
 
+size_t RasterItem::CountChangedWhileStarting() {
+    return g_ChangedWhileStarting.size();
+}
+
 void RasterItem::NoteChangeWhileStarting() {
-    if (Scenes::IsStarting())
-        g_ChangedWhileStarting.emplace_back(this);
+    if (!Scenes::IsStarting())
+        return;
+    // A start that no drawing followed, as in stepped runs that seldom draw, leaves nothing for the next one.
+    if (g_ChangesStart != Scenes::StartCount()) {
+        g_ChangedWhileStarting.clear();
+        g_ChangesStart = Scenes::StartCount();
+    }
+    g_ChangedWhileStarting.emplace_back(this);
 }
 
 void RasterItem::NoteShownPart(QImage& image) {

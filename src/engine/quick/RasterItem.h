@@ -36,6 +36,8 @@ public:
     /// While a starting scene's first picture waits for its sprites, draws ahead the pictures of the items that have
     /// changed as it came in, time that the drawing of that picture then saves.
     static void DrawChangedAhead();
+    /// The items noted as changed since the starting scene came in, which its first picture is yet to draw.
+    static size_t CountChangedWhileStarting();
 
     /// The lasting magnification above it has changed: its picture is to be drawn anew, at its new size.
     virtual void Remagnify() { update(); }

@@ -162,6 +162,10 @@ bool Scenes::IsStarting() {
     return Engine::IsRunning() && AppState<Scenes>().m_IsStarting;
 }
 
+int64_t Scenes::StartCount() {
+    return AppState<Scenes>().m_StartCount;
+}
+
 bool Scenes::Exists(std::string_view name) {
     return Recipes().contains(name);
 }
@@ -209,6 +213,7 @@ void Scenes::LoadRequested() {
 
 void Scenes::Activate(const std::vector<Ref<SceneObject>>& objects) {
     m_IsStarting = true;
+    ++m_StartCount;
     AppState<SceneGraph>().Wake(objects);
     m_OnLoaded.Raise(m_ActiveName);
 }

@@ -133,6 +133,8 @@ public:
     /// From the end of the frame that brings a scene in to the end of the next, in which its components start: its
     /// first picture shows it started.
     static bool IsStarting();
+    /// Counts the scenes that have come in, so that what is noted while one starts can be told from an earlier one's.
+    static int64_t StartCount();
     static const std::string& ActiveName();
 
     /// Puts a scene at the end of the build list, as a game's build settings would, and gives its build index. A
@@ -157,4 +159,5 @@ private:
     std::shared_ptr<SceneLoad> m_Pending;
     LoadingPriority m_Priority = LoadingPriority::Normal;
     bool m_IsStarting = false;
+    int64_t m_StartCount = 0;
 };
