@@ -493,6 +493,31 @@ TEST_F(BattleHudTest, TheLastVetoAddedDecidesWhetherTheMenuOpens) {
     EXPECT_FALSE(InputState::IsLocked());
 }
 
+// The menu's buttons are those that the scene's components list as they are created, those made after it included.
+TEST_F(BattleHudTest, OneMenuButtonShowsItselfAndTwoFoldBehindTheFoldOut) {
+    for (const bool withLog : {false, true}) {
+        SCOPED_TRACE(withLog ? "two buttons" : "one button");
+        Begin([withLog](SceneBuilder& scene) {
+            if (withLog)
+                scene.Add<MatchActionLogs>();
+            scene.Add<MatchButtons>();
+            scene.Add<MatchExitUI>();
+            if (withLog)
+                scene.Add<MatchActionLogsUI>();
+        });
+        EXPECT_EQ(Sees("matchMore"), withLog);
+        EXPECT_EQ(Sees("matchMenu"), !withLog);
+        if (!withLog)
+            continue;
+        EXPECT_FALSE(Sees("matchLog"));
+        Drive({"tap matchMore"});
+        EXPECT_TRUE(Sees("matchMenu"));
+        EXPECT_TRUE(Sees("matchLog"));
+        Drive({"tap matchMore"});
+        EXPECT_FALSE(Sees("matchMenu"));
+    }
+}
+
 TEST_F(BattleHudTest, TheLogOpensOnWhatTheRecorderHoldsAndOnlyGrowsAfterwards) {
     Begin([](SceneBuilder& scene) {
         scene.Add<MatchActionLogs>();

@@ -1,6 +1,7 @@
 #include "board/layouts/GameMaps.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Random.h"
 #include "engine/quick/DockItem.h"
 #include "engine/scene/Scenes.h"
 #include "modes/adventure/Adventure.h"
@@ -10,6 +11,7 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +63,15 @@ std::vector<QString> ShownProps() {
     return sprites;
 }
 
+/// The ground sprite of each tile, from the front row back, each row from the left.
+std::vector<std::tuple<qreal, qreal, QString>> GroundSprites() {
+    std::vector<std::tuple<qreal, qreal, QString>> sprites;
+    for (const QQuickItem* tile : ViewsIn(ui::Layer::Ground, "HexComponent"))
+        sprites.emplace_back(-tile->y(), tile->x(), tile->property("sprite").toString());
+    std::ranges::sort(sprites);
+    return sprites;
+}
+
 bool IsBoardBuilt() {
     return Scenes::ActiveName() == Adventure::kSceneName && Find<HexMapCreator>()->IsMapCreated();
 }
@@ -105,6 +116,34 @@ TEST_F(BoardAheadTest, TheLaunchedStagesBoardIsMadeBeneathTheLoadingScreenAndAno
     Step();
     EXPECT_EQ(std::ssize(ViewsIn(ui::Layer::Ground)), 2 * other.Tiles);
     EXPECT_EQ(ShownProps(), other.Props);
+}
+
+// The ground sprites are picked at random as the board is built, in its order, whether its views were made beneath the
+// loading screen or the stage was loaded at once.
+TEST_F(BoardAheadTest, TheGroundSpritesPickedAsTheBoardIsBuiltAreTheSameWithViewsMadeAhead) {
+    // Seeded as the scene comes in, before any of its components has started.
+    const Tracked seeder;
+    Scenes::OnLoaded().Subscribe(&seeder, [](const std::string& name) {
+        if (name == Adventure::kSceneName)
+            SeedRandom(kStage);
+    });
+    Find<Adventure>()->SetLaunchedStage(kStage);
+    SceneLoader::LoadScene(Adventure::kSceneName);
+    ASSERT_TRUE(StepUntil(IsBoardBuilt));
+    Step();
+    const auto madeAhead = GroundSprites();
+    ASSERT_FALSE(madeAhead.empty());
+    ASSERT_TRUE(std::ranges::any_of(madeAhead, [&](const auto& tile) {
+        return std::get<2>(tile) != std::get<2>(madeAhead.front());
+    })) << "the stage's ground must draw from more than one sprite";
+
+    // Loaded at once, as a restart does, the scene makes no views ahead.
+    const int64_t starts = Scenes::StartCount();
+    Scenes::Load(Adventure::kSceneName);
+    ASSERT_TRUE(StepUntil([&] { return Scenes::StartCount() > starts && IsBoardBuilt(); }));
+    Step();
+    EXPECT_EQ(GroundSprites(), madeAhead);
+    Scenes::OnLoaded().Unsubscribe(&seeder);
 }
 
 } // namespace
