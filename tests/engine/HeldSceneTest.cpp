@@ -66,7 +66,7 @@ QQuickItem* FindItem(QQuickItem& item, const QString& name) {
 /// Keeps two views of the badge made ahead, for views that come later.
 class BadgeStock : public Component {
 public:
-    ViewStock m_Stock{std::array{kBadge.c_str()}, 2};
+    ViewStock m_Stock{std::array{kBadge.c_str()}, 2, ui::Layer::World};
 };
 
 void CollectItems(QQuickItem& item, const QString& name, std::vector<QQuickItem*>& found) {
@@ -225,6 +225,8 @@ TEST_F(HeldSceneTest, ViewsMadeOnceTheSceneIsInTakeThoseOfItsStockWhileAnyAreLef
     CollectItems(Display().Canvas(), "heldBadge", madeAhead);
     ASSERT_EQ(madeAhead.size(), 2u);
     EXPECT_FALSE(ui::Locate("heldBadge")) << "out of sight until taken";
+    for (const QQuickItem* made : madeAhead)
+        EXPECT_EQ(made->parentItem(), DockItem::Named(ui::Layer::World)) << "hidden in the dock where it will show";
     EXPECT_FALSE(IsKept("ui/knob-off", Display().Canvas().size())) << "nothing is drawn for the world out of its zoom";
 
     load->AllowActivation();

@@ -6,6 +6,7 @@
 #include "engine/world/WorldView.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
+#include "entities/contracts/IEntityStatuses.h"
 #include "entities/figure/EntityFigure.h"
 #include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -20,6 +21,7 @@
 #include "hud/order/TurnOrderListUI.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
 #include "hud/start/MatchStartUI.h"
+#include "hud/statuses/MatchEntityStatusTrackerUI.h"
 #include "hud/trackers/ValueTrackersUI.h"
 #include "hud/turn/MatchOnTurnUI.h"
 #include "hud/turn/TurnButtonHandler.h"
@@ -388,20 +390,36 @@ TEST_F(BattleHudTest, TheIntroductionCoversTheBoardAsItHidesTheFiguresAndShowsEa
 }
 
 TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave) {
-    Load([](SceneBuilder& scene) { scene.Add<BattleStartUI>(); });
+    Load([](SceneBuilder& scene) {
+        scene.Add<BattleStartUI>();
+        scene.Add<MatchEntityStatusTrackerUI>();
+    });
+    m_Hero->GetStatuses()->Apply({StatusType::Poison});
     Match().StartMatch();
-    // The bar and the order are made while the panel rests.
+    // The bar, the order, the meters and the status list are made while the panel rests, all out of sight.
     Drive({"until \"VS\"", "wait 1.2"});
     ASSERT_FALSE(Match().IsMatchStarted());
     EXPECT_FALSE(Sees("skill74"));
     EXPECT_FALSE(Sees("turnOrder0"));
     EXPECT_FALSE(Sees("\"Your Turn\""));
+    for (const char* tracker : {"hpTracker", "apTracker", "mpTracker"})
+        EXPECT_FALSE(Sees(tracker)) << tracker << " before the hero's first turn";
+    EXPECT_FALSE(Sees("myStatus0")) << "statuses are listed from the hero's first turn";
 
     ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
+    // The numbers written ahead are the first turn's, and its bars still fill from empty, a step a frame.
+    EXPECT_EQ(ReadWithin("hpTracker"), std::vector{std::to_string(m_Hero->GetHitpoints()->GetCurrent())});
+    EXPECT_EQ(ReadWithin("apTracker"), std::vector{std::to_string(m_Hero->GetCurrentAP())});
+    const auto apFill = [] { return ui::Locate("apTrackerFill").value().Size.X; };
+    const float firstStep = apFill();
+    EXPECT_LT(firstStep, 0.1f * ui::Locate("apTracker").value().Size.X);
+    Step();
+    EXPECT_GT(apFill(), firstStep);
     Drive({"until \"Your Turn\"", "until endTurn"});
     for (const char* head : {"turnOrder0", "turnOrder1", "turnOrder2"})
         EXPECT_TRUE(Sees(head)) << head;
     EXPECT_FALSE(Sees("turnOrder3"));
+    EXPECT_TRUE(Sees("myStatus0"));
     EXPECT_TRUE(Item(kFireball).IsAvailable());
     EXPECT_EQ(Item(kMeteor).CooldownLeft, 1);
     Drive({"tap skill74"});

@@ -103,21 +103,31 @@ public:
         std::iota(order.begin(), order.end(), 0);
         std::ranges::sort(order, std::greater{}, [this](size_t index) { return m_Frames[index].Whole; });
         nlohmann::ordered_json slowest = nlohmann::ordered_json::array();
-        for (const size_t index : order | std::views::take(count)) {
-            const Frame& frame = m_Frames[index];
-            slowest.push_back({{"frame", index + 1},
-                               {"ms", Tenths(frame.Whole)},
-                               {"logic_ms", Tenths(frame.Logic)},
-                               {"sync_ms", Tenths(frame.Sync)},
-                               {"render_ms", Tenths(frame.Render)}});
-        }
+        for (const size_t index : order | std::views::take(count))
+            slowest.push_back(Split(index));
         return slowest;
     }
+
+    /// The last frame measured in which a scene's components started, as `Slowest` gives each; null when there was
+    /// none.
+    nlohmann::ordered_json LastStart() const { return m_LastStart ? Split(*m_LastStart) : nlohmann::ordered_json(); }
 
 private:
     static double Tenths(double milliseconds) { return std::round(milliseconds * 10) / 10; }
 
+    nlohmann::ordered_json Split(size_t index) const {
+        const Frame& frame = m_Frames[index];
+        return {{"frame", index + 1},
+                {"ms", Tenths(frame.Whole)},
+                {"logic_ms", Tenths(frame.Logic)},
+                {"sync_ms", Tenths(frame.Sync)},
+                {"render_ms", Tenths(frame.Render)}};
+    }
+
     void EndFrame() {
+        // A scene's components start in the frame after the one that brings it in.
+        if (std::exchange(m_IsStarting, Scenes::IsStarting()))
+            m_LastStart = m_Frames.size();
         Frame frame{.Logic = Elapsed()};
         m_SyncBegan = m_RenderBegan = m_Rendered = frame.Logic;
         QEvent draw(QEvent::UpdateRequest);
@@ -137,6 +147,8 @@ private:
     QQuickWindow& m_Window;
     std::vector<QMetaObject::Connection> m_Connections;
     std::vector<Frame> m_Frames;
+    std::optional<size_t> m_LastStart;
+    bool m_IsStarting = false;
     Clock::time_point m_FrameBegan = Clock::now();
     double m_SyncBegan = 0;
     double m_RenderBegan = 0;
@@ -206,12 +218,15 @@ void CrowdTheBoard() {
 
 constexpr size_t kSlowestShown = 3;
 
-/// The longest frame while the battle loads and starts, and the slowest few of them.
+/// The longest frame while the battle loads and starts, the slowest few of them, and the battle's first, in which its
+/// components start.
 nlohmann::ordered_json LoadingFrames(MenuGame& game) {
     const FrameMeter meter(game.Window());
     game.EnterBattle();
     game.GetDriver().Wait(1);
-    return {{"load_ms_max", Percentile(meter.FrameMs, 1)}, {"load_slowest", meter.Slowest(kSlowestShown)}};
+    return {{"load_ms_max", Percentile(meter.FrameMs, 1)},
+            {"load_slowest", meter.Slowest(kSlowestShown)},
+            {"battle_start_frame", meter.LastStart()}};
 }
 
 /// The longest frame while the wheel zooms the board in and out, a notch at a time, resting between, and the slowest

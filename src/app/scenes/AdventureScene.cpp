@@ -1,5 +1,6 @@
 #include "app/scenes/SceneSets.h"
 #include "board/state/HexMapState.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/scene/Scenes.h"
 #include "hud/finish/StarsFinishUI.h"
 #include "hud/start/MatchStartUI.h"
@@ -21,9 +22,14 @@
 namespace {
 
 void Build(SceneBuilder& scene) {
+    const Adventure& adventure = *Find<Adventure>();
+    const EnvironmentType environment = adventure.GetLaunchedRegionData().Environment;
     scene.Add<AdventureMatchState>();
-    scene.Add<HexMapState>(Find<Adventure>()->GetLaunchedRegionData().Environment);
+    scene.Add<HexMapState>(environment);
     AddSingleplayerBattle(scene);
+    // The launched stage is known before its scene loads: the views of its board are made beneath the loading screen.
+    if (const LevelAdventurePoint* stage = adventure.GetLaunchedStage())
+        scene.Find<HexMapCreator>()->PrepareMap(stage->GetMapName(), environment);
     scene.Add<MatchTreasureGoblin>();
     scene.Add<MatchSeasonalEvent>();
     scene.Add<TaskManager>();

@@ -36,6 +36,14 @@ const char* HighlightTint(std::string_view style) {
     return "#ffffff";
 }
 
+std::string_view UndersideOf(bool isFrontEdge) {
+    return isFrontEdge ? "tiles/underside" : "";
+}
+
+bool IsSpecial(const HexVisuals& visuals) {
+    return !visuals.Ground.empty();
+}
+
 } // namespace
 
 HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props)
@@ -44,6 +52,16 @@ HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEd
     tiles.Lend(m_Ground);
     if (!hex.Data().Visuals.GetProp(environment).empty())
         props.Lend(m_Prop);
+}
+
+void HexComponent::AddViewsAhead(const HexDataType& kind, EnvironmentType environment, bool isFrontEdge,
+                                 std::vector<ViewStock::Entry>& tiles, std::vector<ViewStock::Entry>& props) {
+    // Where the tile's ground lies, and so its order, is known only once the board is placed; its sprite is picked
+    // then.
+    tiles.push_back({kViewFiles[0], {{"underside", UndersideOf(isFrontEdge)}, {"z", BoardOrder::kContour}}});
+    tiles.push_back({kViewFiles[1], {{"isSpecial", IsSpecial(kind.Visuals)}}});
+    if (const std::string prop = kind.Visuals.GetProp(environment); !prop.empty())
+        props.push_back({kPropFiles[0], {{"sprite", prop}}});
 }
 
 void HexComponent::DrawMoveHighlightsAhead() {
@@ -62,7 +80,7 @@ void HexComponent::OnCreate() {
     const float y = Object().Position().Y;
     m_Contour.Follow(Object());
     m_Contour.SetOrder(BoardOrder::kContour);
-    m_Contour.Set("underside", m_IsFrontEdge ? "tiles/underside" : "");
+    m_Contour.Set("underside", UndersideOf(m_IsFrontEdge));
     m_Ground.Follow(Object());
     m_Ground.SetOrder(BoardOrder::kGround - y);
     m_Prop.Follow(Object(), HexMetrics::kStandingOffset);
@@ -102,7 +120,7 @@ void HexComponent::Reskin() {
     if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
         return;
     const HexVisuals& visuals = m_ShownKind->Visuals;
-    m_Ground.Set({{"sprite", visuals.GetSprite(m_Environment)}, {"isSpecial", !visuals.Ground.empty()}});
+    m_Ground.Set({{"sprite", visuals.GetSprite(m_Environment)}, {"isSpecial", IsSpecial(visuals)}});
     const std::string prop = visuals.GetProp(m_Environment);
     m_Prop.Set("sprite", prop);
     m_Prop.SetHidden(prop.empty());

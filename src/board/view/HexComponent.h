@@ -2,13 +2,13 @@
 
 #include "board/grid/Hex.h"
 #include "board/tiles/EnvironmentType.h"
+#include "engine/world/ViewStock.h"
 #include "engine/world/WorldView.h"
 
 #include <array>
 
 enum class TargetType;
 struct HexDataType;
-class ViewStock;
 
 /// The view of one tile: its ground, what stands on it, and its highlights.
 class HexComponent : public Component {
@@ -21,6 +21,10 @@ public:
     /// Its views come from `tiles` and, when it shows a prop as it is made, `props`, while they have some.
     HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props);
 
+    /// The views of a tile of `kind`, in the look that it gives them before it is placed, for a stock of a board's
+    /// views made ahead of it: those of every tile in `tiles`, and what stands on it, if anything, in `props`.
+    static void AddViewsAhead(const HexDataType& kind, EnvironmentType environment, bool isFrontEdge,
+                              std::vector<ViewStock::Entry>& tiles, std::vector<ViewStock::Entry>& props);
     /// Draws in the background the pictures of a tile lit as a move, which the first turn shows on many tiles at once.
     static void DrawMoveHighlightsAhead();
     /// Draws in the background, at the world's zoom, what stands on a tile of that kind, which the match's start may

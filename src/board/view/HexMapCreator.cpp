@@ -26,6 +26,23 @@ void HexMapCreator::CreateMap(const MapData& layout) {
     CreateHexMap();
 }
 
+void HexMapCreator::PrepareMap(std::string_view mapName, EnvironmentType environment) {
+    // A name with no layout gets a random one, which is rolled only as the board is built.
+    const MapData* layout = GameMaps::Get().FindMap(mapName);
+    if (!layout)
+        return;
+    const HexDataTypes& kinds = HexDataTypes::Get();
+    std::vector<ViewStock::Entry> tiles;
+    std::vector<ViewStock::Entry> props;
+    for (int row = 0; row < layout->Rows; ++row) {
+        for (int column = 0; column < layout->Columns; ++column)
+            HexComponent::AddViewsAhead(kinds.GetHexType(layout->GetHexTypeId(column, row)), environment, row == 0,
+                                        tiles, props);
+    }
+    m_HeldTileViews = ViewStock(tiles, ui::Layer::Ground);
+    m_HeldPropViews = ViewStock(props, ui::Layer::World);
+}
+
 void HexMapCreator::CreateHexMap() {
     const HexDataTypes& kinds = HexDataTypes::Get();
     const EnvironmentType environment = Find<HexMapState>()->GetEnvType();

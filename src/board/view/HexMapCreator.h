@@ -14,6 +14,9 @@ public:
     /// Builds the board; once there is one, only changes its tiles to those of the layout.
     void CreateMap(std::string_view mapName);
     void CreateMap(const MapData& layout);
+    /// Has the tiles' views of the board of that layout made ahead, while the battle's scene is built beneath the
+    /// loading screen, for the match that will build it. A board of another layout makes its own.
+    void PrepareMap(std::string_view mapName, EnvironmentType environment);
     bool IsMapCreated() const { return m_MapData.has_value(); }
 
     /// Empty until the board is built.
@@ -53,8 +56,10 @@ private:
     std::optional<MapData> m_MapData;
     HexMap m_HexMap;
     std::vector<Ref<HexComponent>> m_HexComponents;
-    /// The tiles' views, made while the battle's scene is built ahead: enough for a board of the usual size.
-    ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows};
+    /// The tiles' views, made while the battle's scene is built ahead: enough for a board of the usual size, or those
+    /// of the board that the match will build.
+    ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows,
+                              ui::Layer::Ground};
     /// Enough for the scenery of most layouts; the tiles beyond it make their own.
-    ViewStock m_HeldPropViews{HexComponent::kPropFiles, kHeldProps};
+    ViewStock m_HeldPropViews{HexComponent::kPropFiles, kHeldProps, ui::Layer::World};
 };

@@ -48,14 +48,23 @@ void FlatLayer::componentComplete() {
 void FlatLayer::WatchViews() {
     if (!m_Dock)
         return;
-    connect(m_Dock, &QQuickItem::childrenChanged, this, &FlatLayer::WatchViews, Qt::UniqueConnection);
+    // A board brings in a hundred views in one frame: they are watched once, as the layer is next fitted to them,
+    // rather than all of them again as each comes, which took a millisecond of that frame.
+    connect(m_Dock, &QQuickItem::childrenChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
     connect(m_Dock, &QQuickItem::childrenRectChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
+    polish();
+}
+
+void FlatLayer::WatchNewViews() {
     // A view's own items move within it as it animates.
     for (QQuickItem* view : m_Dock->childItems()) {
-        connect(view, &QQuickItem::childrenRectChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
-        connect(view, &QQuickItem::visibleChanged, this, &FlatLayer::Refit, Qt::UniqueConnection);
+        if (m_WatchedViews.contains(view))
+            continue;
+        m_WatchedViews.insert(view);
+        connect(view, &QQuickItem::childrenRectChanged, this, &FlatLayer::Refit);
+        connect(view, &QQuickItem::visibleChanged, this, &FlatLayer::Refit);
+        connect(view, &QObject::destroyed, this, [this, view] { m_WatchedViews.remove(view); });
     }
-    polish();
 }
 
 QRectF FlatLayer::ViewsBounds() const {
@@ -70,6 +79,7 @@ QRectF FlatLayer::ViewsBounds() const {
 void FlatLayer::updatePolish() {
     if (!m_Dock)
         return;
+    WatchNewViews();
     const QRectF bounds = ViewsBounds();
     // The picture is drawn pixel for pixel, and its pixels fall on the screen's while the world rests at its
     // magnification: it shows exactly what the views would have drawn there.

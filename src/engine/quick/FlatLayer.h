@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <memory>
 
 class QSGImageNode;
@@ -31,6 +32,8 @@ private:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
     void WatchViews();
+    /// Watches the views that have come into the dock since it was last fitted.
+    void WatchNewViews();
     /// Where the views draw, in the dock's coordinates.
     QRectF ViewsBounds() const;
     /// Before the frame's items are brought into the scene graph: notes whether any of the views has changed.
@@ -72,6 +75,7 @@ private:
 
     std::unique_ptr<QQuickItem> m_Source;
     QPointer<QQuickItem> m_Dock;
+    QSet<const QQuickItem*> m_WatchedViews;
     /// In the screen's pixels, from the dock's origin.
     QRect m_Area;
     qreal m_PixelsPerUnit = 0;

@@ -62,6 +62,9 @@ RasterItem::Picture TextItem::Rasterise(qreal pixelsPerUnit) {
 }
 
 void TextItem::DrawAhead(Ahead) {
+    // Drawn ahead already, as a view held for its scene is, it is not drawn again when the frame that shows it asks.
+    if (IsDrawnAhead())
+        return;
     Picture picture = Draw(PixelsPerUnit());
     NoteShownPart(picture.Image);
     m_Ahead.emplace(InputsAt(PixelsPerUnit()), std::move(picture));

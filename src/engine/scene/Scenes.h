@@ -21,6 +21,15 @@ public:
     }
 
     SceneObject& AddObject(std::string name, Ref<SceneObject> parent = nullptr);
+    /// The first component added so far that is a `T`, or null: for a scene that sets up one that a shared part added.
+    template <typename T>
+    Ref<T> Find() const {
+        for (const Ref<SceneObject>& object : m_Objects) {
+            if (const Ref<T> found = object->Get<T>())
+                return found;
+        }
+        return nullptr;
+    }
     /// Names the file of a view that the scene's objects make once it runs, to be compiled while it loads.
     void PrepareView(std::string file) { m_ViewFiles.push_back(std::move(file)); }
 

@@ -15,11 +15,11 @@ View::Collected* g_Collected = nullptr;
 } // namespace
 
 View::View(std::string file, std::string dock, Making making)
-    : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)) {
+    : Widget(*this), m_File(std::move(file)), m_Dock(std::move(dock)), m_Making(making) {
     Set("visible", false);
     if (g_Collected) {
         g_Collected->Files.push_back(m_File);
-        if (making == Making::WithScene)
+        if (making != Making::WhenNeeded)
             g_Collected->MadeWithScene.emplace_back(this);
     }
 }
@@ -71,6 +71,11 @@ void View::MakeHeld() {
     Display* display = Engine::Current().Display();
     if (!display || std::exchange(m_HasTriedLoading, true))
         return;
+    if (m_Making == Making::WithSceneInDock) {
+        m_Peer = display->Load(m_File, m_Dock, StateOf({}).Properties);
+        ApplyWidgets();
+        return;
+    }
     m_Peer = display->LoadHeld(m_File, m_Dock, StateOf({}).Properties);
     m_IsHeld = m_Peer != nullptr;
     ApplyWidgets();

@@ -30,6 +30,9 @@ enum class Making {
     WhenNeeded,
     /// Ahead, hidden, while its scene is loaded: for a view that its component shows as it starts.
     WithScene,
+    /// Ahead too, but hidden in its dock rather than held out of sight: for a view with no docks or signals of its own
+    /// that an object made once the scene is in takes up, which then need not move it into its dock.
+    WithSceneInDock,
 };
 
 /// One instance of a QML file (named from src/), and the handle to its root. It starts hidden, and its file is loaded
@@ -58,7 +61,8 @@ public:
     static void Collect(Collected* collected);
 
     /// Makes its items out of sight, where nothing finds them, for `Show` to bring in later, and draws their pictures
-    /// ahead, but for a view of the world's dock. Nothing once it has loaded, or tried to.
+    /// ahead, but for a view of the world's dock; one made `WithSceneInDock` is made hidden in its dock, and drawn once
+    /// shown. Nothing once it has loaded, or tried to.
     void MakeHeld();
     /// Draws the pictures of a loaded view for a frame to come, as it is laid out now: its words at once, its sprites
     /// in the background.
@@ -94,6 +98,7 @@ private:
     std::string m_Dock;
     std::vector<WidgetState> m_Widgets;
     std::unique_ptr<ViewPeer> m_Peer;
+    Making m_Making;
     bool m_IsShown = false;
     bool m_HasTriedLoading = false;
     bool m_IsHeld = false;

@@ -4,14 +4,24 @@
 
 #include <algorithm>
 
-ViewStock::ViewStock(std::span<const char* const> files, size_t count) {
+ViewStock::ViewStock(std::span<const char* const> files, size_t count, const std::string& dock) {
     m_Views.reserve(files.size() * count);
     for (const char* file : files) {
         for (size_t made = 0; made < count; ++made)
-            m_Views.push_back(std::make_unique<ui::View>(file, ui::Layer::World, ui::Making::WithScene));
+            m_Views.push_back(std::make_unique<ui::View>(file, dock, ui::Making::WithSceneInDock));
     }
 }
 
+ViewStock::ViewStock(const std::vector<Entry>& views, const std::string& dock) {
+    m_Views.reserve(views.size());
+    for (const Entry& entry : views) {
+        m_Views.push_back(std::make_unique<ui::View>(entry.File, dock, ui::Making::WithSceneInDock));
+        m_Views.back()->Set(entry.Properties);
+    }
+}
+
+ViewStock::ViewStock(ViewStock&&) noexcept = default;
+ViewStock& ViewStock::operator=(ViewStock&&) noexcept = default;
 ViewStock::~ViewStock() = default;
 
 void ViewStock::Lend(ui::View& view) {

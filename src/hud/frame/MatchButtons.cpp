@@ -1,6 +1,13 @@
 #include "hud/frame/MatchButtons.h"
 
-void MatchButtons::OnStart() {
+void MatchButtons::OnEnable() {
+    // Every entry is added as the scene's components are created. Their rows are made as it comes in, in a frame that
+    // draws nothing, rather than as it starts, in the frame that draws its first picture.
+    if (!std::exchange(m_HasRows, true))
+        MakeRows();
+}
+
+void MatchButtons::MakeRows() {
     std::vector<ui::Props> rows;
     for (const MatchButton& button : m_ActiveButtons)
         rows.push_back({{"name", button.Name}, {"label", button.Label}, {"sprite", button.Sprite}});
@@ -11,6 +18,9 @@ void MatchButtons::OnStart() {
     });
     m_MoreButton.OnClicked.Subscribe(this, [this] { SetUnfolded(!m_IsUnfolded); });
     m_View.Set("folds", m_ActiveButtons.size() > 1);
+}
+
+void MatchButtons::OnStart() {
     m_View.Show();
 }
 

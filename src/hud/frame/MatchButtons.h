@@ -16,14 +16,17 @@ struct MatchButton {
 /// The buttons in the corner of a match. Two or more are folded away behind one.
 class MatchButtons : public Component {
 public:
-    /// Call it from `OnCreate`.
+    /// Call it from `OnCreate`: the rows are made once the scene's components are all created.
     void Add(MatchButton button) { m_ActiveButtons.push_back(std::move(button)); }
 
 private:
+    void OnEnable() override;
     void OnStart() override;
+    void MakeRows();
     void SetUnfolded(bool unfolded);
 
     std::vector<MatchButton> m_ActiveButtons;
+    bool m_HasRows = false;
     bool m_IsUnfolded = false;
     ui::View m_View{"hud/frame/MatchButtons.qml", BattleDocks::Hud, ui::Making::WithScene};
     ui::Button m_MoreButton{m_View, "matchMore"};

@@ -76,13 +76,23 @@ void MatchStartUI::EnableEntitySkins(bool enable) {
     }
 }
 
-void MatchStartUI::ShowPanel(const std::vector<ui::Props>& firstSide, const std::vector<ui::Props>& secondSide) {
+void MatchStartUI::OnCreate() {
+    // The match's name is drawn as the scene comes in, in a frame that draws nothing, so that the frame that brings the
+    // panel in draws only the portraits and their names.
+    SetTitle();
+    m_StartPanel.DrawAhead();
+}
+
+void MatchStartUI::SetTitle() {
     const MatchDescription match = MatchManager::DescribeCurrent();
     m_StartPanel.Set({{"title", match.Title},
                       {"difficulty", match.Difficulty == Difficulty::Normal ? "" : EnumName(match.Difficulty)},
-                      {"boss", match.IsBoss},
-                      {"firstSide", firstSide},
-                      {"secondSide", secondSide}});
+                      {"boss", match.IsBoss}});
+}
+
+void MatchStartUI::ShowPanel(const std::vector<ui::Props>& firstSide, const std::vector<ui::Props>& secondSide) {
+    SetTitle();
+    m_StartPanel.Set({{"firstSide", firstSide}, {"secondSide", secondSide}});
     m_StartPanel.Show();
     // The portraits are drawn on the workers while this frame ends, and the picture that brings the panel in waits for
     // them, as it would have waited for their drawing here.

@@ -17,6 +17,7 @@ public:
     void ShowSpawnEffects() { Start(ShowSpawnEffectsRoutine()); }
 
 protected:
+    void OnCreate() override;
     void EnableEntitySkins(bool enable);
     /// Slides the two sides in against each other; each row has a `name` and a `sprite`.
     void ShowPanel(const std::vector<ui::Props>& firstSide, const std::vector<ui::Props>& secondSide);
@@ -24,6 +25,8 @@ protected:
     Routine RevealRoutine();
 
 private:
+    /// The match's name and difficulty, over the panel.
+    void SetTitle();
     /// The views of the fighters, and of what floats over them, that are hidden until the reveal and not yet made.
     static std::vector<Ref<WorldView>> RevealedViews();
     Routine ShowSpawnEffectsRoutine();
