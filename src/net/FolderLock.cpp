@@ -1,6 +1,7 @@
 #include "net/FolderLock.h"
 
-#include <QLockFile>
+#include "net/HeldFile.h"
+
 #include <stdexcept>
 
 namespace net {
@@ -8,10 +9,9 @@ namespace net {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code reportedByTheLock;
     std::filesystem::create_directories(folder, reportedByTheLock);
-    m_Lock = std::make_unique<QLockFile>(QString::fromStdString((folder / "data.lock").string()));
-    m_Lock->setStaleLockTime(0);
-    if (!m_Lock->tryLock()) {
-        throw std::runtime_error(m_Lock->error() == QLockFile::LockFailedError
+    m_Lock = std::make_unique<HeldFile>(folder / "data.lock");
+    if (m_Lock->Refused() != HeldFile::Refusal::None) {
+        throw std::runtime_error(m_Lock->Refused() == HeldFile::Refusal::HeldElsewhere
                                      ? "Another copy of the game is using " + folder.string() + ". Close it first."
                                      : "The data folder " + folder.string() + " cannot be written to");
     }

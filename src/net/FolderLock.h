@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-class QLockFile;
-
 namespace net {
+
+class HeldFile;
 
 /// Keeps other copies of the game out of a data folder for as long as it lives. Copies that shared one would log each
 /// other out and overwrite each other's outbox. A copy that has died without letting go no longer counts.
@@ -16,7 +16,7 @@ public:
     ~FolderLock();
 
 private:
-    std::unique_ptr<QLockFile> m_Lock;
+    std::unique_ptr<HeldFile> m_Lock;
 };
 
 } // namespace net

@@ -64,10 +64,8 @@ Page {
                     width: column.width
                     height: 88
 
-                    component Arrow: ArrowButton { y: 12; width: 76 }
-
-                    Arrow { objectName: "previous" + piece.row.piece; x: 12; onTapped: pieces.previous(piece.index) }
-                    Arrow {
+                    LookArrow { objectName: "previous" + piece.row.piece; x: 12; onTapped: pieces.previous(piece.index) }
+                    LookArrow {
                         objectName: "next" + piece.row.piece
                         x: parent.width - width - 12
                         forwards: true

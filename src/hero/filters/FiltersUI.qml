@@ -8,16 +8,6 @@ Dialog {
 
     property string category
 
-    component Limit: Column {
-        property alias caption: captionLabel.text
-        property alias name: field.objectName
-
-        spacing: 2
-
-        Label { id: captionLabel; size: Theme.fontSmall; color: Theme.textMuted }
-        TextField { id: field; width: 140; height: 60; maximumLength: 6 }
-    }
-
     title: "Filters"
     panelWidth: 1000
     panelHeight: groupsColumn.y + groupsColumn.height + 184
@@ -33,10 +23,10 @@ Dialog {
             Label { text: "Sort by"; size: Theme.fontSmall; color: Theme.textMuted }
             Dropdown { id: sort; objectName: "sortOrder"; width: 220 }
         }
-        Limit { visible: root.category === "Equipment"; caption: "Min gear score"; name: "minGearScore" }
-        Limit { visible: root.category === "Skills"; caption: "Max AP cost"; name: "maxAPCost" }
-        Limit { visible: root.category === "Skills"; caption: "Max cooldown"; name: "maxCooldown" }
-        Limit { visible: root.category === "Skills"; caption: "Min range"; name: "minRange" }
+        FilterLimit { visible: root.category === "Equipment"; caption: "Min gear score"; name: "minGearScore" }
+        FilterLimit { visible: root.category === "Skills"; caption: "Max AP cost"; name: "maxAPCost" }
+        FilterLimit { visible: root.category === "Skills"; caption: "Max cooldown"; name: "maxCooldown" }
+        FilterLimit { visible: root.category === "Skills"; caption: "Min range"; name: "minRange" }
     }
     Column {
         id: groupsColumn

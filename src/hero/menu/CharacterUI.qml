@@ -15,16 +15,6 @@ Page {
 
     signal categoryChosen(int category)
 
-    component CategoryTab: Tab {
-        required property int category
-
-        objectName: text.toLowerCase() + "Tab"
-        height: 64
-        current: root.category === category
-        badge: root.newMarks[category - 1] && !current ? "!" : ""
-        onTapped: root.categoryChosen(category)
-    }
-
     title: onSkills ? "Skills" : "Equipment"
     corner: [
         Dock { name: "hero.shards"; width: 144; height: 56; visible: root.onSkills },
@@ -100,29 +90,49 @@ Page {
             }
         }
         Row {
+            id: actions
+
+            readonly property real actionWidth: (stage.width - 2 * Theme.gap) / 3
+
             anchors.bottom: parent.bottom
             spacing: Theme.gap
 
-            component Action: GameButton { width: (stage.width - 2 * Theme.gap) / 3; textSize: Theme.fontBody }
-
-            Action {
+            HeroAction {
+                width: actions.actionWidth
                 objectName: "showStats"
                 text: root.showingStats ? "Hero" : "Stats"
                 glyph: root.showingStats ? "breastplate" : "histogram"
             }
-            Action { objectName: "builds"; text: "Builds"; glyph: "bookmark" }
-            Action { objectName: "barber"; text: "Barber"; glyph: "scissors" }
+            HeroAction { width: actions.actionWidth; objectName: "builds"; text: "Builds"; glyph: "bookmark" }
+            HeroAction { width: actions.actionWidth; objectName: "barber"; text: "Barber"; glyph: "scissors" }
         }
     }
     Row {
         anchors { left: panel.left; leftMargin: 12; bottom: panel.top; bottomMargin: -4 }
         spacing: 2
 
-        CategoryTab { category: 1; text: "Skills"; glyph: "spell-book" }
-        CategoryTab { category: 3; text: "Equipment"; glyph: "breastplate" }
-        CategoryTab { category: 4; text: "Orbs"; glyph: "crystal-ball" }
-        CategoryTab { category: 2; text: "Pets"; glyph: "paw-print" }
-        CategoryTab { category: 5; text: "Companions"; glyph: "three-friends" }
+        Repeater {
+            model: [
+                { category: 1, text: "Skills", glyph: "spell-book" },
+                { category: 3, text: "Equipment", glyph: "breastplate" },
+                { category: 4, text: "Orbs", glyph: "crystal-ball" },
+                { category: 2, text: "Pets", glyph: "paw-print" },
+                { category: 5, text: "Companions", glyph: "three-friends" }
+            ]
+
+            Tab {
+                required property var modelData
+                readonly property int category: modelData.category
+
+                objectName: text.toLowerCase() + "Tab"
+                height: 64
+                text: modelData.text
+                glyph: modelData.glyph
+                current: root.category === category
+                badge: root.newMarks[category - 1] && !current ? "!" : ""
+                onTapped: root.categoryChosen(category)
+            }
+        }
     }
     Dock {
         id: panel

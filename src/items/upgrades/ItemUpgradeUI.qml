@@ -10,16 +10,6 @@ Item {
     property var now: ({})
     property var next: ({})
 
-    component Stage: Column {
-        property var header
-
-        spacing: Theme.gap
-
-        ItemCell { width: 136; enabled: false; cell: parent.header.cell }
-        RarityBadge { anchors.horizontalCenter: parent.horizontalCenter; rarity: parent.header.rarity ?? 0 }
-        GearScore { anchors.horizontalCenter: parent.horizontalCenter; text: parent.header.gearScore ?? ""; size: Theme.fontHeading }
-    }
-
     anchors.fill: parent
 
     Dialog {
@@ -31,9 +21,9 @@ Item {
             id: forge
             anchors.fill: parent
 
-            Stage { x: 12; y: 14; header: root.now }
+            UpgradeStage { x: 12; y: 14; header: root.now }
             Glyph { x: 164; y: 58; width: 48; name: "play-button"; ramp: "gold" }
-            Stage { id: result; x: 228; y: 14; header: root.next }
+            UpgradeStage { id: result; x: 228; y: 14; header: root.next }
             Item {
                 x: result.x + 68
                 y: result.y + 68

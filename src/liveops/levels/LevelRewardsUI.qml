@@ -24,24 +24,6 @@ Page {
     signal claimFree(int level)
     signal claimPremium(int level)
 
-    component Arrow: ArrowButton {
-        id: arrow
-
-        property bool leadsToReward: false
-
-        width: 88
-
-        Badge { x: parent.width - 20; y: -6; visible: arrow.leadsToReward; text: "!" }
-    }
-
-    component RowTitle: Label {
-        width: 168
-        horizontalAlignment: Text.AlignHCenter
-        title: true
-        size: Theme.fontHeading
-        outline: 2
-    }
-
     title: "Level Rewards"
     corner: Amount { height: 52; sprite: "rewards/experience"; text: root.levelText; size: Theme.fontHeading }
 
@@ -70,7 +52,7 @@ Page {
                 height: root.bandHeight
 
                 Art { x: 40; y: parent.height / 2 - 64; width: 88; sprite: "rewards/gift" }
-                RowTitle { y: parent.height / 2 + 28; text: "Free" }
+                LevelRowTitle { y: parent.height / 2 + 28; text: "Free" }
             }
             Panel {
                 anchors.bottom: parent.bottom
@@ -83,7 +65,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
 
                     Art { x: (root.headWidth - width) / 2; width: root.hasPass ? 88 : 64; sprite: "glyph/jewel-crown:gold" }
-                    RowTitle { height: 40; text: "Premium"; color: Theme.textGold }
+                    LevelRowTitle { height: 40; text: "Premium"; color: Theme.textGold }
                     GameButton {
                         objectName: "getPass"
                         x: 18
@@ -155,8 +137,8 @@ Page {
         anchors { top: scroller.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin
 
-        Arrow { objectName: "previousLevels"; Accessible.name: "Earlier levels" }
+        LevelArrow { objectName: "previousLevels"; Accessible.name: "Earlier levels" }
         Ribbon { y: 6; ramp: "blue"; text: root.rangeText }
-        Arrow { objectName: "nextLevels"; forwards: true; Accessible.name: "Later levels" }
+        LevelArrow { objectName: "nextLevels"; forwards: true; Accessible.name: "Later levels" }
     }
 }

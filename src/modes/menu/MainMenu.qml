@@ -12,22 +12,6 @@ Item {
     // How much taller than 640 the canvas is.
     readonly property real spare: Math.max(0, height - 640)
 
-    component Slot: Dock {
-        property real slotWidth: 80
-        property real slotHeight: 84
-
-        width: visibleChildren.length > 0 ? slotWidth : 0
-        height: slotHeight
-    }
-    component Counter: Slot { slotWidth: 144; slotHeight: 56; y: 4 }
-    component Corner: Slot { slotWidth: 64; slotHeight: 64 }
-    component BarSlot: Slot {
-        readonly property bool captionBeside: true
-
-        slotWidth: (children[0] as Item)?.implicitWidth ?? 0
-    }
-    component CardSlot: Dock { width: 153; height: Math.round(124 + root.spare * 0.26) }
-
     anchors.fill: parent
 
     Item {
@@ -78,13 +62,13 @@ Item {
             y: 10
             spacing: Theme.gap
 
-            Counter { name: "menu.energy" }
-            Counter { name: "menu.tickets" }
-            Counter { name: "menu.gold" }
-            Counter { name: "menu.gems" }
-            Corner { name: "menu.news" }
-            Corner { name: "menu.help" }
-            Corner { name: "menu.settings" }
+            MenuCounter { name: "menu.energy" }
+            MenuCounter { name: "menu.tickets" }
+            MenuCounter { name: "menu.gold" }
+            MenuCounter { name: "menu.gems" }
+            MenuCorner { name: "menu.news" }
+            MenuCorner { name: "menu.help" }
+            MenuCorner { name: "menu.settings" }
         }
 
         Row {
@@ -94,19 +78,19 @@ Item {
             Column {
                 spacing: 4 + Math.round(root.spare * 0.08)
 
-                Slot { name: "menu.quests" }
-                Slot { name: "menu.dailyRewards" }
-                Slot { name: "menu.levelRewards" }
-                Slot { name: "menu.spin" }
-                Slot { name: "menu.mail" }
+                MenuSlot { name: "menu.quests" }
+                MenuSlot { name: "menu.dailyRewards" }
+                MenuSlot { name: "menu.levelRewards" }
+                MenuSlot { name: "menu.spin" }
+                MenuSlot { name: "menu.mail" }
             }
             Column {
                 spacing: 4 + Math.round(root.spare * 0.08)
 
-                Slot { name: "menu.seasonalEvent" }
-                Slot { name: "menu.dailyAd" }
-                Slot { name: "menu.skillOffer" }
-                Slot { name: "menu.membership" }
+                MenuSlot { name: "menu.seasonalEvent" }
+                MenuSlot { name: "menu.dailyAd" }
+                MenuSlot { name: "menu.skillOffer" }
+                MenuSlot { name: "menu.membership" }
             }
         }
 
@@ -122,12 +106,12 @@ Item {
                 columns: 3
                 spacing: Theme.gap
 
-                CardSlot { name: "menu.godFight" }
-                CardSlot { name: "menu.challenge" }
-                CardSlot { name: "menu.draft" }
-                CardSlot { name: "menu.pvp" }
-                CardSlot { name: "menu.tower" }
-                CardSlot { name: "menu.raid" }
+                MenuCardSlot { name: "menu.godFight"; spare: root.spare }
+                MenuCardSlot { name: "menu.challenge"; spare: root.spare }
+                MenuCardSlot { name: "menu.draft"; spare: root.spare }
+                MenuCardSlot { name: "menu.pvp"; spare: root.spare }
+                MenuCardSlot { name: "menu.tower"; spare: root.spare }
+                MenuCardSlot { name: "menu.raid"; spare: root.spare }
             }
         }
 
@@ -149,13 +133,13 @@ Item {
                 y: -16
                 spacing: 22
 
-                BarSlot { name: "menu.hero" }
-                BarSlot { name: "menu.chests" }
-                BarSlot { name: "menu.eggs" }
-                BarSlot { name: "menu.guild" }
-                BarSlot { name: "menu.friends" }
-                BarSlot { name: "menu.leaderboards" }
-                BarSlot { name: "menu.store" }
+                MenuBarSlot { name: "menu.hero" }
+                MenuBarSlot { name: "menu.chests" }
+                MenuBarSlot { name: "menu.eggs" }
+                MenuBarSlot { name: "menu.guild" }
+                MenuBarSlot { name: "menu.friends" }
+                MenuBarSlot { name: "menu.leaderboards" }
+                MenuBarSlot { name: "menu.store" }
             }
         }
     }

@@ -13,20 +13,6 @@ Page {
     property string wins: "-"
     property string losses: "-"
 
-    component Tally: Well {
-        id: tally
-
-        property string caption
-        property string count
-        property color ink
-
-        width: 108
-        height: 64
-
-        Label { y: 4; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: tally.count; size: Theme.fontHeading; color: tally.ink }
-        Label { y: 38; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: tally.caption; size: Theme.fontSmall; color: Theme.textMuted }
-    }
-
     title: "Arena"
     backdrop: "backdrops/arena"
     corner: [
@@ -74,8 +60,8 @@ Page {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
             spacing: Theme.gap
 
-            Tally { caption: "Wins"; count: root.wins; ink: Theme.textGood }
-            Tally { caption: "Losses"; count: root.losses; ink: Theme.textBad }
+            ArenaTally { caption: "Wins"; count: root.wins; ink: Theme.textGood }
+            ArenaTally { caption: "Losses"; count: root.losses; ink: Theme.textBad }
             GameButton { objectName: "matchHistory"; width: 164; text: "History"; glyph: "scroll-unfurled" }
         }
     }

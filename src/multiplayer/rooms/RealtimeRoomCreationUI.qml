@@ -10,18 +10,6 @@ Dialog {
     property bool creating: false
     property bool waiting: false
 
-    component Choice: Row {
-        id: choice
-
-        property string caption
-        default property alias picker: slot.data
-
-        spacing: Theme.margin
-
-        Label { width: 150; height: 56; verticalAlignment: Text.AlignVCenter; text: choice.caption; size: Theme.fontHeading }
-        Item { id: slot; width: 300; height: 56 }
-    }
-
     title: "Create Room"
     closable: !creating && !waiting
     panelWidth: 560
@@ -34,9 +22,9 @@ Dialog {
         spacing: Theme.gap
         enabled: !root.creating && !root.waiting
 
-        Choice { caption: "Map"; z: 3; Dropdown { objectName: "mapChoice"; width: 300 } }
-        Choice { caption: "Mode"; z: 2; Dropdown { objectName: "modeChoice"; width: 300 } }
-        Choice { caption: "Players"; z: 1; Dropdown { objectName: "playersChoice"; width: 300 } }
+        RoomChoice { caption: "Map"; z: 3; Dropdown { objectName: "mapChoice"; width: 300 } }
+        RoomChoice { caption: "Mode"; z: 2; Dropdown { objectName: "modeChoice"; width: 300 } }
+        RoomChoice { caption: "Players"; z: 1; Dropdown { objectName: "playersChoice"; width: 300 } }
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; top: choices.bottom; topMargin: Theme.margin * 2 }

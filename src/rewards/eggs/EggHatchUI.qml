@@ -15,8 +15,6 @@ Page {
     property int total
     property string hatchSeveralText
 
-    component Action: GameButton { width: 220; height: 76; textSize: Theme.fontHeading }
-
     title: "Hatchery"
     backdrop: "backdrops/hatchery"
     corner: Amount { height: 56; sprite: "rewards/egg-common"; text: "×" + root.total; size: Theme.fontHeading }
@@ -99,20 +97,20 @@ Page {
         anchors { centerIn: parent; verticalCenterOffset: 216 }
         spacing: Theme.margin
 
-        Action { objectName: "hatch"; visible: root.phase === "Nest"; text: "Hatch"; ramp: "gold" }
-        Action {
+        HatchAction { objectName: "hatch"; visible: root.phase === "Nest"; text: "Hatch"; ramp: "gold" }
+        HatchAction {
             objectName: "hatchSeveral"
             visible: root.phase === "Nest" && text !== ""
             text: root.hatchSeveralText
             ramp: "blue"
         }
-        Action {
+        HatchAction {
             objectName: "showPet"
             visible: root.phase === "Result" && (root.result.isPet ?? false)
             text: "Show pet"
             ramp: "blue"
         }
-        Action { objectName: "continue"; visible: root.phase === "Result"; text: "Continue"; ramp: "green" }
+        HatchAction { objectName: "continue"; visible: root.phase === "Result"; text: "Continue"; ramp: "green" }
     }
     SequentialAnimation {
         id: revealing

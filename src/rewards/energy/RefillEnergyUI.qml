@@ -8,45 +8,6 @@ Dialog {
     property string balance
     property string refillAmount
 
-    component Offer: Well {
-        property alias heading: headingLabel.text
-        property int bolts: 1
-
-        width: (parent.width - Theme.margin) / 2
-        height: parent.height
-
-        Label {
-            id: headingLabel
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
-            size: Theme.fontHeading - 2
-        }
-        Art {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 20
-            width: 170
-            sprite: "ui/glow-white"
-            tint: "#4cb9f5"
-        }
-        Art {
-            x: parent.width / 2 - 84
-            y: 76
-            width: 72
-            rotation: -20
-            visible: parent.bolts > 1
-            sprite: "currency/energy"
-        }
-        Art {
-            x: parent.width / 2 + 12
-            y: 76
-            width: 72
-            rotation: 20
-            visible: parent.bolts > 1
-            sprite: "currency/energy"
-        }
-        Art { anchors.horizontalCenter: parent.horizontalCenter; y: 54; width: 100; sprite: "currency/energy" }
-    }
-
     title: "Refill Energy"
     panelHeight: 440
 
@@ -60,7 +21,7 @@ Dialog {
         anchors { fill: parent; topMargin: 48 }
         spacing: Theme.margin
 
-        Offer {
+        EnergyOffer {
             heading: "Watch a video"
 
             Bar {
@@ -81,7 +42,7 @@ Dialog {
                 glyph: "clapperboard"
             }
         }
-        Offer {
+        EnergyOffer {
             heading: "Energy Recharge"
             bolts: 3
 

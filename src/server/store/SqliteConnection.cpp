@@ -1,7 +1,7 @@
 #include "server/store/Connection.h"
 
-#include <QLockFile>
-#include <QString>
+#include "net/HeldFile.h"
+
 #include <cmath>
 #include <map>
 #include <sqlite3.h>
@@ -144,10 +144,9 @@ private:
     }
 
     void LockFile(const std::string& path) {
-        m_Lock = std::make_unique<QLockFile>(QString::fromStdString(path + ".lock"));
-        m_Lock->setStaleLockTime(0);
-        if (!m_Lock->tryLock()) {
-            const bool isTaken = m_Lock->error() == QLockFile::LockFailedError;
+        m_Lock = std::make_unique<net::HeldFile>(path + ".lock");
+        if (m_Lock->Refused() != net::HeldFile::Refusal::None) {
+            const bool isTaken = m_Lock->Refused() == net::HeldFile::Refusal::HeldElsewhere;
             throw StorageError(StorageError::Kind::Unavailable,
                                isTaken ? "another copy of the game is using it" : "its folder cannot be written to");
         }
@@ -187,7 +186,7 @@ private:
         }
     }
 
-    std::unique_ptr<QLockFile> m_Lock;
+    std::unique_ptr<net::HeldFile> m_Lock;
     std::unique_ptr<sqlite3, Closer> m_Handle;
     PreparedStatements m_Prepared;
 };

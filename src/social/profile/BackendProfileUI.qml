@@ -16,20 +16,6 @@ Dialog {
     property string hero
     property int gearScore
 
-    component Score: Well {
-        id: score
-
-        property string caption
-        property string sprite
-        property int value
-
-        width: 192
-        height: 96
-
-        Label { y: 8; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: score.caption; size: Theme.fontSmall; color: Theme.textMuted }
-        Amount { anchors.horizontalCenter: parent.horizontalCenter; y: 38; sprite: score.sprite; text: score.value; size: Theme.fontHeading + 4; color: Theme.textGold }
-    }
-
     title: "Profile"
     panelWidth: 1000
     panelHeight: 520
@@ -55,9 +41,9 @@ Dialog {
             y: 136
             spacing: 12
 
-            Score { caption: "Classic Rating"; sprite: root.classic.league ?? ""; value: root.classic.score ?? 0 }
-            Score { caption: "Skill Rating"; sprite: root.skill.league ?? ""; value: root.skill.score ?? 0 }
-            Score { caption: "Gear Score"; sprite: "glyph/anvil:steel"; value: root.gearScore }
+            ProfileScore { caption: "Classic Rating"; sprite: root.classic.league ?? ""; value: root.classic.score ?? 0 }
+            ProfileScore { caption: "Skill Rating"; sprite: root.skill.league ?? ""; value: root.skill.score ?? 0 }
+            ProfileScore { caption: "Gear Score"; sprite: "glyph/anvil:steel"; value: root.gearScore }
         }
         Heading { x: 352; y: 256; text: "Equipment" }
         Row {

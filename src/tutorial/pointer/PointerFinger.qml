@@ -25,21 +25,14 @@ Item {
     anchors.fill: parent
     z: 1
 
-    component Shade: Rectangle {
-        color: Theme.ink
-        opacity: 0.55
-
-        Blocker {}
-    }
-
     Item {
         anchors.fill: parent
         visible: root.spotlight
 
-        Shade { width: root.width; height: root.hole.top }
-        Shade { y: root.hole.bottom; width: root.width; height: root.height - y }
-        Shade { y: root.hole.top; width: root.hole.left; height: root.hole.height }
-        Shade { x: root.hole.right; y: root.hole.top; width: root.width - x; height: root.hole.height }
+        PointerShade { width: root.width; height: root.hole.top }
+        PointerShade { y: root.hole.bottom; width: root.width; height: root.height - y }
+        PointerShade { y: root.hole.top; width: root.hole.left; height: root.hole.height }
+        PointerShade { x: root.hole.right; y: root.hole.top; width: root.width - x; height: root.hole.height }
         Rectangle {
             x: root.hole.x - 3
             y: root.hole.y - 3

@@ -18,19 +18,12 @@ Panel {
     ornate: true
     topColor: Theme.ramps[ramp][2]
 
-    component Caption: Label {
-        x: Theme.margin
-        width: parent.width - 2 * x
-        horizontalAlignment: Text.AlignHCenter
-        outline: 2
-    }
-
-    Caption { y: 20; height: 44; text: root.heading; title: true; size: Theme.fontTitle - 4; color: Theme.textGold }
+    QuestCaption { y: 20; height: 44; text: root.heading; title: true; size: Theme.fontTitle - 4; color: Theme.textGold }
     Shine { anchors.centerIn: prize; width: 260; visible: root.claimable }
     Art { anchors.centerIn: prize; width: 240; sprite: "ui/glow"; opacity: 0.45 }
     RewardIcon { id: prize; anchors { centerIn: parent; verticalCenterOffset: -84 } width: 176; reward: root.reward }
-    Caption { id: name; y: prize.y + prize.height + 12; height: 36; text: root.reward.name ?? ""; size: Theme.fontHeading }
-    Caption {
+    QuestCaption { id: name; y: prize.y + prize.height + 12; height: 36; text: root.reward.name ?? ""; size: Theme.fontHeading }
+    QuestCaption {
         y: name.y + 42
         height: 50
         wrap: true

@@ -11,12 +11,6 @@ Page {
 
     signal chosen(int type)
 
-    component PointCount: Amount {
-        anchors.verticalCenter: parent.verticalCenter
-        size: Theme.fontHeading
-        color: Theme.textGold
-    }
-
     title: "Quests"
     corner: GameButton { objectName: "questsHelp"; visible: root.current !== 2; glyph: "help"; Accessible.name: "Help" }
 
@@ -47,8 +41,8 @@ Page {
             }
         }
         Item { width: 18; height: 1 }
-        PointCount { objectName: "dailyPoints" }
-        PointCount { objectName: "weeklyPoints" }
+        QuestPointCount { objectName: "dailyPoints" }
+        QuestPointCount { objectName: "weeklyPoints" }
     }
     Dock { name: "quests.tab"; anchors.fill: parent }
 }

@@ -15,6 +15,7 @@ Page {
     readonly property string land: regions.rows[middle]?.backdrop ?? ""
 
     function restoreScroll(position: real) { map.contentX = position * map.contentWidth }
+    function centreOnNext(by: int) { centreOn(Math.max(0, Math.min(regions.count - 1, middle + by))) }
     function centreOn(index: int) {
         const wanted = lead + (index + 0.5) * stride - map.width / 2
         map.contentX = Math.max(0, Math.min(map.contentWidth - map.width, wanted))
@@ -95,13 +96,6 @@ Page {
         }
     }
 
-    // The map goes on beyond the screen: an arrow at each edge that has more, which also takes the map there.
-    component Edge: ArrowButton {
-        anchors.verticalCenter: parent.verticalCenter
-        width: 64
-        visible: map.interactive && (forwards ? map.contentX < map.contentWidth - map.width - 1 : map.contentX > 1)
-        onTapped: root.centreOn(Math.max(0, Math.min(regions.count - 1, root.middle + (forwards ? 1 : -1))))
-    }
     // Under the title, the land of the island in the middle, whose backdrop stands behind the map.
     Label {
         objectName: "landName"
@@ -111,8 +105,9 @@ Page {
         size: 20
         outline: 2.5
     }
-    Edge { objectName: "mapBack"; x: Theme.margin }
-    Edge { objectName: "mapForwards"; x: root.width - width - Theme.margin; forwards: true }
+    // The map goes on beyond the screen: an arrow at each edge that has more, which also takes the map there.
+    MapEdge { objectName: "mapBack"; x: Theme.margin; map: map; onStep: by => root.centreOnNext(by) }
+    MapEdge { objectName: "mapForwards"; x: root.width - width - Theme.margin; forwards: true; map: map; onStep: by => root.centreOnNext(by) }
 
     Dock {
         id: regionDock

@@ -12,21 +12,6 @@ Item {
     property string leader
     property string message
 
-    component Fact: Well {
-        id: fact
-
-        property string caption
-        property string sprite
-        property string text
-
-        width: 220
-        height: 84
-
-        Art { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 52; sprite: fact.sprite }
-        Label { x: 70; y: 12; text: fact.caption; size: Theme.fontSmall; color: Theme.textMuted }
-        Label { x: 70; y: 34; width: parent.width - 80; height: 36; text: fact.text; size: Theme.fontHeading - 2 }
-    }
-
     anchors.fill: parent
 
     Banner {
@@ -50,9 +35,9 @@ Item {
         Row {
             spacing: 12
 
-            Fact { caption: "Leader"; sprite: "glyph/crown:gold"; text: root.leader }
-            Fact { caption: "Members"; sprite: "glyph/three-friends:teal"; text: root.members }
-            Fact { caption: "Experience"; sprite: "rewards/experience"; text: root.experience }
+            GuildFact { caption: "Leader"; sprite: "glyph/crown:gold"; text: root.leader }
+            GuildFact { caption: "Members"; sprite: "glyph/three-friends:teal"; text: root.members }
+            GuildFact { caption: "Experience"; sprite: "rewards/experience"; text: root.experience }
         }
         Well {
             width: parent.width

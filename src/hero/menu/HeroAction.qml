@@ -1,0 +1,7 @@
+import QtQuick
+import engine.kit
+
+// One of the buttons beneath the hero.
+GameButton {
+    textSize: Theme.fontBody
+}
