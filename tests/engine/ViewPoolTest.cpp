@@ -5,7 +5,6 @@
 #include "support/Pictures.h"
 
 #include <QImage>
-#include <QPointer>
 
 namespace {
 
@@ -43,19 +42,6 @@ TEST_F(ViewPoolTest, AViewHandedBackIsHiddenAndComesBackAsItWasLoaded) {
     EXPECT_EQ(again.Get("doubled").Float(), 8);
     again.Set("base", 5);
     EXPECT_EQ(again.Get("doubled").Float(), 10) << "the binding that the game overwrote is back";
-}
-
-TEST_F(ViewPoolTest, AFreedViewLeavesTheScreenAtOnceAndItsItemsAreFreedOverTheNextFrames) {
-    ui::View view(kPassing, ui::Layer::World);
-    view.Show();
-    ASSERT_TRUE(ui::Locate("passingCaption"));
-    std::unique_ptr<ui::ViewPeer> peer = view.Release();
-    const QPointer<QQuickItem> root = &dynamic_cast<QuickView&>(*peer).Root();
-    peer.reset();
-    EXPECT_FALSE(ui::Locate("passingCaption"));
-    EXPECT_FALSE(root.isNull());
-    Step(2);
-    EXPECT_TRUE(root.isNull());
 }
 
 TEST_F(ViewPoolTest, AViewOfAFileStillCompilingInTheBackgroundWaitsForItAndComesAsIfCompiledAtOnce) {

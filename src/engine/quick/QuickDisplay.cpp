@@ -155,8 +155,6 @@ QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnim
 
 QuickDisplay::~QuickDisplay() {
     m_Window.removeEventFilter(this);
-    // Before the docks that hold them, which would leave their bindings without a parent.
-    m_Retired.FreeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -316,7 +314,6 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     // Animations start, and dropped cells are deleted, through posted events.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_Retired.FreeSome();
     m_Animations->Step();
     const bool wasStill = !HasChangesToDraw();
     const int tick = m_AmbientClock.Tick();

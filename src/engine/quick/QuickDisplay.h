@@ -3,7 +3,6 @@
 #include "engine/platform/WorldFingers.h"
 #include "engine/quick/AmbientClock.h"
 #include "engine/quick/QuickView.h"
-#include "engine/quick/RetiredItems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -54,8 +53,6 @@ public:
     bool IsResting() const;
     int FramesToNextIdleTick() const override { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
-    /// A freed view's items leave the screen now and are freed over the next frames.
-    void Retire(std::unique_ptr<QQuickItem> root) { m_Retired.Retire(std::move(root)); }
     Rect CanvasRectOf(const QQuickItem& item) const;
     /// Lays out whatever has changed.
     void SettleLayout() const;
@@ -78,7 +75,6 @@ private:
     QQmlEngine m_Qml;
     mutable QQuickWindow m_Window;
     std::map<std::string, std::unique_ptr<QQmlComponent>> m_Components;
-    RetiredItems m_Retired;
     std::unique_ptr<QuickView> m_Stage;
     std::unique_ptr<HiddenBranches> m_HiddenBranches;
     std::vector<std::function<void()>> m_Input;

@@ -63,11 +63,7 @@ struct QuickView::Original {
 QuickView::QuickView(QuickDisplay& display, std::string file, std::unique_ptr<QQuickItem> root)
     : m_Display(display), m_File(std::move(file)), m_Root(std::move(root)) {}
 
-QuickView::~QuickView() {
-    // Its handlers go now, with the owner they call; a whole scene's items freed at once would fill a frame.
-    m_Relays.clear();
-    m_Display.Retire(std::move(m_Root));
-}
+QuickView::~QuickView() = default;
 
 void QuickView::KeepOriginals() {
     m_Originals.emplace();
