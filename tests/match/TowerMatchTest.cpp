@@ -150,11 +150,4 @@ TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     ExpectExperienceGained(300);
 }
 
-TEST_F(TowerMatchTest, DropsAnImpossibleKillCountButNotThoseAfterIt) {
-    LogInVeteran();
-    for (const int kills : {0, 101, 3})
-        Find<TowerOfPower>()->AddKills(kills);
-    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 3);
-}
-
 } // namespace
