@@ -83,6 +83,13 @@ Routine N_EntityMovement::ShowWalkRoutine(std::vector<const Hex*> steps) {
     SetMoveState(false);
 }
 
+void N_EntityMovement::SetMoveState(bool moving) {
+    if (m_Entity->IsMine())
+        EntityMovement::SetMoveState(moving);
+    else
+        ShowMoveState(moving);
+}
+
 void N_EntityMovement::SetPosition(Vec2 position, MoveType type) {
     Get<NetworkView>()->Raise(RealtimeEvent::SetTargetPosition, {RoomValues{position.X, position.Y}, type});
 }

@@ -17,6 +17,8 @@ public:
 private:
     void OnCreate() override;
     void OnPathFound(std::deque<Hex*> steps) override;
+    /// Both clients walk the figure; only its owner tells of it.
+    void SetMoveState(bool moving) override;
     void OnSetPath(const std::vector<std::string>& path);
     void OnSetTargetPosition(const DuelEvent& event);
     Routine RequestWalkRoutine(const Hex* destination);

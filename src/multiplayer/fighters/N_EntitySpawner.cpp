@@ -16,7 +16,6 @@
 #include "multiplayer/fighters/N_EntityStatuses.h"
 #include "multiplayer/fighters/N_HeroLoadout.h"
 #include "multiplayer/fighters/N_SkillLauncher.h"
-#include "multiplayer/fighters/N_SummonTracker.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -85,12 +84,15 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
 Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int, int summonerId, int skillId) {
     const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
     IEntity& summon = Build(viewId, source, hex, source.MaxHP);
+    // Its view's id, not one past the highest id announced so far: that rises only once the master's announcement is
+    // back, so that the several summons of one cast would all take one id. The room holds each fighter to its view's
+    // id, and to its owner's side, whatever the caster's.
     summon.SetId(viewId);
     Log::Info("[EntitySpawner] CreateRealtimeEntity (Id: {})", viewId);
-    summon.SetMustKill(false);
+    summon.SetMustKill(!HasMatchStarted());
     summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
     summon.RefreshAttributes();
-    Find<N_SummonTracker>()->AnnounceSummon(skillId, summonerId, summon);
+    OnSummonSpawned.Raise(skillId, summonerId, summon);
     if (Find<DuelRoom>()->IsMaster())
         Find<N_MatchState>()->RegisterNPC(summon);
     return &summon;
