@@ -20,6 +20,7 @@
 #include "hero/companions/CompanionData.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
+#include "match/timing/MatchTimeScale.h"
 #include "match/timing/TurnDuration.h"
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
@@ -681,6 +682,13 @@ TEST_F(DuelTest, EachClientTellsOfEveryDeathAndASummonIsUnlistedOnce) {
     Land();
     EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
     EXPECT_TRUE(StepUntil([] { return Match().AreActionsEmpty(); }, 3));
+}
+
+TEST_F(DuelTest, AnOnlineDuelWalksAtThePaceChosenForOtherMatches) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    EXPECT_FLOAT_EQ(MatchTimeScale::SpeedScale(), 1.2f);
+    EXPECT_FLOAT_EQ(MatchTimeScale::TimeScale(), 0.7f);
+    EXPECT_FALSE(Sees("gameSpeed"));
 }
 
 } // namespace
