@@ -660,9 +660,11 @@ TEST_F(DuelTest, OnlyAFightersOwnerHearsOfItsWalksAndAResistedHitTellsTheLossKep
     TakeMyTurn();
     IEntity& me = Fighter(kMe);
     me.GetMovement()->OnMoveChanged.Subscribe(this, [&](bool moving) { walks.push_back(moving); });
-    me.GetMovement()->SetPosition(*Find<HexMapCreator>()->GetHexMap().GetPassableNeighbours(*me.GetHex()).front());
+    const Hex& step = *Find<HexMapCreator>()->GetHexMap().GetPassableNeighbours(*me.GetHex()).front();
+    me.GetMovement()->SetPosition(step);
     ASSERT_TRUE(StepUntil([&] { return walks.size() == 2; }));
     EXPECT_EQ(walks, (std::vector{true, false}));
+    EXPECT_EQ(me.GetHex(), &step);
 }
 
 TEST_F(DuelTest, EachClientTellsOfEveryDeathAndASummonIsUnlistedOnce) {

@@ -22,7 +22,7 @@ private:
     void OnSetPath(const std::vector<std::string>& path);
     void OnSetTargetPosition(const DuelEvent& event);
     Routine RequestWalkRoutine(const Hex* destination);
-    Routine ShowWalkRoutine(std::vector<const Hex*> steps);
+    Routine ShowWalkRoutine(std::vector<Hex*> steps);
 
     /// Kept alive by a walk that waits to be planned, and then by its event until that is back or refused.
     std::weak_ptr<bool> m_PathInFlight;
