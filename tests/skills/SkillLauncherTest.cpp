@@ -52,6 +52,14 @@ TEST_F(SkillLauncherTest, EveryCastPlaysTheAttack) {
     }
 }
 
+TEST_F(SkillLauncherTest, AnEmptyListOfTargetsReachesWhatTheSkillIsCastOn) {
+    const ScriptableSkill& skill =
+        MakeSkill("DamageSkill", R"("Damage": 20, "AffectedTargets": [], "StatusTargets": [], "Statuses": ["Poison"])");
+    EXPECT_EQ(skill.AffectedTargets, skill.CastableTargets);
+    EXPECT_EQ(skill.StatusTargets, skill.CastableTargets);
+    EXPECT_EQ(ChangesOf([&] { Cast(skill, Foe->Object()); }), "foe.HP-20 foe.Poison+1");
+}
+
 TEST_F(SkillLauncherTest, AFreeCastCostsNothingAndLeavesNoCooldown) {
     const ScriptableSkill& skill = MakeSkill("DamageSkill", R"("Damage": 20, "APCost": 30, "Cooldown": 2)");
     EXPECT_EQ(ChangesOf([&] { Hero->GetLauncher()->FreeUseSkill(skill, Foe->Object()); }), "foe.HP-20");
