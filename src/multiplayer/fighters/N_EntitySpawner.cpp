@@ -91,6 +91,8 @@ Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex
     Log::Info("[EntitySpawner] CreateRealtimeEntity (Id: {})", viewId);
     summon.SetMustKill(!HasMatchStarted());
     summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
+    // Its owner fills its points rather than the master: the room takes them only from the owner or the client on
+    // turn, and a summon made on the other player's turn would be left without any.
     summon.RefreshAttributes();
     OnSummonSpawned.Raise(skillId, summonerId, summon);
     if (Find<DuelRoom>()->IsMaster())
