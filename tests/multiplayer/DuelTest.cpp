@@ -391,6 +391,8 @@ TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWi
     IEntity& me = Fighter(kMe);
     EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
     EXPECT_EQ(me.GetTeamID(), kMe - 1);
+    EXPECT_EQ(rival.Object().Name(), "RemoteObject_Enemy");
+    EXPECT_EQ(me.Object().Name(), "LocalObject_Self");
     EXPECT_TRUE(rival.GetSkills().empty());
     EXPECT_TRUE(rival.GetCompanions().empty());
     EXPECT_FALSE(me.GetSkills().empty());

@@ -66,6 +66,13 @@ void Assemble(SceneObject& object, int viewId, const EntityTemplate& source, int
 
 } // namespace
 
+std::string N_EntitySpawner::ObjectName(const EntityTemplate& source, int owner) const {
+    if (source.Id != HeroTemplate().Id)
+        return source.Id;
+    // Each player is a side of its own, so another's hero is an enemy.
+    return owner == Find<DuelRoom>()->LocalActor() ? "LocalObject_Self" : "RemoteObject_Enemy";
+}
+
 void N_EntitySpawner::OnCreate() {
     EntitySpawner::OnCreate();
     RealtimeClient::Current().OnInstantiated.Subscribe(this, &N_EntitySpawner::OnInstantiated);
@@ -116,11 +123,11 @@ void N_EntitySpawner::OnInstantiated(int viewId, const std::string& templateName
 }
 
 IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP) {
-    SceneObject& object = Instantiate(source.Id, [&](SceneObject& fighter) {
+    const int actor = net::GetViewOwner(viewId);
+    SceneObject& object = Instantiate(ObjectName(source, actor), [&](SceneObject& fighter) {
         fighter.SetPosition(Find<HexMapCreator>()->GetCenterPosition(hex));
         Assemble(fighter, viewId, source, maxHP);
     });
-    const int actor = net::GetViewOwner(viewId);
     EntityBase& entity = *object.Get<EntityBase>();
     // The same on both clients without an event; the owner of a summon says them again.
     entity.EntityBase::SetId(entity.IsPlayer() ? actor : viewId);

@@ -16,4 +16,6 @@ private:
     void OnCreate() override;
     void OnInstantiated(int viewId, const std::string& templateName, const RoomValues& arguments);
     IEntity& Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP);
+    /// A hero's object is named by its relation to this client's own.
+    std::string ObjectName(const EntityTemplate& source, int owner) const;
 };
