@@ -12,6 +12,8 @@ void SeriesMatchManager::OnCreate() {
 }
 
 bool SeriesMatchManager::SetNextFight() {
+    // A change under way answers first: the count of fights rises within it, and asked first, the last room would
+    // end the raid before its enemies had come in.
     if (m_IsChanging)
         return true;
     if (!HasFight(m_Fight + 1) || !CanLeadOver())
