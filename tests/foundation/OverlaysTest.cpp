@@ -135,6 +135,21 @@ TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
     EXPECT_THAT(ids, ElementsAre(1, 3));
 }
 
+TEST_F(OverlaysTest, AMenuOpensAndClosesThroughTheGenericFadeIds) {
+    const Ref<UITransition> transition = Find<UITransition>();
+    std::vector<std::string> steps;
+    transition->OnTransitionFinished.Subscribe(this, [&](int id) { steps.push_back(std::to_string(id)); });
+    const auto note = [&](std::string step) {
+        return Callback<>(this, [&, step] { steps.push_back(step + (transition->IsFading() ? " covered" : "")); });
+    };
+    ASSERT_TRUE(transition->FadeOpen(note("shown")));
+    EXPECT_FALSE(transition->FadeClose(note("hidden")));
+    Drive("wait 2");
+    ASSERT_TRUE(transition->FadeClose(note("hidden"), note("closed")));
+    Drive("wait 2");
+    EXPECT_THAT(steps, ElementsAre("98", "shown covered", "99", "96", "hidden covered", "95", "closed"));
+}
+
 TEST_F(OverlaysTest, AScreenChangedInTheMiddleOfAFadeStartsUncoveredAndFreeToFade) {
     ASSERT_TRUE(Find<UITransition>()->LaunchFade(true, 1));
     Drive("wait 0.05");
