@@ -73,11 +73,15 @@ TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
     EXPECT_TRUE(Sees("advanced"));
     Drive("back");
     EXPECT_FALSE(Sees("advanced"));
+    // The menu that closed beneath the settings kept its place, and takes this press.
+    Drive("back");
+    EXPECT_TRUE(menus[0]->IsOpen);
     Drive("back");
     EXPECT_FALSE(menus[0]->IsOpen);
     std::vector<std::string> lines = log.Lines();
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[BackPressUIHandler]"); });
-    EXPECT_THAT(lines, ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)"));
+    EXPECT_THAT(lines, ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)",
+                                   "[BackPressUIHandler] Dequeue (77)"));
     Drive("back\n tap quitGame");
     EXPECT_TRUE(Engine::Current().HasQuit());
 }
