@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/effects/DynamicButtonEffects.h"
@@ -110,6 +111,22 @@ TEST_F(OverlaysTest, ASecondErrorToastReplacesTheTextAndGoesWhenTheFirstsTimeIsU
     EXPECT_FALSE(Sees("\"First\""));
     WaitSeconds(0.6f);
     EXPECT_FALSE(toasts->IsRunning());
+}
+
+TEST_F(OverlaysTest, EachTrackChangeWaitsItsOwnSecondAndTheLastToFinishPlaysOn) {
+    const auto playing = [] { return Audio::Output().PlayingClip(AudioChannel::Music); };
+    GameAudio::PlayMusic("music-battle");
+    WaitSeconds(0.5f);
+    GameAudio::PlayMusic("music-boss");
+    EXPECT_EQ(playing(), "");
+    WaitSeconds(0.6f);
+    EXPECT_EQ(playing(), "music-battle");
+    WaitSeconds(0.5f);
+    EXPECT_EQ(playing(), "music-boss");
+    GameAudio::PlayMusic("", false);
+    EXPECT_EQ(playing(), "music-boss") << "a missing clip does nothing";
+    GameAudio::PlayMusic("music-battle", false);
+    EXPECT_EQ(playing(), "");
 }
 
 TEST_F(OverlaysTest, SettingsAreKept) {
