@@ -308,16 +308,31 @@ TEST_F(OverlaysTest, TypingTakesACharacterOrAWholeTagAFrame) {
     EXPECT_FALSE(typing.Running());
 }
 
-TEST_F(OverlaysTest, OverlappingCurrencyFlightsKeepTheirOwnIcons) {
+TEST_F(OverlaysTest, CurrencyWaitsAMomentThenSpringsToItsOwnCounterAndFliesNowhereWithoutOne) {
     std::map<CurrencyType, int> arrived;
     const Ref<CurrencyEffectUI> effect = Find<CurrencyEffectUI>();
     effect->OnCurrencyReached.Subscribe(this, [&](CurrencyType type) { ++arrived[type]; });
     effect->Launch({600, 300}, CurrencyType::Soft, 2550);
-    WaitSeconds(0.5f);
+    WaitSeconds(6);
+    EXPECT_FALSE(Sees("flyingIcon"));
+    EXPECT_TRUE(arrived.empty()) << "no counter, no flight";
+
+    ui::View counters(std::filesystem::absolute("tests/foundation/Counters.qml"), ui::Layer::Screen);
+    counters.Show();
+    Step();
+    effect->Launch({600, 300}, CurrencyType::Soft, 2550);
+    WaitSeconds(0.15f);
+    EXPECT_FALSE(Sees("flyingIcon")) << "the first icon comes after 0.2 s";
+    WaitSeconds(0.1f);
+    EXPECT_TRUE(Sees("flyingIcon"));
     effect->Launch({600, 300}, CurrencyType::Hard, 5);
     effect->Launch({600, 300}, CurrencyType::PvPToken, 5);
-    WaitSeconds(3);
+    // Sent after the last has appeared and a pause, they settle into the counter over seconds.
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(arrived.empty());
+    WaitSeconds(5);
     EXPECT_EQ(arrived, (std::map<CurrencyType, int>{{CurrencyType::Soft, 25}, {CurrencyType::Hard, 10}}));
+    EXPECT_FALSE(Sees("flyingIcon"));
 }
 
 /// A claim-only entry that shows when told to.
