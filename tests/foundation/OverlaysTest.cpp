@@ -113,6 +113,21 @@ TEST_F(OverlaysTest, ASecondErrorToastReplacesTheTextAndGoesWhenTheFirstsTimeIsU
     EXPECT_FALSE(toasts->IsRunning());
 }
 
+TEST_F(OverlaysTest, AnErrorStandsBesideTheNewsButNewsClearsAnError) {
+    const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
+    toasts->LaunchInfo("News");
+    toasts->LaunchError(2, "Oops");
+    WaitSeconds(0.3f);
+    EXPECT_TRUE(Sees("\"News\""));
+    EXPECT_TRUE(Sees("\"Oops\""));
+    toasts->LaunchInfo("More");
+    WaitSeconds(0.1f);
+    EXPECT_FALSE(Sees("\"Oops\""));
+    EXPECT_TRUE(Sees("\"More\""));
+    Drive("tap toast");
+    EXPECT_FALSE(toasts->IsRunning());
+}
+
 TEST_F(OverlaysTest, EachTrackChangeWaitsItsOwnSecondAndTheLastToFinishPlaysOn) {
     const auto playing = [] { return Audio::Output().PlayingClip(AudioChannel::Music); };
     GameAudio::PlayMusic("music-battle");
