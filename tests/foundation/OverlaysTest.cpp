@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/world/Camera.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
@@ -224,6 +225,9 @@ TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize)
     EXPECT_NEAR(largest, 1.04f, 0.001f);
     EXPECT_EQ(row.Get("scale").Float(), 1);
     EXPECT_TRUE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
+    // Its middle starts 300 px past the right edge, and takes at most a frame's step at once.
+    const float startMiddle = Camera::ScreenSize().X + 300;
+    EXPECT_NEAR(panel.Get("x").Float() + panel.Get("width").Float() / 2, startMiddle, 2000.0f / 60 + 1);
     Step();
     EXPECT_GT(panel.Get("x").Float(), x);
     WaitSeconds(1.5f);

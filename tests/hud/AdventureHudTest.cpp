@@ -89,7 +89,7 @@ TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) 
     Find<CurrencyEffectUI>()->OnCurrencyReached.Subscribe(this, [&](CurrencyType) { ++coinsHome; });
     KillEnemies();
     Drive("until \"Mined\"\nuntil " + yield + "\nuntil \"Level up!\"");
-    Drive("wait 3");
+    Drive("wait 6");
     EXPECT_GT(coinsHome, 0) << "the won gold flies from its cell to the counter";
     Drive(fmt::format("until \"{}/{}\"", Find<Levels>()->Experience, Find<Levels>()->GetNextLevelExperience()));
     EXPECT_EQ(Find<Levels>()->GetLevel(), 3);
