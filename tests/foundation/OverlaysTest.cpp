@@ -147,6 +147,7 @@ TEST_F(OverlaysTest, EachTrackChangeWaitsItsOwnSecondAndTheLastToFinishPlaysOn) 
 
 TEST_F(OverlaysTest, SettingsAreKept) {
     Find<SettingsUI>()->Open(true);
+    EXPECT_TRUE(Sees("\"1.0.0\"")) << "the application's version as it stands";
     Drive("tap music\n tap advanced\n tap \"Status list\"\n tap \"Tile effects\"\n tap \"Tile effects\"\n tap close");
     Restart();
     Load();
