@@ -1,4 +1,3 @@
-#include "contract/social/Guild.h"
 #include "engine/core/Time.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "net/BackendClient.h"
@@ -73,7 +72,8 @@ TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
     EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive()) << "the page does not wait for the answer";
     Drive(R"(until "Raid at dusk")");
     OnServer([](server::Context& context) {
-        EXPECT_EQ(context.Sql().QueryValue("SELECT message FROM guilds WHERE name = 'Owls'").Text(), "Raid at dusk");
+        EXPECT_EQ(context.Sql().QueryValue("SELECT value FROM records WHERE key = 'GuildMessage'").Text(),
+                  "\"Raid at dusk\"");
     });
 }
 
@@ -215,17 +215,14 @@ TEST(LeaderboardScrollTest, TheListGoesAsFarDownAsThePlayersRowLies) {
 }
 
 TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow) {
-    const auto order = [](std::string_view ranks) {
-        std::vector<GuildMember> joined;
-        for (const char rank : ranks) {
-            const auto role = rank == 'L'   ? GuildRole::Leader
-                              : rank == 'l' ? GuildRole::Lieutenant
-                                            : GuildRole::Soldier;
-            joined.push_back({.BackendId = std::to_string(joined.size()), .Role = role});
+    const auto order = [](std::string_view letters) {
+        std::vector<GuildRole> ranks;
+        for (const char rank : letters) {
+            ranks.push_back(rank == 'L' ? GuildRole::Leader : rank == 'l' ? GuildRole::Lieutenant : GuildRole::Soldier);
         }
         std::string ids;
-        for (const GuildMember& member : GuildMembersUI::PlaceByRank(joined))
-            ids += member.BackendId;
+        for (const size_t index : GuildMembersUI::PlaceByRank(ranks))
+            ids += std::to_string(index);
         return ids;
     };
     EXPECT_EQ(order("l"), "0");

@@ -20,9 +20,13 @@ void GuildPage::Show() {
 }
 
 void GuildPage::Hide() {
+    CloseDialogsIfShown();
+    m_View.Hide();
+}
+
+void GuildPage::CloseDialogsIfShown() {
     if (IsShown())
         CloseDialogs();
-    m_View.Hide();
 }
 
 void GuildPage::CloseDialogs() {
@@ -39,6 +43,15 @@ Callback<> GuildPage::Succeeding() {
                 GameAudio::PlaySound("confirm");
                 CloseDialogs();
                 Find<GuildUI>()->RefreshUI();
+            }};
+}
+
+Callback<> GuildPage::Paying(Callback<> then) {
+    // Saving the deduction too would charge the player twice: the server takes the price in the call that grants the
+    // name, since a price paid in a call of its own could be left unpaid.
+    return {this, [then] {
+                Find<PlayerCurrency>()->Decrease(GuildRules::GuildCreationPriceHC, CurrencyType::Hard, false);
+                then();
             }};
 }
 

@@ -8,12 +8,17 @@
 /// The guild window: the tabs that the player's guild and rank allow, and one `GuildPage` under them.
 class GuildUI : public MenuPage {
 public:
+    /// With the page that is shown, for it to redraw itself.
+    Event<SocialCategory> OnRefreshUIWhileOpen;
+
     int GetId() const override { return 20; }
     GuildUI() : MenuPage("social/guilds/screens/GuildUI.qml") {}
 
     void OpenGuildPanelClick(bool open);
-    /// Unblocks the window and redraws its page, or turns to the first one when the player may no longer see it.
+    /// Unblocks the window; turns to the info page of a member, or of a player without a guild, when it is on one
+    /// of those or the player has no guild, and otherwise has the page redraw itself.
     void RefreshUI();
+    static SocialCategory GetDefaultCategory();
 
 private:
     void OnCreate() override;
@@ -23,4 +28,5 @@ private:
     MenuEntry m_Entry{MenuDocks::Guild, "Guild", "rewards/guild-banner"};
     ui::List m_Tabs{m_View, "tabs"};
     SocialCategory m_CurrentCategory = SocialCategory::GuildInfo;
+    bool m_IsLoadingGuild = false;
 };

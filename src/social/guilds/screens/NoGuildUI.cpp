@@ -1,6 +1,7 @@
 #include "social/guilds/screens/NoGuildUI.h"
 
 #include "engine/text/Text.h"
+#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "social/guilds/Guilds.h"
@@ -31,7 +32,12 @@ void NoGuildUI::CreateGuild(const std::string& name) {
     if (!CanBuyName(name))
         return;
     BeginOperation("Creating guild...");
-    Find<Guilds>()->CreateGuild(name, Succeeding(),
+    // The window stays blocked until the load of the new guild, which the manager has started, redraws it.
+    const Callback<> created = Paying({this, [this] {
+                                           CloseDialogs();
+                                           GameAudio::PlaySound("confirm");
+                                       }});
+    Find<Guilds>()->CreateGuild(name, {this, [created] { created(); }},
                                 Failing("Guild name is already in use", "[NoGuildUI] OnFailedToCreateGuild: "));
 }
 
@@ -47,7 +53,7 @@ void NoGuildUI::AskToApply() {
 void NoGuildUI::ApplyToGuild(const std::string& name) {
     if (Text::Length(name) < MinGuildNameLength)
         return Find<TimedPopupUI>()->LaunchError("Invalid Guild id");
+    Find<Guilds>()->ApplyToGuild(name, {this, [] { GameAudio::PlaySound("confirm"); }},
+                                 Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
     CloseDialogs();
-    BackendGroups::ApplyToGroup(name, {this, [] { Find<TimedPopupUI>()->LaunchInfo("Application sent", "confirm"); }},
-                                Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
 }
