@@ -77,6 +77,14 @@ TEST_F(GuildsTest, ANewGuildHasItsThreeRolesAndItsFounderLeadsIt) {
     EXPECT_EQ(listed.Groups[0].Group.Id, m_GuildId);
     EXPECT_EQ(listed.Groups[0].GroupName, "Night Watch");
     EXPECT_THAT(CallAs(soldier, ListMembership, {{"Entity", Key(Stranger("Nobody"))}})["Groups"], IsEmpty());
+
+    const Json officer = {{"Group", Group()}, {"RoleId", "Officer"}, {"RoleName", "Officer"}};
+    Call(CreateRole, officer);
+    EXPECT_EQ(ErrorOf(CreateRole, officer), AlreadyExists);
+    Call(ChangeMemberRole, {{"Group", Group()}, {"Members", {Key(soldier)}}, {"DestinationRoleId", "Officer"}});
+    EXPECT_EQ(this->Roles().at(1),
+              (std::pair<std::string, std::vector<std::string>>{"Lieutenant", {lieutenant.BackendId}}));
+    EXPECT_EQ(this->Roles().at(2), (std::pair<std::string, std::vector<std::string>>{"Officer", {soldier.BackendId}}));
 }
 
 TEST_F(GuildsTest, ANameIsPaidForOnlyWhenItIsGranted) {

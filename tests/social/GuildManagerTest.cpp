@@ -6,6 +6,7 @@
 #include "session/login/BackendAuthentication.h"
 #include "social/guilds/GuildRewards.h"
 #include "social/guilds/Guilds.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "support/SessionTest.h"
 
 using namespace testing;
@@ -72,6 +73,7 @@ TEST_F(GuildManagerTest, APlayerInNoGuildCompletesTheLoadWithNone) {
     EXPECT_FALSE(m_Guilds->CurrentGuild());
     EXPECT_EQ(m_Guilds->GetMyRole(), GuildRole::Soldier);
     EXPECT_EQ(m_Guilds->GetLeaderAmount(), 0);
+    EXPECT_FALSE(Find<GuildRewards>()->GetNextReward());
 }
 
 TEST_F(GuildManagerTest, TheLoadReadsTheGuildItsMessageItsRanksAndItsMembersProfiles) {
@@ -171,6 +173,8 @@ TEST(GuildRolesTest, RoleIdsReadAsRanksAndRanksMoveOneStepAtMost) {
     EXPECT_EQ(GetNextRole(GuildRole::Soldier), GuildRole::Lieutenant);
     EXPECT_EQ(GetPreviousRole(GuildRole::Soldier), GuildRole::Soldier);
     EXPECT_EQ(GetPreviousRole(GuildRole::Leader), GuildRole::Lieutenant);
+    EXPECT_EQ(GuildUI::GetGuildString(GuildString::GuildIdInvalid), "Invalid Guild id");
+    EXPECT_EQ(GuildUI::GetGuildString(static_cast<GuildString>(9)), "");
 }
 
 TEST(ObjectStringTest, AStoredTextReadsWithoutItsQuotes) {

@@ -1,5 +1,6 @@
 #include "social/guilds/BackendGroups.h"
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "session/gateway/BackendAPI.h"
 
@@ -49,7 +50,8 @@ Guild MakeGuild(const GroupSummary& group) {
     return {.GroupId = group.Group.Id, .GuildName = group.GroupName, .GuildExperience = group.Experience};
 }
 
-/// Without its quotes; a JSON string is read whole, so that the characters escaped inside it read as written.
+/// Without its quotes. A JSON string is read whole: stripped of its quotes alone, a quote or a backslash inside a name
+/// or a message would show with the backslash that escapes it.
 std::string ParseText(const std::string& text) {
     const json parsed = json::parse(text, nullptr, false);
     if (parsed.is_string())
@@ -97,7 +99,7 @@ void BackendGroups::CreateGuild(const std::string& name, const EntityKey& creato
 
 void BackendGroups::CreateRole(GuildRole role, const EntityKey& group, AnswerCallback onSuccess,
                                ErrorCallback onFailed) {
-    const std::string name = GuildRules::ConvertToId(role);
+    const std::string name = EnumName(role);
     Api().CallDirect(GroupOperations::CreateRole, {{"Group", group}, {"RoleId", name}, {"RoleName", name}},
                      std::move(onSuccess), std::move(onFailed));
 }

@@ -48,6 +48,10 @@ Obtainable GuildRewards::GetReward(int number) {
     return rewards[std::max(number - 1, 0) % rewards.size()];
 }
 
+Obtainable GuildRewards::GetNextReward() const {
+    return Find<Guilds>()->CurrentGuild() ? GetReward(GetTotalRewards() + 1) : nullptr;
+}
+
 int GuildRewards::GetTotalRewards() const {
     const std::optional<Guild>& guild = Find<Guilds>()->CurrentGuild();
     return guild ? guild->GuildExperience / GuildRules::ExpToReward : 0;

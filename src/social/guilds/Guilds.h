@@ -7,6 +7,12 @@
 /// An action changes of the record only what it names; a failure hands the service's error on and changes nothing.
 class Guilds : public Component {
 public:
+    static constexpr const char* SoldierRoleId = GuildRules::SoldierRoleId;
+    static constexpr const char* LeaderRoledId = GuildRules::LeaderRoleId;
+    static constexpr int MaxPlayers = GuildRules::MaxPlayers;
+    static constexpr int MinGuildNameLength = GuildRules::MinGuildNameLength;
+    static constexpr int GuildCreationPriceHC = GuildRules::GuildCreationPriceHC;
+
     Event<> OnLoadStarted;
     /// True when a load has read the profiles; false when the player has no guild or a step failed.
     Event<bool> OnLoadCompleted;

@@ -63,7 +63,7 @@ void GuildInfoUI::Rename(const std::string& name) {
         return;
     BeginOperation("Updating guild...");
     Find<Guilds>()->ChangeGuildName(name, Paying(Succeeding()),
-                                    Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: "));
+                                    Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: ", false));
 }
 
 void GuildInfoUI::AskToInvite() {
@@ -110,5 +110,6 @@ void GuildInfoUI::LeaveGuild() {
     if (guilds.GetLeaderAmount() <= 1 && guilds.GetMyRole() == GuildRole::Leader && GetGuild().GuildMembers() > 1)
         return Refuse("Promote someone to leader before leaving!");
     BeginOperation("Leaving guild...");
-    Find<Guilds>()->LeaveGuild(Succeeding(), Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: "));
+    Find<Guilds>()->LeaveGuild(Succeeding(),
+                               Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: ", false));
 }

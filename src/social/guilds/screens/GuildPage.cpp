@@ -55,9 +55,10 @@ Callback<> GuildPage::Paying(Callback<> then) {
             }};
 }
 
-ErrorCallback GuildPage::Failing(std::string text, std::string logLine) {
-    return {this, [text, logLine](const BackendError& error) {
-                Log::Warning("{}{}", logLine, error.ErrorMessage);
+ErrorCallback GuildPage::Failing(std::string text, std::string logLine, bool warning) {
+    return {this, [text, logLine, warning](const BackendError& error) {
+                warning ? Log::Warning("{}{}", logLine, error.ErrorMessage)
+                        : Log::Info("{}{}", logLine, error.ErrorMessage);
                 Find<ProcessPanelUI>()->Hide();
                 Find<TimedPopupUI>()->LaunchError(text);
             }};
@@ -69,7 +70,7 @@ bool GuildPage::CanBuyName(std::string_view name) {
     if (!Find<PlayerCurrency>()->HasEnoughCurrency(GuildCreationPriceHC, CurrencyType::Hard))
         problem = PlayerCurrency::GetNoCurrencyText(CurrencyType::Hard);
     else if (Text::Length(name) < MinGuildNameLength)
-        problem = fmt::format("Guild name must have atleast {} characters", MinGuildNameLength);
+        problem = GuildUI::GetGuildString(GuildString::GuildNameTooShort);
     if (!problem.empty())
         Find<TimedPopupUI>()->LaunchError(problem);
     return problem.empty();

@@ -41,7 +41,7 @@ protected:
     /// Mirrors the price of a name, which the server took with the name, and goes on.
     Callback<> Paying(Callback<> then);
     /// Logs the line with the server's message, unblocks the window and shows the toast.
-    ErrorCallback Failing(std::string text, std::string logLine);
+    ErrorCallback Failing(std::string text, std::string logLine, bool warning = true);
     /// Checks the price and the length of a guild's name, and says what is wrong.
     static bool CanBuyName(std::string_view name);
 

@@ -61,6 +61,20 @@ void GuildUI::OnCreate() {
     });
 }
 
+std::string GuildUI::GetGuildString(GuildString entry) {
+    switch (entry) {
+    case GuildString::GuildNameTooShort:
+        return fmt::format("Guild name must have atleast {} characters", GuildRules::MinGuildNameLength);
+    case GuildString::GuildNameInUse:
+        return "Guild name is already in use";
+    case GuildString::GuildNotFound:
+        return "No Guild found with that name";
+    case GuildString::GuildIdInvalid:
+        return "Invalid Guild id";
+    }
+    return "";
+}
+
 SocialCategory GuildUI::GetDefaultCategory() {
     return Find<Guilds>()->CurrentGuild() ? SocialCategory::GuildInfo : SocialCategory::NoGuildInfoUI;
 }

@@ -5,6 +5,9 @@
 #include "modes/menu/MenuEntry.h"
 #include "social/guilds/screens/GuildPage.h"
 
+/// The texts of the guild window's refusals.
+enum class GuildString { GuildNameTooShort, GuildNameInUse, GuildNotFound, GuildIdInvalid };
+
 /// The guild window: the tabs that the player's guild and rank allow, and one `GuildPage` under them.
 class GuildUI : public MenuPage {
 public:
@@ -19,6 +22,8 @@ public:
     /// of those or the player has no guild, and otherwise has the page redraw itself.
     void RefreshUI();
     static SocialCategory GetDefaultCategory();
+    /// Empty for any other value.
+    static std::string GetGuildString(GuildString entry);
 
 private:
     void OnCreate() override;

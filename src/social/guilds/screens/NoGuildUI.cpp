@@ -5,6 +5,7 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "social/guilds/Guilds.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/widgets/TextPromptUI.h"
 
 using namespace GuildRules;
@@ -37,8 +38,9 @@ void NoGuildUI::CreateGuild(const std::string& name) {
                                            CloseDialogs();
                                            GameAudio::PlaySound("confirm");
                                        }});
-    Find<Guilds>()->CreateGuild(name, {this, [created] { created(); }},
-                                Failing("Guild name is already in use", "[NoGuildUI] OnFailedToCreateGuild: "));
+    Find<Guilds>()->CreateGuild(
+        name, {this, [created] { created(); }},
+        Failing(GuildUI::GetGuildString(GuildString::GuildNameInUse), "[NoGuildUI] OnFailedToCreateGuild: "));
 }
 
 void NoGuildUI::AskToApply() {
@@ -52,7 +54,7 @@ void NoGuildUI::AskToApply() {
 
 void NoGuildUI::ApplyToGuild(const std::string& name) {
     if (Text::Length(name) < MinGuildNameLength)
-        return Find<TimedPopupUI>()->LaunchError("Invalid Guild id");
+        return Find<TimedPopupUI>()->LaunchError(GuildUI::GetGuildString(GuildString::GuildIdInvalid));
     Find<Guilds>()->ApplyToGuild(name, {this, [] { GameAudio::PlaySound("confirm"); }},
                                  Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
     CloseDialogs();
