@@ -2,7 +2,6 @@
 
 #include "contract/GameConfigurations.h"
 #include "engine/text/Text.h"
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ConfirmationUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
@@ -78,7 +77,7 @@ void GuildInfoUI::AskToInvite() {
 void GuildInfoUI::SendInvitation(const std::string& playerName) {
     if (Text::Length(playerName) < GameConfigurations::MinNameLength)
         return Refuse(Strings::AlertMessageTooShort);
-    GameAudio::PlaySound("confirm");
+    GuildUI::PlayActionSound(true);
     Find<Guilds>()->InvitePlayer(playerName);
     CloseDialogs();
 }

@@ -3,7 +3,6 @@
 #include "contract/social/GuildRules.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ConfirmationUI.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -40,7 +39,7 @@ void GuildPage::BeginOperation(std::string_view text) {
 
 Callback<> GuildPage::Succeeding() {
     return {this, [this] {
-                GameAudio::PlaySound("confirm");
+                GuildUI::PlayActionSound(true);
                 CloseDialogs();
                 Find<GuildUI>()->RefreshUI();
             }};

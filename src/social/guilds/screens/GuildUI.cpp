@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "social/guilds/GuildRewards.h"
 #include "social/guilds/Guilds.h"
@@ -73,6 +74,10 @@ std::string GuildUI::GetGuildString(GuildString entry) {
         return "Invalid Guild id";
     }
     return "";
+}
+
+void GuildUI::PlayActionSound(bool success) {
+    GameAudio::PlaySound(success ? "confirm" : "error");
 }
 
 SocialCategory GuildUI::GetDefaultCategory() {

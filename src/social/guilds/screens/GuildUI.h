@@ -22,6 +22,8 @@ public:
     /// of those or the player has no guild, and otherwise has the page redraw itself.
     void RefreshUI();
     static SocialCategory GetDefaultCategory();
+    /// The confirm sound, or the error sound.
+    static void PlayActionSound(bool success);
     /// Empty for any other value.
     static std::string GetGuildString(GuildString entry);
 

@@ -1,7 +1,6 @@
 #include "social/guilds/screens/NoGuildUI.h"
 
 #include "engine/text/Text.h"
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "social/guilds/Guilds.h"
@@ -36,7 +35,7 @@ void NoGuildUI::CreateGuild(const std::string& name) {
     // The window stays blocked until the load of the new guild, which the manager has started, redraws it.
     const Callback<> created = Paying({this, [this] {
                                            CloseDialogs();
-                                           GameAudio::PlaySound("confirm");
+                                           GuildUI::PlayActionSound(true);
                                        }});
     Find<Guilds>()->CreateGuild(
         name, {this, [created] { created(); }},
@@ -55,7 +54,7 @@ void NoGuildUI::AskToApply() {
 void NoGuildUI::ApplyToGuild(const std::string& name) {
     if (Text::Length(name) < MinGuildNameLength)
         return Find<TimedPopupUI>()->LaunchError(GuildUI::GetGuildString(GuildString::GuildIdInvalid));
-    Find<Guilds>()->ApplyToGuild(name, {this, [] { GameAudio::PlaySound("confirm"); }},
+    Find<Guilds>()->ApplyToGuild(name, {this, [] { GuildUI::PlayActionSound(true); }},
                                  Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
     CloseDialogs();
 }
