@@ -5,6 +5,7 @@
 #include "server/frame/Context.h"
 #include "server/player/Accounts.h"
 #include "server/player/PreparedAccount.h"
+#include "server/social/GroupStore.h"
 #include "session/gateway/BackendLink.h"
 #include "session/login/BackendAuthentication.h"
 #include "social/friends/BackendFriends.h"
@@ -75,6 +76,29 @@ TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
         EXPECT_EQ(context.Sql().QueryValue("SELECT value FROM records WHERE key = 'GuildMessage'").Text(),
                   "\"Raid at dusk\"");
     });
+}
+
+TEST_F(SocialScreensTest, AnInvitationOrAnApplicationGetsNoAnswerButItsSound) {
+    LogInAs({{"Currencies", {{"HC", 250}}}});
+    const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    OnServer([&](server::Context& context) { server::GroupStore(context).Create("Larks", ada); });
+    const auto answered = [this] {
+        WaitSeconds(1);
+        return Sees("\"Player not found\"") || Sees("\"Invitation sent\"") || Sees("\"Application sent\"");
+    };
+    Drive("tap guildButton\ntap applyToGuild");
+    Answer("Larks");
+    EXPECT_FALSE(answered());
+    OnServer([](server::Context& context) {
+        EXPECT_EQ(context.Sql().QueryValue("SELECT COUNT(*) FROM guild_requests WHERE kind = 'application'").Int(), 1);
+    });
+    Drive("tap createGuild");
+    Answer("Owls");
+    Drive("until invitePlayer");
+    EXPECT_FALSE(Sees("\"Leader can set a message for the guild\"")) << "the guild's message is known, and empty";
+    Drive("tap invitePlayer");
+    Answer("Nobody");
+    EXPECT_FALSE(answered());
 }
 
 TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {

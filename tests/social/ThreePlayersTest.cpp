@@ -112,6 +112,7 @@ TEST_F(ThreePlayersTest, AGuildIsFoundedAppliedToJoinedByInvitationAndRun) {
                  tap "Cy"
                  tap kick
                  until gone kick
+                 until "Guild Members 3/20"
                  tap back
                  tap guildButton
                  tap tabGuildMembers
