@@ -110,6 +110,8 @@ TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {
 
     // The second row is reward 11, the first of the list again.
     Drive("tap guildButton\ntap tabGuildRewards\nuntil \"30100/32500\"\ntap claimGuildReward1\nuntil obtainedItem");
+    Drive("wait 2\ntap obtainedItem\nuntil gone obtainedItem\nuntil claimGuildReward0");
+    EXPECT_FALSE(Sees("claimGuildReward1")) << "the page shows what is left to claim";
     Relaunch();
     Step(5);
     EXPECT_EQ(Stored()["Currencies"]["SC"], 500);

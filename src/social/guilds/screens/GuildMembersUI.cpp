@@ -17,10 +17,7 @@ void GuildMembersUI::OnCreate() {
     PlayerInfoPopupUI& popup = *Find<PlayerInfoPopupUI>();
     popup.OnKickClicked.Subscribe(this, &GuildMembersUI::KickPlayer);
     popup.OnRankChangeClicked.Subscribe(this, &GuildMembersUI::ChangePlayerRank);
-    Find<GuildUI>()->OnRefreshUIWhileOpen.Subscribe(this, [this](SocialCategory shown) {
-        if (shown == SocialCategory::GuildMembers)
-            RefreshUI();
-    });
+    RedrawWhenRefreshed();
 }
 
 void GuildMembersUI::RefreshUI() {

@@ -33,6 +33,13 @@ void GuildPage::CloseDialogs() {
     Find<ConfirmationUI>()->Hide();
 }
 
+void GuildPage::RedrawWhenRefreshed() {
+    Find<GuildUI>()->OnRefreshUIWhileOpen.Subscribe(this, [this](SocialCategory shown) {
+        if (shown == m_Category)
+            RefreshUI();
+    });
+}
+
 void GuildPage::BeginOperation(std::string_view text) {
     Find<ProcessPanelUI>()->Show(text);
 }

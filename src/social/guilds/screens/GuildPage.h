@@ -34,6 +34,8 @@ protected:
     /// Closes what the page has opened over itself.
     virtual void CloseDialogs();
 
+    /// Redraws the page, while it is shown, whenever the window is refreshed over it.
+    void RedrawWhenRefreshed();
     /// Blocks the window until one of the two outcomes below.
     static void BeginOperation(std::string_view text);
     /// Plays the confirm sound, closes the dialogs and redraws the window.

@@ -11,6 +11,7 @@
 
 void GuildRewardsUI::OnCreate() {
     m_Rows.On("claimed", this, &GuildRewardsUI::Claim);
+    RedrawWhenRefreshed();
 }
 
 void GuildRewardsUI::RefreshUI() {
