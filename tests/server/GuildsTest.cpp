@@ -1,5 +1,6 @@
 #include "contract/social/Groups.h"
 #include "contract/social/GuildRules.h"
+#include "drive/ThrowawayPostgres.h"
 #include "support/ServerFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -10,9 +11,18 @@ using enum BackendErrorCode;
 
 namespace {
 
-/// The fixture's player leads "Night Watch", and has gems for one more name.
-class GuildsTest : public ServerFixture {
+/// The fixture's player leads "Night Watch", and has gems for one more name. On either database.
+class GuildsTest : public ServerFixture, public WithParamInterface<std::string> {
 protected:
+    void Configure(server::Settings& settings) override {
+        if (GetParam() == "PostgreSQL") {
+            m_Postgres.emplace();
+            settings.Database = m_Postgres->Url();
+        }
+    }
+
+    void TearDown() override { m_Backend.reset(); }
+
     void SetUp() override {
         ServerFixture::SetUp();
         Prepare({{"DisplayName", "Leader"}, {"Currencies", {{"HC", 500}}}});
@@ -62,9 +72,10 @@ protected:
     }
 
     std::string m_GuildId;
+    std::optional<ThrowawayPostgres> m_Postgres;
 };
 
-TEST_F(GuildsTest, ANewGuildHasItsThreeRolesAndItsFounderLeadsIt) {
+TEST_P(GuildsTest, ANewGuildHasItsThreeRolesAndItsFounderLeadsIt) {
     using Roles = std::vector<std::pair<std::string, std::vector<std::string>>>;
     EXPECT_EQ(this->Roles(), (Roles{{"admins", {m_Player.BackendId}}, {"Lieutenant", {}}, {"members", {}}}));
     const LoginResult soldier = Member("Soldier");
@@ -87,7 +98,7 @@ TEST_F(GuildsTest, ANewGuildHasItsThreeRolesAndItsFounderLeadsIt) {
     EXPECT_EQ(this->Roles().at(2), (std::pair<std::string, std::vector<std::string>>{"Officer", {soldier.BackendId}}));
 }
 
-TEST_F(GuildsTest, ANameIsPaidForOnlyWhenItIsGranted) {
+TEST_P(GuildsTest, ANameIsPaidForOnlyWhenItIsGranted) {
     const LoginResult rival = Stranger("Rival");
     const auto create = [&](const std::string& name) { return Json{{"GroupName", name}, {"Entity", Key(rival)}}; };
     EXPECT_EQ(ErrorAs(rival, CreateGroup, create(" night  WATCH")), NameNotAvailable);
@@ -104,7 +115,7 @@ TEST_F(GuildsTest, ANameIsPaidForOnlyWhenItIsGranted) {
     EXPECT_EQ(ErrorAs(rival, GetGroup, {{"GroupName", "day"}}), NotFound) << "a name is looked up as written";
 }
 
-TEST_F(GuildsTest, NamesAndMessagesAreStoredAsWritten) {
+TEST_P(GuildsTest, NamesAndMessagesAreStoredAsWritten) {
     const std::string name = "<b>'; DROP--</b> 🦊";
     const std::string message = "\"Hi\" <color=red>'); DELETE FROM guilds; -- 🔥";
     Call(UpdateGroup, {{"Group", Group()}, {"GroupName", name}});
@@ -114,7 +125,7 @@ TEST_F(GuildsTest, NamesAndMessagesAreStoredAsWritten) {
     EXPECT_EQ(Message(), message);
 }
 
-TEST_F(GuildsTest, EachActionNeedsItsRank) {
+TEST_P(GuildsTest, EachActionNeedsItsRank) {
     const LoginResult soldier = Member("Soldier");
     const LoginResult lieutenant = Member("Lieutenant", GuildRules::LieutenantRoleId);
     const LoginResult applicant = Stranger("Applicant");
@@ -143,7 +154,7 @@ TEST_F(GuildsTest, EachActionNeedsItsRank) {
     EXPECT_EQ(Roles().back().second.size(), 2u);
 }
 
-TEST_F(GuildsTest, ALeaderHasNoSayInAnotherGuild) {
+TEST_P(GuildsTest, ALeaderHasNoSayInAnotherGuild) {
     const LoginResult soldier = Member("Soldier");
     const LoginResult rival = Stranger("Rival");
     const std::string day =
@@ -157,7 +168,7 @@ TEST_F(GuildsTest, ALeaderHasNoSayInAnotherGuild) {
     EXPECT_EQ(Roles().back().second, std::vector{soldier.BackendId});
 }
 
-TEST_F(GuildsTest, JoiningNeedsAnOpenRequestFromTheOtherSide) {
+TEST_P(GuildsTest, JoiningNeedsAnOpenRequestFromTheOtherSide) {
     const LoginResult applicant = Stranger("Applicant");
     CallAs(applicant, ApplyToGroup, On(applicant));
     EXPECT_EQ(ErrorAs(applicant, AcceptGroupInvitation, On(applicant)), NotFound);
@@ -179,7 +190,7 @@ TEST_F(GuildsTest, JoiningNeedsAnOpenRequestFromTheOtherSide) {
     EXPECT_EQ(ErrorAs(guest, AcceptGroupInvitation, On(guest)), NotFound);
 }
 
-TEST_F(GuildsTest, EitherSideMayWithdrawARequest) {
+TEST_P(GuildsTest, EitherSideMayWithdrawARequest) {
     const LoginResult guest = Stranger("Guest");
     const LoginResult applicant = Stranger("Applicant");
     Call(InviteToGroup, On(guest));
@@ -191,7 +202,7 @@ TEST_F(GuildsTest, EitherSideMayWithdrawARequest) {
     EXPECT_EQ(ErrorAs(guest, RemoveGroupApplication, On(applicant)), NotAllowed);
 }
 
-TEST_F(GuildsTest, TheTwentyFirstWaitsForAPlace) {
+TEST_P(GuildsTest, TheTwentyFirstWaitsForAPlace) {
     LoginResult last;
     for (int i = 1; i < GuildRules::MaxPlayers; ++i)
         last = Member("Member" + std::to_string(i));
@@ -203,7 +214,7 @@ TEST_F(GuildsTest, TheTwentyFirstWaitsForAPlace) {
     EXPECT_EQ(ErrorAs(late, AcceptGroupInvitation, On(late)), None);
 }
 
-TEST_F(GuildsTest, AGuildAlwaysHasALeaderAndEndsWithItsLastMember) {
+TEST_P(GuildsTest, AGuildAlwaysHasALeaderAndEndsWithItsLastMember) {
     const LoginResult heir = Member("Heir");
     EXPECT_EQ(ErrorOf(RemoveMembers, Listing(m_Player)), NotAllowed);
     EXPECT_EQ(ErrorOf(DeleteGroup, {{"Group", Group()}}), NotAllowed);
@@ -225,7 +236,7 @@ TEST_F(GuildsTest, AGuildAlwaysHasALeaderAndEndsWithItsLastMember) {
         << "the name is free again";
 }
 
-TEST_F(GuildsTest, APlayerStoresOnlyTheirOwnNameAndOthersReadItInTheirProfiles) {
+TEST_P(GuildsTest, APlayerStoresOnlyTheirOwnNameAndOthersReadItInTheirProfiles) {
     const LoginResult soldier = Member("Soldier");
     const auto name = [](const LoginResult& player, const std::string& text) {
         return Json{{"Entity", Key(player)}, {"Objects", {{{"ObjectName", "DisplayName"}, {"DataObject", text}}}}};
@@ -242,7 +253,7 @@ TEST_F(GuildsTest, APlayerStoresOnlyTheirOwnNameAndOthersReadItInTheirProfiles) 
     EXPECT_EQ(read.Profiles[1].Objects.at("DisplayName").EscapedDataObject, "\"Soldier\"");
 }
 
-TEST_F(GuildsTest, MembersExperienceEarnsRewardsThatEachClaimsOnce) {
+TEST_P(GuildsTest, MembersExperienceEarnsRewardsThatEachClaimsOnce) {
     const auto earn = [](server::Context&, server::Player& player) { player.AddExperience(7600); };
     for (const LoginResult& player : {m_Player, Member("Soldier"), Stranger("Stranger")})
         With(player, earn);
@@ -254,5 +265,8 @@ TEST_F(GuildsTest, MembersExperienceEarnsRewardsThatEachClaimsOnce) {
     EXPECT_EQ(Call(ClaimGuildRewards, {{"Number", 3}})["claimedBefore"], 1);
     EXPECT_EQ(ErrorOf("updatePlayerData", {{"key", "guild_rewards"}, {"value", "0"}}), NotAllowed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, GuildsTest, Values("SQLite", "PostgreSQL"),
+                         [](const TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
