@@ -146,6 +146,19 @@ TEST_F(GuildManagerTest, TheLastMemberDeletesTheGuildAndLeavesWithoutOne) {
         [&](server::Context& context) { EXPECT_EQ(context.Sql().QueryValue("SELECT COUNT(*) FROM guilds").Int(), 0); });
 }
 
+TEST_F(GuildManagerTest, ALoadThatMeetsAGuildLeftMeanwhileEndsWithoutAWord) {
+    OnServer([&](server::Context& context) {
+        server::GroupStore(context).Create("Owls", Find<BackendAuthentication>()->GetPlayerId());
+    });
+    Load();
+    m_Heard.clear();
+    m_Guilds->LoadCurrentGuild();
+    m_Guilds->LeaveGuild({}, {});
+    WaitSeconds(1);
+    EXPECT_EQ(m_Heard, "started ");
+    EXPECT_FALSE(m_Guilds->CurrentGuild());
+}
+
 TEST_F(GuildManagerTest, EachLoginPublishesTheNameAndKeepsTheClaimedRewardsThatItCannotRead) {
     const std::string ada = Find<BackendAuthentication>()->GetPlayerId();
     OnServer([&](server::Context& context) {
