@@ -393,6 +393,8 @@ TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWi
     EXPECT_EQ(me.GetTeamID(), kMe - 1);
     EXPECT_EQ(rival.Object().Name(), "RemoteObject_Enemy");
     EXPECT_EQ(me.Object().Name(), "LocalObject_Self");
+    EXPECT_EQ(rival.Object().Layer(), GameConfigurations::EnemyLayer);
+    EXPECT_EQ(me.Object().Layer(), GameConfigurations::SelfLayer);
     EXPECT_TRUE(rival.GetSkills().empty());
     EXPECT_TRUE(rival.GetCompanions().empty());
     EXPECT_FALSE(me.GetSkills().empty());
