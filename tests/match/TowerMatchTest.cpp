@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/flow/MatchManager.h"
 #include "match/guides/MatchGuides.h"
 #include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
@@ -148,6 +149,17 @@ TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     EXPECT_FALSE(Find<DailyContentStates>()->IsBonus(GameMode::Tower));
     EXPECT_TRUE(HasBoasted("Rowan climbed 12 tower floors"));
     ExpectExperienceGained(300);
+}
+
+TEST_F(TowerMatchTest, KillsThatWaitForTheNextReportGoOutWhenTheFloorIsLeft) {
+    EnterFloor(1);
+    Find<TowerOfPower>()->AddKills(150);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 100);
+    WaitSeconds(11);
+    Find<MatchManager>()->Exit();
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    WaitSeconds(1);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 150);
 }
 
 } // namespace
