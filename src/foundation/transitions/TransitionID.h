@@ -6,6 +6,8 @@ namespace TransitionID {
 inline constexpr int TransitionInLaunchID = 97;
 inline constexpr int LaunchTransitionID = 100;
 inline constexpr int QuitTransitionID = 101;
+/// A duel that ends before it started, back to the menu.
+inline constexpr int QuitUnstartedTransitionID = 111;
 /// A scene uncovering itself as it starts.
 inline constexpr int FadeOutTransitionID = 112;
 inline constexpr int TutorialLaunchTransID = 150;
