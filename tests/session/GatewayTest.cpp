@@ -1,5 +1,8 @@
 #include "UnreliableServer.h"
 #include "engine/core/Log.h"
+#include "liveops/membership/MembershipManager.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "modes/adventure/Adventure.h"
 #include "server/player/Accounts.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/player/PlayerDataSaver.h"
@@ -97,6 +100,17 @@ TEST_F(GatewayTest, ACallWhoseAnswerIsLostAppliesOnceAndStillReachesItsCaller) {
     EXPECT_EQ(Earned(), 7);
 }
 
+class MembershipWriteTest : public UnreliableServerTest {
+protected:
+    void SetUp() override {
+        LogIn([](SceneObject& root) {
+            root.Add<Adventure>();
+            root.Add<TimedContentHandler>();
+            root.Add<MembershipManager>();
+        });
+    }
+};
+
 TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACall) {
     m_Network->IsDown = true;
     int failures = 0;
@@ -113,6 +127,18 @@ TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACa
     WaitSeconds(8.1f);
     EXPECT_EQ(Earned(), 3);
     EXPECT_FALSE(Stored()["UserData"].contains("name_changes"));
+}
+
+TEST_F(MembershipWriteTest, AnEndedMembershipIsToldAgainUntilTheServerHasIt) {
+    int updates = 0;
+    Find<MembershipManager>()->OnUpdated.Subscribe(&m_Listener, [&] { ++updates; });
+    m_Network->IsDown = true;
+    Find<MembershipManager>()->Revoke();
+    WaitSeconds(30);
+    EXPECT_GT(updates, 2) << "each failed write revokes again";
+    m_Network->IsDown = false;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Stored()["ReadOnlyData"]["member"], "false");
 }
 
 TEST_F(GatewayTest, ARefusedCallEndsReleasesItsCallerAndHoldsUpNothing) {
