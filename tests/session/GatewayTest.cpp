@@ -100,17 +100,6 @@ TEST_F(GatewayTest, ACallWhoseAnswerIsLostAppliesOnceAndStillReachesItsCaller) {
     EXPECT_EQ(Earned(), 7);
 }
 
-class MembershipWriteTest : public UnreliableServerTest {
-protected:
-    void SetUp() override {
-        LogIn([](SceneObject& root) {
-            root.Add<Adventure>();
-            root.Add<TimedContentHandler>();
-            root.Add<MembershipManager>();
-        });
-    }
-};
-
 TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACall) {
     m_Network->IsDown = true;
     int failures = 0;
@@ -129,7 +118,11 @@ TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACa
     EXPECT_FALSE(Stored()["UserData"].contains("name_changes"));
 }
 
-TEST_F(MembershipWriteTest, AnEndedMembershipIsToldAgainUntilTheServerHasIt) {
+TEST_F(GatewayTest, AnEndedMembershipIsToldAgainUntilTheServerHasIt) {
+    Spawn<Adventure>();
+    Spawn<TimedContentHandler>();
+    Spawn<MembershipManager>();
+    Step();
     int updates = 0;
     Find<MembershipManager>()->OnUpdated.Subscribe(&m_Listener, [&] { ++updates; });
     m_Network->IsDown = true;
