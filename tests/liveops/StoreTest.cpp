@@ -107,8 +107,8 @@ TEST_F(StoreTest, TheLaunchOfferIsNeverSomethingOwned) {
 
 TEST_F(StoreTest, NothingIsSoldBeforeTheTutorialStagesAreWon) {
     OpenMenu({{"ReadOnlyData", {{"adventure2", "0x3_1x3_"}}}});
-    Prefs::Delete(Greetings::kMutedKey);
-    EXPECT_FALSE(Greetings::AreWelcome());
+    Drive("wait 1");
+    EXPECT_TRUE(Sees("seasonalEventButton")) << "the season is open to all";
     Drive("tap storeButton\nuntil \"Complete tutorials\"");
 }
 
