@@ -37,7 +37,10 @@ Ref<N_PlayerConnection> N_MatchState::GetConnection(int actor) {
 
 void N_MatchState::OnCreate() {
     NetworkView& view = DuelRoom::SceneView();
-    view.On(RegisterClient).Subscribe(this, [this] { ++m_PlayersRegistered; });
+    view.On(RegisterClient).Subscribe(this, [this] {
+        if (!IsMatchStarted())
+            ++m_PlayersRegistered;
+    });
     view.On(UpdateAlivePlayers).Subscribe(this, [this](const DuelEvent& event) {
         AddAliveEntity(*FindEntity(event[0].Int()));
     });
