@@ -2,8 +2,10 @@
 #include "contract/rooms/RoomKeys.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/transitions/UITransition.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
+#include "multiplayer/menu/PvPUI.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -45,6 +47,16 @@ TEST_F(ArenaScreensTest, TheShopTakesTokensAndRefusesWhatIsOwnedOrTooDear) {
     EXPECT_EQ(stored["Currencies"]["TK"], 20);
     EXPECT_EQ(stored["ReadOnlyData"]["tickets"], "13");
     EXPECT_EQ(stored["Inventory"].back()["ItemId"], "2107");
+}
+
+TEST_F(ArenaScreensTest, TheArenaOpensAndClosesBehindFadesOfItsOwn) {
+    EnterMenu();
+    Tracked listener;
+    std::vector<int> fades;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
+    Drive("tap pvpButton\nuntil playClassic\nwait 1\nback\nuntil pvpButton\nwait 1");
+    EXPECT_THAT(fades, testing::ElementsAre(PvPUI::PvpUIOpenID, PvPUI::PvpUIOutOpenID, PvPUI::PvpUICloseID,
+                                            PvPUI::PvpUIOutCloseID));
 }
 
 TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {

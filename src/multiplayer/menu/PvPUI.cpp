@@ -27,7 +27,12 @@ void PvPUI::OnCreate() {
 }
 
 void PvPUI::Open(bool open) {
-    Find<UITransition>()->Swap({this, [this, open] { SetOpen(open); }});
+    const int outId = open ? PvpUIOutOpenID : PvpUIOutCloseID;
+    Find<UITransition>()->LaunchFade(true, open ? PvpUIOpenID : PvpUICloseID, FadeType::Basic,
+                                     {this, [this, open, outId] {
+                                          Find<UITransition>()->LaunchFade(false, outId);
+                                          SetOpen(open);
+                                      }});
 }
 
 void PvPUI::SetOpen(bool open) {
@@ -42,15 +47,17 @@ Routine PvPUI::FetchData() {
     // The report of the last match may still be on its way.
     co_await backend->RequestsFinished();
     backend->GetPlayerProfile(Find<BackendAuthentication>()->GetPlayerId(), {this, &PvPUI::OnGotProfile});
-    Find<PvpTokens>()->FetchTokensBackend();
 }
 
 void PvPUI::OnGotProfile(const PlayerProfile& profile) {
     Find<EloScore>()->SetEloScores(profile.Statistics);
-    const auto count = [&](const char* name) {
-        return std::to_string(FindStatistic(profile.Statistics, name).value_or(0));
-    };
-    m_View.Set({{"wins", count(GameStatics::KEY_PVP_WINS)}, {"losses", count(GameStatics::KEY_PVP_LOSSES)}});
+    // A count that the profile lacks keeps the text that it had.
+    for (const auto& [name, text] :
+         {std::pair{GameStatics::KEY_PVP_WINS, "wins"}, {GameStatics::KEY_PVP_LOSSES, "losses"}}) {
+        if (const std::optional<int> count = FindStatistic(profile.Statistics, name))
+            m_View.Set(text, std::to_string(*count));
+    }
+    Find<PvpTokens>()->FetchTokensBackend();
 }
 
 void PvPUI::SetRankTexts() {
