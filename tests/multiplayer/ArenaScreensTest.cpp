@@ -5,7 +5,6 @@
 #include "foundation/transitions/UITransition.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
-#include "multiplayer/menu/PvPUI.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -55,8 +54,8 @@ TEST_F(ArenaScreensTest, TheArenaOpensAndClosesBehindFadesOfItsOwn) {
     std::vector<int> fades;
     Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
     Drive("tap pvpButton\nuntil playClassic\nwait 1\nback\nuntil pvpButton\nwait 1");
-    EXPECT_THAT(fades, testing::ElementsAre(PvPUI::PvpUIOpenID, PvPUI::PvpUIOutOpenID, PvPUI::PvpUICloseID,
-                                            PvPUI::PvpUIOutCloseID));
+    using namespace TransitionID;
+    EXPECT_THAT(fades, testing::ElementsAre(PvpUIOpenID, PvpUIOutOpenID, PvpUICloseID, PvpUIOutCloseID));
 }
 
 TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {

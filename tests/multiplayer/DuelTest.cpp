@@ -179,7 +179,7 @@ protected:
         leave();
         ASSERT_TRUE(ReachScene(SceneNames::MainMenu));
         EXPECT_EQ(StoredRecord(), (std::vector{0, 0, 0}));
-        EXPECT_THAT(fades, testing::Contains(TransitionID::QuitUnstartedTransitionID));
+        EXPECT_THAT(fades, testing::Contains(TransitionID::QuitBeforeStartTransitionID));
         EXPECT_THAT(fades, testing::Not(testing::Contains(TransitionID::QuitTransitionID)));
         EXPECT_THAT(log.Lines(), testing::Contains("[MatchFinish] Match Did not start yet, not setting result"));
         EXPECT_FALSE(RealtimeClient::Current().InRoom());

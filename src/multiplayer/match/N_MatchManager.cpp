@@ -90,7 +90,7 @@ void N_MatchManager::Finish(MatchResult result) {
 
 void N_MatchManager::FadeOut() {
     ExitWith(Find<MatchState>()->IsMatchStarted() ? TransitionID::QuitTransitionID
-                                                  : TransitionID::QuitUnstartedTransitionID);
+                                                  : TransitionID::QuitBeforeStartTransitionID);
 }
 
 void N_MatchManager::OnDisconnected() {

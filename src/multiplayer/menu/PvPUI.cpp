@@ -27,12 +27,10 @@ void PvPUI::OnCreate() {
 }
 
 void PvPUI::Open(bool open) {
-    const int outId = open ? PvpUIOutOpenID : PvpUIOutCloseID;
-    Find<UITransition>()->LaunchFade(true, open ? PvpUIOpenID : PvpUICloseID, FadeType::Basic,
-                                     {this, [this, open, outId] {
-                                          Find<UITransition>()->LaunchFade(false, outId);
-                                          SetOpen(open);
-                                      }});
+    using namespace TransitionID;
+    Find<UITransition>()->FadeThrough(open ? FadeSteps{PvpUIOpenID, PvpUIOutOpenID}
+                                           : FadeSteps{PvpUICloseID, PvpUIOutCloseID},
+                                      {this, [this, open] { SetOpen(open); }});
 }
 
 void PvPUI::SetOpen(bool open) {

@@ -13,11 +13,6 @@ public:
     static constexpr const char* kTokensDock = "pvp.tokens";
     static constexpr const char* kTokenPoolDock = "pvp.tokenPool";
     static constexpr const char* kShopDock = "pvp.shop";
-    /// The fades of opening, each followed by its uncovering, and of closing.
-    static constexpr int PvpUIOpenID = 185;
-    static constexpr int PvpUIOutOpenID = 186;
-    static constexpr int PvpUICloseID = 187;
-    static constexpr int PvpUIOutCloseID = 189;
 
     PvPUI() : MenuPage("multiplayer/menu/PvPUI.qml") {}
 
