@@ -1,6 +1,7 @@
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/transitions/UITransition.h"
 #include "multiplayer/feed/EventFeed.h"
@@ -12,7 +13,10 @@
 #include "multiplayer/shop/PvpShop.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "session/startup/SceneNames.h"
+#include "support/Pictures.h"
 #include "support/SessionTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -102,6 +106,9 @@ TEST_F(ArenaScreensTest, ARoomOfOnesOwnIsOpenedFromTheBrowserAndLeftAgain) {
 TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {
     EnterMenu({{"Statistics", {{"Experience", 0}}}});
     EXPECT_FALSE(Sees("pvpButton"));
+    const QQuickItem* card = FindItem(GetDriver().Display().Canvas(), "pvpButton");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->property("padlocked").toBool()) << "the level's padlock";
 }
 
 TEST_F(ArenaScreensTest, ADrawShowsItsOwnPayAndNoChangeOfRating) {

@@ -18,6 +18,7 @@
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
 #include "support/HeroMenuTest.h"
+#include "support/Pictures.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -26,16 +27,6 @@ using namespace testing;
 using namespace std::chrono;
 
 namespace {
-
-const QQuickItem* FindItem(const QQuickItem& item, const QString& name) {
-    if (item.objectName() == name)
-        return &item;
-    for (const QQuickItem* child : item.childItems()) {
-        if (const QQuickItem* found = FindItem(*child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 class SocialScreensTest : public HeroMenuTest {
 protected:
