@@ -193,7 +193,8 @@ void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
     }
 }
 
-// The room reads its result at this very event, before anything that this client still has in flight.
+// The room reads its result at this very event, before anything that this client still has in flight: read a second
+// later, a hit still landing could make it a draw or a loss here while the room settles it as a win.
 void N_MatchState::OnOpponentLeft(int actor) {
     if (!IsMatchOver())
         GetEntity(actor)->Get<N_EntityHitpoints>()->Fall();
