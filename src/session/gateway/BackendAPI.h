@@ -172,6 +172,7 @@ public:
                               ErrorCallback onFailed = {});
     void GetFriendLeaderboardResult(const std::string& leaderboardName, Callback<const LeaderboardResult&> onResult,
                                     ErrorCallback onFailed = {});
+    /// Title data without the state answers nothing at all.
     void FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed = {});
 
     /// Writes a player event, if there is a login. `onDone` learns whether it was written.
