@@ -1,14 +1,17 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataType.h"
 #include "board/tiles/HexDataTypes.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/quick/SpriteCache.h"
 #include "engine/world/Camera.h"
 #include "entities/spawning/EntityTemplate.h"
 #include "foundation/effects/CurrencyEffectUI.h"
+#include "hud/finish/FinishUI.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "items/ores/OreCatalog.h"
+#include "items/ores/OreWorldEffectItem.h"
 #include "liveops/levels/Levels.h"
 #include "match/flow/MatchManager.h"
 #include "match/flow/MatchSettings.h"
@@ -34,6 +37,19 @@ protected:
     static void KillEnemies() {
         while (const Ref<IEntity> enemy = Match().GetRandomEnemyEntity())
             Kill(*enemy);
+    }
+
+    /// Wins the match on show, and answers how long the gain of experience waits for the loot.
+    double SecondsFromLootToGain() {
+        const int experience = Find<Levels>()->Experience;
+        std::optional<double> lootShown;
+        for (const Ref<FinishUI>& panel : FindAll<FinishUI>())
+            panel->OnLootShown.Subscribe(this, [&](const Obtainables&) { lootShown = Time::Now(); });
+        KillEnemies();
+        EXPECT_TRUE(StepUntil([&] { return lootShown.has_value(); }));
+        const std::string gain = fmt::format("\"+{} XP\"", Find<Levels>()->Experience - experience);
+        EXPECT_TRUE(StepUntil([&] { return Sees(gain); }));
+        return Time::Now() - lootShown.value_or(0);
     }
 };
 
@@ -93,6 +109,29 @@ TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) 
     EXPECT_GT(coinsHome, 0) << "the won gold flies from its cell to the counter";
     Drive(fmt::format("until \"{}/{}\"", Find<Levels>()->Experience, Find<Levels>()->GetNextLevelExperience()));
     EXPECT_EQ(Find<Levels>()->GetLevel(), 3);
+}
+
+TEST_F(AdventureHudTest, PiecesOfAHitThatHaveNotSetOffStayHomeOnceTheTotalsShow) {
+    Begin(3);
+    MatchOres& ores = *Find<MatchOres>();
+    const Ore& ore = OreCatalog::Instance().All().front();
+    ASSERT_GT(ore.OresPerHit, 1);
+    ores.MineOre(ores.SpawnOreTile(ore));
+    ores.GetMinedOreItems();
+    Step(10);
+    EXPECT_EQ(FindAll<OreWorldEffectItem>().size(), 1U) << "the first piece sets off with the hit";
+}
+
+TEST_F(AdventureHudTest, TheBarStartsHalfASecondAfterTheLootAndAtOnceAfterTheStars) {
+    LogInWithAllManagers(VeteranAccount());
+    Find<QuickChallenge>()->Launch(ChallengeCatalog::Get().Opponents.at(0), Difficulty::Normal);
+    ASSERT_TRUE(StepUntil([] { return Find<SingleplayerMatchState>() && Match().GetEntity(1); }));
+    AwaitMyTurn();
+    EXPECT_NEAR(SecondsFromLootToGain(), 0.5, 0.05) << "a challenge";
+
+    EnterStage(3);
+    AwaitMyTurn();
+    EXPECT_LT(SecondsFromLootToGain(), 0.05) << "an adventure stage";
 }
 
 TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirst) {

@@ -11,7 +11,6 @@
 #include "items/inventory/Inventory.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/obtainables/ResourceItems.h"
-#include "rewards/obtainables/UnlockItems.h"
 #include "rewards/tile/LootItemUI.h"
 
 namespace {
@@ -61,6 +60,7 @@ void FinishUI::LeadOn(void (MatchExitUI::*way)()) {
 }
 
 Routine FinishUI::ShowRoutine(bool, LevelData levelData) {
+    m_ExpSliderUI.Clear();
     ShowLoot();
     co_await Seconds(kPauseAfterLoot);
     co_await ShowExperienceRoutine(levelData);
@@ -125,10 +125,7 @@ void FinishUI::RedrawLoot() {
 void FinishUI::OnRewardHeld(int index) {
     const ObtainableItem& reward = *m_Cells.at(index).Reward;
     const Rect cell = ui::Locate(CellName(index)).value_or(Rect{});
-    if (const auto* skill = reward.As<ObtainableSkillItem>())
-        Find<TooltipUI>()->ShowSkillCard(*skill->RewardSkill, cell);
-    else
-        Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
+    Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
 }
 
 void FinishUI::OnRewardTapped(int index) {

@@ -26,13 +26,18 @@ void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amoun
     Redraw();
     Start(RemoveEntryRoutine(m_NextSerial++));
     const HexMapCreator& board = *Find<HexMapCreator>();
-    if (const Hex* hex = board.GetHex(hexId))
-        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount,
-                                                          kLaunchCollectSound);
+    const Hex* hex = board.GetHex(hexId);
+    if (!hex)
+        return;
+    std::erase_if(m_CollectRoutines, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
+    m_CollectRoutines.push_back(Find<MatchCollectEffectUI>()->LaunchCollectEffect(
+        ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount, kLaunchCollectSound));
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {
     StopAllRoutines();
+    for (RoutineHandle& routine : std::exchange(m_CollectRoutines, {}))
+        routine.Stop();
     m_Entries.clear();
     for (const auto& [ore, amount] : totals)
         m_Entries[m_NextSerial++] = {ore, amount};

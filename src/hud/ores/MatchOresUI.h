@@ -21,6 +21,8 @@ private:
     void Redraw();
 
     OrderedMap<int, Entry> m_Entries;
+    /// They run on the effect's component: pieces still to set off when the totals show stay home.
+    std::vector<RoutineHandle> m_CollectRoutines;
     int m_NextSerial = 0;
     // The totals have to stand out over the result screen.
     ui::View m_View{"hud/ores/MatchOresUI.qml", ui::Layer::Popup};
