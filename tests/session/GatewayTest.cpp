@@ -39,6 +39,32 @@ TEST_F(GatewayTest, ABurstIsSpacedOut) {
     EXPECT_THAT(m_Network->TimesOf("addCurrency2"), ElementsAre(after(0), after(1.6), after(3.2)));
 }
 
+TEST_F(GatewayTest, ARecordGoesOutWithTheTicketOfItsSendingFirstAndThenItsMembersAsWritten) {
+    m_Network->Sent.clear();
+    m_API->CloudAddCurrency("EN", 80);
+    m_API->CloudUpdateGatherable("updateKits", 2, false, true);
+    m_API->CloudFinishChallenge(3, true, 1);
+    m_API->CloudWatchDailyAd({});
+    m_API->CloudShouldResetTimedContent({});
+    m_API->CloudUpdatePlayerDataMany({{"terms_accepted", "True"}, {"name_changes", "1"}}, {}, {}, false);
+    ASSERT_TRUE(Settle());
+
+    std::map<std::string, std::vector<std::string>> members;
+    for (const auto& [request, time] : m_Network->Sent) {
+        for (const auto& [name, value] : request.Arguments.items())
+            members[request.Function].push_back(name == "sessionTicket" && value == request.SessionTicket ? "ticket"
+                                                                                                          : name);
+    }
+    EXPECT_THAT(members["addCurrency2"], ElementsAre("ticket", "key", "value"));
+    EXPECT_THAT(members["updateKits"], ElementsAre("ticket", "initial", "amount", "add"));
+    EXPECT_THAT(members["finishChallenge"], ElementsAre("ticket", "challengeNum", "win", "difficulty"));
+    EXPECT_THAT(members["watchDailyAd"], IsEmpty());
+    EXPECT_THAT(members["resetTimedContent2"], IsEmpty());
+    EXPECT_THAT(members["updatePlayerDataMultiple"], UnorderedElementsAre("terms_accepted", "name_changes"));
+    EXPECT_FALSE(m_Network->Sent.front().Request.SessionTicket.empty());
+    EXPECT_EQ(m_Network->Sent.front().Request.Arguments["value"], "80") << "an amount travels as text";
+}
+
 TEST_F(GatewayTest, AnAwaitedAnswerIsPacedLikeTheSavesAheadOfIt) {
     for (int i = 0; i < 3; ++i)
         m_API->CloudAddCurrency("SC", 10);

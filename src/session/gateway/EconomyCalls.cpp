@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::json;
+using Json = CallRecord;
 
 void BackendAPI::CloudAddCurrency(const std::string& currencyKey, int amount) {
     Call(BackendFunctions::CurrencyAdd, {{"key", currencyKey}, {"value", std::to_string(amount)}});

@@ -23,7 +23,7 @@ void BackendAPI::CloudFinishRaid(int room, int raidNum) {
 
 void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
     CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun] {
-        return nlohmann::json{{"runData", nlohmann::json(currentRun).dump()}};
+        return CallRecord{{"runData", CallRecord(currentRun).dump()}};
     });
 }
 
