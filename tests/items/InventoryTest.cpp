@@ -223,7 +223,9 @@ TEST_F(InventoryTest, OlderRecordsOfOresAndOrbsAreCarriedOverOnce) {
     Relaunch();
 
     EXPECT_TRUE(Find<Ores>()->HasEnoughOres({{kCopper, 120}, {kIron, 20}}));
-    EXPECT_FALSE(Find<Ores>()->HasEnoughOres({{kIron, 20}, {kIron, 1}}));
+    EXPECT_TRUE(Find<Ores>()->HasEnoughOres({{kIron, 20}, {kIron, 1}})) << "each row is weighed alone";
+    EXPECT_FALSE(Find<Ores>()->HasEnoughOres({{kIron, 21}}));
+    EXPECT_FALSE(Find<Ores>()->HasEnoughOres({{77, 1}}));
     EXPECT_EQ(Find<Orbs>()->GetUnlockedRecipesAndOrbs().size(), 2u);
     EXPECT_TRUE(Find<Orbs>()->IsOrbCrafted(9));
     EXPECT_FALSE(Find<Orbs>()->IsOrbCrafted(4));
