@@ -27,6 +27,8 @@ void EquipmentDetailsUI::OnCreate() {
     Find<Ores>()->OnOresUpdated.Subscribe(this, &EquipmentDetailsUI::Refresh);
     Find<TierUpgradeKits>()->OnKitsUpdated.Subscribe(this, &EquipmentDetailsUI::Refresh);
     Find<EquipmentOrbsUI>()->OnModifyEquipment.Subscribe(this, &EquipmentDetailsUI::OnModifyOrbs);
+    Find<EquipmentOrbsUI>()->OnOrbSelected.Subscribe(this, &EquipmentDetailsUI::Refresh);
+    Find<ItemUpgradeUI>()->OnUpgraded.Subscribe(this, &EquipmentDetailsUI::Refresh);
 
     OnTap(m_Equip, [](const OwnedItem& item) { Find<EquipmentUI>()->Equip(*item->Item); });
     OnTap(m_Upgrade, [](const OwnedItem& item) { Find<ItemUpgradeUI>()->Open(item); });

@@ -54,6 +54,7 @@ void ItemUpgradeUI::OnUpgradeResult(UpgradeResult result) {
     Find<ProcessPanelUI>()->Hide();
     if (result == UpgradeResult::Success) {
         m_Effect = Start(PlaySuccessEffect());
+        OnUpgraded.Raise(*m_Item);
     } else {
         Find<TimedPopupUI>()->LaunchError(result == UpgradeResult::NotEnoughMaterials ? Strings::AlertNotEnoughMaterials
                                                                                       : Strings::AlertUpgradeFailed);

@@ -8,6 +8,9 @@ enum class UpgradeResult;
 /// Shows an item's next step of rarity or tier with its price, and takes that step.
 class ItemUpgradeUI : public ModalDialog {
 public:
+    /// The item, after a step that the server took.
+    Event<const WearableItemData&> OnUpgraded;
+
     ItemUpgradeUI() : ModalDialog("items/upgrades/ItemUpgradeUI.qml") {}
 
     void Open(OwnedItem item);
