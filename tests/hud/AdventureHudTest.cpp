@@ -134,7 +134,7 @@ TEST_F(AdventureHudTest, TheBarStartsHalfASecondAfterTheLootAndAtOnceAfterTheSta
     EXPECT_LT(SecondsFromLootToGain(), 0.05) << "an adventure stage";
 }
 
-TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirst) {
+TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirstUnlessItYieldsNothing) {
     Begin(3);
     MatchOres& ores = *Find<MatchOres>();
     const Ore& older = OreCatalog::Instance().All().at(0);
@@ -142,8 +142,11 @@ TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirst) {
     ASSERT_NE(older.OresPerHit, newer.OresPerHit);
     ores.MineOre(ores.SpawnOreTile(older));
     ores.MineOre(ores.SpawnOreTile(newer));
+    ores.RatioIncreasePer = 0.1f;
+    ores.MineOre(ores.SpawnOreTile(newer));
     const float olderY = GetDriver().Await(fmt::format("\"+{}\"", older.OresPerHit)).Y;
     EXPECT_LT(GetDriver().Await(fmt::format("\"+{}\"", newer.OresPerHit)).Y, olderY);
+    EXPECT_GT(GetDriver().Await("\"+0\"").Y, olderY) << "a hit that yields nothing keeps the last place";
 }
 
 TEST_F(AdventureHudTest, APlayerWhoHurriesOnStillCompletesTheResult) {
