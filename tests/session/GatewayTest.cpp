@@ -237,6 +237,19 @@ TEST_F(GatewayTest, AnAnswerThatRefusesTheSessionIsWarnedOfAndReachesOnlyAnUngat
     EXPECT_EQ(rolls, 0);
 }
 
+TEST_F(GatewayTest, TheEndOfARaidIsWrittenAsAnEventEvenWhenTheAnswerRefusesTheSession) {
+    OnServer([](server::Context& context, server::Player& player) {
+        server::Accounts(context).StartSession(player, "tablet");
+    });
+    m_API->CloudFinishRaid(3, 1);
+    WaitSeconds(5);
+    EXPECT_EQ(std::ranges::count_if(m_Network->Sent,
+                                    [](const UnreliableTransport::SentCall& call) {
+                                        return call.Request.Arguments.value("EventName", "") == "raid_finished";
+                                    }),
+              1);
+}
+
 TEST_F(GatewayTest, ARefusalThatComesBackWhileTheNextLoginIsUnderWayIsWarnedOfButNotShown) {
     const Log::Recorder log;
     std::atomic<int> refused = 0;

@@ -90,10 +90,12 @@ void BackendAPI::Call(std::string function, CallRecord arguments, AnswerCallback
     Enqueue({MakeRequest(std::move(function), std::move(arguments)), std::move(onAnswer), std::move(onFailed)});
 }
 
-void BackendAPI::CallWithEffectShown(std::string function, CallRecord arguments, AnswerCallback onAnswer) {
+void BackendAPI::CallWithEffectShown(std::string function, CallRecord arguments, AnswerCallback onAnswer,
+                                     bool isUngated) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
-             .IsEffectShown = true});
+             .IsEffectShown = true,
+             .IsUngated = isUngated});
 }
 
 void BackendAPI::CallQuietly(std::string function, CallRecord arguments, AnswerCallback onAnswer,

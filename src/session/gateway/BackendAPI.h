@@ -187,8 +187,10 @@ private:
     void OnUpdate() override;
 
     void Enqueue(QueuedCall call);
-    /// A call whose effect the player has been shown, although someone takes its answer.
-    void CallWithEffectShown(std::string function, CallRecord arguments, AnswerCallback onAnswer);
+    /// A call whose effect the player has been shown, although someone takes its answer; when ungated, even an answer
+    /// that refuses the session.
+    void CallWithEffectShown(std::string function, CallRecord arguments, AnswerCallback onAnswer,
+                             bool isUngated = false);
     /// A call with an answer to wait for, whose arguments are made when it is sent.
     void CallWithArgumentsAtSending(std::string function, std::function<CallRecord()> arguments,
                                     AnswerCallback onAnswer, bool isKept = true);
