@@ -374,11 +374,11 @@ TEST_F(GatewayTest, QuittingDoesNotWaitForeverForAServerThatIsGone) {
     EXPECT_TRUE(StepUntil([] { return Engine::Current().HasQuit(); }, 5));
 }
 
-TEST_F(GatewayTest, TheMultiplayerStateIsAlwaysReported) {
-    const std::pair<TextMap, MultiplayerState> cases[] = {
+TEST_F(GatewayTest, TheMultiplayerStateIsReportedOnlyWhenTheTitleHoldsOne) {
+    const std::pair<TextMap, std::optional<MultiplayerState>> cases[] = {
         {{{"multiplayer_state", "2"}}, MultiplayerState::Online},
         {{{"multiplayer_state", "soon"}}, MultiplayerState::Maintenance},
-        {{}, MultiplayerState::Offline}};
+        {{}, std::nullopt}};
     for (const auto& [titleData, expected] : cases) {
         m_Network->Tamper = [result = DataResult{titleData}](const std::string&, net::Answer& answer) {
             answer.Result = result;

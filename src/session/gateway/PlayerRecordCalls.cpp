@@ -13,8 +13,8 @@ nlohmann::json LeaderboardRequest(const std::string& leaderboardName) {
             {"MaxResultsCount", BackendAPI::MaxLeaderboardResults}};
 }
 
-MultiplayerState ParseMultiplayerState(const std::optional<std::string>& text) {
-    return text ? static_cast<MultiplayerState>(TextParsing::ParseInt(*text).value_or(0)) : MultiplayerState::Offline;
+MultiplayerState ParseMultiplayerState(const std::string& text) {
+    return static_cast<MultiplayerState>(TextParsing::ParseInt(text).value_or(0));
 }
 
 } // namespace
@@ -108,7 +108,9 @@ void BackendAPI::GetFriendLeaderboardResult(const std::string& leaderboardName,
 
 void BackendAPI::FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed) {
     const auto report = [onState](const DataResult& result) {
-        onState(ParseMultiplayerState(result.Find(GameStatics::KEY_MULTIPLAYER_STATE)));
+        // Title data without the key restricts nothing, and nobody is told.
+        if (const std::optional<std::string> text = result.Find(GameStatics::KEY_MULTIPLAYER_STATE))
+            onState(ParseMultiplayerState(*text));
     };
     GetTitleData({GameStatics::KEY_MULTIPLAYER_STATE}, {this, report}, std::move(onFailed));
 }
