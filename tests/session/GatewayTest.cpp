@@ -1,6 +1,9 @@
 #include "UnreliableServer.h"
 #include "engine/core/Log.h"
+#include "items/model/WearableCatalog.h"
+#include "items/model/WearableItemData.h"
 #include "server/player/Accounts.h"
+#include "session/gateway/BackendInventoryAPI.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/player/PlayerDataSaver.h"
 #include "session/startup/QuitApplication.h"
@@ -63,6 +66,22 @@ TEST_F(GatewayTest, ARecordGoesOutWithTheTicketOfItsSendingFirstAndThenItsMember
     EXPECT_THAT(members["updatePlayerDataMultiple"], UnorderedElementsAre("terms_accepted", "name_changes"));
     EXPECT_FALSE(m_Network->Sent.front().Request.SessionTicket.empty());
     EXPECT_EQ(m_Network->Sent.front().Request.Arguments["value"], "80") << "an amount travels as text";
+}
+
+TEST_F(GatewayTest, AnUpgradeThatWaitsBehindOtherCallsSendsTheItemAsItIsWhenItGoes) {
+    const auto item =
+        std::make_shared<WearableItemData>(WearableCatalog::Instance().All().front(), Rarity::Rare, 1, "first");
+    m_API->CloudAddCurrency("SC", 10);
+    Find<BackendInventoryAPI>()->UpgradeItemRarity(item, {});
+    item->ItemInstanceId = "later";
+    item->Rarity = Rarity::Epic;
+    ASSERT_TRUE(Settle());
+    const auto upgrade =
+        std::ranges::find(m_Network->Sent, std::string(BackendFunctions::UpgradeItem),
+                          [](const UnreliableTransport::SentCall& call) { return call.Request.Function; });
+    ASSERT_NE(upgrade, m_Network->Sent.end());
+    EXPECT_EQ(upgrade->Request.Arguments["itemInstanceId"], "later");
+    EXPECT_EQ(upgrade->Request.Arguments["rarity"], static_cast<int>(Rarity::Epic));
 }
 
 TEST_F(GatewayTest, AnAwaitedAnswerIsPacedLikeTheSavesAheadOfIt) {

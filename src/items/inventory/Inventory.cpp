@@ -141,9 +141,9 @@ void Inventory::UpgradeItem(const WearableItemData& upgraded, Callback<bool> onR
     };
     const Ref<BackendInventoryAPI> backend = Find<BackendInventoryAPI>();
     if (item->IsTierUpgradeNext())
-        backend->UpgradeItemTier(item->ItemInstanceId, item->Tier, {this, apply});
+        backend->UpgradeItemTier(item, {this, apply});
     else
-        backend->UpgradeItemRarity(item->ItemInstanceId, static_cast<int>(item->Rarity), {this, apply});
+        backend->UpgradeItemRarity(item, {this, apply});
 }
 
 OwnedItem Inventory::GetOrbAttachmentItem(int orbId) const {
