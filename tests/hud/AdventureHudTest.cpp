@@ -13,11 +13,13 @@
 #include "items/ores/OreCatalog.h"
 #include "items/ores/OreWorldEffectItem.h"
 #include "liveops/levels/Levels.h"
+#include "match/finish/MatchFinish.h"
 #include "match/flow/MatchManager.h"
 #include "match/flow/MatchSettings.h"
 #include "match/ores/MatchOres.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/challenge/QuickChallenge.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/player/PlayerData.h"
 #include "support/BattleTest.h"
 
@@ -147,6 +149,18 @@ TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirstUnlessItYieldsNothing) 
     const float olderY = GetDriver().Await(fmt::format("\"+{}\"", older.OresPerHit)).Y;
     EXPECT_LT(GetDriver().Await(fmt::format("\"+{}\"", newer.OresPerHit)).Y, olderY);
     EXPECT_GT(GetDriver().Await("\"+0\"").Y, olderY) << "a hit that yields nothing keeps the last place";
+}
+
+TEST_F(AdventureHudTest, AHeldSkillRewardShowsItsTooltipRatherThanTheCard) {
+    Begin(3);
+    // The stars come first, so the loot is read after the panel has opened.
+    Find<MatchFinishUI>()->OnShown.Subscribe(
+        this, [] { Find<MatchFinish>()->MatchRewards = {ObtainableCatalog::Instance().Find("skill:2")}; });
+    KillEnemies();
+    GetDriver().Hold(GetDriver().Await("reward0"), 0.8f, [this] {
+        EXPECT_TRUE(Sees("tooltip"));
+        EXPECT_FALSE(Sees("tooltipCard"));
+    });
 }
 
 TEST_F(AdventureHudTest, APlayerWhoHurriesOnStillCompletesTheResult) {
