@@ -64,7 +64,7 @@ void EquipmentDetailsUI::Refresh() {
     m_View.Set({{"header", InventoryItemUI::DescribeHeader(item)}, {"orbTexts", item.GetOrbsStatsStrings()}});
     m_Stats.SetRows(StatLines::Describe(item.GetItemStats()));
     m_Equip.Set("chosen", Find<Equipment>()->IsItemEquipped(item.Item->GetId()));
-    m_Upgrade.Set({{"visible", item.IsUpgradeable()}, {"affordable", Find<ItemUpgrader>()->CanAfford(item)}});
+    m_Upgrade.Set({{"visible", item.IsUpgradeable()}, {"affordable", ItemUpgrader::CanAfford(item)}});
     m_SocketHighlight.SetVisible(item.Item->Sockets > 0 && !Prefs::Has(HighlightSaveKey) &&
                                  !Find<Orbs>()->GetCraftedOrbs().empty());
 }

@@ -3,7 +3,7 @@
 #include "foundation/popups/ModalDialog.h"
 #include "items/model/WearableItemData.h"
 
-enum class UpgradeResult;
+enum class PurchaseResult;
 
 /// Shows an item's next step of rarity or tier with its price, and takes that step.
 class ItemUpgradeUI : public ModalDialog {
@@ -20,7 +20,7 @@ private:
     bool CanClose() const override { return !m_Effect.IsRunning(); }
     std::vector<ui::Props> DescribePrice() const;
     void UpgradeClick();
-    void OnUpgradeResult(UpgradeResult result);
+    void OnUpgradeResult(PurchaseResult result);
     Routine PlaySuccessEffect();
 
     OwnedItem m_Item;
