@@ -50,6 +50,8 @@ TEST_F(GatewayTest, ARecordGoesOutWithTheTicketOfItsSendingFirstAndThenItsMember
     m_API->CloudWatchDailyAd({});
     m_API->CloudShouldResetTimedContent({});
     m_API->CloudUpdatePlayerDataMany({{"terms_accepted", "True"}, {"name_changes", "1"}}, {}, {}, false);
+    m_API->CloudPurchaseSkill(
+        0, m_API->GatherCalls([this] { m_API->CloudUpdateGatherable("updateTickets", 1, false, true); }), {});
     ASSERT_TRUE(Settle());
 
     std::map<std::string, std::vector<std::string>> members;
@@ -64,6 +66,14 @@ TEST_F(GatewayTest, ARecordGoesOutWithTheTicketOfItsSendingFirstAndThenItsMember
     EXPECT_THAT(members["watchDailyAd"], IsEmpty());
     EXPECT_THAT(members["resetTimedContent2"], IsEmpty());
     EXPECT_THAT(members["updatePlayerDataMultiple"], UnorderedElementsAre("terms_accepted", "name_changes"));
+    const auto purchase =
+        std::ranges::find(m_Network->Sent, std::string(BackendFunctions::PurchaseSkill),
+                          [](const UnreliableTransport::SentCall& call) { return call.Request.Function; });
+    ASSERT_NE(purchase, m_Network->Sent.end());
+    std::vector<std::string> carried;
+    for (const auto& [name, value] : purchase->Request.Arguments["grants"][0]["arguments"].items())
+        carried.push_back(name);
+    EXPECT_THAT(carried, ElementsAre("initial", "amount", "add")) << "a call carried inside another";
     EXPECT_FALSE(m_Network->Sent.front().Request.SessionTicket.empty());
     EXPECT_EQ(m_Network->Sent.front().Request.Arguments["value"], "80") << "an amount travels as text";
 }

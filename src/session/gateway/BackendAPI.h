@@ -13,9 +13,12 @@
 class RequestQueue;
 struct QueuedCall;
 
+/// The arguments of a counted call, whose members go out in the order in which they were written.
+using CallRecord = nlohmann::ordered_json;
+
 /// Calls that travel inside another call, to take effect with it or not at all.
 struct GatheredCalls {
-    nlohmann::json Calls = nlohmann::json::array();
+    CallRecord Calls = CallRecord::array();
     std::vector<AnswerCallback> OnAnswers;
 
     /// Hands each call its answer, from the list that the carrying call answered with.
@@ -23,9 +26,6 @@ struct GatheredCalls {
 };
 
 enum class MultiplayerState { Maintenance = 0, Offline = 1, Online = 2 };
-
-/// The arguments of a counted call, whose members go out in the order in which they were written.
-using CallRecord = nlohmann::ordered_json;
 
 /// The single road from the game to the backend. Callbacks are written `{this, &Class::Method}` or `{this, lambda}`,
 /// run on a later frame, and are dropped with their owner.
