@@ -1,5 +1,6 @@
 #include "contract/BackendFunctions.h"
 #include "drive/Holdings.h"
+#include "engine/Engine.h"
 #include "hero/skills/Skills.h"
 #include "items/model/WearableItems.h"
 #include "liveops/store/ItemPurchaser.h"
@@ -11,6 +12,8 @@
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItems.h"
+#include "server/frame/Context.h"
+#include "server/player/Player.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "support/SessionTest.h"
@@ -143,6 +146,35 @@ TEST_F(RewardRoadsTest, OpeningMoreThanIsOwnedIsRefusedAndLosesNothing) {
     const HatchResult hatched = Hatch(Rarity::Common, 2);
     EXPECT_TRUE(hatched.NewPets.empty() && hatched.Shards.empty());
     EXPECT_EQ(Holdings(), before);
+    ExpectTheSameAfterRelaunch();
+}
+
+/// Between the draw and the settling call, another device opens the same chests or eggs, so the server refuses them.
+TEST_F(RewardRoadsTest, ARefusedOpeningShowsWhatTheServerHoldsAndNoMore) {
+    const Json account = {{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}};
+    LogInWithAllManagers(account);
+    const auto setOnServer = [this](const std::string& key, int count) {
+        OnServer([&](server::Context& context) {
+            context.GetPlayer(Find<BackendAuthentication>()->GetPlayerId()).ReadOnlyData().SetInt(key, count);
+        });
+    };
+    const std::pair<std::string, std::function<bool()>> openings[] = {
+        {"chest_2", [this] { return !Open(2, 1).empty(); }},
+        {"egg_rare", [this] { return !Hatch(Rarity::Rare, 1).NewPets.empty(); }},
+    };
+    for (const auto& [key, open] : openings) {
+        const Json before = Holdings();
+        const Tracked watch;
+        Engine::Current().OnFrameBegin.Subscribe(&watch, [&, key = key] {
+            if (Holdings() != before) {
+                setOnServer(key, 0);
+                Engine::Current().OnFrameBegin.Unsubscribe(&watch);
+            }
+        });
+        EXPECT_FALSE(open()) << key;
+        EXPECT_EQ(Json::diff(before, Holdings()), Json::array()) << key;
+        setOnServer(key, 1);
+    }
     ExpectTheSameAfterRelaunch();
 }
 

@@ -201,3 +201,16 @@ void CompanionsData::OnSelectionChanged() {
     m_SelectionRecord.Save(FormatRecord(record));
     OnSelectedCompanionsUpdated.Raise();
 }
+
+// Companions are only ever added at the end, and the selection points into the list, so it is cut back, not copied.
+std::function<void()> CompanionsData::Keep() {
+    return [self = Ref<CompanionsData>(this), kept = m_Companions.size()] {
+        if (!self || self->m_Companions.size() == kept)
+            return;
+        while (self->m_Companions.size() > kept) {
+            std::erase(self->m_Selected, &self->m_Companions.back());
+            self->m_Companions.pop_back();
+        }
+        self->OnLoaded.Raise();
+    };
+}

@@ -241,3 +241,7 @@ const ScriptableSkill* Skills::GetRandomLockedSkill(const std::vector<Rarity>& r
         GetActiveSkills(), [&](const auto& skill) { return IsLocked(skill.ID) && Contains(rarities, skill.Rarity); });
     return candidates.empty() ? nullptr : Dice().Pick(candidates);
 }
+
+std::function<void()> Skills::Keep() {
+    return KeepValue(this, &Skills::m_UnlockedSkillsData, [](Skills& self) { self.OnSelectedSkillsUpdated.Raise(); });
+}

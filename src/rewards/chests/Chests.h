@@ -2,6 +2,7 @@
 
 #include "contract/rewards/SealedRewards.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <map>
@@ -10,8 +11,9 @@ class Chest;
 class ObtainableChestItem;
 
 /// The chests that the player owns.
-class Chests : public Component {
+class Chests : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     Event<> OnChestsUpdated;
     Event<> OnChestGained;
     /// With the kind's id and how many were opened.

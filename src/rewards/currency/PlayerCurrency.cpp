@@ -75,3 +75,10 @@ std::string PlayerCurrency::GetNoCurrencyText(CurrencyType type) {
 std::string PlayerCurrency::GetCurrencyNamePlural(CurrencyType type) {
     return type == CurrencyType::Soft ? "gold" : type == CurrencyType::Hard ? "gems" : "";
 }
+
+std::function<void()> PlayerCurrency::Keep() {
+    return KeepValue(this, &PlayerCurrency::m_Currencies, [](PlayerCurrency& self) {
+        for (const auto& [type, amount] : self.m_Currencies)
+            self.OnCurrencyUpdated.Raise(amount, type);
+    });
+}

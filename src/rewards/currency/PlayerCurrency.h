@@ -2,13 +2,15 @@
 
 #include "contract/CurrencyPrice.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 #include <map>
 #include <string>
 
 /// The player's gold and gems, and the way to spend PvP tokens.
-class PlayerCurrency : public Component {
+class PlayerCurrency : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     /// With the new balance.
     Event<int, CurrencyType> OnCurrencyUpdated;
 

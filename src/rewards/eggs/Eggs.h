@@ -3,6 +3,7 @@
 #include "contract/rewards/SealedRewards.h"
 #include "engine/scene/Component.h"
 #include "rewards/eggs/Egg.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <map>
@@ -17,8 +18,9 @@ struct HatchResult {
 };
 
 /// The eggs that the player owns.
-class Eggs : public Component {
+class Eggs : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     Event<const Egg&> OnEggHatched;
     /// With the new total.
     Event<int> OnEggsUpdated;
