@@ -156,15 +156,21 @@ TEST(LootChanceTest, ChancesAreWrittenInTheirColours) {
 
 using BalancesTest = SessionTest;
 
-TEST_F(BalancesTest, APriceIsPaidWholeOrNotAtAll) {
+TEST_F(BalancesTest, APriceIsCheckedAndTakenRowByRow) {
     using enum CurrencyType;
     LogInWithAllManagers({{"Currencies", {{"SC", 100}, {"HC", 5}}}});
     const Ref<PlayerCurrency> purse = Find<PlayerCurrency>();
     EXPECT_FALSE(purse->Decrease(101, Soft, true));
-    EXPECT_FALSE(purse->Decrease({{Soft, 50}, {Hard, 6}}));
-    EXPECT_FALSE(purse->Decrease({{Soft, 60}, {Soft, 60}}));
     EXPECT_FALSE(purse->IsDesyncedOnServer(Soft)) << "nothing was taken";
-    EXPECT_TRUE(purse->Decrease({{Soft, 100}, {Hard, 2}}));
+    EXPECT_FALSE(purse->HasEnoughCurrency({{Soft, 50}, {Hard, 6}}));
+    EXPECT_TRUE(purse->HasEnoughCurrency({{Soft, 60}, {Soft, 60}})) << "each row alone";
+    EXPECT_FALSE(purse->HasEnoughCurrency({{PvPToken, 0}})) << "the list reads only the rows of gold and gems";
+    EXPECT_TRUE(purse->HasEnoughCurrency(std::vector<CurrencyPrice>{}));
+
+    EXPECT_TRUE(purse->Decrease({{Soft, 60}, {Hard, 6}, {Soft, 60}})) << "always true";
+    EXPECT_EQ(purse->GetAmount(Soft), 40) << "the second row of gold was not covered";
+    EXPECT_EQ(purse->GetAmount(Hard), 5);
+    EXPECT_TRUE(purse->Decrease({{Soft, 40}, {Hard, 2}}));
     EXPECT_EQ(purse->GetAmount(Soft), 0);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 3);
     EXPECT_EQ(purse->GetAmountInServer(Hard), 5) << "the login balance stays as it was loaded";

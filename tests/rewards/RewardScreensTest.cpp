@@ -10,6 +10,7 @@
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/ChestRewardUI.h"
 #include "rewards/chests/Chests.h"
+#include "rewards/currency/PlayerCurrency.h"
 #include "rewards/eggs/EggHatchUI.h"
 #include "rewards/eggs/Eggs.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
@@ -185,6 +186,17 @@ TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
         Drive("tap back\nuntil heroButton");
         WaitSeconds(IdleRewards::UpdateIntervalSeconds);
         EXPECT_NE(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
+    }
+}
+
+TEST_F(RewardScreensTest, TheCountersShowAmountsInFullBelowAHundredThousandAndThenInThousands) {
+    EnterMenu();
+    for (const auto& [gold, shown] :
+         {std::pair{25000, "25000"}, std::pair{99999, "99999"}, std::pair{100000, "100K"}, std::pair{123456, "123K"}}) {
+        const Ref<PlayerCurrency> wallet = Find<PlayerCurrency>();
+        wallet->Increase(gold - wallet->GetAmount(CurrencyType::Soft), CurrencyType::Soft, false);
+        Drive("wait 1");
+        EXPECT_THAT(ReadWithin("goldCounter"), testing::Contains(shown)) << gold;
     }
 }
 
