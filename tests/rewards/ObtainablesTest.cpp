@@ -1,6 +1,7 @@
 #include "contract/rewards/LootData.h"
 #include "contract/rewards/SealedRewards.h"
 #include "hero/skills/Skills.h"
+#include "liveops/store/StoreItemsData.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/eggs/EggTrackers.h"
@@ -175,6 +176,18 @@ TEST_F(BalancesTest, APriceIsCheckedAndTakenRowByRow) {
     EXPECT_EQ(Stored()["Currencies"]["HC"], 3);
     EXPECT_EQ(purse->GetAmountInServer(Hard), 5) << "the login balance stays as it was loaded";
     EXPECT_TRUE(purse->IsDesyncedOnServer(Hard));
+}
+
+TEST_F(BalancesTest, EachLoginOnlyAddsToWhatIsBoughtAndWhatTheWindowsShow) {
+    LogInWithAllManagers();
+    const Ref<StoreItemsData> store = Find<StoreItemsData>();
+    const size_t windows = store->DisplayItemsMap.size();
+    ASSERT_GT(windows, 0);
+    store->BoughtItems.push_back(-5);
+    const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
+    login->OnAuthenticated.Raise(login->Info());
+    EXPECT_THAT(store->BoughtItems, testing::Contains(-5));
+    EXPECT_EQ(store->DisplayItemsMap.size(), 2 * windows) << "the second login's windows come on top";
 }
 
 TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {
