@@ -150,11 +150,13 @@ TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     ExpectExperienceGained(300);
 }
 
-TEST_F(TowerMatchTest, DropsAnImpossibleKillCountButNotThoseAfterIt) {
+TEST_F(TowerMatchTest, AnImpossibleKillCountHoldsBackAllThatFollow) {
     LogInVeteran();
+    const int before = Stored()["Statistics"].value("Tower_Kills_Weekly", 0);
     for (const int kills : {0, 101, 3})
         Find<TowerOfPower>()->AddKills(kills);
-    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 3);
+    Find<TowerOfPower>()->SaveKills(true);
+    EXPECT_EQ(Stored()["Statistics"].value("Tower_Kills_Weekly", 0), before);
 }
 
 } // namespace

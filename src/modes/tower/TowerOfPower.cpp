@@ -39,8 +39,9 @@ void TowerOfPower::IncrementCurrentFloor() {
 }
 
 void TowerOfPower::FinishTowerRun(Callback<const TowerRunFinishData&> onResult) {
-    Find<BackendAPI>()->CloudFinishTower(
-        {this, [this, onResult](const CloudAnswer& answer) { onResult(EndRun(answer.GetInt("floor").value_or(0))); }});
+    Find<BackendAPI>()->CloudFinishTower({this, [this, onResult](const CloudAnswer& answer) {
+                                              onResult(EndRun(answer.GetIntText(FloorResp).value_or(0)));
+                                          }});
 }
 
 TowerRunFinishData TowerOfPower::EndRun(int floor) {
@@ -58,9 +59,17 @@ void TowerOfPower::RollRewards(int floor, Callback<const Obtainables&> onSuccess
     ModeLoot::Roll({.Mode = GameMode::Tower, .Progression = floor}, std::move(onSuccess));
 }
 
-void TowerOfPower::AddKills(int kills) const {
-    if (kills > 0 && kills <= ModeExperience::MaxTowerKills)
-        Find<BackendAPI>()->CloudAddTowerKills(kills);
+void TowerOfPower::AddKills(int kills) {
+    m_KillsWithoutSave += kills;
+    SaveKills(false);
+}
+
+// Above the bound the count is held, and so is everything added to it later, until the game starts again.
+void TowerOfPower::SaveKills(bool) {
+    if (m_KillsWithoutSave == 0 || m_KillsWithoutSave > ModeExperience::MaxTowerKills)
+        return;
+    Find<BackendAPI>()->CloudAddTowerKills(m_KillsWithoutSave);
+    m_KillsWithoutSave = 0;
 }
 
 void TowerOfPower::AddNewBonusStats(const ObscuredStats& stats) {

@@ -21,9 +21,11 @@ void BackendAPI::CloudFinishRaid(int room, int raidNum) {
                         {this, [] { SendEvent("raid_finished", ""); }});
 }
 
-void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
-    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun] {
-        return nlohmann::json{{"runData", nlohmann::json(currentRun).dump()}};
+void BackendAPI::CloudFinishDraftRun(std::function<DraftRunData()> currentRun, AnswerCallback onAnswer) {
+    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun = std::move(currentRun)] {
+        const DraftRunData run = currentRun();
+        const nlohmann::ordered_json record = {{"Wave", run.Wave}, {"Skills", run.Skills}};
+        return nlohmann::json{{"runData", record.dump()}};
     });
 }
 
