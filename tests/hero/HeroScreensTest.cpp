@@ -149,4 +149,33 @@ TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
     EXPECT_FALSE(Find<FirstBuildPickUI>()->IsOpen());
 }
 
+TEST_F(HeroScreensTest, APickHoldsItsButtonsThroughTheZoomAndASecondPickWaitsForBack) {
+    EnterMenu(NewPlayer());
+    Find<FirstBuildPickUI>()->ForceOpenFirstPickPanel();
+    Drive("wait 1\ntap pickWarrior\nwait 0.1");
+    EXPECT_FALSE(Sees("confirmClass")) << "not while the view draws back";
+    Drive("until confirmClass");
+    Find<FirstBuildPickUI>()->PickBuild("Archer");
+    Drive("wait 0.5\nuntil confirmClass\nuntil \"Starting skills [Warrior]\"");
+    EXPECT_FALSE(Sees("\"Starting skills [Archer]\""));
+}
+
+TEST_F(HeroScreensTest, ConfirmingWithoutAPickTakesTheWarriorAndASecondConfirmationIsStoredAgain) {
+    EnterMenu(NewPlayer());
+    const Ref<FirstBuildPickUI> pick = Find<FirstBuildPickUI>();
+    pick->ForceOpenFirstPickPanel();
+    Drive("wait 1");
+    pick->ConfirmSelectionClick();
+    EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
+    Drive("wait 0.5");
+    EXPECT_TRUE(Sees("pickWarrior"));
+    EXPECT_FALSE(Sees("pickArcher")) << "only the picked class stays";
+    Prefs::Delete("bset");
+    pick->ConfirmSelectionClick();
+    EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
+    pick->PickBuild("Archer");
+    Drive("until heroButton");
+    EXPECT_FALSE(pick->IsOpen());
+}
+
 } // namespace
