@@ -4,6 +4,7 @@
 #include "hero/barber/Barber.h"
 #include "hero/barber/BarberUI.h"
 #include "hero/builds/BuildSaves.h"
+#include "hero/filters/FiltersUI.h"
 #include "hero/firstpick/FirstBuildPickUI.h"
 #include "hero/menu/CharacterUI.h"
 #include "hero/skills/SkillShards.h"
@@ -11,6 +12,7 @@
 #include "session/gateway/BackendAPI.h"
 #include "session/player/PlayerData.h"
 #include "skills/ScriptableSkill.h"
+#include "skills/SkillEnums.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -176,6 +178,26 @@ TEST_F(HeroScreensTest, ConfirmingWithoutAPickTakesTheWarriorAndASecondConfirmat
     pick->PickBuild("Archer");
     Drive("until heroButton");
     EXPECT_FALSE(pick->IsOpen());
+}
+
+TEST_F(HeroScreensTest, TheFilterPanelStartsOverOnlyTheGroupsItShowsAndReadsTheOthersAsLeft) {
+    EnterMenu();
+    const Ref<FiltersUI> panel = Find<FiltersUI>();
+    std::vector<FilterData> answers;
+    const Tracked watch;
+    panel->OnConfirmed.Subscribe(&watch, [&](FilterCategory, const FilterData& data) { answers.push_back(data); });
+    const auto hasMagical = [&] { return std::ranges::count(answers.back().ActiveSkillTypes, SkillType::Magical) > 0; };
+
+    panel->Show(FilterCategory::Skills);
+    Drive("tap filterTypeMagical\ntap confirmFilters\nuntil gone confirmFilters");
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_FALSE(hasMagical());
+    panel->Show(FilterCategory::Equipment);
+    Drive("tap confirmFilters\nuntil gone confirmFilters");
+    EXPECT_FALSE(hasMagical()) << "a hidden group keeps its last state";
+    panel->Show(FilterCategory::Skills);
+    Drive("tap confirmFilters\nuntil gone confirmFilters");
+    EXPECT_TRUE(hasMagical()) << "a shown group starts with everything on";
 }
 
 } // namespace
