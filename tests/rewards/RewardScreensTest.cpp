@@ -2,6 +2,7 @@
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/effects/WidgetMotion.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/text/GameColors.h"
 #include "hero/pets/Pets.h"
 #include "items/model/WearableCatalog.h"
 #include "items/model/WearableSlot.h"
@@ -269,6 +270,18 @@ TEST_F(RewardScreensTest, AVideoDoublesTheStacksOfAVictoryOnceAndBringsNoWearabl
     const Json before = Holdings();
     Drive("until doubleRewards\ntap doubleRewards\nuntil standInAccept\ntap standInAccept\nuntil \"Rewards doubled\"");
     EXPECT_FALSE(Sees("doubleRewards"));
+    const std::function<const QQuickItem*(const QQuickItem*)> find = [&](const QQuickItem* item) {
+        if (item->objectName() == "doubleRewardsCooldownFill")
+            return item;
+        for (const QQuickItem* child : item->childItems()) {
+            if (const QQuickItem* found = find(child))
+                return found;
+        }
+        return static_cast<const QQuickItem*>(nullptr);
+    };
+    const QQuickItem* fill = find(GetDriver().Display().Window().contentItem());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->property("color").value<QColor>(), QColor(GameColors::HOSTILE_COLOR)) << "the claimed fill";
     Relaunch();
     EXPECT_EQ(Holdings()["gold"], before["gold"].get<int>() + 100);
     EXPECT_EQ(Holdings()["eggs"]["rare"], before["eggs"]["rare"].get<int>() + 1);
