@@ -64,6 +64,10 @@ TEST_F(ObtainablesTest, ABundleOfSkillsStrikesOutWhatIsOwnedAndSellsOutWithTheLa
     bundle.Obtain();
     EXPECT_FALSE(bundle.IsAvailable());
     EXPECT_FALSE(bundle.Items[1]->Obtain());
+    bundle.InfoDescription = "A pack of two";
+    EXPECT_THAT(bundle.GetInfoDescription(), testing::StartsWith("Contains ")) << "always its contents";
+    bundle.Items.push_back(nullptr);
+    EXPECT_TRUE(bundle.IsAvailable()) << "a missing entry keeps it on sale";
 }
 
 TEST_F(ObtainablesTest, AChestIsCalledByItsNameAndFoundByItsAssetName) {
