@@ -62,16 +62,14 @@ bool AdventureMatchManager::CanReturnToMenu() const {
     return !Find<Adventure>()->IsReturnMenuBlocked() || !GetNextStageFee() || !Find<Adventure>()->CanLaunch();
 }
 
-// A first stage that was lost is offered again: a new player may not go back to the menu from it, and would
-// otherwise face a result screen without a way on.
 std::optional<EntryFee> AdventureMatchManager::GetRestartFee() const {
-    const Adventure& adventure = *Find<Adventure>();
-    if (adventure.IsRestartLevelBlocked() && adventure.GetLaunchedStageStars() > 0)
+    if (Find<Adventure>()->IsRestartLevelBlocked())
         return std::nullopt;
     return kStageFee;
 }
 
-// A stage never won has not opened the next one, which the button would otherwise enter while it is locked.
+// A stage never won has not opened the next one, which the button would otherwise enter while it is locked; and a new
+// player who lost the first stage would find the way back to the menu closed too, as it opens only without a next.
 std::optional<EntryFee> AdventureMatchManager::GetNextStageFee() const {
     const Adventure& adventure = *Find<Adventure>();
     if (adventure.GetLaunchedStageStars() == 0 || adventure.IsPlayNextLevelBlocked())
