@@ -200,6 +200,7 @@ TEST_F(AdventureTest, AClaimThatTheServerRefusesGrantsAndMarksNothing) {
                                                                    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
                                                                }});
     EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1)) << "not before the server agrees";
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests) << "nor the chest";
     ASSERT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
     EXPECT_FALSE(*isGranted);
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);

@@ -150,12 +150,13 @@ TEST_F(RewardRoadsTest, OpeningMoreThanIsOwnedIsRefusedAndLosesNothing) {
 }
 
 /// Between the draw and the settling call, another device opens the same chests or eggs, so the server refuses them.
-TEST_F(RewardRoadsTest, ARefusedOpeningShowsWhatTheServerHoldsAndNoMore) {
-    const Json account = {{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}};
-    LogInWithAllManagers(account);
-    const auto setOnServer = [this](const std::string& key, int count) {
+TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWhatItHolds) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}});
+    const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+    const auto onServer = [this, me](const std::function<void(server::Player&)>& work) {
         OnServer([&](server::Context& context) {
-            context.GetPlayer(Find<BackendAuthentication>()->GetPlayerId()).ReadOnlyData().SetInt(key, count);
+            server::Player player = context.GetPlayer(me);
+            work(player);
         });
     };
     const std::pair<std::string, std::function<bool()>> openings[] = {
@@ -164,16 +165,23 @@ TEST_F(RewardRoadsTest, ARefusedOpeningShowsWhatTheServerHoldsAndNoMore) {
     };
     for (const auto& [key, open] : openings) {
         const Json before = Holdings();
+        bool isTaken = false;
+        bool isShownEarly = false;
         const Tracked watch;
-        Engine::Current().OnFrameBegin.Subscribe(&watch, [&, key = key] {
-            if (Holdings() != before) {
-                setOnServer(key, 0);
-                Engine::Current().OnFrameBegin.Unsubscribe(&watch);
-            }
+        Find<BackendAPI>()->OnAnswerWaited.Subscribe(&watch, [&, key = key](double) {
+            onServer([&](server::Player& player) {
+                if (!isTaken && player.InternalData().GetJson("draws_" + key, Json::array()).size() > 0) {
+                    player.ReadOnlyData().SetInt(key, 0);
+                    isTaken = true;
+                }
+            });
         });
+        Engine::Current().OnFrameBegin.Subscribe(&watch, [&] { isShownEarly = isShownEarly || Holdings() != before; });
         EXPECT_FALSE(open()) << key;
+        EXPECT_TRUE(isTaken) << key;
+        EXPECT_FALSE(isShownEarly) << key;
         EXPECT_EQ(Json::diff(before, Holdings()), Json::array()) << key;
-        setOnServer(key, 1);
+        onServer([&, key = key](server::Player& player) { player.ReadOnlyData().SetInt(key, 1); });
     }
     ExpectTheSameAfterRelaunch();
 }

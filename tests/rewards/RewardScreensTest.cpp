@@ -16,7 +16,10 @@
 #include "rewards/eggs/Eggs.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/presentation/ObtainItemUI.h"
+#include "server/frame/Context.h"
+#include "server/player/Player.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -45,18 +48,24 @@ protected:
         return texts.empty() ? std::nullopt : std::optional(texts.front());
     }
 
-    /// Starts `open` and holds the game's calls back from the frame in which it has drawn the contents, before the
-    /// next call can leave. Returns what the player holds then.
-    Json StopAtTheDraw(const std::function<void()>& open) {
-        const Json before = Lasting();
-        open();
-        const Tracked watch;
-        Engine::Current().OnFrameBegin.Subscribe(&watch, [&] {
-            if (Lasting() != before)
-                Find<BackendAPI>()->EndSession();
+    /// What the server keeps drawn for the next openings of that record.
+    Json ServerDraws(const std::string& key) {
+        Json draws;
+        const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+        OnServer([&](server::Context& context) {
+            draws = context.GetPlayer(me).InternalData().GetJson("draws_" + key, Json::array());
         });
+        return draws;
+    }
+
+    /// Starts `open` and holds the game's calls back as the draw of the contents is answered, before the next call
+    /// can leave.
+    void StopAtTheDraw(const std::function<void()>& open) {
+        const Tracked watch;
+        Find<BackendAPI>()->OnAnswerWaited.Subscribe(&watch, [](double) { Find<BackendAPI>()->EndSession(); });
+        open();
         EXPECT_TRUE(StepUntil([&] { return !Find<BackendAPI>()->HasSession(); }));
-        return Lasting();
+        Step(2);
     }
 };
 
@@ -213,27 +222,28 @@ TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {
 
 TEST_F(RewardScreensTest, AChestOrAnEggIsStillSealedOrWhollyGrantedWheneverTheGameIsKilled) {
     EnterMenu({{"chest_1", 2}, {"egg_common", 2}});
-    const std::function<void()> openings[] = {
-        [] { Find<Chests>()->OpenChests(*Chests::GetChestType(1), 1, {}); },
-        [] { Find<Eggs>()->HatchEggs(Eggs::GetEggType(Rarity::Common), 1, {}); },
+    const std::pair<std::string, std::function<void()>> openings[] = {
+        {"chest_1", [] { Find<Chests>()->OpenChests(*Chests::GetChestType(1), 1, {}); }},
+        {"egg_common", [] { Find<Eggs>()->HatchEggs(Eggs::GetEggType(Rarity::Common), 1, {}); }},
     };
-    for (const auto& open : openings) {
+    for (const auto& [key, open] : openings) {
         SaveEverything();
         const Json sealed = Lasting();
-        Json drawn = StopAtTheDraw(open);
-        ASSERT_NE(drawn, sealed);
+        StopAtTheDraw(open);
+        EXPECT_EQ(Lasting(), sealed) << "nothing shows before the server agrees";
+        const Json drawn = ServerDraws(key);
+        ASSERT_FALSE(drawn.empty()) << key;
         RelaunchAfterAKill();
         EXPECT_EQ(Lasting(), sealed);
+        EXPECT_EQ(ServerDraws(key), drawn) << "the next opening finds the same contents";
 
-        // The next opening finds the same contents, and nothing is lost once it has been answered.
         open();
         SaveEverything();
         const Json opened = Lasting();
+        EXPECT_NE(opened, sealed);
+        EXPECT_EQ(ServerDraws(key), Json::array()) << "and takes them";
         RelaunchAfterAKill();
-        EXPECT_EQ(Lasting(), opened);
-        drawn["chests"] = opened["chests"];
-        drawn["eggs"] = opened["eggs"];
-        EXPECT_EQ(opened, drawn);
+        EXPECT_EQ(Lasting(), opened) << "nothing is lost once it has been answered";
     }
 }
 

@@ -105,8 +105,9 @@ void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
 }
 
 // The server keeps the chests until the grants of what they held come back with the second call, so a game that ends
-// at any moment leaves them either sealed or wholly granted. A refused second call takes the grants back from the
-// holdings, which would otherwise show what the server never gave.
+// at any moment leaves them either sealed or wholly granted. The grants are made as the contents are drawn, so that
+// their calls can travel with the second one, but the holdings show them only once it is answered: a refusal would
+// otherwise leave on screen what the server never gave.
 void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult) {
     const auto onDrawn = [this, &chest, amount, onResult](const CloudAnswer& answer) {
         const std::optional<OpenChestsResult> result = answer.As<OpenChestsResult>();
@@ -119,12 +120,15 @@ void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainabl
         Obtainables contents;
         GatheredCalls grants = gateway->GatherCalls(
             [&] { PickWithDiceOf(answer.Result(), [&] { contents = GrantContents(chest, *result); }); });
-        const auto onOpened = [this, &chest, amount, onResult, contents, grants, kept](const CloudAnswer& opened) {
+        // Shown only once the server has agreed: until then the holdings are as they were.
+        const KeptHoldings granted = KeptHoldings::Take();
+        kept.PutBack();
+        const auto onOpened = [this, &chest, amount, onResult, contents, grants, granted](const CloudAnswer& opened) {
             if (!opened.As<OpenChestsResult>()) {
                 Log::Warning("[Chests] Failed to open chests");
-                kept.PutBack();
                 return onResult({});
             }
+            granted.PutBack();
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
             m_Counts[chest.ID] -= amount;
             OnChestsUpdated.Raise();

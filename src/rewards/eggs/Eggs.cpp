@@ -110,8 +110,8 @@ void Eggs::SaveAddedEggs(const EggsSaveData& added, bool initial) {
     OnEggsUpdated.Raise(total);
 }
 
-// As with chests, the eggs stay sealed on the server until the hatched pets come back with the second call, and a
-// refused second call takes the pets and shards back.
+// As with chests, the eggs stay sealed on the server until the hatched pets come back with the second call, and the
+// pets and shards show only once it is answered.
 void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> onSuccess) {
     const auto onDrawn = [this, &egg, amount, onSuccess](const CloudAnswer& answer) {
         const std::optional<OpenEggsResult> result = answer.As<OpenEggsResult>();
@@ -124,12 +124,15 @@ void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> on
         HatchResult hatched;
         GatheredCalls grants =
             gateway->GatherCalls([&] { PickWithDiceOf(answer.Result(), [&] { hatched = GrantContents(*result); }); });
-        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants, kept](const CloudAnswer& opened) {
+        // Shown only once the server has agreed: until then the holdings are as they were.
+        const KeptHoldings granted = KeptHoldings::Take();
+        kept.PutBack();
+        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants, granted](const CloudAnswer& opened) {
             if (!opened.As<OpenEggsResult>()) {
                 Log::Warning("[Eggs] Failed to open eggs");
-                kept.PutBack();
                 return onSuccess({});
             }
+            granted.PutBack();
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
             AddEggs(egg, -amount, false);
             onSuccess(hatched);
