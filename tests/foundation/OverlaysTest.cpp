@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/world/Camera.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
@@ -146,6 +147,7 @@ TEST_F(OverlaysTest, EachTrackChangeWaitsItsOwnSecondAndTheLastToFinishPlaysOn) 
 
 TEST_F(OverlaysTest, SettingsAreKept) {
     Find<SettingsUI>()->Open(true);
+    EXPECT_TRUE(Sees("\"1.0.0\"")) << "the application's version as it stands";
     Drive("tap music\n tap advanced\n tap \"Status list\"\n tap \"Tile effects\"\n tap \"Tile effects\"\n tap close");
     Restart();
     Load();
@@ -224,6 +226,9 @@ TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize)
     EXPECT_NEAR(largest, 1.04f, 0.001f);
     EXPECT_EQ(row.Get("scale").Float(), 1);
     EXPECT_TRUE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
+    // Its middle starts 300 px past the right edge, and takes at most a frame's step at once.
+    const float startMiddle = Camera::ScreenSize().X + 300;
+    EXPECT_NEAR(panel.Get("x").Float() + panel.Get("width").Float() / 2, startMiddle, 2000.0f / 60 + 1);
     Step();
     EXPECT_GT(panel.Get("x").Float(), x);
     WaitSeconds(1.5f);

@@ -10,7 +10,7 @@ SettingsUI::DisplaySwitch::DisplaySwitch(ui::View& view, const char* key) : Togg
 }
 
 void SettingsUI::Open(bool open) {
-    m_VersionText.SetText(std::string("Version ") + GameConfigurations::AppVersion);
+    m_VersionText.SetText(GameConfigurations::AppVersion);
     m_Sound.Refresh();
     m_Music.Refresh();
     m_CreatorsPanel.Hide();
