@@ -83,7 +83,8 @@ struct VictimLog {
     int Openings = 0;
 
     void Read(const std::string& line) {
-        if (line.starts_with('{')) {
+        // The kill may cut the last line short; the state it began to tell was never shown whole.
+        if (line.starts_with('{') && Json::accept(line)) {
             Last = Json::parse(line);
             if (UnderWay && !UnderWay->Drawn)
                 UnderWay->Drawn = Last;
@@ -101,9 +102,13 @@ int CountOf(const Json& holdings, const VictimLog::Opening& opening) {
     return holdings[opening.Kind].value(opening.Id, 0);
 }
 
-/// Once the draw had been shown, the server may have taken the items with all that they held.
+/// Once the opening had shown anything, the server may have taken the items with all that they held. The game shows
+/// the contents only with the server's answer, so what it showed is already that; the items still owned are taken off
+/// for a game that would show the contents as they are drawn.
 Json WhollyOpened(const VictimLog::Opening& opening) {
     Json opened = *opening.Drawn;
+    if (CountOf(opened, opening) != CountOf(opening.Before, opening))
+        return opened;
     const int left = CountOf(opened, opening) - opening.Amount;
     left > 0 ? void(opened[opening.Kind][opening.Id] = left) : void(opened[opening.Kind].erase(opening.Id));
     return opened;

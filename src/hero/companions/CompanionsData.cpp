@@ -207,10 +207,9 @@ void CompanionsData::OnSelectionChanged() {
 std::function<void()> CompanionsData::Keep() {
     std::vector<size_t> selected;
     for (const CompanionData* companion : m_Selected)
-        selected.push_back(static_cast<size_t>(std::ranges::find(m_Companions, companion, [](const CompanionData& owned) {
-                                                   return &owned;
-                                               }) -
-                                               m_Companions.begin()));
+        selected.push_back(static_cast<size_t>(
+            std::ranges::find(m_Companions, companion, [](const CompanionData& owned) { return &owned; }) -
+            m_Companions.begin()));
     return [self = Ref<CompanionsData>(this), kept = std::vector(m_Companions.begin(), m_Companions.end()), selected] {
         if (!self)
             return;
