@@ -102,13 +102,9 @@ int CountOf(const Json& holdings, const VictimLog::Opening& opening) {
     return holdings[opening.Kind].value(opening.Id, 0);
 }
 
-/// Once the opening had shown anything, the server may have taken the items with all that they held. The game shows
-/// the contents only with the server's answer, so what it showed is already that; the items still owned are taken off
-/// for a game that would show the contents as they are drawn.
+/// Once the contents had been drawn, the server may have taken the items with all that they held.
 Json WhollyOpened(const VictimLog::Opening& opening) {
     Json opened = *opening.Drawn;
-    if (CountOf(opened, opening) != CountOf(opening.Before, opening))
-        return opened;
     const int left = CountOf(opened, opening) - opening.Amount;
     left > 0 ? void(opened[opening.Kind][opening.Id] = left) : void(opened[opening.Kind].erase(opening.Id));
     return opened;
@@ -158,6 +154,10 @@ void OpenUntilKilled(const std::filesystem::path& dataFolder, const std::filesys
             fmt::print("{}\n", shown.dump());
         }
     });
+    // What the opening will show once the server agrees, told as soon as it is drawn.
+    const auto tellDrawn = [&] { fmt::print("{}\n", ReadRewardHoldings(driver).dump()); };
+    Find<Chests>()->OnContentsDrawn.Subscribe(&watch, tellDrawn);
+    Find<Eggs>()->OnContentsDrawn.Subscribe(&watch, tellDrawn);
     for (int turn = 0;; ++turn) {
         bool isOver = false;
         BeginOpening(turn, isOver);

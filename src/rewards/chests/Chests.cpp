@@ -122,6 +122,7 @@ void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainabl
             [&] { PickWithDiceOf(answer.Result(), [&] { contents = GrantContents(chest, *result); }); });
         // Shown only once the server has agreed: until then the holdings are as they were.
         const KeptHoldings granted = KeptHoldings::Take();
+        OnContentsDrawn.Raise();
         kept.PutBack();
         const auto onOpened = [this, &chest, amount, onResult, contents, grants, granted](const CloudAnswer& opened) {
             if (!opened.As<OpenChestsResult>()) {

@@ -18,6 +18,9 @@ public:
     Event<> OnChestGained;
     /// With the kind's id and how many were opened.
     Event<int, int> OnOpened;
+    /// Raised as an opening's contents have been drawn and granted, just before they are put aside until the server
+    /// agrees: the holdings are then as the answer will leave them, but for the items opened.
+    Event<> OnContentsDrawn;
 
     static const Chest* GetChestType(int id);
     int GetTotalChests(int chestId) const;

@@ -126,6 +126,7 @@ void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> on
             gateway->GatherCalls([&] { PickWithDiceOf(answer.Result(), [&] { hatched = GrantContents(*result); }); });
         // Shown only once the server has agreed: until then the holdings are as they were.
         const KeptHoldings granted = KeptHoldings::Take();
+        OnContentsDrawn.Raise();
         kept.PutBack();
         const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants, granted](const CloudAnswer& opened) {
             if (!opened.As<OpenEggsResult>()) {

@@ -22,6 +22,9 @@ class Eggs : public Component, public IHoldings {
 public:
     std::function<void()> Keep() override;
     Event<const Egg&> OnEggHatched;
+    /// Raised as an opening's contents have been drawn and granted, just before they are put aside until the server
+    /// agrees: the holdings are then as the answer will leave them, but for the items opened.
+    Event<> OnContentsDrawn;
     /// With the new total.
     Event<int> OnEggsUpdated;
 
