@@ -6,6 +6,7 @@
 #include "entities/spawning/EntityTemplate.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/flow/MatchManager.h"
 #include "match/guides/MatchGuides.h"
 #include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
@@ -172,13 +173,15 @@ TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     ExpectExperienceGained(300);
 }
 
-TEST_F(TowerMatchTest, AnImpossibleKillCountHoldsBackAllThatFollow) {
-    LogInVeteran();
-    const int before = Stored()["Statistics"].value("Tower_Kills_Weekly", 0);
-    for (const int kills : {0, 101, 3})
-        Find<TowerOfPower>()->AddKills(kills);
-    Find<TowerOfPower>()->SaveKills(true);
-    EXPECT_EQ(Stored()["Statistics"].value("Tower_Kills_Weekly", 0), before);
+TEST_F(TowerMatchTest, KillsThatWaitForTheNextReportGoOutWhenTheFloorIsLeft) {
+    EnterFloor(1);
+    Find<TowerOfPower>()->AddKills(150);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 100);
+    WaitSeconds(11);
+    Find<MatchManager>()->Exit();
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    WaitSeconds(1);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 150);
 }
 
 } // namespace

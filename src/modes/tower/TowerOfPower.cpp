@@ -60,16 +60,25 @@ void TowerOfPower::RollRewards(int floor, Callback<const Obtainables&> onSuccess
 }
 
 void TowerOfPower::AddKills(int kills) {
-    m_KillsWithoutSave += kills;
-    SaveKills(false);
+    m_UnsentKills += std::max(kills, 0);
+    SaveKills();
 }
 
-// Above the bound the count is held, and so is everything added to it later, until the game starts again.
-void TowerOfPower::SaveKills(bool) {
-    if (m_KillsWithoutSave == 0 || m_KillsWithoutSave > ModeExperience::MaxTowerKills)
+void TowerOfPower::SaveKills() {
+    if (m_UnsentKills <= 0)
         return;
-    Find<BackendAPI>()->CloudAddTowerKills(m_KillsWithoutSave);
-    m_KillsWithoutSave = 0;
+    // The backend counts one report of at most so many kills a floor. What a report can't carry, and what one fails
+    // to deliver, waits for the next, at the next floor's end or on leaving: held back for good, it would be lost.
+    const int kills = std::min(m_UnsentKills, ModeExperience::MaxTowerKills);
+    m_UnsentKills -= kills;
+    const auto keep = [this, kills] { m_UnsentKills += kills; };
+    Find<BackendAPI>()->CloudAddTowerKills(kills,
+                                           {this,
+                                            [keep](const CloudAnswer& answer) {
+                                                if (!answer.IsSuccess())
+                                                    keep();
+                                            }},
+                                           {this, [keep](const BackendError&) { keep(); }});
 }
 
 void TowerOfPower::AddNewBonusStats(const ObscuredStats& stats) {

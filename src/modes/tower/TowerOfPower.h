@@ -35,9 +35,9 @@ public:
     void IncrementCurrentFloor();
     void FinishTowerRun(Callback<const TowerRunFinishData&> onResult);
     void RollRewards(int floor, Callback<const Obtainables&> onSuccess) const;
+    /// Adds to the kills not yet reported, and reports them.
     void AddKills(int kills);
-    /// Sends the kills not sent yet; `force` changes nothing.
-    void SaveKills(bool force);
+    void SaveKills();
     void AddNewBonusStats(const ObscuredStats& stats);
 
 private:
@@ -45,5 +45,5 @@ private:
     void OnAuthenticated(const CombinedInfo& info);
     TowerRunFinishData EndRun(int floor);
 
-    int m_KillsWithoutSave = 0;
+    int m_UnsentKills = 0;
 };

@@ -134,7 +134,7 @@ public:
     /// `currentRun` is read as the call is sent, and again at each sending after a failure.
     void CloudFinishDraftRun(std::function<DraftRunData()> currentRun, AnswerCallback onAnswer);
     void CloudIncrementTower();
-    void CloudAddTowerKills(int kills);
+    void CloudAddTowerKills(int kills, AnswerCallback onAnswer, ErrorCallback onFailed);
     void CloudFinishTower(AnswerCallback onAnswer);
     void CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode);
     void CloudSetPvPResult(int result);
