@@ -330,6 +330,35 @@ TEST(SessionCheckTest, AnyBooleanUnderTheKeyRefusesTheSessionAndNothingElseDoes)
         EXPECT_EQ(CloudAnswer(result).IsInvalidSessionTicketResponse(), isRefused) << result.dump();
 }
 
+TEST(AnswerTextTest, AnIntegerIsReadFromTheTextOfANumberOrOfAText) {
+    const std::pair<nlohmann::json, std::optional<int>> cases[] = {
+        {{{"floor", 12}}, 12},
+        {{{"floor", "12"}}, 12},
+        {{{"floor", "-3"}}, -3},
+        {{{"floor", 12.5}}, std::nullopt},
+        {{{"floor", "12.5"}}, std::nullopt},
+        {{{"floor", "twelve"}}, std::nullopt},
+        {{{"floor", true}}, std::nullopt},
+        {{{"wave", 3}}, std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& [result, floor] : cases)
+        EXPECT_EQ(CloudAnswer(result).GetIntText("floor"), floor) << result.dump();
+}
+
+TEST_F(GatewayTest, TheDraftRunIsSentAsItStandsWhenTheCallLeaves) {
+    for (int i = 0; i < 2; ++i)
+        m_API->CloudAddCurrency("SC", 1);
+    DraftRunData run{.Wave = 3, .Skills = {1}};
+    m_API->CloudFinishDraftRun([&run] { return run; }, {});
+    run = {.Wave = 4, .Skills = {7, 2}};
+    ASSERT_TRUE(Settle());
+    const auto sent = std::ranges::find(m_Network->Sent, std::string(BackendFunctions::FinishDraftRun),
+                                        [](const auto& call) { return call.Request.Function; });
+    ASSERT_NE(sent, m_Network->Sent.end());
+    EXPECT_EQ(sent->Request.Arguments["runData"], R"({"Wave":4,"Skills":[7,2]})");
+}
+
 class GatewayPanelTest : public GatewayTest {
 protected:
     GatewayPanelTest() : GatewayTest(true) {}

@@ -217,3 +217,19 @@ void Inventory::OnOrbsChanged(const std::vector<OwnedItem>& changed) {
 void Inventory::SaveItemOrbs() {
     m_OrbsRecord.Save(FormatItemOrbs(GetBuildSaveOrbs()));
 }
+
+std::function<void()> Inventory::Keep() {
+    return [self = Ref<Inventory>(this), kept = m_Items, slots = m_SlotAdditions] {
+        if (!self)
+            return;
+        std::vector<const WearableItem*> gone;
+        for (const auto& [id, item] : self->m_Items) {
+            if (!kept.Contains(id))
+                gone.push_back(item->Item);
+        }
+        self->m_Items = kept;
+        self->m_SlotAdditions = slots;
+        if (!gone.empty())
+            self->OnItemsDeleted.Raise(gone);
+    };
+}

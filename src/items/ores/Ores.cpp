@@ -77,3 +77,7 @@ void Ores::SaveAddedOres(const OresData& rows, bool initial) {
     if (!rows.Data.empty())
         Find<BackendAPI>()->CloudAddOres(FormatRecord(rows), initial);
 }
+
+std::function<void()> Ores::Keep() {
+    return KeepValue(this, &Ores::m_Amounts, [](Ores& self) { self.OnOresUpdated.Raise(); });
+}

@@ -133,7 +133,8 @@ public:
     void CloudFinishChallenge(int challengeNum, bool win, int difficulty);
     void CloudFinishGodFight(int fightId, bool win);
     void CloudFinishRaid(int room, int raidNum);
-    void CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer);
+    /// `currentRun` is read as the call is sent, and again at each sending after a failure.
+    void CloudFinishDraftRun(std::function<DraftRunData()> currentRun, AnswerCallback onAnswer);
     void CloudIncrementTower();
     void CloudAddTowerKills(int kills, AnswerCallback onAnswer, ErrorCallback onFailed);
     void CloudFinishTower(AnswerCallback onAnswer);

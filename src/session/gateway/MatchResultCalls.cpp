@@ -22,9 +22,10 @@ void BackendAPI::CloudFinishRaid(int room, int raidNum) {
                         {this, [] { SendEvent("raid_finished", ""); }}, true);
 }
 
-void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
-    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun] {
-        return CallRecord{{"runData", CallRecord(currentRun).dump()}};
+void BackendAPI::CloudFinishDraftRun(std::function<DraftRunData()> currentRun, AnswerCallback onAnswer) {
+    // The run is read as the call goes out, after its wait, not as it was when the call was made.
+    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun = std::move(currentRun)] {
+        return CallRecord{{"runData", CallRecord(currentRun()).dump()}};
     });
 }
 
