@@ -12,21 +12,24 @@ public:
     void RestrictAllInput() { m_IsAllRestricted = true; }
 
 protected:
+    /// Whether the longest tap, `MaxTapTime`, still counts as one.
+    explicit BoardTap(bool isLimitInclusive) : m_IsLimitInclusive(isLimitInclusive) {}
+
     void OnCreate() override;
     virtual void Tap(Vec2 worldPosition) = 0;
     bool IsAllowed(const Hex& hex) const;
 
 private:
     void OnTouch(const Touch& touch);
+    void Release(const Touch& touch);
+    bool IsShort(double heldSeconds) const;
 
-    /// Where and when a finger went down or came up.
-    struct Moment {
-        Vec2 Position;
-        double Time = 0;
-    };
-
-    std::optional<Moment> m_Press;
-    std::optional<Moment> m_LastTap;
+    double m_TapStartTime = 0;
+    /// When the last tap was let go and where: a touch that begins soon after near it is the second of a double tap.
+    std::optional<std::pair<Vec2, double>> m_LastTap;
+    bool m_IsTap = false;
+    bool m_IsSecondOfDoubleTap = false;
+    bool m_IsLimitInclusive;
     std::string m_RestrictedHexID;
     bool m_IsAllRestricted = false;
 };

@@ -8,6 +8,9 @@ public:
     /// With the tile's scene object.
     Event<SceneObject&> OnHexTapped;
 
+    /// A touch held for exactly the longest tap's time is no longer a tap.
+    HexTap() : BoardTap(false) {}
+
 private:
     void OnCreate() override;
     void Tap(Vec2 worldPosition) override;

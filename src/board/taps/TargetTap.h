@@ -10,6 +10,9 @@ public:
     /// With the scene object of an entity or of a tile.
     Event<SceneObject&> OnTargetTapped;
 
+    /// A touch held for exactly the longest tap's time is still a tap.
+    TargetTap() : BoardTap(true) {}
+
     /// As the tile taps' own, but logged.
     void RestrictInput(std::string hexId);
     void RestrictAllInput();
