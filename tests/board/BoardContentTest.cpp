@@ -120,8 +120,30 @@ TEST_F(BoardContentTest, BasicKindsHaveNoGapsAndDescribeThemselves) {
     };
     for (const auto& [fields, text] : cases) {
         const HexDataType kind(ContentNode::Parse(std::string(R"({"Id": 1, "Name": "Bog", )") + fields + "}", "bog"));
-        EXPECT_EQ(std::regex_replace(kind.GetDetails(), std::regex("<sprite[^>]*> ?"), ""), text);
+        EXPECT_EQ(std::regex_replace(kind.GetDetails(0), std::regex("<sprite[^>]*> ?"), ""), text);
     }
+}
+
+TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessTheySayIt) {
+    const HexDataTypes kinds(R"({"Data": [{"Id": 3, "Name": "Mountain", "Cost": -1}, {"Id": 0, "Name": "Ground"},
+                                          {"Id": 9, "Name": "Void", "Cost": 1}, {"Id": 0, "Name": "Second"}]})",
+                             HexDataTypes::Get());
+    std::vector<int> ids;
+    for (const HexDataType& kind : kinds.HexTypes())
+        ids.push_back(kind.Id);
+    EXPECT_THAT(ids, testing::ElementsAre(3, 0, 9, 0));
+    EXPECT_EQ(kinds.GetBaseHexType().Name, "Mountain");
+    EXPECT_EQ(kinds.GetHexType(5).Name, "Mountain");
+    EXPECT_EQ(kinds.GetHexType(0).Name, "Ground");
+    EXPECT_EQ(kinds.GetHexType(0).Cost, 0);
+    EXPECT_EQ(HexDataType().Cost, 1) << "a fresh tile's kind";
+    EXPECT_EQ(kinds.GetHexType(9).Visuals.Ground, HexDataTypes::Get().GetHexType(9).Visuals.Ground);
+}
+
+TEST(HexDetailsTest, WithSpacesTheLinesAreIndented) {
+    EXPECT_EQ(HexDataType::CreateDetailsString({"A", "", "B"}, 1), " A\n   B");
+    EXPECT_EQ(HexDataType::CreateDetailsString({"A", "", "B"}, 0), "A\nB");
+    EXPECT_EQ(HexDataType::CreateDetailsString({"", "A"}, 2), " A");
 }
 
 TEST_F(BoardContentTest, VersusLayoutsJoinTheirCornersAndFavourNeitherSide) {

@@ -60,7 +60,8 @@ std::string HexVisuals::GetProp(EnvironmentType environment) const {
     return Stands == Scenery::Block ? look.Block : look.Cover;
 }
 
-HexDataType::HexDataType(const ContentNode& node) : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")) {
+HexDataType::HexDataType(const ContentNode& node)
+    : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")), Cost(0) {
     node.Read("Symbol", Symbol);
     node.Read("IsVisibilityBlocked", IsVisibilityBlocked);
     node.Read("IsTargetable", IsTargetable);
@@ -109,8 +110,22 @@ std::vector<std::string> HexDataType::GetDetailPieces() const {
     return lines;
 }
 
-std::string HexDataType::GetDetails() const {
-    return fmt::format("{}", fmt::join(GetDetailPieces(), "\n"));
+std::string HexDataType::GetDetails(int spaces) const {
+    return CreateDetailsString(GetDetailPieces(), spaces);
+}
+
+std::string HexDataType::CreateDetailsString(const std::vector<std::string>& pieces, int spaces) {
+    std::string details;
+    for (const std::string& piece : pieces) {
+        if (piece.empty())
+            continue;
+        if (details.empty())
+            details += spaces != 0 ? " " : "";
+        else
+            details += spaces != 0 ? "\n   " : "\n";
+        details += piece;
+    }
+    return details;
 }
 
 std::string HexDataType::GetBulletedDetails() const {

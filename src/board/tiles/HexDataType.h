@@ -59,7 +59,7 @@ struct HexDataType {
     std::string Symbol;
     bool IsVisibilityBlocked = false;
     bool IsTargetable = true;
-    /// In move points; below 0 it is impassable.
+    /// In move points; below 0 it is impassable. A fresh tile's kind costs 1, a kind read without a cost 0.
     int Cost = 1;
     int Danger = 0;
     TileType Type = TileType::Basic;
@@ -74,6 +74,8 @@ struct HexDataType {
     bool IsImpassable() const { return Cost < 0; }
     /// The lines, with mark-up, that apply to this kind.
     std::vector<std::string> GetDetailPieces() const;
-    std::string GetDetails() const;
+    /// With `spaces`, a space before the first line and three before each further line.
+    std::string GetDetails(int spaces) const;
+    static std::string CreateDetailsString(const std::vector<std::string>& pieces, int spaces);
     std::string GetBulletedDetails() const;
 };
