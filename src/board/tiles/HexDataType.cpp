@@ -45,6 +45,7 @@ HexVisuals::HexVisuals(const ContentNode& node)
     for (const ContentNode& sprite : node.Items("Ground"))
         Ground.push_back(sprite.Sprite());
     node.Read("Stands", Stands);
+    node.Read("SortLayer", SortLayer);
     if (node.Has("EffectAudioClip"))
         EffectAudioClip = node["EffectAudioClip"].Sound();
 }

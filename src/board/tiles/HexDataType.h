@@ -41,6 +41,8 @@ struct HexVisuals {
     std::string EffectAudioClip;
     /// Drifts up from the tile now and then.
     std::string Particle;
+    /// Added to the order of the tile's sprites, before and behind those of its row.
+    int SortLayer = 0;
 
     HexVisuals() = default;
     explicit HexVisuals(const ContentNode& node);

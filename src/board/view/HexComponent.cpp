@@ -10,9 +10,6 @@
 
 namespace {
 
-// Keeps a prop just behind a figure on the same tile.
-constexpr float kBehindFigure = 0.05f;
-
 std::string_view RangeStyle(TargetType target) {
     // A tile in range with nothing on it to cast at stays unlit: it stands out only by not being shaded.
     switch (target) {
@@ -47,7 +44,10 @@ bool IsSpecial(const HexVisuals& visuals) {
 } // namespace
 
 HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props)
-    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {
+    : m_Hex(hex),
+      m_Environment(environment),
+      m_IsFrontEdge(isFrontEdge),
+      m_BaseSortLayer(BoardOrder::RowOrder(hex.GetRow())) {
     tiles.Lend(m_Contour);
     tiles.Lend(m_Ground);
     if (!hex.Data().Visuals.GetProp(environment).empty())
@@ -77,20 +77,19 @@ void HexComponent::DrawPropAhead(const HexDataType& kind, EnvironmentType enviro
 }
 
 void HexComponent::OnCreate() {
-    const float y = Object().Position().Y;
     m_Contour.Follow(Object());
     m_Contour.SetOrder(BoardOrder::kContour);
     m_Contour.Set("underside", UndersideOf(m_IsFrontEdge));
     m_Ground.Follow(Object());
-    m_Ground.SetOrder(BoardOrder::kGround - y);
     m_Prop.Follow(Object(), HexMetrics::kStandingOffset);
-    m_Prop.SetOrder(BoardOrder::Standing(y + HexMetrics::kStandingOffset.Y) - kBehindFigure);
+    SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     Reskin();
 }
 
-void HexComponent::OnUpdate() {
-    if (std::exchange(m_IsShownManned, m_Hex.IsManned) != m_Hex.IsManned)
-        m_Prop.Set("isManned", m_Hex.IsManned);
+void HexComponent::SetSortLayer(int order) {
+    const float y = Object().Position().Y;
+    m_Ground.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y));
+    m_Prop.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y + HexMetrics::kStandingOffset.Y));
 }
 
 void HexComponent::SetUnderground(const std::string& sprite) {
@@ -110,6 +109,7 @@ void HexComponent::Refresh(EnvironmentType environment, float delay) {
         if (child->Get<WorldEffect>())
             child->Destroy();
     }
+    SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     if (delay > 0)
         m_PendingReskin = After(delay, [this] { Reskin(); });
     else
@@ -151,19 +151,25 @@ void HexComponent::ActivateVoidHighlight(bool activate) {
 }
 
 void HexComponent::SetFov(bool hidden) {
-    PutGround(!hidden);
+    // The flat layer lies beneath the shade, so a tile before it is drawn on its own.
+    m_Ground.MoveToDock(hidden ? ui::Layer::Ground : ui::Layer::World);
+    m_Ground.SetOrder(
+        BoardOrder::Tile(hidden ? BoardOrder::kHiddenTile : BoardOrder::kShownTile, Object().Position().Y));
     m_Prop.Set("isShaded", true);
 }
 
 void HexComponent::ResetFov() {
-    PutGround(false);
+    m_Ground.MoveToDock(ui::Layer::Ground);
+    SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     m_Prop.Set("isShaded", false);
 }
 
-void HexComponent::PutGround(bool isBeforeShade) {
-    // The flat layer lies beneath the shade, so a tile before it is drawn on its own.
-    m_Ground.MoveToDock(isBeforeShade ? ui::Layer::World : ui::Layer::Ground);
-    m_Ground.SetOrder((isBeforeShade ? BoardOrder::kGroundBeforeShade : BoardOrder::kGround) - Object().Position().Y);
+float HexComponent::GetGroundOrder() const {
+    return m_Ground.Get("z").Float();
+}
+
+float HexComponent::GetPropOrder() const {
+    return m_Prop.Get("z").Float();
 }
 
 void HexComponent::PlayHitAnimation() {
