@@ -2,7 +2,10 @@
 
 #include "board/BoardControls.h"
 #include "board/grid/Hex.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
 #include "foundation/input/InputState.h"
 
@@ -13,7 +16,7 @@ void BoardTap::OnCreate() {
 }
 
 void BoardTap::OnTouch(const Touch& touch) {
-    if (InputState::IsLocked())
+    if (InputState::IsLocked() || !IsReading())
         return;
     const BoardControls& controls = BoardControls::Get();
     const double now = Time::RealNow();
@@ -37,10 +40,21 @@ void BoardTap::OnTouch(const Touch& touch) {
 }
 
 void BoardTap::Release(const Touch& touch) {
+    OnTapEnded();
+    // A touch that began on the board may end over the interface, which takes it.
+    if (IsOverInterface(touch.Position)) {
+        Log::Info("{}", m_HitInterfaceLog);
+        return;
+    }
     if (!IsShort(Time::RealNow() - m_TapStartTime) || std::exchange(m_IsSecondOfDoubleTap, false))
         return;
     m_LastTap = {touch.Position, Time::RealNow()};
     Tap(Camera::Main().ScreenToWorld(touch.Position));
+}
+
+bool BoardTap::IsOverInterface(Vec2 position) {
+    const ui::Display* display = Engine::Current().Display();
+    return display && !display->LocateControls({position, {1, 1}}).empty();
 }
 
 bool BoardTap::IsShort(double heldSeconds) const {
