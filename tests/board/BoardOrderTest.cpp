@@ -3,6 +3,7 @@
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Time.h"
+#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/figure/EntityFigure.h"
@@ -78,10 +79,15 @@ TEST_F(BoardOrderTest, AFighterIsOrderedByTheRowOfTheTileItTakes) {
 
 TEST_F(BoardOrderTest, ADyingFigureLosesAFiftiethOfItsOpacityEachFrameUntilItIsGone) {
     const Ref<EntityFigure> figure = m_Enemy->GetFigure();
+    const Vec2 feet = m_Enemy->Object().Position();
     m_Enemy->GetHitpoints()->IncreaseHP(-1000, DamageType::Neutral);
     while (figure && figure->GetFade() == 1)
         WaitSeconds(Time::kStep);
     ASSERT_TRUE(figure);
+    std::vector<Vec2> effects;
+    for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+        effects.push_back(effect->Object().Position());
+    EXPECT_THAT(effects, testing::Contains(feet + Vec2(0, 0.8f))) << "the smoke rises from above its feet";
     const float first = figure->GetFade();
     EXPECT_FLOAT_EQ(first, 0.98f);
     WaitSeconds(10 * Time::kStep);

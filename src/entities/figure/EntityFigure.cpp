@@ -29,6 +29,8 @@ constexpr size_t kMostStatusEffects = 3;
 constexpr float kRecordedOrder = 0;
 /// Taken off its opacity each frame as it dies.
 constexpr float kFadeStep = 0.02f;
+/// From its feet to where the smoke of its death rises.
+constexpr Vec2 kDeathEffectOffset{0, 0.8f};
 
 float HeightOf(const FigureLook& look) {
     const float top =
@@ -108,7 +110,8 @@ void EntityFigure::Play(FigureMotion motion) {
 
     // The smoke is an effect of its own because it stays where the figure was, and outlasts it.
     if (m_IsGone || motion == FigureMotion::Teleport) {
-        WorldEffect::Play("entities/figure/Puff.qml", Object().Position(),
+        const Vec2 at = Object().Position() + (motion == FigureMotion::Death ? kDeathEffectOffset : Vec2{});
+        WorldEffect::Play("entities/figure/Puff.qml", at,
                           {{"size", m_Height * Camera::kPixelsPerUnit},
                            {"fatal", motion == FigureMotion::Death},
                            {"z", BoardOrder::kEffects}});
