@@ -1,5 +1,6 @@
 #include "board/view/BoardOrder.h"
 #include "board/highlights/MatchFoV.h"
+#include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Time.h"
@@ -95,4 +96,31 @@ TEST_F(BoardOrderTest, ADyingFigureLosesAFiftiethOfItsOpacityEachFrameUntilItIsG
     EXPECT_NEAR(figure->GetFade(), 0.78f, 1e-4f);
     WaitSeconds(1);
     EXPECT_FALSE(figure) << "gone half a second after it began to fade";
+}
+
+TEST_F(BoardOrderTest, WhatStandsOnATileStandsOnPlainGroundAndAKindThatCantBeTargetedShowsNoGround) {
+    static const HexDataType lavaRock = [] {
+        HexDataType kind;
+        kind.Visuals.Ground = {"tiles/lava"};
+        kind.Visuals.Prop = "props/crate";
+        return kind;
+    }();
+    static const HexDataType hole = [] {
+        HexDataType kind;
+        kind.Visuals.Ground = {"tiles/void"};
+        kind.IsTargetable = false;
+        return kind;
+    }();
+    const Ref<HexComponent> tile = Board().GetHexComponent(&At("4,4"));
+    const std::string plain = tile->GetGroundSprite();
+    ASSERT_NE(plain, "");
+
+    const auto show = [&](const HexDataType& kind) {
+        At("4,4").SetData(kind);
+        tile->Refresh(EnvironmentType::Rocky, 0);
+        return tile->GetGroundSprite();
+    };
+    EXPECT_EQ(show(lavaRock).find("lava"), std::string::npos) << "the crate stands on plain ground";
+    EXPECT_EQ(show(hole), "");
+    EXPECT_NE(show(HexDataTypes::Get().GetBaseHexType()), "") << "ground again once the kind can be targeted";
 }

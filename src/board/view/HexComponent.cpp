@@ -2,6 +2,7 @@
 
 #include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
+#include "board/tiles/HexDataTypes.h"
 #include "board/view/BoardOrder.h"
 #include "engine/world/ViewStock.h"
 #include "engine/world/WorldView.h"
@@ -119,11 +120,20 @@ void HexComponent::Refresh(EnvironmentType environment, float delay) {
 void HexComponent::Reskin() {
     if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
         return;
-    const HexVisuals& visuals = m_ShownKind->Visuals;
-    m_Ground.Set({{"sprite", visuals.GetSprite(m_Environment)}, {"isSpecial", IsSpecial(visuals)}});
-    const std::string prop = visuals.GetProp(m_Environment);
+    const HexDataType& kind = *m_ShownKind;
+    const std::string prop = kind.Visuals.GetProp(m_Environment);
+    // What stands on a tile stands on the base kind's ground; a kind of one picture shows its own, and none at all
+    // where it can't be targeted.
+    const HexVisuals& ground = prop.empty() ? kind.Visuals : HexDataTypes::Get().GetBaseHexType().Visuals;
+    m_Ground.Set({{"sprite", ground.GetSprite(m_Environment)}, {"isSpecial", IsSpecial(kind.Visuals)}});
+    m_IsGroundHidden = prop.empty() && !kind.IsTargetable;
+    m_Ground.SetHidden(m_IsGroundHidden);
     m_Prop.Set("sprite", prop);
     m_Prop.SetHidden(prop.empty());
+}
+
+std::string HexComponent::GetGroundSprite() const {
+    return m_IsGroundHidden ? "" : m_Ground.Get("sprite").Text();
 }
 
 void HexComponent::ActivateMoveHighlight(int moveCost) {

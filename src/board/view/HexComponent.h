@@ -52,6 +52,8 @@ public:
     void ResetFov();
     /// The order of its ground and of what stands on it, from the kind's sort layer and the row.
     void SetSortLayer(int order);
+    /// Empty while the ground is hidden.
+    std::string GetGroundSprite() const;
     float GetGroundOrder() const;
     float GetPropOrder() const;
 
@@ -75,4 +77,5 @@ private:
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;
     bool m_IsVoidHighlighted = false;
+    bool m_IsGroundHidden = false;
 };
