@@ -11,6 +11,9 @@ public:
     void RestrictInput(std::string hexId);
     void RestrictAllInput() { m_IsAllRestricted = true; }
 
+    /// A control of the interface is under that point of the screen.
+    static bool IsOverInterface(Vec2 position);
+
 protected:
     /// Whether the longest tap, `MaxTapTime`, still counts as one, and what is logged of a tap that ends over the
     /// interface.
@@ -29,7 +32,6 @@ private:
     void OnTouch(const Touch& touch);
     void Release(const Touch& touch);
     bool IsShort(double heldSeconds) const;
-    static bool IsOverInterface(Vec2 position);
 
     double m_TapStartTime = 0;
     /// When the last tap was let go and where: a touch that begins soon after near it is the second of a double tap.

@@ -1,6 +1,7 @@
 #include "board/taps/TargetLongTap.h"
 
 #include "board/BoardControls.h"
+#include "board/taps/BoardTap.h"
 #include "board/taps/EntityPicker.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,8 @@ void TargetLongTap::OnUpdate() {
 
 void TargetLongTap::Tap(Vec2 position) {
     Log::Info("{}Try TargetLongTap", Object().Name());
+    if (BoardTap::IsOverInterface(position))
+        return;
     if (static_cast<float>(Time::RealNow() - m_TapStartTime) < BoardControls::Get().LongTapTime)
         return;
     m_IsTap = false;
