@@ -46,9 +46,9 @@ void TargetLongTap::OnUpdate() {
 
 void TargetLongTap::Tap(Vec2 position) {
     Log::Info("{}Try TargetLongTap", Object().Name());
-    if (BoardTap::IsOverInterface(position))
-        return;
-    if (static_cast<float>(Time::RealNow() - m_TapStartTime) < BoardControls::Get().LongTapTime)
+    // The interface is looked at only once the hold is long enough, as looking takes a round of every widget.
+    if (static_cast<float>(Time::RealNow() - m_TapStartTime) < BoardControls::Get().LongTapTime ||
+        BoardTap::IsOverInterface(position))
         return;
     m_IsTap = false;
 
