@@ -140,6 +140,27 @@ TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessT
     EXPECT_EQ(kinds.GetHexType(9).Visuals.Ground, HexDataTypes::Get().GetHexType(9).Visuals.Ground);
 }
 
+TEST(HexLooksTest, ATintIsTheEnvironmentsOwnElseTheLastForAnyElseWhite) {
+    using enum EnvironmentType;
+    const auto colour = [](std::vector<std::pair<EnvironmentType, std::string>> tints, EnvironmentType environment) {
+        HexVisuals looks;
+        looks.Tints = std::move(tints);
+        return looks.GetColor(environment);
+    };
+    EXPECT_EQ(colour({{Rocky, "#111111"}, {Any, "#222222"}}, Rocky), "#111111");
+    EXPECT_EQ(colour({{Rocky, "#111111"}, {Any, "#222222"}}, Desert), "#222222");
+    EXPECT_EQ(colour({{Any, "#222222"}, {Any, "#333333"}}, Desert), "#333333");
+    EXPECT_EQ(colour({{Rocky, "#111111"}}, Desert), "#ffffff");
+
+    const HexDataType kind(ContentNode::Parse(
+        R"({"Id": 1, "Name": "Bog", "Visuals": {"Tints": [{"Environment": "Sewer", "Color": "#80a0b0c0"}]}})", "bog"));
+    EXPECT_EQ(kind.Visuals.GetColor(Sewer), "#80a0b0c0");
+    EXPECT_THROW(
+        HexDataType(ContentNode::Parse(
+            R"({"Id": 1, "Name": "Bog", "Visuals": {"Tints": [{"Environment": "Sewer", "Color": "red"}]}})", "bog")),
+        ContentError);
+}
+
 TEST(HexDetailsTest, WithSpacesTheLinesAreIndented) {
     EXPECT_EQ(HexDataType::CreateDetailsString({"A", "", "B"}, 1), " A\n   B");
     EXPECT_EQ(HexDataType::CreateDetailsString({"A", "", "B"}, 0), "A\nB");

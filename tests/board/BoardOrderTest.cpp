@@ -12,6 +12,8 @@
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
 
+#include <QColor>
+
 namespace {
 
 constexpr int kFirebolt = 340;
@@ -123,4 +125,27 @@ TEST_F(BoardOrderTest, WhatStandsOnATileStandsOnPlainGroundAndAKindThatCantBeTar
     EXPECT_EQ(show(lavaRock).find("lava"), std::string::npos) << "the crate stands on plain ground";
     EXPECT_EQ(show(hole), "");
     EXPECT_NE(show(HexDataTypes::Get().GetBaseHexType()), "") << "ground again once the kind can be targeted";
+}
+
+TEST_F(BoardOrderTest, PlainGroundThatItsTintMakesFaintIsMoreOpaqueWhereASkillReaches) {
+    static const HexDataType faint = [] {
+        HexDataType kind;
+        kind.Visuals.Tints = {{EnvironmentType::Any, "#40ff8800"}};
+        return kind;
+    }();
+    At("2,2").SetData(faint);
+    At("2,5").SetData(faint);
+    Board().GetHexComponent(&At("2,2"))->Refresh(EnvironmentType::Rocky, 0);
+    Board().GetHexComponent(&At("2,5"))->Refresh(EnvironmentType::Rocky, 0);
+    const auto tint = [](std::string_view hexId) {
+        return QColor(QString::fromStdString(Board().GetHexComponent(&At(hexId))->GetGroundTint())).alpha();
+    };
+    EXPECT_EQ(tint("2,2"), 0x40);
+
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+    WaitSeconds(0.2f);
+    EXPECT_EQ(tint("2,2"), 0xb3) << "in reach";
+    EXPECT_EQ(tint("2,5"), 0x40) << "out of reach";
+    Find<MatchPlayerSkills>()->ActivateMoveMode(false);
+    EXPECT_EQ(tint("2,2"), 0x40);
 }

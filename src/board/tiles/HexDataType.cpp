@@ -10,12 +10,21 @@
 #include "skills/text/SkillStringUtility.h"
 #include "skills/text/StatusStringUtility.h"
 
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
 #include <fmt/format.h>
 
 namespace {
 
 std::string OptionalSprite(const ContentNode& node, std::string_view field) {
     return node.Has(field) ? node[field].Sprite() : std::string();
+}
+
+bool IsColour(std::string_view text) {
+    return (text.size() == 7 || text.size() == 9) && text.front() == '#' &&
+           std::all_of(text.begin() + 1, text.end(), [](char digit) { return std::isxdigit(digit) != 0; });
 }
 
 std::string PointsLine(int points, AssetStatIcon icon) {
@@ -46,12 +55,27 @@ HexVisuals::HexVisuals(const ContentNode& node)
         Ground.push_back(sprite.Sprite());
     node.Read("Stands", Stands);
     node.Read("SortLayer", SortLayer);
+    for (const ContentNode& tint : node.Items("Tints")) {
+        const std::string colour = tint.Get<std::string>("Color");
+        if (!IsColour(colour))
+            tint["Color"].Fail("must be \"#rrggbb\" or \"#aarrggbb\"");
+        Tints.emplace_back(tint.Get<EnvironmentType>("Environment"), colour);
+    }
     if (node.Has("EffectAudioClip"))
         EffectAudioClip = node["EffectAudioClip"].Sound();
 }
 
 std::string HexVisuals::GetSprite(EnvironmentType environment) const {
     return Looks().Pick(Ground.empty() ? Environments::GetLook(environment).Ground : Ground);
+}
+
+std::string HexVisuals::GetColor(EnvironmentType environment) const {
+    const auto own = std::ranges::find(Tints, environment, &std::pair<EnvironmentType, std::string>::first);
+    if (own != Tints.end())
+        return own->second;
+    const auto any = std::ranges::find(Tints | std::views::reverse, EnvironmentType::Any,
+                                       &std::pair<EnvironmentType, std::string>::first);
+    return any != std::ranges::end(Tints | std::views::reverse) ? any->second : "#ffffff";
 }
 
 std::string HexVisuals::GetProp(EnvironmentType environment) const {

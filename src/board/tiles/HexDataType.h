@@ -43,6 +43,8 @@ struct HexVisuals {
     std::string Particle;
     /// Added to the order of the tile's sprites, before and behind those of its row.
     int SortLayer = 0;
+    /// What tints the tile's sprites in each environment, as "#rrggbb" or "#aarrggbb"; `Any` stands for the others.
+    std::vector<std::pair<EnvironmentType, std::string>> Tints;
 
     HexVisuals() = default;
     explicit HexVisuals(const ContentNode& node);
@@ -51,6 +53,8 @@ struct HexVisuals {
     std::string GetSprite(EnvironmentType environment) const;
     /// Empty when nothing stands on the tile.
     std::string GetProp(EnvironmentType environment) const;
+    /// The first tint of that environment, else the last of `Any`, else white.
+    std::string GetColor(EnvironmentType environment) const;
 };
 
 /// A kind of tile, shared by every hex of that kind.

@@ -34,6 +34,13 @@ const char* HighlightTint(std::string_view style) {
     return "#ffffff";
 }
 
+/// A tint of "#aarrggbb" whose alpha is below a half is raised to 0.7.
+std::string AtLeastOpaque(const std::string& tint) {
+    if (tint.size() != 9 || std::stoi(tint.substr(1, 2), nullptr, 16) >= 128)
+        return tint;
+    return "#b3" + tint.substr(3);
+}
+
 std::string_view UndersideOf(bool isFrontEdge) {
     return isFrontEdge ? "tiles/underside" : "";
 }
@@ -125,10 +132,13 @@ void HexComponent::Reskin() {
     // What stands on a tile stands on the base kind's ground; a kind of one picture shows its own, and none at all
     // where it can't be targeted.
     const HexVisuals& ground = prop.empty() ? kind.Visuals : HexDataTypes::Get().GetBaseHexType().Visuals;
-    m_Ground.Set({{"sprite", ground.GetSprite(m_Environment)}, {"isSpecial", IsSpecial(kind.Visuals)}});
+    m_BaseColor = ground.GetColor(m_Environment);
+    m_Ground.Set({{"sprite", ground.GetSprite(m_Environment)},
+                  {"groundTint", m_BaseColor},
+                  {"isSpecial", IsSpecial(kind.Visuals)}});
     m_IsGroundHidden = prop.empty() && !kind.IsTargetable;
     m_Ground.SetHidden(m_IsGroundHidden);
-    m_Prop.Set("sprite", prop);
+    m_Prop.Set({{"sprite", prop}, {"tint", kind.Visuals.GetColor(m_Environment)}});
     m_Prop.SetHidden(prop.empty());
 }
 
@@ -165,13 +175,21 @@ void HexComponent::SetFov(bool hidden) {
     m_Ground.MoveToDock(hidden ? ui::Layer::Ground : ui::Layer::World);
     m_Ground.SetOrder(
         BoardOrder::Tile(hidden ? BoardOrder::kHiddenTile : BoardOrder::kShownTile, Object().Position().Y));
+    // Plain ground that its tint makes faint stands out more where the skill reaches.
+    if (m_Hex.Data().Id == HexDataTypes::BaseHexId)
+        m_Ground.Set("groundTint", hidden ? m_BaseColor : AtLeastOpaque(m_BaseColor));
     m_Prop.Set("isShaded", true);
 }
 
 void HexComponent::ResetFov() {
     m_Ground.MoveToDock(ui::Layer::Ground);
     SetSortLayer(m_Hex.Data().Visuals.SortLayer);
+    m_Ground.Set("groundTint", m_BaseColor);
     m_Prop.Set("isShaded", false);
+}
+
+std::string HexComponent::GetGroundTint() const {
+    return m_Ground.Get("groundTint").Text();
 }
 
 float HexComponent::GetGroundOrder() const {

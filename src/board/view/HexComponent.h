@@ -54,6 +54,7 @@ public:
     void SetSortLayer(int order);
     /// Empty while the ground is hidden.
     std::string GetGroundSprite() const;
+    std::string GetGroundTint() const;
     float GetGroundOrder() const;
     float GetPropOrder() const;
 
@@ -78,4 +79,6 @@ private:
     bool m_IsHighlighted = false;
     bool m_IsVoidHighlighted = false;
     bool m_IsGroundHidden = false;
+    /// The ground's tint in its kind's look, which the shade of aiming may change.
+    std::string m_BaseColor = "#ffffff";
 };

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property string sprite
+    property color tint: "white"
     // Seen through while a skill is aimed.
     property bool isShaded: false
     // It fades when it can be walked into.
@@ -26,7 +27,7 @@ Item {
 
         opacity: root.isShaded ? 0.5 : root.moveCost > 0 ? 0.55 : 1
 
-        Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite }
+        Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite; tint: root.tint }
     }
     // Exactly over the ground's own badge, which the prop would hide.
     MoveCostBadge { cost: root.moveCost; drop: -16 }
