@@ -102,6 +102,7 @@ void EntityFigure::Play(FigureMotion motion) {
     if (m_IsGone)
         return;
     m_IsGone = motion == FigureMotion::Death || motion == FigureMotion::Vanish;
+    m_LastMotion = motion;
     // A death strikes no pose: the figure only fades.
     if (motion == FigureMotion::Death)
         Start(FadeOut());
