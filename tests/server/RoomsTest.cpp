@@ -411,6 +411,19 @@ TEST_F(RoomsTest, TheRecordDecidesWhateverTheLoserClaims) {
     ExpectFirstWon();
 }
 
+TEST_F(RoomsTest, TheSameTwoSettleAFewDuelsADayAndBothAreToldWhenTheRestSettleNothing) {
+    for (int duel = 1; duel <= 4; ++duel) {
+        StartDuel();
+        for (const ScriptedDuelist* seat : {&First(), &Second()})
+            EXPECT_EQ(seat->CurrentRoom()->Properties.contains(RoomKeys::Unrated), duel == 4) << duel;
+        First().Hit(ScriptedDuelist::HeroView(2), ScriptedDuelist::kHeroHP);
+        First().SettleEnding();
+        Second().SettleEnding();
+        Exchange();
+        EXPECT_EQ(Record(*m_First)[1], std::min(duel, 3)) << duel;
+    }
+}
+
 TEST_F(RoomsTest, AWinnerWhoLeavesRightAfterTheBlowHasStillWon) {
     StartDuel();
     First().Hit(ScriptedDuelist::HeroView(2), ScriptedDuelist::kHeroHP);

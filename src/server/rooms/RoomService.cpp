@@ -189,8 +189,22 @@ void RoomService::JoinWaitingRoom(RoomGuest& guest, const std::function<bool(con
     if (guest.InRoom || found == m_Waiting.end()) {
         return guest.Tell(RoomNotice::JoinFailed);
     }
-    Seat(guest, *found, LookUp(guest, (*found)->Plugin().Mode()));
+    const std::shared_ptr<Room> room = *found;
     m_Waiting.erase(found);
+    if (room->Plugin().IsRanked()) {
+        TellOfASettledDay(*room, guest);
+    }
+    Seat(guest, room, LookUp(guest, room->Plugin().Mode()));
+}
+
+// The settlement checks again; this is for both end screens to say why nothing was won or lost.
+void RoomService::TellOfASettledDay(Room& room, const RoomGuest& joiner) {
+    bool isSettled = false;
+    m_Backend.Transact(
+        [&](Context& context) { isSettled = HaveSettledTheirDay(context, room.GetFirstPlayerId(), joiner.PlayerId); });
+    if (isSettled) {
+        room.Announce(RoomKeys::Unrated, 1);
+    }
 }
 
 Duelist RoomService::LookUp(const RoomGuest& guest, GameMode mode) {
