@@ -30,6 +30,20 @@ constexpr const char* kTables = R"(
     CREATE INDEX guild_requests_by_player ON guild_requests (player_id, kind);
 )";
 
+/// The part of a member's experience that goes to the guild, a fraction from 0 to 1.
+struct GuildShare {
+    double Share;
+
+    explicit GuildShare(const Content& content) : Share(Read(content.File("social/guilds.json"))) {}
+
+    static double Read(const Json& file) {
+        const Json share = file.value("ExperienceShare", Json());
+        if (!share.is_number() || share.get<double>() < 0 || share.get<double>() > 1)
+            throw std::runtime_error("content/social/guilds.json: ExperienceShare: must be a number from 0 to 1");
+        return share;
+    }
+};
+
 /// One line of a player's own words. It is stored as written, and the screens never read it as mark-up.
 std::string ReadLine(Context& call, const std::string& argument, int minLength, int maxLength) {
     std::string line(TextParsing::Trim(call.Args().Text(argument)));
@@ -147,7 +161,7 @@ void ShareExperience(Context& call, Player& player, int gained) {
     if (!seat) {
         return;
     }
-    const double share = call.GetContent().File("social/guilds.json").at("ExperienceShare");
+    const double share = call.GetContent().Get<GuildShare>().Share;
     const std::int64_t total =
         call.Sql().QueryValue("SELECT experience FROM guilds WHERE id = ?", seat->GuildId).Int64() +
         std::llround(gained * share);
@@ -167,6 +181,7 @@ void Define(Registry& registry) {
     registry.Function(GuildOperations::Kick, Kick);
     registry.Function(GuildOperations::ChangeRole, ChangeRole);
     registry.Function(GuildOperations::ClaimRewards, ClaimRewards);
+    registry.GetContent().Get<GuildShare>();
     registry.OnExperienceGained(ShareExperience);
 }
 
