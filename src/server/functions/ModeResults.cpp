@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "contract/ModeExperience.h"
 #include "server/frame/Context.h"
+#include "server/player/Deeds.h"
 #include "server/player/Pacing.h"
 
 namespace server {
@@ -61,6 +62,7 @@ Json FinishGodFight(Context& call) {
 Json FinishDraftRun(Context& call) {
     const int wave = call.Args().Record("runData").Int("Wave", 1, ModeExperience::DraftWaves);
     GiveExperience(call.Caller(), ModeExperience::ForDraft(wave));
+    Deeds::RecordDraftWave(call.Caller(), wave);
     return {{"wave", wave}};
 }
 
