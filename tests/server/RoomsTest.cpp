@@ -1,8 +1,8 @@
 #include "contract/rooms/RoomKeys.h"
+#include "drive/ScriptedDuelist.h"
 #include "server/rooms/PvpPlugin.h"
 #include "server/rooms/RoomFilter.h"
 #include "server/rooms/RoomService.h"
-#include "support/ScriptedDuelist.h"
 #include "support/ServerFixture.h"
 
 #include <deque>
