@@ -20,6 +20,13 @@ public:
     /// start after the deadline are left unanswered, but never the first.
     std::vector<std::string> Handle(std::span<const std::string> messages, std::span<const std::string> addresses = {},
                                     Deadline deadline = Deadline::max());
+    /// As Handle on a database of one server, but the commit need not have reached the disk yet: the answers are given
+    /// only once the sync that GetCommitSync answers has run, after this returned.
+    std::vector<std::string> HandleBeforeSync(std::span<const std::string> messages,
+                                              std::span<const std::string> addresses, Deadline deadline);
+    /// Makes every commit so far durable, on any thread, for as long as it is kept; empty where each commit is durable
+    /// as it returns, or while the database is closed.
+    std::function<void()> GetCommitSync() const;
 
     /// Runs work that no client called for, such as recording a match, in a transaction. Throws what the work throws.
     void Transact(const std::function<void(Context&)>& work);
@@ -35,6 +42,7 @@ private:
 
     Database& Connect();
     void Commit(const Work& work);
+    void Sync() const;
     std::vector<std::string> HandleTogether(std::span<const std::string> messages,
                                             std::span<const std::string> addresses, Deadline deadline);
     std::string Answer(const std::string& message, const std::string& address,
