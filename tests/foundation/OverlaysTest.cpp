@@ -2,6 +2,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/world/Camera.h"
+#include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/effects/DynamicButtonEffects.h"
@@ -73,11 +75,15 @@ TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
     EXPECT_TRUE(Sees("advanced"));
     Drive("back");
     EXPECT_FALSE(Sees("advanced"));
+    // The menu that closed beneath the settings kept its place, and takes this press.
+    Drive("back");
+    EXPECT_TRUE(menus[0]->IsOpen);
     Drive("back");
     EXPECT_FALSE(menus[0]->IsOpen);
     std::vector<std::string> lines = log.Lines();
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[BackPressUIHandler]"); });
-    EXPECT_THAT(lines, ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)"));
+    EXPECT_THAT(lines, ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)",
+                                   "[BackPressUIHandler] Dequeue (77)"));
     Drive("back\n tap quitGame");
     EXPECT_TRUE(Engine::Current().HasQuit());
 }
@@ -108,8 +114,40 @@ TEST_F(OverlaysTest, ASecondErrorToastReplacesTheTextAndGoesWhenTheFirstsTimeIsU
     EXPECT_FALSE(toasts->IsRunning());
 }
 
+TEST_F(OverlaysTest, AnErrorStandsBesideTheNewsButNewsClearsAnError) {
+    const Ref<TimedPopupUI> toasts = Find<TimedPopupUI>();
+    toasts->LaunchInfo("News");
+    toasts->LaunchError(2, "Oops");
+    WaitSeconds(0.3f);
+    EXPECT_TRUE(Sees("\"News\""));
+    EXPECT_TRUE(Sees("\"Oops\""));
+    toasts->LaunchInfo("More");
+    WaitSeconds(0.1f);
+    EXPECT_FALSE(Sees("\"Oops\""));
+    EXPECT_TRUE(Sees("\"More\""));
+    Drive("tap toast");
+    EXPECT_FALSE(toasts->IsRunning());
+}
+
+TEST_F(OverlaysTest, EachTrackChangeWaitsItsOwnSecondAndTheLastToFinishPlaysOn) {
+    const auto playing = [] { return Audio::Output().PlayingClip(AudioChannel::Music); };
+    GameAudio::PlayMusic("music-battle");
+    WaitSeconds(0.5f);
+    GameAudio::PlayMusic("music-boss");
+    EXPECT_EQ(playing(), "");
+    WaitSeconds(0.6f);
+    EXPECT_EQ(playing(), "music-battle");
+    WaitSeconds(0.5f);
+    EXPECT_EQ(playing(), "music-boss");
+    GameAudio::PlayMusic("", false);
+    EXPECT_EQ(playing(), "music-boss") << "a missing clip does nothing";
+    GameAudio::PlayMusic("music-battle", false);
+    EXPECT_EQ(playing(), "");
+}
+
 TEST_F(OverlaysTest, SettingsAreKept) {
     Find<SettingsUI>()->Open(true);
+    EXPECT_TRUE(Sees("\"1.0.0\"")) << "the application's version as it stands";
     Drive("tap music\n tap advanced\n tap \"Status list\"\n tap \"Tile effects\"\n tap \"Tile effects\"\n tap close");
     Restart();
     Load();
@@ -133,6 +171,21 @@ TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
     EXPECT_FALSE(Sees("advanced"));
     Drive("until advanced");
     EXPECT_THAT(ids, ElementsAre(1, 3));
+}
+
+TEST_F(OverlaysTest, AMenuOpensAndClosesThroughTheGenericFadeIds) {
+    const Ref<UITransition> transition = Find<UITransition>();
+    std::vector<std::string> steps;
+    transition->OnTransitionFinished.Subscribe(this, [&](int id) { steps.push_back(std::to_string(id)); });
+    const auto note = [&](std::string step) {
+        return Callback<>(this, [&, step] { steps.push_back(step + (transition->IsFading() ? " covered" : "")); });
+    };
+    ASSERT_TRUE(transition->FadeOpen(note("shown")));
+    EXPECT_FALSE(transition->FadeClose(note("hidden")));
+    Drive("wait 2");
+    ASSERT_TRUE(transition->FadeClose(note("hidden"), note("closed")));
+    Drive("wait 2");
+    EXPECT_THAT(steps, ElementsAre("98", "shown covered", "99", "96", "hidden covered", "95", "closed"));
 }
 
 TEST_F(OverlaysTest, AScreenChangedInTheMiddleOfAFadeStartsUncoveredAndFreeToFade) {
@@ -173,6 +226,9 @@ TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize)
     EXPECT_NEAR(largest, 1.04f, 0.001f);
     EXPECT_EQ(row.Get("scale").Float(), 1);
     EXPECT_TRUE(transition->Launch(panel, UITransitionType::RightToLeft, 9));
+    // Its middle starts 300 px past the right edge, and takes at most a frame's step at once.
+    const float startMiddle = Camera::ScreenSize().X + 300;
+    EXPECT_NEAR(panel.Get("x").Float() + panel.Get("width").Float() / 2, startMiddle, 2000.0f / 60 + 1);
     Step();
     EXPECT_GT(panel.Get("x").Float(), x);
     WaitSeconds(1.5f);
@@ -272,16 +328,31 @@ TEST_F(OverlaysTest, TypingTakesACharacterOrAWholeTagAFrame) {
     EXPECT_FALSE(typing.Running());
 }
 
-TEST_F(OverlaysTest, OverlappingCurrencyFlightsKeepTheirOwnIcons) {
+TEST_F(OverlaysTest, CurrencyWaitsAMomentThenSpringsToItsOwnCounterAndFliesNowhereWithoutOne) {
     std::map<CurrencyType, int> arrived;
     const Ref<CurrencyEffectUI> effect = Find<CurrencyEffectUI>();
     effect->OnCurrencyReached.Subscribe(this, [&](CurrencyType type) { ++arrived[type]; });
     effect->Launch({600, 300}, CurrencyType::Soft, 2550);
-    WaitSeconds(0.5f);
+    WaitSeconds(6);
+    EXPECT_FALSE(Sees("flyingIcon"));
+    EXPECT_TRUE(arrived.empty()) << "no counter, no flight";
+
+    ui::View counters(std::filesystem::absolute("tests/foundation/Counters.qml"), ui::Layer::Screen);
+    counters.Show();
+    Step();
+    effect->Launch({600, 300}, CurrencyType::Soft, 2550);
+    WaitSeconds(0.15f);
+    EXPECT_FALSE(Sees("flyingIcon")) << "the first icon comes after 0.2 s";
+    WaitSeconds(0.1f);
+    EXPECT_TRUE(Sees("flyingIcon"));
     effect->Launch({600, 300}, CurrencyType::Hard, 5);
     effect->Launch({600, 300}, CurrencyType::PvPToken, 5);
-    WaitSeconds(3);
+    // Sent after the last has appeared and a pause, they settle into the counter over seconds.
+    WaitSeconds(1.5f);
+    EXPECT_TRUE(arrived.empty());
+    WaitSeconds(5);
     EXPECT_EQ(arrived, (std::map<CurrencyType, int>{{CurrencyType::Soft, 25}, {CurrencyType::Hard, 10}}));
+    EXPECT_FALSE(Sees("flyingIcon"));
 }
 
 /// A claim-only entry that shows when told to.

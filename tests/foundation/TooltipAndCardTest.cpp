@@ -19,23 +19,64 @@ protected:
     const ScriptableSkill& Punch = SkillCatalog::Instance().Get(2);
 };
 
-TEST_F(TooltipAndCardTest, ATooltipOpensTowardsTheMiddleAndStaysOnScreen) {
+TEST_F(TooltipAndCardTest, ATooltipMeetsTheTargetsCornerThatFacesTheMiddleAndMayRunOffScreen) {
     TooltipUI& tooltip = *Find<TooltipUI>();
     tooltip.Show("Lava", "Hot", Rarity::Common, {{20, 560}, {60, 60}});
     Step(2);
     Rect panel = ui::Locate("tooltip").value();
-    EXPECT_EQ(panel.Origin + Vec2(0, panel.Size.Y), Vec2(80, 620));
+    EXPECT_EQ(panel.Origin + Vec2(0, panel.Size.Y), Vec2(80, 620)) << "its bottom left on the target's bottom right";
     EXPECT_FALSE(IsOnScreen("tooltipNumber"));
     EXPECT_FALSE(IsOnScreen("tooltipCard"));
 
-    tooltip.Show({"Sword", 0}, {{"Main hand", "Sharp"}}, {{1200, 300}, {60, 30}}, &Punch);
+    tooltip.Show("Lava", "Hot", Rarity::Common, {{1200, 100}, {60, 30}});
     Step(2);
     panel = ui::Locate("tooltip").value();
+    EXPECT_EQ(panel.Origin + Vec2(panel.Size.X, 0), Vec2(1200, 100)) << "its top right on the target's top left";
+
+    // Just below the middle, a long tooltip rises from the target's bottom past the top of the screen.
+    std::string tall = "Hot";
+    for (int line = 0; line < 20; ++line)
+        tall += "\nHot";
+    tooltip.Show("Lava", tall, Rarity::Common, {{20, 330}, {60, 20}});
+    Step(2);
+    panel = ui::Locate("tooltip").value();
+    EXPECT_EQ(panel.Origin.Y + panel.Size.Y, 350);
+    EXPECT_LT(panel.Origin.Y, 0);
+}
+
+TEST_F(TooltipAndCardTest, ParagraphsAreSetOneLineApartWithATallerLineBetween) {
+    TooltipUI& tooltip = *Find<TooltipUI>();
+    const auto heightOf = [&](const std::vector<TooltipData>& paragraphs) {
+        tooltip.Show({"Sword"}, paragraphs, {{20, 100}, {60, 30}});
+        Step(2);
+        return ui::Locate("tooltip").value().Size.Y;
+    };
+    const float one = heightOf({{"Main hand", "Sharp"}});
+    const float lineAdvance = heightOf({{"Main hand", "Sharp\nKeen"}}) - one;
+    EXPECT_EQ(heightOf({{"Main hand", "Sharp"}, {"Orbs", "None"}}) - one, lineAdvance + 28);
+}
+
+TEST_F(TooltipAndCardTest, ASkillCardStandsTwoTooltipWidthsAcrossFromItsTarget) {
+    TooltipUI& tooltip = *Find<TooltipUI>();
+    tooltip.Show({"Sword", 0}, {{"Main hand", "Sharp"}}, {{1200, 300}, {60, 30}}, &Punch);
+    Step(2);
+    const Rect panel = ui::Locate("tooltip").value();
     const Rect card = ui::Locate("tooltipCard").value();
-    EXPECT_EQ(panel.Origin.X + panel.Size.X, 1200);
-    EXPECT_LT(card.Origin.X + card.Size.X, panel.Origin.X);
-    EXPECT_LE(card.Origin.Y + card.Size.Y, 640);
     EXPECT_TRUE(IsOnScreen("tooltipNumber"));
+    EXPECT_EQ(panel.Origin + Vec2(panel.Size.X, 0), Vec2(1200, 300));
+    const Vec2 middle = card.Origin + card.Size / 2;
+    EXPECT_EQ(middle, Vec2(1230 - 2 * panel.Size.X, 315 + panel.Size.Y));
+
+    // A target well in the lower half lifts the tooltip above its corner, and the card above its middle.
+    tooltip.Show({"Sword", 0}, {{"Main hand", "Sharp"}}, {{20, 500}, {60, 30}}, &Punch);
+    Step(2);
+    const Rect low = ui::Locate("tooltip").value();
+    const Rect lowCard = ui::Locate("tooltipCard").value();
+    EXPECT_EQ(low.Origin + low.Size, Vec2(80 + low.Size.X, 530));
+    EXPECT_EQ(lowCard.Origin + lowCard.Size / 2, Vec2(50 + 2 * low.Size.X, 515 - low.Size.Y));
+
+    tooltip.Hide();
+    EXPECT_FALSE(IsOnScreen("tooltipCard"));
 }
 
 TEST_F(TooltipAndCardTest, TheZoomedCardForgetsItsInfoRowsAndNeedsALivingCaster) {

@@ -1,7 +1,6 @@
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
 #include "engine/platform/Prefs.h"
-#include "foundation/text/GameColors.h"
 #include "foundation/text/SpriteAssetUtility.h"
 #include "hero/avatars/Avatars.h"
 #include "hero/barber/Barber.h"
@@ -180,9 +179,9 @@ TEST(BuildStatLineTest, ANextValueStandsUnderTheTextOnlyWhereItDiffers) {
         const char* next;
         const char* colour;
         const char* shownNext;
-    } lines[] = {{"+12", "", GameColors::COLOR_POSITIVE, ""},
-                 {"+12", "+12", GameColors::COLOR_POSITIVE, ""},
-                 {"-3%", "-3%", GameColors::COLOR_NEGATIVE, ""},
+    } lines[] = {{"+12", "", "#6ed46d", ""},
+                 {"+12", "+12", "#6ed46d", ""},
+                 {"-3%", "-3%", "#d46d6d", ""},
                  {"+12", "+15", "#ffffff", "+15"},
                  {"-3%", "-1%", "#ffffff", "-1%"}};
     for (const auto& line : lines) {

@@ -1,4 +1,6 @@
 #include "contract/GameStatics.h"
+#include "drive/Reach.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "hero/barber/Barber.h"
@@ -74,6 +76,26 @@ TEST_F(HeroScreensTest, TheBackKeyFoldsAnOpenSortListBeforeClosingTheMenu) {
         EXPECT_TRUE(Sees(tab));
     }
     Drive("back\nuntil heroButton");
+}
+
+TEST_F(HeroScreensTest, EachTabIsHeadedByTheTitleOfItsScreen) {
+    EnterMenu();
+    Drive("tap heroButton");
+    // The title stands at the top left, clear of the tabs, whose chosen one shows its caption too.
+    const auto titles = [&] {
+        std::vector<std::string> found;
+        for (const Reach::Widget& widget : Reach(GetDriver().Display().Canvas()).All()) {
+            if (widget.Point.Y < 80 && widget.Point.X < 500 && !widget.Text.empty())
+                found.push_back(widget.Text);
+        }
+        return found;
+    };
+    for (const auto& [tab, title] : {std::pair{"petsTab", "Pets"}, {"equipmentTab", "Equipment"},
+                                     {"companionsTab", "Equipment"}, {"skillsTab", "Skills"}}) {
+        SCOPED_TRACE(tab);
+        Drive(std::string("tap ") + tab + "\nwait 1");
+        EXPECT_THAT(titles(), testing::Contains(title));
+    }
 }
 
 TEST_F(HeroScreensTest, ASkillCannotBeBoughtWithShardsThatEitherSideLacks) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/quick/SpriteCache.h"
+#include "engine/ui/View.h"
 #include "engine/world/Camera.h"
 #include "entities/spawning/EntityTemplate.h"
 #include "foundation/effects/CurrencyEffectUI.h"
@@ -89,7 +90,8 @@ TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) 
     Find<CurrencyEffectUI>()->OnCurrencyReached.Subscribe(this, [&](CurrencyType) { ++coinsHome; });
     KillEnemies();
     Drive("until \"Mined\"\nuntil " + yield + "\nuntil \"Level up!\"");
-    Drive("wait 3");
+    EXPECT_TRUE(ui::Locate("goldCounter") && ui::Locate("gemsCounter")) << "the balances stand over the result";
+    Drive("wait 6");
     EXPECT_GT(coinsHome, 0) << "the won gold flies from its cell to the counter";
     Drive(fmt::format("until \"{}/{}\"", Find<Levels>()->Experience, Find<Levels>()->GetNextLevelExperience()));
     EXPECT_EQ(Find<Levels>()->GetLevel(), 3);

@@ -328,11 +328,22 @@ TEST_F(GatewayTest, QuittingSavesWithoutThePacing) {
     EXPECT_EQ(Stored()["ReadOnlyData"]["equipment"], "worn");
 }
 
-TEST_F(GatewayTest, QuittingDoesNotWaitForeverForAServerThatIsGone) {
+TEST_F(GatewayTest, AForcedCloseDoesNotWaitForeverForAServerThatIsGone) {
     m_Network->IsDown = true;
     m_API->CloudAddCurrency("SC", 1);
     Engine::Current().RequestClose();
     EXPECT_TRUE(StepUntil([] { return Engine::Current().HasQuit(); }, 5));
+}
+
+TEST_F(GatewayTest, TheQuitButtonWaitsForTheServerForAsLongAsItTakes) {
+    m_Network->IsDown = true;
+    m_API->CloudAddCurrency("SC", 1);
+    Find<QuitApplication>()->QuitApplicationClick();
+    WaitSeconds(20);
+    EXPECT_FALSE(Engine::Current().HasQuit());
+    m_Network->IsDown = false;
+    EXPECT_TRUE(StepUntil([] { return Engine::Current().HasQuit(); }, 10));
+    EXPECT_EQ(Earned(), 1);
 }
 
 TEST_F(GatewayTest, TheMultiplayerStateIsAlwaysReported) {

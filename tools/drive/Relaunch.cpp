@@ -1,9 +1,13 @@
 #include "drive/Relaunch.h"
 
+#include "contract/CurrencyType.h"
+#include "contract/JsonText.h"
+#include "contract/social/PrivateMail.h"
 #include "drive/Driver.h"
 #include "drive/Holdings.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
+#include "session/login/BackendAuthentication.h"
 
 #include <QProcess>
 #include <fmt/format.h>
@@ -13,10 +17,37 @@ namespace {
 /// Names the file in which a process leaves its `Relaunch` for the next.
 constexpr const char* kHandOverVariable = "HEXBOUND_DRIVE_RELAUNCH";
 
+/// The server's letters that this run's login brought, by key.
+std::map<std::string, std::string> GetLetters() {
+    std::map<std::string, std::string> letters;
+    for (const auto& [key, text] : Find<BackendAuthentication>()->Info().UserData) {
+        if (PrivateMail::IsMailKey(key))
+            letters.emplace(key, text);
+    }
+    return letters;
+}
+
 void QuitAndRelaunch(Driver& driver, const DriveArguments&) {
+    std::vector<std::string> letters;
+    for (const auto& [key, text] : GetLetters())
+        letters.push_back(key);
     Engine::Current().RequestClose();
     driver.Until([] { return Engine::Current().HasQuit(); }, "the game to quit");
-    throw Relaunch{DriveHolding::ReadLasting(driver), Time::UtcNow()};
+    throw Relaunch{DriveHolding::ReadLasting(driver), std::move(letters), Time::UtcNow()};
+}
+
+/// Adds to `holdings` what a letter that the player had not been told of says that the server paid.
+void CountPaidPrize(nlohmann::json& holdings, const std::string& key, const std::string& text) {
+    const std::optional<PrivateMail> letter = ParseRecord<PrivateMail>(text);
+    if (!letter)
+        return;
+    const auto currency = static_cast<CurrencyType>(letter->currencyType);
+    const char* holding = currency == CurrencyType::Soft ? "gold" : currency == CurrencyType::Hard ? "gems" : nullptr;
+    if (!holding || !holdings.contains(holding))
+        return;
+    holdings[holding] = holdings[holding].get<int>() + letter->rewardAmount;
+    fmt::print(stderr, "relaunch: the letter {} (\"{}\") paid {} {}\n", key, letter->title, letter->rewardAmount,
+               holding);
 }
 
 const DriveCommand kRelaunch("relaunch", "quit, go on in a new process, and fail if the holdings differ",
@@ -28,7 +59,7 @@ int Relaunch::RunNextProcess(const std::vector<std::string>& arguments, const st
     const Files::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "relaunch.json";
     const nlohmann::json handOver = {
-        {"Holdings", Holdings}, {"WallClock", WallClock.time_since_epoch().count()}, {"Line", Line}};
+        {"Holdings", Holdings}, {"KnownLetters", KnownLetters}, {"WallClock", WallClock.time_since_epoch().count()}, {"Line", Line}};
     if (!Files::WriteAtomically(file, handOver.dump()))
         throw DriveFailure("can't write " + file.string());
     qputenv(kHandOverVariable, file.c_str());
@@ -51,13 +82,18 @@ std::optional<Relaunch> Relaunch::FromParentProcess() {
     if (!file)
         return std::nullopt;
     const auto handOver = nlohmann::json::parse(Files::Read(file).value());
-    return Relaunch{handOver["Holdings"], UtcTime(UtcTime::duration(handOver["WallClock"].get<int64_t>())),
-                    handOver["Line"]};
+    return Relaunch{handOver["Holdings"], handOver["KnownLetters"],
+                    UtcTime(UtcTime::duration(handOver["WallClock"].get<int64_t>())), handOver["Line"]};
 }
 
 void Relaunch::CheckHoldings(Driver& driver) const {
     const nlohmann::json now = DriveHolding::ReadLasting(driver);
-    for (const auto& [name, before] : Holdings.items()) {
+    nlohmann::json expected = Holdings;
+    for (const auto& [key, text] : GetLetters()) {
+        if (std::ranges::find(KnownLetters, key) == KnownLetters.end())
+            CountPaidPrize(expected, key, text);
+    }
+    for (const auto& [name, before] : expected.items()) {
         if (now[name] != before)
             throw DriveFailure(fmt::format("{} was {} and is now {}", name, before.dump(), now[name].dump()));
     }

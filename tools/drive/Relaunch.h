@@ -10,6 +10,8 @@ class Driver;
 /// Thrown by the command `relaunch` once the game has quit: what the process that goes on with the script needs.
 struct Relaunch {
     nlohmann::json Holdings;
+    /// The keys of the server's letters that the player had been told of, so that the next login can tell new ones.
+    std::vector<std::string> KnownLetters;
     UtcTime WallClock;
     /// The script's line that asked for it.
     int Line = 0;
@@ -19,6 +21,7 @@ struct Relaunch {
 
     /// Nothing in the first process.
     static std::optional<Relaunch> FromParentProcess();
-    /// Waits for the login, and throws unless the player holds what they did before.
+    /// Waits for the login, and throws unless the player holds what they did before, with what the server's new
+    /// letters say that it paid (a leaderboard's prize, paid by the first call after its period ends).
     void CheckHoldings(Driver& driver) const;
 };

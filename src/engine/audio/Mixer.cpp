@@ -19,6 +19,7 @@ constexpr float LowestPitch = 0.1f;
 /// One playing clip. Its time left follows the game's clock; its stream, if any, plays out on the device's.
 struct Voice {
     float SecondsLeft = 0;
+    std::string Clip;
     std::unique_ptr<AudioStream> Stream;
 };
 
@@ -70,6 +71,7 @@ public:
         }
         Voice& voice = channel.VoiceNearestItsEnd();
         voice.SecondsLeft = loop ? std::numeric_limits<float>::infinity() : clip->Seconds() / pitch;
+        voice.Clip = name;
         if (m_Device && m_Device->IsAvailable()) {
             voice.Stream = std::make_unique<AudioStream>(*clip, channel.Volume, pitch, loop);
         }
@@ -122,6 +124,12 @@ void Mixer::Stop(AudioChannel channel) {
 bool Mixer::IsPlaying(AudioChannel channel) const {
     const std::vector<Voice>& voices = m_State->ChannelOf(channel).Voices;
     return std::any_of(voices.begin(), voices.end(), [](const Voice& voice) { return voice.SecondsLeft > 0; });
+}
+
+std::string Mixer::PlayingClip(AudioChannel channel) const {
+    const std::vector<Voice>& voices = m_State->ChannelOf(channel).Voices;
+    const Voice& longest = *std::max_element(voices.begin(), voices.end(), Channel::EndsSooner);
+    return longest.SecondsLeft > 0 ? longest.Clip : "";
 }
 
 void Mixer::SetVolume(AudioChannel channel, float volume) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 enum class AudioChannel { Music, Effects, Priority };
@@ -23,6 +24,8 @@ public:
     void Stop(AudioChannel channel);
     /// Follows the time given to Update, so the answer is the same with and without a device.
     bool IsPlaying(AudioChannel channel) const;
+    /// The clip that sounds longest still on `channel`, such as the music's one track; empty in silence.
+    std::string PlayingClip(AudioChannel channel) const;
 
     void SetVolume(AudioChannel channel, float volume);
     float Volume(AudioChannel channel) const;

@@ -4,6 +4,7 @@
 #include "engine/quick/Variants.h"
 
 #include <QPainter>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,9 @@ void TextBlock::Append(const Markup::Run& run, QFont font, qreal shrink, QString
         m_Pictures.push_back({start, ToQString(Markup::InlineSprite(run.Sheet, run.Index)), color, side});
     }
 
+    if (run.Look.LineHeight > 0)
+        m_LineHeights.push_back({start, static_cast<int>(text.size()), run.Look.LineHeight * shrink});
+
     QTextCharFormat format;
     format.setFont(font);
     if (color.isValid())
@@ -71,12 +75,27 @@ void TextBlock::Append(const Markup::Run& run, QFont font, qreal shrink, QString
 
 void TextBlock::BreakLines(qreal wrapWidth) {
     m_Layout.beginLayout();
+    std::optional<qreal> setAt;
     for (QTextLine line = m_Layout.createLine(); line.isValid(); line = m_Layout.createLine()) {
         line.setLineWidth(wrapWidth > 0 ? wrapWidth : kUnlimitedWidth);
-        line.setPosition({0, std::round(m_Size.height() + (line.lineNumber() > 0 ? line.height() * kLeading : 0))});
+        const qreal after = m_Size.height() + (line.lineNumber() > 0 ? line.height() * kLeading : 0);
+        line.setPosition({0, std::round(setAt.value_or(after))});
         m_Size = {std::max(m_Size.width(), std::ceil(line.naturalTextWidth())), line.y() + line.height()};
+        const qreal advance = LineAdvanceAfter(line);
+        setAt = advance > 0 ? std::optional(line.y() + advance) : std::nullopt;
     }
     m_Layout.endLayout();
+}
+
+qreal TextBlock::LineAdvanceAfter(const QTextLine& line) const {
+    const int last = line.textStart() + line.textLength() - 1;
+    if (last < 0 || m_Layout.text()[last] != QChar::LineSeparator)
+        return 0;
+    for (const LineHeight& height : m_LineHeights) {
+        if (last >= height.Start && last < height.End)
+            return height.Pixels;
+    }
+    return 0;
 }
 
 void TextBlock::Draw(QPainter& painter, const QColor& color, Qt::Alignment alignment, int characters) {

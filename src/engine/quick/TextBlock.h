@@ -24,6 +24,14 @@ private:
         qreal Size;
     };
 
+    /// A stretch of the text whose line break sets how far the next line stands.
+    struct LineHeight {
+        int Start;
+        int End;
+        qreal Pixels;
+    };
+
+    qreal LineAdvanceAfter(const QTextLine& line) const;
     void Append(const Markup::Run& run, QFont font, qreal shrink, QString& text,
                 QList<QTextLayout::FormatRange>& formats);
     void BreakLines(qreal wrapWidth);
@@ -31,5 +39,6 @@ private:
 
     QTextLayout m_Layout;
     std::vector<InlinePicture> m_Pictures;
+    std::vector<LineHeight> m_LineHeights;
     QSizeF m_Size{0, 0};
 };

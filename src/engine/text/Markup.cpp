@@ -93,6 +93,8 @@ private:
         style.Strike = !m_Open["s"].empty();
         if (!m_Open["color"].empty())
             style.Color = ParseColor(m_Open["color"].back());
+        if (!m_Open["line-height"].empty())
+            style.LineHeight = std::clamp(Text::ParseFloat(m_Open["line-height"].back()).value_or(0), 0.0f, 256.0f);
         if (!m_Open["size"].empty()) {
             const std::string& size = m_Open["size"].back();
             if (size.ends_with('%'))

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-/// Rich text: `<color=#RRGGBB>` or a colour's name, `<size=80%>` or `<size=24>`, `<u>`, `<s>`, `<uppercase>` and
-/// `<sprite="sheet" index=N color=#RRGGBB>`. `<b>`, `<i>`, `<voffset>` and `<line-height>` are read and ignored.
+/// Rich text: `<color=#RRGGBB>` or a colour's name, `<size=80%>` or `<size=24>`, `<u>`, `<s>`, `<uppercase>`,
+/// `<line-height=28>` and `<sprite="sheet" index=N color=#RRGGBB>`. `<b>`, `<i>` and `<voffset>` are read and ignored.
 /// Each kind of tag nests by itself, so the order of closing tags is free; anything else in brackets is text.
 namespace Markup {
 
@@ -16,6 +16,8 @@ struct Style {
     float PixelSize = 0;
     bool Underline = false;
     bool Strike = false;
+    /// How far, in pixels, a line that ends in this style is from the next; 0 leaves it to the font.
+    float LineHeight = 0;
 
     bool operator==(const Style&) const = default;
 };

@@ -12,16 +12,6 @@ namespace {
 constexpr float kVolume = 0.5f;
 constexpr float kTrackPauseSeconds = 1;
 
-void SetMuted(AudioType type, bool muted) {
-    const float volume = muted ? 0 : kVolume;
-    if (type == AudioType::Music) {
-        Audio::Output().SetVolume(AudioChannel::Music, volume);
-    } else {
-        Audio::Output().SetVolume(AudioChannel::Effects, volume);
-        Audio::Output().SetVolume(AudioChannel::Priority, volume);
-    }
-}
-
 } // namespace
 
 void GameAudio::PlaySound(std::string_view clip, bool randomPitch) {
@@ -65,9 +55,26 @@ void GameAudio::StopMusic() {
 
 bool GameAudio::Mute(AudioType type) {
     const bool muted = !IsMuted(type);
-    Prefs::SetInt(EnumName(type), muted ? 1 : 0);
-    SetMuted(type, muted);
+    SaveAudioState(type, muted);
+    type == AudioType::Music ? MuteMusic(muted) : MuteSound(muted);
     return muted;
+}
+
+void GameAudio::MuteSound(bool mute) {
+    Audio::Output().SetVolume(AudioChannel::Effects, mute ? 0 : kVolume);
+    Audio::Output().SetVolume(AudioChannel::Priority, mute ? 0 : kVolume);
+}
+
+void GameAudio::MuteMusic(bool mute) {
+    Audio::Output().SetVolume(AudioChannel::Music, mute ? 0 : kVolume);
+}
+
+bool GameAudio::LoadAudioState(AudioType type) {
+    return Prefs::GetInt(EnumName(type)) == 1;
+}
+
+void GameAudio::SaveAudioState(AudioType type, bool muted) {
+    Prefs::SetInt(EnumName(type), muted ? 1 : 0);
 }
 
 bool GameAudio::IsMuted(AudioType type) {
@@ -75,8 +82,8 @@ bool GameAudio::IsMuted(AudioType type) {
 }
 
 void GameAudio::OnCreate() {
-    for (const AudioType type : EnumValues<AudioType>())
-        SetMuted(type, Prefs::GetInt(EnumName(type)) == 1);
+    MuteSound(LoadAudioState(AudioType::Sound));
+    MuteMusic(LoadAudioState(AudioType::Music));
     if (Scenes::ActiveName() == SceneNames::MainMenu)
         PlayMusic("music-menu");
 }
@@ -87,8 +94,6 @@ void GameAudio::OnDestroy() {
 
 void GameAudio::ChangeTrack(std::function<void()> play) {
     StopMusic();
-    if (const Ref<GameAudio> audio = Find<GameAudio>()) {
-        audio->m_TrackChange.Stop();
-        audio->m_TrackChange = audio->After(kTrackPauseSeconds, std::move(play));
-    }
+    if (const Ref<GameAudio> audio = Find<GameAudio>())
+        audio->After(kTrackPauseSeconds, std::move(play));
 }

@@ -17,7 +17,8 @@ public:
     static void StopSound();
     static bool IsPlayingSFX();
 
-    /// Stops the music and, with `play`, loops `clip` after a second.
+    /// Stops the music and, with `play`, loops `clip` after a second; without it, only stops the music. Each call
+    /// waits its own second, so of quick calls the last to finish plays on.
     static void PlayMusic(std::string clip, bool play = true);
     /// As `PlayMusic`, but plays it once.
     static void PlayJingle(std::string clip);
@@ -26,12 +27,18 @@ public:
     /// Flips the switch and stores it. True when that muted it.
     static bool Mute(AudioType type);
     static bool IsMuted(AudioType type);
+    static bool IsMusicMuted() { return IsMuted(AudioType::Music); }
+    static bool IsSoundMuted() { return IsMuted(AudioType::Sound); }
+    /// Set the volumes without storing the switch.
+    static void MuteSound(bool mute);
+    static void MuteMusic(bool mute);
+    /// The stored switch: true for muted.
+    static bool LoadAudioState(AudioType type);
+    static void SaveAudioState(AudioType type, bool muted);
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
     static void ChangeTrack(std::function<void()> play);
-
-    RoutineHandle m_TrackChange;
 };

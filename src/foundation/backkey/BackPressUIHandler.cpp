@@ -15,12 +15,10 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
     const auto found = std::ranges::find(m_BackPressActions, Ref(&panel));
     if (open && found == m_BackPressActions.end()) {
         m_BackPressActions.push_back(&panel);
-    } else if (!open && found != m_BackPressActions.end()) {
-        // Wherever it stands: left in the stack, a closed menu would take a later back press and do nothing with it.
-        const bool wasOnTop = found + 1 == m_BackPressActions.end();
-        m_BackPressActions.erase(found);
-        if (wasOnTop)
-            RevealTop();
+    } else if (!open && found != m_BackPressActions.end() && found + 1 == m_BackPressActions.end()) {
+        // Only the top leaves: one that closes beneath another keeps its place until a back press takes it.
+        m_BackPressActions.pop_back();
+        RevealTop();
     }
 }
 

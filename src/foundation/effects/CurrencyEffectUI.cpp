@@ -1,34 +1,75 @@
 #include "foundation/effects/CurrencyEffectUI.h"
 
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world/Camera.h"
 #include "foundation/audio/GameAudio.h"
 
 namespace {
 
-/// The icons of one launch, so that launches which overlap never share a target.
+constexpr float kPauseSeconds = 0.2f;
+constexpr float kSmoothTime = 1;
+
+/// One icon: it waits where it appeared until it is sent, then springs towards its target.
+struct FlyingIcon {
+    Vec2 Position;
+    Vec2 Velocity{};
+    float MaxSpeed = 1;
+    bool IsSent = false;
+    bool HasArrived = false;
+};
+
+/// The icons of one launch. Launches that overlap keep their own icons, though one would send those still in flight
+/// with it: gold would then land on the gems' counter, a plainly wrong sight.
 class CurrencyFlight : public Component {
 public:
-    CurrencyFlight(CurrencyType type, Vec2 start, int icons) : m_Type(type) {
-        const bool isGold = type == CurrencyType::Soft;
-        const std::optional<Rect> counter = ui::Locate(isGold ? "goldCounter" : "gemsCounter");
-        const Vec2 corner{Camera::ScreenSize().X - (isGold ? 300 : 140), 44};
-        m_View.Set({{"start", start},
-                    {"goal", counter ? counter->Origin + Vec2{counter->Size.Y, counter->Size.Y} / 2 : corner},
-                    {"sprite", isGold ? "currency/gold" : "currency/gems"},
-                    {"count", icons}});
-    }
+    CurrencyFlight(CurrencyType type, Vec2 start, int count, bool vertical, Vec2 target)
+        : m_Type(type), m_Start(start), m_Count(count), m_IsVertical(vertical), m_Target(target) {}
 
 private:
     void OnCreate() override {
-        m_View.On("arrived", this, &CurrencyFlight::OnItemReachedTarget);
+        m_View.Set({{"sprite", m_Type == CurrencyType::Soft ? "currency/gold" : "currency/gems"}, {"count", m_Count}});
+        m_View.Show();
         Start(Fly());
     }
 
     Routine Fly() {
-        m_View.Show();
-        co_await m_Clip.PlayToEnd();
+        co_await Seconds(kPauseSeconds);
+        const Vec2 screen = Camera::ScreenSize();
+        // Whole tenths of the screen.
+        const auto spreadX = static_cast<float>(static_cast<int>(screen.X) / 10);
+        const auto spreadY = static_cast<float>(static_cast<int>(screen.Y) / 10);
+        while (std::ssize(m_Icons) < m_Count) {
+            const Vec2 offset{Looks().Range(-spreadX, spreadX), Looks().Range(-spreadY, spreadY)};
+            m_Icons.push_back({m_Start + offset});
+            Show();
+            co_await NextFrame();
+        }
+        co_await Seconds(kPauseSeconds);
+        const float span = m_IsVertical ? screen.Y : screen.X;
+        for (FlyingIcon& icon : m_Icons) {
+            icon.MaxSpeed = Looks().Range(span - span / 10, span + span / 10);
+            icon.IsSent = true;
+        }
+        while (std::ranges::any_of(m_Icons, [](const FlyingIcon& icon) { return !icon.HasArrived; })) {
+            co_await NextFrame();
+            Step(static_cast<float>(static_cast<int>(screen.Y) / 100));
+        }
         Object().Destroy();
+    }
+
+    void Step(float reach) {
+        for (FlyingIcon& icon : m_Icons) {
+            if (icon.HasArrived)
+                continue;
+            icon.Position = Math::SmoothDamp(icon.Position, m_Target, icon.Velocity, kSmoothTime, icon.MaxSpeed);
+            if ((icon.Position - m_Target).Length() < reach) {
+                icon.HasArrived = true;
+                OnItemReachedTarget();
+            }
+        }
+        Show();
     }
 
     void OnItemReachedTarget() {
@@ -36,18 +77,35 @@ private:
         Object().GetInParent<CurrencyEffectUI>()->OnCurrencyReached.Raise(m_Type);
     }
 
+    void Show() {
+        std::vector<ui::Props> icons;
+        for (const FlyingIcon& icon : m_Icons)
+            icons.push_back({{"at", icon.Position}, {"shown", !icon.HasArrived}});
+        m_View.Set("icons", icons);
+    }
+
     CurrencyType m_Type;
+    Vec2 m_Start;
+    int m_Count;
+    bool m_IsVertical;
+    Vec2 m_Target;
+    std::vector<FlyingIcon> m_Icons;
     ui::View m_View{"foundation/effects/CurrencyFlight.qml", ui::Layer::Tooltip};
-    ui::Clip m_Clip{m_View, "play"};
 };
 
 } // namespace
 
-void CurrencyEffectUI::Launch(Vec2 startPosition, CurrencyType type, int amount) {
+void CurrencyEffectUI::Launch(Vec2 startPosition, CurrencyType type, int amount, bool vertical) {
     if (type != CurrencyType::Soft && type != CurrencyType::Hard)
         return;
+    const std::optional<Rect> counter = ui::Locate(type == CurrencyType::Soft ? "goldCounter" : "gemsCounter");
+    if (!counter)
+        return;
     GameAudio::PlaySound("currency-launch");
-    Instantiate("CurrencyFlight", {}, &Object()).Add<CurrencyFlight>(type, startPosition, GetIconCount(amount));
+    // The counter's icon, which stands square at its left end.
+    const Vec2 target = counter->Origin + Vec2{counter->Size.Y, counter->Size.Y} / 2;
+    Instantiate("CurrencyFlight", {}, &Object())
+        .Add<CurrencyFlight>(type, startPosition, GetIconCount(amount), vertical, target);
 }
 
 void CurrencyEffectUI::ResetUI() {

@@ -9,9 +9,9 @@ public:
     /// An icon has arrived.
     Event<CurrencyType> OnCurrencyReached;
 
-    /// From a point of the canvas to the visible widget "goldCounter" or "gemsCounter", or else to the top right
-    /// corner. Other currencies don't fly.
-    void Launch(Vec2 startPosition, CurrencyType type, int amount);
+    /// From a point of the canvas to the visible widget "goldCounter" or "gemsCounter"; nothing without that counter,
+    /// or for other currencies. `vertical`: the icons' way is mostly up or down, which sets their speed.
+    void Launch(Vec2 startPosition, CurrencyType type, int amount, bool vertical = false);
     /// Removes the icons that are in flight.
     void ResetUI();
 

@@ -2,32 +2,41 @@
 
 #include "foundation/audio/GameAudio.h"
 
+TimedPopupUI::Toast::Toast(bool isError) {
+    View.Set("isError", isError);
+}
+
 void TimedPopupUI::LaunchError(float duration, std::string_view text) {
     GameAudio::PlaySound("error");
     // An earlier error's wait goes on: the newer text shows at once, and goes when the earlier one's time is up.
-    Start(ShowFor(duration, std::string(text), true));
+    Start(ShowFor(true, duration, std::string(text)));
 }
 
 void TimedPopupUI::LaunchInfo(std::string_view text, std::string_view sound) {
     SkipPopupClick();
-    Start(ShowFor(kInfoSeconds, std::string(text), false));
+    Start(ShowFor(false, kInfoSeconds, std::string(text)));
     GameAudio::PlaySound(sound);
 }
 
 void TimedPopupUI::SkipPopupClick() {
     StopAllRoutines();
-    m_View.Hide();
+    m_Error.View.Hide();
+    m_Info.View.Hide();
 }
 
 void TimedPopupUI::OnCreate() {
-    m_Toast.OnClicked.Subscribe(this, &TimedPopupUI::SkipPopupClick);
+    for (Toast* toast : {&m_Error, &m_Info})
+        toast->Panel.OnClicked.Subscribe(this, &TimedPopupUI::SkipPopupClick);
 }
 
-Routine TimedPopupUI::ShowFor(float duration, std::string text, bool isError) {
+Routine TimedPopupUI::ShowFor(bool isError, float duration, std::string text) {
+    Toast& toast = isError ? m_Error : m_Info;
     m_Text = std::move(text);
-    m_View.Set({{"text", m_Text}, {"isError", isError}});
-    m_View.Show();
-    m_Appear.Play();
+    // An error over a piece of news stands below it.
+    const bool isUnder = isError && m_Info.View.IsVisible();
+    toast.View.Set({{"text", m_Text}, {"isUnder", isUnder}});
+    toast.View.Show();
+    toast.Appear.Play();
     co_await Seconds(duration);
-    m_View.Hide();
+    toast.View.Hide();
 }

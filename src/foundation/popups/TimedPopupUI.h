@@ -12,7 +12,7 @@ public:
     void LaunchInfo(std::string_view text, std::string_view sound = {});
     void SkipPopupClick();
 
-    bool IsRunning() const { return m_View.IsVisible(); }
+    bool IsRunning() const { return m_Error.View.IsVisible() || m_Info.View.IsVisible(); }
     bool BlocksBackKey() const override { return IsRunning(); }
     /// The text of the toast that is up, or was last.
     const std::string& LastText() const { return m_Text; }
@@ -21,11 +21,19 @@ private:
     static constexpr float kErrorSeconds = 2;
     static constexpr float kInfoSeconds = 2.5f;
 
-    void OnCreate() override;
-    Routine ShowFor(float duration, std::string text, bool isError);
+    /// One of the two toasts, each with its own panel.
+    struct Toast {
+        explicit Toast(bool isError);
 
-    ui::View m_View{"foundation/popups/Toast.qml", ui::Layer::Alert};
-    ui::Button m_Toast{m_View, "toast"};
-    ui::Clip m_Appear{m_View, "appear"};
+        ui::View View{"foundation/popups/Toast.qml", ui::Layer::Alert};
+        ui::Button Panel{View, "toast"};
+        ui::Clip Appear{View, "appear"};
+    };
+
+    void OnCreate() override;
+    Routine ShowFor(bool isError, float duration, std::string text);
+
+    Toast m_Error{true};
+    Toast m_Info{false};
     std::string m_Text;
 };

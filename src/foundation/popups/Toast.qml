@@ -7,10 +7,13 @@ Tappable {
 
     property string text
     property bool isError: false
+    // Another toast is above.
+    property bool isUnder: false
+    readonly property real shownAt: isUnder ? 164 : 84
 
     objectName: "toast"
     anchors.horizontalCenter: parent.horizontalCenter
-    y: 84
+    y: shownAt
     width: Math.min(message.implicitWidth, 760) + 104
     height: Math.max(64, message.height + 24)
     sound: ""
@@ -43,8 +46,8 @@ Tappable {
         objectName: "appear"
         target: root
         property: "y"
-        from: 40
-        to: 84
+        from: root.shownAt - 44
+        to: root.shownAt
         duration: Theme.changeMs
         easing.type: Easing.OutBack
     }

@@ -3,13 +3,14 @@
 #include "contract/GameConfigurations.h"
 #include "engine/Engine.h"
 #include "foundation/settings/GamePreferences.h"
+#include "session/startup/QuitApplication.h"
 
 SettingsUI::DisplaySwitch::DisplaySwitch(ui::View& view, const char* key) : Toggle(view, key), Key(key) {
     OnToggled.Subscribe(this, [key](bool on) { on ? Prefs::Delete(key) : Prefs::SetInt(key, 1); });
 }
 
 void SettingsUI::Open(bool open) {
-    m_VersionText.SetText(std::string("Version ") + GameConfigurations::AppVersion);
+    m_VersionText.SetText(GameConfigurations::AppVersion);
     m_Sound.Refresh();
     m_Music.Refresh();
     m_CreatorsPanel.Hide();
@@ -55,6 +56,13 @@ void SettingsUI::WireQuitConfirmation() {
         {{"title", "Quit"}, {"text", "Do you want to leave the game?"}, {"confirmName", "quitGame"}});
     m_Quit.OnClicked.Subscribe(this, [this] { OpenQuitConfirmClick(true); });
     m_CancelQuit.OnClicked.Subscribe(this, [this] { OpenQuitConfirmClick(false); });
-    // As with the window's close box, the player's changes are saved first.
-    m_ConfirmQuit.OnClicked.Subscribe(this, [] { Engine::Current().RequestClose(); });
+    m_ConfirmQuit.OnClicked.Subscribe(this, &SettingsUI::QuitClick);
+}
+
+void SettingsUI::QuitClick() {
+    // The player's changes are saved first, for as long as that takes.
+    if (const Ref<QuitApplication> quit = Find<QuitApplication>())
+        quit->QuitApplicationClick();
+    else
+        Engine::Current().RequestClose();
 }

@@ -17,6 +17,8 @@ public:
     void Open(bool open);
     void OpenAdvancedSettingsClick(bool open);
     void OpenQuitConfirmClick(bool open) { m_ExitConfirmPanel.SetVisible(open); }
+    /// Quits once everything has been saved.
+    void QuitClick();
     /// Hides the question whether to quit, the switches or the credits. False when none of them was open.
     bool CloseDialog();
 

@@ -6,9 +6,9 @@
 /// The colours that carry a meaning, as views take them.
 namespace GameColors {
 
-// Gains and losses are opaque: an alpha of 0 would hide a gain's text, and one of 100 would dim a loss's.
-inline constexpr const char* COLOR_POSITIVE = "#6ed46d";
-inline constexpr const char* COLOR_NEGATIVE = "#d46d6d";
+// As views write colours, "#AARRGGBB" where the alpha is not full. Stat entries of a gain and of a loss.
+inline constexpr const char* COLOR_POSITIVE = "#006ed46d";
+inline constexpr const char* COLOR_NEGATIVE = "#64d46d6d";
 inline constexpr const char* HOSTILE_COLOR = "#f57157";
 inline constexpr const char* ALLY_COLOR = "#45db0f";
 inline constexpr const char* COLOR_OVERKILL = "#d9c442";
@@ -17,6 +17,8 @@ inline constexpr const char* COLOR_CRITICAL = "#ff8700";
 inline constexpr const char* COLOR_AP = "#0057ff";
 inline constexpr const char* COLOR_MP = "#48bc46";
 inline constexpr const char* COLOR_HP = "#ff3b3b";
+/// The tint of an orb that is not crafted yet.
+inline constexpr const char* ORB_NOT_CRAFTED = "#96000000";
 // Tile highlights: where the hero can walk, and who a skill in range would reach.
 inline constexpr const char* HEX_COLOR_GREEN = "#25ff33";
 inline constexpr const char* HEX_COLOR_BLUE = "#00b1ff";

@@ -5,12 +5,23 @@
 /// The short texts that many screens share.
 namespace Strings {
 
+inline constexpr const char* SyntaxEndLine = "\n";
+inline constexpr const char* SyntaxSpace = " ";
+inline constexpr const char* Plus = "+";
+inline constexpr const char* Minus = "-";
+inline constexpr const char* Zero = "0";
+inline constexpr const char* ZeroPercentage = "0%";
 inline constexpr const char* Select = "Select";
 inline constexpr const char* Abandon = "Abandon";
 inline constexpr const char* Equip = "Equip";
+inline constexpr const char* UnEquip = "Unequip";
 inline constexpr const char* Unknown = "Unknown";
 inline constexpr const char* Skill = "Skill";
+inline constexpr const char* CurrencyNameSoft = "gold";
+inline constexpr const char* CurrencyNameHard = "gems";
 inline constexpr const char* AlertNoOres = "Not enough ores";
+inline constexpr const char* SkillShardsFound = "You found skill shards";
+inline constexpr const char* SkillShardsName = "skill shards";
 inline constexpr const char* Impassable = "Impassable";
 inline constexpr const char* BlockVisibility = "Block visibility";
 inline constexpr const char* Destructibe = "Destructible";
@@ -41,6 +52,7 @@ inline constexpr const char* AlertUpgradeFailed = "Upgrade failed";
 inline constexpr const char* AlertFailedToClaimConnection = "Failed to claim, bad connection";
 inline constexpr const char* AlertAlreadyBought = "Already bought";
 inline constexpr const char* AlertWaitCooldown = "Wait for cooldown";
+inline constexpr const char* AlertAdNotReady = "Ad Is Not Ready";
 inline constexpr const char* AlertInvalidName = "Invalid name";
 inline constexpr const char* AlertLinkingFailed = "Linking failed";
 inline constexpr const char* AlertNoRewardsToClaim = "No rewards to claim";
@@ -51,10 +63,12 @@ inline constexpr const char* AlertFailedToDeny = "Failed to deny";
 inline constexpr const char* AlertFriendListFull = "Friend list is full";
 inline constexpr const char* AlertFailedToGetPlayerData = "Failed to get player data";
 inline constexpr const char* AlertMessageTooShort = "Message is too short";
+inline constexpr const char* AlertNameTooShort = "Name is too short";
 inline constexpr const char* AlertAlreadyAdded = "Already added";
 inline constexpr const char* AlertFailed = "Failed";
 inline constexpr const char* DotLevel = ". Level";
 inline constexpr const char* MaxLevel = "MAX LEVEL";
+inline constexpr const char* CompleteFirstLevelToAutoPlay = "Complete first level to enable auto-play";
 inline constexpr const char* DialogEnableAutoPlay =
     "Auto-play is a nice way to complete easier fights! Remember that skills which are higher in the list are more "
     "likely to be used first.";

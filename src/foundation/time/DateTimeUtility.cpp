@@ -83,6 +83,7 @@ void SaveDateTimePrefs(std::string_view key, UtcTime date) {
 }
 
 bool IsDateTimeSaved(std::string_view key) {
+    // A damaged value counts as none: present, it would report a date saved that no load can give back.
     return StoredDate(key).has_value();
 }
 

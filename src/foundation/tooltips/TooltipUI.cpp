@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kParagraphBreak = "\n\n";
+constexpr const char* kParagraphBreak = "<line-height=28>\n</line-height>";
 constexpr const char* kTitleInfo = "Info";
 
 std::string Compose(const std::vector<TooltipData>& paragraphs) {

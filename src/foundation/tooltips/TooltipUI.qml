@@ -15,27 +15,36 @@ Item {
     property real targetY
     property real targetWidth
     property real targetHeight
-    readonly property bool opensLeft: targetX + targetWidth / 2 >= width / 2
-    readonly property bool opensDown: targetY + targetHeight / 2 <= height / 2
-
-    // Keeps a length that begins at `start` on a screen of size `room`.
-    function onScreen(start: real, length: real, room: real): real {
-        return Math.round(Math.max(Theme.gap, Math.min(start, room - length - Theme.gap)))
-    }
+    // Whole halves of the screen, which the target's middle is held against.
+    readonly property int halfWidth: Math.floor(width / 2)
+    readonly property int halfHeight: Math.floor(height / 2)
+    readonly property real targetMiddleX: targetX + targetWidth / 2
+    // Counted from the bottom of the screen, as the halves are.
+    readonly property real targetRise: height - (targetY + targetHeight / 2)
+    readonly property bool opensLeft: targetMiddleX >= halfWidth
+    readonly property bool hangsDown: targetRise >= halfHeight
+    readonly property bool hasCard: card.name !== undefined
+    // With a card, the tooltip rises from its corner only for a target well in the lower half.
+    readonly property bool cardBelow: targetRise + 80 < height / 2
+    readonly property bool panelHangsDown: hasCard ? !cardBelow : hangsDown
+    // The target's corner that faces the middle of the screen.
+    readonly property real cornerX: opensLeft ? targetX : targetX + targetWidth
+    readonly property real cornerY: hangsDown ? targetY : targetY + targetHeight
 
     anchors.fill: parent
     onVisibleChanged: if (visible) fadeIn.restart()
 
-    Row {
+    Item {
         id: panels
 
-        x: root.onScreen(root.opensLeft ? root.targetX - width : root.targetX + root.targetWidth, width, root.width)
-        y: root.onScreen(root.opensDown ? root.targetY : root.targetY + root.targetHeight - height, height, root.height)
-        spacing: Theme.gap
-        layoutDirection: root.opensLeft ? Qt.RightToLeft : Qt.LeftToRight
+        anchors.fill: parent
 
         Panel {
+            id: tooltip
+
             objectName: "tooltip"
+            x: root.opensLeft ? root.cornerX - width : root.cornerX
+            y: root.panelHangsDown ? root.cornerY : root.cornerY - height
             visible: root.title !== "" || root.body !== ""
             width: 320
             height: root.body ? text.y + text.implicitHeight + 16 : 52
@@ -81,9 +90,12 @@ Item {
                 size: Theme.fontSmall + 2
             }
         }
+        // Its middle stands two tooltip widths across from the target's, and one tooltip height up or down.
         SkillCard {
             objectName: "tooltipCard"
-            visible: root.card.name !== undefined
+            x: root.targetMiddleX + (root.opensLeft ? -2 : 2) * tooltip.width - width / 2
+            y: root.targetY + root.targetHeight / 2 + (root.cardBelow ? -1 : 1) * tooltip.height - height / 2
+            visible: root.hasCard
             card: root.card
         }
     }

@@ -42,13 +42,17 @@ bool UITransition::LaunchFade(bool fadeIn, int id, FadeType type, Callback<> the
     return true;
 }
 
+bool UITransition::FadeThrough(TransitionID::FadeSteps steps, Callback<> change, Callback<> uncovered) {
+    return LaunchFade(true, steps.Cover, FadeType::Basic, {this, [this, steps, change, uncovered] {
+                                                               LaunchFade(false, steps.Uncover, FadeType::Basic,
+                                                                          uncovered);
+                                                               change();
+                                                           }});
+}
+
 bool UITransition::Swap(Callback<> change, Callback<> afterwards) {
     constexpr int kNobodysId = -1;
-    return LaunchFade(true, kNobodysId, FadeType::Basic, {this, [this, change, afterwards] {
-                                                              LaunchFade(false, kNobodysId, FadeType::Basic,
-                                                                         afterwards);
-                                                              change();
-                                                          }});
+    return FadeThrough({kNobodysId, kNobodysId}, std::move(change), std::move(afterwards));
 }
 
 Routine UITransition::Move(Ref<ui::Widget> panel, UITransitionType type, int id) {
@@ -63,8 +67,8 @@ Routine UITransition::Move(Ref<ui::Widget> panel, UITransitionType type, int id)
 
 Routine UITransition::Slide(Ref<ui::Widget> panel, bool fromLeft) {
     const float goal = panel->Get("x").Float();
-    // From the left, the panel's middle starts on the edge of the screen.
-    float x = fromLeft ? -panel->Get("width").Float() / 2 : Camera::ScreenSize().X + kSlideInMargin;
+    // The start is where the panel's middle goes: on the screen's left edge, or past its right one.
+    float x = (fromLeft ? 0 : Camera::ScreenSize().X + kSlideInMargin) - panel->Get("width").Float() / 2;
     panel->Set("x", x);
     while ((fromLeft ? x < goal : x > goal) && IsActive(panel)) {
         x = Math::MoveTowards(x, goal, kSlidePixelsPerSecond * Time::Delta());

@@ -19,6 +19,15 @@ public:
     /// Covers (`fadeIn`) or uncovers the screen. False while another fade runs. `then` is for a caller that would
     /// only wait for its own id.
     bool LaunchFade(bool fadeIn, int id, FadeType type = FadeType::Basic, Callback<> then = {});
+    /// Covers the screen with `steps.Cover`; on it uncovers the screen with `steps.Uncover` and lets `change` open or
+    /// close a menu; `uncovered` follows once the screen is clear. False while a fade runs.
+    bool FadeThrough(TransitionID::FadeSteps steps, Callback<> change, Callback<> uncovered = {});
+    /// Opens a menu the common way: covers with 98, then uncovers with 99 as `show` shows it.
+    bool FadeOpen(Callback<> show) { return FadeThrough(TransitionID::GenericOpen, std::move(show)); }
+    /// Closes one: covers with 96, then uncovers with 95 as `hide` hides it; `closed` once the screen is clear.
+    bool FadeClose(Callback<> hide, Callback<> closed = {}) {
+        return FadeThrough(TransitionID::GenericClose, std::move(hide), std::move(closed));
+    }
     /// Covers the screen, lets `change` open or close a menu, and uncovers it again. False while a fade runs.
     bool Swap(Callback<> change, Callback<> afterwards = {});
 

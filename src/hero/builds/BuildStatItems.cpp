@@ -1,6 +1,7 @@
 #include "hero/builds/BuildStatItems.h"
 
 #include "entities/stats/ObscuredStats.h"
+#include "foundation/text/ColorUtility.h"
 #include "foundation/text/GameColors.h"
 #include "foundation/text/SpriteAssetUtility.h"
 
@@ -8,6 +9,12 @@ namespace BuildStatItems {
 namespace {
 
 constexpr const char* kWhite = "#ffffff";
+
+/// A row shows its text whole: at the colours' own alphas a gain would not show at all, and a loss only dimly.
+std::string Opaque(std::string_view color) {
+    const std::optional<Color> parsed = ColorUtility::Parse(color);
+    return parsed ? ColorUtility::ToViewColor(ColorUtility::SetAlpha(*parsed, 1)) : std::string(color);
+}
 
 /// What the stats add to the three that a hero has by nature, whose texts carry no sign.
 int GetBonus(const ObscuredStats& stats, AssetStatIcon icon) {
@@ -36,7 +43,7 @@ ui::Props Row(AssetStatIcon icon, const std::string& text, const std::string& ne
     return {{"sprite", SpriteAssetUtility::GetStatIconSprite(icon)},
             {"name", SpriteAssetUtility::GetName(icon)},
             {"text", text},
-            {"color", hasNext ? kWhite : GetStatItemColor(text)},
+            {"color", hasNext ? kWhite : Opaque(GetStatItemColor(text))},
             {"next", hasNext ? nextText : ""}};
 }
 
@@ -54,7 +61,7 @@ std::vector<ui::Props> PlayerRows(const ObscuredStats& stats) {
     for (const AssetStatIcon icon : ObscuredStats::GetStatAssetIcons()) {
         rows.push_back(Row(icon, stats.GetStatString(icon, true)));
         if (const int bonus = GetBonus(stats, icon); bonus != 0)
-            rows.back().Set("color", bonus > 0 ? GameColors::COLOR_POSITIVE : GameColors::COLOR_NEGATIVE);
+            rows.back().Set("color", Opaque(bonus > 0 ? GameColors::COLOR_POSITIVE : GameColors::COLOR_NEGATIVE));
     }
     return rows;
 }

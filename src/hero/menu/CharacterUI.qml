@@ -15,7 +15,8 @@ Page {
 
     signal categoryChosen(int category)
 
-    title: onSkills ? "Skills" : "Equipment"
+    // Headed "Equipment", the pets' screen named a screen that the player is not on: a plainly wrong title.
+    title: onSkills ? "Skills" : onPets ? "Pets" : "Equipment"
     corner: [
         Dock { name: "hero.shards"; width: 144; height: 56; visible: root.onSkills },
         Dock { name: "hero.petShards"; width: 144; height: 56; visible: root.onPets },

@@ -10,6 +10,7 @@
 #include "items/equipment/EquipItemUI.h"
 #include "items/inventory/Inventory.h"
 #include "match/finish/MatchFinish.h"
+#include "rewards/currency/CounterUI.h"
 #include "rewards/obtainables/ResourceItems.h"
 #include "rewards/obtainables/UnlockItems.h"
 #include "rewards/tile/LootItemUI.h"
@@ -32,6 +33,8 @@ void FinishUI::OnCreate() {
     m_Rewards.On("chosen", this, &FinishUI::OnRewardTapped);
     if (const Ref<ItemDismantlerUI> dismantler = Find<ItemDismantlerUI>())
         dismantler->OnDismantled.Subscribe(this, &FinishUI::RemoveLootItem);
+    Object().Add<CurrencyTrackerUI>("finish.gold", CurrencyType::Soft);
+    Object().Add<CurrencyTrackerUI>("finish.gems", CurrencyType::Hard);
 }
 
 void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {

@@ -18,6 +18,15 @@ Item {
 
     Blocker {}
     Scrim { id: dim; opacity: 0.7 }
+    // The balances that won gold and gems fly into.
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.margin }
+        y: 10
+        spacing: Theme.gap
+
+        Dock { name: "finish.gold"; width: 144; height: 56 }
+        Dock { name: "finish.gems"; width: 144; height: 56 }
+    }
     Item {
         id: sheet
         anchors { centerIn: parent; verticalCenterOffset: root.stars < 0 ? -44 : 0 }

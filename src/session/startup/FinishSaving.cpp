@@ -13,18 +13,20 @@ constexpr double kLongestWait = 3;
 
 } // namespace
 
-Routine FinishSaving() {
+Routine FinishSaving(SavingWait wait) {
     const auto gateway = Find<BackendAPI>();
     Find<PlayerDataSaver>()->SaveBackend();
     // Without the pacing: at 1.6 s a call the wait would outlast the few seconds that a phone grants a closing app,
-    // which would then be killed in the middle of it. What still waits at the deadline is sent by the next run.
+    // which would then be killed in the middle of it.
     gateway->Hurry();
+    const bool isCapped = wait == SavingWait::AFewSecondsAtMost;
     const auto processing = Find<ProcessPanelUI>();
-    if (processing && gateway->GetDataRequests() > 0)
+    if (processing && (!isCapped || gateway->GetDataRequests() > 0))
         processing->Show(Strings::ProgessSaving);
     const double deadline = Time::RealNow() + kLongestWait;
-    // A refused session sends nothing more, so there is nothing to wait for.
-    while (gateway && gateway->GetDataRequests() > 0 && gateway->HasSession() && Time::RealNow() < deadline)
+    // A refused session sends nothing more, so there is nothing to wait for: waiting on, the game could never be left.
+    while (gateway && gateway->GetDataRequests() > 0 && gateway->HasSession() &&
+           (!isCapped || Time::RealNow() < deadline))
         co_await NextFrame();
     if (processing)
         processing->Hide();

@@ -13,7 +13,7 @@ void PersistentHolder::RestartSession() {
 }
 
 Routine PersistentHolder::SaveAndRestart() {
-    co_await FinishSaving();
+    co_await FinishSaving(SavingWait::AFewSecondsAtMost);
     SceneLoader::ForgetPreviousScene();
     Time::SetScale(1);
     DestroyAll();

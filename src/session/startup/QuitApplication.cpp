@@ -1,18 +1,17 @@
 #include "session/startup/QuitApplication.h"
 
 #include "engine/Engine.h"
-#include "session/startup/FinishSaving.h"
 
 void QuitApplication::OnCreate() {
-    Engine::Current().OnCloseRequested.Subscribe(this, &QuitApplication::QuitApplicationClick);
+    Engine::Current().OnCloseRequested.Subscribe(this, [this] { Quit(SavingWait::AFewSecondsAtMost); });
 }
 
-void QuitApplication::QuitApplicationClick() {
+void QuitApplication::Quit(SavingWait wait) {
     if (!m_Quitting.IsRunning())
-        m_Quitting = Start(SaveAndQuit());
+        m_Quitting = Start(SaveAndQuit(wait));
 }
 
-Routine QuitApplication::SaveAndQuit() {
-    co_await FinishSaving();
+Routine QuitApplication::SaveAndQuit(SavingWait wait) {
+    co_await FinishSaving(wait);
     Engine::Current().Quit();
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "session/startup/FinishSaving.h"
 
-/// Quits once the player's changes have been saved, whether a button or the window's close box asks.
+/// Quits once the player's changes have been saved, whether the quit button or the window's close box asks.
 class QuitApplication : public Component {
 public:
-    /// Waits a few seconds at most: what is unsent by then stays in the outbox for the next start.
-    void QuitApplicationClick();
+    /// The quit button: waits behind "Saving..." for as long as the backend takes.
+    void QuitApplicationClick() { Quit(SavingWait::UntilAnswered); }
 
 private:
     void OnCreate() override;
-    Routine SaveAndQuit();
+    /// A close that the system forces waits a few seconds at most.
+    void Quit(SavingWait wait);
+    Routine SaveAndQuit(SavingWait wait);
 
     RoutineHandle m_Quitting;
 };

@@ -4,8 +4,8 @@
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
 #include "contract/rooms/RoomKeys.h"
-#include "contract/social/Guild.h"
 #include "contract/social/GuildRules.h"
+#include "contract/social/Groups.h"
 #include "drive/ScriptedDuelist.h"
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
@@ -131,8 +131,14 @@ Attempt FinishChallenges() {
     }
     const ServerProcess server(database);
     HostileClient player(server.Url(), device);
-    player.Must(GuildOperations::Create, {{"Name", "Pacers"}});
-    const auto guildExperience = [&] { return player.Must(GuildOperations::GetOwn).get<Guild>().GuildExperience; };
+    const json entity{{"Id", player.Login().BackendId}, {"Type", "player"}};
+    player.Must(GroupOperations::CreateGroup, {{"GroupName", "Pacers"}, {"Entity", entity}});
+    const auto guildExperience = [&] {
+        return player.Must(GroupOperations::ListMembership, {{"Entity", entity}})
+            .get<ListMembershipResult>()
+            .Groups.at(0)
+            .Experience;
+    };
     const json win{{"challengeNum", 1}, {"win", true}, {"difficulty", 0}};
     player.Must(BackendFunctions::Challenge, win);
     const int ofOne = guildExperience();
