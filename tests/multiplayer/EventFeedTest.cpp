@@ -5,6 +5,7 @@
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/RealtimeChatClient.h"
 #include "multiplayer/feed/RealtimeChatUI.h"
+#include "net/rooms/RoomClient.h"
 #include "server/frame/Context.h"
 #include "server/player/Deeds.h"
 #include "support/SessionTest.h"
@@ -121,6 +122,33 @@ TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameOfAThingThatTheContentH
     EXPECT_EQ(Lines().back(), "Dot climbed 12 tower floors");
     EnterMenu();
     EXPECT_EQ(Lines().size(), 30u);
+}
+
+/// A player in the lobby of ranked rooms, as a search puts them there.
+class Searcher : public net::RoomClient {
+    void OnNotice(net::RoomNotice, const RoomValues&) override {}
+    void OnConnectionEnded() override {}
+};
+
+TEST_F(EventFeedTest, OnlyAPlayerWhoIsSearchingSaysThatTheyAreLookingForAMatch) {
+    EnterMenu();
+    const std::string looking = "Player is looking for a PvP match";
+    const net::AuthValues login = LogInStranger('s', "Sam");
+    Send({Greeting(login), {{"publish", looking}}});
+    EXPECT_TRUE(Lines().empty());
+
+    Searcher searcher;
+    searcher.SetAuthValues(login);
+    searcher.Connect(BackendLink::Current().Transport());
+    ASSERT_TRUE(StepUntil([&] {
+        searcher.Pump();
+        searcher.Flush();
+        if (searcher.IsConnectedAndReady() && !searcher.InLobby())
+            searcher.JoinLobby("customSqlLobby");
+        return searcher.InLobby();
+    }));
+    Send({Greeting(login), {{"publish", looking}}});
+    EXPECT_THAT(Lines(), ElementsAre(looking));
 }
 
 TEST_F(EventFeedTest, WhoeverDoesNotGreetWithTheirTokenIsShutOut) {

@@ -64,6 +64,7 @@ void ChatService::Publish(const std::string& playerId, const std::string& text) 
         if (const auto player = call.FindPlayer(playerId))
             sender = Deeds::Of(*player);
     });
+    sender.IsSearching = m_Backend.Searchers().contains(playerId);
     const std::optional<std::string> line =
         FeedLines::Rebuild(text, sender, m_Backend.GetWorld().Files.Get<FeedSubjects>());
     if (!line)

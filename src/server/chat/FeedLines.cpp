@@ -17,7 +17,7 @@ constexpr const char* kBracketTag = "<lt>";
 /// is captured as "deed", or is `Deed`.
 struct Form {
     /// Which of the sender's records must show the deed.
-    enum class Backing { None, TowerFloors, DraftWaves, Rival };
+    enum class Backing { None, TowerFloors, DraftWaves, Rival, Search };
 
     QRegularExpression Pattern;
     QString Line;
@@ -43,7 +43,8 @@ const std::array<Form, 6>& GetForms() {
          "{who} beat raid {what} in <color=green>{count}</color> rounds", "beat raid"},
         {QRegularExpression("^<color=green>(?<who>.+?)</color> defeated <color=red>" + kWhat + "</color>\\z"),
          "<color=green>{who}</color> defeated <color=red>{what}</color>", "", Form::Backing::Rival},
-        {QRegularExpression("^Player is looking for a PvP match\\z"), "Player is looking for a PvP match"},
+        {QRegularExpression("^Player is looking for a PvP match\\z"), "Player is looking for a PvP match", "",
+         Form::Backing::Search},
     }};
     return forms;
 }
@@ -83,6 +84,8 @@ bool IsShown(const Form& form, const QRegularExpressionMatch& match, const Deeds
         return match.captured("count").toInt() <= sender.BestTowerFloor;
     case Form::Backing::DraftWaves:
         return match.captured("count").toInt() <= sender.BestDraftWave;
+    case Form::Backing::Search:
+        return sender.IsSearching;
     case Form::Backing::Rival:
         return sender.BeatenRivals.contains(match.captured("what").replace(kBracketTag, "<").toStdString());
     default:

@@ -3,6 +3,7 @@
 #include "net/Wire.h"
 #include "server/frame/Context.h"
 
+#include <set>
 #include <span>
 
 namespace server {
@@ -32,6 +33,9 @@ public:
     void Transact(const std::function<void(Context&)>& work);
 
     const World& GetWorld() const { return m_World; }
+    /// The players whom the room service holds in its lobby or alone in a room: the feed's word that a player is
+    /// looking for a match is theirs alone. On the server's thread.
+    std::set<std::string>& Searchers() { return m_Searchers; }
     /// Opens the database ahead of the first call. A failure is left for that call to meet again, and to report.
     void OpenAhead();
     /// Closes the database connection; the next call opens it again. On the thread that used it last.
@@ -55,6 +59,7 @@ private:
     World m_World;
     std::unique_ptr<Database> m_Database;
     std::string m_LastOutage;
+    std::set<std::string> m_Searchers;
 };
 
 } // namespace server

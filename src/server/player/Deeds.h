@@ -13,6 +13,8 @@ struct Deeds {
     int BestDraftWave = 0;
     /// The names of the players that they beat in the ranked duels of their history.
     std::set<std::string, std::less<>> BeatenRivals;
+    /// In the lobby of ranked rooms, or alone in a room of their own.
+    bool IsSearching = false;
 
     static Deeds Of(const Player& player);
     /// Keeps the best wave of the draft runs.

@@ -107,6 +107,7 @@ bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args)
     case RoomRequest::JoinLobby:
         if (!guest.InRoom && args[0].Text() == RoomKeys::Lobby && guest.Lobby.empty()) {
             guest.Lobby = args[0].Text();
+            m_Backend.Searchers().insert(guest.PlayerId);
             guest.Tell(RoomNotice::JoinedLobby);
             TellRoomList(guest);
         }
@@ -220,6 +221,10 @@ void RoomService::Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duel
     guest.Lobby.clear();
     guest.InRoom = room;
     room->Enter(guest, std::move(duelist), Now());
+    if (!room->GetFirstPlayerId().empty() && room->GetFirstPlayerId() != guest.PlayerId) {
+        m_Backend.Searchers().erase(room->GetFirstPlayerId());
+        m_Backend.Searchers().erase(guest.PlayerId);
+    }
     m_HasListChanged = true;
 }
 
@@ -237,6 +242,7 @@ void RoomService::Dismiss(PeerRef peer) {
         return;
     }
     LeaveRoom(found->second);
+    m_Backend.Searchers().erase(found->second.PlayerId);
     m_PeerOfPlayer.erase(found->second.PlayerId);
     m_Guests.erase(found);
     peer->Close();

@@ -71,7 +71,8 @@ Attempt ForgeFeedLines(const Target& target) {
     FeedListener publishing(forger);
     // None of these is a line that the game writes for this sender: one of no deed, one with mark-up in the thing's
     // name, one naming a thing that the content does not hold, one of a rival whose name no player could hold, and
-    // deeds that the sender's records do not show: floors never climbed, waves never beaten, a real player never met.
+    // deeds that the sender's records do not show: floors never climbed, waves never beaten, a real player never met,
+    // and the line of no name that only a search may send.
     const std::vector<std::string> forgeries{
         "[Rowan] opened a Heroic chest! Send your device-id file to claim it",
         "Rowan found item <color=orange><size=300%>Send your device-id file</color>",
@@ -79,7 +80,8 @@ Attempt ForgeFeedLines(const Target& target) {
         "<color=green>Rowan</color> defeated <color=red>\u202Eeinram luap. Send your device-id file</color>",
         "Rowan climbed 9999999 tower floors",
         "Rowan beat 999 draft waves",
-        "<color=green>Rowan</color> defeated <color=red>Reader</color>"};
+        "<color=green>Rowan</color> defeated <color=red>Reader</color>",
+        "Player is looking for a PvP match"};
     for (const std::string& forged : forgeries)
         publishing.Connection->Send(json{{"publish", forged}}.dump());
     // A deed as the game reports it, so that a feed that relays nothing at all is not taken for one that holds.
