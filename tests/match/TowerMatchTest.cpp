@@ -2,8 +2,11 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "entities/contracts/IEntityStats.h"
+#include "entities/spawning/EntityTemplate.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/flow/MatchManager.h"
 #include "match/guides/MatchGuides.h"
 #include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
@@ -26,6 +29,16 @@ protected:
         TowerMatchManager::LaunchFloor();
         AwaitNextMatch();
     }
+
+    /// The hit points that each enemy has beyond its own.
+    static std::vector<int> EnemyGrowth() {
+        std::vector<int> growth;
+        for (const Ref<IEntity>& enemy : Enemies())
+            growth.push_back(enemy->GetStats()->GetStaticStats().MaxHP - enemy->GetTemplate().BaseStats.MaxHP);
+        return growth;
+    }
+
+    static constexpr int kGrowthPerFloor = 4;
 
     static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit,
                                         EnemyPool::LowestFloor lowestFloor = EnemyPool::LowestFloor::Honoured) {
@@ -132,6 +145,16 @@ TEST_F(TowerMatchTest, AnUnreadableFloorIsPlayedAsTheFirstAndClimbsToTheSecond) 
     EXPECT_EQ(Stored()["UserData"]["tower_cur_floor"], "2");
 }
 
+TEST_F(TowerMatchTest, EnemiesGrowWithTheStoredFloor) {
+    EnterFloor(3);
+    EXPECT_THAT(EnemyGrowth(), testing::Each(3 * kGrowthPerFloor));
+}
+
+TEST_F(TowerMatchTest, EnemiesOnAnUnreadableFloorDoNotGrow) {
+    EnterFloor("first");
+    EXPECT_THAT(EnemyGrowth(), testing::Each(0));
+}
+
 TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     EnterFloor(11, R"({"AP": 10})");
     KillEverybody();
@@ -150,11 +173,15 @@ TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     ExpectExperienceGained(300);
 }
 
-TEST_F(TowerMatchTest, DropsAnImpossibleKillCountButNotThoseAfterIt) {
-    LogInVeteran();
-    for (const int kills : {0, 101, 3})
-        Find<TowerOfPower>()->AddKills(kills);
-    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 3);
+TEST_F(TowerMatchTest, KillsThatWaitForTheNextReportGoOutWhenTheFloorIsLeft) {
+    EnterFloor(1);
+    Find<TowerOfPower>()->AddKills(150);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 100);
+    WaitSeconds(11);
+    Find<MatchManager>()->Exit();
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    WaitSeconds(1);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 150);
 }
 
 } // namespace

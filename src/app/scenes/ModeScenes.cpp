@@ -15,6 +15,7 @@
 #include "match/raid/RaidMechanics.h"
 #include "match/timing/TurnDurationCounter.h"
 #include "match/tower/TowerFinish.h"
+#include "match/tower/TowerKillsHandler.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/challenge/QuickChallenge.h"
 #include "modes/draft/DraftMode.h"
@@ -49,13 +50,14 @@ void BuildTower(SceneBuilder& scene) {
     scene.Add<TowerBonuses>();
     scene.Add<AdventureStartUI>();
     scene.Add<TowerFinish>();
+    scene.Add<TowerKillsHandler>();
     scene.Add<FinishUI>();
     scene.Add<TowerMatchManager>();
 }
 
 void BuildRaid(SceneBuilder& scene) {
     scene.Add<SeriesMatchState>();
-    scene.Add<RaidHexMapState>(Find<Raids>()->GetLaunchedRaid().Environment);
+    scene.Add<RaidHexMapState>();
     AddSingleplayerBattle(scene);
     scene.Add<RaidMechanics>();
     scene.Add<RunProgressUI>("Room");

@@ -7,7 +7,7 @@ class IEntity;
 enum class WeaponStance;
 
 /// The short motions of a figure.
-enum class FigureMotion { Attack, Cast, Hit, Cheer, Talk, Appear, FadeIn, Teleport, Death, Vanish };
+enum class FigureMotion { Attack, Hit, Cheer, Talk, Appear, FadeIn, Teleport, Death, Vanish };
 
 /// A fighter's body on the board: drawn in row order, with its side's ring and the effects of its statuses.
 class EntityFigure : public Component {
@@ -23,6 +23,8 @@ public:
 
     /// A figure that has died or vanished plays nothing more.
     void Play(FigureMotion motion);
+    /// The motion that `Play` was last given and played; none before the first.
+    std::optional<FigureMotion> LastMotion() const { return m_LastMotion; }
     void SetWalking(bool walking);
     void SetFacingRight(bool facingRight);
     void SetStance(WeaponStance stance);
@@ -39,10 +41,17 @@ public:
     Gender GetGender() const { return m_Look.Gender; }
     /// From its feet to the top of its head, in world units.
     float GetHeight() const { return m_Height; }
+    /// In the fighters' band: its own order less ten for each row from the front.
+    float GetOrder() const { return m_Order; }
+    /// Its opacity, which falls as it dies.
+    float GetFade() const { return m_Fade; }
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnStart() override;
+    void SortByRow();
+    void SetRow(const std::string& hexId);
+    Routine FadeOut();
     void ShowSide();
     void ShowStatuses();
 
@@ -51,9 +60,11 @@ private:
     std::string m_Portrait;
     WeaponStance m_Stance{};
     float m_Height = 0;
-    std::optional<float> m_OrderedAtY;
+    float m_Order = 0;
+    float m_Fade = 1;
     bool m_IsHidden = false;
     bool m_IsGone = false;
+    std::optional<FigureMotion> m_LastMotion;
     static constexpr const char* kViewFile = "entities/figure/EntityFigure.qml";
     WorldView m_View{kViewFile};
 };

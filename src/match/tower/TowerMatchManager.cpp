@@ -12,6 +12,7 @@
 #include "entities/spawning/EntityTemplates.h"
 #include "items/ores/OreCatalog.h"
 #include "match/referee/SingleplayerMatchState.h"
+#include "match/tower/TowerKillsHandler.h"
 #include "modes/tower/TowerOfPower.h"
 #include "modes/tower/TowerSettings.h"
 
@@ -53,7 +54,12 @@ void TowerMatchManager::SetUpMatch() {
     const EnemyPool::Purchase purchase = tower.Enemies.Buy(m_Floor, count, bestFit, EnemyPool::LowestFloor::Ignored);
     for (const AIEntityTemplate* fighter : purchase.Fighters) {
         if (const Ref<IEntity> enemy = spawner.SpawnEntity(*fighter, GameConfigurations::Team2Id))
-            enemy->GetStats()->AddStats(tower.StatIncrease.Times(m_Floor));
+            enemy->GetStats()->AddStats(tower.StatIncrease.Times(std::max(0, Find<TowerOfPower>()->CurrentFloor)));
     }
     Find<SingleplayerMatchState>()->StartMatch();
+}
+
+void TowerMatchManager::Leave() {
+    Find<TowerKillsHandler>()->ForceQuitMatch();
+    MatchManager::Leave();
 }

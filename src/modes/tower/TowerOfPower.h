@@ -19,6 +19,7 @@ public:
     static constexpr const char* kSceneName = "Game_TowerofPower";
     static constexpr int FirstFloor = 1;
     static constexpr int FloorsToBonus = 3;
+    static constexpr const char* FloorResp = "floor";
 
     /// The floor on which the next match is fought.
     int CurrentFloor = FirstFloor;
@@ -34,11 +35,15 @@ public:
     void IncrementCurrentFloor();
     void FinishTowerRun(Callback<const TowerRunFinishData&> onResult);
     void RollRewards(int floor, Callback<const Obtainables&> onSuccess) const;
-    void AddKills(int kills) const;
+    /// Adds to the kills not yet reported, and reports them.
+    void AddKills(int kills);
+    void SaveKills();
     void AddNewBonusStats(const ObscuredStats& stats);
 
 private:
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
     TowerRunFinishData EndRun(int floor);
+
+    int m_UnsentKills = 0;
 };
