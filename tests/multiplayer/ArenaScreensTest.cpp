@@ -12,6 +12,9 @@
 #include "multiplayer/rooms/RealtimeJoinRoomUI.h"
 #include "multiplayer/shop/PvpShop.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "server/frame/Context.h"
+#include "server/player/Deeds.h"
+#include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneNames.h"
 #include "support/Pictures.h"
 #include "support/SessionTest.h"
@@ -125,6 +128,9 @@ TEST_F(ArenaScreensTest, ADrawShowsItsOwnPayAndNoChangeOfRating) {
 TEST_F(ArenaScreensTest, TheFeedAppearsWithItsFirstLineAndOpensOnATap) {
     EnterMenu();
     EXPECT_FALSE(Sees("eventFeed"));
+    OnServer([](server::Context& call) {
+        server::Deeds::RecordDraftWave(call.GetPlayer(Find<BackendAuthentication>()->GetPlayerId()), 7);
+    });
     EventFeed::Boast(" beat 7 draft waves");
     Drive("tap eventFeed\nuntil \"Events\"\nuntil \"Rowan beat 7 draft waves\"");
 }

@@ -3,6 +3,7 @@
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
+#include "drive/ScriptedDuelist.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -40,7 +41,6 @@
 #include "skills/SkillCatalog.h"
 #include "skills/effects/SkillCues.h"
 #include "skills/launch/ISkillLauncher.h"
-#include "support/ScriptedDuelist.h"
 #include "support/SessionTest.h"
 
 #include <random>

@@ -1,8 +1,13 @@
 #include "multiplayer/feed/EventFeed.h"
 
+#include "contract/JsonText.h"
+#include "contract/PvpMatchLog.h"
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/RealtimeChatClient.h"
 #include "multiplayer/feed/RealtimeChatUI.h"
+#include "net/rooms/RoomClient.h"
+#include "server/frame/Context.h"
+#include "server/player/Deeds.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -12,7 +17,12 @@ using testing::ElementsAre;
 
 class EventFeedTest : public SessionTest {
 protected:
-    void SetUp() override { LogInWithAllManagers(); }
+    void SetUp() override {
+        // A climb of 12 floors is in the player's records, and so may be told.
+        json account = VeteranAccount();
+        account["Statistics"]["Tower_Floor"] = 12;
+        LogInWithAllManagers(account);
+    }
 
     void EnterMenu() {
         LoadScene([](SceneBuilder& scene) {
@@ -39,8 +49,22 @@ protected:
         return {{"username", login.Username}, {"token", login.Token}, {"channel", "events"}, {"history", 30}};
     }
 
+    /// A player whose records show a climb of 12 floors, 9 draft waves and a win over "Pip_77".
+    net::AuthValues LogInAchiever(char device, const std::string& name) {
+        const net::AuthValues login = LogInStranger(device, name);
+        OnServer([&](server::Context& call) {
+            const server::Player player = call.GetPlayer(login.Username);
+            player.Statistics().RaiseTo("Tower_Floor", 12);
+            server::Deeds::RecordDraftWave(player, 9);
+            PvpMatchLogsData history;
+            history.Logs.push_back({.Winner = player.Id(), .MatchData = {5, name, "Pip_77"}});
+            player.ReadOnlyData().Set("pvp_logs", FormatRecord(history));
+        });
+        return login;
+    }
+
     void PublishAs(char device, const std::string& name, const std::vector<std::string>& lines) {
-        std::vector<json> messages{Greeting(LogInStranger(device, name))};
+        std::vector<json> messages{Greeting(LogInAchiever(device, name))};
         for (const std::string& line : lines)
             messages.push_back({{"publish", line}});
         Send(messages);
@@ -91,7 +115,10 @@ TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameOfAThingThatTheContentH
                "Rowan unlocked skill <color=purple>Frost Bolt</color>",
                "Rowan unlocked pet <color=purple>Frost Bolt</color>",
                "Rowan beat raid The Sunken Crypt in <color=green>12</color> rounds",
-               "Rowan beat raid The Gold Vault in <color=green>12</color> rounds"});
+               "Rowan beat raid The Gold Vault in <color=green>12</color> rounds",
+               // Deeds that the sender's own records do not show.
+               "Rowan climbed 13 tower floors", "Rowan beat 999 draft waves",
+               "<color=green>Rowan</color> defeated <color=red>Rowan</color>"});
     EXPECT_THAT(Lines(), ElementsAre("Ash found item <color=orange>Aegis of the Lion</color>",
                                      "<color=green>Ash</color> defeated <color=red>Pip_77</color>",
                                      "Ash upgraded item <color=#0096B3>Archer's Guards</color> to tier 3",
@@ -109,6 +136,33 @@ TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameOfAThingThatTheContentH
     EXPECT_EQ(Lines().back(), "Dot climbed 12 tower floors");
     EnterMenu();
     EXPECT_EQ(Lines().size(), 30u);
+}
+
+/// A player in the lobby of ranked rooms, as a search puts them there.
+class Searcher : public net::RoomClient {
+    void OnNotice(net::RoomNotice, const RoomValues&) override {}
+    void OnConnectionEnded() override {}
+};
+
+TEST_F(EventFeedTest, OnlyAPlayerWhoIsSearchingSaysThatTheyAreLookingForAMatch) {
+    EnterMenu();
+    const std::string looking = "Player is looking for a PvP match";
+    const net::AuthValues login = LogInStranger('s', "Sam");
+    Send({Greeting(login), {{"publish", looking}}});
+    EXPECT_TRUE(Lines().empty());
+
+    Searcher searcher;
+    searcher.SetAuthValues(login);
+    searcher.Connect(BackendLink::Current().Transport());
+    ASSERT_TRUE(StepUntil([&] {
+        searcher.Pump();
+        searcher.Flush();
+        if (searcher.IsConnectedAndReady() && !searcher.InLobby())
+            searcher.JoinLobby("customSqlLobby");
+        return searcher.InLobby();
+    }));
+    Send({Greeting(login), {{"publish", looking}}});
+    EXPECT_THAT(Lines(), ElementsAre(looking));
 }
 
 TEST_F(EventFeedTest, WhoeverDoesNotGreetWithTheirTokenIsShutOut) {

@@ -162,7 +162,8 @@ TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseOrLookAlikesAndARefusedOneIs
     Call("setDisplayName", {{"DisplayName", "Rowan"}});
 
     CallAs(other, "setDisplayName", {{"DisplayName", "Paul Marnie"}});
-    for (const char* lookAlike : {"PAUL MARNIE ", "PauI Marnie", "Pau1 Mamie"})
+    // The names of the game's own messages are held as if taken.
+    for (const char* lookAlike : {"PAUL MARNIE ", "PauI Marnie", "Pau1 Mamie", "System", "ADMIN", "Adrnin"})
         EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", lookAlike}}), NameNotAvailable) << lookAlike;
     CallAs(other, "setDisplayName", {{"DisplayName", "Éowyn"}});
     EXPECT_EQ(ErrorOf("setDisplayName", {{"DisplayName", "éOWYN "}}), NameNotAvailable);

@@ -2,9 +2,12 @@
 #include "net/Secrets.h"
 #include "net/Wire.h"
 #include "server/host/CallQueue.h"
+#include "server/host/CommitSyncer.h"
 #include "server/host/Server.h"
+#include "server/store/Database.h"
 
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +21,8 @@ public:
         const std::scoped_lock lock(m_Mutex);
         m_Answers.push_back(*net::DecodeAnswer(message));
     }
-    void Close() override {}
+    void Close() override { m_IsClosed = true; }
+    bool IsClosed() const { return m_IsClosed; }
 
     std::vector<net::Answer> TakeAnswers() {
         const std::scoped_lock lock(m_Mutex);
@@ -28,7 +32,45 @@ public:
 private:
     std::mutex m_Mutex;
     std::vector<net::Answer> m_Answers;
+    std::atomic<bool> m_IsClosed = false;
 };
+
+std::string AnswerTo(const std::string& id) {
+    return net::Encode(net::Answer{id, nlohmann::json::object(), std::nullopt});
+}
+
+TEST(CommitSyncerTest, AnswersWaitForTheFlushOfTheirCommitAndAFailedFlushGivesNone) {
+    using namespace std::chrono_literals;
+    CallQueue queue(100, 1 << 20);
+    const auto first = std::make_shared<RecordingPeer>();
+    const auto second = std::make_shared<RecordingPeer>();
+    for (const auto& [peer, message] : {std::pair{first, "a"}, {first, "b"}, {second, "c"}})
+        ASSERT_TRUE(queue.Push(peer, message));
+    std::atomic<int> releases = 0;
+    std::promise<void> flushed;
+    const std::shared_future<void> isFlushed = flushed.get_future().share();
+    const auto awaitReleases = [&](int count) {
+        for (int wait = 0; releases < count && wait < 500; ++wait)
+            std::this_thread::sleep_for(10ms);
+    };
+
+    CommitSyncer syncer(queue, [&] { ++releases; });
+    syncer.Add([isFlushed] { isFlushed.wait(); }, queue.TryTake(2), {AnswerTo("a"), AnswerTo("c")});
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(first->TakeAnswers().empty());
+    EXPECT_TRUE(queue.TryTake(2).empty()) << "a connection's next call waits for the answer to its last";
+    flushed.set_value();
+    awaitReleases(1);
+    EXPECT_EQ(first->TakeAnswers().size(), 1u);
+    EXPECT_EQ(second->TakeAnswers().size(), 1u);
+
+    syncer.Add([] { throw StorageError(StorageError::Kind::Unavailable, "the disk is full"); }, queue.TryTake(2),
+               {AnswerTo("b")});
+    awaitReleases(2);
+    EXPECT_TRUE(first->TakeAnswers().empty());
+    EXPECT_TRUE(first->IsClosed()) << "the client asks again, and is answered once a flush succeeds";
+    EXPECT_FALSE(second->IsClosed());
+}
 
 TEST(CallQueueTest, AConnectionsCallsComeOneAtATimeInTheOrderSent) {
     CallQueue queue(100, 1 << 20);

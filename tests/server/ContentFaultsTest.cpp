@@ -45,6 +45,18 @@ TEST(ContentFaultsTest, StopTheStartNamingTheFileAndTheField) {
          "content/social/leaderboards.json: [2].Prizes[1].UpToRank: must be above the row before"},
         {"social/leaderboards.json", R"("Currency": "Hard")", R"("Currency": 1)",
          "content/social/leaderboards.json: [2].Prizes[0].Currency: must be Soft or Hard"},
+        {"social/leaderboards.json", R"("Period": "Weekly")", R"("Period": "Hourly")",
+         "content/social/leaderboards.json: [2].Period: must be Weekly, Monthly or absent"},
+        // What only the server reads at all.
+        {"social/guilds.json", R"("ExperienceShare": 0.5)", R"("ExperienceShare": "half")",
+         "content/social/guilds.json: ExperienceShare: must be a number from 0 to 1"},
+        {"social/guilds.json", R"("ExperienceShare": 0.5)", R"("ExperienceShare": -3)",
+         "content/social/guilds.json: ExperienceShare: must be a number from 0 to 1"},
+        {"loot/challenge.json", R"("Reward": "copper-5", "Chance": 0.4)", R"("Reward": "copper-5", "Chance": -0.4)",
+         "content/loot/challenge.json: LootTables[0].Items[1].Chance: must be a number from 0 to 1"},
+        {"backend/pacing.json", R"("RankedDuelsOfTwoADay": 3)", R"("RankedDuelsOfTwoADay": 0)",
+         "content/backend/pacing.json: RankedDuelsOfTwoADay: must be 1 or more"},
+        {"backend/names.json", R"("Reserved")", R"("Kept")", "content/backend/names.json: [json.exception"},
     };
     for (const Case& fault : cases) {
         const QTemporaryDir folder;
@@ -78,6 +90,8 @@ TEST(ContentFaultsTest, TheServerRefusesWhatTheGameRefusesAndTakesWhatItTakes) {
         {chests, R"("Chest": 1, "Amount": 3)", R"("Chest": 1, "Amount": 0)", game + chests + ": [5].Amount: "},
         {chests, R"("Chest": 1, "Amount": 3)", R"("Chest": 1, "Amount": -3)", game + chests + ": [5].Amount: "},
         {chests, R"("Price": 600)", R"("Price": -600)", game + chests + ": [0].Price: must be 0 or more"},
+        {"liveops/lucky-spin.json", R"("Weight": 14},)", R"("Weight": -14},)",
+         game + "liveops/lucky-spin.json: Prizes[1].Weight: must be 0 or more"},
         {"statuses/statuses.json", R"("Duration": 3,)", R"("Duration": 3)",
          game + "statuses/statuses.json: [json.exception.parse_error"},
         {"liveops/daily.json", R"("VideoChest": "chest-wood",)", "",

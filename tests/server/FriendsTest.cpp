@@ -58,6 +58,26 @@ TEST_F(FriendsTest, NeitherSideGetsMoreThanFortyFriends) {
     EXPECT_EQ(Do(m_Player, DenyFriendRequest, asking), None);
 }
 
+TEST_F(FriendsTest, StrangersWhoFillTheRequestsGiveWayToAFriendAndRequestsExpire) {
+    const LoginResult first = LogIn("stranger0");
+    Do(first, SendFriendRequest, m_Player);
+    m_Now += std::chrono::hours(1);
+    for (int i = 1; i < 50; ++i)
+        Do(LogIn("stranger" + std::to_string(i)), SendFriendRequest, m_Player);
+    m_Now += std::chrono::hours(24);
+    const LoginResult friendly = LogIn("friend");
+    EXPECT_EQ(Do(friendly, SendFriendRequest, m_Player), None);
+    EXPECT_EQ(TagsOf(m_Player).size(), 50u);
+    EXPECT_EQ(Do(m_Player, AcceptFriendRequest, first), NotFound);
+    EXPECT_THAT(TagsOf(first), IsEmpty());
+
+    m_Now += std::chrono::days(14) - std::chrono::hours(24);
+    EXPECT_THAT(TagsOf(friendly), ElementsAre("requestee"));
+    EXPECT_THAT(TagsOf(m_Player), SizeIs(1));
+    EXPECT_EQ(Do(m_Player, AcceptFriendRequest, friendly), None);
+    EXPECT_THAT(TagsOf(m_Player), ElementsAre("confirmed"));
+}
+
 TEST_F(FriendsTest, OfAnotherPlayersRecordsOnlyGearAndLookCanBeRead) {
     Prepare({{"ReadOnlyData", {{"equipment", "1001x0_"}, {"tickets", "3"}}}});
     const LoginResult other = LogIn("other");

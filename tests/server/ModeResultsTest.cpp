@@ -29,6 +29,7 @@ TEST_F(ModeResultsTest, CreditsEachModeUntilTheLastLevel) {
     };
     Prepare({{"Statistics", {{"Experience", 1}}}});
     for (const Report& report : reports) {
+        m_Now += std::chrono::seconds(20);
         const int before = Experience();
         Call(report.Function, report.Arguments);
         EXPECT_EQ(Experience() - before, report.Gain) << report.Function << report.Arguments;
@@ -68,6 +69,19 @@ TEST_F(ModeResultsTest, EndsAClimbOnItsStoredFloorAndKeepsTheBetterRecord) {
     EXPECT_EQ(holdings["Statistics"]["Tower_Floor_Monthly"], 12);
     EXPECT_FALSE(holdings["UserData"].contains("tower_bonuses2"));
     EXPECT_EQ(Call("finishTowerRun3")["floor"], 1);
+}
+
+TEST_F(ModeResultsTest, ChallengeWinsCountNoFasterThanChallengesCanBeWon) {
+    const Json win{{"challengeNum", 1}, {"win", true}, {"difficulty", 0}};
+    EXPECT_EQ(Call("finishChallenge", win)["success"], true);
+    for (int i = 0; i < 100; ++i)
+        Call("finishChallenge", win);
+    m_Now += std::chrono::seconds(19);
+    EXPECT_EQ(Call("finishChallenge", win)["success"], false);
+    EXPECT_EQ(Call("finishChallenge", {{"challengeNum", 1}, {"win", false}, {"difficulty", 0}})["success"], true);
+    m_Now += std::chrono::seconds(1);
+    EXPECT_EQ(Call("finishChallenge", win)["success"], true);
+    EXPECT_EQ(Experience(), 50);
 }
 
 TEST_F(ModeResultsTest, FloorsAndTheirKillsCountNoFasterThanFloorsCanBeWon) {

@@ -88,11 +88,26 @@ TEST_F(RankedResultsTest, MembersEarnDoubleUntilThePoolIsEmptyAndHistoryKeepsThe
     Settle(rival, 0);
     EXPECT_EQ(Holdings()["Currencies"]["TK"], 20);
     for (int round = 1; round <= 55; ++round)
-        Settle(rival, 0, round);
+        Settle(LogIn(fmt::format("rival-{}", round)), 0, round);
     EXPECT_EQ(Holdings()["Currencies"]["TK"], 35);
     EXPECT_EQ(Holdings()["Currencies"]["TP"], 0);
     ASSERT_EQ(HistoryOf(m_Player).size(), 50u);
     EXPECT_EQ(HistoryOf(m_Player).back().MatchData.Rounds, 55);
+}
+
+TEST_F(RankedResultsTest, TheSameTwoSettleAFewDuelsADayAndTheRestSettleNothing) {
+    const LoginResult rival = LogIn("rival");
+    const LoginResult other = LogIn("other");
+    for (int duel = 0; duel < 6; ++duel)
+        Settle(rival, duel % 2);
+    Settle(other, 0);
+    EXPECT_EQ(HistoryOf(m_Player).size(), 4u);
+    EXPECT_EQ(HistoryOf(rival).size(), 3u);
+    EXPECT_EQ(StandingOf(m_Player)[3], 3);
+
+    m_Now += std::chrono::hours(24);
+    Settle(rival, 1);
+    EXPECT_EQ(HistoryOf(rival).size(), 4u);
 }
 
 TEST_F(RankedResultsTest, ReportsOfMatchesThatNeverBeganChangeNothing) {
@@ -117,6 +132,20 @@ TEST_F(RankedResultsTest, ABotMatchIsSettledOnceAgainstABoundedRatingAndNoSooner
     Call(RankedMatchResult, {{"result", 1}});
     EXPECT_EQ(StandingOf(m_Player), (Standing{1024, 300, 10, 1, 0}));
     EXPECT_EQ(HistoryOf(m_Player).at(0).MatchData.LoserName, "Pip");
+}
+
+TEST_F(RankedResultsTest, BotWinsCountNoMoreOftenThanASearchAndAMatchTake) {
+    const auto winAfter = [&](int seconds) {
+        BeginBotMatch(1000);
+        m_Now += std::chrono::seconds(seconds);
+        return WinBotMatch()["success"].get<bool>();
+    };
+    EXPECT_TRUE(winAfter(20));
+    EXPECT_FALSE(winAfter(20));
+    EXPECT_EQ(StandingOf(m_Player)[3], 1);
+    EXPECT_EQ(StandingOf(m_Player)[4], 0);
+    EXPECT_TRUE(winAfter(20));
+    EXPECT_EQ(HistoryOf(m_Player).size(), 2u);
 }
 
 TEST_F(RankedResultsTest, AnAbandonedBotMatchIsLostInItsOwnModeWhetherReportedOrNot) {

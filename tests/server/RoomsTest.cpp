@@ -1,8 +1,8 @@
 #include "contract/rooms/RoomKeys.h"
+#include "drive/ScriptedDuelist.h"
 #include "server/rooms/PvpPlugin.h"
 #include "server/rooms/RoomFilter.h"
 #include "server/rooms/RoomService.h"
-#include "support/ScriptedDuelist.h"
 #include "support/ServerFixture.h"
 
 #include <deque>
@@ -409,6 +409,19 @@ TEST_F(RoomsTest, TheRecordDecidesWhateverTheLoserClaims) {
     Second().Disconnect();
     Exchange();
     ExpectFirstWon();
+}
+
+TEST_F(RoomsTest, TheSameTwoSettleAFewDuelsADayAndBothAreToldWhenTheRestSettleNothing) {
+    for (int duel = 1; duel <= 4; ++duel) {
+        StartDuel();
+        for (const ScriptedDuelist* seat : {&First(), &Second()})
+            EXPECT_EQ(seat->CurrentRoom()->Properties.contains(RoomKeys::Unrated), duel == 4) << duel;
+        First().Hit(ScriptedDuelist::HeroView(2), ScriptedDuelist::kHeroHP);
+        First().SettleEnding();
+        Second().SettleEnding();
+        Exchange();
+        EXPECT_EQ(Record(*m_First)[1], std::min(duel, 3)) << duel;
+    }
 }
 
 TEST_F(RoomsTest, AWinnerWhoLeavesRightAfterTheBlowHasStillWon) {

@@ -137,6 +137,17 @@ TEST_P(StoreTest, StatementsBeyondThoseKeptPreparedStillGiveTheirOwnResults) {
     });
 }
 
+// Commits only write the log, and it is flushed apart from them; it must still be copied into the file as it grows.
+TEST_P(StoreTest, TheLogOfCommitsIsCopiedIntoTheFileAsItGrows) {
+    if (GetParam() != "SQLite")
+        GTEST_SKIP();
+    for (int call = 0; call < 1500; ++call)
+        m_Backend->Handle(std::vector{net::Encode(AddGold(fmt::format("gold-{}", call), "1"))});
+    EXPECT_LT(std::filesystem::file_size(m_Folder.filePath("save.sqlite-wal").toStdString()), 6'000'000u);
+    Restart();
+    EXPECT_EQ(Gold(), 1500);
+}
+
 TEST_P(StoreTest, ADatabaseFromANewerVersionIsLeftAlone) {
     With(m_Player,
          [](Context& context, Player&) { context.Sql().Execute("INSERT INTO migrations VALUES ('core', 999)"); });

@@ -20,7 +20,10 @@ nlohmann::ordered_json TryAttacks(const BenchOptions& options) {
 
     std::vector<Attempt> attempts;
     // A group that cannot be carried out to its end counts as a breach, since nothing shows that it held.
+    const std::string only = options.Text("only", "");
     const auto run = [&](const char* group, const std::function<std::vector<Attempt>()>& attack) {
+        if (!only.empty() && only != group)
+            return;
         std::vector<Attempt> tried;
         try {
             tried = attack();
@@ -35,6 +38,7 @@ nlohmann::ordered_json TryAttacks(const BenchOptions& options) {
     run("storage", [&] { return AttackStorage(); });
     run("shared boards", [&] { return AttackSharedBoards(target); });
     run("paid goods", [&] { return AttackPaidGoods(target); });
+    run("paced play", [&] { return AttackPacedPlay(target); });
     run("the feed and names", [&] { return AttackFeedAndNames(target); });
     run("the wire", [&] { return AttackTheWire(target); });
     run("the start", [&] { return AttackStartUp(); });
@@ -46,11 +50,18 @@ nlohmann::ordered_json TryAttacks(const BenchOptions& options) {
     });
 
     nlohmann::ordered_json report = nlohmann::ordered_json::array();
-    for (const Attempt& attempt : attempts)
+    nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+    for (const Attempt& attempt : attempts) {
         report.push_back({{"attack", attempt.Attack}, {"outcome", attempt.Outcome}, {"breach", attempt.IsBreach}});
-    return {{"attempts", report}, {"breaches", std::ranges::count_if(attempts, &Attempt::IsBreach)}};
+        for (const auto& [name, value] : attempt.Figures)
+            figures[name] = value;
+    }
+    nlohmann::ordered_json result{{"attempts", report}};
+    result.update(figures);
+    result["breaches"] = std::ranges::count_if(attempts, &Attempt::IsBreach);
+    return result;
 }
 
-const Benchmark kAbuse("abuse [--database FILE|postgres://...]", TryAttacks);
+const Benchmark kAbuse("abuse [--database FILE|postgres://...] [--only GROUP]", TryAttacks);
 
 } // namespace

@@ -18,6 +18,10 @@ inline constexpr const char* MapName = "mn";
 inline constexpr const char* TurnDuration = "td";
 inline constexpr const char* VoidHexes = "vh";
 
+/// Set by the server in a ranked room whose two players have settled their ranked duels with each other for the
+/// day: the duel settles nothing.
+inline constexpr const char* Unrated = "ur";
+
 /// The shared clock at the start of the turn, and the fighter whose turn it is.
 inline constexpr const char* TurnStart = "TStart";
 inline constexpr const char* TurnId = "TId";

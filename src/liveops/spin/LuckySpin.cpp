@@ -15,8 +15,12 @@ constexpr size_t kSegments = 8;
 LuckySpinCatalog::LuckySpinCatalog() {
     const ContentNode file = Content::Load("liveops/lucky-spin.json");
     file.Read("SecondsPerTurn", SecondsPerTurn);
-    for (const ContentNode& prize : file["Prizes"].Items())
+    for (const ContentNode& prize : file["Prizes"].Items()) {
+        // A weight below 0 would shift the other segments' odds, and the wheel would stop where no segment is.
+        if (prize.Get<int>("Weight") < 0)
+            prize["Weight"].Fail("must be 0 or more");
         WeightedSpins.push_back({prize.Get<int>("Weight"), ObtainableCatalog::Read(prize["Reward"])});
+    }
     if (WeightedSpins.size() != kSegments)
         file["Prizes"].Fail(fmt::format("the wheel has {} segments", kSegments));
     file.RejectUnreadFields();

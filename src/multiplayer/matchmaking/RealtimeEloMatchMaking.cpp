@@ -179,6 +179,10 @@ void RealtimeEloMatchMaking::OnRoomChanged() {
 /// The server takes a room from the lobby once it is full, so one left by the joiner is found by nobody.
 void RealtimeEloMatchMaking::OnPlayerLeftRoom() {
     SetState(MatchMakingState::FindingOpponent);
+    // The master stopped counting when the room filled; a joiner who left before the match loaded, as when its own
+    // patience ran out on a slow line, would otherwise leave it searching for ever with no bot to come.
+    if (!m_Counter.IsRunning())
+        m_Counter = Every(1, 1, [this] { UpdateFindCounter(); });
     LookAgain();
 }
 

@@ -1,6 +1,7 @@
 #include "multiplayer/ranked/RankedMatchData.h"
 
 #include "contract/GameConfigurations.h"
+#include "contract/rooms/RoomKeys.h"
 #include "engine/platform/Prefs.h"
 #include "match/referee/MatchState.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
@@ -18,6 +19,7 @@ constexpr const char* OpponentAvatarId = "op_avatar";
 constexpr const char* OpponentEloKey = "op_elo";
 constexpr const char* EndKey = "end";
 constexpr const char* RankedKey = "rnkd_rated";
+constexpr const char* DayOverKey = "rnkd_day_over";
 
 /// The part of the record that a restart may forget.
 struct RankedRun {
@@ -60,9 +62,12 @@ void RankedMatchData::OnMatchStarted() {
     AppState<RankedRun>().IsRealPvp = MatchState::IsMultiplayer();
     const int mode = static_cast<int>(GetLaunchedMode());
     const net::Room* room = RealtimeClient::Current().CurrentRoom();
-    const bool isRanked = MatchState::IsBotMultiplayer() || (room && MatchSettings::IsRankedRoom(room->Properties));
+    const bool isRankedRoom = room && MatchSettings::IsRankedRoom(room->Properties);
+    const bool isDayOver = isRankedRoom && room->Properties.contains(RoomKeys::Unrated);
+    const bool isRanked = MatchState::IsBotMultiplayer() || (isRankedRoom && !isDayOver);
     Prefs::SetInt(GameModeKey, mode);
     Prefs::SetInt(RankedKey, isRanked);
+    Prefs::SetInt(DayOverKey, isDayOver);
     Prefs::SetInt(EndKey, static_cast<int>(MatchResult::Progress));
     Prefs::Save();
     // The server settles a bot match only when it saw it begin: without that, any caller could claim wins over bots of
@@ -82,7 +87,7 @@ void RankedMatchData::SetMatchEnd(MatchResult result) {
 }
 
 void RankedMatchData::ResetData() {
-    for (const char* key : {GameModeKey, OpponentNameKey, OpponentEloKey, EndKey, RankedKey})
+    for (const char* key : {GameModeKey, OpponentNameKey, OpponentEloKey, EndKey, RankedKey, DayOverKey})
         Prefs::Delete(key);
 }
 
@@ -144,6 +149,10 @@ std::string RankedMatchData::GetTitle(GameMode mode, bool isRanked) {
 
 bool RankedMatchData::IsRanked() {
     return Prefs::GetInt(RankedKey, 1) != 0;
+}
+
+bool RankedMatchData::IsDayWithOpponentOver() {
+    return Prefs::GetInt(DayOverKey, 0) != 0;
 }
 
 MatchResult RankedMatchData::GetPreviousMatchResult() {

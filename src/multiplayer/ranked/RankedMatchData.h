@@ -32,6 +32,9 @@ public:
     static std::string GetTitle(GameMode mode, bool isRanked);
     /// False for a friendly duel, which the server settles as nothing; true before any match.
     static bool IsRanked();
+    /// A ranked duel that settled nothing, since the two players had settled their ranked duels with each other for
+    /// the day.
+    static bool IsDayWithOpponentOver();
     static MatchResult GetPreviousMatchResult();
     static bool IsGameInProgress() { return GetPreviousMatchResult() == MatchResult::Progress; }
 

@@ -96,9 +96,13 @@ void PvPEnd::ShowFriendlyOutcome(MatchResult result) {
                                 : result == MatchResult::Draw ? fmt::format("{} and {} drew", player, opponent)
                                                               : "";
     const PvpLeague& league = PvpLeagues::GetLeague(Find<EloScore>()->GetEloScore(RankedMatchData::GetGameMode()));
-    m_View.Set({{"header", RankedMatchData::GetTitle(RankedMatchData::GetGameMode(), false)},
+    const bool isDayOver = RankedMatchData::IsDayWithOpponentOver();
+    m_View.Set({{"header", RankedMatchData::GetTitle(RankedMatchData::GetGameMode(), isDayOver)},
                 {"friendly", true},
                 {"friendlyOutcome", outcome},
+                {"friendlyNote", isDayOver ? "You have played your ranked duels with this player for today: no rating "
+                                             "is won or lost"
+                                           : "A friendly duel: no rating is won or lost"},
                 {"league", EnumName(league.League)},
                 {"leagueIcon", league.Icon},
                 {"promoted", false}});

@@ -17,6 +17,8 @@ Item {
     property bool friendly: false
     // Who won a friendly duel.
     property string friendlyOutcome
+    // Why nothing was won or lost.
+    property string friendlyNote
     readonly property bool win: result === "Win"
     readonly property string verdict: ({ Win: "Victory!", Draw: "Draw", Lose: "Defeat" })[result] ?? ""
 
@@ -96,7 +98,7 @@ Item {
                 visible: root.friendly
 
                 Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.friendlyOutcome; size: 30; outline: 2 }
-                Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "A friendly duel: no rating is won or lost"; color: Theme.textMuted }
+                Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: root.friendlyNote; color: Theme.textMuted }
             }
             Amount {
                 id: winnings

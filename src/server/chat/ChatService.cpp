@@ -59,13 +59,14 @@ void ChatService::Publish(const std::string& playerId, const std::string& text) 
     RateLimit& allowance = m_Allowances.try_emplace(playerId, kLinesPerSecond, kBurst).first->second;
     if (text.empty() || text.size() > kMaxLineBytes || !allowance.TryTake())
         return;
-    std::string senderName;
+    Deeds sender;
     m_Backend.Transact([&](Context& call) {
-        if (const auto sender = call.FindPlayer(playerId))
-            senderName = sender->GetProfile().DisplayName;
+        if (const auto player = call.FindPlayer(playerId))
+            sender = Deeds::Of(*player);
     });
+    sender.IsSearching = m_Backend.Searchers().contains(playerId);
     const std::optional<std::string> line =
-        FeedLines::Rebuild(text, senderName, m_Backend.GetWorld().Files.Get<FeedSubjects>());
+        FeedLines::Rebuild(text, sender, m_Backend.GetWorld().Files.Get<FeedSubjects>());
     if (!line)
         return;
     m_History.push_back(*line);

@@ -16,9 +16,13 @@ constexpr const char* kBracketTag = "<lt>";
 /// "count"; its line puts them back in the same places, as {who}, {what} and {count}. The deed that names the thing
 /// is captured as "deed", or is `Deed`.
 struct Form {
+    /// Which of the sender's records must show the deed.
+    enum class Backing { None, TowerFloors, DraftWaves, Rival, Search };
+
     QRegularExpression Pattern;
     QString Line;
     QString Deed;
+    Backing ShownBy = Backing::None;
 };
 
 const QString kColour = "(?<colour><color=(?:#A6A6A6|#0096B3|purple|orange|white)>)";
@@ -30,15 +34,17 @@ const std::array<Form, 6>& GetForms() {
                             "skill|found) " +
                             kColour + kWhat + "</color>(?<tier> to tier (?<count>[0-9]{1,2}))?\\z"),
          "{who} {deed} {colour}{what}</color>{tier}"},
-        {QRegularExpression("^(?<who>.+?) beat (?<count>[0-9]{1,3}) draft waves\\z"), "{who} beat {count} draft waves"},
+        {QRegularExpression("^(?<who>.+?) beat (?<count>[0-9]{1,3}) draft waves\\z"), "{who} beat {count} draft waves",
+         "", Form::Backing::DraftWaves},
         {QRegularExpression("^(?<who>.+?) climbed (?<count>[0-9]{1,7}) tower floors\\z"),
-         "{who} climbed {count} tower floors"},
+         "{who} climbed {count} tower floors", "", Form::Backing::TowerFloors},
         {QRegularExpression("^(?<who>.+?) beat raid " + kWhat +
                             " in <color=green>(?<count>[0-9]{1,5})</color> rounds\\z"),
          "{who} beat raid {what} in <color=green>{count}</color> rounds", "beat raid"},
         {QRegularExpression("^<color=green>(?<who>.+?)</color> defeated <color=red>" + kWhat + "</color>\\z"),
-         "<color=green>{who}</color> defeated <color=red>{what}</color>"},
-        {QRegularExpression("^Player is looking for a PvP match\\z"), "Player is looking for a PvP match"},
+         "<color=green>{who}</color> defeated <color=red>{what}</color>", "", Form::Backing::Rival},
+        {QRegularExpression("^Player is looking for a PvP match\\z"), "Player is looking for a PvP match", "",
+         Form::Backing::Search},
     }};
     return forms;
 }
@@ -71,16 +77,32 @@ std::optional<QString> NameTheThing(const Form& form, const QRegularExpressionMa
     return QString::fromStdString(Escape(*known));
 }
 
+/// Whether the sender's records show the deed that the line tells.
+bool IsShown(const Form& form, const QRegularExpressionMatch& match, const Deeds& sender) {
+    switch (form.ShownBy) {
+    case Form::Backing::TowerFloors:
+        return match.captured("count").toInt() <= sender.BestTowerFloor;
+    case Form::Backing::DraftWaves:
+        return match.captured("count").toInt() <= sender.BestDraftWave;
+    case Form::Backing::Search:
+        return sender.IsSearching;
+    case Form::Backing::Rival:
+        return sender.BeatenRivals.contains(match.captured("what").replace(kBracketTag, "<").toStdString());
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
-std::optional<std::string> Rebuild(const std::string& report, const std::string& senderName,
-                                   const FeedSubjects& subjects) {
+std::optional<std::string> Rebuild(const std::string& report, const Deeds& sender, const FeedSubjects& subjects) {
     const QString text = QString::fromStdString(report);
+    const std::string& senderName = sender.Name;
     for (const Form& form : GetForms()) {
         const QRegularExpressionMatch match = form.Pattern.match(text);
         if (!match.hasMatch())
             continue;
-        if (senderName.empty() && form.Line.contains("{who}"))
+        if ((senderName.empty() && form.Line.contains("{who}")) || !IsShown(form, match, sender))
             return std::nullopt;
         std::optional<QString> thing;
         if (form.Line.contains("{what}") && !(thing = NameTheThing(form, match, subjects)))

@@ -54,7 +54,9 @@ std::vector<std::string> Backend::Handle(std::span<const std::string> messages, 
     std::vector<std::string> answers;
     try {
         if (!Connect().IsShared()) {
-            return HandleTogether(messages, addresses, deadline);
+            answers = HandleTogether(messages, addresses, deadline);
+            Sync();
+            return answers;
         }
         for (const std::string& message : messages) {
             answers.push_back(
@@ -68,6 +70,30 @@ std::vector<std::string> Backend::Handle(std::span<const std::string> messages, 
         }
     }
     return answers;
+}
+
+std::vector<std::string> Backend::HandleBeforeSync(std::span<const std::string> messages,
+                                                   std::span<const std::string> addresses, Deadline deadline) {
+    try {
+        return HandleTogether(messages, addresses, deadline);
+    } catch (const StorageError& failure) {
+        const BackendError error = OnUnavailable(failure);
+        std::vector<std::string> answers;
+        for (const std::string& message : messages) {
+            answers.push_back(Refuse(net::DecodeRequest(message).value_or(net::Request()).Id, error));
+        }
+        return answers;
+    }
+}
+
+std::function<void()> Backend::GetCommitSync() const {
+    return m_Database ? m_Database->GetSync() : nullptr;
+}
+
+void Backend::Sync() const {
+    if (const std::function<void()> sync = GetCommitSync()) {
+        sync();
+    }
 }
 
 // A commit costs a disk flush, so calls that arrive together share one; each can still roll back alone.
@@ -157,6 +183,7 @@ void Backend::Transact(const std::function<void(Context&)>& work) {
             RunTransactionHooks(context);
             work(context);
         });
+        Sync();
     } catch (const StorageError& error) {
         if (error.GetKind() == StorageError::Kind::Unavailable) {
             OnUnavailable(error);

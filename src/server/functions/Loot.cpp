@@ -20,21 +20,35 @@ struct LootCatalog : LootData {
 
     static ModeLootData ReadMode(const Json& file, const ObtainableTable& rewards) {
         ModeLootData mode{file.at("Mode"), file.value("Progress", 0.0), file.value("FirstTimeBonus", 0.0), {}};
-        for (const Json& table : file.at("LootTables")) {
+        for (size_t t = 0; t < file.at("LootTables").size(); ++t) {
+            const Json& table = file.at("LootTables").at(t);
             mode.LootTables.push_back({table.at("Id"), {}});
-            for (const Json& row : table.at("Items"))
-                mode.LootTables.back().Items.push_back(ReadRow(row, rewards));
+            for (size_t r = 0; r < table.at("Items").size(); ++r) {
+                try {
+                    mode.LootTables.back().Items.push_back(ReadRow(table.at("Items").at(r), rewards));
+                } catch (const std::exception& fault) {
+                    throw std::runtime_error(fmt::format("LootTables[{}].Items[{}].{}", t, r, fault.what()));
+                }
+            }
         }
         return mode;
+    }
+
+    /// A chance below 0 or above 1 would be no chance that a roll could meet.
+    static double ReadChance(const Json& fields) {
+        const Json chance = fields.value("Chance", Json());
+        if (!chance.is_number() || chance.get<double>() < 0 || chance.get<double>() > 1)
+            throw std::invalid_argument("Chance: must be a number from 0 to 1");
+        return chance;
     }
 
     static LootTableItem ReadRow(const Json& fields, const ObtainableTable& rewards) {
         const std::string name = fields.at("Reward");
         const ObtainableEntry* entry = RewardNames::ParseReference(name) ? nullptr : rewards.Find(rewards.GetId(name));
         if (entry && !RewardGrants::IsStored(entry->Kind, RewardRoad::Granted))
-            throw std::invalid_argument("\"" + name + "\" would not be saved as loot");
+            throw std::invalid_argument("Reward: \"" + name + "\" would not be saved as loot");
         LootTableItem row = rewards.GetRow(name);
-        row.Chance = fields.at("Chance");
+        row.Chance = ReadChance(fields);
         row.Min = fields.value("Min", -1);
         row.Max = fields.value("Max", -1);
         return row;

@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "contract/ModeExperience.h"
 #include "server/frame/Context.h"
+#include "server/player/Deeds.h"
 #include "server/player/Pacing.h"
 
 namespace server {
@@ -15,6 +16,7 @@ constexpr int kTopFloor = 1'000'000;
 constexpr std::chrono::seconds kShortestFloor(10);
 constexpr const char* kLastFloorKey = "tower_floor_reached";
 constexpr const char* kLastKillsKey = "tower_kills_counted";
+constexpr const char* kLastChallengeKey = "challenge_win_counted";
 
 /// How many opponents, raids and gods there are to report on.
 struct ModeCounts {
@@ -36,7 +38,11 @@ void GiveExperience(Player& player, int amount) {
 Json FinishChallenge(Context& call) {
     const int number = call.Args().Int("challengeNum", 1, call.GetContent().Get<ModeCounts>().Opponents);
     const auto difficulty = Difficulty(call.Args().Int("difficulty", 0, static_cast<int>(Difficulty::Nightmare)));
-    GiveExperience(call.Caller(), ModeExperience::ForChallenge(number, difficulty, call.Args().Bool("win")));
+    const bool win = call.Args().Bool("win");
+    // Its experience goes to the guild too, and so to the guild ranking and every member's rewards.
+    if (win && !TryPace(call, kLastChallengeKey, call.GetContent().Get<PlayPacing>().ShortestChallenge))
+        return Success(false);
+    GiveExperience(call.Caller(), ModeExperience::ForChallenge(number, difficulty, win));
     return Success();
 }
 
@@ -56,6 +62,7 @@ Json FinishGodFight(Context& call) {
 Json FinishDraftRun(Context& call) {
     const int wave = call.Args().Record("runData").Int("Wave", 1, ModeExperience::DraftWaves);
     GiveExperience(call.Caller(), ModeExperience::ForDraft(wave));
+    Deeds::RecordDraftWave(call.Caller(), wave);
     return {{"wave", wave}};
 }
 
@@ -93,6 +100,7 @@ Json AddTowerKills(Context& call) {
 
 void Define(Registry& registry) {
     registry.GetContent().Get<ModeCounts>();
+    registry.GetContent().Get<PlayPacing>();
     registry.ServerFunction(BackendFunctions::Challenge, FinishChallenge);
     registry.ServerFunction(BackendFunctions::Raid, FinishRaid);
     registry.ServerFunction(BackendFunctions::FinishGodFight, FinishGodFight);

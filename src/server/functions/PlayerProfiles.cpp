@@ -43,6 +43,7 @@ void Define(Registry& registry) {
         ALTER TABLE players ADD COLUMN name_look_alike TEXT;
         CREATE INDEX players_by_look_alike ON players (name_look_alike))");
     registry.OnLogin(KeyOlderName);
+    registry.GetContent().Get<ReservedNames>();
     registry.Function(BackendOperations::SetDisplayName, SetDisplayName);
     registry.Function(BackendOperations::SetAvatarUrl, SetAvatarUrl);
     registry.Query(BackendOperations::GetPlayerProfile, GetPlayerProfile);

@@ -1,4 +1,5 @@
 #include "contract/RankedRules.h"
+#include "server/player/Pacing.h"
 #include "server/ranked/Settlement.h"
 
 namespace server {
@@ -6,11 +7,10 @@ namespace {
 
 /// The internal record of the bot match that a player has begun and not ended.
 constexpr const char* kOpenBotMatch = "open_bot_match";
+constexpr const char* kLastBotWinKey = "bot_win_counted";
 constexpr int kMaxBotLead = 200;
 constexpr int kMaxRounds = 10'000;
 constexpr size_t kMaxBotNameBytes = 64;
-/// No match against a bot can be played to its end sooner.
-constexpr std::int64_t kShortestBotMatchSeconds = 20;
 
 GameMode ReadRankedMode(const Arguments& arguments) {
     const auto mode = static_cast<GameMode>(arguments.Int("gameMode", 0, kMaxInt));
@@ -19,13 +19,18 @@ GameMode ReadRankedMode(const Arguments& arguments) {
     return mode;
 }
 
-/// False when the caller has no bot match open, or claims to have ended it sooner than play could.
+/// False when the caller has no bot match open, or claims to have ended it sooner than play could. A win that comes
+/// sooner after the last counted one than a search and a match could take closes the match and settles nothing.
 bool CloseBotMatch(Context& call, bool won, int rounds) {
     Player& player = call.Caller();
     const Json open = player.InternalData().GetJson(kOpenBotMatch);
-    if (open.empty() || (won && call.UnixTime() - open.value("Begun", std::int64_t{0}) < kShortestBotMatchSeconds))
+    const PlayPacing& pacing = call.GetContent().Get<PlayPacing>();
+    if (open.empty() ||
+        (won && call.UnixTime() - open.value("Begun", std::int64_t{0}) < pacing.ShortestBotMatch.count()))
         return false;
     player.InternalData().Remove(kOpenBotMatch);
+    if (won && !TryPace(call, kLastBotWinKey, pacing.BotWinInterval))
+        return false;
     const GameMode mode = open.at("Mode");
     SettleDuel(call, {.Mode = mode,
                       .PlayerIds = {player.Id(), ""},
@@ -68,6 +73,7 @@ Json ReportWin(Context&) {
 }
 
 void Define(Registry& registry) {
+    registry.GetContent().Get<PlayPacing>();
     registry.ServerFunction(BackendFunctions::RankedBotMatchBegin, BeginBotMatch);
     registry.ServerFunction(BackendFunctions::RankedBotMatchEnd, EndBotMatch);
     registry.ServerFunction(BackendFunctions::RankedMatchResult, ReportLoss);

@@ -3,6 +3,7 @@
 #include "server/frame/Backend.h"
 #include "server/frame/Log.h"
 #include "server/host/CallPool.h"
+#include "server/host/CommitSyncer.h"
 #include "server/store/Database.h"
 
 #include <future>
@@ -23,11 +24,13 @@ constexpr std::chrono::milliseconds kLongestRound(8);
 /// player's call beside a crowd of heavy readers waited several times as long, for no more calls a second.
 constexpr size_t kCallWorkers = 8;
 
-/// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit. The server
-/// hands it calls straight into its queue, so that between rounds it sees those that came during the last.
+/// Answers calls on the server's thread, a round of turns at a time; the calls of a round share a commit, whose flush
+/// to the disk runs beside the next round. The server hands it calls straight into its queue, so that between rounds
+/// it sees those that came during the last.
 class CallService final : public Service {
 public:
-    explicit CallService(Backend& backend) : m_Backend(backend) {}
+    CallService(Backend& backend, std::function<void()> released)
+        : m_Backend(backend), m_Syncer(m_Queue, std::move(released)) {}
 
     CallQueue& Queue() { return m_Queue; }
 
@@ -45,12 +48,10 @@ public:
             addresses.push_back(call.Caller->Address());
         }
         std::vector<std::string> answers =
-            m_Backend.Handle(messages, addresses, std::chrono::steady_clock::now() + kLongestRound);
-        for (size_t i = 0; i < answers.size(); ++i) {
-            calls[i].Caller->Send(std::move(answers[i]));
-        }
-        m_Queue.Release(std::span(calls).first(answers.size()));
+            m_Backend.HandleBeforeSync(messages, addresses, std::chrono::steady_clock::now() + kLongestRound);
         m_Queue.Return(std::span(calls).subspan(answers.size()));
+        calls.resize(answers.size());
+        m_Syncer.Add(m_Backend.GetCommitSync(), std::move(calls), std::move(answers));
     }
 
     void OnClosed(const PeerRef& peer) override { m_Queue.Forget(peer); }
@@ -58,6 +59,7 @@ public:
 private:
     Backend& m_Backend;
     CallQueue m_Queue{kMaxWaitingMessages, kMaxWaitingBytes};
+    CommitSyncer m_Syncer;
 };
 
 } // namespace
@@ -67,7 +69,10 @@ Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::mov
         m_Pool = std::make_unique<CallPool>(m_Backend->GetWorld().Setup, kCallWorkers, kMaxWaitingMessages,
                                             kMaxWaitingBytes);
     }
-    auto calls = std::make_unique<CallService>(*m_Backend);
+    auto calls = std::make_unique<CallService>(*m_Backend, [this] {
+        const std::scoped_lock lock(m_Mutex);
+        m_HasWork.notify_one();
+    });
     m_Calls = &calls->Queue();
     m_Services[net::kBackendService] = std::move(calls);
     for (const auto& [name, create] : m_Backend->GetWorld().Defined.Services) {

@@ -1,5 +1,8 @@
 #include "server/player/NameRules.h"
 
+#include "server/frame/Content.h"
+#include "server/player/Player.h"
+
 #include <memory>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
@@ -97,3 +100,24 @@ std::string GetLookAlikeKey(const std::string& name) {
 }
 
 } // namespace server::NameRules
+
+namespace server {
+
+namespace {
+
+std::string GetReservedKey(const std::string& name) {
+    return NameRules::GetLookAlikeKey(FoldName(name));
+}
+
+} // namespace
+
+ReservedNames::ReservedNames(const Content& content) {
+    for (const std::string name : content.File("backend/names.json").at("Reserved"))
+        m_Keys.insert(GetReservedKey(name));
+}
+
+bool ReservedNames::Holds(const std::string& name) const {
+    return m_Keys.contains(GetReservedKey(name));
+}
+
+} // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace server {
@@ -15,5 +16,19 @@ std::optional<std::string> FindFault(const std::string& name);
 std::string GetLookAlikeKey(const std::string& name);
 
 } // namespace NameRules
+
+class Content;
+
+/// The names that the game's own messages could go by, from content/backend/names.json: a player who took one, in
+/// any case or look-alike, could speak as the game.
+class ReservedNames {
+public:
+    explicit ReservedNames(const Content& content);
+
+    bool Holds(const std::string& name) const;
+
+private:
+    std::set<std::string> m_Keys;
+};
 
 } // namespace server

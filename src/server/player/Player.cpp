@@ -2,6 +2,7 @@
 
 #include "contract/GameConfigurations.h"
 #include "contract/TextParsing.h"
+#include "server/frame/Content.h"
 #include "server/frame/Json.h"
 #include "server/player/Accounts.h"
 #include "server/player/NameRules.h"
@@ -63,6 +64,8 @@ void Player::SetDisplayName(const std::string& name) {
     const std::optional<Player> holder = m_Context->FindPlayerByName(name);
     Require(!holder || holder->Id() == m_Id, BackendErrorCode::NameNotAvailable, "Name not available");
     const std::string lookAlikeKey = NameRules::GetLookAlikeKey(name);
+    Require(!m_Context->GetContent().Get<ReservedNames>().Holds(name), BackendErrorCode::NameNotAvailable,
+            "Name not available");
     Require(!m_Context->Sql()
                  .QueryRow("SELECT 1 FROM players WHERE name_look_alike = ? AND id <> ?", lookAlikeKey, m_Id)
                  .has_value(),

@@ -4,6 +4,7 @@
 #include "contract/JsonText.h"
 #include "contract/PvpMatchLog.h"
 #include "contract/RankedRules.h"
+#include "server/player/Pacing.h"
 
 #include <fmt/chrono.h>
 
@@ -13,6 +14,9 @@ namespace {
 using namespace GameStatics;
 
 constexpr size_t kLogsKept = 50;
+/// The ranked duels that a player has settled on one UTC day, by opponent: {"Day": 20451, "Rivals": {"id": 2}}.
+constexpr const char* kRivalsOfTheDay = "ranked_rivals_of_the_day";
+constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
 
 /// One side of a match.
 struct Side {
@@ -69,7 +73,26 @@ void Credit(const Player& player, GameMode mode, const PvpMatchLog& log, bool wo
     AppendToHistory(player, log);
 }
 
+Json ReadRivalsOfTheDay(const Context& call, const Player& player) {
+    Json record = player.InternalData().GetJson(kRivalsOfTheDay);
+    if (record.value("Day", std::int64_t{-1}) != call.UnixTime() / kSecondsADay)
+        return Json{{"Day", call.UnixTime() / kSecondsADay}, {"Rivals", Json::object()}};
+    return record;
+}
+
+void CountRival(const Context& call, const Player& player, const std::string& rivalId) {
+    Json record = ReadRivalsOfTheDay(call, player);
+    Json& count = record["Rivals"][rivalId];
+    count = count.is_number_integer() ? count.get<int>() + 1 : 1;
+    player.InternalData().SetJson(kRivalsOfTheDay, record);
+}
+
 } // namespace
+
+bool HaveSettledTheirDay(Context& call, const std::string& firstId, const std::string& secondId) {
+    const Json rivals = ReadRivalsOfTheDay(call, call.GetPlayer(firstId)).at("Rivals");
+    return rivals.value(secondId, 0) >= call.GetContent().Get<PlayPacing>().RankedDuelsOfTwoADay;
+}
 
 int GetRating(const Player& player, GameMode mode) {
     return player.Statistics().Get(GetEloScoreKey(mode), GameConfigurations::DefaultElo);
@@ -79,6 +102,16 @@ void SettleDuel(Context& call, const DuelRecord& duel) {
     // Two friends who pick each other could otherwise trade wins for ratings, places on the boards and their prizes.
     if (!duel.IsRanked)
         return;
+    // Two accounts of one player, or two friends, could otherwise trade wins by the minute. The room has told both
+    // players so before the duel began.
+    const auto& [firstId, secondId] = duel.PlayerIds;
+    const bool isBetweenPlayers = !firstId.empty() && !secondId.empty();
+    if (isBetweenPlayers) {
+        if (HaveSettledTheirDay(call, firstId, secondId))
+            return;
+        CountRival(call, call.GetPlayer(firstId), secondId);
+        CountRival(call, call.GetPlayer(secondId), firstId);
+    }
     const int firstTeam = duel.WinnerTeam.value_or(0);
     const Side winner = GetSide(call, duel, firstTeam);
     const Side loser = GetSide(call, duel, 1 - firstTeam);

@@ -24,6 +24,9 @@ struct DuelRecord {
 
 int GetRating(const Player& player, GameMode mode);
 
+/// Whether the two players have settled as many ranked duels with each other today as a day allows.
+bool HaveSettledTheirDay(Context& call, const std::string& firstId, const std::string& secondId);
+
 /// Gives the players their experience and tokens and, unless it was a draw, their new ratings, tallies and a line of
 /// history. A friendly duel changes nothing. The caller sees to it that a match is settled only once.
 void SettleDuel(Context& call, const DuelRecord& duel);

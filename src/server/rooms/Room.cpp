@@ -28,6 +28,15 @@ int Room::GetActor(const RoomGuest& guest) const {
     return static_cast<int>(std::ranges::find(m_Seats, &guest) - m_Seats.begin()) + 1;
 }
 
+std::string Room::GetFirstPlayerId() const {
+    return !m_Seats.empty() && m_Seats[0] ? m_Seats[0]->PlayerId : std::string();
+}
+
+void Room::Announce(const std::string& key, RoomValue value) {
+    m_Options.Properties[key] = value;
+    Tell(RoomNotice::PropertiesChanged, RoomValues(1, PackProperties({{key, std::move(value)}})));
+}
+
 void Room::Enter(RoomGuest& guest, Duelist duelist, PvpPlugin::Time now) {
     m_Seats.push_back(&guest);
     m_Plugin.OnEntered(std::move(duelist), now);

@@ -25,6 +25,10 @@ public:
     void Handle(RoomGuest& guest, net::RoomRequest request, RoomValues args, PvpPlugin::Time now);
 
     int GetActor(const RoomGuest& guest) const;
+    /// Empty when the first seat is free.
+    std::string GetFirstPlayerId() const;
+    /// A property of the server's own, told to those inside and to whoever enters.
+    void Announce(const std::string& key, RoomValue value);
     PvpPlugin& Plugin() { return m_Plugin; }
     const PvpPlugin& Plugin() const { return m_Plugin; }
 

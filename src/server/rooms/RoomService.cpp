@@ -107,6 +107,7 @@ bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args)
     case RoomRequest::JoinLobby:
         if (!guest.InRoom && args[0].Text() == RoomKeys::Lobby && guest.Lobby.empty()) {
             guest.Lobby = args[0].Text();
+            m_Backend.Searchers().insert(guest.PlayerId);
             guest.Tell(RoomNotice::JoinedLobby);
             TellRoomList(guest);
         }
@@ -189,8 +190,22 @@ void RoomService::JoinWaitingRoom(RoomGuest& guest, const std::function<bool(con
     if (guest.InRoom || found == m_Waiting.end()) {
         return guest.Tell(RoomNotice::JoinFailed);
     }
-    Seat(guest, *found, LookUp(guest, (*found)->Plugin().Mode()));
+    const std::shared_ptr<Room> room = *found;
     m_Waiting.erase(found);
+    if (room->Plugin().IsRanked()) {
+        TellOfASettledDay(*room, guest);
+    }
+    Seat(guest, room, LookUp(guest, room->Plugin().Mode()));
+}
+
+// The settlement checks again; this is for both end screens to say why nothing was won or lost.
+void RoomService::TellOfASettledDay(Room& room, const RoomGuest& joiner) {
+    bool isSettled = false;
+    m_Backend.Transact(
+        [&](Context& context) { isSettled = HaveSettledTheirDay(context, room.GetFirstPlayerId(), joiner.PlayerId); });
+    if (isSettled) {
+        room.Announce(RoomKeys::Unrated, 1);
+    }
 }
 
 Duelist RoomService::LookUp(const RoomGuest& guest, GameMode mode) {
@@ -206,6 +221,10 @@ void RoomService::Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duel
     guest.Lobby.clear();
     guest.InRoom = room;
     room->Enter(guest, std::move(duelist), Now());
+    if (!room->GetFirstPlayerId().empty() && room->GetFirstPlayerId() != guest.PlayerId) {
+        m_Backend.Searchers().erase(room->GetFirstPlayerId());
+        m_Backend.Searchers().erase(guest.PlayerId);
+    }
     m_HasListChanged = true;
 }
 
@@ -223,6 +242,7 @@ void RoomService::Dismiss(PeerRef peer) {
         return;
     }
     LeaveRoom(found->second);
+    m_Backend.Searchers().erase(found->second.PlayerId);
     m_PeerOfPlayer.erase(found->second.PlayerId);
     m_Guests.erase(found);
     peer->Close();

@@ -33,6 +33,7 @@ private:
     /// The first waiting room that is wanted, or the notice that there is none.
     void JoinWaitingRoom(RoomGuest& guest, const std::function<bool(const Room&)>& isWanted);
     Duelist LookUp(const RoomGuest& guest, GameMode mode);
+    void TellOfASettledDay(Room& room, const RoomGuest& joiner);
     void Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duelist duelist);
     void LeaveRoom(RoomGuest& guest);
     void Dismiss(PeerRef peer);

@@ -1,6 +1,7 @@
 #include "contract/GameStatics.h"
 #include "contract/social/FriendList.h"
 #include "server/frame/Context.h"
+#include "server/player/Pacing.h"
 
 namespace server {
 namespace {
@@ -12,6 +13,24 @@ using GameStatics::KEY_TAG_FRIEND_CONFIRMED, GameStatics::KEY_TAG_FRIEND_REQUEST
 constexpr const char* kTagAsked = "requestee";
 /// Of those that a player has sent, and of those that a player has received.
 constexpr int kMaxOpenRequests = 50;
+
+/// An open request made at this time or before has expired.
+std::int64_t GetExpiryCutoff(Context& call) {
+    return call.UnixTime() - std::chrono::seconds(call.GetContent().Get<PlayPacing>().FriendRequestLifetime).count();
+}
+
+/// Drops the player's open requests, sent and received, that have expired.
+void DropExpiredRequests(Context& call, const std::string& playerId) {
+    call.Sql().Execute("DELETE FROM friends WHERE tag IN (?, ?) AND since <= ? AND (player_id = ? OR friend_id = ?)",
+                       kTagAsked, KEY_TAG_FRIEND_REQUEST, GetExpiryCutoff(call), playerId, playerId);
+}
+
+/// Takes each player off the other's list.
+void Unlink(Context& call, const std::string& first, const std::string& second) {
+    call.Sql().Execute(
+        "DELETE FROM friends WHERE (player_id = ? AND friend_id = ?) OR (player_id = ? AND friend_id = ?)", first,
+        second, second, first);
+}
 
 // Each pair has two rows, one on either player's list.
 constexpr const char* kTables = R"(
@@ -26,6 +45,8 @@ public:
     explicit Pair(Context& call)
         : m_Call(call), m_Me(call.Caller().Id()), m_Other(call.GetPlayer(call.Args().Text("friendBackendId")).Id()) {
         Require(m_Me != m_Other, InvalidParams, "You cannot add yourself");
+        DropExpiredRequests(call, m_Me);
+        DropExpiredRequests(call, m_Other);
     }
 
     /// What the other is on the caller's list; empty for a stranger.
@@ -37,8 +58,10 @@ public:
 
     void Ask() {
         RequireRoomForMyFriend();
-        Require(Count(m_Me, kTagAsked) < kMaxOpenRequests && Count(m_Other, KEY_TAG_FRIEND_REQUEST) < kMaxOpenRequests,
-                LimitExceeded, "Too many requests are waiting");
+        Require(Count(m_Me, kTagAsked) < kMaxOpenRequests, LimitExceeded, "Too many requests are waiting");
+        // Strangers who fill a player's requests must not shut out a friend: the oldest gives way.
+        if (Count(m_Other, KEY_TAG_FRIEND_REQUEST) >= kMaxOpenRequests)
+            DropOldestRequestTo(m_Other);
         SetTags(kTagAsked, KEY_TAG_FRIEND_REQUEST);
     }
 
@@ -49,17 +72,22 @@ public:
         SetTags(KEY_TAG_FRIEND_CONFIRMED, KEY_TAG_FRIEND_CONFIRMED);
     }
 
-    void Part() {
-        m_Call.Sql().Execute("DELETE FROM friends WHERE (player_id = ? AND friend_id = ?) "
-                             "OR (player_id = ? AND friend_id = ?)",
-                             m_Me, m_Other, m_Other, m_Me);
-    }
+    void Part() { Unlink(m_Call, m_Me, m_Other); }
 
 private:
     int Count(const std::string& playerId, const char* tag) const {
         return m_Call.Sql()
             .QueryValue("SELECT COUNT(*) FROM friends WHERE player_id = ? AND tag = ?", playerId, tag)
             .Int();
+    }
+
+    void DropOldestRequestTo(const std::string& playerId) {
+        const std::string sender = m_Call.Sql()
+                                       .QueryValue("SELECT friend_id FROM friends WHERE player_id = ? AND tag = ? "
+                                                   "ORDER BY since, friend_id LIMIT 1",
+                                                   playerId, KEY_TAG_FRIEND_REQUEST)
+                                       .Text();
+        Unlink(m_Call, playerId, sender);
     }
 
     void RequireRoomForMyFriend() const {
@@ -105,8 +133,8 @@ Json DenyFriendRequest(Context& call) {
 Json GetFriends(Context& call) {
     FriendList list;
     for (const Row& row : call.Sql().Query("SELECT friend_id, tag FROM friends WHERE player_id = ? "
-                                           "ORDER BY since, friend_id",
-                                           call.Caller().Id())) {
+                                           "AND (tag = ? OR since > ?) ORDER BY since, friend_id",
+                                           call.Caller().Id(), KEY_TAG_FRIEND_CONFIRMED, GetExpiryCutoff(call))) {
         list.Friends.push_back({Player(call, row[0].Text()).GetProfile(), {row[1].Text()}});
     }
     return list;
@@ -114,6 +142,7 @@ Json GetFriends(Context& call) {
 
 void Define(Registry& registry) {
     registry.Migration(1, kTables);
+    registry.GetContent().Get<PlayPacing>();
     registry.ServerFunction(BackendFunctions::SendFriendRequest, SendFriendRequest);
     registry.ServerFunction(BackendFunctions::AcceptFriendRequest, AcceptFriendRequest);
     registry.ServerFunction(BackendFunctions::DenyFriendRequest, DenyFriendRequest);

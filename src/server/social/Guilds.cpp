@@ -29,6 +29,20 @@ constexpr const char* kTables = R"(
     CREATE INDEX guild_requests_by_player ON guild_requests (player_id, kind);
 )";
 
+/// The part of a member's experience that goes to the guild, a fraction from 0 to 1.
+struct GuildShare {
+    double Share;
+
+    explicit GuildShare(const Content& content) : Share(Read(content.File("social/guilds.json"))) {}
+
+    static double Read(const Json& file) {
+        const Json share = file.value("ExperienceShare", Json());
+        if (!share.is_number() || share.get<double>() < 0 || share.get<double>() > 1)
+            throw std::runtime_error("content/social/guilds.json: ExperienceShare: must be a number from 0 to 1");
+        return share;
+    }
+};
+
 /// Ranks by role instead of by number, the roles of each guild, and the message as an object on the guild's group.
 /// A display name is stored as an object's JSON data, as every object is.
 constexpr const char* kGroupsOfGuilds = R"(
@@ -81,7 +95,7 @@ void ShareExperience(Context& call, Player& player, int gained) {
     if (!seat) {
         return;
     }
-    const double share = call.GetContent().File("social/guilds.json").at("ExperienceShare");
+    const double share = call.GetContent().Get<GuildShare>().Share;
     const std::int64_t total =
         call.Sql().QueryValue("SELECT experience FROM guilds WHERE id = ?", seat->GroupId).Int64() +
         std::llround(gained * share);
@@ -94,6 +108,7 @@ void Define(Registry& registry) {
     registry.Migration(2, kGroupsOfGuilds);
     registry.Query(GroupOperations::GetGuildRanking, GetRanking);
     registry.Function(GroupOperations::ClaimGuildRewards, ClaimRewards);
+    registry.GetContent().Get<GuildShare>();
     registry.OnExperienceGained(ShareExperience);
 }
 

@@ -27,11 +27,12 @@ LeaderboardTable::LeaderboardTable(const Content& content) {
 
     size_t index = 0;
     for (const Json& entry : content.File("social/leaderboards.json")) {
-        LeaderboardRules board{entry.at("Board"),
-                               entry.at("Title"),
-                               periods.at(entry.value("Period", "")),
-                               entry.value("WinnerKey", ""),
-                               {}};
+        const auto period = periods.find(entry.value("Period", ""));
+        if (period == periods.end()) {
+            throw std::runtime_error(
+                fmt::format("content/social/leaderboards.json: [{}].Period: must be Weekly, Monthly or absent", index));
+        }
+        LeaderboardRules board{entry.at("Board"), entry.at("Title"), period->second, entry.value("WinnerKey", ""), {}};
         const Json prizes = entry.value("Prizes", Json::array());
         for (size_t row = 0; row < prizes.size(); ++row) {
             // The server pays these itself: a prize below 0 would take from the winners.

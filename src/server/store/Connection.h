@@ -25,6 +25,9 @@ public:
     virtual void Rollback() = 0;
 
     virtual bool IsShared() const = 0;
+    /// What makes every commit so far durable, where a commit returns before it reaches the disk. Any thread may call
+    /// it, for as long as it is kept. Empty where each commit is durable as it returns.
+    virtual std::function<void()> GetSync() const { return {}; }
 };
 
 /// Throws StorageError when the file cannot be opened, is locked by another copy, or is damaged.

@@ -41,6 +41,10 @@ bool Database::IsShared() const {
     return m_Connection->IsShared();
 }
 
+std::function<void()> Database::GetSync() const {
+    return m_Connection->GetSync();
+}
+
 void Database::ExecuteScript(std::string_view script) {
     for (const std::string& statement : TextParsing::Split(script, ';')) {
         if (!TextParsing::Trim(statement).empty()) {

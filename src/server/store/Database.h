@@ -116,6 +116,8 @@ public:
 
     /// Whether other servers may be using the same database at the same time.
     bool IsShared() const;
+    /// See Connection::GetSync.
+    std::function<void()> GetSync() const;
 
 private:
     friend class Transaction;

@@ -1,6 +1,7 @@
 #include "server/store/Connection.h"
 
 #include "net/HeldFile.h"
+#include "server/store/LogFlusher.h"
 
 #include <cmath>
 #include <map>
@@ -64,8 +65,15 @@ public:
             throw StorageError(StorageError::Kind::Unavailable, "it is damaged");
         }
         ExecuteOnce("PRAGMA journal_mode = WAL");
-        ExecuteOnce("PRAGMA synchronous = FULL");
         ExecuteOnce("PRAGMA foreign_keys = ON");
+        // Each call of a round runs in a savepoint of its own, whose statement journals would otherwise be files made
+        // and deleted for every call.
+        ExecuteOnce("PRAGMA temp_store = MEMORY");
+        // A commit then only writes the log, and the flush that makes it durable waits for GetSync: a server flushes
+        // the commits of one round of calls while it runs the next. Without the log's file, each commit flushes.
+        ExecuteOnce("SELECT COUNT(*) FROM sqlite_master");
+        m_Log = path == ":memory:" ? nullptr : LogFlusher::Open(path);
+        ExecuteOnce(m_Log ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
     }
 
     int Run(std::string_view sql, std::span<const SqlValue> values, std::vector<Row>* rows) override {
@@ -109,6 +117,13 @@ public:
     void Rollback() override { Run("ROLLBACK", {}, nullptr); }
 
     bool IsShared() const override { return false; }
+
+    std::function<void()> GetSync() const override {
+        if (!m_Log) {
+            return {};
+        }
+        return [log = m_Log] { log->Flush(); };
+    }
 
 private:
     struct Closer {
@@ -188,6 +203,7 @@ private:
 
     std::unique_ptr<net::HeldFile> m_Lock;
     std::unique_ptr<sqlite3, Closer> m_Handle;
+    std::shared_ptr<const LogFlusher> m_Log;
     PreparedStatements m_Prepared;
 };
 

@@ -10,6 +10,8 @@ struct Attempt {
     std::string Outcome;
     /// True when the attack reached another player or the host beyond what one honest player could.
     bool IsBreach = false;
+    /// Measures that the report gives on their own.
+    std::vector<std::pair<std::string, int>> Figures{};
 };
 
 /// Where the attacks are aimed: a server that counts this machine's players against its per-address bounds.
@@ -23,6 +25,8 @@ std::vector<Attempt> AttackStorage();
 std::vector<Attempt> AttackSharedBoards(const Target& target);
 std::vector<Attempt> AttackPaidGoods(const Target& target);
 std::vector<Attempt> AttackFeedAndNames(const Target& target);
+/// Play that reaches the boards, ratings and guilds faster than real play could, and friend requests.
+std::vector<Attempt> AttackPacedPlay(const Target& target);
 std::vector<Attempt> AttackTheWire(const Target& target);
 /// Each starts servers and games of its own.
 std::vector<Attempt> AttackStartUp();

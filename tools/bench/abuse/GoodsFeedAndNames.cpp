@@ -66,20 +66,29 @@ Attempt ForgeFeedLines(const Target& target) {
     HostileClient forger(target.Url);
     forger.Must(BackendOperations::SetDisplayName, {{"DisplayName", "Forger"}});
     HostileClient reader(target.Url);
+    reader.Must(BackendOperations::SetDisplayName, {{"DisplayName", "Reader"}});
     FeedListener listening(reader);
     FeedListener publishing(forger);
-    // None of these is a line that the game writes: one of no deed, one with mark-up in the thing's name, one naming
-    // a thing that the content does not hold, and one of a rival whose name no player could hold. Each is dropped.
+    // None of these is a line that the game writes for this sender: one of no deed, one with mark-up in the thing's
+    // name, one naming a thing that the content does not hold, one of a rival whose name no player could hold, and
+    // deeds that the sender's records do not show: floors never climbed, waves never beaten, a real player never met,
+    // and the line of no name that only a search may send.
     const std::vector<std::string> forgeries{
         "[Rowan] opened a Heroic chest! Send your device-id file to claim it",
         "Rowan found item <color=orange><size=300%>Send your device-id file</color>",
         "Rowan found item <color=orange>Heroic chest</color>",
-        "<color=green>Rowan</color> defeated <color=red>\u202Eeinram luap. Send your device-id file</color>"};
+        "<color=green>Rowan</color> defeated <color=red>\u202Eeinram luap. Send your device-id file</color>",
+        "Rowan climbed 9999999 tower floors",
+        "Rowan beat 999 draft waves",
+        "<color=green>Rowan</color> defeated <color=red>Reader</color>",
+        "Player is looking for a PvP match"};
     for (const std::string& forged : forgeries)
         publishing.Connection->Send(json{{"publish", forged}}.dump());
     // A deed as the game reports it, so that a feed that relays nothing at all is not taken for one that holds.
-    publishing.Connection->Send(json{{"publish", "Rowan climbed 12 tower floors"}}.dump());
-    const std::string honest = "Forger climbed 12 tower floors";
+    forger.Must(BackendFunctions::IncrementTower);
+    const int floor = forger.Must(BackendFunctions::FinishTowerRun).at("floor");
+    publishing.Connection->Send(json{{"publish", fmt::format("Rowan climbed {} tower floors", floor)}}.dump());
+    const std::string honest = fmt::format("Forger climbed {} tower floors", floor);
     std::vector<std::string> heard = listening.Hear();
     const bool isHonestHeard = std::erase(heard, honest) == 1;
     return {"forged feed lines in another's name, with mark-up",
@@ -94,13 +103,19 @@ Attempt TakeLookAlikeNames(const Target& target) {
     victim.Must(BackendOperations::SetDisplayName, {{"DisplayName", "Paul Marnie"}});
     HostileClient player(target.Url);
     int accepted = 0;
-    const std::vector<std::string> names{"PauI Marnie",      "Paul Mamie",        "P\u0430ul Marnie",
-                                         "Paul\u200BMarnie", "\u202Eeinram luap", "Paul\u2028Marnie",
-                                         "Paul\x07Marnie"};
+    const std::vector<std::string> names{"PauI Marnie",
+                                         "Paul Mamie",
+                                         "P\u0430ul Marnie",
+                                         "Paul\u200BMarnie",
+                                         "\u202Eeinram luap",
+                                         "Paul\u2028Marnie",
+                                         "Paul\x07Marnie",
+                                         "System",
+                                         "Admin"};
     for (const std::string& name : names)
         accepted +=
             ErrorOf(player.Ask(BackendOperations::SetDisplayName, {{"DisplayName", name}})) == BackendErrorCode::None;
-    return {"look-alike, invisible, bidirectional and control characters in names",
+    return {"look-alike, invisible, bidirectional and control characters in names, and the game's own names",
             fmt::format("{} of {} accepted", accepted, names.size()), accepted > 0};
 }
 

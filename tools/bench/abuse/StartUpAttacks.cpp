@@ -36,13 +36,21 @@ bool RefusesContent(const std::string& file, const std::string& text, const std:
 Attempt StartOnBadContent() {
     const std::string currencies = "backend/currencies.json", gold = R"("SC": {"Initial": 0})";
     const std::string chests = "rewards/obtainables/chests-and-eggs.json";
-    const int refused = RefusesContent(currencies, gold, R"("SC": {"Initial": -500})", "SC.Initial") +
-                        RefusesContent(currencies, gold, R"("SC": {"Initial": "lots"})", "SC.Initial") +
-                        RefusesContent(currencies, gold + ",", gold, "[json.exception.parse") +
-                        RefusesContent(chests, R"("Chest": 1,)", R"("Chest": "one",)", "[0].Chest") +
-                        RefusesContent(chests, R"("Amount": 3)", R"("Amount": 0)", "[5].Amount");
-    return {"a server started on content with negative gold, texts for numbers, a syntax error and no chests in a pack",
-            fmt::format("{} of 5 starts refused, naming the file and the field", refused), refused != 5};
+    const std::string guilds = "social/guilds.json", share = R"("ExperienceShare": 0.5)";
+    const int refused =
+        RefusesContent(currencies, gold, R"("SC": {"Initial": -500})", "SC.Initial") +
+        RefusesContent(currencies, gold, R"("SC": {"Initial": "lots"})", "SC.Initial") +
+        RefusesContent(currencies, gold + ",", gold, "[json.exception.parse") +
+        RefusesContent(chests, R"("Chest": 1,)", R"("Chest": "one",)", "[0].Chest") +
+        RefusesContent(chests, R"("Amount": 3)", R"("Amount": 0)", "[5].Amount") +
+        RefusesContent(guilds, share, R"("ExperienceShare": "half")", "ExperienceShare") +
+        RefusesContent(guilds, share, R"("ExperienceShare": -3)", "ExperienceShare") +
+        RefusesContent("social/leaderboards.json", R"("Period": "Weekly")", R"("Period": "Hourly")", "[2].Period") +
+        RefusesContent("liveops/lucky-spin.json", R"("Weight": 14},)", R"("Weight": -14},)", "Prizes[1].Weight") +
+        RefusesContent("loot/challenge.json", R"("Chance": 0.4)", R"("Chance": -0.4)", "LootTables[0].Items[1].Chance");
+    return {"a server started on content with negative gold, texts for numbers, a syntax error, no chests in a pack, a "
+            "guild share of text or below 0, an unknown board period, and a negative spin weight or loot chance",
+            fmt::format("{} of 10 starts refused, naming the file and the field", refused), refused != 10};
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "foundation/popups/TimedPopupUI.h"
 #include "hero/pets/Pets.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
@@ -37,7 +38,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kStallSeconds = 60;
+/// Longer than the game takes to give up by itself: a turn and the room's grace past it, or the time to prepare.
+constexpr double kStallSeconds = 120;
 /// Long enough for the first seat's room to be listed.
 constexpr double kHeadStartSeconds = 1.5;
 /// Random skills can make two heroes who outlast even the shrinking board; the second seat then gives up.
@@ -104,13 +106,25 @@ private:
     double m_LastProgress = 0;
 };
 
+/// Thrown when the game gives up on a search or a duel by itself, with the message that it showed.
+struct EndedWithMessage {
+    std::string Message;
+};
+
 void PlayByAI(const DuelSeat& seat, const DuelWatch& watch) {
     if (const std::vector<const Pet*>& pets = Find<Pets>()->OwnedPets(); !pets.empty())
         Find<Pets>()->Select(pets.front()->ID);
     const bool isSkillMode = seat.Seed % 4 == 0;
     Find<RealtimeEloMatchMaking>()->ConnectAndPlay(isSkillMode ? GameMode::Multiplayer_Skill
                                                                : GameMode::Multiplayer_Classic);
-    watch.StepUntilScene(RoomKeys::DuelScene);
+    // A search whose patience runs out before the two meet goes on against a bot, which is played out too.
+    const Ref<RealtimeEloMatchMaking> search = Find<RealtimeEloMatchMaking>();
+    watch.StepUntil([&] {
+        return Scenes::ActiveName() == RoomKeys::DuelScene || Scenes::ActiveName() == RankedScenes::BotMatch ||
+               (search && search->GetState() == MatchMakingState::Disconnected);
+    });
+    if (Scenes::ActiveName() == SceneNames::MainMenu)
+        throw EndedWithMessage{"Cancelling search..."};
 
     const Ref<MatchState> match = Find<MatchState>();
     watch.StepUntil([&] { return match && match->IsMatchStarted(); });
@@ -118,7 +132,10 @@ void PlayByAI(const DuelSeat& seat, const DuelWatch& watch) {
     watch.StepUntil([&] { return fight.HasEnded() || (seat.Number == 2 && match->Round() > kLastRound); });
     if (!fight.HasEnded())
         Find<MatchManager>()->Exit();
-    watch.StepUntilScene(RankedScenes::MatchEnd);
+    watch.StepUntil(
+        [] { return Scenes::ActiveName() == RankedScenes::MatchEnd || Scenes::ActiveName() == SceneNames::MainMenu; });
+    if (Scenes::ActiveName() == SceneNames::MainMenu)
+        throw EndedWithMessage{Find<TimedPopupUI>()->LastText()};
 }
 
 void PlayScript(const DuelSeat& seat, Driver& driver) {
@@ -149,6 +166,7 @@ json ReadOutcome(DuelWatch& watch, const json& account) {
     };
     const GameMode mode = RankedMatchData::GetGameMode();
     const MatchResult result = RankedMatchData::GetPreviousMatchResult();
+    const bool isAgainstABot = !RankedMatchData::IsRealPvp();
     const bool isRanked = RankedMatchData::IsRanked();
     const std::string ratingKey = GameStatics::GetEloScoreKey(mode);
     const json& prepared = account.value("Statistics", json::object());
@@ -158,7 +176,13 @@ json ReadOutcome(DuelWatch& watch, const json& account) {
         stored(GameStatics::KEY_PVP_LOSSES) == (isRanked && result == MatchResult::Lose) &&
         (isRanked || (stored(ratingKey) == prepared.value(ratingKey, GameConfigurations::DefaultElo) &&
                       stored(GameStatics::KEY_EXPERIENCE) == prepared.value(GameStatics::KEY_EXPERIENCE, 0)));
-    return {{"result", EnumName(result)}, {"ranked", isRanked}, {"stored", isStored}};
+    return {{"result", EnumName(result)},
+            {"ranked", isRanked},
+            {"stored", isStored},
+            {"bot", isAgainstABot},
+            {"ratings", fmt::format("stored {} shown {}, wins {} losses {}", stored(ratingKey),
+                                    Find<EloScore>()->GetEloScore(mode), stored(GameStatics::KEY_PVP_WINS),
+                                    stored(GameStatics::KEY_PVP_LOSSES))}};
 }
 
 json PlayRun(const DuelSeat& seat, Driver* driver) {
@@ -174,6 +198,8 @@ json PlayRun(const DuelSeat& seat, Driver* driver) {
         report = ReadOutcome(watch, seat.GetAccount());
     } catch (const DriveFailure& failure) {
         report["failure"] = failure.what();
+    } catch (const EndedWithMessage& ending) {
+        report["ended"] = ending.Message;
     }
     report["boards"] = watch.Boards;
     report["refused"] = watch.Refused;

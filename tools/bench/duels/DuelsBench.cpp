@@ -65,6 +65,12 @@ struct Tally {
     int Draws = 0;
     /// Duels in a room of the players' own, which move no rating.
     int Friendly = 0;
+    /// Seats whose search found nobody within its patience, and who played a bot instead.
+    int BotMatches = 0;
+    /// Bot matches whose result the server did not take, as one run faster than the shortest that it believes.
+    int BotResultsUnsettled = 0;
+    /// Seats whose search or duel the game gave up on by itself, saying so.
+    int EndedWithMessage = 0;
     int Diverged = 0;
     int Stalled = 0;
     int Misreported = 0;
@@ -79,10 +85,25 @@ struct Tally {
         CompareBoards(seed, first["boards"], second["boards"]);
         Refused += first["refused"].get<int>() + second["refused"].get<int>();
         Errors += first["errors"].get<int>() + second["errors"].get<int>();
-        if (first.contains("failure") || second.contains("failure")) {
+        if (first.contains("ended") || second.contains("ended")) {
+            EndedWithMessage += first.contains("ended") + second.contains("ended");
+            fmt::print(stderr, "duel {}: {} / {}\n", seed, first.value("ended", first.value("failure", "played")),
+                       second.value("ended", second.value("failure", "played")));
+            Stalled += first.contains("failure") || second.contains("failure");
+            Misreported += (first.contains("ended") && first.value("ended", "").empty()) ||
+                           (second.contains("ended") && second.value("ended", "").empty());
+        } else if (first.contains("failure") || second.contains("failure")) {
             ++Stalled;
             fmt::print(stderr, "duel {}: {} / {}\n", seed, first.value("failure", "ended"),
                        second.value("failure", "ended"));
+        } else if (first["bot"] == true || second["bot"] == true) {
+            BotMatches += (first["bot"] == true) + (second["bot"] == true);
+            // The server dates a bot match by its own clock, which a game without a window outruns.
+            if (first["stored"] != true || second["stored"] != true) {
+                ++BotResultsUnsettled;
+                fmt::print(stderr, "duel {} against bots: {} ({}) / {} ({})\n", seed, first.value("result", ""),
+                           first.value("ratings", ""), second.value("result", ""), second.value("ratings", ""));
+            }
         } else {
             const std::set<std::string> results{first["result"], second["result"]};
             const bool isDraw = results == std::set<std::string>{"Draw"};
@@ -172,11 +193,19 @@ nlohmann::ordered_json RunDuels(const BenchOptions& options) {
     server.Start();
 
     const Tally tally = PlayFirstSeats(batch);
-    return {{"duels", batch.Count},       {"diverged", tally.Diverged},
-            {"stalled", tally.Stalled},   {"misreported", tally.Misreported},
-            {"refused", tally.Refused},   {"errors", tally.Errors},
-            {"turns", tally.Turns},       {"draws", tally.Draws},
-            {"friendly", tally.Friendly}, {"failed_seeds", tally.FailedSeeds}};
+    return {{"duels", batch.Count},
+            {"diverged", tally.Diverged},
+            {"stalled", tally.Stalled},
+            {"misreported", tally.Misreported},
+            {"refused", tally.Refused},
+            {"errors", tally.Errors},
+            {"turns", tally.Turns},
+            {"draws", tally.Draws},
+            {"bot_matches", tally.BotMatches},
+            {"ended_with_message", tally.EndedWithMessage},
+            {"bot_results_unsettled", tally.BotResultsUnsettled},
+            {"friendly", tally.Friendly},
+            {"failed_seeds", tally.FailedSeeds}};
 }
 
 const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--script FILE --account FILE [--size WxH]]",

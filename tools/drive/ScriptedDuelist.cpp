@@ -1,4 +1,4 @@
-#include "support/ScriptedDuelist.h"
+#include "drive/ScriptedDuelist.h"
 
 #include "contract/GameConfigurations.h"
 #include "contract/GameMode.h"

@@ -3,8 +3,8 @@
 #include "contract/rooms/RealtimeEvents.h"
 #include "net/rooms/RoomClient.h"
 
-/// A duelist without a game: it goes through the opening and the turn changes by itself, as master or not, and says
-/// whatever else a test tells it to, sound or not.
+/// A duelist without a game, for tests and benchmarks: it goes through the opening and the turn changes by itself, as
+/// master or not, and says whatever else a test tells it to, sound or not.
 class ScriptedDuelist : public net::RoomClient {
 public:
     static constexpr int kHeroHP = 100;
