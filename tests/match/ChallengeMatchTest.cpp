@@ -28,6 +28,8 @@ TEST_F(ChallengeMatchTest, GivesTheQuestsPrizeForTheFirstWinOnly) {
         isFirst ? KillEnemies() : KillEverybody();
         EXPECT_TRUE(AwaitVerdict());
         EXPECT_EQ(HasWonPrize(Difficulty::Nightmare), isFirst);
+        // The server counts a challenge won sooner after the last than a challenge can be played as no win.
+        Time::ShiftWallClock(std::chrono::seconds(20));
     }
     ExpectExperienceGained(2 * 150);
     EXPECT_EQ(Stored()["ReadOnlyData"]["challenge"], "2x2z_");
