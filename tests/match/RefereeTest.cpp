@@ -59,6 +59,19 @@ TEST_F(RefereeTest, NewcomersActRightAfterTheFighterOnTurn) {
     EXPECT_THAT(log.Lines(), testing::Contains("[MatchState] Couldn't get index for entity: 2"));
 }
 
+// Status lengths hang on this: it compares places among the living on both sides, whoever has died before.
+TEST_F(RefereeTest, WhoStillActsThisRoundIsJudgedAmongTheLiving) {
+    PassTo(2);
+    Kill(0);
+    EXPECT_FALSE(Match().HasTurnRemaining(1));
+    EXPECT_TRUE(Match().HasTurnRemaining(2));
+    EXPECT_TRUE(Match().HasTurnRemaining(3));
+
+    Kill(2);
+    EXPECT_TRUE(Match().HasTurnRemaining(1)) << "everyone, while the one on turn lies dead";
+    EXPECT_TRUE(Match().HasTurnRemaining(3));
+}
+
 TEST_F(RefereeTest, TheLastTurnLeadsIntoTheNextRound) {
     PassTo(2);
     PassUntilTurnOf(*Match().GetEntity(0));
