@@ -82,9 +82,12 @@ TEST_F(EntitySpawnerTest, SummonsAreTrackedBySummonerAndSkillUntilTheyDie) {
     EXPECT_TRUE(enemy.IsAlive());
     EXPECT_THAT(tracker->GetAliveSummons(0), ElementsAre(second));
 
+    const Log::Recorder log;
     tracker->KillAllSummons();
     WaitSeconds(1.2f);
     EXPECT_THAT(Match().AliveEntityIds(), ElementsAre(0, 4, 1));
+    EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("KillSummon"))))
+        << "all summons go without a word each";
 }
 
 TEST_F(EntitySpawnerTest, ASummonGoneWithoutADeathIsSkippedWithAWarning) {
@@ -108,6 +111,17 @@ TEST_F(EntitySpawnerTest, ASummonGoneWithoutADeathIsSkippedWithAWarning) {
         ElementsAre(testing::HasSubstr("[SummonTracker] GetSummonData: entity null: " + std::to_string(kept->GetId())),
                     testing::HasSubstr("[SummonTracker] HasEntity: Alive summons list has a null entity, "
                                        "delete? 0")));
+
+    // A death takes out its own entry alone, passing the one that is gone with the same warning.
+    const int keptId = kept->GetId();
+    const Log::Recorder death;
+    tracker->KillSummon(kept, false);
+    WaitSeconds(1.2f);
+    EXPECT_THAT(death.Lines(),
+                testing::IsSupersetOf(
+                    {testing::HasSubstr("[SummonTracker] GetSummonData: entity null: " + std::to_string(keptId)),
+                     testing::HasSubstr("[SummonTracker] UnRegisterSummon: (id: " + std::to_string(keptId) +
+                                        ") (Alive Summons: 1)")}));
 }
 
 TEST_F(EntitySpawnerTest, AFaultyFighterIsNamed) {

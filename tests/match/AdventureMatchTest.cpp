@@ -74,7 +74,7 @@ TEST_F(AdventureMatchTest, ASurrenderPaysATenthOnce) {
     EXPECT_EQ(Find<Adventure>()->GetLaunchedStageStars(), 0);
 }
 
-TEST_F(AdventureMatchTest, ASurrenderOnTheStartScreenPaysNothingAndLeavesButTellsTheAchievementsOfTheLoss) {
+TEST_F(AdventureMatchTest, ASurrenderOnTheStartScreenReportsTheLossAndLeavesWithNoRewards) {
     std::vector<AchievementUpdateData> reports;
     MatchAchievements::OnReported().Subscribe(this, [&](const auto& report) { reports.push_back(report); });
     std::vector<int> gold;
@@ -86,7 +86,8 @@ TEST_F(AdventureMatchTest, ASurrenderOnTheStartScreenPaysNothingAndLeavesButTell
     EnterStage(kStage);
     Find<MatchExitUI>()->ConfirmSurrenderClick();
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
-    ExpectExperienceGained(0);
+    // The loss's experience, reported to the backend, as for a surrender during the match.
+    ExpectExperienceGained(2);
     // The goblin's purse, empty, is paid out all the same.
     EXPECT_EQ(gold, std::vector{before});
     ASSERT_EQ(reports.size(), 1);

@@ -59,6 +59,34 @@ TEST_F(RefereeTest, NewcomersActRightAfterTheFighterOnTurn) {
     EXPECT_THAT(log.Lines(), testing::Contains("[MatchState] Couldn't get index for entity: 2"));
 }
 
+// Status lengths hang on this: it compares places among the living on both sides, whoever has died before.
+TEST_F(RefereeTest, WhoStillActsThisRoundIsJudgedAmongTheLiving) {
+    PassTo(2);
+    Kill(0);
+    EXPECT_FALSE(Match().HasTurnRemaining(1));
+    EXPECT_TRUE(Match().HasTurnRemaining(2));
+    EXPECT_TRUE(Match().HasTurnRemaining(3));
+
+    Kill(2);
+    EXPECT_TRUE(Match().HasTurnRemaining(1)) << "everyone, while the one on turn lies dead";
+    EXPECT_TRUE(Match().HasTurnRemaining(3));
+}
+
+// As the master client announces each fighter by its id.
+TEST_F(RefereeTest, AFighterAnnouncedByIdIsFoundInTheSceneAndJoinsLast) {
+    Kill(1);
+    const Log::Recorder log;
+    Match().AddAliveEntity(1);
+    Match().AddAliveEntity(2);
+    Match().AddAliveEntity(77);
+    EXPECT_THAT(Match().AliveEntityIds(), ElementsAre(0, 2, 3, 1));
+    EXPECT_THAT(Match().EntityIds(), ElementsAre(0, 1, 2, 3, 1));
+    EXPECT_THAT(log.Lines(), testing::IsSupersetOf({testing::HasSubstr("[MatchState] AddAliveEntity: 1"),
+                                                    testing::HasSubstr("[MatchState] Couldn't add entity: 2"),
+                                                    testing::HasSubstr("[MatchState] [WARNING] FindEntity 77 was "
+                                                                       "not found")}));
+}
+
 TEST_F(RefereeTest, TheLastTurnLeadsIntoTheNextRound) {
     PassTo(2);
     PassUntilTurnOf(*Match().GetEntity(0));

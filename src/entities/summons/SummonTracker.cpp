@@ -22,12 +22,11 @@ void SummonTracker::RegisterSummon(int skillId, int summonerId, IEntity& entity)
 }
 
 void SummonTracker::UnRegisterSummon(int entityId) {
-    const size_t before = m_AliveSummons.size();
-    std::erase_if(m_AliveSummons, [&](const SummonData& summon) {
-        return !summon.SummonedEntity || summon.SummonedEntity->GetId() == entityId;
-    });
-    if (m_AliveSummons.size() != before)
-        Log::Info("[SummonTracker] UnRegisterSummon: (id: {}) (Alive Summons: {})", entityId, m_AliveSummons.size());
+    const SummonData* found = GetSummonData(entityId);
+    if (!found)
+        return;
+    m_AliveSummons.erase(m_AliveSummons.begin() + (found - m_AliveSummons.data()));
+    Log::Info("[SummonTracker] UnRegisterSummon: (id: {}) (Alive Summons: {})", entityId, m_AliveSummons.size());
 }
 
 std::vector<Ref<IEntity>> SummonTracker::GetAliveSummons(int skillId, int summonerId) const {
@@ -84,6 +83,6 @@ void SummonTracker::KillSummon(Ref<IEntity> entity, bool silent) {
 void SummonTracker::KillAllSummons() {
     for (const SummonData& summon : std::vector(m_AliveSummons)) {
         if (summon.SummonedEntity)
-            KillSummon(summon.SummonedEntity, true);
+            summon.SummonedEntity->GetHitpoints()->RemoveFromMatch(true, false);
     }
 }

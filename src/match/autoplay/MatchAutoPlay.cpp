@@ -66,6 +66,8 @@ void MatchAutoPlay::OnAdventureScenarioFinished() {
 }
 
 void MatchAutoPlay::Resume() {
+    // Only while it is off and the match goes on: the click switches it either way, so a story that ends while
+    // auto-play runs would switch it off, and one after the end would start the AI in a finished match.
     if (AppState<AutoPlayChoice>().IsActive && !m_IsRunning && !Find<MatchState>()->IsMatchOver())
         RefreshAutoPlayClick();
 }

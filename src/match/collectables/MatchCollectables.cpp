@@ -101,6 +101,8 @@ void MatchCollectables::OnMoved(Hex& hex, IEntity& entity) {
 
 Routine MatchCollectables::CollectRoutine(Ref<MatchCollectable> collectable, Ref<IEntity> entity) {
     co_await Seconds(kCollectDelay * MatchTimeScale::TimeScale());
+    // Meanwhile it may have expired, gone with its tile or been taken, or its taker may have died: it would otherwise
+    // give its effect a second time, or to the dead.
     if (std::ranges::count(m_ActiveCollectables, collectable) > 0 && entity && entity->IsAlive())
         Collect(*collectable, *entity);
 }

@@ -17,17 +17,16 @@ void MatchFinish::Finish(MatchResult result) {
         Log::Warning("[MatchFinish] Finish() called, but already finished! {}", EnumName(result));
         return;
     }
-    m_IsFinished = true;
-    // A match given up on its start screen leaves to the menu: it neither reports a result nor carries on with
-    // nobody left to end it.
+    LevelData levelData = Find<Levels>()->GetCurrentLevelData();
+    levelData.ExperienceGained = GiveExperience(result);
     if (!Find<MatchState>()->IsMatchStarted()) {
         Log::Warning("[MatchFinish] Match Did not start yet, not setting result");
+        // Given up on its start screen, the match is over with no first round to come and no result to show: the
+        // player would be left stranded in it, so it leaves to the menu.
         OnAbandoned.Raise();
         return;
     }
-
-    LevelData levelData = Find<Levels>()->GetCurrentLevelData();
-    levelData.ExperienceGained = GiveExperience(result);
+    m_IsFinished = true;
 
     const bool victory = result == MatchResult::Win;
     m_BlockPanel.Set("victory", victory);

@@ -228,6 +228,17 @@ void MatchState::AddAliveEntityBeforeStart(IEntity& entity) {
     m_EntityIds.push_back(id);
 }
 
+void MatchState::AddAliveEntity(int id) {
+    if (m_AliveEntitiesMap.Contains(id)) {
+        Log::Warning("[MatchState] Couldn't add entity: {}", id);
+        return;
+    }
+    if (const Ref<IEntity> entity = FindEntity(id)) {
+        AddAliveEntityBeforeStart(*entity);
+        Log::Info("[MatchState] AddAliveEntity: {}", id);
+    }
+}
+
 void MatchState::AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster) {
     const int id = entity.GetId();
     if (m_AliveEntitiesMap.Contains(id)) {

@@ -75,6 +75,8 @@ public:
 
     /// Before the start the entity goes last; during the match, right after the entity on turn.
     void AddAliveEntity(IEntity& entity);
+    /// Finds the entity in the scene and puts it last, whether or not the match has started.
+    void AddAliveEntity(int id);
     virtual void SetEntityDeath(int entityId, const std::string& entityName) = 0;
 
     /// The join order, the dead included.

@@ -16,7 +16,8 @@ public:
     ~N_EntityHitpoints() override;
     using EntityHitpoints::IncreaseHP;
 
-    /// Counts the stacks that hits still in flight have used up.
+    /// Counts the stacks that hits still in flight have used up: the removal of a stack comes back only with its
+    /// event, and until then one stack would absorb every hit of a repeated attack instead of one.
     bool IsInvunerable() const override;
 
     /// `onFinished` is not called for a hit that is absorbed, or that finds the fighter dead.

@@ -41,9 +41,7 @@ void N_MatchState::OnCreate() {
         if (!IsMatchStarted())
             ++m_PlayersRegistered;
     });
-    view.On(UpdateAlivePlayers).Subscribe(this, [this](const DuelEvent& event) {
-        AddAliveEntity(*FindEntity(event[0].Int()));
-    });
+    view.On(UpdateAlivePlayers).Subscribe(this, [this](const DuelEvent& event) { AddAliveEntity(event[0].Int()); });
     view.On(UpdateSummon).Subscribe(this, &N_MatchState::OnUpdateSummon);
     view.On(StartMatch).Subscribe(this, &N_MatchState::OnStartMatch);
     view.On(SetFirstTurn).Subscribe(this, [this] { Start(FirstTurnRoutine()); });
