@@ -1,5 +1,6 @@
 #include "engine/quick/QuickDisplay.h"
 #include "hero/companions/CompanionsData.h"
+#include "hero/menu/CharacterUI.h"
 #include "hero/skills/Skills.h"
 #include "items/equipment/EquipItemUI.h"
 #include "items/equipment/Equipment.h"
@@ -71,6 +72,22 @@ TEST_F(ItemScreensTest, TheTierPreviewShowsTheNextStepOfTheOpenItem) {
     EXPECT_EQ(TierItemUpgradeUI::Preview(rare).Rarity, Rarity::Epic);
     EXPECT_EQ(TierItemUpgradeUI::Preview(rare).Tier, 1);
     Find<TierItemUpgradeUI>()->Open(false);
+}
+
+TEST_F(ItemScreensTest, TheUpgradePanelsCloseWhenTheHeroMenuOpens) {
+    OpenTab("equipmentTab");
+    Drive("tap item1113\ntap upgrade");
+    const std::string title = "\"UPGRADE - " + Find<EquipmentDetailsUI>()->GetCurrentItem()->GetName() + "\"";
+    Drive("until " + title);
+    Find<CharacterUI>()->OpenClick(true);
+    Drive("wait 3");
+    EXPECT_FALSE(Sees(title));
+    Drive("tap equipmentTab\ntap item1113");
+    Find<TierItemUpgradeUI>()->Open(true);
+    Drive("until " + title);
+    Find<CharacterUI>()->OpenClick(true);
+    Drive("wait 0.5");
+    EXPECT_FALSE(Sees(title));
 }
 
 TEST_F(ItemScreensTest, TheScreensTellOfEachSocketChangeAndEachUpgrade) {

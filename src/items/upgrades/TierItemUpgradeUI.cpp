@@ -1,11 +1,13 @@
 #include "items/upgrades/TierItemUpgradeUI.h"
 
+#include "hero/menu/CharacterUI.h"
 #include "items/cells/InventoryItemUI.h"
 #include "items/cells/StatLines.h"
 #include "items/equipment/EquipmentDetailsUI.h"
 
 void TierItemUpgradeUI::OnCreate() {
     m_Upgrade.OnClicked.Subscribe(this, &TierItemUpgradeUI::UpgradeClick);
+    CharacterUI::HideOnOpening(*this);
 }
 
 void TierItemUpgradeUI::Open(bool open) {
