@@ -15,6 +15,7 @@
 #include "items/orbs/OrbsUI.h"
 #include "items/ores/MaterialsPanel.h"
 #include "items/upgrades/ItemUpgradeUI.h"
+#include "items/upgrades/TierItemUpgradeUI.h"
 #include "items/upgrades/UpgradePopupUI.h"
 
 void AddItemScreens(SceneBuilder& scene) {
@@ -27,6 +28,7 @@ void AddItemScreens(SceneBuilder& scene) {
     scene.Add<EquipmentOrbsUI>();
     scene.Add<OrbChoiceUI>();
     scene.Add<ItemUpgradeUI>();
+    scene.Add<TierItemUpgradeUI>();
     scene.Add<ItemDismantlerUI>();
     scene.Add<UpgradePopupUI>();
     scene.Add<OrbsUI>();

@@ -2,6 +2,7 @@
 #include "hero/pets/PetShards.h"
 #include "hero/pets/Pets.h"
 #include "rewards/currency/PlayerCurrency.h"
+#include "session/gateway/BackendAPI.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST_F(PetsAndCompanionsTest, ACompanionCanBeRaisedTheMomentItIsWon) {
     Relaunch();
     EXPECT_EQ(Companion(4).Level, 4);
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft), gold - 900);
+}
+
+TEST_F(PetsAndCompanionsTest, TwoStepsAskedAtOnceRaiseACompanionTwoLevels) {
+    LogInWithAllManagers();
+    const int gold = Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft);
+    EXPECT_TRUE(CompanionCatalog::Instance().Find(4)->Obtain());
+    EXPECT_TRUE(StepUntil([] { return Find<BackendAPI>()->GetDataRequests() == 0; }));
+    std::vector<bool> results;
+    for (int step = 0; step < 2; ++step)
+        Find<CompanionsData>()->UpgradeCompanionLevel(Companion(4),
+                                                      {this, [&](bool success) { results.push_back(success); }});
+    EXPECT_TRUE(StepUntil([&] { return results.size() == 2; }));
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_EQ(Companion(4).Level, 3);
+    Relaunch();
+    EXPECT_EQ(Companion(4).Level, 3);
+    EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft), gold - 500);
 }
 
 } // namespace

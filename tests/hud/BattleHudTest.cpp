@@ -7,6 +7,8 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "entities/equipment/EntityEquipment.h"
+#include "entities/equipment/HeroSprite.h"
 #include "entities/figure/EntityFigure.h"
 #include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -408,6 +410,18 @@ TEST_F(BattleHudTest, TheIntroductionCoversTheBoardAsItHidesTheFiguresAndShowsEa
     ASSERT_TRUE(StepUntil([] { return Match().IsMatchStarted(); }));
     EXPECT_FALSE(m_Hero->GetFigure()->IsHidden());
     EXPECT_TRUE(Sees("hex 4,1"));
+}
+
+TEST_F(BattleHudTest, TheIntroductionShowsAFighterDrawnFromALookByItsBareFace) {
+    Load([](SceneBuilder& scene) { scene.Add<AdventureStartUI>(); });
+    IEntity& drawn = Place(R"({"Id": "test-look", "Class": "PlayerEntitySkilled", "MaxHP": 100})", "2,2", 0);
+    const CharacterVisuals* look = drawn.Get<EntityEquipment>()->GetVisuals();
+    ASSERT_TRUE(look);
+    EXPECT_EQ(AdventureStartUI::GetPortrait(drawn)["sprite"].Text(), HeroSprite::Face(*look));
+    EXPECT_NE(HeroSprite::Face(*look), drawn.GetHeadSprite());
+    EXPECT_EQ(AdventureStartUI::GetPortrait(*m_Hero)["sprite"].Text(), m_Hero->GetHeadSprite());
+    EXPECT_EQ(AdventureStartUI::GetPortrait(*m_Enemy)["sprite"].Text(), m_Enemy->GetHeadSprite());
+    EXPECT_EQ(AdventureStartUI::GetPortrait(*m_Enemy)["name"].Text(), m_Enemy->GetName());
 }
 
 TEST_F(BattleHudTest, WhatTheOpeningMakesAheadComesInOnTheFirstTurnAsItWouldHave) {

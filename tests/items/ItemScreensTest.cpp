@@ -1,12 +1,15 @@
 #include "engine/quick/QuickDisplay.h"
 #include "hero/companions/CompanionsData.h"
+#include "hero/menu/CharacterUI.h"
 #include "hero/skills/Skills.h"
 #include "items/equipment/EquipItemUI.h"
 #include "items/equipment/Equipment.h"
+#include "items/equipment/EquipmentDetailsUI.h"
 #include "items/inventory/Inventory.h"
 #include "items/model/WearableCatalog.h"
 #include "items/orbs/EquipmentOrbsUI.h"
 #include "items/upgrades/ItemUpgradeUI.h"
+#include "items/upgrades/TierItemUpgradeUI.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "support/BattleTest.h"
@@ -53,6 +56,38 @@ TEST_F(ItemScreensTest, WhatCannotBePaidIsRefusedAndChangesNothing) {
              tap craft
              tap "Not enough ores")");
     EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(ItemScreensTest, TheTierPreviewShowsTheNextStepOfTheOpenItem) {
+    OpenTab("equipmentTab");
+    Drive("tap item2101");
+    const OwnedItem item = Find<EquipmentDetailsUI>()->GetCurrentItem();
+    ASSERT_TRUE(item && item->IsTierUpgradeNext());
+    Find<TierItemUpgradeUI>()->Open(true);
+    Drive("until \"UPGRADE - " + item->GetName() + "\"");
+    const WearableItemData next = TierItemUpgradeUI::Preview(*item);
+    EXPECT_EQ(next.Rarity, Rarity::Heroic);
+    EXPECT_EQ(next.Tier, item->Tier + 1);
+    const WearableItemData rare(*item->Item, Rarity::Rare, 3);
+    EXPECT_EQ(TierItemUpgradeUI::Preview(rare).Rarity, Rarity::Epic);
+    EXPECT_EQ(TierItemUpgradeUI::Preview(rare).Tier, 1);
+    Find<TierItemUpgradeUI>()->Open(false);
+}
+
+TEST_F(ItemScreensTest, TheUpgradePanelsCloseWhenTheHeroMenuOpens) {
+    OpenTab("equipmentTab");
+    Drive("tap item1113\ntap upgrade");
+    const std::string title = "\"UPGRADE - " + Find<EquipmentDetailsUI>()->GetCurrentItem()->GetName() + "\"";
+    Drive("until " + title);
+    Find<CharacterUI>()->OpenClick(true);
+    Drive("wait 3");
+    EXPECT_FALSE(Sees(title));
+    Drive("tap equipmentTab\ntap item1113");
+    Find<TierItemUpgradeUI>()->Open(true);
+    Drive("until " + title);
+    Find<CharacterUI>()->OpenClick(true);
+    Drive("wait 0.5");
+    EXPECT_FALSE(Sees(title));
 }
 
 TEST_F(ItemScreensTest, TheScreensTellOfEachSocketChangeAndEachUpgrade) {

@@ -74,6 +74,10 @@ void EntityEquipment::Dress() {
     figure->SetSprite(HeroSprite::Compose(m_Visuals, worn), HeroSprite::Portrait(m_Visuals, worn));
 }
 
+const CharacterVisuals* EntityEquipment::GetVisuals() const {
+    return Get<IEntity>()->GetTemplate().Look.Sprite.empty() ? &m_Visuals : nullptr;
+}
+
 const WearableItemData* EntityEquipment::GetEquippedItemData(WearableSlot slot) const {
     for (const WearableItemData& item : EquipmentData) {
         if (item.Item->Slot == slot)

@@ -24,6 +24,8 @@ public:
 
     /// Null for an empty slot.
     const WearableItemData* GetEquippedItemData(WearableSlot slot) const;
+    /// Null for a fighter whose template brings a drawing of its own.
+    const CharacterVisuals* GetVisuals() const;
     int GetGearScore() const;
 
 protected:

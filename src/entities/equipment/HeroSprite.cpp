@@ -107,6 +107,16 @@ std::string HeroSprite::Compose(const CharacterVisuals& look, const Worn& worn) 
     return layers.Sprite();
 }
 
+std::string HeroSprite::Face(const CharacterVisuals& look) {
+    const Worn nothing;
+    Layers layers(look, nothing);
+    layers.Hair(&CharacterHair::BackSprite);
+    layers.Skin("head");
+    layers.Face();
+    layers.Hair(&CharacterHair::Sprite);
+    return layers.Sprite() + "@portrait";
+}
+
 std::string HeroSprite::Portrait(const CharacterVisuals& look, const Worn& worn) {
     // What the hands hold would only poke into the corners.
     Worn shown = worn;

@@ -24,6 +24,8 @@ WornChange GetWornChange(const WearableItem& item, WearableEquipSlot place);
 /// The whole figure, for Figure.qml or a plain `Art`. Each place shows the sprite of the last worn kind that draws
 /// there.
 std::string Compose(const CharacterVisuals& look, const std::vector<const WearableItem*>& worn);
+/// The bare head of the look, with nothing worn.
+std::string Face(const CharacterVisuals& look);
 /// Head and shoulders, cut to a square.
 std::string Portrait(const CharacterVisuals& look, const std::vector<const WearableItem*>& worn);
 

@@ -9,9 +9,11 @@
 #include "hero/companions/Companions.h"
 #include "items/model/CatalogKinds.h"
 #include "multiplayer/feed/EventFeed.h"
+
 #include "rewards/currency/PlayerCurrency.h"
 #include "session/gateway/BackendInventoryAPI.h"
 #include "session/login/BackendAuthentication.h"
+#include <memory>
 
 namespace {
 
@@ -119,16 +121,23 @@ Routine CompanionsData::Upgrade(CompanionData before, Callback<bool> onResult) {
         onResult(false);
         co_return;
     }
-    const auto apply = [this, id, before, onResult](bool success) {
+    // What is sent is the companion as it stands when the request goes out, so that a step asked for behind another
+    // one starts from the level that the first has reached; it is also what the answer applies.
+    const auto sent = std::make_shared<CompanionData>(before);
+    const auto atSending = [this, id, sent] {
+        if (const CompanionData* companion = Owned(id))
+            *sent = *companion;
+        return *sent;
+    };
+    const auto apply = [this, id, sent, onResult](bool success) {
         if (CompanionData* companion = Owned(id); companion && success) {
-            Find<PlayerCurrency>()->Decrease(before.GetLevelUpPrice(), CurrencyType::Soft, false);
-            companion->Level = before.Level;
+            Find<PlayerCurrency>()->Decrease(sent->GetLevelUpPrice(), CurrencyType::Soft, false);
+            companion->Level = sent->Level;
             companion->UpgradeLevel();
         }
         onResult(success);
     };
-    Find<BackendInventoryAPI>()->UpgradeCompanionLevel(Owned(id)->ItemInstanceId, before.Level,
-                                                       static_cast<int>(before.Companion->Rarity), {this, apply});
+    Find<BackendInventoryAPI>()->UpgradeCompanionLevel(atSending, {this, apply});
 }
 
 std::vector<int> CompanionsData::GetSelectedCompanionIds() const {

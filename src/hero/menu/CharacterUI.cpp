@@ -20,6 +20,15 @@
 #include "items/orbs/Orbs.h"
 #include "modes/adventure/Adventure.h"
 
+void CharacterUI::HideOnOpening(ModalDialog& dialog) {
+    if (const Ref<CharacterUI> menu = Find<CharacterUI>()) {
+        menu->OnOpened.Subscribe(&dialog, [&dialog](bool isOpen, BackPressMono&) {
+            if (isOpen)
+                dialog.Hide();
+        });
+    }
+}
+
 void CharacterUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, [this] { OpenClick(true); });
     m_Entry.Show();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "foundation/backkey/MenuPage.h"
+#include "foundation/popups/ModalDialog.h"
 #include "hero/menu/CharacterCategoryPanel.h"
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
@@ -23,6 +24,8 @@ public:
     void OpenShowPetClick(int petId);
     void OpenCategory(CharacterUICategory category, bool force = false);
     void ToggleShowStats() { ShowStats(!m_IsShowingStats); }
+    /// Hides `dialog` whenever the menu opens.
+    static void HideOnOpening(ModalDialog& dialog);
 
     bool IsBackPressAllowed() const override;
     bool CloseOpenList() override;

@@ -7,6 +7,8 @@
 #include "engine/ui/View.h"
 #include "engine/world/WorldView.h"
 #include "entities/contracts/IEntity.h"
+#include "entities/equipment/EntityEquipment.h"
+#include "entities/equipment/HeroSprite.h"
 #include "entities/figure/EntityFigure.h"
 #include "foundation/audio/GameAudio.h"
 #include "hud/frame/BattleDocks.h"
@@ -32,11 +34,12 @@ ui::Props Portrait(const IEntity& entity) {
 }
 
 /// At most `limit` of them.
-std::vector<ui::Props> Portraits(bool firstTeam, size_t limit = SIZE_MAX) {
+std::vector<ui::Props> Portraits(bool firstTeam, size_t limit = SIZE_MAX,
+                                 ui::Props (*portrait)(const IEntity&) = Portrait) {
     std::vector<ui::Props> portraits;
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
         if ((entity->GetTeamID() == GameConfigurations::Team1Id) == firstTeam && portraits.size() < limit)
-            portraits.push_back(Portrait(*entity));
+            portraits.push_back(portrait(*entity));
     }
     return portraits;
 }
@@ -189,8 +192,14 @@ void BattleStartUI::SetChallengeStartUI(std::vector<ui::Props>& firstSide, std::
 
 Routine AdventureStartUI::StartUIRoutine(bool cameraZoom) {
     EnableEntitySkins(MatchState::IsMultiplayer());
-    ShowPanel(Portraits(true), Portraits(false));
+    ShowPanel(Portraits(true, SIZE_MAX, GetPortrait), Portraits(false, SIZE_MAX, GetPortrait));
     if (const Ref<CameraAdjust> camera = Find<CameraAdjust>(); camera && cameraZoom)
         co_await camera->CameraZoomOutRoutine();
     co_await RevealRoutine();
+}
+
+ui::Props AdventureStartUI::GetPortrait(const IEntity& fighter) {
+    const Ref<EntityEquipment> equipment = fighter.Get<EntityEquipment>();
+    const CharacterVisuals* visuals = equipment ? equipment->GetVisuals() : nullptr;
+    return visuals ? Portrait(HeroSprite::Face(*visuals), fighter.GetName()) : Portrait(fighter);
 }

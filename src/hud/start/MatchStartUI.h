@@ -62,4 +62,6 @@ private:
 class AdventureStartUI : public MatchStartUI {
 public:
     Routine StartUIRoutine(bool cameraZoom) override;
+    /// A fighter drawn from a look shows its bare face; any other, its head.
+    static ui::Props GetPortrait(const IEntity& fighter);
 };

@@ -1,7 +1,5 @@
 #include "items/dismantle/ItemDismantlerUI.h"
 
-#include "hero/menu/CharacterUI.h"
-
 #include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
@@ -16,12 +14,7 @@
 
 void ItemDismantlerUI::OnCreate() {
     m_Dismantle.OnClicked.Subscribe(this, &ItemDismantlerUI::DismantleClick);
-    if (const Ref<CharacterUI> heroMenu = Find<CharacterUI>()) {
-        heroMenu->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono&) {
-            if (isOpen)
-                Hide();
-        });
-    }
+    CharacterUI::HideOnOpening(*this);
 }
 
 void ItemDismantlerUI::Show(OwnedItem item) {

@@ -4,6 +4,7 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
+#include "hero/menu/CharacterUI.h"
 #include "items/cells/InventoryItemUI.h"
 #include "items/cells/StatLines.h"
 #include "items/upgrades/ItemUpgradePrices.h"
@@ -23,6 +24,7 @@ constexpr float kEffectSeconds = 1;
 
 void ItemUpgradeUI::OnCreate() {
     m_Upgrade.OnClicked.Subscribe(this, &ItemUpgradeUI::UpgradeClick);
+    CharacterUI::HideOnOpening(*this);
 }
 
 void ItemUpgradeUI::Open(OwnedItem item) {

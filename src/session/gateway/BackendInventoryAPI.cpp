@@ -1,6 +1,7 @@
 #include "session/gateway/BackendInventoryAPI.h"
 
 #include "contract/BackendFunctions.h"
+#include "hero/companions/CompanionData.h"
 #include "items/model/WearableItemData.h"
 
 #include <nlohmann/json.hpp>
@@ -32,9 +33,13 @@ void BackendInventoryAPI::UpgradeItemTier(std::shared_ptr<const WearableItemData
                                              m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
 }
 
-void BackendInventoryAPI::UpgradeCompanionLevel(const std::string& itemInstanceId, int currentLevel, int rarity,
-                                                Callback<bool> onAnswer) {
-    m_BackendAPI->Call(BackendFunctions::UpgradeCompanionLevel,
-                       {{"itemInstanceId", itemInstanceId}, {"currentLevel", currentLevel}, {"rarity", rarity}},
-                       m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
+void BackendInventoryAPI::UpgradeCompanionLevel(std::function<CompanionData()> companion, Callback<bool> onAnswer) {
+    const auto arguments = [companion = std::move(companion)] {
+        const CompanionData now = companion();
+        return CallRecord{{"itemInstanceId", now.ItemInstanceId},
+                          {"currentLevel", now.Level},
+                          {"rarity", static_cast<int>(now.Companion->Rarity)}};
+    };
+    m_BackendAPI->CallWithArgumentsAtSending(BackendFunctions::UpgradeCompanionLevel, arguments,
+                                             m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
 }

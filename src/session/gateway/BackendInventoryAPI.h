@@ -5,6 +5,7 @@
 #include <memory>
 
 class WearableItemData;
+struct CompanionData;
 
 /// The counted calls that add, remove and upgrade the player's wearables and companions.
 class BackendInventoryAPI : public Component {
@@ -17,9 +18,8 @@ public:
     // request goes out, after its wait; the outbox keeps those of the call for a later run.
     void UpgradeItemRarity(std::shared_ptr<const WearableItemData> item, Callback<bool> onAnswer);
     void UpgradeItemTier(std::shared_ptr<const WearableItemData> item, Callback<bool> onAnswer);
-    /// Takes the values before the upgrade.
-    void UpgradeCompanionLevel(const std::string& itemInstanceId, int currentLevel, int rarity,
-                               Callback<bool> onAnswer);
+    /// `companion` is read as the request goes out, before the step is taken.
+    void UpgradeCompanionLevel(std::function<CompanionData()> companion, Callback<bool> onAnswer);
 
 private:
     void OnCreate() override { m_BackendAPI = Find<BackendAPI>(); }

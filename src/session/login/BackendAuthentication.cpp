@@ -227,8 +227,6 @@ void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
 void BackendAuthentication::Finish() {
     Note("Authentication Finished!");
     m_IsReady = true;
-    if (!GetPlayerName().empty())
-        SaveDisplayNameToTitleObjects(GetPlayerName());
     OnAuthStateChanged.Raise(ConnectingPhase::Loading);
     OnAuthenticated.Raise(m_Info);
     OnAfterAuthenticated.Raise(m_Info);

@@ -24,6 +24,7 @@ void PlayerData::OnAuthenticated() {
         Log::Warning("User has invalid display name, setup must have gone wrong, updating!");
         SetName(login->GetDefaultName(), true);
     }
+    login->SaveDisplayNameToTitleObjects(login->GetPlayerName());
 }
 
 bool PlayerData::IsValidName(std::string_view newName, std::string_view currentName) {
