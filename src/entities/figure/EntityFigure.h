@@ -39,6 +39,9 @@ public:
     Gender GetGender() const { return m_Look.Gender; }
     /// From its feet to the top of its head, in world units.
     float GetHeight() const { return m_Height; }
+    /// From the middle of its picture to the far side of its head, either way since it may face either way, in world
+    /// units.
+    float GetHeadHalfWidth() const { return m_HeadHalfWidth; }
 
 private:
     void OnCreate() override;
@@ -51,6 +54,7 @@ private:
     std::string m_Portrait;
     WeaponStance m_Stance{};
     float m_Height = 0;
+    float m_HeadHalfWidth = 0;
     std::optional<float> m_OrderedAtY;
     bool m_IsHidden = false;
     bool m_IsGone = false;
