@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QVariantAnimation>
 #include <private/qquickwindow_p.h>
+#include <private/qwindow_p.h>
 
 /// Moves every QML animation and timer by exactly one frame at a time.
 class FrameAnimationDriver : public QAnimationDriver {
@@ -51,6 +52,8 @@ private:
 namespace {
 
 constexpr int kFramesBeforeSharpening = 12;
+/// Longer than a picture that waits for its large images takes, on a busy machine.
+constexpr int kFramesBeforeAskingAgain = 6;
 
 std::optional<bool> g_CompilesInBackground;
 
@@ -408,6 +411,19 @@ bool QuickDisplay::IsResting() const {
     // down is a press that may become a hold or a drag on any frame.
     return (!HasChangesToDraw() || m_HasOnlyTheTickMoved) && m_Input.empty() &&
            QGuiApplication::mouseButtons() == Qt::NoButton && CountSpritesBeingDrawn() == 0;
+}
+
+void QuickDisplay::RedrawIfForgotten() {
+    if (!HasChangesToDraw() || !m_Window.isExposed()) {
+        m_FramesUndrawn = 0;
+        return;
+    }
+    if (++m_FramesUndrawn < kFramesBeforeAskingAgain)
+        return;
+    m_FramesUndrawn = 0;
+    // The window's own requests wait for the lost one, until it is written off.
+    QWindowPrivate::get(&m_Window)->updateRequestPending = false;
+    QCoreApplication::postEvent(&m_Window, new QEvent(QEvent::UpdateRequest));
 }
 
 void QuickDisplay::SettleLayout() const {
