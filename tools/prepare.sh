@@ -10,7 +10,7 @@ readonly PLAY_PACKAGES=(
     fluidsynth sox timgm6mb-soundfont fonts-lato fonts-symbola fonts-vollkorn
     libgmock-dev libgtest-dev
 )
-readonly CHECK_PACKAGES=(clang-format-16 dbus-daemon git libclang-rt-16-dev llvm-16 openssl postgresql xvfb xdotool)
+readonly CHECK_PACKAGES=(clang-format-16 dbus-daemon git libclang-rt-16-dev llvm-16 openssl postgresql xvfb xdotool openbox x11-utils libxdamage1 libxtst6)
 
 install_missing() {
     local package missing=() as_root=()
