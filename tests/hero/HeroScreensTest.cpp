@@ -1,7 +1,7 @@
 #include "contract/GameStatics.h"
 #include "drive/Reach.h"
-#include "engine/quick/QuickDisplay.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "hero/barber/Barber.h"
 #include "hero/barber/BarberUI.h"
@@ -90,8 +90,10 @@ TEST_F(HeroScreensTest, EachTabIsHeadedByTheTitleOfItsScreen) {
         }
         return found;
     };
-    for (const auto& [tab, title] : {std::pair{"petsTab", "Pets"}, {"equipmentTab", "Equipment"},
-                                     {"companionsTab", "Equipment"}, {"skillsTab", "Skills"}}) {
+    for (const auto& [tab, title] : {std::pair{"petsTab", "Pets"},
+                                     {"equipmentTab", "Equipment"},
+                                     {"companionsTab", "Equipment"},
+                                     {"skillsTab", "Skills"}}) {
         SCOPED_TRACE(tab);
         Drive(std::string("tap ") + tab + "\nwait 1");
         EXPECT_THAT(titles(), testing::Contains(title));

@@ -173,7 +173,7 @@ TEST_F(RewardScreensTest, TheRevealSizesEachPictureByItsKindAndAWearablesBySlot)
     }
 }
 
-TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
+TEST_F(RewardScreensTest, TheIdleGoldIsSavedWhenDueWhileAChestOrAnEggIsOpened) {
     EnterMenu({{"chest_1", 1}, {"egg_common", 1}, {"idle_gold_stacks", "0"}});
     constexpr float kDueSave = 6 * IdleRewards::UpdateIntervalSeconds + 1;
     for (const std::string room : {"chestsButton", "eggsButton"}) {
@@ -181,10 +181,8 @@ TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
         const Json before = Stored()["ReadOnlyData"]["idle_gold_stacks"];
         Drive("tap " + room + "\nwait 1");
         WaitSeconds(kDueSave);
-        EXPECT_EQ(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
-        Drive("tap back\nuntil heroButton");
-        WaitSeconds(IdleRewards::UpdateIntervalSeconds);
         EXPECT_NE(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
+        Drive("tap back\nuntil heroButton");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "UnreliableServer.h"
 #include "engine/core/Log.h"
+#include "liveops/membership/MembershipManager.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "modes/adventure/Adventure.h"
 #include "server/player/Accounts.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/player/PlayerDataSaver.h"
@@ -55,7 +58,7 @@ TEST_F(GatewayTest, QuietCallsAreSentOnceAndRaiseNothingWhenTheyFail) {
     int failures = 0;
     m_API->OnRequestFailed.Subscribe(&m_Listener, [&] { ++failures; });
     m_API->SetPlayerAvatarURL("12");
-    m_API->CloudAddTowerKills(3);
+    m_API->CloudAddTowerKills(3, {}, {});
     WaitSeconds(5);
     EXPECT_EQ(m_API->GetDataRequests(), 0);
     EXPECT_EQ(failures, 0);
@@ -113,6 +116,22 @@ TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACa
     WaitSeconds(8.1f);
     EXPECT_EQ(Earned(), 3);
     EXPECT_FALSE(Stored()["UserData"].contains("name_changes"));
+}
+
+TEST_F(GatewayTest, AnEndedMembershipIsToldAgainUntilTheServerHasIt) {
+    Spawn<Adventure>();
+    Spawn<TimedContentHandler>();
+    Spawn<MembershipManager>();
+    Step();
+    int updates = 0;
+    Find<MembershipManager>()->OnUpdated.Subscribe(&m_Listener, [&] { ++updates; });
+    m_Network->IsDown = true;
+    Find<MembershipManager>()->Revoke();
+    WaitSeconds(30);
+    EXPECT_GT(updates, 2) << "each failed write revokes again";
+    m_Network->IsDown = false;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Stored()["ReadOnlyData"]["member"], "false");
 }
 
 TEST_F(GatewayTest, ARefusedCallEndsReleasesItsCallerAndHoldsUpNothing) {
@@ -346,11 +365,11 @@ TEST_F(GatewayTest, TheQuitButtonWaitsForTheServerForAsLongAsItTakes) {
     EXPECT_EQ(Earned(), 1);
 }
 
-TEST_F(GatewayTest, TheMultiplayerStateIsAlwaysReported) {
-    const std::pair<TextMap, MultiplayerState> cases[] = {
+TEST_F(GatewayTest, TheMultiplayerStateIsReportedWhenTheTitleDataHoldsIt) {
+    const std::pair<TextMap, std::optional<MultiplayerState>> cases[] = {
         {{{"multiplayer_state", "2"}}, MultiplayerState::Online},
         {{{"multiplayer_state", "soon"}}, MultiplayerState::Maintenance},
-        {{}, MultiplayerState::Offline}};
+        {{}, std::nullopt}};
     for (const auto& [titleData, expected] : cases) {
         m_Network->Tamper = [result = DataResult{titleData}](const std::string&, net::Answer& answer) {
             answer.Result = result;

@@ -38,6 +38,7 @@ void FinishUI::OnCreate() {
 }
 
 void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {
+    m_IsWin = win;
     m_View.Set("win", win);
     SetHeader(MatchManager::DescribeCurrent().Title);
     m_ExpSliderUI.Show(levelData);

@@ -13,6 +13,8 @@ public:
 
     void Show(bool win, LevelData levelData, Callback<> onFinished);
     void ShowLootDoubled(const Obtainables& doubledRewards);
+    /// The panel shown is the victory's.
+    bool IsWin() const { return m_IsWin; }
     /// Hides the ways on from here, for a tutorial that wants something done first.
     void HoldButtons(bool hold) { m_View.Set("buttonsHeld", hold); }
     void RemoveLootItem(const ObtainableItem& item);
@@ -32,6 +34,7 @@ protected:
     ui::View m_View{"hud/finish/FinishUI.qml", ui::Layer::Screen};
 
 private:
+    bool m_IsWin = false;
     /// A reward on show.
     struct Cell {
         Obtainable Reward;

@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "contract/JsonRecord.h"
 #include "contract/JsonText.h"
+#include "engine/core/Log.h"
 #include "liveops/achievements/Achievement.h"
 #include "match/achievements/MatchAchievements.h"
 #include "rewards/obtainables/ObtainableHelper.h"
@@ -90,8 +91,10 @@ bool Achievements::IsClaimableQuests() const {
 }
 
 void Achievements::SetClaimable(std::vector<int> ids) {
-    if (!ids.empty())
-        Enqueue({[this, ids](AchievementsProgressData& record) { RecordClaimable(record, ids); }});
+    if (ids.empty())
+        return;
+    Log::Info("[Achievements] SetClaimable: {}", ids.size());
+    Enqueue({[this, ids](AchievementsProgressData& record) { RecordClaimable(record, ids); }});
 }
 
 void Achievements::Claim(int id, Callback<bool> onResult) {
@@ -122,16 +125,16 @@ Routine Achievements::RunOperations() {
 }
 
 void Achievements::RecordClaimable(AchievementsProgressData& record, const std::vector<int>& ids) {
-    bool isChanged = false;
+    bool isAbandoned = false;
     for (const int id : ids) {
-        if (record.GetState(id) == QuestState::Progress) {
-            record.SetState(id, QuestState::Claimable);
-            isChanged = true;
-        }
-        GetData(id).State = record.GetState(id);
+        GetData(id).State = QuestState::Claimable;
+        if (std::ranges::count(record.Data, id, &AchievementProgressData::Id) > 0)
+            isAbandoned = true;
+        record.Data.push_back({id, QuestState::Claimable});
     }
-    if (isChanged)
-        SaveProgressData(record);
+    if (isAbandoned)
+        return Log::Warning("[Achievements] SetClaimable: ABORT");
+    SaveProgressData(record);
     OnStateChanged.Raise();
 }
 

@@ -133,7 +133,7 @@ public:
     void CloudFinishRaid(int room, int raidNum);
     void CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer);
     void CloudIncrementTower();
-    void CloudAddTowerKills(int kills);
+    void CloudAddTowerKills(int kills, AnswerCallback onAnswer, ErrorCallback onFailed);
     void CloudFinishTower(AnswerCallback onAnswer);
     void CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode);
     void CloudSetPvPResult(int result);
@@ -172,6 +172,7 @@ public:
                               ErrorCallback onFailed = {});
     void GetFriendLeaderboardResult(const std::string& leaderboardName, Callback<const LeaderboardResult&> onResult,
                                     ErrorCallback onFailed = {});
+    /// Title data without the state answers nothing at all.
     void FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed = {});
 
     /// Writes a player event, if there is a login. `onDone` learns whether it was written.

@@ -2,6 +2,7 @@
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,10 +12,6 @@ nlohmann::json LeaderboardRequest(const std::string& leaderboardName) {
     return {{"StatisticName", leaderboardName},
             {"StartPosition", 0},
             {"MaxResultsCount", BackendAPI::MaxLeaderboardResults}};
-}
-
-MultiplayerState ParseMultiplayerState(const std::optional<std::string>& text) {
-    return text ? static_cast<MultiplayerState>(TextParsing::ParseInt(*text).value_or(0)) : MultiplayerState::Offline;
 }
 
 } // namespace
@@ -54,8 +51,14 @@ void BackendAPI::CloudGetServerDate(AnswerCallback onAnswer, ErrorCallback onFai
 
 void BackendAPI::SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet,
                                 ErrorCallback onFailed) {
-    CallQuietly(BackendOperations::SetDisplayName, {{"DisplayName", displayName}}, Parsing(std::move(onSet), onFailed),
-                onFailed);
+    // The entity object follows the answer rather than going ahead of it: the server stores as a player's
+    // "DisplayName" only the name that it has granted, so that guild lists show no name that its rules refused.
+    const Callback<const DisplayNameResult&> stored{this, [onSet](const DisplayNameResult& result) {
+                                                        Find<BackendAuthentication>()->SaveDisplayNameToTitleObjects(
+                                                            result.DisplayName);
+                                                        onSet(result);
+                                                    }};
+    CallQuietly(BackendOperations::SetDisplayName, {{"DisplayName", displayName}}, Parsing(stored, onFailed), onFailed);
 }
 
 void BackendAPI::SetPlayerAvatarURL(const std::string& url) {
@@ -108,7 +111,8 @@ void BackendAPI::GetFriendLeaderboardResult(const std::string& leaderboardName,
 
 void BackendAPI::FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed) {
     const auto report = [onState](const DataResult& result) {
-        onState(ParseMultiplayerState(result.Find(GameStatics::KEY_MULTIPLAYER_STATE)));
+        if (const std::optional<std::string> text = result.Find(GameStatics::KEY_MULTIPLAYER_STATE))
+            onState(static_cast<MultiplayerState>(TextParsing::ParseInt(*text).value_or(0)));
     };
     GetTitleData({GameStatics::KEY_MULTIPLAYER_STATE}, {this, report}, std::move(onFailed));
 }
