@@ -49,7 +49,7 @@ add_test(NAME game.no-display COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --
 set_tests_properties(game.no-display PROPERTIES PASS_REGULAR_EXPRESSION "^hexbound: there is no display[^\n]+\n$")
 
 # The real window follows keys, taps and typing on a busy machine, with and without a window manager.
-foreach(manager none manager late-manager)
+foreach(manager none manager late-manager sync-at-zero)
     add_test(NAME window.follows-${manager} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
              COMMAND Python3::Interpreter -B tests/window/follows.py $<TARGET_FILE:hexbound> $<TARGET_FILE:hexbound-drive>
                      tests/accounts/veteran.json --${manager})

@@ -1,10 +1,11 @@
 """The game's real window shows each tap, key and typed letter within 100 ms, on a busy machine, with no pointer
 motion to wake it, with and without a window manager.
 
-Usage: follows.py HEXBOUND HEXBOUND-DRIVE ACCOUNT [--none | --manager | --late-manager]
+Usage: follows.py HEXBOUND HEXBOUND-DRIVE ACCOUNT [--none | --manager | --late-manager | --sync-at-zero]
 
 With --manager a window manager runs before the game starts; with --late-manager one takes the game's window over
-once the game shows it.
+once the game shows it; with --sync-at-zero the window is asked, as a window manager asks before a resize, for word of
+its next drawing at a counter value of 0, which it can't give.
 """
 import array, os, shutil, subprocess, sys, tempfile, time
 
@@ -128,7 +129,8 @@ def run_steps(screen):
             act = screen.click
         else:
             act = lambda key=what: screen.key(key)
-        settle(screen, region, quiet=0.5)
+        # Shorter than the blink of a text field's cursor.
+        settle(screen, region, quiet=0.3)
         took = xwindow.latency(screen, act, region, limit=2.0)
         shown = f'{took * 1000:.0f} ms' if took is not None else 'not within 2 s'
         print(f'{name}: {shown}', flush=True)
@@ -151,6 +153,8 @@ def main():
         processes.append(player)
         window = find_window(display, player.pid, time.monotonic() + 60)
         screen = xwindow.Screen(display, window)
+        if '--sync-at-zero' in sys.argv:
+            screen.ask_for_sync(0)
         if late:
             whole = screen.grab((0, 0, WIDTH, HEIGHT))
             processes.append(start_manager(display))

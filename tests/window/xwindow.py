@@ -34,7 +34,13 @@ Xdmg.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_
 Xdmg.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
 Xdmg.XDamageCreate.restype = ctypes.c_ulong
 
+X.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+X.XInternAtom.restype = ctypes.c_ulong
+X.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+X.XMoveWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int]
+
 ZPIXMAP = 2
+CLIENT_MESSAGE = 33
 RAW_RECTANGLES = 0
 
 
@@ -43,6 +49,12 @@ class XImage(ctypes.Structure):
                 ('format', ctypes.c_int), ('data', ctypes.c_void_p), ('byte_order', ctypes.c_int),
                 ('bitmap_unit', ctypes.c_int), ('bitmap_bit_order', ctypes.c_int), ('bitmap_pad', ctypes.c_int),
                 ('depth', ctypes.c_int), ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int)]
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
+                ('display', ctypes.c_void_p), ('window', ctypes.c_ulong), ('message_type', ctypes.c_ulong),
+                ('format', ctypes.c_int), ('data', ctypes.c_long * 5)]
 
 
 class Screen:
@@ -110,6 +122,18 @@ class Screen:
         X.XFree(image.data)
         X.XFree(pointer)
         return data
+
+    def ask_for_sync(self, value):
+        """Does what a window manager does before it resizes a window that counts its redraws: asks for word of the
+        next drawing, at the counter's `value`, and moves it."""
+        message = ClientMessage(type=CLIENT_MESSAGE, window=self.window, format=32,
+                                message_type=X.XInternAtom(self.dpy, b'WM_PROTOCOLS', 0))
+        message.data[0] = X.XInternAtom(self.dpy, b'_NET_WM_SYNC_REQUEST', 0)
+        message.data[2] = value
+        event = ctypes.create_string_buffer(bytes(message), 192)
+        X.XSendEvent(self.dpy, self.window, 0, 0, event)
+        X.XMoveWindow(self.dpy, self.window, 1, 1)
+        X.XFlush(self.dpy)
 
     def move(self, x, y):
         """Puts the pointer on the window's own point."""

@@ -26,6 +26,7 @@
 #include <QVariantAnimation>
 #include <private/qquickwindow_p.h>
 #include <private/qwindow_p.h>
+#include <xcb/xcb.h>
 
 /// Moves every QML animation and timer by exactly one frame at a time.
 class FrameAnimationDriver : public QAnimationDriver {
@@ -132,6 +133,17 @@ std::optional<QRectF> ControlOf(const QQuickItem& item) {
     return isControl ? std::optional(item.boundingRect()) : std::nullopt;
 }
 
+/// Hands what the window has drawn to the X server at once. The platform leaves it waiting in the connection, to go
+/// with whatever is sent next, when a window manager has asked for word of a resize that it cannot give (a counter
+/// value of 0, or a server without the sync extension): the picture would then wait for the next input.
+void SendToScreen() {
+    if (QGuiApplication::platformName() != u"xcb")
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+}
+
 } // namespace
 
 QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnimationDriver>()) {
@@ -148,6 +160,7 @@ QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnim
     m_Window.setMinimumSize({640, 360});
     m_Window.resize(size);
     m_Window.installEventFilter(this);
+    QObject::connect(&m_Window, &QQuickWindow::frameSwapped, &m_Window, SendToScreen);
     FitCanvas();
     m_Window.show();
     m_Window.requestActivate();
