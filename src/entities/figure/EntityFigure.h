@@ -44,10 +44,17 @@ public:
     /// From the middle of its picture to the far side of its head, either way since it may face either way, in world
     /// units.
     float GetHeadHalfWidth() const { return m_HeadHalfWidth; }
+    /// In the fighters' band: its own order less ten for each row from the front.
+    float GetOrder() const { return m_Order; }
+    /// Its opacity, which falls as it dies.
+    float GetFade() const { return m_Fade; }
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnStart() override;
+    void SortByRow();
+    void SetRow(const std::string& hexId);
+    Routine FadeOut();
     void ShowSide();
     void ShowStatuses();
 
@@ -57,7 +64,8 @@ private:
     WeaponStance m_Stance{};
     float m_Height = 0;
     float m_HeadHalfWidth = 0;
-    std::optional<float> m_OrderedAtY;
+    float m_Order = 0;
+    float m_Fade = 1;
     bool m_IsHidden = false;
     bool m_IsGone = false;
     std::optional<FigureMotion> m_LastMotion;

@@ -12,7 +12,6 @@
 #include "match/finish/MatchFinish.h"
 #include "rewards/currency/CounterUI.h"
 #include "rewards/obtainables/ResourceItems.h"
-#include "rewards/obtainables/UnlockItems.h"
 #include "rewards/tile/LootItemUI.h"
 
 namespace {
@@ -65,6 +64,7 @@ void FinishUI::LeadOn(void (MatchExitUI::*way)()) {
 }
 
 Routine FinishUI::ShowRoutine(bool, LevelData levelData) {
+    m_ExpSliderUI.Clear();
     ShowLoot();
     co_await Seconds(kPauseAfterLoot);
     co_await ShowExperienceRoutine(levelData);
@@ -129,10 +129,7 @@ void FinishUI::RedrawLoot() {
 void FinishUI::OnRewardHeld(int index) {
     const ObtainableItem& reward = *m_Cells.at(index).Reward;
     const Rect cell = ui::Locate(CellName(index)).value_or(Rect{});
-    if (const auto* skill = reward.As<ObtainableSkillItem>())
-        Find<TooltipUI>()->ShowSkillCard(*skill->RewardSkill, cell);
-    else
-        Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
+    Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
 }
 
 void FinishUI::OnRewardTapped(int index) {

@@ -29,7 +29,7 @@ protected:
     void SetHeader(std::string_view text) { m_View.Set("header", text); }
     void ShowLoot();
     /// Ends with the gain, or at the first new level while the bar runs on.
-    Routine ShowExperienceRoutine(LevelData levelData) { return m_ExpSliderUI.Launch(levelData); }
+    Routine ShowExperienceRoutine(LevelData levelData) { return m_ExpSliderUI.PlayGain(levelData); }
 
     ui::View m_View{"hud/finish/FinishUI.qml", ui::Layer::Screen};
 
