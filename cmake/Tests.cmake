@@ -48,6 +48,15 @@ add_test(NAME game.no-display COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --
          $<TARGET_FILE:hexbound> --data ${CMAKE_BINARY_DIR}/no-display)
 set_tests_properties(game.no-display PROPERTIES PASS_REGULAR_EXPRESSION "^hexbound: there is no display[^\n]+\n$")
 
+# The real window follows keys, taps and typing on a busy machine, with and without a window manager.
+foreach(manager none manager late-manager sync-at-zero)
+    add_test(NAME window.follows-${manager} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+             COMMAND Python3::Interpreter -B tests/window/follows.py $<TARGET_FILE:hexbound> $<TARGET_FILE:hexbound-drive>
+                     tests/accounts/veteran.json --${manager})
+    # Each brings a load of its own, which would stack up.
+    set_tests_properties(window.follows-${manager} PROPERTIES LABELS window TIMEOUT 300 RESOURCE_LOCK window-load)
+endforeach()
+
 add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)
 
 add_dependencies(session_tests hexbound-server hexbound-drive)

@@ -2,7 +2,7 @@
 
 readonly PLAY_PACKAGES=(
     ca-certificates ccache clang-16 cmake mold ninja-build pkg-config python3
-    libfmt-dev libgl-dev libicu-dev libopenal-dev libpq-dev libsqlite3-dev nlohmann-json3-dev
+    libfmt-dev libgl-dev libicu-dev libxcb1-dev libopenal-dev libpq-dev libsqlite3-dev nlohmann-json3-dev
     qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev
     qt6-svg-dev qt6-websockets-dev qt6-qpa-plugins libqt6sql6-sqlite
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
@@ -10,7 +10,7 @@ readonly PLAY_PACKAGES=(
     fluidsynth sox timgm6mb-soundfont fonts-lato fonts-symbola fonts-vollkorn
     libgmock-dev libgtest-dev
 )
-readonly CHECK_PACKAGES=(clang-format-16 dbus-daemon git libclang-rt-16-dev llvm-16 openssl postgresql xvfb xdotool)
+readonly CHECK_PACKAGES=(clang-format-16 dbus-daemon git libclang-rt-16-dev llvm-16 openssl postgresql xvfb xdotool openbox x11-utils libxdamage1 libxtst6)
 
 install_missing() {
     local package missing=() as_root=()

@@ -142,6 +142,23 @@ TEST_F(BoardControlsTest, AFingerThatKeepsMovingIsNoLongTapUntilItRests) {
     EXPECT_THAT(held, testing::ElementsAre("Hex (1,0)"));
 }
 
+// A tall fighter's head reaches over the tiles behind it, and wider than a small one's.
+TEST_F(BoardControlsTest, AHoldAnywhereOnATallFightersHeadReadsTheFighter) {
+    const IEntity& king = Place("vault-goblin-king", "4,0", 1);
+    Tracked listener;
+    std::vector<std::string> held;
+    Find<TargetLongTap>()->OnTargetLongTapped.Subscribe(&listener,
+                                                        [&](SceneObject& object) { held.push_back(object.Name()); });
+    WaitSeconds(0.2f);
+    // In world units from its feet: the middle of its face, its cheeks and the top of its crown, all drawn.
+    for (const Vec2 onHead : {Vec2{0, 3.2f}, Vec2{-1.2f, 3.2f}, Vec2{1.25f, 2.6f}, Vec2{0.3f, 4.4f}})
+        GetDriver().Hold(Camera::Main().WorldToScreen(king.Object().Position() + onHead), 1, [] {});
+    // Beside its head there is no picture: the tile behind it answers.
+    GetDriver().Hold(Camera::Main().WorldToScreen(king.Object().Position() + Vec2{2.4f, 4.0f}), 1, [] {});
+    EXPECT_THAT(held, testing::ElementsAre(king.Object().Name(), king.Object().Name(), king.Object().Name(),
+                                           king.Object().Name(), testing::StartsWith("Hex")));
+}
+
 TEST_F(BoardControlsTest, AStretchOfSpectatingOnlyHidesTheMovesWhileTheNextTurnClearsThem) {
     const Ref<HexHighlights> highlights = Find<HexHighlights>();
     Match().SetPlayState(MatchPlayState::Cinematic);

@@ -12,8 +12,12 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,20 +32,32 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// A virtual screen of its own, for a machine that has none.
+/// A virtual screen of its own, whose server's time is counted with the game's as a player's machine pays both.
 class VirtualScreen {
 public:
     VirtualScreen() {
-        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            return;
         m_Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
         if (!m_Server.waitForStarted() || !m_Server.waitForReadyRead(10'000))
-            throw std::runtime_error("there is no display, and Xvfb could not be started to give one");
+            throw std::runtime_error("Xvfb could not be started to give the game a screen of its own");
         qputenv("DISPLAY", ":" + m_Server.readLine().trimmed());
     }
     ~VirtualScreen() {
         m_Server.terminate();
         m_Server.waitForFinished();
+    }
+
+    /// The processor time that the screen's server has taken so far.
+    double CpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(m_Server.processId()) + "/stat");
+        const std::string line(std::istreambuf_iterator<char>(stat), {});
+        // The fields after the command's name, which is in parentheses and may hold spaces.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::vector<std::string> values(std::istream_iterator<std::string>(fields), {});
+        constexpr size_t kUserTime = 11, kSystemTime = 12;
+        if (values.size() <= kSystemTime)
+            return 0;
+        return static_cast<double>(std::stoll(values[kUserTime]) + std::stoll(values[kSystemTime])) /
+               static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
 private:
@@ -54,9 +70,11 @@ public:
     std::function<bool()> IsStill;
     std::function<void()> OnDone;
     double CpuPercent = 0;
+    /// With the screen's server's share, which the window costs too.
+    double WindowCpuPercent = 0;
     double DrawsPerSecond = 0;
 
-    explicit StillWatch(QQuickWindow& window) {
+    StillWatch(QQuickWindow& window, const VirtualScreen& screen) : m_Screen(screen) {
         QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++m_Draws; });
         Engine::Current().OnFrameEnd.Subscribe(this, &StillWatch::Check);
     }
@@ -70,18 +88,22 @@ private:
         } else if (!m_WatchedSince && now - *m_StillSince >= kSettleSeconds) {
             m_WatchedSince = now;
             m_CpuAtStart = ProcessCpuSeconds();
+            m_ServerCpuAtStart = m_Screen.CpuSeconds();
             m_Draws = 0;
         } else if (m_WatchedSince && now - *m_WatchedSince >= kWatchSeconds && OnDone) {
             const double watched = now - *m_WatchedSince;
             CpuPercent = 100 * (ProcessCpuSeconds() - m_CpuAtStart) / watched;
+            WindowCpuPercent = CpuPercent + 100 * (m_Screen.CpuSeconds() - m_ServerCpuAtStart) / watched;
             DrawsPerSecond = m_Draws / watched;
             std::exchange(OnDone, nullptr)();
         }
     }
 
+    const VirtualScreen& m_Screen;
     std::optional<double> m_StillSince;
     std::optional<double> m_WatchedSince;
     double m_CpuAtStart = 0;
+    double m_ServerCpuAtStart = 0;
     int m_Draws = 0;
 };
 
@@ -105,7 +127,7 @@ void EnterStage() {
     Scenes::Load(Adventure::kSceneName);
 }
 
-/// A still main menu and then a still battle, each left alone for ten seconds in a real window.
+/// A still main menu and then a still battle, each left alone for ten seconds in a real window on a screen of its own.
 nlohmann::ordered_json RunIdle(const BenchOptions& options) {
     const Files::TemporaryFolder data;
     PlayOnceBefore(data.Path(), options.Text("account", "tests/accounts/veteran.json"));
@@ -114,8 +136,8 @@ nlohmann::ordered_json RunIdle(const BenchOptions& options) {
     QuickDisplay display({1280, 640});
     Engine engine({.DataFolder = data.Path()}, &display);
 
-    StillWatch menu(display.Window());
-    StillWatch battle(display.Window());
+    StillWatch menu(display.Window(), screen);
+    StillWatch battle(display.Window(), screen);
     menu.IsStill = IsMenuStill;
     menu.OnDone = [&] {
         EnterStage();
@@ -125,8 +147,10 @@ nlohmann::ordered_json RunIdle(const BenchOptions& options) {
     LaunchGame({.DataFolder = data.Path()});
     RunInRealTime(engine);
     return {{"menu_cpu_pct", menu.CpuPercent},
+            {"menu_window_cpu_pct", menu.WindowCpuPercent},
             {"menu_draws_per_s", menu.DrawsPerSecond},
             {"battle_cpu_pct", battle.CpuPercent},
+            {"battle_window_cpu_pct", battle.WindowCpuPercent},
             {"battle_draws_per_s", battle.DrawsPerSecond}};
 }
 

@@ -3,16 +3,18 @@
 #include "board/grid/FirstLowest.h"
 #include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntity.h"
+#include "entities/figure/EntityFigure.h"
 #include "match/referee/MatchState.h"
 
 namespace {
 
 constexpr float kFigureHalfWidth = 1.0f;
 
+/// The fighter's picture: a band about its feet as wide as its body, or as its head where that is wider.
 bool Covers(const IEntity& entity, Vec2 point) {
     const Vec2 feet = entity.Object().Position();
-    return std::abs(point.X - feet.X) <= kFigureHalfWidth && point.Y >= feet.Y &&
-           point.Y <= entity.GetHighestPosition().Y;
+    const float halfWidth = std::max(kFigureHalfWidth, entity.GetFigure()->GetHeadHalfWidth());
+    return std::abs(point.X - feet.X) <= halfWidth && point.Y >= feet.Y && point.Y <= entity.GetHighestPosition().Y;
 }
 
 } // namespace

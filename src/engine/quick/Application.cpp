@@ -78,7 +78,7 @@ void AwaitApplicationFonts() {
 }
 
 void RunInRealTime(Engine& engine) {
-    const auto* display = dynamic_cast<const QuickDisplay*>(engine.Display());
+    auto* display = dynamic_cast<QuickDisplay*>(engine.Display());
     QElapsedTimer clock;
     clock.start();
     qint64 frame = 0;
@@ -112,6 +112,8 @@ void RunInRealTime(Engine& engine) {
         }
         if (engine.HasQuit())
             QCoreApplication::exit();
+        else if (display)
+            display->RedrawIfForgotten();
         // A screen that has stood still for a frame changes next on the idle clock's tick, at the end of a routine's
         // wait, or when something wakes it; until then its frames are stepped together, as late frames are.
         const bool isResting = isStepping && !isWoken && display && display->IsResting();

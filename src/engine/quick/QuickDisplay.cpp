@@ -25,6 +25,8 @@
 #include <QIcon>
 #include <QVariantAnimation>
 #include <private/qquickwindow_p.h>
+#include <private/qwindow_p.h>
+#include <xcb/xcb.h>
 
 /// Moves every QML animation and timer by exactly one frame at a time.
 class FrameAnimationDriver : public QAnimationDriver {
@@ -51,6 +53,8 @@ private:
 namespace {
 
 constexpr int kFramesBeforeSharpening = 12;
+/// Longer than a picture that waits for its large images takes, on a busy machine.
+constexpr int kFramesBeforeAskingAgain = 6;
 
 std::optional<bool> g_CompilesInBackground;
 
@@ -129,6 +133,17 @@ std::optional<QRectF> ControlOf(const QQuickItem& item) {
     return isControl ? std::optional(item.boundingRect()) : std::nullopt;
 }
 
+/// Hands what the window has drawn to the X server at once. The platform leaves it waiting in the connection, to go
+/// with whatever is sent next, when a window manager has asked for word of a resize that it cannot give (a counter
+/// value of 0, or a server without the sync extension): the picture would then wait for the next input.
+void SendToScreen() {
+    if (QGuiApplication::platformName() != u"xcb")
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+        xcb_flush(connection);
+}
+
 } // namespace
 
 QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnimationDriver>()) {
@@ -145,6 +160,7 @@ QuickDisplay::QuickDisplay(QSize size) : m_Animations(std::make_unique<FrameAnim
     m_Window.setMinimumSize({640, 360});
     m_Window.resize(size);
     m_Window.installEventFilter(this);
+    QObject::connect(&m_Window, &QQuickWindow::frameSwapped, &m_Window, SendToScreen);
     FitCanvas();
     m_Window.show();
     m_Window.requestActivate();
@@ -408,6 +424,19 @@ bool QuickDisplay::IsResting() const {
     // down is a press that may become a hold or a drag on any frame.
     return (!HasChangesToDraw() || m_HasOnlyTheTickMoved) && m_Input.empty() &&
            QGuiApplication::mouseButtons() == Qt::NoButton && CountSpritesBeingDrawn() == 0;
+}
+
+void QuickDisplay::RedrawIfForgotten() {
+    if (!HasChangesToDraw() || !m_Window.isExposed()) {
+        m_FramesUndrawn = 0;
+        return;
+    }
+    if (++m_FramesUndrawn < kFramesBeforeAskingAgain)
+        return;
+    m_FramesUndrawn = 0;
+    // The window's own requests wait for the lost one, until it is written off.
+    QWindowPrivate::get(&m_Window)->updateRequestPending = false;
+    QCoreApplication::postEvent(&m_Window, new QEvent(QEvent::UpdateRequest));
 }
 
 void QuickDisplay::SettleLayout() const {

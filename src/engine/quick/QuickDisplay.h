@@ -51,6 +51,9 @@ public:
     /// Nothing on screen changes before the idle clock's next tick unless the player or an answer comes: nothing but
     /// that tick has changed since the last drawing, no input waits, no finger is down and no picture is being drawn.
     bool IsResting() const;
+    /// Asks again for the picture of changes that have waited a few frames for one, as a request the platform lost
+    /// would leave the screen as it was until the player's next input. Called once a frame in real time.
+    void RedrawIfForgotten();
     int FramesToNextIdleTick() const override { return m_AmbientClock.FramesToNextTick(); }
     QQuickItem& Canvas() const { return m_Stage->Root(); }
     Rect CanvasRectOf(const QQuickItem& item) const;
@@ -80,6 +83,7 @@ private:
     std::vector<std::function<void()>> m_Input;
     WorldFingers m_WorldFingers;
     int m_FramesAtZoom = 0;
+    int m_FramesUndrawn = 0;
     /// The last frame's end was a tick of the idle clock, and the screen had not changed before it.
     bool m_HasOnlyTheTickMoved = false;
 };

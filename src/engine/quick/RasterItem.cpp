@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kMagnification = "magnification";
 constexpr const char* kDeadline = "rasterDeadline";
+constexpr const char* kRetrying = "rasterRetrying";
 constexpr std::chrono::milliseconds kTimeForNewImages{25};
 // With workers to draw the rest, a frame draws only what it can without being late.
 constexpr std::chrono::milliseconds kTimeForNewImagesBesideWorkers{6};
@@ -114,8 +115,13 @@ void RasterItem::DrawPromptly(QWindow& window, QEvent& updateRequest, bool isHel
     if (isHeldBack || CountSpritesDrawnAhead() > 0) {
         if (!isHeldBack)
             DrawChangedAhead();
+        // One try waits at a time, and answers the requests that come meanwhile.
+        if (window.property(kRetrying).toBool())
+            return;
+        window.setProperty(kRetrying, true);
         // Asked for again through the platform, the next try would come several milliseconds after the millisecond.
         QTimer::singleShot(1, &window, [&window] {
+            window.setProperty(kRetrying, false);
             QEvent retry(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(&window, &retry);
         });

@@ -32,10 +32,22 @@ constexpr float kFadeStep = 0.02f;
 /// From its feet to where the smoke of its death rises.
 constexpr Vec2 kDeathEffectOffset{0, 0.8f};
 
+float ToWorld(float canvasPixels, const FigureLook& look) {
+    return canvasPixels / kCanvas * kCanvasOnScreen * look.Scale / Camera::kPixelsPerUnit;
+}
+
 float HeightOf(const FigureLook& look) {
     const float top =
         Sprite::FindPortrait(look.Sprite).value_or(Rect{}).Origin.Y - kHeadroom - (look.Flies ? kHover : 0);
-    return (kFeetY - top) / kCanvas * kCanvasOnScreen * look.Scale / Camera::kPixelsPerUnit;
+    return ToWorld(kFeetY - top, look);
+}
+
+float HeadHalfWidthOf(const FigureLook& look) {
+    const std::optional<Rect> head = Sprite::FindPortrait(look.Sprite);
+    if (!head)
+        return 0;
+    const float middle = kCanvas / 2;
+    return ToWorld(std::max(middle - head->Origin.X, head->Origin.X + head->Size.X - middle), look);
 }
 
 } // namespace
@@ -94,6 +106,7 @@ void EntityFigure::SetSprite(std::string sprite, std::string portrait) {
     m_Look.Sprite = std::move(sprite);
     m_Portrait = std::move(portrait);
     m_Height = HeightOf(m_Look);
+    m_HeadHalfWidth = HeadHalfWidthOf(m_Look);
     m_View.Set({{"sprite", m_Look.Sprite}, {"stature", m_Height * Camera::kPixelsPerUnit}});
     OnLookChanged.Raise();
 }

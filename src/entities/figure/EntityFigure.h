@@ -41,6 +41,9 @@ public:
     Gender GetGender() const { return m_Look.Gender; }
     /// From its feet to the top of its head, in world units.
     float GetHeight() const { return m_Height; }
+    /// From the middle of its picture to the far side of its head, either way since it may face either way, in world
+    /// units.
+    float GetHeadHalfWidth() const { return m_HeadHalfWidth; }
     /// In the fighters' band: its own order less ten for each row from the front.
     float GetOrder() const { return m_Order; }
     /// Its opacity, which falls as it dies.
@@ -60,6 +63,7 @@ private:
     std::string m_Portrait;
     WeaponStance m_Stance{};
     float m_Height = 0;
+    float m_HeadHalfWidth = 0;
     float m_Order = 0;
     float m_Fade = 1;
     bool m_IsHidden = false;

@@ -37,6 +37,7 @@ Tappable {
             color: Theme.textGold
         }
         Bar {
+            objectName: "experienceBar"
             x: 24
             y: 37
             width: parent.width - 34
