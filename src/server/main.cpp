@@ -33,6 +33,10 @@ Options ReadOptions(const QCoreApplication& application) {
         {"allow-stand-ins", "Accept unpaid purchases and unverified sign-in codes. For testing only."},
         {"bound-loopback", "Count players on this machine against the bounds on each address. For testing them."},
         {"ticket-hours", "How long a session ticket lasts after its login. The default is 24.", "HOURS", "24"},
+        {"room-address",
+         "Where players of the other servers that share a PostgreSQL database reach this one's rooms. The default is "
+         "the --listen address.",
+         "ws://HOST:PORT|wss://HOST:PORT"},
     });
     parser.process(application);
 
@@ -55,6 +59,9 @@ Options ReadOptions(const QCoreApplication& application) {
         throw std::runtime_error("--ticket-hours takes a number of hours above 0");
     }
     options.Server.SessionLength = std::chrono::seconds(std::max<std::int64_t>(1, std::llround(ticketHours * 3600)));
+    const QString scheme = parser.isSet("tls-cert") ? "wss://" : "ws://";
+    options.Server.RoomAddress =
+        (parser.isSet("room-address") ? parser.value("room-address") : scheme + parser.value("listen")).toStdString();
     if (parser.isSet("content")) {
         options.Server.ContentDirectory = parser.value("content").toStdString();
     }

@@ -19,8 +19,10 @@ bool RoomClient::Connect(Transport& transport) {
     if (IsConnected()) {
         return false;
     }
+    m_Transport = &transport;
     m_Connection = transport.Connect(kRoomService);
     m_HasEndToReport = false;
+    m_IsRedirected = false;
     m_LastHeard = m_LastPing = m_Clock();
     m_BestRoundTrip = milliseconds::max();
     Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
@@ -137,8 +139,28 @@ bool RoomClient::RequestEntry(RoomRequest request, RoomValues args) {
         return false;
     }
     m_IsEntering = true;
+    m_Entry = {request, args};
     Request(request, std::move(args));
     return true;
+}
+
+void RoomClient::Follow(const std::string& address) {
+    std::unique_ptr<Connection> connection =
+        m_IsEntering && m_Transport ? m_Transport->ConnectTo(address, kRoomService) : nullptr;
+    if (!connection) {
+        m_IsEntering = false;
+        m_Incoming.push_front({RoomNotice::JoinFailed});
+        return;
+    }
+    // The lobby is the same on every server, but this one has not been told to send it.
+    m_Connection = std::move(connection);
+    m_Outgoing.clear();
+    m_IsInLobby = false;
+    m_IsRedirected = true;
+    m_LastHeard = m_LastPing = m_Clock();
+    m_BestRoundTrip = milliseconds::max();
+    Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
+    Request(m_Entry.What, m_Entry.Args);
 }
 
 void RoomClient::Receive() {
@@ -168,7 +190,11 @@ bool RoomClient::Apply(RoomNotice notice, const RoomValues& args) {
         m_IsWelcomed = true;
         m_ClockOffset = Elapsed(ToTimestamp(m_Clock()), args[0].Int());
         m_CountOfRooms = args[1].Int();
-        return true;
+        // The game has been told of its connection already; only the clock is new.
+        return !std::exchange(m_IsRedirected, false);
+    case RoomNotice::Redirect:
+        Follow(args[0].Text());
+        return false;
     case RoomNotice::Pong:
         SetClock(args[0].Int(), args[1].Int());
         return false;

@@ -79,6 +79,8 @@ private:
     void Request(RoomRequest request, RoomValues args = {});
     void RequestInRoom(RoomRequest request, RoomValues args);
     bool RequestEntry(RoomRequest request, RoomValues args);
+    /// Asks the server that holds the room again, or fails the join.
+    void Follow(const std::string& address);
     void Receive();
     void KeepAlive();
     bool Apply(RoomNotice notice, const RoomValues& args);
@@ -87,6 +89,9 @@ private:
 
     Clock m_Clock;
     AuthValues m_AuthValues;
+    Transport* m_Transport = nullptr;
+    /// The last request to join or create a room, asked again of the server that holds the room.
+    RoomItem<RoomRequest> m_Entry{RoomRequest::JoinRoom};
     std::unique_ptr<Connection> m_Connection;
     RoomRequests m_Outgoing;
     std::deque<RoomItem<RoomNotice>> m_Incoming;
@@ -98,6 +103,7 @@ private:
     int m_CountOfRooms = 0;
     int m_ObjectsMade = 0;
     bool m_IsWelcomed = false;
+    bool m_IsRedirected = false;
     bool m_IsInLobby = false;
     bool m_IsEntering = false;
     bool m_HasEndToReport = false;
