@@ -30,9 +30,14 @@ ScriptableSkill::ScriptableSkill(const ContentNode& node)
       AoeRange(ReadAmount<int>(node, "AoeRange")),
       CritChance(ReadAmount<float>(node, "CritChance")),
       CastableTargets(node.Get<std::vector<TargetType>>("CastableTargets")),
-      AffectedTargets(node.Get("AffectedTargets", CastableTargets)),
-      StatusTargets(node.Get("StatusTargets", CastableTargets)),
+      AffectedTargets(node.Get("AffectedTargets", std::vector<TargetType>())),
+      StatusTargets(node.Get("StatusTargets", std::vector<TargetType>())),
       Sprite(node["Sprite"].Sprite()) {
+    // An empty list, or none, reaches what the skill can be cast on.
+    for (std::vector<TargetType>* targets : {&AffectedTargets, &StatusTargets}) {
+        if (targets->empty())
+            *targets = CastableTargets;
+    }
     if (CastableTargets.empty())
         node["CastableTargets"].Fail("must name at least one kind of target");
     node.Read("IsDisabled", IsDisabled);

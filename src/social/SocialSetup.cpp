@@ -24,6 +24,7 @@
 #include "social/widgets/TextPromptUI.h"
 
 void AddSocialManagers(SceneObject& root) {
+    root.Add<BackendGroups>();
     root.Add<Guilds>();
     root.Add<GuildRewards>();
     root.Add<BackendFriends>();

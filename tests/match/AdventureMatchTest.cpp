@@ -77,10 +77,18 @@ TEST_F(AdventureMatchTest, ASurrenderPaysATenthOnce) {
 TEST_F(AdventureMatchTest, ASurrenderOnTheStartScreenPaysNothingAndLeavesButTellsTheAchievementsOfTheLoss) {
     std::vector<AchievementUpdateData> reports;
     MatchAchievements::OnReported().Subscribe(this, [&](const auto& report) { reports.push_back(report); });
+    std::vector<int> gold;
+    Find<PlayerCurrency>()->OnCurrencyUpdated.Subscribe(this, [&](int balance, CurrencyType type) {
+        if (type == CurrencyType::Soft)
+            gold.push_back(balance);
+    });
+    const int before = Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft);
     EnterStage(kStage);
     Find<MatchExitUI>()->ConfirmSurrenderClick();
     EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
     ExpectExperienceGained(0);
+    // The goblin's purse, empty, is paid out all the same.
+    EXPECT_EQ(gold, std::vector{before});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0].Trigger, AchievementTrigger::OnMatchEnded);
     EXPECT_FALSE(reports[0].IsWin);

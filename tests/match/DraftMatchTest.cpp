@@ -1,3 +1,4 @@
+#include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/stats/ObscuredStats.h"
 #include "match/draft/DraftModeMatchManager.h"
@@ -76,6 +77,17 @@ TEST_F(DraftMatchTest, IsLostByAHeroWhoFallsWithAWaveOrBetweenTwo) {
     ASSERT_TRUE(StepUntil([] { return Wave() == 2; }));
     Kill(Hero());
     EXPECT_FALSE(AwaitVerdict());
+}
+
+TEST_F(DraftMatchTest, AHeroWhoFallsWithTheWavesLastEnemyHasWonTheRunThere) {
+    Enter();
+    AdvanceTo(3);
+    const MatchState::Entities enemies = Enemies();
+    // What the last enemy's fall sets off takes the hero along before that fall is counted.
+    enemies.back()->GetHitpoints()->OnWeDied.Subscribe(Find<DraftModeMatchManager>().Get(), [] { Kill(Hero()); });
+    KillEnemies();
+    EXPECT_TRUE(AwaitVerdict());
+    EXPECT_EQ(Wave(), 3);
 }
 
 TEST_F(DraftMatchTest, AnOddWaveHoldsThePlayerAsLongAsADraftButOffersNoCards) {

@@ -104,9 +104,14 @@ TEST_F(ObjectsTest, ADamagingSkillSetsAnObjectOff) {
     const std::string hexId = Subject().SpawnObjectTile(barrel);
     const std::vector<Hex*> around = Tiles().GetHexesInDistance(At(hexId), 1);
     m_Enemy->GetMovement()->TeleportTo(**std::ranges::find_if(around, &Hex::IsFree));
+    std::vector<std::string> destroyed;
+    Subject().OnObjectDestroyed.Subscribe(m_Hero.Get(), [&](const MapObject& object, const std::string& hex) {
+        destroyed.push_back(fmt::format("{} {}", &object == &barrel, hex));
+    });
 
     Cast(kFireball, TileAt(hexId));
     Settle();
+    EXPECT_THAT(destroyed, ElementsAre(fmt::format("true {}", hexId)));
     EXPECT_FALSE(Subject().IsObjectTile(hexId));
     EXPECT_TRUE(At(hexId).IsFree());
     EXPECT_GT(m_Enemy->GetHitpoints()->GetLost(), 0);

@@ -1,4 +1,5 @@
 #include "board/view/HexMapCreator.h"
+#include "entities/contracts/IEntityMovement.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/spawning/EntitySpawner.h"
@@ -6,6 +7,8 @@
 #include "match/finish/MatchFinish.h"
 #include "match/raid/RaidMatchManager.h"
 #include "modes/raids/Raids.h"
+#include "skills/ScriptableSkill.h"
+#include "skills/launch/ISkillLauncher.h"
 #include "support/ModeMatchTest.h"
 
 namespace {
@@ -50,6 +53,22 @@ TEST_F(RaidMatchTest, LeadsTheWoundedHeroIntoTheNextRoomWithoutSummons) {
     EXPECT_EQ(Enemies().front()->GetHexId(), room.Enemies.front().SpawnHexId);
     AwaitMyTurn();
     EXPECT_EQ(Room(), 2);
+}
+
+TEST_F(RaidMatchTest, TheHeroIsTeleportedToEachEntranceEvenWhenItStandsThereAlready) {
+    Enter(0);
+    const std::string entrance = Raids::GetRaids()[0].GetRoom(2).PlayerSpawnHexId;
+    Hex* hex = Find<HexMapCreator>()->GetHex(entrance);
+    ASSERT_TRUE(hex && hex->IsFree());
+    Hero().GetMovement()->TeleportTo(*hex);
+    std::vector<int> casts;
+    Hero().GetLauncher()->OnLaunched.Subscribe(Find<RaidMatchManager>().Get(), [&](const SkillLaunchData& cast) {
+        if (cast.IsBefore)
+            casts.push_back(cast.Skill->ID);
+    });
+    AdvanceTo(2);
+    EXPECT_EQ(casts, std::vector{RaidCatalog::Get().TeleportSkill->ID});
+    EXPECT_EQ(Hero().GetHexId(), entrance);
 }
 
 TEST_F(RaidMatchTest, IsWonWithTheLastRoomEvenByAHeroWhoFallsWithIt) {

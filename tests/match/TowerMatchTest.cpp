@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
+#include "match/flow/MatchManager.h"
 #include "match/guides/MatchGuides.h"
 #include "match/logs/MatchActionLogs.h"
 #include "match/tower/TowerMatchManager.h"
@@ -150,11 +151,15 @@ TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {
     ExpectExperienceGained(300);
 }
 
-TEST_F(TowerMatchTest, DropsAnImpossibleKillCountButNotThoseAfterIt) {
-    LogInVeteran();
-    for (const int kills : {0, 101, 3})
-        Find<TowerOfPower>()->AddKills(kills);
-    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 3);
+TEST_F(TowerMatchTest, KillsThatWaitForTheNextReportGoOutWhenTheFloorIsLeft) {
+    EnterFloor(1);
+    Find<TowerOfPower>()->AddKills(150);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 100);
+    WaitSeconds(11);
+    Find<MatchManager>()->Exit();
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    WaitSeconds(1);
+    EXPECT_EQ(Stored()["Statistics"]["Tower_Kills_Weekly"], 150);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "hero/companions/CompanionData.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
+#include "match/timing/MatchTimeScale.h"
 #include "match/timing/TurnDuration.h"
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
@@ -390,6 +391,10 @@ TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWi
     IEntity& me = Fighter(kMe);
     EXPECT_EQ(std::pair(rival.GetId(), rival.GetTeamID()), std::pair(kRival, kRival - 1));
     EXPECT_EQ(me.GetTeamID(), kMe - 1);
+    EXPECT_EQ(rival.Object().Name(), "RemoteObject_Enemy");
+    EXPECT_EQ(me.Object().Name(), "LocalObject_Self");
+    EXPECT_EQ(rival.Object().Layer(), GameConfigurations::EnemyLayer);
+    EXPECT_EQ(me.Object().Layer(), GameConfigurations::SelfLayer);
     EXPECT_TRUE(rival.GetSkills().empty());
     EXPECT_TRUE(rival.GetCompanions().empty());
     EXPECT_FALSE(me.GetSkills().empty());
@@ -637,6 +642,59 @@ TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
     Match().SetNextTurn();
     EXPECT_TRUE(ReachTurnOf(kRival, 20));
     EXPECT_EQ(m_Rival.CountHeard(SetTurn), 3);
+}
+
+TEST_F(DuelTest, OnlyAFightersOwnerHearsOfItsWalksAndAResistedHitTellsTheLossKeptOff) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    IEntity& rival = Fighter(kRival);
+    std::vector<bool> walks;
+    rival.GetMovement()->OnMoveChanged.Subscribe(this, [&](bool moving) { walks.push_back(moving); });
+    const Hex& next = *Find<HexMapCreator>()->GetHexMap().GetPassableNeighbours(*rival.GetHex()).front();
+    m_Rival.Say(SetPathSingle, kRivalView, {next.GetID(), 2});
+    ASSERT_TRUE(StepUntil([&] { return rival.GetMovement()->IsMoving(); }));
+    ASSERT_TRUE(StepUntil([&] { return !rival.GetMovement()->IsMoving(); }));
+    EXPECT_TRUE(walks.empty());
+
+    std::vector<int> resisted;
+    Fighter(kMe).GetHitpoints()->OnResisted.Subscribe(this, [&](IEntity&, int amount) { resisted.push_back(amount); });
+    m_Rival.Say(IncHP, kMyView, {-28, 1, kRival, -12, false});
+    Land();
+    EXPECT_EQ(resisted, std::vector{-12});
+
+    TakeMyTurn();
+    IEntity& me = Fighter(kMe);
+    me.GetMovement()->OnMoveChanged.Subscribe(this, [&](bool moving) { walks.push_back(moving); });
+    const Hex& step = *Find<HexMapCreator>()->GetHexMap().GetPassableNeighbours(*me.GetHex()).front();
+    me.GetMovement()->SetPosition(step);
+    ASSERT_TRUE(StepUntil([&] { return walks.size() == 2; }));
+    EXPECT_EQ(walks, (std::vector{true, false}));
+    EXPECT_EQ(me.GetHex(), &step);
+}
+
+TEST_F(DuelTest, EachClientTellsOfEveryDeathAndASummonIsUnlistedOnce) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const int slime = m_Rival.Instantiate("slime", {"3,3", 5});
+    m_Rival.Say(UpdateSummon, SceneView, {slime, kRival, true});
+    m_Rival.Say(RegisterSummon, slime, {7, kRival, slime});
+    Land();
+    ASSERT_EQ(Find<SummonTracker>()->GetAliveSummons(7, kRival).size(), 1u);
+
+    m_Rival.Hit(slime, 5);
+    m_Rival.Say(SetDeath, slime, {1});
+    Land();
+    EXPECT_EQ(m_Rival.CountHeard(UnRegisterSummon), 1);
+    EXPECT_TRUE(Find<SummonTracker>()->GetAliveSummons(7, kRival).empty());
+    m_Rival.Say(UnRegisterSummon, slime, {slime});
+    Land();
+    EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
+    EXPECT_TRUE(StepUntil([] { return Match().AreActionsEmpty(); }, 3));
+}
+
+TEST_F(DuelTest, AnOnlineDuelWalksAtThePaceChosenForOtherMatches) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    EXPECT_FLOAT_EQ(MatchTimeScale::SpeedScale(), 1.2f);
+    EXPECT_FLOAT_EQ(MatchTimeScale::TimeScale(), 0.7f);
+    EXPECT_FALSE(Sees("gameSpeed"));
 }
 
 } // namespace

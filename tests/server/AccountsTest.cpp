@@ -178,7 +178,7 @@ TEST_F(AccountsTest, NamesAreUniqueWhateverTheirCaseOrLookAlikesAndARefusedOneIs
     EXPECT_EQ(Call("getAccountInfo", {{"TitleDisplayName", "éowyn"}})["BackendId"], other.BackendId);
     EXPECT_EQ(CallAs(other, "getPlayerProfile", {{"BackendId", m_Player.BackendId}})["DisplayName"], "Rowan");
     With(m_Player, [](server::Context& context, server::Player& player) {
-        EXPECT_EQ(context.Objects(player.Id()).Get("DisplayName"), "Rowan");
+        EXPECT_EQ(context.Objects(player.Id()).Get("DisplayName"), "\"Rowan\"");
     });
 }
 

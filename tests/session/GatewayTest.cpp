@@ -55,7 +55,7 @@ TEST_F(GatewayTest, QuietCallsAreSentOnceAndRaiseNothingWhenTheyFail) {
     int failures = 0;
     m_API->OnRequestFailed.Subscribe(&m_Listener, [&] { ++failures; });
     m_API->SetPlayerAvatarURL("12");
-    m_API->CloudAddTowerKills(3);
+    m_API->CloudAddTowerKills(3, {}, {});
     WaitSeconds(5);
     EXPECT_EQ(m_API->GetDataRequests(), 0);
     EXPECT_EQ(failures, 0);

@@ -1,4 +1,5 @@
 #include "board/state/HexMapState.h"
+#include "entities/figure/EntityFigure.h"
 #include "entities/spawning/EntityTemplate.h"
 #include "entities/summons/SummonTracker.h"
 #include "skills/SkillTest.h"
@@ -38,6 +39,25 @@ TEST_F(SkillLauncherTest, APaidCastIsAnnouncedTwiceAndHoldsTheTurnMeanwhile) {
     EXPECT_TRUE(Hero->GetLauncher()->IsInCooldown(skill));
     PassUntilTurnOf(*Hero);
     EXPECT_FALSE(Hero->GetLauncher()->IsInCooldown(skill));
+}
+
+TEST_F(SkillLauncherTest, EveryCastPlaysTheAttack) {
+    for (const char* fields :
+         {R"("MainType": "Magical")", R"("CastableTargets": ["Self"])", R"("MainType": "Melee")"}) {
+        SCOPED_TRACE(fields);
+        const ScriptableSkill& skill = MakeSkill("StatusSkill", fields);
+        Hero->GetFigure()->Play(FigureMotion::Talk);
+        Cast(skill, skill.HasCastableTarget(TargetType::Self) ? Hero->Object() : Foe->Object());
+        EXPECT_EQ(Hero->GetFigure()->LastMotion(), FigureMotion::Attack);
+    }
+}
+
+TEST_F(SkillLauncherTest, AnEmptyListOfTargetsReachesWhatTheSkillIsCastOn) {
+    const ScriptableSkill& skill =
+        MakeSkill("DamageSkill", R"("Damage": 20, "AffectedTargets": [], "StatusTargets": [], "Statuses": ["Poison"])");
+    EXPECT_EQ(skill.AffectedTargets, skill.CastableTargets);
+    EXPECT_EQ(skill.StatusTargets, skill.CastableTargets);
+    EXPECT_EQ(ChangesOf([&] { Cast(skill, Foe->Object()); }), "foe.HP-20 foe.Poison+1");
 }
 
 TEST_F(SkillLauncherTest, AFreeCastCostsNothingAndLeavesNoCooldown) {

@@ -1,4 +1,3 @@
-#include "contract/social/Guild.h"
 #include "engine/core/Time.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "net/BackendClient.h"
@@ -6,6 +5,7 @@
 #include "server/frame/Context.h"
 #include "server/player/Accounts.h"
 #include "server/player/PreparedAccount.h"
+#include "server/social/GroupStore.h"
 #include "session/gateway/BackendLink.h"
 #include "session/login/BackendAuthentication.h"
 #include "social/friends/BackendFriends.h"
@@ -73,8 +73,32 @@ TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
     EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive()) << "the page does not wait for the answer";
     Drive(R"(until "Raid at dusk")");
     OnServer([](server::Context& context) {
-        EXPECT_EQ(context.Sql().QueryValue("SELECT message FROM guilds WHERE name = 'Owls'").Text(), "Raid at dusk");
+        EXPECT_EQ(context.Sql().QueryValue("SELECT value FROM records WHERE key = 'GuildMessage'").Text(),
+                  "\"Raid at dusk\"");
     });
+}
+
+TEST_F(SocialScreensTest, AnInvitationOrAnApplicationGetsNoAnswerButItsSound) {
+    LogInAs({{"Currencies", {{"HC", 250}}}});
+    const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    OnServer([&](server::Context& context) { server::GroupStore(context).Create("Larks", ada); });
+    const auto answered = [this] {
+        WaitSeconds(1);
+        return Sees("\"Player not found\"") || Sees("\"Invitation sent\"") || Sees("\"Application sent\"");
+    };
+    Drive("tap guildButton\ntap applyToGuild");
+    Answer("Larks");
+    EXPECT_FALSE(answered());
+    OnServer([](server::Context& context) {
+        EXPECT_EQ(context.Sql().QueryValue("SELECT COUNT(*) FROM guild_requests WHERE kind = 'application'").Int(), 1);
+    });
+    Drive("tap createGuild");
+    Answer("Owls");
+    Drive("until invitePlayer");
+    EXPECT_FALSE(Sees("\"Leader can set a message for the guild\"")) << "the guild's message is known, and empty";
+    Drive("tap invitePlayer");
+    Answer("Nobody");
+    EXPECT_FALSE(answered());
 }
 
 TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {
@@ -86,6 +110,8 @@ TEST_F(SocialScreensTest, AClaimedGuildRewardIsGrantedOnceAndStaysClaimed) {
 
     // The second row is reward 11, the first of the list again.
     Drive("tap guildButton\ntap tabGuildRewards\nuntil \"30100/32500\"\ntap claimGuildReward1\nuntil obtainedItem");
+    Drive("wait 2\ntap obtainedItem\nuntil gone obtainedItem\nuntil claimGuildReward0");
+    EXPECT_FALSE(Sees("claimGuildReward1")) << "the page shows what is left to claim";
     Relaunch();
     Step(5);
     EXPECT_EQ(Stored()["Currencies"]["SC"], 500);
@@ -215,17 +241,14 @@ TEST(LeaderboardScrollTest, TheListGoesAsFarDownAsThePlayersRowLies) {
 }
 
 TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow) {
-    const auto order = [](std::string_view ranks) {
-        std::vector<GuildMember> joined;
-        for (const char rank : ranks) {
-            const auto role = rank == 'L'   ? GuildRole::Leader
-                              : rank == 'l' ? GuildRole::Lieutenant
-                                            : GuildRole::Soldier;
-            joined.push_back({.BackendId = std::to_string(joined.size()), .Role = role});
+    const auto order = [](std::string_view letters) {
+        std::vector<GuildRole> ranks;
+        for (const char rank : letters) {
+            ranks.push_back(rank == 'L' ? GuildRole::Leader : rank == 'l' ? GuildRole::Lieutenant : GuildRole::Soldier);
         }
         std::string ids;
-        for (const GuildMember& member : GuildMembersUI::PlaceByRank(joined))
-            ids += member.BackendId;
+        for (const size_t index : GuildMembersUI::PlaceByRank(ranks))
+            ids += std::to_string(index);
         return ids;
     };
     EXPECT_EQ(order("l"), "0");

@@ -60,35 +60,50 @@ TEST_F(ThreePlayersTest, AGuildIsFoundedAppliedToJoinedByInvitationAndRun) {
                  type <u>Owls</u>
                  tap promptConfirm
                  until "<u>Owls</u>"
+                 tap editMessage
+                 tap promptInput
+                 type Hoot at dusk
+                 tap promptConfirm
+                 until "Hoot at dusk"
                  tap invitePlayer
                  tap promptInput
                  type Cy
                  tap promptConfirm
-                 until "Invitation sent")");
+                 until gone promptConfirm
+                 wait 1)");
     As("Bo", R"(tap guildButton
                 tap applyToGuild
                 tap promptInput
                 type <u>Owls</u>
                 tap promptConfirm
-                until "Application sent")");
+                until gone promptConfirm
+                wait 1)");
     As("Cy", R"(tap guildButton
                 tap tabInvitations
+                until "Expires in 6d"
                 tap request0
+                until "<u>Owls</u>   ·   1/20   ·   ??"
                 tap confirm
-                until "2/20")");
-    for (const char* hidden : {"createGuild", "renameGuild", "invitePlayer", "tabApplications"})
+                until createGuild
+                tap back
+                tap guildButton
+                until "2/20"
+                until "Hoot at dusk")");
+    for (const char* hidden : {"createGuild", "renameGuild", "invitePlayer", "editMessage", "tabApplications"})
         EXPECT_FALSE(Sees(hidden)) << hidden;
 
     As("Ada", R"(tap guildButton
                  tap tabApplications
                  tap request0
                  tap confirm
-                 until "No applications found"
+                 until gone confirm
                  tap tabGuildInfo
                  tap leaveGuild
                  tap confirm
                  until "Promote someone to leader before leaving!"
                  tap cancel
+                 tap back
+                 tap guildButton
                  tap tabGuildMembers
                  until "Guild Members 3/20"
                  tap "Bo"
@@ -96,10 +111,38 @@ TEST_F(ThreePlayersTest, AGuildIsFoundedAppliedToJoinedByInvitationAndRun) {
                  until "Lieutenant"
                  tap "Cy"
                  tap kick
-                 until "Guild Members 2/20")");
-    EXPECT_EQ(Gems(), 1250);
-    As("Bo", "tap guildButton\nuntil invitePlayer");
+                 until gone kick
+                 until "Guild Members 3/20"
+                 tap back
+                 tap guildButton
+                 tap tabGuildMembers
+                 until "Guild Members 2/20"
+                 tap "Bo"
+                 tap demote
+                 until gone demote
+                 until gone "Lieutenant"
+                 tap tabGuildInfo
+                 tap renameGuild
+                 tap promptInput
+                 type Owlets
+                 tap promptConfirm
+                 until "Owlets")");
+    EXPECT_EQ(Gems(), 1000);
+    As("Bo", R"(tap guildButton
+                until "Owlets"
+                until "Hoot at dusk"
+                tap leaveGuild
+                tap confirm
+                until createGuild)");
     As("Cy", "tap guildButton\nuntil createGuild");
+    As("Ada", R"(tap guildButton
+                 until "1/20"
+                 tap leaveGuild
+                 tap confirm
+                 until createGuild)");
+    EditStore([](server::Context& context) {
+        EXPECT_EQ(context.Sql().QueryValue("SELECT COUNT(*) FROM guilds").Int(), 0) << "the last to leave ends it";
+    });
 }
 
 TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {

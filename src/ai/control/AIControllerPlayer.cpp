@@ -29,6 +29,7 @@ bool AIControllerPlayer::RefreshAutoPlay() {
     m_IsPlaying = !m_IsPlaying;
     StopAllRoutines();
     m_MatchState->SetPlayState(m_IsPlaying ? MatchPlayState::Spectator : MatchPlayState::Free);
+    // While the turn is passing on, the hero's turn is over: one begun now would play on into the next fighter's.
     if (m_IsPlaying && m_MatchState->IsTurnOf(m_Entity->GetId()) && !m_MatchState->IsTurnChanging())
         StartTurn();
     return m_IsPlaying;
@@ -37,14 +38,19 @@ bool AIControllerPlayer::RefreshAutoPlay() {
 Routine AIControllerPlayer::MyTurnRoutine() {
     Log::Info("[AIControllerPlayer] MyTurnRoutine");
     co_await CastAntiBlockRoutine(MatchSkillHelper::GetPassableHexSkill(m_Entity->GetSkills()));
-    for (const CompanionData& companion : m_Entity->GetCompanions()) {
-        const ScriptableSkill* summon = companion.Companion->SummonSkill;
-        if (!Find<MatchPlayerSkills>()->IsCompanionUsed(*summon)) {
-            co_await CastRoutine(summon);
-            co_await WaitForActions();
-        }
-    }
+    if (AISkillList companions = GetCastableCompanionSkills(); !companions.empty())
+        co_await CastAllActiveRoutine(std::move(companions));
     co_await AttackRoutine(GetSkillData());
+}
+
+AISkillList AIControllerPlayer::GetCastableCompanionSkills() const {
+    AISkillList skills;
+    for (const CompanionData& companion : m_Entity->GetCompanions()) {
+        if (const ScriptableSkill* summon = companion.Companion->SummonSkill;
+            !Find<MatchPlayerSkills>()->IsCompanionUsed(*summon))
+            skills.emplace_back(summon, false);
+    }
+    return skills;
 }
 
 void AIControllerPlayer::CastSkill(const ScriptableSkill& skill, SceneObject& target) {

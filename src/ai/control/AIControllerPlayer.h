@@ -14,6 +14,8 @@ private:
     Routine MyTurnRoutine() override;
     void CastSkill(const ScriptableSkill& skill, SceneObject& target) override;
     AISkillList GetSkillData() const;
+    /// The summons of the companions that have not come in yet.
+    AISkillList GetCastableCompanionSkills() const;
 
     bool m_IsPlaying = false;
 };

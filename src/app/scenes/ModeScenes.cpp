@@ -15,6 +15,7 @@
 #include "match/raid/RaidMechanics.h"
 #include "match/timing/TurnDurationCounter.h"
 #include "match/tower/TowerFinish.h"
+#include "match/tower/TowerKillsHandler.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/challenge/QuickChallenge.h"
 #include "modes/draft/DraftMode.h"
@@ -49,6 +50,7 @@ void BuildTower(SceneBuilder& scene) {
     scene.Add<TowerBonuses>();
     scene.Add<AdventureStartUI>();
     scene.Add<TowerFinish>();
+    scene.Add<TowerKillsHandler>();
     scene.Add<FinishUI>();
     scene.Add<TowerMatchManager>();
 }

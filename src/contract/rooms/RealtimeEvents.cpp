@@ -51,7 +51,7 @@ constexpr Rule kRules[] = {
     {SetPathSingle,         "si",             Fighter,    OwnerOnTurn},   // tile, MP
     {UpdateSummon,          "iib",            Scene,      Master},        // summon, fighter on turn, added
     {RegisterSummon,        "iii",            Fighter,    OwnerOnTurn},   // skill, summoner, summon
-    {UnRegisterSummon,      "i",              Fighter,    Owner},         // summon
+    {UnRegisterSummon,      "i",              Fighter,    Anyone},        // the fallen, whose death the room checks
     {SetTeam,               "i",              Fighter,    Owner},
     {SetId,                 "i",              Fighter,    Owner},
     {SetMustKill,           "b",              Fighter,    Owner},

@@ -8,6 +8,8 @@ Tappable {
     property string glyph
     property string badge
     property bool current: false
+    /// The colour of the current tab's glyph.
+    property string currentRamp: "gold"
     property bool alwaysNamed: glyph === ""
 
     implicitWidth: Math.max(Theme.touchTarget, content.width + 2 * Theme.margin)
@@ -36,7 +38,7 @@ Tappable {
                 visible: root.glyph !== ""
                 width: 36
                 name: root.glyph
-                ramp: root.current ? "gold" : "stone"
+                ramp: root.current ? root.currentRamp : "stone"
             }
             Label {
                 height: 36

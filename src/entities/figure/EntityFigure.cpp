@@ -70,6 +70,7 @@ void EntityFigure::Play(FigureMotion motion) {
     if (m_IsGone)
         return;
     m_IsGone = motion == FigureMotion::Death || motion == FigureMotion::Vanish;
+    m_LastMotion = motion;
     m_View.Call("play", {Text::Lower(EnumName(motion))});
 
     // The smoke is an effect of its own because it stays where the figure was, and outlasts it.

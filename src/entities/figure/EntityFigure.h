@@ -7,7 +7,7 @@ class IEntity;
 enum class WeaponStance;
 
 /// The short motions of a figure.
-enum class FigureMotion { Attack, Cast, Hit, Cheer, Talk, Appear, FadeIn, Teleport, Death, Vanish };
+enum class FigureMotion { Attack, Hit, Cheer, Talk, Appear, FadeIn, Teleport, Death, Vanish };
 
 /// A fighter's body on the board: drawn in row order, with its side's ring and the effects of its statuses.
 class EntityFigure : public Component {
@@ -23,6 +23,8 @@ public:
 
     /// A figure that has died or vanished plays nothing more.
     void Play(FigureMotion motion);
+    /// The motion that `Play` was last given and played; none before the first.
+    std::optional<FigureMotion> LastMotion() const { return m_LastMotion; }
     void SetWalking(bool walking);
     void SetFacingRight(bool facingRight);
     void SetStance(WeaponStance stance);
@@ -54,6 +56,7 @@ private:
     std::optional<float> m_OrderedAtY;
     bool m_IsHidden = false;
     bool m_IsGone = false;
+    std::optional<FigureMotion> m_LastMotion;
     static constexpr const char* kViewFile = "entities/figure/EntityFigure.qml";
     WorldView m_View{kViewFile};
 };

@@ -16,7 +16,6 @@ QtObject {
     })
     readonly property var motions: ({
         attack: attacks[stance],
-        cast: [{ ms: 120, stretch: 0.86 }, { ms: 130, lift: 18, stretch: 1.1, lean: -5 }, { ms: 90, lift: 20 }, { ms: 130, stretch: 0.93 }, { ms: 110 }],
         hit: [{ ms: 1, shift: -6, lean: -9, stretch: 0.92, flushed: true }, { ms: 60, shift: -6, lean: -9, stretch: 0.92, flushed: true },
               { ms: 50, shift: 6, flushed: true }, { ms: 50, shift: -6 }, { ms: 50, shift: 3 }, { ms: 60 }],
         cheer: [{ ms: 110, stretch: 0.85 }, { ms: 170, lift: 30, stretch: 1.08, lean: -7 }, { ms: 150, stretch: 0.88 },

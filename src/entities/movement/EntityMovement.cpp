@@ -122,9 +122,13 @@ void EntityMovement::TeleportTo(Hex& hex) {
 }
 
 void EntityMovement::SetMoveState(bool moving) {
+    ShowMoveState(moving);
+    OnMoveChanged.Raise(moving);
+}
+
+void EntityMovement::ShowMoveState(bool moving) {
     m_IsMoving = moving;
     Get<EntityFigure>()->SetWalking(moving);
-    OnMoveChanged.Raise(moving);
 }
 
 void EntityMovement::ResetPath() {

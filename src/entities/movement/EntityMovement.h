@@ -25,6 +25,8 @@ protected:
     /// `steps` leads to the destination, without the tile that the fighter stands on.
     virtual void OnPathFound(std::deque<Hex*> steps);
     virtual void SetMoveState(bool moving);
+    /// The moving state and the figure's walk, without telling anybody.
+    void ShowMoveState(bool moving);
 
     static bool CanStepOn(const Hex& hex, int movePoints);
     /// Only moves the figure: turns it, sounds the footstep and waits until it has arrived.

@@ -41,6 +41,7 @@ protected:
 
     /// Builds the fighter on its tile, facing the middle of the board; nobody has been told of it yet.
     IEntity& Create(const EntityTemplate& source, Hex& hex, int team, int id);
+    bool HasMatchStarted() const { return m_HasMatchStarted; }
 
 private:
     /// Hands the fighter to the referee and announces it, its figure first unless it is a hero still to be dressed.

@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "contract/JsonRecord.h"
 #include "contract/JsonText.h"
+#include "engine/core/Log.h"
 #include "liveops/achievements/Achievement.h"
 #include "match/achievements/MatchAchievements.h"
 #include "rewards/obtainables/ObtainableHelper.h"
@@ -90,8 +91,10 @@ bool Achievements::IsClaimableQuests() const {
 }
 
 void Achievements::SetClaimable(std::vector<int> ids) {
-    if (!ids.empty())
-        Enqueue({[this, ids](AchievementsProgressData& record) { RecordClaimable(record, ids); }});
+    if (ids.empty())
+        return;
+    Log::Info("[Achievements] SetClaimable: {}", ids.size());
+    Enqueue({[this, ids](AchievementsProgressData& record) { RecordClaimable(record, ids); }});
 }
 
 void Achievements::Claim(int id, Callback<bool> onResult) {

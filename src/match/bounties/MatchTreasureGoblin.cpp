@@ -33,6 +33,5 @@ void MatchTreasureGoblin::OnHit(int hitPointsLost) {
 }
 
 void MatchTreasureGoblin::PayOut() {
-    if (Find<MatchState>()->IsMatchStarted())
-        Find<PlayerCurrency>()->Increase(std::min(m_CoinsCollected, kMaxGoldPerMatch), CurrencyType::Soft, true);
+    Find<PlayerCurrency>()->Increase(std::min(m_CoinsCollected, kMaxGoldPerMatch), CurrencyType::Soft, true);
 }

@@ -34,12 +34,17 @@ void DraftModeMatchManager::SetUpMatch() {
     Find<SingleplayerMatchState>()->StartMatch();
 }
 
-Routine DraftModeMatchManager::ChangeRoutine() {
+bool DraftModeMatchManager::CanLeadOver() {
     Log::Info("[DraftModeMatchManager] SetNextWave");
     const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePetPlayerEntity();
-    if (!hero)
-        co_return;
+    if (!hero || !hero->IsAlive())
+        return false;
     Find<DraftMode>()->IncrementWave(hero->GetSkills());
+    return true;
+}
+
+Routine DraftModeMatchManager::ChangeRoutine() {
+    const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePetPlayerEntity();
     const bool isReshaped = CurrentWave() % 2 == 0;
     CountFight();
     co_await Seconds(kBreathSeconds);

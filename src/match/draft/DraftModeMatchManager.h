@@ -9,10 +9,14 @@ public:
 
     int CurrentWave() const { return CurrentFight(); }
     MatchDescription Describe() const override;
+    /// A hero who falls with the wave's last enemy has won it, and ends the run there.
+    bool IsStrandedWithoutPlayer() const override { return false; }
 
 private:
     void SetUpMatch() override;
     bool HasFight(int number) const override;
+    /// Only a hero who is still standing goes on to the next wave.
+    bool CanLeadOver() override;
     Routine ChangeRoutine() override;
     void SpawnWave() const;
 };

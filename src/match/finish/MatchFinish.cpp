@@ -64,6 +64,8 @@ void MatchFinish::ShowResult(MatchResult result, LevelData levelData) {
 }
 
 void MatchFinish::PlayHurrayAnimations(bool victory) {
+    // Online the first team is the player's only on one of the two clients: judged by team, the other client would
+    // have the opponent's fighters cheer the player's victory, and the player's own cheer its defeat.
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
         const bool isFirstTeam = entity->GetTeamID() == GameConfigurations::Team1Id;
         const bool isOurs = entity->IsMine() || (isFirstTeam && !MatchState::IsMultiplayer());

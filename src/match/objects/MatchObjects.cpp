@@ -42,6 +42,9 @@ void MatchObjects::OnCreate() {
 }
 
 void MatchObjects::OnMatchStarted() {
+    Find<MatchState>()->OnMatchStarted.Unsubscribe(this);
+    // Every fighter that joins later, not only summons: the enemies of a raid's next room or a draft's next wave
+    // would otherwise cast their damaging skills over objects without breaking them, as every other fighter's do.
     Find<EntitySpawner>()->OnEntitySpawned.Subscribe(this, &MatchObjects::Follow);
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities())
         Follow(*entity);
@@ -90,6 +93,7 @@ void MatchObjects::HitObject(const std::string& hexId, IEntity& hitter) {
     Find<HexMapState>()->CreateBaseTile(hexId);
     const ActionHold hold(*Find<MatchState>(), SyncedAction::DestructObject);
     object->Hit(*Find<HexMapCreator>()->GetHex(hexId), hitter);
+    OnObjectDestroyed.Raise(*object, hexId);
 }
 
 void MatchObjects::OnHexDataChanged(const std::string& hexId) {

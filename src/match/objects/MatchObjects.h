@@ -11,6 +11,9 @@ struct SkillLaunchData;
 /// Scatters breakable objects over the board, and sets them off when a damaging skill covers their tile.
 class MatchObjects : public Component {
 public:
+    /// With the object and its tile, once a hit has destroyed it; not when its tile is reshaped.
+    Event<const MapObject&, const std::string&> OnObjectDestroyed;
+
     /// Whether the skill can be aimed at an object or an ore.
     static bool CanBeCastedToObject(const ScriptableSkill& skill);
 

@@ -44,7 +44,7 @@ Routine RaidMatchManager::ChangeRoutine() {
 
     CountFight();
     Hex& entrance = LayRoom();
-    if (const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePlayerEntity(); hero && !hero->IsOnHex(entrance))
+    if (const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePlayerEntity())
         hero->GetLauncher()->LaunchSkill(*RaidCatalog::Get().TeleportSkill,
                                          *Find<HexMapCreator>()->GetHexGO(&entrance));
     co_await Seconds(kStepSeconds);

@@ -48,7 +48,8 @@ public:
     MatchPlayState PlayState() const { return m_Intermissions > 0 ? MatchPlayState::Spectator : m_PlayState; }
     void SetPlayState(MatchPlayState state);
     /// In an intermission, as between two waves, the turn stands still and the player only watches. Afterwards the
-    /// play state is what it was. Intermissions may overlap, and end with the match at the latest.
+    /// play state is what it was, not Free: that would hand the input back to a player whose hero auto-play still
+    /// plays. Intermissions may overlap, and end with the match at the latest.
     void BeginIntermission();
     void EndIntermission();
 

@@ -24,9 +24,6 @@ Routine SingleplayerMatchState::StartMatchRoutine() {
         entity->RefreshAttributes();
     if (const Ref<IMatchOpening> opening = Find<IMatchOpening>())
         co_await opening->StartUIRoutine(true);
-    // The fighters come into sight in a frame of their own, and the views that the start brings in the next: in one
-    // frame, their making would hold up the picture.
-    co_await NextFrame();
     OnBeforeMatchStarted.Raise();
     OnMatchStarted.Raise();
     co_await SetRoundRoutine(FIRST_ROUND);

@@ -12,10 +12,14 @@ void SeriesMatchManager::OnCreate() {
 }
 
 bool SeriesMatchManager::SetNextFight() {
-    if (!HasFightToCome())
+    // A change under way answers first: the count of fights rises within it, and asked first, the last room would
+    // end the raid before its enemies had come in.
+    if (m_IsChanging)
+        return true;
+    if (!HasFight(m_Fight + 1) || !CanLeadOver())
         return false;
-    if (!std::exchange(m_IsChanging, true))
-        Start(LeadOver());
+    m_IsChanging = true;
+    Start(LeadOver());
     return true;
 }
 
@@ -43,7 +47,9 @@ Ref<IEntity> SeriesMatchManager::SpawnEnemy(const EntityTemplate& fighter, Hex* 
 }
 
 bool SeriesMatchState::CheckMatchEnded() {
-    if (!HasPlayerLost() || !Find<SeriesMatchManager>()->HasFightToCome())
+    // A won fight would lead a fallen player into the next, whose enemies would then have nobody to fight, and no
+    // death would ever end the match.
+    if (!HasPlayerLost() || !Find<SeriesMatchManager>()->IsStrandedWithoutPlayer())
         return SingleplayerMatchState::CheckMatchEnded();
     EndMatch(MatchResult::Lose);
     return true;

@@ -14,8 +14,11 @@ public:
 
     /// True until the last fight has begun.
     bool HasFightToCome() const { return m_IsChanging || HasFight(m_Fight + 1); }
-    /// Leads over to the next fight, unless that is under way already. False after the last.
+    /// Leads over to the next fight, unless that is under way already. False after the last, or when the next can't
+    /// begin.
     bool SetNextFight();
+    /// Whether a player who has fallen would be left with no way out of the series: the match then ends as a loss.
+    virtual bool IsStrandedWithoutPlayer() const { return HasFightToCome(); }
 
 protected:
     void OnCreate() override;
@@ -23,6 +26,8 @@ protected:
     /// Fights are numbered from 1.
     int CurrentFight() const { return m_Fight; }
     virtual bool HasFight(int number) const = 0;
+    /// Asked once the next fight exists and no change is under way; false ends the match as a win.
+    virtual bool CanLeadOver() { return true; }
     /// Runs in an intermission. It calls `CountFight` and brings the next enemies in.
     virtual Routine ChangeRoutine() = 0;
     void CountFight() { ++m_Fight; }
@@ -36,7 +41,7 @@ private:
     bool m_IsChanging = false;
 };
 
-/// The referee of a series: a won fight leads to the next, but only for a player who has survived it.
+/// The referee of a series: a won fight leads to the next.
 class SeriesMatchState : public SingleplayerMatchState {
 public:
     /// Looks at the board as it does after a death.

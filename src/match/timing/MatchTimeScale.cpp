@@ -40,12 +40,14 @@ void MatchTimeScale::SetSpeed(GameSpeed speed) {
 }
 
 void MatchTimeScale::OnCreate() {
-    // Two people need one pace, and a bot match keeps it too.
-    if (MatchState::IsMultiplayer() || MatchState::IsBotMultiplayer()) {
+    if (MatchState::IsBotMultiplayer()) {
         AppState<Pace>().Current = kFactors.front();
         return;
     }
     SetSpeed(AppState<Pace>().Chosen);
+    // An online duel walks at the chosen pace, but offers no button to change it.
+    if (MatchState::IsMultiplayer())
+        return;
     m_SpeedButton.OnClicked.Subscribe(this, &MatchTimeScale::UpdateSpeedClick);
     m_View.Show();
 }

@@ -1,7 +1,7 @@
 #include "match/tower/TowerFinish.h"
 
 #include "foundation/audio/GameAudio.h"
-#include "match/referee/SingleplayerMatchState.h"
+#include "match/tower/TowerKillsHandler.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/progress/RunProgressUI.h"
 #include "modes/tower/TowerBonuses.h"
@@ -15,13 +15,8 @@ constexpr float kSecondsToBonuses = 2;
 
 } // namespace
 
-void TowerFinish::OnCreate() {
-    Find<SingleplayerMatchState>()->OnEnemyDied.Subscribe(this, [this] { ++m_Kills; });
-}
-
 void TowerFinish::OnFinish(MatchResult result, LevelData levelData) {
-    // Only now, as the match ends with the first of several deaths by one blow.
-    Find<TowerOfPower>()->AddKills(m_Kills);
+    Find<TowerKillsHandler>()->AddKills();
     if (result == MatchResult::Win)
         Start(ClimbOn());
     else

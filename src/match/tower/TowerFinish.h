@@ -4,10 +4,7 @@
 
 /// Turns a won floor into the next, by way of a bonus after every third, and a lost one into the end of the climb.
 class TowerFinish : public RunFinish {
-    void OnCreate() override;
     void OnFinish(MatchResult result, LevelData levelData) override;
     Routine ClimbOn();
     void EndRun(MatchResult result, LevelData levelData);
-
-    int m_Kills = 0;
 };

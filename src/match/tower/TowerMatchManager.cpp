@@ -12,6 +12,7 @@
 #include "entities/spawning/EntityTemplates.h"
 #include "items/ores/OreCatalog.h"
 #include "match/referee/SingleplayerMatchState.h"
+#include "match/tower/TowerKillsHandler.h"
 #include "modes/tower/TowerOfPower.h"
 #include "modes/tower/TowerSettings.h"
 
@@ -56,4 +57,9 @@ void TowerMatchManager::SetUpMatch() {
             enemy->GetStats()->AddStats(tower.StatIncrease.Times(m_Floor));
     }
     Find<SingleplayerMatchState>()->StartMatch();
+}
+
+void TowerMatchManager::Leave() {
+    Find<TowerKillsHandler>()->ForceQuitMatch();
+    MatchManager::Leave();
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     void SetUpMatch() override;
+    void Leave() override;
 
     int m_Floor;
 };

@@ -58,9 +58,26 @@ void TowerOfPower::RollRewards(int floor, Callback<const Obtainables&> onSuccess
     ModeLoot::Roll({.Mode = GameMode::Tower, .Progression = floor}, std::move(onSuccess));
 }
 
-void TowerOfPower::AddKills(int kills) const {
-    if (kills > 0 && kills <= ModeExperience::MaxTowerKills)
-        Find<BackendAPI>()->CloudAddTowerKills(kills);
+void TowerOfPower::AddKills(int kills) {
+    m_UnsentKills += std::max(kills, 0);
+    SaveKills();
+}
+
+void TowerOfPower::SaveKills() {
+    if (m_UnsentKills <= 0)
+        return;
+    // The backend counts one report of at most so many kills a floor. What a report can't carry, and what one fails
+    // to deliver, waits for the next, at the next floor's end or on leaving: held back for good, it would be lost.
+    const int kills = std::min(m_UnsentKills, ModeExperience::MaxTowerKills);
+    m_UnsentKills -= kills;
+    const auto keep = [this, kills] { m_UnsentKills += kills; };
+    Find<BackendAPI>()->CloudAddTowerKills(kills,
+                                           {this,
+                                            [keep](const CloudAnswer& answer) {
+                                                if (!answer.IsSuccess())
+                                                    keep();
+                                            }},
+                                           {this, [keep](const BackendError&) { keep(); }});
 }
 
 void TowerOfPower::AddNewBonusStats(const ObscuredStats& stats) {

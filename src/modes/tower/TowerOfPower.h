@@ -34,11 +34,15 @@ public:
     void IncrementCurrentFloor();
     void FinishTowerRun(Callback<const TowerRunFinishData&> onResult);
     void RollRewards(int floor, Callback<const Obtainables&> onSuccess) const;
-    void AddKills(int kills) const;
+    /// Adds to the kills not yet reported, and reports them.
+    void AddKills(int kills);
+    void SaveKills();
     void AddNewBonusStats(const ObscuredStats& stats);
 
 private:
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
     TowerRunFinishData EndRun(int floor);
+
+    int m_UnsentKills = 0;
 };

@@ -119,6 +119,10 @@ void N_Player::SetMustKill(bool) {
 void N_Player::OnStart() {
     if (IsMine())
         Log::Info("[N_Player] Spawned Local Player Entity");
+    const bool isAlly = GetTeamID() == Find<DuelRoom>()->LocalActor() - 1;
+    Object().SetLayer(IsMine() ? GameConfigurations::SelfLayer
+                      : isAlly ? GameConfigurations::AllyLayer
+                               : GameConfigurations::EnemyLayer);
     if (Find<DuelRoom>()->IsMaster())
         Find<N_MatchState>()->RegisterPlayer(GetId());
 }

@@ -73,12 +73,10 @@ void N_EntityHitpoints::RemoveFromMatch(bool, bool) {
 }
 
 void N_EntityHitpoints::OnIncHP(const DuelEvent& event) {
-    m_HasLastChangeLanded = GetCurrent() > 0;
-    if (!m_HasLastChangeLanded) {
-        if (IsDead())
-            Log::Info("[N_EntityHitpoints] EventIncreaseHP: Already dead");
-        return;
-    }
+    // The death is set where the fighter falls, at the change that leaves it none (see below).
+    m_HasLastChangeLanded = GetCurrent() > 0 || !IsDead();
+    if (!m_HasLastChangeLanded)
+        return Log::Info("[N_EntityHitpoints] EventIncreaseHP: Already dead");
     // The room has counted the change, so a senseless damage type must not keep it from being applied.
     const int change = event[0].Int();
     const int resisted = event[3].Int();
@@ -88,7 +86,7 @@ void N_EntityHitpoints::OnIncHP(const DuelEvent& event) {
            .IsCritical = event[4].Bool()},
           change);
     if (resisted != 0)
-        OnResisted.Raise(*Get<IEntity>(), -resisted);
+        OnResisted.Raise(*Get<IEntity>(), resisted);
     if (GetCurrent() > 0)
         return;
     // The owner announces the death, and the turn waits for that word. But the fighter falls on every client at this

@@ -60,11 +60,10 @@ void N_EntityMovement::OnPathFound(std::deque<Hex*> steps) {
         Get<NetworkView>()->Raise(RealtimeEvent::SetPathSingle, {path[0], mp}, {this, [request] {}});
     else
         Get<NetworkView>()->Raise(RealtimeEvent::SetPath, {path, mp}, {this, [request] {}});
-    m_Entity->SetHex(steps[path.size() - 1]);
 }
 
 void N_EntityMovement::OnSetPath(const std::vector<std::string>& path) {
-    std::vector<const Hex*> steps;
+    std::vector<Hex*> steps;
     for (const std::string& id : path)
         steps.push_back(Find<HexMapCreator>()->GetHex(id));
     if (steps.empty() || std::ranges::count(steps, nullptr) > 0)
@@ -73,14 +72,24 @@ void N_EntityMovement::OnSetPath(const std::vector<std::string>& path) {
     Start(ShowWalkRoutine(std::move(steps)));
 }
 
-Routine N_EntityMovement::ShowWalkRoutine(std::vector<const Hex*> steps) {
+Routine N_EntityMovement::ShowWalkRoutine(std::vector<Hex*> steps) {
     SetMoveState(true);
     const Hex* from = m_Entity->GetHex();
+    // The owner takes the last tile as the walk begins, and the other client learns of it from that.
+    if (m_Entity->IsMine())
+        m_Entity->SetHex(steps.back());
     for (size_t i = 0; i < steps.size(); ++i)
         co_await ShowStep(std::exchange(from, steps[i]), steps[i], static_cast<int>(i));
     // The walk ends once nothing is in flight, its own payment and tile among it.
     co_await Find<N_MatchState>()->ActionsSettled();
     SetMoveState(false);
+}
+
+void N_EntityMovement::SetMoveState(bool moving) {
+    if (m_Entity->IsMine())
+        EntityMovement::SetMoveState(moving);
+    else
+        ShowMoveState(moving);
 }
 
 void N_EntityMovement::SetPosition(Vec2 position, MoveType type) {

@@ -17,10 +17,12 @@ public:
 private:
     void OnCreate() override;
     void OnPathFound(std::deque<Hex*> steps) override;
+    /// Both clients walk the figure; only its owner tells of it.
+    void SetMoveState(bool moving) override;
     void OnSetPath(const std::vector<std::string>& path);
     void OnSetTargetPosition(const DuelEvent& event);
     Routine RequestWalkRoutine(const Hex* destination);
-    Routine ShowWalkRoutine(std::vector<const Hex*> steps);
+    Routine ShowWalkRoutine(std::vector<Hex*> steps);
 
     /// Kept alive by a walk that waits to be planned, and then by its event until that is back or refused.
     std::weak_ptr<bool> m_PathInFlight;

@@ -16,7 +16,6 @@
 #include "multiplayer/fighters/N_EntityStatuses.h"
 #include "multiplayer/fighters/N_HeroLoadout.h"
 #include "multiplayer/fighters/N_SkillLauncher.h"
-#include "multiplayer/fighters/N_SummonTracker.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -67,6 +66,13 @@ void Assemble(SceneObject& object, int viewId, const EntityTemplate& source, int
 
 } // namespace
 
+std::string N_EntitySpawner::ObjectName(const EntityTemplate& source, int owner) const {
+    if (source.Id != HeroTemplate().Id)
+        return source.Id;
+    // Each player is a side of its own, so another's hero is an enemy.
+    return owner == Find<DuelRoom>()->LocalActor() ? "LocalObject_Self" : "RemoteObject_Enemy";
+}
+
 void N_EntitySpawner::OnCreate() {
     EntitySpawner::OnCreate();
     RealtimeClient::Current().OnInstantiated.Subscribe(this, &N_EntitySpawner::OnInstantiated);
@@ -85,12 +91,17 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
 Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int, int summonerId, int skillId) {
     const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
     IEntity& summon = Build(viewId, source, hex, source.MaxHP);
+    // Its view's id, not one past the highest id announced so far: that rises only once the master's announcement is
+    // back, so that the several summons of one cast would all take one id. The room holds each fighter to its view's
+    // id, and to its owner's side, whatever the caster's.
     summon.SetId(viewId);
     Log::Info("[EntitySpawner] CreateRealtimeEntity (Id: {})", viewId);
-    summon.SetMustKill(false);
+    summon.SetMustKill(!HasMatchStarted());
     summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
+    // Its owner fills its points rather than the master: the room takes them only from the owner or the client on
+    // turn, and a summon made on the other player's turn would be left without any.
     summon.RefreshAttributes();
-    Find<N_SummonTracker>()->AnnounceSummon(skillId, summonerId, summon);
+    OnSummonSpawned.Raise(skillId, summonerId, summon);
     if (Find<DuelRoom>()->IsMaster())
         Find<N_MatchState>()->RegisterNPC(summon);
     return &summon;
@@ -112,11 +123,11 @@ void N_EntitySpawner::OnInstantiated(int viewId, const std::string& templateName
 }
 
 IEntity& N_EntitySpawner::Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP) {
-    SceneObject& object = Instantiate(source.Id, [&](SceneObject& fighter) {
+    const int actor = net::GetViewOwner(viewId);
+    SceneObject& object = Instantiate(ObjectName(source, actor), [&](SceneObject& fighter) {
         fighter.SetPosition(Find<HexMapCreator>()->GetCenterPosition(hex));
         Assemble(fighter, viewId, source, maxHP);
     });
-    const int actor = net::GetViewOwner(viewId);
     EntityBase& entity = *object.Get<EntityBase>();
     // The same on both clients without an event; the owner of a summon says them again.
     entity.EntityBase::SetId(entity.IsPlayer() ? actor : viewId);

@@ -9,11 +9,13 @@ class N_EntitySpawner : public EntitySpawner {
 public:
     /// This client's hero, on its corner of the board.
     void SpawnRealtimePlayer();
-    /// It joins the turn order, and `OnSummonSpawned` is raised on both clients, once the room has passed it on.
+    /// It joins the turn order once the room has passed on the master's word. `OnSummonSpawned` is raised here alone.
     Ref<IEntity> SpawnSummon(const EntityTemplate& source, Hex& hex, int team, int summonerId, int skillId) override;
 
 private:
     void OnCreate() override;
     void OnInstantiated(int viewId, const std::string& templateName, const RoomValues& arguments);
     IEntity& Build(int viewId, const EntityTemplate& source, Hex& hex, int maxHP);
+    /// A hero's object is named by its relation to this client's own.
+    std::string ObjectName(const EntityTemplate& source, int owner) const;
 };

@@ -73,6 +73,9 @@ void N_EntityEquipmentOrbs::OnCreate() {
     });
 }
 
+// The other client holds the orbs too, and hears of the same hits, but does not fire them: it would send each orb's
+// heal, points or statuses a second time, which the room refuses from anyone but the owner or the client on turn, and
+// which would otherwise land twice.
 void N_EntityEquipmentOrbs::TriggerOrbs(PassiveUpdateData data) {
     if (!BringsGear(*this))
         return;

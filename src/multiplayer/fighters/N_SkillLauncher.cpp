@@ -90,7 +90,7 @@ void N_SkillLauncher::Play(int skillId, const std::string& targetId, const std::
         .IsCritical = isCritical, .Caster = &Object(), .Target = target, .Skill = skill, .TargetIds = {}};
     TurnTowards(*target);
     skill->CasterLaunch(Object(), isMine);
-    PlayAttack(*skill);
+    PlayAttack();
     for (const std::string& id : targetIds) {
         const SkillLaunch launch{&Object(), SkillActions::FindTarget(*skill, id), cast.IsCritical};
         if (!launch.Target) {

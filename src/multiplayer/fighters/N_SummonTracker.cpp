@@ -1,7 +1,7 @@
 #include "multiplayer/fighters/N_SummonTracker.h"
 
+#include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
-#include "entities/spawning/EntitySpawner.h"
 #include "match/referee/MatchState.h"
 #include "multiplayer/match/DuelRoom.h"
 
@@ -15,19 +15,20 @@ void N_SummonTracker::OnCreate() {
 }
 
 // From the summon's own view, so that the room can tell that its owner is on turn.
-void N_SummonTracker::AnnounceSummon(int skillId, int summonerId, const IEntity& summon) {
-    summon.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, summon.GetId()});
+void N_SummonTracker::RegisterSummon(int skillId, int summonerId, IEntity& entity) {
+    Log::Info("[N_SummonTracker] RegisterSummon (id: {})", entity.GetId());
+    entity.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, entity.GetId()});
 }
 
 void N_SummonTracker::OnRegisterSummon(const DuelEvent& event) {
     const Ref<IEntity> summon = MatchState::FindEntity(event[2].Int());
     if (summon && summon->IsAlive() && !HasEntity(*summon))
-        Find<EntitySpawner>()->OnSummonSpawned.Raise(event[0].Int(), event[1].Int(), *summon);
+        SummonTracker::RegisterSummon(event[0].Int(), event[1].Int(), *summon);
 }
 
-// Called on both clients when the referee reports the death; only the owner tells the room.
+// Each client tells of every death that its referee reports, so each hears of it twice, and the second finds nothing.
+// It goes from the fallen fighter's view, whose death the room checks against its own record.
 void N_SummonTracker::UnRegisterSummon(int entityId) {
-    const SummonData* summon = GetSummonData(entityId);
-    if (summon && summon->SummonedEntity->IsMine())
-        summon->SummonedEntity->Get<NetworkView>()->Raise(RealtimeEvent::UnRegisterSummon, {entityId});
+    if (const Ref<IEntity> fallen = MatchState::FindEntity(entityId))
+        fallen->Get<NetworkView>()->Raise(RealtimeEvent::UnRegisterSummon, {entityId});
 }

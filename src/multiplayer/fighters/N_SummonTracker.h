@@ -4,15 +4,12 @@
 
 struct DuelEvent;
 
-/// The summons of an online duel: the owner of a summon says when it is made and when it is gone, and both clients
-/// list it then, whatever view the event comes from.
+/// The summons of an online duel: the summoner's client tells of a new summon, every client tells of every death, and
+/// both clients list and unlist them as those words arrive, whatever view they come from.
 class N_SummonTracker : public SummonTracker {
-public:
-    /// On the summoner's client, for a summon that it has just made.
-    void AnnounceSummon(int skillId, int summonerId, const IEntity& summon);
-
 protected:
     void OnCreate() override;
+    void RegisterSummon(int skillId, int summonerId, IEntity& entity) override;
     void UnRegisterSummon(int entityId) override;
 
 private:

@@ -83,6 +83,7 @@ Routine N_MatchState::RegisterPlayerRoutine(int id) {
 }
 
 void N_MatchState::RegisterNPC(const IEntity& entity) {
+    Log::Info("[N_MatchState] (MasterClient) RegisterNPC (id: {})", entity.GetId());
     if (!IsMatchStarted())
         return DuelRoom::SceneView().Raise(UpdateAlivePlayers, {entity.GetId()});
     const Ref<IEntity> onTurn = GetEntityOnTurn();

@@ -2,6 +2,7 @@
 
 #include "contract/GameConfigurations.h"
 #include "contract/TextParsing.h"
+#include "server/frame/Json.h"
 #include "server/player/Accounts.h"
 #include "server/player/NameRules.h"
 
@@ -68,8 +69,9 @@ void Player::SetDisplayName(const std::string& name) {
             BackendErrorCode::NameNotAvailable, "That name looks too much like another player's");
     m_Context->Sql().Execute("UPDATE players SET display_name = ?, name_key = ?, name_look_alike = ? WHERE id = ?",
                              name, FoldName(name), lookAlikeKey, m_Id);
-    // Guild lists read the name from the entity object; written in the same transaction, the two cannot disagree.
-    m_Context->Objects(m_Id).Set("DisplayName", name);
+    // Guild lists read the name from the entity object. The game's own write of it may come before this change, and
+    // be refused as not yet the name, so it is written here too, where the two cannot disagree.
+    m_Context->Objects(m_Id).Set("DisplayName", Json(name).dump());
 }
 
 void Player::SetAvatarUrl(const std::string& url) {

@@ -1,7 +1,6 @@
 #include "contract/GameStatics.h"
-#include "contract/TextParsing.h"
 #include "server/frame/Context.h"
-#include "server/social/GuildStore.h"
+#include "server/social/GroupStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,46 +29,26 @@ constexpr const char* kTables = R"(
     CREATE INDEX guild_requests_by_player ON guild_requests (player_id, kind);
 )";
 
-/// One line of a player's own words. It is stored as written, and the screens never read it as mark-up.
-std::string ReadLine(Context& call, const std::string& argument, int minLength, int maxLength) {
-    std::string line(TextParsing::Trim(call.Args().Text(argument)));
-    const int length = TextParsing::CountCharacters(line);
-    Require(length >= minLength && length <= maxLength, InvalidParams,
-            fmt::format("It needs {} to {} characters", minLength, maxLength));
-    Require(std::ranges::none_of(line, [](unsigned char c) { return c < ' '; }), InvalidParams,
-            "It cannot hold line breaks");
-    return line;
-}
-
-/// Checks that the name is free for the guild, and takes its price.
-std::string BuyName(Context& call, const std::string& guildId) {
-    std::string name = ReadLine(call, "Name", MinGuildNameLength, MaxGuildNameLength);
-    Require(GuildStore(call).FindIdByName(name).value_or(guildId) == guildId, NameNotAvailable,
-            "Guild name is already in use");
-    Require(call.Caller().Currencies().TrySpend(GameStatics::KEY_HARD_CURRENCY, GuildCreationPriceHC),
-            InsufficientFunds, "Not enough gems");
-    return name;
-}
-
-/// Another member of the guild that the caller leads.
-GuildMember GetManagedMember(Context& call, const std::string& guildId) {
-    const Guild guild = GuildStore(call).Read(guildId);
-    const GuildMember* member = guild.FindMember(call.Args().Text("BackendId"));
-    Require(member != nullptr, NotFound, "The player is not in your guild");
-    Require(member->BackendId != call.Caller().Id(), NotAllowed, "You cannot do that to yourself");
-    return *member;
-}
-
-Json GetOwn(Context& call) {
-    const GuildStore guilds(call);
-    const std::optional<GuildSeat> seat = guilds.FindSeat(call.Caller().Id());
-    return seat ? guilds.Read(seat->GuildId) : Guild{};
-}
-
-Json GetSummary(Context& call) {
-    const Guild guild = GuildStore(call).Read(call.Args().Text("GroupId"));
-    return GuildBaseData{guild.GroupId, guild.GuildName, guild.GuildMembers(), guild.GuildExperience};
-}
+/// Ranks by role instead of by number, the roles of each guild, and the message as an object on the guild's group.
+/// A display name is stored as an object's JSON data, as every object is.
+constexpr const char* kGroupsOfGuilds = R"(
+    CREATE TABLE guild_roles (
+        guild_id TEXT NOT NULL REFERENCES guilds, role_id TEXT NOT NULL, role_name TEXT NOT NULL,
+        PRIMARY KEY (guild_id, role_id));
+    INSERT INTO guild_roles SELECT id, 'admins', 'Leaders' FROM guilds;
+    INSERT INTO guild_roles SELECT id, 'Lieutenant', 'Lieutenant' FROM guilds;
+    INSERT INTO guild_roles SELECT id, 'members', 'Members' FROM guilds;
+    ALTER TABLE guild_members ADD COLUMN role_id TEXT NOT NULL DEFAULT 'members';
+    UPDATE guild_members SET role_id = CASE role WHEN 2 THEN 'admins' WHEN 1 THEN 'Lieutenant' ELSE 'members' END;
+    ALTER TABLE guild_members DROP COLUMN role;
+    INSERT INTO records (owner_id, store, key, value)
+        SELECT id, 'object', 'GuildMessage', '"' || REPLACE(REPLACE(message, '\', '\\'), '"', '\"') || '"'
+        FROM guilds WHERE message <> '';
+    ALTER TABLE guilds DROP COLUMN message;
+    CREATE INDEX guilds_by_name ON guilds (name);
+    UPDATE records SET value = '"' || REPLACE(REPLACE(value, '\', '\\'), '"', '\"') || '"'
+        WHERE store = 'object' AND key = 'DisplayName';
+)";
 
 Json GetRanking(Context& call) {
     GuildRanking ranking;
@@ -82,56 +61,11 @@ Json GetRanking(Context& call) {
     return ranking;
 }
 
-Json Create(Context& call) {
-    const std::string id = call.Random().NewId();
-    const std::string name = BuyName(call, id);
-    call.Sql().Execute("INSERT INTO guilds (id, name, name_key) VALUES (?, ?, ?)", id, name, FoldName(name));
-    GuildStore(call).AddMember(id, call.Caller().Id(), GuildRole::Leader);
-    return GetOwn(call);
-}
-
-Json Rename(Context& call) {
-    const std::string id = GuildStore(call).GetCallersGuild(kManagingRole);
-    const std::string name = BuyName(call, id);
-    call.Sql().Execute("UPDATE guilds SET name = ?, name_key = ? WHERE id = ?", name, FoldName(name), id);
-    return GetOwn(call);
-}
-
-Json SetMessage(Context& call) {
-    const std::string id = GuildStore(call).GetCallersGuild(kManagingRole);
-    call.Sql().Execute("UPDATE guilds SET message = ? WHERE id = ?", ReadLine(call, "Message", 0, MessageMaxLength),
-                       id);
-    return GetOwn(call);
-}
-
-Json Leave(Context& call) {
-    GuildStore guilds(call);
-    const std::string id = guilds.GetCallersGuild();
-    Require(!guilds.Read(id).NeedsAsLeader(call.Caller().Id()), NotAllowed,
-            "Promote someone to leader before leaving!");
-    guilds.RemoveMember(id, call.Caller().Id());
-    return GetOwn(call);
-}
-
-Json Kick(Context& call) {
-    GuildStore guilds(call);
-    const std::string id = guilds.GetCallersGuild(kManagingRole);
-    guilds.RemoveMember(id, GetManagedMember(call, id).BackendId);
-    return GetOwn(call);
-}
-
-Json ChangeRole(Context& call) {
-    const GuildMember member = GetManagedMember(call, GuildStore(call).GetCallersGuild(kManagingRole));
-    Require(member.Role != GuildRole::Leader, NotAllowed, "A leader's rank cannot be changed");
-    const int role = call.Args().Int("Role", static_cast<int>(GuildRole::Soldier), static_cast<int>(GuildRole::Leader));
-    call.Sql().Execute("UPDATE guild_members SET role = ? WHERE player_id = ?", role, member.BackendId);
-    return GetOwn(call);
-}
-
 /// Marks the rewards up to a number as claimed, and answers with the count before, for the game to grant the rest.
 Json ClaimRewards(Context& call) {
-    const GuildStore guilds(call);
-    const int earned = guilds.Read(guilds.GetCallersGuild()).GuildExperience / ExpToReward;
+    const std::optional<GroupSeat> seat = GroupStore(call).FindSeat(call.Caller().Id());
+    Require(seat.has_value(), NotAllowed, "You are not in a guild");
+    const int earned = GroupStore(call).Read(seat->GroupId).Experience / ExpToReward;
     const int number = call.Args().Int("Number", 1, kMaxInt);
     Records records = call.Caller().UserData();
     const int claimed = records.GetInt(GameStatics::KEY_GUILD_REWARDS);
@@ -143,30 +77,23 @@ Json ClaimRewards(Context& call) {
 }
 
 void ShareExperience(Context& call, Player& player, int gained) {
-    const std::optional<GuildSeat> seat = GuildStore(call).FindSeat(player.Id());
+    const std::optional<GroupSeat> seat = GroupStore(call).FindSeat(player.Id());
     if (!seat) {
         return;
     }
     const double share = call.GetContent().File("social/guilds.json").at("ExperienceShare");
     const std::int64_t total =
-        call.Sql().QueryValue("SELECT experience FROM guilds WHERE id = ?", seat->GuildId).Int64() +
+        call.Sql().QueryValue("SELECT experience FROM guilds WHERE id = ?", seat->GroupId).Int64() +
         std::llround(gained * share);
     call.Sql().Execute("UPDATE guilds SET experience = ? WHERE id = ?", std::min<std::int64_t>(total, kMaxExperience),
-                       seat->GuildId);
+                       seat->GroupId);
 }
 
 void Define(Registry& registry) {
     registry.Migration(1, kTables);
-    registry.Query(GuildOperations::GetOwn, GetOwn);
-    registry.Query(GuildOperations::GetSummary, GetSummary);
-    registry.Query(GuildOperations::GetRanking, GetRanking);
-    registry.Function(GuildOperations::Create, Create);
-    registry.Function(GuildOperations::Rename, Rename);
-    registry.Function(GuildOperations::SetMessage, SetMessage);
-    registry.Function(GuildOperations::Leave, Leave);
-    registry.Function(GuildOperations::Kick, Kick);
-    registry.Function(GuildOperations::ChangeRole, ChangeRole);
-    registry.Function(GuildOperations::ClaimRewards, ClaimRewards);
+    registry.Migration(2, kGroupsOfGuilds);
+    registry.Query(GroupOperations::GetGuildRanking, GetRanking);
+    registry.Function(GroupOperations::ClaimGuildRewards, ClaimRewards);
     registry.OnExperienceGained(ShareExperience);
 }
 

@@ -133,7 +133,7 @@ public:
     void CloudFinishRaid(int room, int raidNum);
     void CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer);
     void CloudIncrementTower();
-    void CloudAddTowerKills(int kills);
+    void CloudAddTowerKills(int kills, AnswerCallback onAnswer, ErrorCallback onFailed);
     void CloudFinishTower(AnswerCallback onAnswer);
     void CloudWinRankedPvPMatch(const std::string& loserId, const MatchData& matchData, int gameMode);
     void CloudSetPvPResult(int result);

@@ -31,8 +31,8 @@ void BackendAPI::CloudIncrementTower() {
     Call(BackendFunctions::IncrementTower, {});
 }
 
-void BackendAPI::CloudAddTowerKills(int kills) {
-    CallQuietly(BackendFunctions::AddTowerKills, {{"kills", kills}});
+void BackendAPI::CloudAddTowerKills(int kills, AnswerCallback onAnswer, ErrorCallback onFailed) {
+    CallQuietly(BackendFunctions::AddTowerKills, {{"kills", kills}}, std::move(onAnswer), std::move(onFailed));
 }
 
 void BackendAPI::CloudFinishTower(AnswerCallback onAnswer) {

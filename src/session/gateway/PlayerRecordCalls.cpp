@@ -2,6 +2,7 @@
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,8 +55,14 @@ void BackendAPI::CloudGetServerDate(AnswerCallback onAnswer, ErrorCallback onFai
 
 void BackendAPI::SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet,
                                 ErrorCallback onFailed) {
-    CallQuietly(BackendOperations::SetDisplayName, {{"DisplayName", displayName}}, Parsing(std::move(onSet), onFailed),
-                onFailed);
+    // The entity object follows the answer rather than going ahead of it: the server stores as a player's
+    // "DisplayName" only the name that it has granted, so that guild lists show no name that its rules refused.
+    const Callback<const DisplayNameResult&> stored{this, [onSet](const DisplayNameResult& result) {
+                                                        Find<BackendAuthentication>()->SaveDisplayNameToTitleObjects(
+                                                            result.DisplayName);
+                                                        onSet(result);
+                                                    }};
+    CallQuietly(BackendOperations::SetDisplayName, {{"DisplayName", displayName}}, Parsing(stored, onFailed), onFailed);
 }
 
 void BackendAPI::SetPlayerAvatarURL(const std::string& url) {

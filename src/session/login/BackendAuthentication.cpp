@@ -11,6 +11,7 @@
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
 #include "session/services/ServiceSettings.h"
+#include "social/guilds/BackendGroups.h"
 
 #include <array>
 
@@ -223,6 +224,8 @@ void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
 void BackendAuthentication::Finish() {
     Note("Authentication Finished!");
     m_IsReady = true;
+    if (!GetPlayerName().empty())
+        SaveDisplayNameToTitleObjects(GetPlayerName());
     OnAuthStateChanged.Raise(ConnectingPhase::Loading);
     OnAuthenticated.Raise(m_Info);
     OnAfterAuthenticated.Raise(m_Info);
@@ -238,6 +241,11 @@ std::vector<CatalogItem> BackendAuthentication::GetCatalogItems(std::string_view
 const CatalogItem* BackendAuthentication::FindCatalogItem(std::string_view itemId) const {
     const auto found = std::ranges::find(m_CatalogItems, itemId, &CatalogItem::ItemId);
     return found == m_CatalogItems.end() ? nullptr : &*found;
+}
+
+void BackendAuthentication::SaveDisplayNameToTitleObjects(const std::string& displayName) {
+    if (const Ref<BackendGroups> groups = Find<BackendGroups>())
+        groups->SetObjects(BackendObjectNames::DisplayName, displayName, GetEntityKey(), {}, {});
 }
 
 void BackendAuthentication::SaveDefaultElo(GameMode mode) {

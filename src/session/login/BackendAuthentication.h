@@ -52,6 +52,9 @@ public:
     const std::string& GetBackendVersion() const { return m_BackendVersion; }
 
     void SaveDefaultElo(GameMode mode);
+    /// Publishes the name as the "DisplayName" object of the player's entity, which guild lists read; at each login
+    /// and after each change of the name.
+    void SaveDisplayNameToTitleObjects(const std::string& displayName);
 
     /// Linked by the payload, by a link made in this run, or by a login with Google.
     bool HasGoogleLink() const { return m_Info.AccountInfo.HasGoogleLink || !m_IsCustom; }

@@ -24,6 +24,6 @@ void SkillLauncher::Cast(const ScriptableSkill& skill, SceneObject& target) {
         if (const Ref<SceneObject> affected = SkillActions::FindTarget(skill, id))
             skill.SinglePlayerLaunch(target, {&Object(), affected, cast.IsCritical});
     }
-    PlayAttack(skill);
+    PlayAttack();
     Announce(cast, false);
 }

@@ -42,7 +42,6 @@ void SkillLauncherBase::TurnTowards(const SceneObject& target) {
         caster.GetMovement()->Rotate(*caster.GetHex(), *hex);
 }
 
-void SkillLauncherBase::PlayAttack(const ScriptableSkill& skill) {
-    const bool isBlow = skill.HasCastableTarget(TargetType::Enemy) && skill.MainType != SkillMainType::Magical;
-    Get<IEntity>()->GetFigure()->Play(isBlow ? FigureMotion::Attack : FigureMotion::Cast);
+void SkillLauncherBase::PlayAttack() {
+    Get<IEntity>()->GetFigure()->Play(FigureMotion::Attack);
 }

@@ -21,7 +21,8 @@ protected:
     void Announce(SkillLaunchData cast, bool isBefore);
 
     void TurnTowards(const SceneObject& target);
-    void PlayAttack(const ScriptableSkill& skill);
+    /// Every cast, a blow or a spell, plays the one motion.
+    void PlayAttack();
 
 private:
     SkillCooldowns m_Cooldowns;

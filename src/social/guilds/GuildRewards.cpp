@@ -39,13 +39,17 @@ void GuildRewards::OnCreate() {
 }
 
 void GuildRewards::OnAuthenticated(const CombinedInfo& info) {
-    m_RewardsClaimed =
-        TextParsing::ParseInt(info.FindUserData(GameStatics::KEY_GUILD_REWARDS).value_or("")).value_or(0);
+    if (const std::optional<std::string> claimed = info.FindUserData(GameStatics::KEY_GUILD_REWARDS))
+        m_RewardsClaimed = TextParsing::ParseInt(*claimed).value_or(0);
 }
 
 Obtainable GuildRewards::GetReward(int number) {
     const Obtainables& rewards = Content::Catalog<GuildRewardList>().Rewards;
     return rewards[std::max(number - 1, 0) % rewards.size()];
+}
+
+Obtainable GuildRewards::GetNextReward() const {
+    return Find<Guilds>()->CurrentGuild() ? GetReward(GetTotalRewards() + 1) : nullptr;
 }
 
 int GuildRewards::GetTotalRewards() const {
@@ -64,7 +68,7 @@ Obtainables GuildRewards::GetUnclaimedRewards() const {
 }
 
 void GuildRewards::Claim(int number, Callback<const Obtainables&> onClaimed) {
-    Find<BackendAPI>()->CallQuietly(GuildOperations::ClaimRewards, {{"Number", number}},
+    Find<BackendAPI>()->CallQuietly(GroupOperations::ClaimGuildRewards, {{"Number", number}},
                                     {this, [=, this](const CloudAnswer& answer) { onClaimed(Grant(answer, number)); }},
                                     {this, [onClaimed] { onClaimed({}); }});
 }

@@ -17,7 +17,8 @@ public:
     /// 0 without a guild.
     int GetTotalRewards() const;
     int GetNextRewardExperience() const;
-    Obtainable GetNextReward() const { return GetReward(GetTotalRewards() + 1); }
+    /// None without a guild.
+    Obtainable GetNextReward() const;
     Obtainables GetUnclaimedRewards() const;
 
     /// Grants the unclaimed rewards up to that number once the server agrees. `onClaimed` gets none when it does not.

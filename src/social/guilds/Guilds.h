@@ -3,37 +3,66 @@
 #include "engine/scene/Component.h"
 #include "social/guilds/BackendGroups.h"
 
-/// The player's guild, and the actions that change it. An action that fails leaves the record as it was.
+/// The player's guild, loaded at each login and when the guild window asks, and every guild action of the screens.
+/// An action changes of the record only what it names; a failure hands the service's error on and changes nothing.
 class Guilds : public Component {
 public:
-    /// True when the load has found a guild; false when the player has none, or the load failed.
+    static constexpr const char* SoldierRoleId = GuildRules::SoldierRoleId;
+    static constexpr const char* LeaderRoledId = GuildRules::LeaderRoleId;
+    static constexpr int MaxPlayers = GuildRules::MaxPlayers;
+    static constexpr int MinGuildNameLength = GuildRules::MinGuildNameLength;
+    static constexpr int GuildCreationPriceHC = GuildRules::GuildCreationPriceHC;
+
+    Event<> OnLoadStarted;
+    /// True when a load has read the profiles; false when the player has no guild or a step failed.
     Event<bool> OnLoadCompleted;
 
-    /// Empty for a player without a guild, and before the first load.
+    /// None without a guild, and before the first load.
     const std::optional<Guild>& CurrentGuild() const { return m_CurrentGuild; }
-    bool IsLoading() const { return m_RunningLoads > 0; }
-    /// Soldier for anybody who is no member.
-    GuildRole GetRole(std::string_view playerId) const;
+    /// Soldier when there is no guild, no such member or no role.
+    GuildRole GetRole(std::string_view entityId) const;
     GuildRole GetMyRole() const;
+    bool IsMyEntityId(std::string_view entityId) const;
+    int GetLeaderAmount() const;
+    static int GetMemberAmount(const std::vector<GroupRoleMembers>& roles);
 
     void LoadCurrentGuild();
-    void CreateGuild(const std::string& name, Callback<> onDone, ErrorCallback onFailed);
-    void ChangeGuildName(const std::string& name, Callback<> onDone, ErrorCallback onFailed);
+    /// Starts a load of the new guild before `onSuccess` hears of it.
+    void CreateGuild(const std::string& name, Callback<const Guild&> onSuccess, ErrorCallback onFailed);
+    void ChangeGuildName(const std::string& name, Callback<> onSuccess, ErrorCallback onFailed);
     /// The record takes the message at once; a refused save is only logged.
     void EditGuildMessage(const std::string& message);
-    void AcceptGuildInvitation(const std::string& groupId, Callback<> onDone, ErrorCallback onFailed);
-    void AcceptGuildApplication(const std::string& playerId, Callback<> onDone, ErrorCallback onFailed);
-    void LeaveGuild(Callback<> onDone, ErrorCallback onFailed);
-    void KickFromGuild(const std::string& playerId, Callback<> onDone, ErrorCallback onFailed);
+    /// Reports nothing back.
+    void InvitePlayer(const std::string& displayName);
+    void ApplyToGuild(const std::string& guildName, AnswerCallback onSuccess, ErrorCallback onFailed);
+    void AcceptGuildInvitation(const std::string& groupId, Callback<> onSuccess, ErrorCallback onFailed);
+    void AcceptGuildApplication(const std::string& groupId, const EntityKey& applicant, Callback<> onSuccess,
+                                ErrorCallback onFailed);
+    void DeleteInvitation(const std::string& groupId);
+    void DeleteApplication(const std::string& groupId, const EntityKey& applicant);
+    /// The last member deletes the guild instead.
+    void LeaveGuild(Callback<> onSuccess, ErrorCallback onFailed);
+    void KickFromGuild(const EntityKey& member, Callback<> onSuccess, ErrorCallback onFailed);
     /// One rank up or down.
-    void ChangePlayerRole(const std::string& playerId, bool promote, Callback<> onDone, ErrorCallback onFailed);
+    void ChangePlayerRole(const EntityKey& member, bool promote, Callback<> onSuccess, ErrorCallback onFailed);
+
+    void GetGuildMembers(Callback<const std::vector<GroupRoleMembers>&> onSuccess, ErrorCallback onFailed);
+    void GetApplications(Callback<const std::vector<GroupApplication>&> onSuccess, ErrorCallback onFailed);
+    void GetMembershipOpportunities(Callback<const MembershipOpportunities&> onSuccess, ErrorCallback onFailed);
+    void GetGuild(const std::string& groupId, Callback<const GroupSummary&> onSuccess, ErrorCallback onFailed);
+    void GetGuildBaseData(const std::string& groupId, Callback<const GuildBaseData&> onSuccess, ErrorCallback onFailed);
+    void GetProfiles(const std::vector<EntityKey>& entities, Callback<const std::vector<EntityProfile>&> onSuccess,
+                     ErrorCallback onFailed);
 
 private:
     void OnCreate() override;
-    void FinishLoad(bool hasGuild);
-    /// Makes the answered guild the current one, and mirrors the gems that the server took.
-    GuildCallback Adopting(Callback<> then, int price = 0);
+    EntityKey GetOwnKey() const;
+    const std::string& GetGroupId() const;
+    void OnGotGuild(const std::optional<Guild>& guild);
+    void OnGotData(const ObjectsByName& objects);
+    void OnGotMembers(const std::vector<GroupRoleMembers>& roles);
+    void OnGotProfiles(const std::vector<EntityProfile>& profiles);
 
+    Ref<BackendGroups> m_BackendGroups;
     std::optional<Guild> m_CurrentGuild;
-    int m_RunningLoads = 0;
 };

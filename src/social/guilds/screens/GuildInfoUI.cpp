@@ -1,13 +1,12 @@
 #include "social/guilds/screens/GuildInfoUI.h"
 
 #include "contract/GameConfigurations.h"
-#include "engine/text/Markup.h"
 #include "engine/text/Text.h"
 #include "foundation/popups/ConfirmationUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
-#include "session/login/BackendAuthentication.h"
 #include "social/guilds/Guilds.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/widgets/TextPromptUI.h"
 
 using namespace GuildRules;
@@ -32,13 +31,16 @@ void GuildInfoUI::OnCreate() {
 }
 
 void GuildInfoUI::RefreshUI() {
+    if (!Find<Guilds>()->CurrentGuild())
+        return Find<GuildUI>()->RefreshUI();
     const Guild& guild = GetGuild();
     m_View.Set({{"guildId", "ID: " + guild.GroupId},
                 {"name", guild.GuildName},
                 {"members", fmt::format("{}/{}", guild.GuildMembers(), MaxPlayers)},
                 {"experience", guild.GuildExperience},
                 {"leader", guild.GetLeaderName()},
-                {"message", guild.GuildMessage}});
+                {"message", guild.GuildMessage.value_or("Leader can set a message for the guild")},
+                {"hasMessage", guild.GuildMessage.has_value()}});
     const GuildRole role = Find<Guilds>()->GetMyRole();
     m_Rename.SetVisible(role >= kManagingRole);
     m_EditMessage.SetVisible(role >= kManagingRole);
@@ -59,8 +61,8 @@ void GuildInfoUI::Rename(const std::string& name) {
     if (!CanBuyName(name))
         return;
     BeginOperation("Updating guild...");
-    Find<Guilds>()->ChangeGuildName(name, Succeeding(),
-                                    Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: "));
+    Find<Guilds>()->ChangeGuildName(name, Paying(Succeeding()),
+                                    Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: ", false));
 }
 
 void GuildInfoUI::AskToInvite() {
@@ -75,11 +77,9 @@ void GuildInfoUI::AskToInvite() {
 void GuildInfoUI::SendInvitation(const std::string& playerName) {
     if (Text::Length(playerName) < GameConfigurations::MinNameLength)
         return Refuse(Strings::AlertMessageTooShort);
+    GuildUI::PlayActionSound(true);
+    Find<Guilds>()->InvitePlayer(playerName);
     CloseDialogs();
-    // Said either way: an invitation to a name that nobody bears would otherwise look as if it had gone out.
-    BackendGroups::InviteToGroup(playerName,
-                                 {this, [] { Find<TimedPopupUI>()->LaunchInfo("Invitation sent", "confirm"); }},
-                                 {this, [](const BackendError& error) { Refuse(Markup::Escape(error.ErrorMessage)); }});
 }
 
 void GuildInfoUI::AskForMessage() {
@@ -87,7 +87,7 @@ void GuildInfoUI::AskForMessage() {
                                 .Note = "Every member will see it",
                                 .Placeholder = "Message",
                                 .Action = "Save",
-                                .Text = GetGuild().GuildMessage},
+                                .Text = GetGuild().GuildMessage.value_or("")},
                                {this, &GuildInfoUI::EditMessage});
 }
 
@@ -105,8 +105,10 @@ void GuildInfoUI::AskToLeave() {
 }
 
 void GuildInfoUI::LeaveGuild() {
-    if (GetGuild().NeedsAsLeader(Find<BackendAuthentication>()->GetPlayerId()))
+    const Guilds& guilds = *Find<Guilds>();
+    if (guilds.GetLeaderAmount() <= 1 && guilds.GetMyRole() == GuildRole::Leader && GetGuild().GuildMembers() > 1)
         return Refuse("Promote someone to leader before leaving!");
     BeginOperation("Leaving guild...");
-    Find<Guilds>()->LeaveGuild(Succeeding(), Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: "));
+    Find<Guilds>()->LeaveGuild(Succeeding(),
+                               Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: ", false));
 }

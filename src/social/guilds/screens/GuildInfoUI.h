@@ -1,10 +1,13 @@
 #pragma once
 
+#include "contract/social/GuildRules.h"
 #include "social/guilds/screens/GuildPage.h"
 
 /// A member's first page: the guild's facts and message, and the ways to rename it, invite to it and leave it.
 class GuildInfoUI : public GuildPage {
 public:
+    static constexpr int MessageMaxLength = GuildRules::MessageMaxLength;
+
     GuildInfoUI() : GuildPage(SocialCategory::GuildInfo, "GuildInfoUI.qml") {}
 
 private:

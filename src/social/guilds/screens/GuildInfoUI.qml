@@ -11,6 +11,7 @@ Item {
     property int experience
     property string leader
     property string message
+    property bool hasMessage
 
     anchors.fill: parent
 
@@ -46,10 +47,10 @@ Item {
             Label {
                 anchors { fill: parent; margins: Theme.margin; rightMargin: 96 }
                 verticalAlignment: Text.AlignVCenter
-                text: root.message || "Leader can set a message for the guild"
+                text: root.message
                 wrap: true
                 size: Theme.fontHeading - 2
-                color: root.message ? Theme.text : Theme.textMuted
+                color: root.hasMessage ? Theme.text : Theme.textMuted
             }
             GameButton {
                 objectName: "editMessage"

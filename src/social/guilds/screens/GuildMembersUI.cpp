@@ -4,41 +4,56 @@
 
 #include "engine/core/Log.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "social/guilds/Guilds.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/guilds/screens/PlayerInfoPopupUI.h"
-#include "social/profile/ProfileBaseUI.h"
 
 void GuildMembersUI::OnCreate() {
-    m_Rows.On("chosen", this, &GuildMembersUI::FetchPlayerInfo);
+    m_Rows.On("chosen", this, &GuildMembersUI::ShowPlayerInfo);
     PlayerInfoPopupUI& popup = *Find<PlayerInfoPopupUI>();
     popup.OnKickClicked.Subscribe(this, &GuildMembersUI::KickPlayer);
     popup.OnRankChangeClicked.Subscribe(this, &GuildMembersUI::ChangePlayerRank);
+    RedrawWhenRefreshed();
 }
 
 void GuildMembersUI::RefreshUI() {
-    m_Members = PlaceByRank(Find<Guilds>()->CurrentGuild().value().Members);
+    const Guilds& guilds = *Find<Guilds>();
+    const std::optional<Guild>& guild = guilds.CurrentGuild();
+    std::vector<EntityProfile> listed;
+    std::vector<GuildRole> ranks;
+    if (guild && guild->PlayerProfilesMap) {
+        for (const auto& [entityId, profile] : *guild->PlayerProfilesMap) {
+            listed.push_back(profile);
+            ranks.push_back(guilds.GetRole(entityId));
+        }
+    }
+    m_Profiles.clear();
     std::vector<ui::Props> rows;
-    for (const GuildMember& member : m_Members) {
-        rows.push_back(ProfileBaseUI::Describe(member.DisplayName, member.AvatarUrl)
-                           .Set("rank", PlayerInfoPopupUI::DescribeRank(member.Role))
-                           .Set("marked", Find<BackendAuthentication>()->IsMe(member.BackendId)));
+    for (const size_t index : PlaceByRank(ranks)) {
+        const EntityProfile& profile = m_Profiles.emplace_back(listed[index]);
+        rows.push_back(
+            {{"name", BackendGroups::ParseObjectString(FindObject(profile.Objects, BackendObjectNames::DisplayName))},
+             {"rank", PlayerInfoPopupUI::DescribeRank(ranks[index])},
+             {"marked", guilds.IsMyEntityId(profile.Entity.Id)}});
     }
     m_Rows.SetRows(rows);
-    m_View.Set("heading", fmt::format("Guild Members {}/{}", rows.size(), GuildRules::MaxPlayers));
+    m_View.Set("heading",
+               fmt::format("Guild Members {}/{}", guild ? guild->GuildMembers() : 0, GuildRules::MaxPlayers));
 }
 
-std::vector<GuildMember> GuildMembersUI::PlaceByRank(const std::vector<GuildMember>& joined) {
-    std::vector<GuildMember> rows;
-    for (const GuildMember& member : joined) {
-        rows.push_back(member);
+std::vector<size_t> GuildMembersUI::PlaceByRank(const std::vector<GuildRole>& ranks) {
+    std::vector<size_t> rows;
+    for (size_t index = 0; index < ranks.size(); ++index) {
+        rows.push_back(index);
         if (rows.size() <= 1)
             continue;
-        const auto place = member.Role == GuildRole::Leader       ? rows.begin()
-                           : member.Role == GuildRole::Lieutenant ? rows.begin() + 1
-                                                                  : rows.end() - 1;
+        const auto place = ranks[index] == GuildRole::Leader       ? rows.begin()
+                           : ranks[index] == GuildRole::Lieutenant ? rows.begin() + 1
+                                                                   : rows.end() - 1;
         std::rotate(place, rows.end() - 1, rows.end());
     }
     return rows;
@@ -48,37 +63,41 @@ void GuildMembersUI::CloseDialogs() {
     Find<PlayerInfoPopupUI>()->Hide();
 }
 
-void GuildMembersUI::FetchPlayerInfo(int index) {
+void GuildMembersUI::ShowPlayerInfo(int row) {
+    const EntityProfile& member = m_Profiles.at(row);
+    m_Shown = member.Entity;
     BeginOperation("Fetching player profile...");
-    Log::Info("ShowPlayerInfo: {}|{}", m_Members.at(index).BackendId, Find<BackendAuthentication>()->GetPlayerId());
-    Find<BackendAPI>()->GetPlayerProfile(
-        m_Members.at(index).BackendId, {this, &GuildMembersUI::ShowPlayerInfo},
-        Failing(Strings::AlertFailedToGetPlayerData, "[GuildMembersUI] ShowPlayerInfo: "));
+    Log::Info("ShowPlayerInfo: {}|{}", member.Lineage.MasterPlayerAccountId,
+              Find<BackendAuthentication>()->GetPlayerId());
+    Find<BackendAPI>()->GetPlayerProfile(member.Lineage.MasterPlayerAccountId, {this, &GuildMembersUI::OnGotPlayerInfo},
+                                         {this, [] {
+                                              Find<ProcessPanelUI>()->Hide();
+                                              Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToGetPlayerData);
+                                          }});
 }
 
-void GuildMembersUI::ShowPlayerInfo(const PlayerProfile& profile) {
+void GuildMembersUI::OnGotPlayerInfo(const PlayerProfile& profile) {
     const Guilds& guilds = *Find<Guilds>();
-    const bool canManage =
-        guilds.GetMyRole() >= GuildRules::kManagingRole && !Find<BackendAuthentication>()->IsMe(profile.BackendId);
-    Find<ProcessPanelUI>()->Hide();
-    if (Find<BackendAuthentication>()->IsMe(profile.BackendId))
+    const bool isMine = guilds.IsMyEntityId(m_Shown.Id);
+    if (isMine)
         Log::Info("[GuildMembersUI] My entity, not setting buttons");
-    Find<PlayerInfoPopupUI>()->Show(profile, guilds.GetRole(profile.BackendId), canManage);
+    Find<PlayerInfoPopupUI>()->Show(profile, guilds.GetRole(m_Shown.Id),
+                                    !isMine && guilds.GetMyRole() == GuildRole::Leader);
+    Find<ProcessPanelUI>()->Hide();
 }
 
-void GuildMembersUI::KickPlayer(const std::string& playerId) {
+void GuildMembersUI::KickPlayer() {
     BeginOperation("Kicking player...");
-    const Callback<> succeeding = Succeeding();
-    Find<Guilds>()->KickFromGuild(playerId,
+    Find<Guilds>()->KickFromGuild(m_Shown,
                                   {this,
-                                   [succeeding] {
+                                   [this] {
                                        Log::Info("[GuildMembersUI] OnPlayerKickSuccess");
-                                       succeeding();
+                                       Succeeding()();
                                    }},
                                   Failing(Strings::AlertFailed, "[GuildMembersUI] OnPlayerKickFailed: "));
 }
 
-void GuildMembersUI::ChangePlayerRank(const std::string& playerId, bool promote) {
-    Find<Guilds>()->ChangePlayerRole(playerId, promote, Succeeding(),
+void GuildMembersUI::ChangePlayerRank(bool promote) {
+    Find<Guilds>()->ChangePlayerRole(m_Shown, promote, Succeeding(),
                                      Failing(Strings::AlertFailed, "[GuildMembersUI] OnFailedToChangeRank: "));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "contract/social/Guild.h"
+#include "contract/social/Groups.h"
+#include "contract/social/GuildRules.h"
 #include "social/guilds/screens/GuildPage.h"
 
 struct PlayerProfile;
@@ -11,19 +12,22 @@ class GuildMembersUI : public GuildPage {
 public:
     GuildMembersUI() : GuildPage(SocialCategory::GuildMembers, "GuildMembersUI.qml") {}
 
-    /// The rows in the order they take when each member's row is added last and then moved by rank: a leader's
-    /// to the top, a lieutenant's to the second place, a soldier's left at the bottom.
-    static std::vector<GuildMember> PlaceByRank(const std::vector<GuildMember>& joined);
+    /// The order of the rows when each row is added last and then moved by rank: a leader's to the top, a
+    /// lieutenant's to the second place, a soldier's left at the bottom. Gives the positions in `ranks`.
+    static std::vector<size_t> PlaceByRank(const std::vector<GuildRole>& ranks);
 
 private:
     void OnCreate() override;
     void RefreshUI() override;
     void CloseDialogs() override;
-    void FetchPlayerInfo(int index);
-    void ShowPlayerInfo(const PlayerProfile& profile);
-    void KickPlayer(const std::string& playerId);
-    void ChangePlayerRank(const std::string& playerId, bool promote);
+    void ShowPlayerInfo(int row);
+    void OnGotPlayerInfo(const PlayerProfile& profile);
+    void KickPlayer();
+    void ChangePlayerRank(bool promote);
 
     ui::List m_Rows{m_View, "members"};
-    std::vector<GuildMember> m_Members;
+    /// In the order of the rows.
+    std::vector<EntityProfile> m_Profiles;
+    /// The member whose popup is open.
+    EntityKey m_Shown;
 };

@@ -25,9 +25,9 @@ Item {
             objectName: "member" + index
             onTapped: members.chosen(index)
 
-            Portrait { x: 10; anchors.verticalCenter: parent.verticalCenter; width: 62; avatar: entry.row }
+            Art { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 56; height: 56; sprite: entry.row.rank.icon }
             Label { anchors { fill: parent; leftMargin: 86; rightMargin: 220 } text: entry.row.name; size: Theme.fontBody + 4; outline: 2 }
-            Amount { x: parent.width - 200; anchors.verticalCenter: parent.verticalCenter; sprite: entry.row.rank.icon; text: entry.row.rank.name; size: Theme.fontBody + 4 }
+            Label { x: parent.width - 200; anchors.verticalCenter: parent.verticalCenter; text: entry.row.rank.name; size: Theme.fontBody + 4; color: Theme.textMuted }
         }
     }
 }

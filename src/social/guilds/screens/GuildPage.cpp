@@ -3,7 +3,6 @@
 #include "contract/social/GuildRules.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ConfirmationUI.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -20,14 +19,25 @@ void GuildPage::Show() {
 }
 
 void GuildPage::Hide() {
+    CloseDialogsIfShown();
+    m_View.Hide();
+}
+
+void GuildPage::CloseDialogsIfShown() {
     if (IsShown())
         CloseDialogs();
-    m_View.Hide();
 }
 
 void GuildPage::CloseDialogs() {
     Find<TextPromptUI>()->Hide();
     Find<ConfirmationUI>()->Hide();
+}
+
+void GuildPage::RedrawWhenRefreshed() {
+    Find<GuildUI>()->OnRefreshUIWhileOpen.Subscribe(this, [this](SocialCategory shown) {
+        if (shown == m_Category)
+            RefreshUI();
+    });
 }
 
 void GuildPage::BeginOperation(std::string_view text) {
@@ -36,15 +46,25 @@ void GuildPage::BeginOperation(std::string_view text) {
 
 Callback<> GuildPage::Succeeding() {
     return {this, [this] {
-                GameAudio::PlaySound("confirm");
+                GuildUI::PlayActionSound(true);
                 CloseDialogs();
                 Find<GuildUI>()->RefreshUI();
             }};
 }
 
-ErrorCallback GuildPage::Failing(std::string text, std::string logLine) {
-    return {this, [text, logLine](const BackendError& error) {
-                Log::Warning("{}{}", logLine, error.ErrorMessage);
+Callback<> GuildPage::Paying(Callback<> then) {
+    // Saving the deduction too would charge the player twice: the server takes the price in the call that grants the
+    // name, since a price paid in a call of its own could be left unpaid.
+    return {this, [then] {
+                Find<PlayerCurrency>()->Decrease(GuildRules::GuildCreationPriceHC, CurrencyType::Hard, false);
+                then();
+            }};
+}
+
+ErrorCallback GuildPage::Failing(std::string text, std::string logLine, bool warning) {
+    return {this, [text, logLine, warning](const BackendError& error) {
+                warning ? Log::Warning("{}{}", logLine, error.ErrorMessage)
+                        : Log::Info("{}{}", logLine, error.ErrorMessage);
                 Find<ProcessPanelUI>()->Hide();
                 Find<TimedPopupUI>()->LaunchError(text);
             }};
@@ -56,7 +76,7 @@ bool GuildPage::CanBuyName(std::string_view name) {
     if (!Find<PlayerCurrency>()->HasEnoughCurrency(GuildCreationPriceHC, CurrencyType::Hard))
         problem = PlayerCurrency::GetNoCurrencyText(CurrencyType::Hard);
     else if (Text::Length(name) < MinGuildNameLength)
-        problem = fmt::format("Guild name must have atleast {} characters", MinGuildNameLength);
+        problem = GuildUI::GetGuildString(GuildString::GuildNameTooShort);
     if (!problem.empty())
         Find<TimedPopupUI>()->LaunchError(problem);
     return problem.empty();

@@ -20,8 +20,10 @@ class GuildPage : public Component {
 public:
     SocialCategory GetCategory() const { return m_Category; }
     bool IsShown() const { return m_View.IsVisible(); }
+    /// Draws the page, which it does each time that it becomes visible.
     void Show();
     void Hide();
+    void CloseDialogsIfShown();
 
 protected:
     /// `file` is in this folder.
@@ -32,12 +34,16 @@ protected:
     /// Closes what the page has opened over itself.
     virtual void CloseDialogs();
 
+    /// Redraws the page, while it is shown, whenever the window is refreshed over it.
+    void RedrawWhenRefreshed();
     /// Blocks the window until one of the two outcomes below.
     static void BeginOperation(std::string_view text);
     /// Plays the confirm sound, closes the dialogs and redraws the window.
     Callback<> Succeeding();
+    /// Mirrors the price of a name, which the server took with the name, and goes on.
+    Callback<> Paying(Callback<> then);
     /// Logs the line with the server's message, unblocks the window and shows the toast.
-    ErrorCallback Failing(std::string text, std::string logLine);
+    ErrorCallback Failing(std::string text, std::string logLine, bool warning = true);
     /// Checks the price and the length of a guild's name, and says what is wrong.
     static bool CanBuyName(std::string_view name);
 

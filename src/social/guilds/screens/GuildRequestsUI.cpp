@@ -19,46 +19,48 @@ void ShowGuildData(std::string_view name, std::string_view members = kUnknown) {
 } // namespace
 
 void GuildRequestsUI::OnCreate() {
-    m_Rows.On("chosen", this, [this](int index) { OpenConfirmation(m_Requests.at(index).SenderId); });
+    m_Rows.On("chosen", this, [this](int index) { OpenConfirmation(m_Requests.at(index)); });
     m_Rows.On("deleted", this, &GuildRequestsUI::DeleteRow);
 }
 
 void GuildRequestsUI::RefreshUI() {
-    m_Requests.clear();
-    ShowRows({});
+    m_View.Set("status", "");
     BeginOperation(m_Texts.Loading);
-    const auto onFetched = [this](const GuildRequests& open) {
+    const auto onFetched = [this](const Requests& open) {
         Find<ProcessPanelUI>()->Hide();
-        m_Requests = open.Requests;
-        ShowRows(m_Texts.Empty);
+        // An empty list clears the rows too: rows of requests no longer open would offer accepts that can only fail.
+        m_Requests = open;
+        ShowRows(open.empty() ? m_Texts.Empty : "");
     };
     const auto onFailed = [this](const BackendError& error) {
         Failing(Strings::AlertFailed, m_Texts.LoadFailedLog)(error);
-        ShowRows(m_Texts.LoadFailed);
+        m_View.Set("status", m_Texts.LoadFailed);
     };
     Fetch({this, onFetched}, {this, onFailed});
 }
 
-void GuildRequestsUI::ShowRows(std::string_view statusWhenEmpty) {
+void GuildRequestsUI::ShowRows(std::string_view status) {
     std::vector<ui::Props> rows;
-    for (const GuildRequest& request : m_Requests) {
-        rows.push_back({{"name", request.SenderId}, {"expires", AgeTexts::GetExpirationString(request.Expires)}});
-    }
+    for (const Request& request : m_Requests)
+        rows.push_back({{"name", request.Name}, {"expires", request.Expires}});
     m_Rows.SetRows(rows);
-    m_View.Set("status", rows.empty() ? statusWhenEmpty : "");
+    m_View.Set("status", status);
 }
 
 void GuildRequestsUI::DeleteRow(int index) {
-    Delete(m_Requests.at(index).SenderId);
+    Delete(m_Requests.at(index));
     m_Requests.erase(m_Requests.begin() + index);
-    ShowRows(m_Texts.Empty);
+    ShowRows("");
 }
 
-void GuildRequestsUI::OpenConfirmation(const std::string& senderId) {
-    const auto accept = [this, senderId] {
-        CloseDialogs();
+void GuildRequestsUI::OpenConfirmation(const Request& request) {
+    const auto accept = [this, request] {
         BeginOperation(m_Texts.Accepting);
-        Accept(senderId, Succeeding(), Failing(m_Texts.AcceptFailed, "[InvitationsUI] OnFailedToJoinGuild: "));
+        const ErrorCallback failing = Failing(m_Texts.AcceptFailed, "[InvitationsUI] OnFailedToJoinGuild: ");
+        Accept(request, Succeeding(), {this, [this, failing](const BackendError& error) {
+                                           failing(error);
+                                           CloseDialogs();
+                                       }});
     };
     Find<ConfirmationUI>()->Open(m_Texts.Title, m_Texts.Question, {this, accept});
 }
@@ -74,27 +76,42 @@ InvitationsUI::InvitationsUI()
                        .Accepting = "Joining guild...",
                        .AcceptFailed = Strings::AlertFailed}) {}
 
-void InvitationsUI::Fetch(Callback<const GuildRequests&> onRequests, ErrorCallback onFailed) {
-    BackendGroups::FetchInvitations(onRequests, onFailed);
+void InvitationsUI::Fetch(Callback<const Requests&> onRequests, ErrorCallback onFailed) {
+    Find<Guilds>()->GetMembershipOpportunities(
+        {this,
+         [onRequests](const MembershipOpportunities& open) {
+             Requests rows;
+             for (const GroupInvitation& invitation : open.Invitations) {
+                 rows.push_back({invitation.Group.Id, invitation.InvitedEntity, invitation.Group.Id,
+                                 AgeTexts::GetExpirationString(invitation.Expires)});
+             }
+             onRequests(rows);
+         }},
+        onFailed);
 }
 
-void InvitationsUI::Accept(const std::string& groupId, Callback<> onDone, ErrorCallback onFailed) {
-    Find<Guilds>()->AcceptGuildInvitation(groupId, onDone, onFailed);
+void InvitationsUI::Accept(const Request& request, Callback<> onDone, ErrorCallback onFailed) {
+    Find<Guilds>()->AcceptGuildInvitation(request.GroupId, onDone, onFailed);
 }
 
-void InvitationsUI::Delete(const std::string& groupId) {
-    BackendGroups::DeleteInvitation(groupId);
+void InvitationsUI::Delete(const Request& request) {
+    Find<Guilds>()->DeleteInvitation(request.GroupId);
 }
 
-void InvitationsUI::OpenConfirmation(const std::string& groupId) {
-    GuildRequestsUI::OpenConfirmation(groupId);
+void InvitationsUI::OpenConfirmation(const Request& request) {
+    GuildRequestsUI::OpenConfirmation(request);
     ShowGuildData("Loading...");
+    // An answer after the question has been closed changes nothing.
     const auto showSummary = [](const GuildBaseData& guild) {
-        Log::Info("[Guilds] Fetched group by Id");
-        ShowGuildData(guild.GuildName, std::to_string(guild.GuildMembers));
+        if (Find<ConfirmationUI>()->IsShown())
+            ShowGuildData(guild.GuildName, std::to_string(guild.GuildMembers));
+    };
+    const auto showFailure = [] {
+        if (Find<ConfirmationUI>()->IsShown())
+            ShowGuildData(Strings::AlertFailed);
     };
     Tracked* const owner = &m_Summary.emplace();
-    BackendGroups::FetchGroupById(groupId, {owner, showSummary}, {owner, [] { ShowGuildData(Strings::AlertFailed); }});
+    Find<Guilds>()->GetGuildBaseData(request.GroupId, {owner, showSummary}, {owner, showFailure});
 }
 
 ApplicationsUI::ApplicationsUI()
@@ -108,14 +125,22 @@ ApplicationsUI::ApplicationsUI()
                        .Accepting = "Accepting application...",
                        .AcceptFailed = Strings::AlertFailedToAccept}) {}
 
-void ApplicationsUI::Fetch(Callback<const GuildRequests&> onRequests, ErrorCallback onFailed) {
-    BackendGroups::FetchReceivedApplications(onRequests, onFailed);
+void ApplicationsUI::Fetch(Callback<const Requests&> onRequests, ErrorCallback onFailed) {
+    Find<Guilds>()->GetApplications(
+        {this,
+         [onRequests](const std::vector<GroupApplication>& applications) {
+             Requests rows;
+             for (const GroupApplication& application : applications)
+                 rows.push_back({application.Group.Id, application.Entity, application.Entity.Id, ""});
+             onRequests(rows);
+         }},
+        onFailed);
 }
 
-void ApplicationsUI::Accept(const std::string& playerId, Callback<> onDone, ErrorCallback onFailed) {
-    Find<Guilds>()->AcceptGuildApplication(playerId, onDone, onFailed);
+void ApplicationsUI::Accept(const Request& request, Callback<> onDone, ErrorCallback onFailed) {
+    Find<Guilds>()->AcceptGuildApplication(request.GroupId, request.Entity, onDone, onFailed);
 }
 
-void ApplicationsUI::Delete(const std::string& playerId) {
-    BackendGroups::DeleteApplication(playerId);
+void ApplicationsUI::Delete(const Request& request) {
+    Find<Guilds>()->DeleteApplication(request.GroupId, request.Entity);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contract/social/Guild.h"
+#include "contract/social/Groups.h"
 #include "social/guilds/screens/GuildPage.h"
 
 /// A page of open requests, each of which can be deleted, or accepted after a confirmation.
@@ -18,13 +18,22 @@ protected:
         const char* AcceptFailed;
     };
 
+    /// An invitation, which its row names by the inviting group, or an application, named by the applicant.
+    struct Request {
+        std::string GroupId;
+        EntityKey Entity;
+        std::string Name;
+        std::string Expires;
+    };
+    using Requests = std::vector<Request>;
+
     GuildRequestsUI(SocialCategory category, Texts texts)
         : GuildPage(category, "GuildRequestsUI.qml"), m_Texts(texts) {}
 
-    virtual void Fetch(Callback<const GuildRequests&> onRequests, ErrorCallback onFailed) = 0;
-    virtual void Accept(const std::string& senderId, Callback<> onDone, ErrorCallback onFailed) = 0;
-    virtual void Delete(const std::string& senderId) = 0;
-    virtual void OpenConfirmation(const std::string& senderId);
+    virtual void Fetch(Callback<const Requests&> onRequests, ErrorCallback onFailed) = 0;
+    virtual void Accept(const Request& request, Callback<> onDone, ErrorCallback onFailed) = 0;
+    virtual void Delete(const Request& request) = 0;
+    virtual void OpenConfirmation(const Request& request);
 
 private:
     void OnCreate() override;
@@ -34,7 +43,7 @@ private:
 
     Texts m_Texts;
     ui::List m_Rows{m_View, "requests"};
-    std::vector<GuildRequest> m_Requests;
+    Requests m_Requests;
 };
 
 /// The invitations that the player has received.
@@ -43,10 +52,10 @@ public:
     InvitationsUI();
 
 private:
-    void Fetch(Callback<const GuildRequests&> onRequests, ErrorCallback onFailed) override;
-    void Accept(const std::string& groupId, Callback<> onDone, ErrorCallback onFailed) override;
-    void Delete(const std::string& groupId) override;
-    void OpenConfirmation(const std::string& groupId) override;
+    void Fetch(Callback<const Requests&> onRequests, ErrorCallback onFailed) override;
+    void Accept(const Request& request, Callback<> onDone, ErrorCallback onFailed) override;
+    void Delete(const Request& request) override;
+    void OpenConfirmation(const Request& request) override;
 
     /// Owns the callbacks of the latest confirmation, so that a late summary cannot describe the wrong guild.
     std::optional<Tracked> m_Summary;
@@ -58,7 +67,7 @@ public:
     ApplicationsUI();
 
 private:
-    void Fetch(Callback<const GuildRequests&> onRequests, ErrorCallback onFailed) override;
-    void Accept(const std::string& playerId, Callback<> onDone, ErrorCallback onFailed) override;
-    void Delete(const std::string& playerId) override;
+    void Fetch(Callback<const Requests&> onRequests, ErrorCallback onFailed) override;
+    void Accept(const Request& request, Callback<> onDone, ErrorCallback onFailed) override;
+    void Delete(const Request& request) override;
 };

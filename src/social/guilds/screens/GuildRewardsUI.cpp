@@ -11,12 +11,14 @@
 
 void GuildRewardsUI::OnCreate() {
     m_Rows.On("claimed", this, &GuildRewardsUI::Claim);
+    RedrawWhenRefreshed();
 }
 
 void GuildRewardsUI::RefreshUI() {
     const GuildRewards& rewards = *Find<GuildRewards>();
     const int experience = Find<Guilds>()->CurrentGuild().value().GuildExperience;
-    m_View.Set("next", LootItemUI::Row(*rewards.GetNextReward()));
+    if (const Obtainable next = rewards.GetNextReward())
+        m_View.Set("next", LootItemUI::Row(*next));
     m_Progress.SetValue(experience, rewards.GetNextRewardExperience());
     m_Progress.SetText(fmt::format("{}/{}", experience, rewards.GetNextRewardExperience()));
     m_Rows.SetRows(LootItemUI::Rows(rewards.GetUnclaimedRewards()));

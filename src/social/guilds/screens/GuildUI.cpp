@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "social/guilds/GuildRewards.h"
 #include "social/guilds/Guilds.h"
@@ -51,36 +52,74 @@ void GuildUI::OnCreate() {
         if (static_cast<SocialCategory>(category) != m_CurrentCategory)
             OpenSubCategory(static_cast<SocialCategory>(category));
     });
-    Find<Guilds>()->OnLoadCompleted.Subscribe(this, &GuildUI::RefreshUI);
+    Guilds& guilds = *Find<Guilds>();
+    guilds.OnLoadStarted.Subscribe(this, [this] { m_IsLoadingGuild = true; });
+    guilds.OnLoadCompleted.Subscribe(this, [this] {
+        m_IsLoadingGuild = false;
+        m_Entry.SetAttention(HasRewards());
+        if (m_View.IsVisible())
+            RefreshUI();
+    });
+}
+
+std::string GuildUI::GetGuildString(GuildString entry) {
+    switch (entry) {
+    case GuildString::GuildNameTooShort:
+        return fmt::format("Guild name must have atleast {} characters", GuildRules::MinGuildNameLength);
+    case GuildString::GuildNameInUse:
+        return "Guild name is already in use";
+    case GuildString::GuildNotFound:
+        return "No Guild found with that name";
+    case GuildString::GuildIdInvalid:
+        return "Invalid Guild id";
+    }
+    return "";
+}
+
+void GuildUI::PlayActionSound(bool success) {
+    GameAudio::PlaySound(success ? "confirm" : "error");
+}
+
+SocialCategory GuildUI::GetDefaultCategory() {
+    return Find<Guilds>()->CurrentGuild() ? SocialCategory::GuildInfo : SocialCategory::NoGuildInfoUI;
 }
 
 void GuildUI::OpenGuildPanelClick(bool open) {
     m_View.SetVisible(open);
     if (open) {
-        OpenSubCategory(SocialCategory::GuildInfo);
         Find<ProcessPanelUI>()->Show("Loading...");
-        if (!Find<Guilds>()->IsLoading())
+        m_CurrentCategory = GetDefaultCategory();
+        if (!m_IsLoadingGuild) {
+            m_IsLoadingGuild = true;
             Find<Guilds>()->LoadCurrentGuild();
+        }
     } else {
         for (const Ref<GuildPage>& page : FindAll<GuildPage>())
-            page->Hide();
+            page->CloseDialogsIfShown();
     }
     OnOpened.Raise(open, *this);
 }
 
 void GuildUI::RefreshUI() {
-    m_Entry.SetAttention(HasRewards());
-    if (!m_View.IsVisible())
-        return;
     Find<ProcessPanelUI>()->Hide();
-    OpenSubCategory(m_CurrentCategory);
+    m_Entry.SetAttention(HasRewards());
+    const bool hasGuild = Find<Guilds>()->CurrentGuild().has_value();
+    // A load that meets a guild left meanwhile ends without a word; the window would otherwise never load again.
+    if (!hasGuild)
+        m_IsLoadingGuild = false;
+    if (m_CurrentCategory == SocialCategory::GuildInfo || m_CurrentCategory == SocialCategory::NoGuildInfoUI ||
+        !hasGuild)
+        OpenSubCategory(GetDefaultCategory());
+    else
+        OnRefreshUIWhileOpen.Raise(m_CurrentCategory);
 }
 
 void GuildUI::OpenSubCategory(SocialCategory category) {
+    if (category == SocialCategory::GuildInfo || category == SocialCategory::NoGuildInfoUI)
+        category = GetDefaultCategory();
+    Log::Info("[GuildUI] OpenSubCategory: {}", EnumName(category));
+    m_CurrentCategory = category;
     const std::vector<SocialCategoryUI> tabs = GetVisibleTabs();
-    m_CurrentCategory =
-        std::ranges::count(tabs, category, &SocialCategoryUI::Category) ? category : tabs.front().Category;
-    Log::Info("[GuildUI] OpenSubCategory: {}", EnumName(m_CurrentCategory));
 
     std::vector<ui::Props> rows;
     for (const SocialCategoryUI& tab : tabs) {

@@ -30,6 +30,7 @@ Page {
                     glyph: row.glyph
                     badge: row.badge
                     current: row.current
+                    currentRamp: "blue"
                     alwaysNamed: true
                     onTapped: tabs.chosen(row.category)
                 }

@@ -4,6 +4,7 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "social/guilds/Guilds.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/widgets/TextPromptUI.h"
 
 using namespace GuildRules;
@@ -31,8 +32,14 @@ void NoGuildUI::CreateGuild(const std::string& name) {
     if (!CanBuyName(name))
         return;
     BeginOperation("Creating guild...");
-    Find<Guilds>()->CreateGuild(name, Succeeding(),
-                                Failing("Guild name is already in use", "[NoGuildUI] OnFailedToCreateGuild: "));
+    // The window stays blocked until the load of the new guild, which the manager has started, redraws it.
+    const Callback<> created = Paying({this, [this] {
+                                           CloseDialogs();
+                                           GuildUI::PlayActionSound(true);
+                                       }});
+    Find<Guilds>()->CreateGuild(
+        name, {this, [created] { created(); }},
+        Failing(GuildUI::GetGuildString(GuildString::GuildNameInUse), "[NoGuildUI] OnFailedToCreateGuild: "));
 }
 
 void NoGuildUI::AskToApply() {
@@ -46,8 +53,8 @@ void NoGuildUI::AskToApply() {
 
 void NoGuildUI::ApplyToGuild(const std::string& name) {
     if (Text::Length(name) < MinGuildNameLength)
-        return Find<TimedPopupUI>()->LaunchError("Invalid Guild id");
+        return Find<TimedPopupUI>()->LaunchError(GuildUI::GetGuildString(GuildString::GuildIdInvalid));
+    Find<Guilds>()->ApplyToGuild(name, {this, [] { GuildUI::PlayActionSound(true); }},
+                                 Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
     CloseDialogs();
-    BackendGroups::ApplyToGroup(name, {this, [] { Find<TimedPopupUI>()->LaunchInfo("Application sent", "confirm"); }},
-                                Failing(Strings::AlertFailed, "[NoGuildUI] OnFailedToApply: "));
 }

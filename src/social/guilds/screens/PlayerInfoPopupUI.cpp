@@ -7,13 +7,12 @@
 #include "social/profile/ProfileBaseUI.h"
 
 void PlayerInfoPopupUI::OnCreate() {
-    m_Kick.OnClicked.Subscribe(this, [this] { OnKickClicked.Raise(m_PlayerId); });
-    m_Promote.OnClicked.Subscribe(this, [this] { OnRankChangeClicked.Raise(m_PlayerId, true); });
-    m_Demote.OnClicked.Subscribe(this, [this] { OnRankChangeClicked.Raise(m_PlayerId, false); });
+    m_Kick.OnClicked.Subscribe(this, [this] { OnKickClicked.Raise(); });
+    m_Promote.OnClicked.Subscribe(this, [this] { OnRankChangeClicked.Raise(true); });
+    m_Demote.OnClicked.Subscribe(this, [this] { OnRankChangeClicked.Raise(false); });
 }
 
 void PlayerInfoPopupUI::Show(const PlayerProfile& profile, GuildRole role, bool canManage) {
-    m_PlayerId = profile.BackendId;
     if (profile.Statistics.empty())
         Log::Warning("[PlayerInfoPopupUI] Statistics not found");
     m_View.Set({{"player", ProfileBaseUI::Describe(profile)},
