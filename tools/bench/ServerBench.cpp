@@ -134,7 +134,7 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
 
     const ServerProcess server(database.Address());
     const int duels = options.Int("duels", 1000);
-    const std::vector<double> relay = MeasureRelay(server.Url(), duels, seconds);
+    const std::vector<double> relay = MeasureRelay(server.Url(), server.Url(), duels, seconds);
     figures["duels"] = duels;
     figures["relay_ms_p50"] = Percentile(relay, 0.5);
     figures["relay_ms_p99"] = Percentile(relay, 0.99);

@@ -56,10 +56,11 @@ struct Duel {
 
 class Crowd {
 public:
-    Crowd(const std::string& serverUrl, int duels) : m_Transport(serverUrl), m_Duels(duels) {
+    Crowd(const std::string& serverUrl, const std::string& guestUrl, int duels)
+        : m_Transport(serverUrl), m_GuestTransport(guestUrl), m_Duels(duels) {
         for (Duel& duel : m_Duels) {
             duel.Master.SetAuthValues(LogInNewPlayer(m_Transport));
-            duel.Guest.SetAuthValues(LogInNewPlayer(m_Transport));
+            duel.Guest.SetAuthValues(LogInNewPlayer(m_GuestTransport));
         }
         for (int first = 0; first < duels; first += kJoinersAtOnce)
             Seat(std::span(m_Duels).subspan(first, std::min(kJoinersAtOnce, duels - first)));
@@ -98,7 +99,7 @@ private:
                                       .Plugins = {RoomKeys::PvpPlugin}};
         for (Duel& duel : duels) {
             duel.Master.Connect(m_Transport);
-            duel.Guest.Connect(m_Transport);
+            duel.Guest.Connect(m_GuestTransport);
         }
         WaitForAll(duels,
                    [](Duel& duel) { return duel.Master.IsConnectedAndReady() && duel.Guest.IsConnectedAndReady(); });
@@ -137,11 +138,13 @@ private:
     }
 
     net::SocketTransport m_Transport;
+    /// The same server, or another that shares its database and so sends the guests over.
+    net::SocketTransport m_GuestTransport;
     std::vector<Duel> m_Duels;
 };
 
 } // namespace
 
-std::vector<double> MeasureRelay(const std::string& serverUrl, int duels, int seconds) {
-    return Crowd(serverUrl, duels).Talk(std::chrono::seconds(seconds));
+std::vector<double> MeasureRelay(const std::string& serverUrl, const std::string& guestUrl, int duels, int seconds) {
+    return Crowd(serverUrl, guestUrl, duels).Talk(std::chrono::seconds(seconds));
 }
