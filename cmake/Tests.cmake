@@ -70,8 +70,13 @@ add_test(NAME bench.duel-by-taps WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
 add_test(NAME bench.duel-in-own-room WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
          COMMAND hexbound-bench duels --count 1 --script tests/duels/custom-room-{seat}.script
                  --account tests/accounts/veteran.json)
-set_tests_properties(bench.duels bench.duel-by-taps PROPERTIES LABELS multiplayer TIMEOUT 600
+# The seats on two servers that share a PostgreSQL database.
+add_test(NAME bench.duels-across-servers COMMAND hexbound-bench duels --count 4 --seed 1 --servers 2 --relay-duels 20)
+add_test(NAME bench.duel-in-own-room-across-servers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+         COMMAND hexbound-bench duels --count 1 --servers 2 --relay-duels 20
+                 --script tests/duels/custom-room-{seat}.script --account tests/accounts/veteran.json)
+set_tests_properties(bench.duels bench.duel-by-taps bench.duels-across-servers PROPERTIES LABELS multiplayer TIMEOUT 600
                      PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,.*"friendly":0,]])
 # A duel in a room of one's own is a friendly one, which leaves both accounts as they were.
-set_tests_properties(bench.duel-in-own-room PROPERTIES LABELS multiplayer TIMEOUT 600
+set_tests_properties(bench.duel-in-own-room bench.duel-in-own-room-across-servers PROPERTIES LABELS multiplayer TIMEOUT 600
                      PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,.*"friendly":1,]])

@@ -17,6 +17,8 @@ constexpr const char* kTables = R"(
     CREATE INDEX lobby_rooms_of_server ON lobby_rooms (server);
 )";
 
+constexpr const char* kNewsChannel = "hexbound_lobby";
+
 std::int64_t Milliseconds(RoomDirectory::Time time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
 }
@@ -56,8 +58,17 @@ RoomValue ListedRoom::Describe() const {
     return RoomValues{Name, Players, MaxPlayers, PackProperties(Properties)};
 }
 
-RoomDirectory::RoomDirectory(Backend& backend, std::string address)
-    : m_Backend(backend), m_Address(std::move(address)), m_Tag(RandomTag()), m_Server(m_Address + "#" + m_Tag) {}
+RoomDirectory::RoomDirectory(Backend& backend, std::string address, const std::string& database)
+    : m_Backend(backend),
+      m_Address(std::move(address)),
+      m_Tag(RandomTag()),
+      m_Server(m_Address + "#" + m_Tag),
+      m_News(database, kNewsChannel) {}
+
+bool RoomDirectory::HasNews() {
+    const std::vector<std::string> news = m_News.Take();
+    return std::ranges::any_of(news, [this](const std::string& tag) { return tag != m_Tag; });
+}
 
 RoomDirectory::~RoomDirectory() {
     try {
@@ -70,54 +81,65 @@ RoomDirectory::~RoomDirectory() {
     }
 }
 
-void RoomDirectory::Publish(const std::vector<ListedRoom>& rooms) {
+std::vector<ListedRoom> RoomDirectory::Share(const std::vector<ListedRoom>* own, Time now) {
+    std::vector<ListedRoom> rooms;
     m_Backend.Transact([&](Context& context) {
-        context.Sql().Write("DELETE FROM lobby_rooms WHERE server = ?", m_Server);
-        for (const ListedRoom& room : rooms) {
-            context.Sql().Write("INSERT INTO lobby_rooms (name, server, lobby, ranked, players, max_players, "
-                                "properties, opened) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                                room.Name, m_Server, room.Lobby, int(room.IsRanked), room.Players, room.MaxPlayers,
-                                PropertiesToText(room.Properties), Milliseconds(room.Opened));
+        if (own) {
+            Publish(context.Sql(), *own);
         }
+        Beat(context.Sql(), now);
+        rooms = Read(context.Sql(), now);
     });
-}
-
-void RoomDirectory::Beat(Time now) {
-    const std::int64_t silentSince = Milliseconds(now - kServerSilence);
-    m_Backend.Transact([&](Context& context) {
-        Database& sql = context.Sql();
-        sql.Write("INSERT INTO room_servers (server, address, seen) VALUES (?, ?, ?) "
-                  "ON CONFLICT (server) DO UPDATE SET seen = excluded.seen",
-                  m_Server, m_Address, Milliseconds(now));
-        // A server started again at the same address is done with the rooms of its earlier run.
-        constexpr const char* kGone = "(seen < ? OR (address = ? AND server <> ?))";
-        sql.Write(
-            fmt::format("DELETE FROM lobby_rooms WHERE server IN (SELECT server FROM room_servers WHERE {})", kGone),
-            silentSince, m_Address, m_Server);
-        sql.Write(fmt::format("DELETE FROM room_servers WHERE {}", kGone), silentSince, m_Address, m_Server);
-    });
+    return rooms;
 }
 
 std::vector<ListedRoom> RoomDirectory::Read(Time now) {
     std::vector<ListedRoom> rooms;
-    m_Backend.Transact([&](Context& context) {
-        rooms.clear();
-        const std::vector<Row> rows = context.Sql().Query(
-            "SELECT r.name, r.lobby, r.ranked, r.players, r.max_players, r.properties, s.address, r.server, r.opened "
-            "FROM lobby_rooms r JOIN room_servers s ON s.server = r.server WHERE s.seen >= ? "
-            "ORDER BY r.opened, r.name",
-            Milliseconds(now - kServerSilence));
-        for (const Row& row : rows) {
-            rooms.push_back({.Name = row[0].Text(),
-                             .Lobby = row[1].Text(),
-                             .IsRanked = row[2].Int() != 0,
-                             .Players = row[3].Int(),
-                             .MaxPlayers = row[4].Int(),
-                             .Properties = PropertiesFromText(row[5].Text()),
-                             .Opened = Time(std::chrono::milliseconds(row[8].Int64())),
-                             .Address = row[7].Text() == m_Server ? std::string() : row[6].Text()});
-        }
-    });
+    m_Backend.Transact([&](Context& context) { rooms = Read(context.Sql(), now); });
+    return rooms;
+}
+
+void RoomDirectory::Publish(Database& sql, const std::vector<ListedRoom>& rooms) {
+    sql.Write("DELETE FROM lobby_rooms WHERE server = ?", m_Server);
+    for (const ListedRoom& room : rooms) {
+        sql.Write("INSERT INTO lobby_rooms (name, server, lobby, ranked, players, max_players, properties, opened) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                  room.Name, m_Server, room.Lobby, int(room.IsRanked), room.Players, room.MaxPlayers,
+                  PropertiesToText(room.Properties), Milliseconds(room.Opened));
+    }
+    // Heard once the transaction commits, and not read back.
+    sql.Write("SELECT pg_notify(?, ?)", kNewsChannel, m_Tag);
+}
+
+void RoomDirectory::Beat(Database& sql, Time now) {
+    const std::int64_t silentSince = Milliseconds(now - kServerSilence);
+    sql.Write("INSERT INTO room_servers (server, address, seen) VALUES (?, ?, ?) "
+              "ON CONFLICT (server) DO UPDATE SET seen = excluded.seen",
+              m_Server, m_Address, Milliseconds(now));
+    // A server started again at the same address is done with the rooms of its earlier run.
+    constexpr const char* kGone = "(seen < ? OR (address = ? AND server <> ?))";
+    sql.Write(fmt::format("DELETE FROM lobby_rooms WHERE server IN (SELECT server FROM room_servers WHERE {})", kGone),
+              silentSince, m_Address, m_Server);
+    sql.Write(fmt::format("DELETE FROM room_servers WHERE {}", kGone), silentSince, m_Address, m_Server);
+}
+
+std::vector<ListedRoom> RoomDirectory::Read(Database& sql, Time now) {
+    std::vector<ListedRoom> rooms;
+    const std::vector<Row> rows =
+        sql.Query("SELECT r.name, r.lobby, r.ranked, r.players, r.max_players, r.properties, s.address, r.server, "
+                  "r.opened FROM lobby_rooms r JOIN room_servers s ON s.server = r.server WHERE s.seen >= ? "
+                  "ORDER BY r.opened, r.name",
+                  Milliseconds(now - kServerSilence));
+    for (const Row& row : rows) {
+        rooms.push_back({.Name = row[0].Text(),
+                         .Lobby = row[1].Text(),
+                         .IsRanked = row[2].Int() != 0,
+                         .Players = row[3].Int(),
+                         .MaxPlayers = row[4].Int(),
+                         .Properties = PropertiesFromText(row[5].Text()),
+                         .Opened = Time(std::chrono::milliseconds(row[8].Int64())),
+                         .Address = row[7].Text() == m_Server ? std::string() : row[6].Text()});
+    }
     return rooms;
 }
 

@@ -72,7 +72,7 @@ bool IsSameList(const std::vector<ListedRoom>& one, const std::vector<ListedRoom
 RoomService::RoomService(Backend& backend) : m_Backend(backend) {
     const Settings& settings = backend.GetWorld().Setup;
     if (IsSharedAddress(settings.Database)) {
-        m_Directory = std::make_unique<RoomDirectory>(backend, settings.RoomAddress);
+        m_Directory = std::make_unique<RoomDirectory>(backend, settings.RoomAddress, settings.Database);
     }
 }
 
@@ -334,19 +334,17 @@ void RoomService::SettleResults() {
 bool RoomService::ShareLobby(bool hasListChanged) {
     const PvpPlugin::Time now = Now();
     m_MustPublish |= hasListChanged;
+    if (!m_Directory) {
+        return false;
+    }
     const bool isBeatDue = std::chrono::abs(now - m_LastBeat) >= kBeatInterval;
-    if (!m_Directory || !(hasListChanged || isBeatDue)) {
+    if (!(m_Directory->HasNews() || hasListChanged || isBeatDue)) {
         return false;
     }
     try {
-        if (std::exchange(m_MustPublish, false)) {
-            m_Directory->Publish(ListOwnRooms());
-        }
-        if (isBeatDue) {
-            m_LastBeat = now;
-            m_Directory->Beat(now);
-        }
-        std::vector<ListedRoom> lobby = m_Directory->Read(now);
+        const std::vector<ListedRoom> own = ListOwnRooms();
+        m_LastBeat = now;
+        std::vector<ListedRoom> lobby = m_Directory->Share(std::exchange(m_MustPublish, false) ? &own : nullptr, now);
         return !IsSameList(std::exchange(m_SharedLobby, std::move(lobby)), m_SharedLobby);
     } catch (const StorageError& error) {
         // Tried again at the next beat, a second on.

@@ -1,12 +1,9 @@
 #include "bench/duels/RelayLoad.h"
 
-#include "contract/BackendFunctions.h"
-#include "contract/BackendRecords.h"
+#include "bench/NewPlayers.h"
 #include "contract/GameMode.h"
 #include "contract/rooms/RealtimeEvents.h"
 #include "contract/rooms/RoomKeys.h"
-#include "net/BackendClient.h"
-#include "net/Secrets.h"
 #include "net/SocketTransport.h"
 #include "net/rooms/RoomClient.h"
 
@@ -20,20 +17,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kEventInterval = 500ms;
 constexpr auto kLongestStep = 30s;
 constexpr int kJoinersAtOnce = 50;
-
-net::AuthValues LogInNewPlayer(net::Transport& transport) {
-    net::BackendClient backend(transport);
-    nlohmann::json result;
-    const auto call = [&](const char* function, nlohmann::json arguments) {
-        backend.Call(function, std::move(arguments), [&](const net::Answer& answer) { result = answer.Result; });
-        backend.WaitIdle();
-        backend.Pump();
-        return result;
-    };
-    const LoginResult login = call(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}});
-    backend.SetSessionTicket(login.SessionTicket);
-    return {login.BackendId, call(BackendOperations::GetRealtimeToken, nlohmann::json::object()).at("token")};
-}
 
 class Player : public net::RoomClient {
 public:
