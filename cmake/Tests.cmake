@@ -60,6 +60,9 @@ set_tests_properties(bench.crashes PROPERTIES PASS_REGULAR_EXPRESSION [["kills":
 add_test(NAME bench.matches COMMAND hexbound-bench matches --count 40 --seed 1)
 set_tests_properties(bench.matches PROPERTIES LABELS match TIMEOUT 600
                      PASS_REGULAR_EXPRESSION "\"stalled\":0,\"errors\":0,")
+add_test(NAME bench.failover COMMAND hexbound-bench failover --count 20)
+set_tests_properties(bench.failover PROPERTIES PASS_REGULAR_EXPRESSION
+                     [["rooms_listed_after_10s":0,.*"players_untold":0,"unharmed_players_disturbed":0}]])
 add_test(NAME bench.campaign COMMAND hexbound-bench campaign --regions 3)
 set_tests_properties(bench.campaign PROPERTIES PASS_REGULAR_EXPRESSION [["stages_cleared":24,]])
 

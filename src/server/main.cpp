@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTcpServer>
 #include <QUrl>
 #include <csignal>
 #include <sys/signalfd.h>
@@ -16,6 +17,14 @@ struct Options {
     server::Settings Server;
     server::ListenSettings Listen;
 };
+
+int FindFreePort(const std::string& host) {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(QString::fromStdString(host)))) {
+        throw std::runtime_error("Cannot listen on " + host);
+    }
+    return probe.serverPort();
+}
 
 Options ReadOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
@@ -59,9 +68,16 @@ Options ReadOptions(const QCoreApplication& application) {
         throw std::runtime_error("--ticket-hours takes a number of hours above 0");
     }
     options.Server.SessionLength = std::chrono::seconds(std::max<std::int64_t>(1, std::llround(ticketHours * 3600)));
-    const QString scheme = parser.isSet("tls-cert") ? "wss://" : "ws://";
-    options.Server.RoomAddress =
-        (parser.isSet("room-address") ? parser.value("room-address") : scheme + parser.value("listen")).toStdString();
+    if (parser.isSet("room-address")) {
+        options.Server.RoomAddress = parser.value("room-address").toStdString();
+    } else {
+        // The rooms' address is known before the server starts, so port 0 is settled here.
+        if (options.Listen.Port == 0) {
+            options.Listen.Port = FindFreePort(options.Listen.Host);
+        }
+        options.Server.RoomAddress = fmt::format("{}://{}:{}", parser.isSet("tls-cert") ? "wss" : "ws",
+                                                 options.Listen.Host, options.Listen.Port);
+    }
     if (parser.isSet("content")) {
         options.Server.ContentDirectory = parser.value("content").toStdString();
     }
