@@ -174,11 +174,14 @@ TEST_F(SharedLobbyTest, TheRoomsOfAServerThatStopsLeaveTheLobby) {
     m_Servers[0].IsFrozen = true;
     Pass(3s);
     EXPECT_EQ(watcher.ListedRooms, std::vector{name});
+    watcher.JoinRoom(RoomKeys::Lobby, name);
+    Exchange();
+    EXPECT_EQ(watcher.CountNoticed(RoomNotice::JoinFailed), 1) << "sent to a server that does not answer";
     Pass(3s);
     EXPECT_TRUE(watcher.ListedRooms.empty());
     watcher.JoinRoom(RoomKeys::Lobby, name);
     Exchange();
-    EXPECT_FALSE(watcher.InRoom());
+    EXPECT_EQ(watcher.CountNoticed(RoomNotice::JoinFailed), 2);
 
     // Stopped in order: its rooms go at once.
     stopped.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::FriendlyRoom());
