@@ -2,6 +2,7 @@
 #include "engine/content/Content.h"
 #include "server/frame/Log.h"
 #include "server/host/SocketListener.h"
+#include "server/store/Database.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -70,9 +71,13 @@ Options ReadOptions(const QCoreApplication& application) {
     options.Server.SessionLength = std::chrono::seconds(std::max<std::int64_t>(1, std::llround(ticketHours * 3600)));
     if (parser.isSet("room-address")) {
         options.Server.RoomAddress = parser.value("room-address").toStdString();
+        const QUrl rooms(parser.value("room-address"), QUrl::StrictMode);
+        if (!rooms.isValid() || rooms.host().isEmpty() || (rooms.scheme() != "ws" && rooms.scheme() != "wss")) {
+            throw std::runtime_error("--room-address must look like ws://HOST:PORT or wss://HOST:PORT");
+        }
     } else {
-        // The rooms' address is known before the server starts, so port 0 is settled here.
-        if (options.Listen.Port == 0) {
+        // Players of the other servers are sent to the rooms' address, so it must be known as the server starts.
+        if (options.Listen.Port == 0 && server::IsSharedAddress(options.Server.Database)) {
             options.Listen.Port = FindFreePort(options.Listen.Host);
         }
         options.Server.RoomAddress = fmt::format("{}://{}:{}", parser.isSet("tls-cert") ? "wss" : "ws",

@@ -23,10 +23,14 @@ bool RoomClient::Connect(Transport& transport) {
     m_Connection = transport.Connect(kRoomService);
     m_HasEndToReport = false;
     m_IsRedirected = false;
+    Greet();
+    return true;
+}
+
+void RoomClient::Greet() {
     m_LastHeard = m_LastPing = m_Clock();
     m_BestRoundTrip = milliseconds::max();
     Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
-    return true;
 }
 
 void RoomClient::Disconnect(std::string cause) {
@@ -157,9 +161,7 @@ void RoomClient::Follow(const std::string& address) {
     m_Outgoing.clear();
     m_IsInLobby = false;
     m_IsRedirected = true;
-    m_LastHeard = m_LastPing = m_Clock();
-    m_BestRoundTrip = milliseconds::max();
-    Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
+    Greet();
     Request(m_Entry.What, m_Entry.Args);
 }
 

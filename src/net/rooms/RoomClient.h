@@ -76,6 +76,8 @@ protected:
     virtual void OnConnectionEnded() = 0;
 
 private:
+    /// Presents the token to a new connection, and starts its clock afresh.
+    void Greet();
     void Request(RoomRequest request, RoomValues args = {});
     void RequestInRoom(RoomRequest request, RoomValues args);
     bool RequestEntry(RoomRequest request, RoomValues args);
