@@ -25,7 +25,7 @@ struct BoardControls {
     float MaxTapTime;
     float DoubleTapTime;
     float LongTapTime;
-    /// How far a finger may wander, in canvas pixels, before it is dragging.
+    /// How near the last tap, in canvas pixels, a touch that follows it quickly begins as the second of a double tap.
     float TapSlop;
 
     float ParticleInterval;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 /// The names under which the game calls the server's functions.
 namespace BackendFunctions {
 
@@ -64,6 +68,55 @@ inline constexpr const char* SendFriendRequest = "sendFriendRequest";
 inline constexpr const char* AcceptFriendRequest = "acceptFriendRequest";
 inline constexpr const char* DenyFriendRequest = "denyFriendRequest";
 inline constexpr const char* RemoveFriend = "denyFriendRequest";
+
+/// The functions whose argument record begins with the caller's session ticket. The others send an empty record or
+/// the caller's own, as do the backend's operations.
+inline constexpr const char* WithSessionTicket[] = {
+    OpenChests,
+    OpenEggs,
+    CurrencyAdd,
+    CurrencySubtract,
+    AddChests,
+    AddEggs,
+    AddOres,
+    UnlockPets,
+    UnlockOrbs,
+    CraftOrb,
+    UpdateTickets,
+    UpdateKits,
+    PetIncreaseLevel,
+    ClaimDailyReward,
+    ClaimAdventureRegionReward,
+    UnlockSkills,
+    ClaimTimedQuests,
+    ClaimLevelReward,
+    PurchaseSkill,
+    RollLoot,
+    AdventureLevel,
+    FinishTowerRun,
+    FinishDraftRun,
+    AddTowerKills,
+    Challenge,
+    FinishGodFight,
+    Raid,
+    IncrementTower,
+    RankedMatchWin,
+    RankedMatchResult,
+    RankedBotMatchBegin,
+    RankedBotMatchEnd,
+    StatisticsUpdate,
+    PlayerDataUpdate,
+    PlayerReadOnlyDataUpdate,
+    AddItems,
+    RemoveItems,
+    UpgradeItem,
+    UpgradeItemTier,
+    UpgradeCompanionLevel,
+};
+
+inline bool TakesSessionTicket(std::string_view function) {
+    return std::ranges::find(WithSessionTicket, function) != std::end(WithSessionTicket);
+}
 
 } // namespace BackendFunctions
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-DEFINE_JSON_RECORD(SkillUnlockData, SkillIds);
-DEFINE_JSON_RECORD(LootTableRequestData, Mode, TableId, Difficulty, MagicFind, Progression);
-DEFINE_JSON_RECORD(DraftRunData, Wave, Skills);
-DEFINE_JSON_RECORD(MatchData, Rounds, WinnerName, LoserName);
+DEFINE_ORDERED_JSON_RECORD(SkillUnlockData, SkillIds);
+DEFINE_ORDERED_JSON_RECORD(LootTableRequestData, Mode, TableId, Difficulty, MagicFind, Progression);
+DEFINE_ORDERED_JSON_RECORD(DraftRunData, Wave, Skills);
+DEFINE_ORDERED_JSON_RECORD(MatchData, Rounds, WinnerName, LoserName);

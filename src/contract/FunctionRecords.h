@@ -10,7 +10,7 @@
 struct SkillUnlockData {
     std::vector<int> SkillIds;
 };
-DECLARE_JSON_RECORD(SkillUnlockData);
+DECLARE_ORDERED_JSON_RECORD(SkillUnlockData);
 
 struct LootTableRequestData {
     std::string Mode;
@@ -19,13 +19,13 @@ struct LootTableRequestData {
     int MagicFind = 0;
     int Progression = 0;
 };
-DECLARE_JSON_RECORD(LootTableRequestData);
+DECLARE_ORDERED_JSON_RECORD(LootTableRequestData);
 
 struct DraftRunData {
     int Wave = 0;
     std::vector<int> Skills;
 };
-DECLARE_JSON_RECORD(DraftRunData);
+DECLARE_ORDERED_JSON_RECORD(DraftRunData);
 
 /// How a ranked match went.
 struct MatchData {
@@ -33,4 +33,4 @@ struct MatchData {
     std::string WinnerName;
     std::string LoserName;
 };
-DECLARE_JSON_RECORD(MatchData);
+DECLARE_ORDERED_JSON_RECORD(MatchData);

@@ -19,6 +19,8 @@ void BackendClient::Call(std::string function, nlohmann::json arguments, Handler
 }
 
 void BackendClient::Send(Request request, Handler handler) {
+    // The ticket travels beside the arguments rather than among them: a counted call's arguments are written to the
+    // outbox as it is made, where the ticket would be stored in the clear, and would be stale after a new login.
     request.SessionTicket = m_SessionTicket;
     if (request.Arguments.is_null()) {
         request.Arguments = nlohmann::json::object();

@@ -35,6 +35,7 @@ public:
     /// caller by the ticket alone, and would otherwise have to take a claimed name on trust. An empty one logs out.
     void SetSessionTicket(std::string ticket) { m_SessionTicket = std::move(ticket); }
     bool IsLoggedIn() const { return !m_SessionTicket.empty(); }
+    const std::string& GetSessionTicket() const { return m_SessionTicket; }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -13,7 +13,7 @@ constexpr const char* kQuietKey = "quiet";
 std::string EncodeKept(const Outbox::Kept& kept) {
     std::string line = Encode(kept.Call);
     if (kept.IsQuiet) {
-        nlohmann::json json = nlohmann::json::parse(line);
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(line);
         json[kQuietKey] = true;
         line = json.dump();
     }

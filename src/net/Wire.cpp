@@ -25,12 +25,13 @@ bool IsTooDeep(std::string_view text) {
 }
 
 /// Ids, names and tickets are short and printable, which makes them safe to store and to log.
-std::optional<std::string> ReadToken(const Json& message, const char* key) {
+template <typename AnyJson>
+std::optional<std::string> ReadToken(const AnyJson& message, const char* key) {
     const auto field = message.find(key);
     if (field == message.end() || !field->is_string()) {
         return std::nullopt;
     }
-    const auto& token = field->get_ref<const std::string&>();
+    const auto& token = field->template get_ref<const std::string&>();
     const bool printable = std::ranges::all_of(token, [](char c) { return c > ' ' && c <= '~'; });
     return printable && token.size() <= kMaxFieldBytes ? std::optional(token) : std::nullopt;
 }
@@ -44,14 +45,19 @@ std::optional<BackendError> ReadError(const Json& error) {
     return BackendError{static_cast<BackendErrorCode>(code->get<int>()), message->get<std::string>()};
 }
 
-} // namespace
-
-std::optional<Json> ParseUntrusted(std::string_view text) {
+template <typename AnyJson>
+std::optional<AnyJson> Parse(std::string_view text) {
     if (IsTooDeep(text)) {
         return std::nullopt;
     }
-    Json json = Json::parse(text, nullptr, false);
-    return json.is_discarded() ? std::nullopt : std::optional<Json>(std::in_place, std::move(json));
+    AnyJson json = AnyJson::parse(text, nullptr, false);
+    return json.is_discarded() ? std::nullopt : std::optional<AnyJson>(std::in_place, std::move(json));
+}
+
+} // namespace
+
+std::optional<Json> ParseUntrusted(std::string_view text) {
+    return Parse<Json>(text);
 }
 
 std::string Serialize(const Json& json) {
@@ -59,10 +65,11 @@ std::string Serialize(const Json& json) {
 }
 
 std::string Encode(const Request& request) {
-    return Serialize({{"id", request.Id},
-                      {"function", request.Function},
-                      {"arguments", request.Arguments},
-                      {"sessionTicket", request.SessionTicket}});
+    const nlohmann::ordered_json message = {{"id", request.Id},
+                                            {"function", request.Function},
+                                            {"arguments", request.Arguments},
+                                            {"sessionTicket", request.SessionTicket}};
+    return message.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string Encode(const Answer& answer) {
@@ -74,13 +81,13 @@ std::string Encode(const Answer& answer) {
 }
 
 std::optional<Request> DecodeRequest(std::string_view message) {
-    std::optional<Json> json = ParseUntrusted(message);
+    std::optional<nlohmann::ordered_json> json = Parse<nlohmann::ordered_json>(message);
     if (!json || !json->is_object()) {
         return std::nullopt;
     }
     const auto id = ReadToken(*json, "id");
     const auto function = ReadToken(*json, "function");
-    Json& arguments = (*json)["arguments"];
+    nlohmann::ordered_json& arguments = (*json)["arguments"];
     if (!id || id->empty() || !function || !arguments.is_object()) {
         return std::nullopt;
     }

@@ -16,7 +16,8 @@ inline constexpr size_t kMaxRequestBytes = 256 * 1024;
 struct Request {
     std::string Id;
     std::string Function;
-    nlohmann::json Arguments = nlohmann::json::object();
+    /// Members travel in the order in which they were written.
+    nlohmann::ordered_json Arguments = nlohmann::ordered_json::object();
     std::string SessionTicket;
 };
 

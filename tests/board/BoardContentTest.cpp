@@ -120,8 +120,51 @@ TEST_F(BoardContentTest, BasicKindsHaveNoGapsAndDescribeThemselves) {
     };
     for (const auto& [fields, text] : cases) {
         const HexDataType kind(ContentNode::Parse(std::string(R"({"Id": 1, "Name": "Bog", )") + fields + "}", "bog"));
-        EXPECT_EQ(std::regex_replace(kind.GetDetails(), std::regex("<sprite[^>]*> ?"), ""), text);
+        EXPECT_EQ(std::regex_replace(kind.GetDetails(0), std::regex("<sprite[^>]*> ?"), ""), text);
     }
+}
+
+TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessTheySayIt) {
+    const HexDataTypes kinds(R"({"Data": [{"Id": 3, "Name": "Mountain", "Cost": -1}, {"Id": 0, "Name": "Ground"},
+                                          {"Id": 9, "Name": "Void", "Cost": 1}, {"Id": 0, "Name": "Second"}]})",
+                             HexDataTypes::Get());
+    std::vector<int> ids;
+    for (const HexDataType& kind : kinds.HexTypes())
+        ids.push_back(kind.Id);
+    EXPECT_THAT(ids, testing::ElementsAre(3, 0, 9, 0));
+    EXPECT_EQ(kinds.GetBaseHexType().Name, "Mountain");
+    EXPECT_EQ(kinds.GetHexType(5).Name, "Mountain");
+    EXPECT_EQ(kinds.GetHexType(0).Name, "Ground");
+    EXPECT_EQ(kinds.GetHexType(0).Cost, 0);
+    EXPECT_EQ(HexDataType().Cost, 1) << "a fresh tile's kind";
+    EXPECT_EQ(kinds.GetHexType(9).Visuals.Ground, HexDataTypes::Get().GetHexType(9).Visuals.Ground);
+}
+
+TEST(HexLooksTest, ATintIsTheEnvironmentsOwnElseTheLastForAnyElseWhite) {
+    using enum EnvironmentType;
+    const auto colour = [](std::vector<std::pair<EnvironmentType, std::string>> tints, EnvironmentType environment) {
+        HexVisuals looks;
+        looks.Tints = std::move(tints);
+        return looks.GetColor(environment);
+    };
+    EXPECT_EQ(colour({{Rocky, "#111111"}, {Any, "#222222"}}, Rocky), "#111111");
+    EXPECT_EQ(colour({{Rocky, "#111111"}, {Any, "#222222"}}, Desert), "#222222");
+    EXPECT_EQ(colour({{Any, "#222222"}, {Any, "#333333"}}, Desert), "#333333");
+    EXPECT_EQ(colour({{Rocky, "#111111"}}, Desert), "#ffffff");
+
+    const HexDataType kind(ContentNode::Parse(
+        R"({"Id": 1, "Name": "Bog", "Visuals": {"Tints": [{"Environment": "Sewer", "Color": "#80a0b0c0"}]}})", "bog"));
+    EXPECT_EQ(kind.Visuals.GetColor(Sewer), "#80a0b0c0");
+    EXPECT_THROW(
+        HexDataType(ContentNode::Parse(
+            R"({"Id": 1, "Name": "Bog", "Visuals": {"Tints": [{"Environment": "Sewer", "Color": "red"}]}})", "bog")),
+        ContentError);
+}
+
+TEST(HexDetailsTest, WithSpacesTheLinesAreIndented) {
+    EXPECT_EQ(HexDataType::CreateDetailsString({"A", "", "B"}, 1), " A\n   B");
+    EXPECT_EQ(HexDataType::CreateDetailsString({"A", "", "B"}, 0), "A\nB");
+    EXPECT_EQ(HexDataType::CreateDetailsString({"", "A"}, 2), " A");
 }
 
 TEST_F(BoardContentTest, VersusLayoutsJoinTheirCornersAndFavourNeitherSide) {

@@ -11,6 +11,7 @@
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -96,6 +97,49 @@ TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
 
     Drive("tap hex 1,1\nwait 2");
     EXPECT_EQ(m_Hero->GetHexId(), "1,1");
+}
+
+TEST_F(BoardControlsTest, ATouchThatMovesIsATapWhereItEnds) {
+    // Past the camera's dead zone: the board follows the finger, which ends over the tile it began on.
+    const Vec2 from = GetDriver().Await("hex 1,0") + Vec2{-15, 0};
+    const Vec2 to = from + Vec2{30, 0};
+    GetDriver().Touch(0, TouchPhase::Began, from);
+    WaitSeconds(0.05f);
+    GetDriver().Touch(0, TouchPhase::Moved, to);
+    WaitSeconds(0.05f);
+    GetDriver().Touch(0, TouchPhase::Ended, to);
+    WaitSeconds(1.5f);
+    EXPECT_EQ(m_Hero->GetHexId(), "1,0");
+}
+
+TEST_F(BoardControlsTest, ATouchOfExactlyTheLongestTapIsATargetTapButNoTileTap) {
+    const float limit = BoardControls::Get().MaxTapTime;
+    GetDriver().Hold(GetDriver().Await("hex 1,0"), limit, [] {});
+    WaitSeconds(1);
+    EXPECT_EQ(m_Hero->GetHexId(), "0,0");
+
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+    WaitSeconds(0.2f);
+    GetDriver().Hold(Camera::Main().WorldToScreen(m_InSight->GetHighestPosition() - Vec2{0, 0.2f}), limit, [] {});
+    WaitSeconds(2);
+    EXPECT_GT(m_InSight->GetHitpoints()->GetLost(), 0);
+}
+
+TEST_F(BoardControlsTest, AFingerThatKeepsMovingIsNoLongTapUntilItRests) {
+    Tracked listener;
+    std::vector<std::string> held;
+    Find<TargetLongTap>()->OnTargetLongTapped.Subscribe(&listener,
+                                                        [&](SceneObject& object) { held.push_back(object.Name()); });
+    const Vec2 from = GetDriver().Await("hex 1,0");
+    GetDriver().Touch(0, TouchPhase::Began, from);
+    // A finger that keeps moving is never held still.
+    for (int frame = 1; frame <= 40; ++frame)
+        GetDriver().Touch(0, TouchPhase::Moved, from + Vec2{frame % 2 ? 3.0f : -3.0f, 0});
+    EXPECT_THAT(held, testing::IsEmpty());
+    WaitSeconds(0.1f);
+    GetDriver().Touch(0, TouchPhase::Ended, from);
+    WaitSeconds(0.1f);
+    EXPECT_THAT(held, testing::ElementsAre("Hex (1,0)"));
 }
 
 TEST_F(BoardControlsTest, AStretchOfSpectatingOnlyHidesTheMovesWhileTheNextTurnClearsThem) {

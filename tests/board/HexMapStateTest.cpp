@@ -24,7 +24,8 @@ constexpr int kBarrel = 201;
 /// Shrinks every `interval` rounds, whatever the server says.
 class ShrinkingBoard : public ChallengeHexMapState {
 public:
-    explicit ShrinkingBoard(int interval) : m_Interval(interval) {}
+    explicit ShrinkingBoard(int interval, bool isFilledBeforeTheRound = false)
+        : ChallengeHexMapState(EnvironmentType::Sewer, isFilledBeforeTheRound), m_Interval(interval) {}
 
 private:
     int GetTurnsToVoidHexes() const override { return m_Interval; }
@@ -88,6 +89,14 @@ TEST_F(HexMapStateTest, ScatteringWallsNobodyInAndObjectsNeedFreeGroundOrMountai
         Tiles().SetHexType("1,0", HexDataTypes::kRandomPassableId);
         ASSERT_FALSE(At("1,0").IsImpassable());
     }
+}
+
+TEST_F(HexMapStateTest, AnOnlineArenaShrinksBeforeTheRoundChanges) {
+    LoadBoard({}, [](SceneBuilder& scene) { scene.Add<ShrinkingBoard>(1, true); });
+    Match().OnRoundChanged.Raise(1);
+    EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
+    Match().OnBeforeRoundChanged.Raise(1);
+    EXPECT_EQ(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).size(), 12u);
 }
 
 TEST_F(HexMapStateTest, TheArenaShrinksOnScheduleAndWarnsARoundAhead) {

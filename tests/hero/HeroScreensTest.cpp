@@ -1,11 +1,12 @@
 #include "contract/GameStatics.h"
 #include "drive/Reach.h"
-#include "engine/quick/QuickDisplay.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "hero/barber/Barber.h"
 #include "hero/barber/BarberUI.h"
 #include "hero/builds/BuildSaves.h"
+#include "hero/filters/FiltersUI.h"
 #include "hero/firstpick/FirstBuildPickUI.h"
 #include "hero/menu/CharacterUI.h"
 #include "hero/skills/SkillShards.h"
@@ -13,6 +14,7 @@
 #include "session/gateway/BackendAPI.h"
 #include "session/player/PlayerData.h"
 #include "skills/ScriptableSkill.h"
+#include "skills/SkillEnums.h"
 #include "support/SessionTest.h"
 
 namespace {
@@ -90,8 +92,10 @@ TEST_F(HeroScreensTest, EachTabIsHeadedByTheTitleOfItsScreen) {
         }
         return found;
     };
-    for (const auto& [tab, title] : {std::pair{"petsTab", "Pets"}, {"equipmentTab", "Equipment"},
-                                     {"companionsTab", "Equipment"}, {"skillsTab", "Skills"}}) {
+    for (const auto& [tab, title] : {std::pair{"petsTab", "Pets"},
+                                     {"equipmentTab", "Equipment"},
+                                     {"companionsTab", "Equipment"},
+                                     {"skillsTab", "Skills"}}) {
         SCOPED_TRACE(tab);
         Drive(std::string("tap ") + tab + "\nwait 1");
         EXPECT_THAT(titles(), testing::Contains(title));
@@ -169,6 +173,55 @@ TEST_F(HeroScreensTest, PickingAClassIsRecordedAndChangesNoSkill) {
     EXPECT_THAT(Find<Skills>()->SelectedSkillIds, ElementsAre(74, 55, 2, 40));
     EXPECT_FALSE(Find<FirstBuildPickUI>()->TryOpenFirstPickPanel());
     EXPECT_FALSE(Find<FirstBuildPickUI>()->IsOpen());
+}
+
+TEST_F(HeroScreensTest, APickHoldsItsButtonsThroughTheZoomAndASecondPickWaitsForBack) {
+    EnterMenu(NewPlayer());
+    Find<FirstBuildPickUI>()->ForceOpenFirstPickPanel();
+    Drive("wait 1\ntap pickWarrior\nwait 0.1");
+    EXPECT_FALSE(Sees("confirmClass")) << "not while the view draws back";
+    Drive("until confirmClass");
+    Find<FirstBuildPickUI>()->PickBuild("Archer");
+    Drive("wait 0.5\nuntil confirmClass\nuntil \"Starting skills [Warrior]\"");
+    EXPECT_FALSE(Sees("\"Starting skills [Archer]\""));
+}
+
+TEST_F(HeroScreensTest, ConfirmingWithoutAPickTakesTheWarriorAndASecondConfirmationIsStoredAgain) {
+    EnterMenu(NewPlayer());
+    const Ref<FirstBuildPickUI> pick = Find<FirstBuildPickUI>();
+    pick->ForceOpenFirstPickPanel();
+    Drive("wait 1");
+    pick->ConfirmSelectionClick();
+    EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
+    Drive("wait 0.5");
+    EXPECT_TRUE(Sees("pickWarrior"));
+    EXPECT_FALSE(Sees("pickArcher")) << "only the picked class stays";
+    Prefs::Delete("bset");
+    pick->ConfirmSelectionClick();
+    EXPECT_TRUE(FirstBuildPickUI::IsPickDone());
+    pick->PickBuild("Archer");
+    Drive("until heroButton");
+    EXPECT_FALSE(pick->IsOpen());
+}
+
+TEST_F(HeroScreensTest, TheFilterPanelStartsOverOnlyTheGroupsItShowsAndReadsTheOthersAsLeft) {
+    EnterMenu();
+    const Ref<FiltersUI> panel = Find<FiltersUI>();
+    std::vector<FilterData> answers;
+    const Tracked watch;
+    panel->OnConfirmed.Subscribe(&watch, [&](FilterCategory, const FilterData& data) { answers.push_back(data); });
+    const auto hasMagical = [&] { return std::ranges::count(answers.back().ActiveSkillTypes, SkillType::Magical) > 0; };
+
+    panel->Show(FilterCategory::Skills);
+    Drive("tap filterTypeMagical\ntap confirmFilters\nuntil gone confirmFilters");
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_FALSE(hasMagical());
+    panel->Show(FilterCategory::Equipment);
+    Drive("tap confirmFilters\nuntil gone confirmFilters");
+    EXPECT_FALSE(hasMagical()) << "a hidden group keeps its last state";
+    panel->Show(FilterCategory::Skills);
+    Drive("tap confirmFilters\nuntil gone confirmFilters");
+    EXPECT_TRUE(hasMagical()) << "a shown group starts with everything on";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataType.h"
 #include "board/tiles/HexDataTypes.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/quick/SpriteCache.h"
@@ -8,14 +9,18 @@
 #include "engine/world/Camera.h"
 #include "entities/spawning/EntityTemplate.h"
 #include "foundation/effects/CurrencyEffectUI.h"
+#include "hud/finish/FinishUI.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "items/ores/OreCatalog.h"
+#include "items/ores/OreWorldEffectItem.h"
 #include "liveops/levels/Levels.h"
+#include "match/finish/MatchFinish.h"
 #include "match/flow/MatchManager.h"
 #include "match/flow/MatchSettings.h"
 #include "match/ores/MatchOres.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/challenge/QuickChallenge.h"
+#include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/player/PlayerData.h"
 #include "support/BattleTest.h"
 
@@ -35,6 +40,19 @@ protected:
     static void KillEnemies() {
         while (const Ref<IEntity> enemy = Match().GetRandomEnemyEntity())
             Kill(*enemy);
+    }
+
+    /// Wins the match on show, and answers how long the gain of experience waits for the loot.
+    double SecondsFromLootToGain() {
+        const int experience = Find<Levels>()->Experience;
+        std::optional<double> lootShown;
+        for (const Ref<FinishUI>& panel : FindAll<FinishUI>())
+            panel->OnLootShown.Subscribe(this, [&](const Obtainables&) { lootShown = Time::Now(); });
+        KillEnemies();
+        EXPECT_TRUE(StepUntil([&] { return lootShown.has_value(); }));
+        const std::string gain = fmt::format("\"+{} XP\"", Find<Levels>()->Experience - experience);
+        EXPECT_TRUE(StepUntil([&] { return Sees(gain); }));
+        return Time::Now() - lootShown.value_or(0);
     }
 };
 
@@ -97,7 +115,30 @@ TEST_F(AdventureHudTest, TheResultShowsTheMinedOresAndRunsThroughEveryNewLevel) 
     EXPECT_EQ(Find<Levels>()->GetLevel(), 3);
 }
 
-TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirst) {
+TEST_F(AdventureHudTest, PiecesOfAHitThatHaveNotSetOffStayHomeOnceTheTotalsShow) {
+    Begin(3);
+    MatchOres& ores = *Find<MatchOres>();
+    const Ore& ore = OreCatalog::Instance().All().front();
+    ASSERT_GT(ore.OresPerHit, 1);
+    ores.MineOre(ores.SpawnOreTile(ore));
+    ores.GetMinedOreItems();
+    Step(10);
+    EXPECT_EQ(FindAll<OreWorldEffectItem>().size(), 1U) << "the first piece sets off with the hit";
+}
+
+TEST_F(AdventureHudTest, TheBarStartsHalfASecondAfterTheLootAndAtOnceAfterTheStars) {
+    LogInWithAllManagers(VeteranAccount());
+    Find<QuickChallenge>()->Launch(ChallengeCatalog::Get().Opponents.at(0), Difficulty::Normal);
+    ASSERT_TRUE(StepUntil([] { return Find<SingleplayerMatchState>() && Match().GetEntity(1); }));
+    AwaitMyTurn();
+    EXPECT_NEAR(SecondsFromLootToGain(), 0.5, 0.05) << "a challenge";
+
+    EnterStage(3);
+    AwaitMyTurn();
+    EXPECT_LT(SecondsFromLootToGain(), 0.05) << "an adventure stage";
+}
+
+TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirstUnlessItYieldsNothing) {
     Begin(3);
     MatchOres& ores = *Find<MatchOres>();
     const Ore& older = OreCatalog::Instance().All().at(0);
@@ -105,8 +146,23 @@ TEST_F(AdventureHudTest, TheNewestHitOnAnOreIsListedFirst) {
     ASSERT_NE(older.OresPerHit, newer.OresPerHit);
     ores.MineOre(ores.SpawnOreTile(older));
     ores.MineOre(ores.SpawnOreTile(newer));
+    ores.RatioIncreasePer = 0.1f;
+    ores.MineOre(ores.SpawnOreTile(newer));
     const float olderY = GetDriver().Await(fmt::format("\"+{}\"", older.OresPerHit)).Y;
     EXPECT_LT(GetDriver().Await(fmt::format("\"+{}\"", newer.OresPerHit)).Y, olderY);
+    EXPECT_GT(GetDriver().Await("\"+0\"").Y, olderY) << "a hit that yields nothing keeps the last place";
+}
+
+TEST_F(AdventureHudTest, AHeldSkillRewardShowsItsTooltipRatherThanTheCard) {
+    Begin(3);
+    // The stars come first, so the loot is read after the panel has opened.
+    Find<MatchFinishUI>()->OnShown.Subscribe(
+        this, [] { Find<MatchFinish>()->MatchRewards = {ObtainableCatalog::Instance().Find("skill:2")}; });
+    KillEnemies();
+    GetDriver().Hold(GetDriver().Await("reward0"), 0.8f, [this] {
+        EXPECT_TRUE(Sees("tooltip"));
+        EXPECT_FALSE(Sees("tooltipCard"));
+    });
 }
 
 TEST_F(AdventureHudTest, APlayerWhoHurriesOnStillCompletesTheResult) {

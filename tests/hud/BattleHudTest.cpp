@@ -64,25 +64,28 @@ class BattleHudTest : public BoardTest {
 protected:
     BattleHudTest() : BoardTest(true) {}
 
-    void Load(const SceneRecipe& extras = {}) {
-        LoadBoard({}, [&](SceneBuilder& scene) {
-            AddOverlays(scene);
-            scene.Add<MatchPlayStateHandlerUI>();
-            scene.Add<TurnOrderListUI>();
-            scene.Add<ValueTrackersUI>();
-            scene.Add<TurnButtonHandler>();
-            scene.Add<PlayerSkillsUI>();
-            scene.Add<MatchOnTurnUI>();
-            if (extras)
-                extras(scene);
-        });
+    void Load(const SceneRecipe& extras = {}, std::string sceneName = "Test") {
+        LoadBoard(
+            {},
+            [&](SceneBuilder& scene) {
+                AddOverlays(scene);
+                scene.Add<MatchPlayStateHandlerUI>();
+                scene.Add<TurnOrderListUI>();
+                scene.Add<ValueTrackersUI>();
+                scene.Add<TurnButtonHandler>();
+                scene.Add<PlayerSkillsUI>();
+                scene.Add<MatchOnTurnUI>();
+                if (extras)
+                    extras(scene);
+            },
+            std::move(sceneName));
         m_Hero = &PlaceHero("1,1", {kFireball, kFlameWave, kMeteor});
         m_Enemy = &PlaceDummy("4,1");
         m_FarEnemy = &PlaceDummy("7,5");
     }
 
-    void Begin(const SceneRecipe& extras = {}) {
-        Load(extras);
+    void Begin(const SceneRecipe& extras = {}, std::string sceneName = "Test") {
+        Load(extras, std::move(sceneName));
         StartMatch();
         Drive({"until endTurn"});
     }
@@ -331,6 +334,24 @@ TEST_F(BattleHudTest, TheTimerEndsMyTurnOnceTheButtonWouldAllowIt) {
     Find<TurnButtonHandler>()->DisableTurnButton(false);
     Step(3);
     EXPECT_TRUE(Match().IsTurnOf(m_Enemy->GetId()));
+}
+
+TEST_F(BattleHudTest, APressThatComesTooLateInATimedTurnShowsNothingAndEndsNothing) {
+    Begin(
+        [](SceneBuilder& scene) {
+            scene.Add<BackendAuthentication>().SetEnabled(false);
+            scene.Add<ServerConfigurations>().Config.TurnDuration = 30;
+            scene.Add<TurnDurationCounter>();
+        },
+        "Game_QuickChallenge");
+    Find<TurnDurationCounter>()->OnUnPause(Find<TurnDurationCounter>()->GetSecondsRemaining() - 1.4);
+    Drive({"tap endTurn"});
+    EXPECT_FALSE(Find<TurnButtonHandler>()->IsPressEffectPlaying());
+    EXPECT_TRUE(Match().IsTurnOf(m_Hero->GetId()));
+
+    Drive({"until \"ENEMY'S TURN\"", "until endTurn", "tap endTurn"});
+    EXPECT_TRUE(Find<TurnButtonHandler>()->IsPressEffectPlaying());
+    EXPECT_FALSE(Match().IsTurnOf(m_Hero->GetId()));
 }
 
 TEST_F(BattleHudTest, TheSpeedCyclesAndCarriesOverToTheNextMatch) {

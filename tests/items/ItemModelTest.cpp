@@ -4,6 +4,7 @@
 #include "items/inventory/BuildSaveOrb.h"
 #include "items/model/WearableCatalog.h"
 #include "items/model/WearableItemData.h"
+#include "items/orbs/OrbsHelper.h"
 #include "items/ores/OreCatalog.h"
 #include "items/upgrades/PriceItemUI.h"
 #include "skills/passives/PassiveCatalog.h"
@@ -94,6 +95,12 @@ TEST_F(ItemModelTest, SocketsTakeEachOrbOnceAndNoListThatDoesNotFit) {
     item.AttachOrb(1, 5);
     item.DetachOrb(4);
     EXPECT_THAT(item.GetOrbIds(true), ElementsAre(5, 9));
+}
+
+TEST_F(ItemModelTest, AnOrbOfARarityOrTypeWithoutAPictureTakesTheFirst) {
+    EXPECT_EQ(OrbsHelper::GetOrbSprite(static_cast<Rarity>(9)), OrbsHelper::GetOrbSprite(Rarity::Common));
+    EXPECT_EQ(OrbsHelper::GetTypeSprite(static_cast<OrbType>(99)), OrbsHelper::GetTypeSprite(OrbType::Damage));
+    EXPECT_NE(OrbsHelper::GetOrbSprite(Rarity::Heroic), OrbsHelper::GetOrbSprite(Rarity::Common));
 }
 
 TEST_F(ItemModelTest, TheOrbsRecordLosesOnlyItsMalformedEntries) {

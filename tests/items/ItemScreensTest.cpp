@@ -5,6 +5,8 @@
 #include "items/equipment/Equipment.h"
 #include "items/inventory/Inventory.h"
 #include "items/model/WearableCatalog.h"
+#include "items/orbs/EquipmentOrbsUI.h"
+#include "items/upgrades/ItemUpgradeUI.h"
 #include "match/finish/MatchFinish.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "support/BattleTest.h"
@@ -51,6 +53,30 @@ TEST_F(ItemScreensTest, WhatCannotBePaidIsRefusedAndChangesNothing) {
              tap craft
              tap "Not enough ores")");
     EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(ItemScreensTest, TheScreensTellOfEachSocketChangeAndEachUpgrade) {
+    OpenTab("equipmentTab");
+    Tracked listener;
+    std::vector<std::string> told;
+    Find<EquipmentOrbsUI>()->OnOrbSelected.Subscribe(&listener, [&](int slot, const AttachResult& result) {
+        told.push_back(fmt::format("socket {} from {}", slot, result.OldItem ? result.OldItem->Item->GetId() : "none"));
+    });
+    Find<ItemUpgradeUI>()->OnUpgraded.Subscribe(&listener, [&](const WearableItemData& item) {
+        told.push_back(fmt::format("{} upgraded to {}", item.Item->GetId(), static_cast<int>(item.Rarity)));
+    });
+    Drive(R"(tap item1327
+             tap editOrbs
+             tap socket0
+             tap chooseOrb3
+             tap socket0
+             tap chooseNoOrb
+             tap doneWithOrbs
+             tap wornBody
+             tap upgrade
+             tap confirmUpgrade
+             until editOrbs)");
+    EXPECT_THAT(told, ElementsAre("socket 0 from 1113", "socket 0 from none", "1113 upgraded to 3"));
 }
 
 TEST_F(ItemScreensTest, AFullInventorySaysSoAndGrowsForGemsOrMoney) {

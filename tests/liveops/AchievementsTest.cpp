@@ -1,6 +1,7 @@
 #include "liveops/achievements/Achievements.h"
 
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "liveops/achievements/Achievement.h"
 #include "match/achievements/MatchAchievements.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
@@ -95,12 +96,13 @@ TEST_F(AchievementsTest, AWonBossBattleIsStillClaimableAfterARelaunch) {
     EXPECT_FALSE(GetEarned().contains(2));
 }
 
-TEST_F(AchievementsTest, OverlappingChangesAllLastAndAStoredOneSpoilsNoBatch) {
+TEST_F(AchievementsTest, OverlappingChangesAllLastAndAStoredOneAbandonsItsBatch) {
     LogInWithAllManagers({{"ReadOnlyData", {{"achievements", MakeRecord({{1, Claimable}})}}}});
     // Another device has earned and claimed 301 since this login.
     Find<BackendAPI>()->SaveReadOnlyData("achievements", MakeRecord({{1, Claimable}, {301, Claimed}}).dump());
     SaveEverything();
 
+    const Log::Recorder log;
     std::vector<bool> answers;
     Achievements& achievements = *Find<Achievements>();
     const Callback<bool> note{&achievements, [&](bool success) { answers.push_back(success); }};
@@ -111,11 +113,13 @@ TEST_F(AchievementsTest, OverlappingChangesAllLastAndAStoredOneSpoilsNoBatch) {
     achievements.Claim(2, note);
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
 
-    const std::map<int, QuestState> expected{{1, Claimed}, {301, Claimed}, {302, Claimable}, {401, Claimable}};
+    // The tower's batch met 301, which is stored already: 302 is claimable until the next login only.
     EXPECT_THAT(answers, testing::ElementsAre(true, false, false));
-    EXPECT_EQ(GetEarned(), expected);
+    EXPECT_EQ(GetEarned(),
+              (std::map<int, QuestState>{{1, Claimed}, {301, Claimable}, {302, Claimable}, {401, Claimable}}));
+    EXPECT_EQ(std::ranges::count(log.Lines(), "[Achievements] SetClaimable: ABORT"), 1);
     Relaunch();
-    EXPECT_EQ(GetEarned(), expected);
+    EXPECT_EQ(GetEarned(), (std::map<int, QuestState>{{1, Claimed}, {301, Claimed}, {401, Claimable}}));
     EXPECT_EQ(Stored()["Currencies"]["HC"], 10);
 }
 

@@ -10,7 +10,9 @@
 #include "liveops/reset/TimedContentHandler.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/obtainables/UnlockItems.h"
+#include "server/frame/Context.h"
 #include "session/gateway/CloudAnswer.h"
+#include "session/login/BackendAuthentication.h"
 #include "skills/ScriptableSkill.h"
 #include "support/ServerFixture.h"
 #include "support/SessionTest.h"
@@ -172,6 +174,18 @@ TEST_F(DailyContentTest, TheLadderStartsOverAfterItsLastDayWithOrWithoutARelaunc
         }
         PassTime(24h);
     }
+}
+
+TEST_F(DailyContentTest, ALadderThatStartsOverIsStoredAsStartedOver) {
+    LogInWith({{"UserData", {{"claimed_rewards", "99"}}}});
+    EXPECT_TRUE(Claim());
+    // As another device might have left it.
+    OnServer([](server::Context& call) {
+        call.GetPlayer(Find<BackendAuthentication>()->GetPlayerId()).UserData().Set("claimed_rewards", "3");
+    });
+    PassTime(24h);
+    EXPECT_EQ(Find<DailyRewards>()->GetClaimableDay(), 1);
+    EXPECT_EQ(Stored()["UserData"]["claimed_rewards"], "0");
 }
 
 TEST_F(DailyContentTest, TheOfferedSkillIsALockedOneThatLastsTheDay) {

@@ -6,6 +6,7 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "liveops/daily/StoreDailySkillOfferUI.h"
+#include "liveops/idle/IdleRewardsUI.h"
 #include "liveops/launch/GameLaunchOfferUI.h"
 #include "liveops/launch/Greetings.h"
 #include "liveops/membership/MembershipPanelUI.h"
@@ -107,9 +108,17 @@ TEST_F(StoreTest, TheLaunchOfferIsNeverSomethingOwned) {
 
 TEST_F(StoreTest, NothingIsSoldBeforeTheTutorialStagesAreWon) {
     OpenMenu({{"ReadOnlyData", {{"adventure2", "0x3_1x3_"}}}});
-    Prefs::Delete(Greetings::kMutedKey);
-    EXPECT_FALSE(Greetings::AreWelcome());
+    Drive("wait 1");
+    EXPECT_TRUE(Sees("seasonalEventButton")) << "the season is open to all";
     Drive("tap storeButton\nuntil \"Complete tutorials\"");
+}
+
+TEST_F(StoreTest, ClaimedIdleGoldLeavesThePileToGoBeforeItsButton) {
+    OpenMenu({{"ReadOnlyData", {{"idle_gold_stacks", "5"}}}});
+    Drive("wait 1\ntap idleRewardsButton\ntap claimIdle");
+    EXPECT_TRUE(Find<IdleRewardsDynamicButton>()->IsShown());
+    Drive("wait 1");
+    EXPECT_FALSE(Find<IdleRewardsDynamicButton>()->IsShown());
 }
 
 TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStops) {

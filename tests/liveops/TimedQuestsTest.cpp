@@ -275,14 +275,15 @@ TEST_F(QuestsScreenTest, QuestsCompletedTogetherShareOneBanner) {
 TEST_F(QuestsScreenTest, AQuestCompletedOnScreenIsClaimableOnceItsListIsBuiltAgain) {
     LogInWithSets("2x1_3x1_", "");
     Scenes::Load(SceneNames::MainMenu);
-    Drive("tap questsButton\nuntil \"Quests left: 2\"");
+    Drive("tap questsButton\nuntil questsLeft");
+    EXPECT_THAT(ReadWithin("questsLeft"), ElementsAre("2"));
     CompleteTireless();
     Drive("wait 0.5");
     ASSERT_EQ(FindActive(2)->State, QuestState::Claimable);
     EXPECT_FALSE(Sees("claimQuest2")) << "the card keeps the look it was built with";
-    EXPECT_TRUE(Sees("\"Quests left: 2\""));
-    Drive("tap weeklyTab\ntap dailyTab\nuntil claimQuest2\ntap claimQuest2\nuntil obtainedItem\nuntil \"Quests left: "
-          "1\"");
+    EXPECT_THAT(ReadWithin("questsLeft"), ElementsAre("2"));
+    Drive("tap weeklyTab\ntap dailyTab\nuntil claimQuest2\ntap claimQuest2\ntap obtainedItem\nwait 4");
+    EXPECT_THAT(ReadWithin("questsLeft"), ElementsAre("1"));
     EXPECT_FALSE(Sees("claimQuest2"));
 }
 

@@ -108,6 +108,15 @@ TEST_F(AdventureMatchTest, ATeamMissionIsLostWithTheAlly) {
     EXPECT_TRUE(Match().IsMatchOver());
 }
 
+TEST_F(AdventureMatchTest, TheFirstTwoStagesOnNormalOfferNoRestartWonOrNot) {
+    for (const auto& [stage, difficulty, isOffered] :
+         {std::tuple{0, Difficulty::Normal, false}, std::tuple{1, Difficulty::Normal, false},
+          std::tuple{1, Difficulty::Hard, true}, std::tuple{2, Difficulty::Normal, true}}) {
+        EnterStage(stage, difficulty);
+        EXPECT_EQ(Find<MatchManager>()->GetRestartFee().has_value(), isOffered) << stage;
+    }
+}
+
 TEST_F(AdventureMatchTest, ARestartCostsEnergyAndIsRefusedWithout) {
     GameEnergy& energy = *Find<GameEnergy>();
     energy.SubtractEnergy(energy.CurrentEnergy - 9);

@@ -2,6 +2,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "entities/contracts/IEntityStats.h"
+#include "entities/spawning/EntityTemplate.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "match/finish/MatchFinish.h"
 #include "match/flow/MatchManager.h"
@@ -27,6 +29,16 @@ protected:
         TowerMatchManager::LaunchFloor();
         AwaitNextMatch();
     }
+
+    /// The hit points that each enemy has beyond its own.
+    static std::vector<int> EnemyGrowth() {
+        std::vector<int> growth;
+        for (const Ref<IEntity>& enemy : Enemies())
+            growth.push_back(enemy->GetStats()->GetStaticStats().MaxHP - enemy->GetTemplate().BaseStats.MaxHP);
+        return growth;
+    }
+
+    static constexpr int kGrowthPerFloor = 4;
 
     static std::vector<std::string> Buy(const char* pool, int floor, int count, EnemyPool::BestFit bestFit,
                                         EnemyPool::LowestFloor lowestFloor = EnemyPool::LowestFloor::Honoured) {
@@ -131,6 +143,16 @@ TEST_F(TowerMatchTest, AnUnreadableFloorIsPlayedAsTheFirstAndClimbsToTheSecond) 
     AwaitNextMatch();
     EXPECT_EQ(Find<TowerMatchManager>()->CurrentFloor(), 2);
     EXPECT_EQ(Stored()["UserData"]["tower_cur_floor"], "2");
+}
+
+TEST_F(TowerMatchTest, EnemiesGrowWithTheStoredFloor) {
+    EnterFloor(3);
+    EXPECT_THAT(EnemyGrowth(), testing::Each(3 * kGrowthPerFloor));
+}
+
+TEST_F(TowerMatchTest, EnemiesOnAnUnreadableFloorDoNotGrow) {
+    EnterFloor("first");
+    EXPECT_THAT(EnemyGrowth(), testing::Each(0));
 }
 
 TEST_F(TowerMatchTest, ClimbsOnAfterADoubleDeathAndPaysForTheRunAtALoss) {

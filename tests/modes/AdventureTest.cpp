@@ -2,11 +2,14 @@
 #include "engine/platform/Prefs.h"
 
 #include "app/scenes/SceneSets.h"
+#include "contract/GameStatics.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "modes/adventure/AdventureProgression.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "server/frame/Context.h"
+#include "server/player/Player.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "support/AdventureAccounts.h"
@@ -178,6 +181,31 @@ TEST_F(AdventureTest, ARegionsRewardIsClaimedAndGrantedTogetherWheneverTheGameIs
         if (isAnswered)
             EXPECT_TRUE(isClaimed && *isGranted);
     }
+}
+
+TEST_F(AdventureTest, AClaimThatTheServerRefusesGrantsAndMarksNothing) {
+    LogInWithAllManagers(Adventurer(WonStages(30)));
+    // Another device has claimed it meanwhile.
+    OnServer([](server::Context& context) {
+        AdventureProgressionData claimed;
+        claimed.SetClaimed(Dodezi_1);
+        context.GetPlayer(Find<BackendAuthentication>()->GetPlayerId())
+            .ReadOnlyData()
+            .SetJson(GameStatics::KEY_ADVENTURE_PROGRESSION, claimed);
+    });
+    const int chests = Find<Chests>()->GetTotalChests();
+    std::optional<bool> isGranted;
+    Find<AdventureProgression>()->ClaimRegionReward(Dodezi_1, {&Game(), [&](const Obtainable& reward) {
+                                                                   isGranted = reward != nullptr;
+                                                                   EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
+                                                               }});
+    EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1)) << "not before the server agrees";
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests) << "nor the chest";
+    ASSERT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
+    EXPECT_FALSE(*isGranted);
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
+    Relaunch();
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
 }
 
 TEST_F(AdventureTest, TheTutorialStagesAlwaysDropWhatTheTutorialsPointAt) {

@@ -5,6 +5,7 @@
 #include "foundation/transitions/UITransition.h"
 #include "hero/skills/Skills.h"
 #include "match/flow/MatchManager.h"
+#include "modes/challenge/QuickChallenge.h"
 #include "modes/launch/ModeLoot.h"
 #include "modes/tower/TowerBonuses.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -132,6 +133,41 @@ TEST_F(ModeMenusTest, TheChallengeListReopensOnlyOnTheWayBackFromAChallenge) {
     EXPECT_EQ(CountTickets(), 1);
 }
 
+TEST_F(ModeMenusTest, EachPageOpensClosesAndLaunchesWithItsOwnFades) {
+    Prefs::SetInt("chui_fo", 1);
+    OpenMenu(60, 20);
+    std::vector<int> ids;
+    const Tracked watch;
+    const auto listen = [&] {
+        ids.clear();
+        Find<UITransition>()->OnTransitionFinished.Unsubscribe(&watch);
+        Find<UITransition>()->OnTransitionFinished.Subscribe(&watch, [&](int id) { ids.push_back(id); });
+    };
+    const struct {
+        std::string Card;
+        std::string Scene;
+        std::vector<int> Ids;
+    } pages[] = {
+        {"challengeButton", "Game_QuickChallenge", {152, 153, 154, 155, 152, 153, 151}},
+        {"raidButton", "Game_Raid", {180, 181, 182, 183, 180, 181, 184}},
+        {"godFightButton", "Game_GodFight", {190, 191, 192, 193, 190, 191, 194}},
+        {"towerButton", "Game_TowerofPower", {162}},
+        {"draftButton", "Game_Draft", {195}},
+    };
+    listen();
+    Drive("tap adventureButton\nuntil adventureHero\nwait 1\nback\nuntil gone adventureHero\nwait 1");
+    EXPECT_EQ(ids, (std::vector<int>{98, 99, 96, 95}));
+    for (const auto& [card, scene, expected] : pages) {
+        listen();
+        if (expected.size() > 1)
+            Drive("tap " + card + "\nuntil launch\nwait 1\nback\nuntil gone launch\nwait 1");
+        Drive("tap " + card + "\nuntil launch\nwait 1\ntap launch\nuntil scene " + scene);
+        EXPECT_EQ(ids, expected) << card;
+        SceneLoader::ForgetPreviousScene();
+        ReturnToMenu();
+    }
+}
+
 TEST_F(ModeMenusTest, AMatchUncoversTheHexagonsItWasLaunchedBehindAndTheMenuTheFadeItWasLeftBehind) {
     OpenMenu(13, 1);
     const auto opensCovered = [this](const std::string& scene, const std::string& control) {
@@ -154,11 +190,21 @@ TEST_F(ModeMenusTest, ARaidTileNamesItsLevelAndARaidAboveThePlayerOffersNoLaunch
     EXPECT_FALSE(Sees("launch"));
 }
 
-TEST_F(ModeMenusTest, TheBackKeyClosesTheOpenDifficultyListBeforeThePage) {
-    OpenMenu(60, 0);
-    Drive("tap challengeButton\ntap difficulty\nuntil difficultyOption1\nback\nuntil gone difficultyOption1\nwait 1");
-    EXPECT_TRUE(Sees("modeHelp"));
-    Drive("back\nuntil gone modeHelp");
+TEST_F(ModeMenusTest, TheChallengesDifficultyStepsBetweenItsArrowsAndStopsAtEitherEnd) {
+    Prefs::SetInt("chui_fo", 1);
+    OpenMenu(60, 1);
+    const auto shown = [this] { return ReadWithin("difficultyText"); };
+    Drive("tap challengeButton\nuntil launch\nwait 1");
+    EXPECT_THAT(shown(), testing::ElementsAre("Normal"));
+    EXPECT_FALSE(Sees("difficultyLeft")) << "nothing comes before the first";
+    for (const auto& [arrow, difficulty] : std::vector<std::pair<std::string, std::string>>{
+             {"Right", "Hard"}, {"Right", "Nightmare"}, {"Left", "Hard"}, {"Right", "Nightmare"}}) {
+        Drive("tap difficulty" + arrow + "\nwait 0.3");
+        EXPECT_THAT(shown(), testing::ElementsAre(difficulty)) << arrow;
+    }
+    EXPECT_FALSE(Sees("difficultyRight")) << "nothing comes after the last";
+    Drive("tap launch\nuntil scene Game_QuickChallenge");
+    EXPECT_EQ(Find<QuickChallenge>()->GetLaunchedDifficulty(), Difficulty::Nightmare);
 }
 
 TEST_F(ModeMenusTest, StartsTheFirstDraftForFreeFromItsNotice) {

@@ -1,7 +1,9 @@
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/transitions/UITransition.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/RankedMatchData.h"
@@ -11,7 +13,10 @@
 #include "multiplayer/shop/PvpShop.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "session/startup/SceneNames.h"
+#include "support/Pictures.h"
 #include "support/SessionTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -45,6 +50,16 @@ TEST_F(ArenaScreensTest, TheShopTakesTokensAndRefusesWhatIsOwnedOrTooDear) {
     EXPECT_EQ(stored["Currencies"]["TK"], 20);
     EXPECT_EQ(stored["ReadOnlyData"]["tickets"], "13");
     EXPECT_EQ(stored["Inventory"].back()["ItemId"], "2107");
+}
+
+TEST_F(ArenaScreensTest, TheArenaOpensAndClosesBehindFadesOfItsOwn) {
+    EnterMenu();
+    Tracked listener;
+    std::vector<int> fades;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
+    Drive("tap pvpButton\nuntil playClassic\nwait 1\nback\nuntil pvpButton\nwait 1");
+    using namespace TransitionID;
+    EXPECT_THAT(fades, testing::ElementsAre(PvpUIOpenID, PvpUIOutOpenID, PvpUICloseID, PvpUIOutCloseID));
 }
 
 TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {
@@ -91,6 +106,9 @@ TEST_F(ArenaScreensTest, ARoomOfOnesOwnIsOpenedFromTheBrowserAndLeftAgain) {
 TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {
     EnterMenu({{"Statistics", {{"Experience", 0}}}});
     EXPECT_FALSE(Sees("pvpButton"));
+    const QQuickItem* card = FindItem(GetDriver().Display().Canvas(), "pvpButton");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->property("padlocked").toBool()) << "the level's padlock";
 }
 
 TEST_F(ArenaScreensTest, ADrawShowsItsOwnPayAndNoChangeOfRating) {

@@ -17,6 +17,7 @@
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
+#include "foundation/transitions/UITransition.h"
 #include "hero/companions/CompanionData.h"
 #include "match/flow/MatchManager.h"
 #include "match/referee/MatchState.h"
@@ -170,6 +171,21 @@ protected:
         EXPECT_EQ(StoredRecord(), record);
     }
 
+    /// A duel left before it started ends by the way back to the menu, with nothing recorded.
+    void ExpectUnstartedLeave(const std::function<void()>& leave) {
+        ASSERT_FALSE(Match().IsMatchStarted());
+        const Log::Recorder log;
+        std::vector<int> fades;
+        Find<UITransition>()->OnTransitionFinished.Subscribe(this, [&](int id) { fades.push_back(id); });
+        leave();
+        ASSERT_TRUE(ReachScene(SceneNames::MainMenu));
+        EXPECT_EQ(StoredRecord(), (std::vector{0, 0, 0}));
+        EXPECT_THAT(fades, testing::Contains(TransitionID::QuitBeforeStartTransitionID));
+        EXPECT_THAT(fades, testing::Not(testing::Contains(TransitionID::QuitTransitionID)));
+        EXPECT_THAT(log.Lines(), testing::Contains("[MatchFinish] Match Did not start yet, not setting result"));
+        EXPECT_FALSE(RealtimeClient::Current().InRoom());
+    }
+
     ScriptedDuelist m_Rival{[] { return Time::UtcNow().time_since_epoch(); }};
 };
 
@@ -221,9 +237,11 @@ TEST_F(DuelTest, TheOpponentCanBeReportedOnceFromTheEndScreen) {
 }
 
 TEST_F(DuelTest, AnOpponentWhoLeavesBeforeTheStartSendsThePlayerBackWithNothing) {
-    m_Rival.Disconnect();
-    ASSERT_TRUE(ReachScene(SceneNames::MainMenu));
-    EXPECT_EQ(StoredRecord(), (std::vector{0, 0, 0}));
+    ExpectUnstartedLeave([this] { m_Rival.Disconnect(); });
+}
+
+TEST_F(DuelTest, GivingUpBeforeTheStartSendsThePlayerBackWithNothing) {
+    ExpectUnstartedLeave([] { Find<MatchManager>()->Exit(); });
 }
 
 TEST_F(DuelTest, GivingUpIsALoss) {

@@ -62,6 +62,20 @@ TEST_F(EventFeedTest, FeatsWaitForTheMenuAndOnlyRareOnesArePublished) {
     EXPECT_EQ(Lines().size(), 2u) << "the history comes back, and nothing is published twice";
 }
 
+TEST_F(EventFeedTest, WhatTheMenuAnnouncesBeforeTheHistoryArrivesIsPublishedAfterTheQueue) {
+    EventFeed::Boast(" climbed 12 tower floors");
+    LoadScene([](SceneBuilder& scene) {
+        scene.Add<RealtimeChatClient>();
+        scene.Add<RealtimeChatUI>();
+    });
+    ASSERT_FALSE(Find<RealtimeChatClient>()->IsSubscribed());
+    EventFeed::Announce(" found item ", "Bloodhorn Helm", Rarity::Epic);
+    EXPECT_TRUE(EventFeed::TakeQueuedMessages().empty()) << "it goes out at once rather than waiting in the queue";
+    ASSERT_TRUE(StepUntil([] { return Find<RealtimeChatClient>()->IsSubscribed(); }, 1));
+    EXPECT_THAT(Lines(),
+                ElementsAre("Rowan climbed 12 tower floors", "Rowan found item <color=purple>Bloodhorn Helm</color>"));
+}
+
 TEST_F(EventFeedTest, ALineIsADeedUnderItsSendersTrueNameOfAThingThatTheContentHoldsWithNoFlood) {
     EnterMenu();
     PublishAs('a', "Ash",

@@ -78,7 +78,8 @@ TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePla
 
     EXPECT_EQ(Find<EloScore>()->GetPreviousElo(GameMode::Multiplayer_Skill), 1000);
     EXPECT_EQ(Prefs::GetInt("prev_elo"), 1000) << "the rating before the match outlives the scene";
-    EXPECT_EQ(LocalPlayerStats::GetStatsString(), "Kills: 1\nPvP Wins: 1\nPvp Defeats: 0\n");
+    EXPECT_EQ(LocalPlayerStats::GetStatsString(), "Kills: 0\nPvP Wins: 1\nPvp Defeats: 0\n")
+        << "nothing in a duel counts kills";
     LocalPlayerStats::Reset();
     EXPECT_EQ(LocalPlayerStats::GetPvPWins(), 1) << "until the next load";
     Relaunch();

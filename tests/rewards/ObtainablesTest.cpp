@@ -1,6 +1,7 @@
 #include "contract/rewards/LootData.h"
 #include "contract/rewards/SealedRewards.h"
 #include "hero/skills/Skills.h"
+#include "liveops/store/StoreItemsData.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/eggs/EggTrackers.h"
@@ -63,6 +64,10 @@ TEST_F(ObtainablesTest, ABundleOfSkillsStrikesOutWhatIsOwnedAndSellsOutWithTheLa
     bundle.Obtain();
     EXPECT_FALSE(bundle.IsAvailable());
     EXPECT_FALSE(bundle.Items[1]->Obtain());
+    bundle.InfoDescription = "A pack of two";
+    EXPECT_THAT(bundle.GetInfoDescription(), testing::StartsWith("Contains ")) << "always its contents";
+    bundle.Items.push_back(nullptr);
+    EXPECT_TRUE(bundle.IsAvailable()) << "a missing entry keeps it on sale";
 }
 
 TEST_F(ObtainablesTest, AChestIsCalledByItsNameAndFoundByItsAssetName) {
@@ -156,19 +161,37 @@ TEST(LootChanceTest, ChancesAreWrittenInTheirColours) {
 
 using BalancesTest = SessionTest;
 
-TEST_F(BalancesTest, APriceIsPaidWholeOrNotAtAll) {
+TEST_F(BalancesTest, APriceIsCheckedAndTakenRowByRow) {
     using enum CurrencyType;
     LogInWithAllManagers({{"Currencies", {{"SC", 100}, {"HC", 5}}}});
     const Ref<PlayerCurrency> purse = Find<PlayerCurrency>();
     EXPECT_FALSE(purse->Decrease(101, Soft, true));
-    EXPECT_FALSE(purse->Decrease({{Soft, 50}, {Hard, 6}}));
-    EXPECT_FALSE(purse->Decrease({{Soft, 60}, {Soft, 60}}));
     EXPECT_FALSE(purse->IsDesyncedOnServer(Soft)) << "nothing was taken";
-    EXPECT_TRUE(purse->Decrease({{Soft, 100}, {Hard, 2}}));
+    EXPECT_FALSE(purse->HasEnoughCurrency({{Soft, 50}, {Hard, 6}}));
+    EXPECT_TRUE(purse->HasEnoughCurrency({{Soft, 60}, {Soft, 60}})) << "each row alone";
+    EXPECT_FALSE(purse->HasEnoughCurrency({{PvPToken, 0}})) << "the list reads only the rows of gold and gems";
+    EXPECT_TRUE(purse->HasEnoughCurrency(std::vector<CurrencyPrice>{}));
+
+    EXPECT_TRUE(purse->Decrease({{Soft, 60}, {Hard, 6}, {Soft, 60}})) << "always true";
+    EXPECT_EQ(purse->GetAmount(Soft), 40) << "the second row of gold was not covered";
+    EXPECT_EQ(purse->GetAmount(Hard), 5);
+    EXPECT_TRUE(purse->Decrease({{Soft, 40}, {Hard, 2}}));
     EXPECT_EQ(purse->GetAmount(Soft), 0);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 3);
     EXPECT_EQ(purse->GetAmountInServer(Hard), 5) << "the login balance stays as it was loaded";
     EXPECT_TRUE(purse->IsDesyncedOnServer(Hard));
+}
+
+TEST_F(BalancesTest, EachLoginOnlyAddsToWhatIsBoughtAndWhatTheWindowsShow) {
+    LogInWithAllManagers();
+    const Ref<StoreItemsData> store = Find<StoreItemsData>();
+    const size_t windows = store->DisplayItemsMap.size();
+    ASSERT_GT(windows, 0);
+    store->BoughtItems.push_back(-5);
+    const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
+    login->OnAuthenticated.Raise(login->Info());
+    EXPECT_THAT(store->BoughtItems, testing::Contains(-5));
+    EXPECT_EQ(store->DisplayItemsMap.size(), 2 * windows) << "the second login's windows come on top";
 }
 
 TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {

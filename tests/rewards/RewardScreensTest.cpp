@@ -2,6 +2,7 @@
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/effects/WidgetMotion.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/text/GameColors.h"
 #include "hero/pets/Pets.h"
 #include "items/model/WearableCatalog.h"
 #include "items/model/WearableSlot.h"
@@ -10,11 +11,15 @@
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/ChestRewardUI.h"
 #include "rewards/chests/Chests.h"
+#include "rewards/currency/PlayerCurrency.h"
 #include "rewards/eggs/EggHatchUI.h"
 #include "rewards/eggs/Eggs.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/presentation/ObtainItemUI.h"
+#include "server/frame/Context.h"
+#include "server/player/Player.h"
 #include "session/gateway/BackendAPI.h"
+#include "session/login/BackendAuthentication.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -43,18 +48,24 @@ protected:
         return texts.empty() ? std::nullopt : std::optional(texts.front());
     }
 
-    /// Starts `open` and holds the game's calls back from the frame in which it has drawn the contents, before the
-    /// next call can leave. Returns what the player holds then.
-    Json StopAtTheDraw(const std::function<void()>& open) {
-        const Json before = Lasting();
-        open();
-        const Tracked watch;
-        Engine::Current().OnFrameBegin.Subscribe(&watch, [&] {
-            if (Lasting() != before)
-                Find<BackendAPI>()->EndSession();
+    /// What the server keeps drawn for the next openings of that record.
+    Json ServerDraws(const std::string& key) {
+        Json draws;
+        const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+        OnServer([&](server::Context& context) {
+            draws = context.GetPlayer(me).InternalData().GetJson("draws_" + key, Json::array());
         });
+        return draws;
+    }
+
+    /// Starts `open` and holds the game's calls back as the draw of the contents is answered, before the next call
+    /// can leave.
+    void StopAtTheDraw(const std::function<void()>& open) {
+        const Tracked watch;
+        Find<BackendAPI>()->OnAnswerWaited.Subscribe(&watch, [](double) { Find<BackendAPI>()->EndSession(); });
+        open();
         EXPECT_TRUE(StepUntil([&] { return !Find<BackendAPI>()->HasSession(); }));
-        return Lasting();
+        Step(2);
     }
 };
 
@@ -173,7 +184,7 @@ TEST_F(RewardScreensTest, TheRevealSizesEachPictureByItsKindAndAWearablesBySlot)
     }
 }
 
-TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
+TEST_F(RewardScreensTest, TheIdleGoldIsSavedWhenDueWhileAChestOrAnEggIsOpened) {
     EnterMenu({{"chest_1", 1}, {"egg_common", 1}, {"idle_gold_stacks", "0"}});
     constexpr float kDueSave = 6 * IdleRewards::UpdateIntervalSeconds + 1;
     for (const std::string room : {"chestsButton", "eggsButton"}) {
@@ -181,10 +192,19 @@ TEST_F(RewardScreensTest, TheIdleGoldWaitsToBeSavedWhileAChestOrAnEggIsOpened) {
         const Json before = Stored()["ReadOnlyData"]["idle_gold_stacks"];
         Drive("tap " + room + "\nwait 1");
         WaitSeconds(kDueSave);
-        EXPECT_EQ(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
-        Drive("tap back\nuntil heroButton");
-        WaitSeconds(IdleRewards::UpdateIntervalSeconds);
         EXPECT_NE(Stored()["ReadOnlyData"]["idle_gold_stacks"], before);
+        Drive("tap back\nuntil heroButton");
+    }
+}
+
+TEST_F(RewardScreensTest, TheCountersShowAmountsInFullBelowAHundredThousandAndThenInThousands) {
+    EnterMenu();
+    for (const auto& [gold, shown] :
+         {std::pair{25000, "25000"}, std::pair{99999, "99999"}, std::pair{100000, "100K"}, std::pair{123456, "123K"}}) {
+        const Ref<PlayerCurrency> wallet = Find<PlayerCurrency>();
+        wallet->Increase(gold - wallet->GetAmount(CurrencyType::Soft), CurrencyType::Soft, false);
+        Drive("wait 1");
+        EXPECT_THAT(ReadWithin("goldCounter"), testing::Contains(shown)) << gold;
     }
 }
 
@@ -200,27 +220,28 @@ TEST_F(RewardScreensTest, ARefusedOpeningLeavesTheRoomUsable) {
 
 TEST_F(RewardScreensTest, AChestOrAnEggIsStillSealedOrWhollyGrantedWheneverTheGameIsKilled) {
     EnterMenu({{"chest_1", 2}, {"egg_common", 2}});
-    const std::function<void()> openings[] = {
-        [] { Find<Chests>()->OpenChests(*Chests::GetChestType(1), 1, {}); },
-        [] { Find<Eggs>()->HatchEggs(Eggs::GetEggType(Rarity::Common), 1, {}); },
+    const std::pair<std::string, std::function<void()>> openings[] = {
+        {"chest_1", [] { Find<Chests>()->OpenChests(*Chests::GetChestType(1), 1, {}); }},
+        {"egg_common", [] { Find<Eggs>()->HatchEggs(Eggs::GetEggType(Rarity::Common), 1, {}); }},
     };
-    for (const auto& open : openings) {
+    for (const auto& [key, open] : openings) {
         SaveEverything();
         const Json sealed = Lasting();
-        Json drawn = StopAtTheDraw(open);
-        ASSERT_NE(drawn, sealed);
+        StopAtTheDraw(open);
+        EXPECT_EQ(Lasting(), sealed) << "nothing shows before the server agrees";
+        const Json drawn = ServerDraws(key);
+        ASSERT_FALSE(drawn.empty()) << key;
         RelaunchAfterAKill();
         EXPECT_EQ(Lasting(), sealed);
+        EXPECT_EQ(ServerDraws(key), drawn) << "the next opening finds the same contents";
 
-        // The next opening finds the same contents, and nothing is lost once it has been answered.
         open();
         SaveEverything();
         const Json opened = Lasting();
+        EXPECT_NE(opened, sealed);
+        EXPECT_EQ(ServerDraws(key), Json::array()) << "and takes them";
         RelaunchAfterAKill();
-        EXPECT_EQ(Lasting(), opened);
-        drawn["chests"] = opened["chests"];
-        drawn["eggs"] = opened["eggs"];
-        EXPECT_EQ(opened, drawn);
+        EXPECT_EQ(Lasting(), opened) << "nothing is lost once it has been answered";
     }
 }
 
@@ -257,6 +278,18 @@ TEST_F(RewardScreensTest, AVideoDoublesTheStacksOfAVictoryOnceAndBringsNoWearabl
     const Json before = Holdings();
     Drive("until doubleRewards\ntap doubleRewards\nuntil standInAccept\ntap standInAccept\nuntil \"Rewards doubled\"");
     EXPECT_FALSE(Sees("doubleRewards"));
+    const std::function<const QQuickItem*(const QQuickItem*)> find = [&](const QQuickItem* item) {
+        if (item->objectName() == "doubleRewardsCooldownFill")
+            return item;
+        for (const QQuickItem* child : item->childItems()) {
+            if (const QQuickItem* found = find(child))
+                return found;
+        }
+        return static_cast<const QQuickItem*>(nullptr);
+    };
+    const QQuickItem* fill = find(GetDriver().Display().Window().contentItem());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->property("color").value<QColor>(), QColor(GameColors::HOSTILE_COLOR)) << "the claimed fill";
     Relaunch();
     EXPECT_EQ(Holdings()["gold"], before["gold"].get<int>() + 100);
     EXPECT_EQ(Holdings()["eggs"]["rare"], before["eggs"]["rare"].get<int>() + 1);

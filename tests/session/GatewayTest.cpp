@@ -1,6 +1,12 @@
 #include "UnreliableServer.h"
 #include "engine/core/Log.h"
+#include "liveops/membership/MembershipManager.h"
+#include "liveops/reset/TimedContentHandler.h"
+#include "modes/adventure/Adventure.h"
+#include "items/model/WearableCatalog.h"
+#include "items/model/WearableItemData.h"
 #include "server/player/Accounts.h"
+#include "session/gateway/BackendInventoryAPI.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/player/PlayerDataSaver.h"
 #include "session/startup/QuitApplication.h"
@@ -37,6 +43,58 @@ TEST_F(GatewayTest, ABurstIsSpacedOut) {
     ASSERT_TRUE(Settle());
     const auto after = [start](double seconds) { return DoubleNear(start + seconds, 0.05); };
     EXPECT_THAT(m_Network->TimesOf("addCurrency2"), ElementsAre(after(0), after(1.6), after(3.2)));
+}
+
+TEST_F(GatewayTest, ARecordGoesOutWithTheTicketOfItsSendingFirstAndThenItsMembersAsWritten) {
+    m_Network->Sent.clear();
+    m_API->CloudAddCurrency("EN", 80);
+    m_API->CloudUpdateGatherable("updateKits", 2, false, true);
+    m_API->CloudFinishChallenge(3, true, 1);
+    m_API->CloudWatchDailyAd({});
+    m_API->CloudShouldResetTimedContent({});
+    m_API->CloudUpdatePlayerDataMany({{"terms_accepted", "True"}, {"name_changes", "1"}}, {}, {}, false);
+    m_API->CloudPurchaseSkill(
+        0, m_API->GatherCalls([this] { m_API->CloudUpdateGatherable("updateTickets", 1, false, true); }), {});
+    ASSERT_TRUE(Settle());
+
+    std::map<std::string, std::vector<std::string>> members;
+    for (const auto& [request, time] : m_Network->Sent) {
+        for (const auto& [name, value] : request.Arguments.items())
+            members[request.Function].push_back(name == "sessionTicket" && value == request.SessionTicket ? "ticket"
+                                                                                                          : name);
+    }
+    EXPECT_THAT(members["addCurrency2"], ElementsAre("ticket", "key", "value"));
+    EXPECT_THAT(members["updateKits"], ElementsAre("ticket", "initial", "amount", "add"));
+    EXPECT_THAT(members["finishChallenge"], ElementsAre("ticket", "challengeNum", "win", "difficulty"));
+    EXPECT_THAT(members["watchDailyAd"], IsEmpty());
+    EXPECT_THAT(members["resetTimedContent2"], IsEmpty());
+    EXPECT_THAT(members["updatePlayerDataMultiple"], UnorderedElementsAre("terms_accepted", "name_changes"));
+    const auto purchase =
+        std::ranges::find(m_Network->Sent, std::string(BackendFunctions::PurchaseSkill),
+                          [](const UnreliableTransport::SentCall& call) { return call.Request.Function; });
+    ASSERT_NE(purchase, m_Network->Sent.end());
+    std::vector<std::string> carried;
+    for (const auto& [name, value] : purchase->Request.Arguments["grants"][0]["arguments"].items())
+        carried.push_back(name);
+    EXPECT_THAT(carried, ElementsAre("initial", "amount", "add")) << "a call carried inside another";
+    EXPECT_FALSE(m_Network->Sent.front().Request.SessionTicket.empty());
+    EXPECT_EQ(m_Network->Sent.front().Request.Arguments["value"], "80") << "an amount travels as text";
+}
+
+TEST_F(GatewayTest, AnUpgradeThatWaitsBehindOtherCallsSendsTheItemAsItIsWhenItGoes) {
+    const auto item =
+        std::make_shared<WearableItemData>(WearableCatalog::Instance().All().front(), Rarity::Rare, 1, "first");
+    m_API->CloudAddCurrency("SC", 10);
+    Find<BackendInventoryAPI>()->UpgradeItemRarity(item, {});
+    item->ItemInstanceId = "later";
+    item->Rarity = Rarity::Epic;
+    ASSERT_TRUE(Settle());
+    const auto upgrade =
+        std::ranges::find(m_Network->Sent, std::string(BackendFunctions::UpgradeItem),
+                          [](const UnreliableTransport::SentCall& call) { return call.Request.Function; });
+    ASSERT_NE(upgrade, m_Network->Sent.end());
+    EXPECT_EQ(upgrade->Request.Arguments["itemInstanceId"], "later");
+    EXPECT_EQ(upgrade->Request.Arguments["rarity"], static_cast<int>(Rarity::Epic));
 }
 
 TEST_F(GatewayTest, AnAwaitedAnswerIsPacedLikeTheSavesAheadOfIt) {
@@ -113,6 +171,22 @@ TEST_F(GatewayTest, AnOutageIsRetriedAtACappedPaceAndOnlyAFailureCallbackEndsACa
     WaitSeconds(8.1f);
     EXPECT_EQ(Earned(), 3);
     EXPECT_FALSE(Stored()["UserData"].contains("name_changes"));
+}
+
+TEST_F(GatewayTest, AnEndedMembershipIsToldAgainUntilTheServerHasIt) {
+    Spawn<Adventure>();
+    Spawn<TimedContentHandler>();
+    Spawn<MembershipManager>();
+    Step();
+    int updates = 0;
+    Find<MembershipManager>()->OnUpdated.Subscribe(&m_Listener, [&] { ++updates; });
+    m_Network->IsDown = true;
+    Find<MembershipManager>()->Revoke();
+    WaitSeconds(30);
+    EXPECT_GT(updates, 2) << "each failed write revokes again";
+    m_Network->IsDown = false;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Stored()["ReadOnlyData"]["member"], "false");
 }
 
 TEST_F(GatewayTest, ARefusedCallEndsReleasesItsCallerAndHoldsUpNothing) {
@@ -211,6 +285,19 @@ TEST_F(GatewayTest, AnAnswerThatRefusesTheSessionIsWarnedOfAndReachesOnlyAnUngat
     EXPECT_EQ(rolls, 0);
 }
 
+TEST_F(GatewayTest, TheEndOfARaidIsWrittenAsAnEventEvenWhenTheAnswerRefusesTheSession) {
+    OnServer([](server::Context& context, server::Player& player) {
+        server::Accounts(context).StartSession(player, "tablet");
+    });
+    m_API->CloudFinishRaid(3, 1);
+    WaitSeconds(5);
+    EXPECT_EQ(std::ranges::count_if(m_Network->Sent,
+                                    [](const UnreliableTransport::SentCall& call) {
+                                        return call.Request.Arguments.value("EventName", "") == "raid_finished";
+                                    }),
+              1);
+}
+
 TEST_F(GatewayTest, ARefusalThatComesBackWhileTheNextLoginIsUnderWayIsWarnedOfButNotShown) {
     const Log::Recorder log;
     std::atomic<int> refused = 0;
@@ -241,6 +328,35 @@ TEST(SessionCheckTest, AnyBooleanUnderTheKeyRefusesTheSessionAndNothingElseDoes)
     };
     for (const auto& [result, isRefused] : cases)
         EXPECT_EQ(CloudAnswer(result).IsInvalidSessionTicketResponse(), isRefused) << result.dump();
+}
+
+TEST(AnswerTextTest, AnIntegerIsReadFromTheTextOfANumberOrOfAText) {
+    const std::pair<nlohmann::json, std::optional<int>> cases[] = {
+        {{{"floor", 12}}, 12},
+        {{{"floor", "12"}}, 12},
+        {{{"floor", "-3"}}, -3},
+        {{{"floor", 12.5}}, std::nullopt},
+        {{{"floor", "12.5"}}, std::nullopt},
+        {{{"floor", "twelve"}}, std::nullopt},
+        {{{"floor", true}}, std::nullopt},
+        {{{"wave", 3}}, std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& [result, floor] : cases)
+        EXPECT_EQ(CloudAnswer(result).GetIntText("floor"), floor) << result.dump();
+}
+
+TEST_F(GatewayTest, TheDraftRunIsSentAsItStandsWhenTheCallLeaves) {
+    for (int i = 0; i < 2; ++i)
+        m_API->CloudAddCurrency("SC", 1);
+    DraftRunData run{.Wave = 3, .Skills = {1}};
+    m_API->CloudFinishDraftRun([&run] { return run; }, {});
+    run = {.Wave = 4, .Skills = {7, 2}};
+    ASSERT_TRUE(Settle());
+    const auto sent = std::ranges::find(m_Network->Sent, std::string(BackendFunctions::FinishDraftRun),
+                                        [](const auto& call) { return call.Request.Function; });
+    ASSERT_NE(sent, m_Network->Sent.end());
+    EXPECT_EQ(sent->Request.Arguments["runData"], R"({"Wave":4,"Skills":[7,2]})");
 }
 
 class GatewayPanelTest : public GatewayTest {
@@ -346,11 +462,11 @@ TEST_F(GatewayTest, TheQuitButtonWaitsForTheServerForAsLongAsItTakes) {
     EXPECT_EQ(Earned(), 1);
 }
 
-TEST_F(GatewayTest, TheMultiplayerStateIsAlwaysReported) {
-    const std::pair<TextMap, MultiplayerState> cases[] = {
+TEST_F(GatewayTest, TheMultiplayerStateIsReportedWhenTheTitleDataHoldsIt) {
+    const std::pair<TextMap, std::optional<MultiplayerState>> cases[] = {
         {{{"multiplayer_state", "2"}}, MultiplayerState::Online},
         {{{"multiplayer_state", "soon"}}, MultiplayerState::Maintenance},
-        {{}, MultiplayerState::Offline}};
+        {{}, std::nullopt}};
     for (const auto& [titleData, expected] : cases) {
         m_Network->Tamper = [result = DataResult{titleData}](const std::string&, net::Answer& answer) {
             answer.Result = result;

@@ -194,8 +194,8 @@ TEST_F(LoginTest, TheBoardsComeAsTitleDataAndMatchThosePackedWithTheGame) {
     ASSERT_EQ(HexDataTypes::Get().HexTypes().size(), packedKinds.HexTypes().size());
     for (const HexDataType& own : packedKinds.HexTypes()) {
         const HexDataType& served = HexDataTypes::Get().GetHexType(own.Id);
-        EXPECT_EQ(std::tuple(served.Name, served.Cost, served.Danger, served.IsVisibilityBlocked, served.GetDetails()),
-                  std::tuple(own.Name, own.Cost, own.Danger, own.IsVisibilityBlocked, own.GetDetails()));
+        EXPECT_EQ(std::tuple(served.Name, served.Cost, served.Danger, served.IsVisibilityBlocked, served.GetDetails(0)),
+                  std::tuple(own.Name, own.Cost, own.Danger, own.IsVisibilityBlocked, own.GetDetails(0)));
         EXPECT_EQ(served.Visuals.Ground, own.Visuals.Ground);
     }
 

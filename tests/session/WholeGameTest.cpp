@@ -15,6 +15,7 @@
 #include "session/gateway/BackendServerDate.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
+#include "session/login/ConnectingStateUI.h"
 #include "session/services/SimpleVideoAdBehaviour.h"
 #include "session/startup/GameLauncher.h"
 #include "session/startup/PersistentHolder.h"
@@ -205,6 +206,17 @@ TEST_F(WholeGameTest, ASecondCopyOnTheSameFolderIsTurnedAwayAndLogsNobodyOut) {
     gateway->CloudAddCurrency("SC", 5);
     ASSERT_TRUE(StepUntil([&] { return gateway->GetDataRequests() == 0; }));
     EXPECT_FALSE(Find<ConnectionUI>()->IsSessionNoticeShown());
+}
+
+TEST_F(WholeGameTest, OnlyALoginThatStartsOverTakesAShownProblemAway) {
+    const net::FolderLock otherCopy(DataFolder());
+    Launch();
+    Drive("until retryLogin");
+    Find<ConnectingStateUI>()->ShowStatePanel(ConnectingPhase::Loading);
+    Drive("wait 0.5");
+    EXPECT_TRUE(Sees("retryLogin"));
+    Find<ConnectingStateUI>()->ShowStatePanel(ConnectingPhase::Authenticating);
+    Drive("until gone retryLogin");
 }
 
 TEST_F(WholeGameTest, ACopyTurnedAwayFromItsFolderLeavesItAsItIsAndTakesItOnceTheOtherHasGone) {

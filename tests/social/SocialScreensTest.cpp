@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "net/BackendClient.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -17,6 +18,10 @@
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
 #include "support/HeroMenuTest.h"
+#include "support/Pictures.h"
+
+#include <QColor>
+#include <QQuickItem>
 
 using namespace testing;
 using namespace std::chrono;
@@ -33,6 +38,15 @@ protected:
             id = player.Id();
         });
         return id;
+    }
+
+    /// The colour that a row of a list is tinted with; white for none.
+    QColor TintOf(const QString& row) {
+        const QQuickItem* item = FindItem(GetDriver().Display().Canvas(), row);
+        if (!item)
+            return {};
+        const bool isMarked = item->property("row").toMap().value("marked").toBool();
+        return isMarked ? item->property("markColor").value<QColor>() : QColor(Qt::white);
     }
 
     void Answer(const std::string& text) { Drive("tap promptInput\ntype " + text + "\ntap promptConfirm"); }
@@ -223,7 +237,13 @@ TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
                {"mail_b", R"({"title": "<b>News</b>", "currencyType": 2})"},
                {"mail_broken", "{"},
                {"mail_empty", ""}}}});
-    Drive("tap mailButton\nuntil \"50\"\ntap \"<b>News</b>\"\nuntil gone mailReward");
+    Drive("tap mailButton\nuntil \"50\"");
+    const QColor chosen(71, 255, 136);
+    EXPECT_EQ(TintOf("mail0"), chosen);
+    EXPECT_EQ(TintOf("mail1"), QColor(Qt::white));
+    Drive("tap \"<b>News</b>\"\nuntil gone mailReward");
+    EXPECT_EQ(TintOf("mail0"), QColor(Qt::white));
+    EXPECT_EQ(TintOf("mail1"), chosen);
     EXPECT_FALSE(Sees("mail2"));
     ReloadMenu();
     EXPECT_FALSE(Sees("mailButton"));

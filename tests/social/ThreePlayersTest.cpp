@@ -179,7 +179,22 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                   until "Are you sure you want to remove Bo_O'Neil-2 from you friends?"
                   tap confirm
                   until "Friend removed"
-                  until "No friends found")drive");
+                  until "No friends found"
+                  until "Friends (0)"
+                  tap addFriend
+                  tap promptInput
+                  type Bo_O'Neil-2
+                  tap promptConfirm
+                  until "Already added"
+                  back
+                  tap requestsTab
+                  tap friendsTab
+                  until "No friends found"
+                  tap addFriend
+                  tap promptInput
+                  type Bo_O'Neil-2
+                  tap promptConfirm
+                  until "Friend request sent")drive");
 }
 
 TEST_F(ThreePlayersTest, AWeeksEndPaysEachRankItsPrizeAndTheWinnerOnce) {

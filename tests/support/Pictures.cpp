@@ -46,3 +46,13 @@ std::vector<std::string> ItemsWalkedUnseen(QQuickWindow& window) {
     CollectWalkedUnseen(*window.contentItem(), *renderer->rootNode(), unseen);
     return unseen;
 }
+
+const QQuickItem* FindItem(const QQuickItem& item, const QString& name) {
+    if (item.objectName() == name)
+        return &item;
+    for (const QQuickItem* child : item.childItems()) {
+        if (const QQuickItem* found = FindItem(*child, name))
+            return found;
+    }
+    return nullptr;
+}

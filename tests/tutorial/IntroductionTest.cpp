@@ -1,7 +1,10 @@
 #include "board/view/HexMapCreator.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Display.h"
+#include "engine/world/Camera.h"
 #include "match/referee/MatchState.h"
 #include "session/startup/SceneNames.h"
 #include "support/AdventureAccounts.h"
@@ -51,6 +54,16 @@ TEST_F(IntroductionTest, LeavingKeepsTheScenarioAndTheHelpPanelResumesIt) {
     EXPECT_FALSE(Audio::Output().IsPlaying(AudioChannel::Music)) << "nothing celebrates the hero's fall";
     Drive("follow until howToPlay");
     EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
+}
+
+TEST_F(IntroductionTest, OnATileTheFingerTapsBelowItsCentre) {
+    Enter();
+    Drive("follow until \"Step on the rune\"\nwait 1");
+    const Rect tip = Engine::Current().Display()->Locate("finger").value();
+    const Hex& rune = *Find<HexMapCreator>()->GetHex("3,2");
+    const Vec2 expected = Camera::Main().WorldToScreen(Find<HexMapCreator>()->GetPosition(rune) - Vec2{0, 0.9f});
+    EXPECT_NEAR(tip.Centre().X, expected.X, 1.5f);
+    EXPECT_NEAR(tip.Centre().Y, expected.Y, 1.5f);
 }
 
 TEST_F(IntroductionTest, AReplayWithoutItsScenesStillEndsAndAnUnknownScenarioIsTheFirst) {

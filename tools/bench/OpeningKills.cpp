@@ -83,7 +83,8 @@ struct VictimLog {
     int Openings = 0;
 
     void Read(const std::string& line) {
-        if (line.starts_with('{')) {
+        // The kill may cut the last line short; the state it began to tell was never shown whole.
+        if (line.starts_with('{') && Json::accept(line)) {
             Last = Json::parse(line);
             if (UnderWay && !UnderWay->Drawn)
                 UnderWay->Drawn = Last;
@@ -101,7 +102,7 @@ int CountOf(const Json& holdings, const VictimLog::Opening& opening) {
     return holdings[opening.Kind].value(opening.Id, 0);
 }
 
-/// Once the draw had been shown, the server may have taken the items with all that they held.
+/// Once the contents had been drawn, the server may have taken the items with all that they held.
 Json WhollyOpened(const VictimLog::Opening& opening) {
     Json opened = *opening.Drawn;
     const int left = CountOf(opened, opening) - opening.Amount;
@@ -153,6 +154,10 @@ void OpenUntilKilled(const std::filesystem::path& dataFolder, const std::filesys
             fmt::print("{}\n", shown.dump());
         }
     });
+    // What the opening will show once the server agrees, told as soon as it is drawn.
+    const auto tellDrawn = [&] { fmt::print("{}\n", ReadRewardHoldings(driver).dump()); };
+    Find<Chests>()->OnContentsDrawn.Subscribe(&watch, tellDrawn);
+    Find<Eggs>()->OnContentsDrawn.Subscribe(&watch, tellDrawn);
     for (int turn = 0;; ++turn) {
         bool isOver = false;
         BeginOpening(turn, isOver);

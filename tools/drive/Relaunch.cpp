@@ -58,8 +58,10 @@ const DriveCommand kRelaunch("relaunch", "quit, go on in a new process, and fail
 int Relaunch::RunNextProcess(const std::vector<std::string>& arguments, const std::filesystem::path& dataFolder) const {
     const Files::TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "relaunch.json";
-    const nlohmann::json handOver = {
-        {"Holdings", Holdings}, {"KnownLetters", KnownLetters}, {"WallClock", WallClock.time_since_epoch().count()}, {"Line", Line}};
+    const nlohmann::json handOver = {{"Holdings", Holdings},
+                                     {"KnownLetters", KnownLetters},
+                                     {"WallClock", WallClock.time_since_epoch().count()},
+                                     {"Line", Line}};
     if (!Files::WriteAtomically(file, handOver.dump()))
         throw DriveFailure("can't write " + file.string());
     qputenv(kHandOverVariable, file.c_str());

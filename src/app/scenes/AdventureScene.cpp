@@ -1,5 +1,5 @@
 #include "app/scenes/SceneSets.h"
-#include "board/state/HexMapState.h"
+#include "board/state/ModeHexMapStates.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/scene/Scenes.h"
 #include "hud/finish/StarsFinishUI.h"
@@ -25,7 +25,7 @@ void Build(SceneBuilder& scene) {
     const Adventure& adventure = *Find<Adventure>();
     const EnvironmentType environment = adventure.GetLaunchedRegionData().Environment;
     scene.Add<AdventureMatchState>();
-    scene.Add<HexMapState>(environment);
+    scene.Add<AdventureHexMapState>();
     AddSingleplayerBattle(scene);
     // The launched stage is known before its scene loads: the views of its board are made beneath the loading screen.
     if (const LevelAdventurePoint* stage = adventure.GetLaunchedStage())

@@ -65,6 +65,7 @@ void AddManagers(SceneObject& root) {
     root.Add<TierUpgradeKits>();
     root.Add<ItemUpgradePrices>();
     root.Add<ItemUpgrader>();
+    root.Add<TierItemUpgrader>();
 
     // Rewards.
     root.Add<ObtainableItems>();

@@ -57,7 +57,7 @@ void BuildTower(SceneBuilder& scene) {
 
 void BuildRaid(SceneBuilder& scene) {
     scene.Add<SeriesMatchState>();
-    scene.Add<RaidHexMapState>(Find<Raids>()->GetLaunchedRaid().Environment);
+    scene.Add<RaidHexMapState>();
     AddSingleplayerBattle(scene);
     scene.Add<RaidMechanics>();
     scene.Add<RunProgressUI>("Room");

@@ -78,7 +78,7 @@ void HexTypesUI::RefreshFirstItem() {
     for (const HexDataType* kind : m_Items) {
         rows.push_back(PictureOf(*kind)
                            .Set("name", kind->Name)
-                           .Set("details", kind->GetDetails())
+                           .Set("details", kind->GetDetails(0))
                            .Set("isUnderHero", kind == m_LocalKind));
     }
     m_Kinds.SetRows(rows);

@@ -10,7 +10,7 @@
 
 void MatchFoV::OnCreate() {
     m_FoVShade.Follow(Object());
-    m_FoVShade.SetOrder(BoardOrder::kShade);
+    m_FoVShade.SetOrder(BoardOrder::Tile(BoardOrder::kShade, 0));
     m_FoVShade.SetHidden(true);
     Find<MatchState>()->OnTurnChanged.Subscribe(this, &MatchFoV::ResetFoV);
     Find<MatchPlayerSkills>()->OnTargetModeActivated.Subscribe(this, [this] {

@@ -70,8 +70,6 @@ void GameMaps::Load(std::string_view json) {
         return;
     }
     Loaded() = std::make_unique<GameMaps>(FromTitleData(json));
-    for (const MapData& map : Loaded()->m_Maps)
-        Log::Info("Loaded Map: {}", map.ToString());
 }
 
 GameMaps GameMaps::FromTitleData(std::string_view json) {

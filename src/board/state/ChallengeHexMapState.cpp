@@ -10,7 +10,8 @@
 
 void ChallengeHexMapState::OnCreate() {
     HexMapState::OnCreate();
-    m_MatchState->OnRoundChanged.Subscribe(this, &ChallengeHexMapState::OnRoundChanged);
+    (m_IsFilledBeforeTheRound ? m_MatchState->OnBeforeRoundChanged : m_MatchState->OnRoundChanged)
+        .Subscribe(this, &ChallengeHexMapState::OnRoundChanged);
 }
 
 int ChallengeHexMapState::GetTurnsToVoidHexes() const {

@@ -5,7 +5,10 @@
 /// A board that shrinks: every few rounds its outer tiles turn into void, with a round's warning.
 class ChallengeHexMapState : public HexMapState {
 public:
-    explicit ChallengeHexMapState(EnvironmentType environment = EnvironmentType::Sewer) : HexMapState(environment) {}
+    /// The round's fill comes as the round changes, or, with `isFilledBeforeTheRound`, just before.
+    explicit ChallengeHexMapState(EnvironmentType environment = EnvironmentType::Sewer,
+                                  bool isFilledBeforeTheRound = false)
+        : HexMapState(environment), m_IsFilledBeforeTheRound(isFilledBeforeTheRound) {}
 
     bool CanBeFilled(int round) const;
     bool CanBeFilledNextRound(int round) const { return CanBeFilled(round + 1); }
@@ -33,6 +36,7 @@ private:
     void RefreshVoidHighlights();
     bool IsDoomed(const Hex& hex) const;
 
+    bool m_IsFilledBeforeTheRound;
     int m_Round = 0;
     int m_TotalFills = 0;
     std::vector<Hex*> m_NextRoundFillHexes;

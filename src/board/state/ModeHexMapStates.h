@@ -20,11 +20,18 @@ public:
     GodFightHexMapState() : HexMapState(EnvironmentType::Space) {}
 };
 
-/// The board of a raid, in the environment of the launched one.
+/// The board of an adventure stage, in the environment of the launched stage's region, looked up each time.
+class AdventureHexMapState : public HexMapState {
+public:
+    EnvironmentType GetEnvType() const override;
+};
+
+/// The board of a raid, in the environment of the launched one, looked up each time.
 class RaidHexMapState : public HexMapState {
 public:
-    explicit RaidHexMapState(std::optional<EnvironmentType> launched)
-        : HexMapState(launched.value_or(EnvironmentType::Desert)) {}
+    RaidHexMapState() : HexMapState(EnvironmentType::Desert) {}
+
+    EnvironmentType GetEnvType() const override;
 };
 
 /// The board of the introduction, whose tiles all change at once.

@@ -2,34 +2,66 @@
 
 #include "board/BoardControls.h"
 #include "board/grid/Hex.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
 #include "foundation/input/InputState.h"
 
 void BoardTap::OnCreate() {
     Input::Current().OnWorldTouch.Subscribe(this, &BoardTap::OnTouch);
-    Input::Current().OnWheel.Subscribe(this, [this] { m_Press.reset(); });
+    // The wheel pinches, and a pinch is never a tap.
+    Input::Current().OnWheel.Subscribe(this, [this] { m_IsTap = false; });
 }
 
 void BoardTap::OnTouch(const Touch& touch) {
+    if (InputState::IsLocked() || !IsReading())
+        return;
     const BoardControls& controls = BoardControls::Get();
-    const Moment now{touch.Position, Time::RealNow()};
-    const auto isNear = [&](const std::optional<Moment>& moment) {
-        return moment && (now.Position - moment->Position).Length() <= controls.TapSlop;
-    };
-
-    if (touch.Phase == TouchPhase::Began) {
-        const bool isSecondOfDoubleTap = isNear(m_LastTap) && now.Time - m_LastTap->Time < controls.DoubleTapTime;
-        m_Press = isSecondOfDoubleTap ? std::nullopt : std::optional(now);
-    } else if (touch.Phase == TouchPhase::Cancelled || !isNear(m_Press)) {
-        m_Press.reset();
-    } else if (touch.Phase == TouchPhase::Ended) {
-        const bool isShort = now.Time - std::exchange(m_Press, std::nullopt)->Time < controls.MaxTapTime;
-        if (isShort && !InputState::IsLocked()) {
-            m_LastTap = now;
-            Tap(Camera::Main().ScreenToWorld(touch.Position));
-        }
+    const double now = Time::RealNow();
+    switch (touch.Phase) {
+    case TouchPhase::Began:
+        m_IsTap = true;
+        m_TapStartTime = now;
+        m_IsSecondOfDoubleTap = m_LastTap && (touch.Position - m_LastTap->first).Length() <= controls.TapSlop &&
+                                now - m_LastTap->second < controls.DoubleTapTime;
+        break;
+    case TouchPhase::Cancelled: // A second finger came down.
+        m_IsTap = false;
+        break;
+    case TouchPhase::Ended:
+        if (m_IsTap)
+            Release(touch);
+        break;
+    default: // However far it moved, a touch is a tap where it ends.
+        break;
     }
+}
+
+void BoardTap::Release(const Touch& touch) {
+    OnTapEnded();
+    // A touch that began on the board may end over the interface, which takes it.
+    if (IsOverInterface(touch.Position)) {
+        Log::Info("{}", m_HitInterfaceLog);
+        return;
+    }
+    if (!IsShort(Time::RealNow() - m_TapStartTime) || std::exchange(m_IsSecondOfDoubleTap, false))
+        return;
+    m_LastTap = {touch.Position, Time::RealNow()};
+    Tap(Camera::Main().ScreenToWorld(touch.Position));
+}
+
+bool BoardTap::IsOverInterface(Vec2 position) {
+    const ui::Display* display = Engine::Current().Display();
+    return display && !display->LocateControls({position, {1, 1}}).empty();
+}
+
+bool BoardTap::IsShort(double heldSeconds) const {
+    // In the limit's own precision, so that a touch held for exactly the limit meets it.
+    const float held = static_cast<float>(heldSeconds);
+    const float limit = BoardControls::Get().MaxTapTime;
+    return m_IsLimitInclusive ? held <= limit : held < limit;
 }
 
 void BoardTap::RestrictInput(std::string hexId) {

@@ -11,22 +11,35 @@ public:
     void RestrictInput(std::string hexId);
     void RestrictAllInput() { m_IsAllRestricted = true; }
 
+    /// A control of the interface is under that point of the screen.
+    static bool IsOverInterface(Vec2 position);
+
 protected:
+    /// Whether the longest tap, `MaxTapTime`, still counts as one, and what is logged of a tap that ends over the
+    /// interface.
+    BoardTap(bool isLimitInclusive, std::string hitInterfaceLog)
+        : m_IsLimitInclusive(isLimitInclusive), m_HitInterfaceLog(std::move(hitInterfaceLog)) {}
+
     void OnCreate() override;
+    /// While it is not, touches are not read at all.
+    virtual bool IsReading() const = 0;
+    /// A touch has ended that may be a tap.
+    virtual void OnTapEnded() {}
     virtual void Tap(Vec2 worldPosition) = 0;
     bool IsAllowed(const Hex& hex) const;
 
 private:
     void OnTouch(const Touch& touch);
+    void Release(const Touch& touch);
+    bool IsShort(double heldSeconds) const;
 
-    /// Where and when a finger went down or came up.
-    struct Moment {
-        Vec2 Position;
-        double Time = 0;
-    };
-
-    std::optional<Moment> m_Press;
-    std::optional<Moment> m_LastTap;
+    double m_TapStartTime = 0;
+    /// When the last tap was let go and where: a touch that begins soon after near it is the second of a double tap.
+    std::optional<std::pair<Vec2, double>> m_LastTap;
+    bool m_IsTap = false;
+    bool m_IsSecondOfDoubleTap = false;
+    bool m_IsLimitInclusive;
+    std::string m_HitInterfaceLog;
     std::string m_RestrictedHexID;
     bool m_IsAllRestricted = false;
 };

@@ -17,7 +17,7 @@ void HexTap::OnCreate() {
 void HexTap::Tap(Vec2 worldPosition) {
     const Ref<HexMapCreator> board = Find<HexMapCreator>();
     const Hex* hex = board->GetHexAt(worldPosition);
-    if (m_IsAiming || !hex)
+    if (!hex)
         return;
     GameAudio::PlaySound("tap");
     if (IsAllowed(*hex))

@@ -8,8 +8,12 @@ public:
     /// With the tile's scene object.
     Event<SceneObject&> OnHexTapped;
 
+    /// A touch held for exactly the longest tap's time is no longer a tap.
+    HexTap() : BoardTap(false, "[HexTap] Hit UI") {}
+
 private:
     void OnCreate() override;
+    bool IsReading() const override { return !m_IsAiming; }
     void Tap(Vec2 worldPosition) override;
 
     bool m_IsAiming = false;

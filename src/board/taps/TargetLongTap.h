@@ -12,10 +12,16 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnTouch(const Touch& touch);
-    Routine HoldRoutine();
+    void OnFingers(const std::vector<Touch>& fingers);
+    void Tap(Vec2 position);
 
-    Vec2 m_PressPosition;
-    RoutineHandle m_Hold;
+    Vec2 m_Position;
+    double m_TapStartTime = 0;
+    /// The finger came down or moved since the last frame's update: otherwise it is held still.
+    bool m_HasChanged = false;
+    bool m_IsDown = false;
+    bool m_IsTap = false;
     bool m_IsLongTapRegistered = false;
 };

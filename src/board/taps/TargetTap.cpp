@@ -29,9 +29,12 @@ void TargetTap::RestrictAllInput() {
     BoardTap::RestrictAllInput();
 }
 
-void TargetTap::Tap(Vec2 worldPosition) {
+void TargetTap::OnTapEnded() {
     Log::Info("[TargetTap] Tap");
-    const Ref<SceneObject> target = m_TargetedSkill ? FindTarget(worldPosition) : nullptr;
+}
+
+void TargetTap::Tap(Vec2 worldPosition) {
+    const Ref<SceneObject> target = FindTarget(worldPosition);
     if (!target)
         return;
     if (IsAllowed(*MatchSkillHelper::GetTargetHex(*target)))

@@ -10,12 +10,21 @@
 #include "skills/text/SkillStringUtility.h"
 #include "skills/text/StatusStringUtility.h"
 
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
 #include <fmt/format.h>
 
 namespace {
 
 std::string OptionalSprite(const ContentNode& node, std::string_view field) {
     return node.Has(field) ? node[field].Sprite() : std::string();
+}
+
+bool IsColour(std::string_view text) {
+    return (text.size() == 7 || text.size() == 9) && text.front() == '#' &&
+           std::all_of(text.begin() + 1, text.end(), [](char digit) { return std::isxdigit(digit) != 0; });
 }
 
 std::string PointsLine(int points, AssetStatIcon icon) {
@@ -45,12 +54,28 @@ HexVisuals::HexVisuals(const ContentNode& node)
     for (const ContentNode& sprite : node.Items("Ground"))
         Ground.push_back(sprite.Sprite());
     node.Read("Stands", Stands);
+    node.Read("SortLayer", SortLayer);
+    for (const ContentNode& tint : node.Items("Tints")) {
+        const std::string colour = tint.Get<std::string>("Color");
+        if (!IsColour(colour))
+            tint["Color"].Fail("must be \"#rrggbb\" or \"#aarrggbb\"");
+        Tints.emplace_back(tint.Get<EnvironmentType>("Environment"), colour);
+    }
     if (node.Has("EffectAudioClip"))
         EffectAudioClip = node["EffectAudioClip"].Sound();
 }
 
 std::string HexVisuals::GetSprite(EnvironmentType environment) const {
     return Looks().Pick(Ground.empty() ? Environments::GetLook(environment).Ground : Ground);
+}
+
+std::string HexVisuals::GetColor(EnvironmentType environment) const {
+    const auto own = std::ranges::find(Tints, environment, &std::pair<EnvironmentType, std::string>::first);
+    if (own != Tints.end())
+        return own->second;
+    const auto any = std::ranges::find(Tints | std::views::reverse, EnvironmentType::Any,
+                                       &std::pair<EnvironmentType, std::string>::first);
+    return any != std::ranges::end(Tints | std::views::reverse) ? any->second : "#ffffff";
 }
 
 std::string HexVisuals::GetProp(EnvironmentType environment) const {
@@ -60,7 +85,8 @@ std::string HexVisuals::GetProp(EnvironmentType environment) const {
     return Stands == Scenery::Block ? look.Block : look.Cover;
 }
 
-HexDataType::HexDataType(const ContentNode& node) : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")) {
+HexDataType::HexDataType(const ContentNode& node)
+    : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")), Cost(0) {
     node.Read("Symbol", Symbol);
     node.Read("IsVisibilityBlocked", IsVisibilityBlocked);
     node.Read("IsTargetable", IsTargetable);
@@ -109,8 +135,22 @@ std::vector<std::string> HexDataType::GetDetailPieces() const {
     return lines;
 }
 
-std::string HexDataType::GetDetails() const {
-    return fmt::format("{}", fmt::join(GetDetailPieces(), "\n"));
+std::string HexDataType::GetDetails(int spaces) const {
+    return CreateDetailsString(GetDetailPieces(), spaces);
+}
+
+std::string HexDataType::CreateDetailsString(const std::vector<std::string>& pieces, int spaces) {
+    std::string details;
+    for (const std::string& piece : pieces) {
+        if (piece.empty())
+            continue;
+        if (details.empty())
+            details += spaces != 0 ? " " : "";
+        else
+            details += spaces != 0 ? "\n   " : "\n";
+        details += piece;
+    }
+    return details;
 }
 
 std::string HexDataType::GetBulletedDetails() const {

@@ -41,6 +41,10 @@ struct HexVisuals {
     std::string EffectAudioClip;
     /// Drifts up from the tile now and then.
     std::string Particle;
+    /// Added to the order of the tile's sprites, before and behind those of its row.
+    int SortLayer = 0;
+    /// What tints the tile's sprites in each environment, as "#rrggbb" or "#aarrggbb"; `Any` stands for the others.
+    std::vector<std::pair<EnvironmentType, std::string>> Tints;
 
     HexVisuals() = default;
     explicit HexVisuals(const ContentNode& node);
@@ -49,6 +53,8 @@ struct HexVisuals {
     std::string GetSprite(EnvironmentType environment) const;
     /// Empty when nothing stands on the tile.
     std::string GetProp(EnvironmentType environment) const;
+    /// The first tint of that environment, else the last of `Any`, else white.
+    std::string GetColor(EnvironmentType environment) const;
 };
 
 /// A kind of tile, shared by every hex of that kind.
@@ -59,7 +65,7 @@ struct HexDataType {
     std::string Symbol;
     bool IsVisibilityBlocked = false;
     bool IsTargetable = true;
-    /// In move points; below 0 it is impassable.
+    /// In move points; below 0 it is impassable. A fresh tile's kind costs 1, a kind read without a cost 0.
     int Cost = 1;
     int Danger = 0;
     TileType Type = TileType::Basic;
@@ -74,6 +80,8 @@ struct HexDataType {
     bool IsImpassable() const { return Cost < 0; }
     /// The lines, with mark-up, that apply to this kind.
     std::vector<std::string> GetDetailPieces() const;
-    std::string GetDetails() const;
+    /// With `spaces`, a space before the first line and three before each further line.
+    std::string GetDetails(int spaces) const;
+    static std::string CreateDetailsString(const std::vector<std::string>& pieces, int spaces);
     std::string GetBulletedDetails() const;
 };

@@ -26,7 +26,8 @@ HexDataTypes::HexDataTypes(const std::vector<ContentNode>& files) {
         Log::Error("[HexDataTypes] There is no tile kind {}; plain ground stands in for it", BaseHexId);
         m_HexTypes.emplace_back();
     }
-    std::ranges::sort(m_HexTypes, {}, &HexDataType::Id);
+    // The files are read in the order of their names, which would make the first ore or map object the base kind.
+    std::ranges::stable_sort(m_HexTypes, {}, &HexDataType::Id);
 }
 
 void HexDataTypes::AddKind(const ContentNode& node) {
@@ -74,14 +75,12 @@ HexDataTypes::HexDataTypes(std::string_view json, const HexDataTypes& looks) {
         } else {
             Log::Warning("[HexDataTypes] No visuals for hex type: {}", kind.Id);
         }
-        if (!FindHexType(kind.Id))
-            m_HexTypes.push_back(std::move(kind));
+        m_HexTypes.push_back(std::move(kind));
     });
     if (m_HexTypes.empty()) {
         Log::Warning("[HexDataTypes] The title data holds no tile kind; plain ground stands in");
         m_HexTypes.emplace_back();
     }
-    std::ranges::sort(m_HexTypes, {}, &HexDataType::Id);
 }
 
 const HexDataTypes& HexDataTypes::Get() {

@@ -2,9 +2,9 @@
 
 #include "board/tiles/HexDataType.h"
 
-/// Every tile kind, in rising order of id. The game's rules for them come from the title data at every login, their
-/// looks from the files in content/board/tiles; until the first login, and in tools that play without a server, the
-/// kinds of those files stand in whole.
+/// Every tile kind: those of the title data in its order, the first being the base kind. The game's rules for them come
+/// from the title data at every login, their looks from the files in content/board/tiles; until the first login, and
+/// in tools that play without a server, the kinds of those files stand in whole, in rising order of id.
 class HexDataTypes {
 public:
     static constexpr int BaseHexId = 0;
@@ -17,6 +17,8 @@ public:
 
     HexDataTypes();
     explicit HexDataTypes(const std::vector<ContentNode>& files);
+    /// The kinds of the title data's text, in its order, with the looks of the same ids in `looks`.
+    HexDataTypes(std::string_view json, const HexDataTypes& looks);
 
     /// Those of the latest login, else those packed with the game.
     static const HexDataTypes& Get();
@@ -34,8 +36,6 @@ public:
     int GetNonOreTileTypeAmount() const;
 
 private:
-    HexDataTypes(std::string_view json, const HexDataTypes& looks);
-
     void AddKind(const ContentNode& node);
     /// False when the kind's id can't be read or is taken.
     bool AddStandIn(const ContentNode& node);

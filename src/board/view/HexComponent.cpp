@@ -2,6 +2,7 @@
 
 #include "board/grid/HexMetrics.h"
 #include "board/tiles/HexDataType.h"
+#include "board/tiles/HexDataTypes.h"
 #include "board/view/BoardOrder.h"
 #include "engine/world/ViewStock.h"
 #include "engine/world/WorldView.h"
@@ -9,9 +10,6 @@
 #include "skills/SkillEnums.h"
 
 namespace {
-
-// Keeps a prop just behind a figure on the same tile.
-constexpr float kBehindFigure = 0.05f;
 
 std::string_view RangeStyle(TargetType target) {
     // A tile in range with nothing on it to cast at stays unlit: it stands out only by not being shaded.
@@ -36,6 +34,13 @@ const char* HighlightTint(std::string_view style) {
     return "#ffffff";
 }
 
+/// A tint of "#aarrggbb" whose alpha is below a half is raised to 0.7.
+std::string AtLeastOpaque(const std::string& tint) {
+    if (tint.size() != 9 || std::stoi(tint.substr(1, 2), nullptr, 16) >= 128)
+        return tint;
+    return "#b3" + tint.substr(3);
+}
+
 std::string_view UndersideOf(bool isFrontEdge) {
     return isFrontEdge ? "tiles/underside" : "";
 }
@@ -47,7 +52,10 @@ bool IsSpecial(const HexVisuals& visuals) {
 } // namespace
 
 HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props)
-    : m_Hex(hex), m_Environment(environment), m_IsFrontEdge(isFrontEdge) {
+    : m_Hex(hex),
+      m_Environment(environment),
+      m_IsFrontEdge(isFrontEdge),
+      m_BaseSortLayer(BoardOrder::RowOrder(hex.GetRow())) {
     tiles.Lend(m_Contour);
     tiles.Lend(m_Ground);
     if (!hex.Data().Visuals.GetProp(environment).empty())
@@ -77,20 +85,19 @@ void HexComponent::DrawPropAhead(const HexDataType& kind, EnvironmentType enviro
 }
 
 void HexComponent::OnCreate() {
-    const float y = Object().Position().Y;
     m_Contour.Follow(Object());
     m_Contour.SetOrder(BoardOrder::kContour);
     m_Contour.Set("underside", UndersideOf(m_IsFrontEdge));
     m_Ground.Follow(Object());
-    m_Ground.SetOrder(BoardOrder::kGround - y);
     m_Prop.Follow(Object(), HexMetrics::kStandingOffset);
-    m_Prop.SetOrder(BoardOrder::Standing(y + HexMetrics::kStandingOffset.Y) - kBehindFigure);
+    SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     Reskin();
 }
 
-void HexComponent::OnUpdate() {
-    if (std::exchange(m_IsShownManned, m_Hex.IsManned) != m_Hex.IsManned)
-        m_Prop.Set("isManned", m_Hex.IsManned);
+void HexComponent::SetSortLayer(int order) {
+    const float y = Object().Position().Y;
+    m_Ground.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y));
+    m_Prop.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y + HexMetrics::kStandingOffset.Y));
 }
 
 void HexComponent::SetUnderground(const std::string& sprite) {
@@ -110,6 +117,7 @@ void HexComponent::Refresh(EnvironmentType environment, float delay) {
         if (child->Get<WorldEffect>())
             child->Destroy();
     }
+    SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     if (delay > 0)
         m_PendingReskin = After(delay, [this] { Reskin(); });
     else
@@ -119,11 +127,23 @@ void HexComponent::Refresh(EnvironmentType environment, float delay) {
 void HexComponent::Reskin() {
     if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
         return;
-    const HexVisuals& visuals = m_ShownKind->Visuals;
-    m_Ground.Set({{"sprite", visuals.GetSprite(m_Environment)}, {"isSpecial", IsSpecial(visuals)}});
-    const std::string prop = visuals.GetProp(m_Environment);
-    m_Prop.Set("sprite", prop);
+    const HexDataType& kind = *m_ShownKind;
+    const std::string prop = kind.Visuals.GetProp(m_Environment);
+    // What stands on a tile stands on the base kind's ground; a kind of one picture shows its own, and none at all
+    // where it can't be targeted.
+    const HexVisuals& ground = prop.empty() ? kind.Visuals : HexDataTypes::Get().GetBaseHexType().Visuals;
+    m_BaseColor = ground.GetColor(m_Environment);
+    m_Ground.Set({{"sprite", ground.GetSprite(m_Environment)},
+                  {"groundTint", m_BaseColor},
+                  {"isSpecial", IsSpecial(kind.Visuals)}});
+    m_IsGroundHidden = prop.empty() && !kind.IsTargetable;
+    m_Ground.SetHidden(m_IsGroundHidden);
+    m_Prop.Set({{"sprite", prop}, {"tint", kind.Visuals.GetColor(m_Environment)}});
     m_Prop.SetHidden(prop.empty());
+}
+
+std::string HexComponent::GetGroundSprite() const {
+    return m_IsGroundHidden ? "" : m_Ground.Get("sprite").Text();
 }
 
 void HexComponent::ActivateMoveHighlight(int moveCost) {
@@ -151,19 +171,33 @@ void HexComponent::ActivateVoidHighlight(bool activate) {
 }
 
 void HexComponent::SetFov(bool hidden) {
-    PutGround(!hidden);
+    // The flat layer lies beneath the shade, so a tile before it is drawn on its own.
+    m_Ground.MoveToDock(hidden ? ui::Layer::Ground : ui::Layer::World);
+    m_Ground.SetOrder(
+        BoardOrder::Tile(hidden ? BoardOrder::kHiddenTile : BoardOrder::kShownTile, Object().Position().Y));
+    // Plain ground that its tint makes faint stands out more where the skill reaches.
+    if (m_Hex.Data().Id == HexDataTypes::BaseHexId)
+        m_Ground.Set("groundTint", hidden ? m_BaseColor : AtLeastOpaque(m_BaseColor));
     m_Prop.Set("isShaded", true);
 }
 
 void HexComponent::ResetFov() {
-    PutGround(false);
+    m_Ground.MoveToDock(ui::Layer::Ground);
+    SetSortLayer(m_Hex.Data().Visuals.SortLayer);
+    m_Ground.Set("groundTint", m_BaseColor);
     m_Prop.Set("isShaded", false);
 }
 
-void HexComponent::PutGround(bool isBeforeShade) {
-    // The flat layer lies beneath the shade, so a tile before it is drawn on its own.
-    m_Ground.MoveToDock(isBeforeShade ? ui::Layer::World : ui::Layer::Ground);
-    m_Ground.SetOrder((isBeforeShade ? BoardOrder::kGroundBeforeShade : BoardOrder::kGround) - Object().Position().Y);
+std::string HexComponent::GetGroundTint() const {
+    return m_Ground.Get("groundTint").Text();
+}
+
+float HexComponent::GetGroundOrder() const {
+    return m_Ground.Get("z").Float();
+}
+
+float HexComponent::GetPropOrder() const {
+    return m_Prop.Get("z").Float();
 }
 
 void HexComponent::PlayHitAnimation() {

@@ -50,20 +50,26 @@ public:
     void SetFov(bool hidden);
     /// Back to its place once aiming ends.
     void ResetFov();
+    /// The order of its ground and of what stands on it, from the kind's sort layer and the row.
+    void SetSortLayer(int order);
+    /// Empty while the ground is hidden.
+    std::string GetGroundSprite() const;
+    std::string GetGroundTint() const;
+    float GetGroundOrder() const;
+    float GetPropOrder() const;
 
     void PlayHitAnimation();
     void PlayCollapseAnimation();
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
     void Reskin();
     void SetHighlight(std::string_view style, int moveCost = 0);
-    void PutGround(bool isBeforeShade);
 
     Hex& m_Hex;
     EnvironmentType m_Environment;
     bool m_IsFrontEdge;
+    int m_BaseSortLayer;
     // The ground lies in the world's flat layer, out of which a tile steps only before the board's shade.
     WorldView m_Contour{kViewFiles[0], ui::Layer::Ground};
     WorldView m_Ground{kViewFiles[1], ui::Layer::Ground};
@@ -72,5 +78,7 @@ private:
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;
     bool m_IsVoidHighlighted = false;
-    bool m_IsShownManned = false;
+    bool m_IsGroundHidden = false;
+    /// The ground's tint in its kind's look, which the shade of aiming may change.
+    std::string m_BaseColor = "#ffffff";
 };

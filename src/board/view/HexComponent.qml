@@ -6,6 +6,7 @@ Item {
     id: root
 
     property string sprite
+    property color groundTint: "white"
     // "move", "range", "tile", "enemy", "friend", or empty for none.
     property string highlight
     property int moveCost: 0
@@ -29,7 +30,7 @@ Item {
     onSpriteChanged: if (visible) change.restart()
     onHighlightChanged: if (highlight) light.restart()
 
-    Face { id: ground; sprite: root.sprite }
+    Face { id: ground; sprite: root.sprite; tint: root.groundTint }
     Face {
         visible: root.isDoomed
         sprite: "tiles/highlight-danger"

@@ -6,9 +6,10 @@ Item {
     id: root
 
     property string sprite
+    property color tint: "white"
+    // Seen through while a skill is aimed.
     property bool isShaded: false
-    // It fades for a fighter who stands in it, and when it can be walked into.
-    property bool isManned: false
+    // It fades when it can be walked into.
     property int moveCost: 0
 
     function hit() { shake.restart() }
@@ -24,10 +25,9 @@ Item {
     Item {
         id: pivot
 
-        opacity: root.isShaded || root.isManned || root.moveCost > 0 ? 0.55 : 1
-        Behavior on opacity { NumberAnimation { duration: Theme.changeMs } }
+        opacity: root.isShaded ? 0.5 : root.moveCost > 0 ? 0.55 : 1
 
-        Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite }
+        Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite; tint: root.tint }
     }
     // Exactly over the ground's own badge, which the prop would hide.
     MoveCostBadge { cost: root.moveCost; drop: -16 }

@@ -8,6 +8,8 @@ Rectangle {
     property real maximum: 100
     property real preview: 0
     property string ramp: "green"
+    // A flat colour in place of the ramp, while it is set.
+    property string fill
     property string text
     // Off for a bar that code already moves a little each frame.
     property bool eased: true
@@ -42,7 +44,11 @@ Rectangle {
         width: root.spanOf(root.value - root.preview)
         height: root.height - 2 * root.inset
         radius: root.radius - root.inset
-        gradient: Gradient {
+        color: root.fill
+        gradient: root.fill !== "" ? null : ramped
+        Gradient {
+            id: ramped
+
             GradientStop { position: 0; color: Theme.ramps[root.ramp][0] }
             GradientStop { position: 0.45; color: Theme.ramps[root.ramp][1] }
             GradientStop { position: 0.75; color: Theme.ramps[root.ramp][1] }

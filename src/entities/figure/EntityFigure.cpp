@@ -1,8 +1,10 @@
 #include "entities/figure/EntityFigure.h"
 
 #include "board/view/BoardOrder.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/content/Sprite.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntity.h"
@@ -10,6 +12,7 @@
 #include "entities/figure/Sides.h"
 #include "entities/statuses/Statuses.h"
 #include "items/model/WearableItem.h"
+#include "match/referee/MatchState.h"
 
 namespace {
 
@@ -22,6 +25,12 @@ constexpr float kHeadroom = 14;
 constexpr float kHover = 20;
 /// Any more would hide the figure.
 constexpr size_t kMostStatusEffects = 3;
+/// The figure's own order, before its row's is added.
+constexpr float kRecordedOrder = 0;
+/// Taken off its opacity each frame as it dies.
+constexpr float kFadeStep = 0.02f;
+/// From its feet to where the smoke of its death rises.
+constexpr Vec2 kDeathEffectOffset{0, 0.8f};
 
 float HeightOf(const FigureLook& look) {
     const float top =
@@ -52,10 +61,33 @@ void EntityFigure::OnCreate() {
         SetSprite(m_Look.Sprite, m_Look.Sprite + "@portrait");
 }
 
-void EntityFigure::OnUpdate() {
-    const float y = Object().Position().Y;
-    if (std::exchange(m_OrderedAtY, y) != y)
-        m_View.SetOrder(BoardOrder::Standing(y));
+void EntityFigure::OnStart() {
+    // Online a fighter's tile comes by event, by the time the match starts.
+    const Ref<MatchState> match = Find<MatchState>();
+    if (!match || match->IsMatchStarted() || !MatchState::IsMultiplayer()) {
+        SortByRow();
+        return;
+    }
+    match->OnMatchStarted.Subscribe(this, [this] {
+        Find<MatchState>()->OnMatchStarted.Unsubscribe(this);
+        SortByRow();
+    });
+}
+
+void EntityFigure::SortByRow() {
+    m_Entity->OnHexSet.Subscribe(this, [this](const std::string&, const std::string& hexId) { SetRow(hexId); });
+    SetRow(m_Entity->GetHexId());
+}
+
+void EntityFigure::SetRow(const std::string& hexId) {
+    const Ref<HexMapCreator> board = Find<HexMapCreator>();
+    const Hex* hex = board ? board->GetHex(hexId) : nullptr;
+    if (!hex) {
+        Log::Warning("[EntityLayer] Entity hex is not set");
+        return;
+    }
+    m_Order = BoardOrder::Entity(kRecordedOrder, hex->GetRow());
+    m_View.SetOrder(m_Order);
 }
 
 void EntityFigure::SetSprite(std::string sprite, std::string portrait) {
@@ -71,14 +103,27 @@ void EntityFigure::Play(FigureMotion motion) {
         return;
     m_IsGone = motion == FigureMotion::Death || motion == FigureMotion::Vanish;
     m_LastMotion = motion;
-    m_View.Call("play", {Text::Lower(EnumName(motion))});
+    // A death strikes no pose: the figure only fades.
+    if (motion == FigureMotion::Death)
+        Start(FadeOut());
+    else
+        m_View.Call("play", {Text::Lower(EnumName(motion))});
 
     // The smoke is an effect of its own because it stays where the figure was, and outlasts it.
     if (m_IsGone || motion == FigureMotion::Teleport) {
-        WorldEffect::Play("entities/figure/Puff.qml", Object().Position(),
+        const Vec2 at = Object().Position() + (motion == FigureMotion::Death ? kDeathEffectOffset : Vec2{});
+        WorldEffect::Play("entities/figure/Puff.qml", at,
                           {{"size", m_Height * Camera::kPixelsPerUnit},
                            {"fatal", motion == FigureMotion::Death},
                            {"z", BoardOrder::kEffects}});
+    }
+}
+
+Routine EntityFigure::FadeOut() {
+    while (m_Fade > kFadeStep) {
+        m_Fade -= kFadeStep;
+        m_View.Set("fade", m_Fade);
+        co_await NextFrame();
     }
 }
 

@@ -41,10 +41,17 @@ public:
     Gender GetGender() const { return m_Look.Gender; }
     /// From its feet to the top of its head, in world units.
     float GetHeight() const { return m_Height; }
+    /// In the fighters' band: its own order less ten for each row from the front.
+    float GetOrder() const { return m_Order; }
+    /// Its opacity, which falls as it dies.
+    float GetFade() const { return m_Fade; }
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnStart() override;
+    void SortByRow();
+    void SetRow(const std::string& hexId);
+    Routine FadeOut();
     void ShowSide();
     void ShowStatuses();
 
@@ -53,7 +60,8 @@ private:
     std::string m_Portrait;
     WeaponStance m_Stance{};
     float m_Height = 0;
-    std::optional<float> m_OrderedAtY;
+    float m_Order = 0;
+    float m_Fade = 1;
     bool m_IsHidden = false;
     bool m_IsGone = false;
     std::optional<FigureMotion> m_LastMotion;

@@ -19,12 +19,16 @@ Item {
     // Each is { sprite, motion }.
     property var effects: []
     property bool gone: false
+    // Falls as the fighter dies, for all that it shows.
+    property real fade: 1
+
+    opacity: fade
 
     function play(motion) {
         figure.play(motion)
         if (motion === "hit")
             impact.restart()
-        gone = motion === "death" || motion === "vanish"
+        gone = motion === "vanish"
     }
 
     Item {

@@ -2,7 +2,7 @@ import QtQuick
 import engine.kit
 
 // A fighter, hero or pet that breathes, walks and acts. It is square, with its feet at `feet`. `play` takes "attack",
-// "hit", "cheer", "talk", "appear", "fadein", "teleport", "death" or "vanish".
+// "hit", "cheer", "talk", "appear", "fadein", "teleport" or "vanish".
 Item {
     id: root
 

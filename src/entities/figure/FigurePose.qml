@@ -25,9 +25,6 @@ QtObject {
         // From nothing to whole at an even pace over 34 frames.
         fadein: [{ ms: 0, presence: 0 }, { ms: 567, linear: true }],
         teleport: [{ ms: 0, lift: 40, stretch: 1.6, presence: 0 }, { ms: 150, stretch: 0.85 }, { ms: 130 }],
-        death: [{ ms: 1, shift: -6, lean: -10, flushed: true }, { ms: 90, shift: -6, lean: -10, flushed: true },
-                { ms: 130, shift: -10, lift: 14, lean: -35 }, { ms: 130, shift: -8, lean: -80, presence: 0.8, growth: 0.9 },
-                { ms: 140, shift: -8, lean: -85, presence: 0, growth: 0.7 }],
         vanish: [{ ms: 120, stretch: 0.85 }, { ms: 280, lift: 30, stretch: 1.5, growth: 0.4, presence: 0 }]
     })
 

@@ -7,7 +7,7 @@ Item {
     id: root
 
     property real size: 100
-    // It has died, so the smoke waits for it to fall.
+    // It has died.
     property bool fatal: false
     property real age: 0
 
@@ -31,9 +31,8 @@ Item {
     SequentialAnimation {
         objectName: "play"
 
-        // Back to the start before the wait, since a view is used again.
+        // Back to the start, since a view is used again.
         PropertyAction { target: root; property: "age"; value: 0 }
-        PauseAnimation { duration: root.fatal ? 300 : 0 }
         NumberAnimation { target: root; property: "age"; from: 0; to: 1; duration: 520; easing.type: Easing.OutQuad }
     }
 }

@@ -149,6 +149,8 @@ void EntityMovement::Rotate(const Hex& from, const Hex& to) {
 void EntityMovement::SetSpawnRotation() {
     if (const Hex* hex = m_Entity->GetHex())
         Face(hex->GetColumn() <= Find<HexMapCreator>()->GetHexMap().Columns() / 2);
+    else
+        Log::Warning("[EntityMovement] [WARNING] SetSpawnRotation hex is null");
 }
 
 void EntityMovement::Face(bool right) {

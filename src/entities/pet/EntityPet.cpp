@@ -62,8 +62,11 @@ Routine EntityPet::TryAbility(const PetAbility* ability, int generation) {
     if (ability->TryLaunch(Get<IEntity>().Get(), generation, SkillChancePercentage)) {
         const Ref<MatchState> match = Find<MatchState>();
         match->AddAction(this, SyncedAction::PetAbilityLaunch);
-        OnStateChanged.Raise(MatchPetState::Ability);
-        co_await Seconds(kAbilitySeconds);
+        // Nobody shows the ability without a listener, so the turn is not held for it.
+        if (OnStateChanged.HasSubscribers()) {
+            OnStateChanged.Raise(MatchPetState::Ability);
+            co_await Seconds(kAbilitySeconds);
+        }
         match->RemoveAction(this, SyncedAction::PetAbilityLaunch);
     }
     OnStateChanged.Raise(MatchPetState::Idle);

@@ -44,7 +44,7 @@ void MatchPetFigure::OnUpdate() {
         Object().SetPosition(Math::SmoothDamp(Object().Position(), place, m_Velocity, kSmoothTime, kMaxSpeed));
 
     m_View.SetHidden(owner->GetFigure()->IsHidden());
-    m_View.Set({{"facingRight", facesRight}, {"z", BoardOrder::Standing(feet.Y) + kOrderAboveOwner}});
+    m_View.Set({{"facingRight", facesRight}, {"z", owner->GetFigure()->GetOrder() + kOrderAboveOwner}});
 }
 
 void MatchPetFigure::OnStateChanged(MatchPetState state) {

@@ -245,6 +245,8 @@ private:
     }
 
     std::string Describe(int, int duration) const override {
+        // Said of every trigger, "when using any skill" would be plainly wrong for a status that throws its holder at
+        // the start of each turn.
         const char* moment = TriggerType == StatusTrigger::SkillLaunch ? "when using any skill" : "at start of turn";
         return fmt::format("Teleport to a random tile {}{}", moment, ForTurns(duration));
     }

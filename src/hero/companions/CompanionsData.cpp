@@ -201,3 +201,26 @@ void CompanionsData::OnSelectionChanged() {
     m_SelectionRecord.Save(FormatRecord(record));
     OnSelectedCompanionsUpdated.Raise();
 }
+
+// Companions are only ever added at the end, and the selection points into the list, so the list is cut back or
+// filled up again at its end rather than copied whole.
+std::function<void()> CompanionsData::Keep() {
+    std::vector<size_t> selected;
+    for (const CompanionData* companion : m_Selected)
+        selected.push_back(static_cast<size_t>(
+            std::ranges::find(m_Companions, companion, [](const CompanionData& owned) { return &owned; }) -
+            m_Companions.begin()));
+    return [self = Ref<CompanionsData>(this), kept = std::vector(m_Companions.begin(), m_Companions.end()), selected] {
+        if (!self)
+            return;
+        std::deque<CompanionData>& companions = self->m_Companions;
+        while (companions.size() > kept.size())
+            companions.pop_back();
+        while (companions.size() < kept.size())
+            companions.push_back(kept[companions.size()]);
+        self->m_Selected.clear();
+        for (const size_t index : selected)
+            self->m_Selected.push_back(&companions[index]);
+        self->OnLoaded.Raise();
+    };
+}

@@ -3,6 +3,7 @@
 #include "contract/GameMode.h"
 #include "engine/scene/Component.h"
 #include "hero/companions/CompanionData.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "session/player/MirroredRecord.h"
 
 #include <deque>
@@ -12,8 +13,9 @@ struct GrantedItems;
 
 /// The player's companions, and the two at most that go into battle. A companion never leaves the collection, so a
 /// pointer to one holds until the next login.
-class CompanionsData : public Component {
+class CompanionsData : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     static constexpr int MaxSelected = 2;
 
     Event<> OnLoaded;

@@ -27,6 +27,7 @@ int ReadNumber(const ui::TextField& field) {
 } // namespace
 
 void FiltersUI::OnCreate() {
+    ResetInputs(true, true);
     m_Confirm.OnClicked.Subscribe(this, &FiltersUI::ConfirmClick);
     m_Groups.On("flipped", this, [this](int chip) {
         m_Chips.at(chip).Flip();
@@ -34,19 +35,44 @@ void FiltersUI::OnCreate() {
     });
 }
 
+// Only the groups and inputs that the category shows start over: the others keep their last state, and are read on
+// confirming all the same.
 void FiltersUI::Show(FilterCategory category) {
     m_Category = category;
-    m_Data = FilterData::Cleared();
     m_Data.IsSet = true;
+    ResetShownGroups();
+    ResetInputs(category == FilterCategory::Equipment, category == FilterCategory::Skills);
     m_Sort.Populate(GetSortOrders(category), {this, [this](FilterType order) { m_Data.SortOrder = order; }});
-    m_MinGearScore.SetText(std::to_string(m_Data.MinGearScore));
-    m_MaxCooldown.SetText(std::to_string(m_Data.MaxCooldown));
-    m_MinRange.SetText(std::to_string(m_Data.MinRange));
-    m_MaxAPCost.SetText(std::to_string(m_Data.MaxAPCost));
     m_View.Set("category", EnumName(category));
     AddGroups();
     RefreshChips();
     ShowDialog();
+}
+
+void FiltersUI::ResetShownGroups() {
+    const FilterData cleared = FilterData::Cleared();
+    if (m_Category == FilterCategory::Achievements) {
+        m_Data.ActiveQuestTypes = cleared.ActiveQuestTypes;
+        return;
+    }
+    m_Data.ActiveRarities = cleared.ActiveRarities;
+    if (m_Category == FilterCategory::Skills)
+        m_Data.ActiveSkillTypes = cleared.ActiveSkillTypes;
+    if (m_Category == FilterCategory::Equipment) {
+        m_Data.ActiveItemTypes = cleared.ActiveItemTypes;
+        m_Data.ActiveItemFrames = cleared.ActiveItemFrames;
+    }
+}
+
+void FiltersUI::ResetInputs(bool equipment, bool skills) {
+    const FilterData cleared = FilterData::Cleared();
+    if (equipment)
+        m_MinGearScore.SetText(std::to_string(cleared.MinGearScore));
+    if (!skills)
+        return;
+    m_MaxCooldown.SetText(std::to_string(cleared.MaxCooldown));
+    m_MinRange.SetText(std::to_string(cleared.MinRange));
+    m_MaxAPCost.SetText(std::to_string(cleared.MaxAPCost));
 }
 
 void FiltersUI::AddGroups() {

@@ -26,6 +26,8 @@ private:
     };
 
     void OnCreate() override;
+    void ResetShownGroups();
+    void ResetInputs(bool equipment, bool skills);
     void AddGroups();
     template <typename Value, typename TextOf, typename SpriteOf>
     void AddGroup(const std::string& title, std::vector<Value>& active, TextOf textOf, SpriteOf spriteOf);
@@ -33,7 +35,7 @@ private:
     void ConfirmClick();
 
     FilterCategory m_Category = FilterCategory::None;
-    FilterData m_Data;
+    FilterData m_Data = FilterData::Cleared();
     std::vector<Chip> m_Chips;
 
     ui::Button m_Confirm{m_View, "confirmFilters"};

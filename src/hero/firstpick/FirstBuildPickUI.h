@@ -17,15 +17,28 @@ public:
     bool IsOpen() const { return m_View.IsVisible(); }
     bool BlocksBackKey() const override { return m_View.IsVisible(); }
 
+    /// Picks a class by name; ignored once confirmed, and while another is picked.
+    void PickBuild(const std::string& name);
+    /// An empty pick is taken as the warrior's. A second confirmation is told and stored again.
+    void ConfirmSelectionClick();
+    void CancelSelectionClick();
+
 private:
     void OnCreate() override;
-    void PickBuild(int index);
-    void CancelSelectionClick();
+    void OpenPickScene();
+    Routine ShowInfo();
     Routine ConfirmSelection();
+    /// The figure, effect and sound of the picked name.
+    void SetPickedBuild();
     void Flourish();
+    void SetButtonsInteractable(bool interactable);
+    /// Eases the pick scene's view, as a camera would be, from `from` times its size to `to` times it.
+    Routine Zoom(float smooth, float from, float to);
 
+    std::string m_PickedBuildName;
     const DefaultClassBuild* m_PickedBuild = nullptr;
     bool m_HasConfirmed = false;
+    float m_ZoomVelocity = 0;
 
     ui::View m_View{"hero/firstpick/FirstBuildPickUI.qml", ui::Layer::Popup};
     ui::List m_Classes{m_View, "classes"};

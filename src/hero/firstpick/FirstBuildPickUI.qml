@@ -10,6 +10,8 @@ Item {
     id: root
 
     property int picked: -1
+    // How far the view stands back, as a camera's size against its own: the scene shrinks by as much.
+    property real zoom: 1
     property bool confirmed: false
     property string infoTitle
     readonly property bool showingInfo: picked >= 0 && !confirmed
@@ -32,8 +34,7 @@ Item {
     }
     Row {
         anchors { centerIn: parent; verticalCenterOffset: 30 }
-        scale: root.showingInfo ? 0.87 : 1
-        Behavior on scale { NumberAnimation { id: zoom; duration: 600; easing.type: Easing.OutCubic } }
+        scale: 1 / root.zoom
 
         Rows {
             id: classes
@@ -111,7 +112,6 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.margin
-                enabled: !zoom.running
 
                 GameButton { objectName: "cancelClass"; width: 200; text: "Back" }
                 GameButton { objectName: "confirmClass"; width: 260; text: "Select"; ramp: "green" }

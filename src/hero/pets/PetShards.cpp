@@ -55,3 +55,10 @@ void PetShards::RemoveShardsLocal(Rarity rarity, int amount) {
     if (const auto found = m_Shards.find(rarity); found != m_Shards.end())
         OnShardsUpdated.Raise(rarity, found->second -= amount);
 }
+
+std::function<void()> PetShards::Keep() {
+    return KeepValue(this, &PetShards::m_Shards, [](PetShards& self) {
+        for (const auto& [rarity, count] : self.m_Shards)
+            self.OnShardsUpdated.Raise(rarity, count);
+    });
+}

@@ -2,6 +2,7 @@
 
 #include "contract/ItemRecords.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 #include <map>
 
@@ -9,8 +10,9 @@ struct CombinedInfo;
 struct Pet;
 
 /// The player's pet shards of each rarity. Only the server grants and takes them; this is its mirror.
-class PetShards : public Component {
+class PetShards : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     /// Raised with the new count.
     Event<Rarity, int> OnShardsUpdated;
 

@@ -177,3 +177,7 @@ void Pets::RemoveSelectedPet() {
     Prefs::Delete(GetSelectionKey());
     OnPetSelected.Raise(nullptr);
 }
+
+std::function<void()> Pets::Keep() {
+    return KeepValue(this, &Pets::m_OwnedPets, [](Pets& self) { self.OnPetSelected.Raise(self.m_SelectedPet); });
+}

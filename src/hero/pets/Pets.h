@@ -3,12 +3,14 @@
 #include "contract/ItemRecords.h"
 #include "engine/scene/Component.h"
 #include "hero/pets/Pet.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 struct CombinedInfo;
 
 /// The player's pets, their generations, and the one that goes into battle.
-class Pets : public Component {
+class Pets : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     /// Raised after a pet was hatched.
     Event<const Pet&> OnNewPetAdded;
     Event<const Pet&> OnPetUpgraded;

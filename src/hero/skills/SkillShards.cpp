@@ -78,3 +78,8 @@ Obtainable SkillShards::GetStoreItem(int value) {
     }
     return nullptr;
 }
+
+std::function<void()> SkillShards::Keep() {
+    return KeepValue(this, &SkillShards::CurrentShards,
+                     [](SkillShards& self) { self.OnShardsUpdated.Raise(self.CurrentShards); });
+}

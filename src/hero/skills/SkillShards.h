@@ -2,6 +2,7 @@
 
 #include "contract/rewards/ShardsData.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <string>
@@ -9,8 +10,9 @@
 class ScriptableSkill;
 
 /// The player's skill shards, which buy locked skills.
-class SkillShards : public Component {
+class SkillShards : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     int CurrentShards = 0;
     /// With the new balance.
     Event<int> OnShardsUpdated;

@@ -2,6 +2,7 @@
 
 #include "contract/GameConfigurations.h"
 #include "contract/GameStatics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ranges.h"
 #include "engine/platform/Prefs.h"
@@ -72,7 +73,12 @@ void Skills::LoadSelection() {
 void Skills::GiveBaseSkills() {
     const std::vector<int>& starting = StartingSkills::Instance().Ids;
     if (m_UnlockedSkillsData.empty()) {
-        m_UnlockedSkillsData = starting;
+        for (const int id : starting) {
+            if (IsUnlocked(id))
+                Log::Info("[Skills] skill {} is already unlocked", id);
+            else
+                m_UnlockedSkillsData.push_back(id);
+        }
         Find<BackendAPI>()->CloudUnlockSkills(starting);
         SelectSkills(starting);
     } else if (SelectedSkillIds.empty() && !Find<Adventure>()->IsFirstLevelCompleted() &&
@@ -240,4 +246,8 @@ const ScriptableSkill* Skills::GetRandomLockedSkill(const std::vector<Rarity>& r
     const List candidates = Where(
         GetActiveSkills(), [&](const auto& skill) { return IsLocked(skill.ID) && Contains(rarities, skill.Rarity); });
     return candidates.empty() ? nullptr : Dice().Pick(candidates);
+}
+
+std::function<void()> Skills::Keep() {
+    return KeepValue(this, &Skills::m_UnlockedSkillsData, [](Skills& self) { self.OnSelectedSkillsUpdated.Raise(); });
 }

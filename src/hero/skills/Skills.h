@@ -2,6 +2,7 @@
 
 #include "contract/Rarity.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <string>
@@ -12,8 +13,9 @@ enum class SkillMainType;
 enum class SkillSubType;
 
 /// The player's skill collection: which skills are unlocked, and which of them the hero takes into battle.
-class Skills : public Component {
+class Skills : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     using List = std::vector<const ScriptableSkill*>;
 
     /// In slot order. Change it through the methods below.

@@ -13,14 +13,14 @@ constexpr float kScatter = 2;
 
 } // namespace
 
-void MatchCollectEffectUI::LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source, int amount,
-                                               std::string_view launchSound) {
+RoutineHandle MatchCollectEffectUI::LaunchCollectEffect(std::string sprite, std::string trailColor, Vec2 source,
+                                                        int amount, std::string_view launchSound) {
     if (!Find<MatchState>()->GetMyAlivePlayerEntity())
-        return;
+        return {};
     Log::Info("[MatchCollectEffectUI] LaunchCollectEffect: {}", amount);
     if (!launchSound.empty())
         GameAudio::PlaySound(launchSound);
-    Start(CollectRoutine(std::move(sprite), std::move(trailColor), source, std::min(amount, kMostPieces)));
+    return Start(CollectRoutine(std::move(sprite), std::move(trailColor), source, std::min(amount, kMostPieces)));
 }
 
 Routine MatchCollectEffectUI::CollectRoutine(std::string sprite, std::string trailColor, Vec2 source, int pieces) {

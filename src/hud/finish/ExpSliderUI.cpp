@@ -17,10 +17,18 @@ constexpr float kLeadInSeconds = 0.5f;
 ExpSliderUI::ExpSliderUI(Component& owner, ui::View& view)
     : m_Owner(owner), m_Root(view, "experienceGain"), m_LevelSlider(view, "experience"), m_LevelUp(view, "levelUp") {}
 
-Routine ExpSliderUI::Launch(LevelData levelData) {
+void ExpSliderUI::Clear() {
     m_Root.Set({{"level", ""}, {"gained", ""}});
     m_LevelSlider.SetText("");
+}
+
+Routine ExpSliderUI::Launch(LevelData levelData) {
+    Clear();
     co_await Seconds(kLeadInSeconds);
+    co_await PlayGain(levelData);
+}
+
+Routine ExpSliderUI::PlayGain(LevelData levelData) {
     if (levelData.ExperienceGained > 0)
         GameAudio::PlaySound("experience");
     m_Root.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));

@@ -12,8 +12,12 @@ public:
 
     /// As it stands before the gain.
     void Show(const LevelData& levelData) { Show(levelData.CurrentExperience, levelData.CurrentLevel); }
-    /// Ends with the gain, or at the first new level while the bar runs on.
+    /// Empties the texts, waits half a second, then plays the gain.
     Routine Launch(LevelData levelData);
+    /// Ends with the gain, or at the first new level while the bar runs on.
+    Routine PlayGain(LevelData levelData);
+    /// The level, the experience and the gain read nothing.
+    void Clear();
 
 private:
     void Show(int experience, int level);

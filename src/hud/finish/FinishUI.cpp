@@ -12,7 +12,6 @@
 #include "match/finish/MatchFinish.h"
 #include "rewards/currency/CounterUI.h"
 #include "rewards/obtainables/ResourceItems.h"
-#include "rewards/obtainables/UnlockItems.h"
 #include "rewards/tile/LootItemUI.h"
 
 namespace {
@@ -38,6 +37,7 @@ void FinishUI::OnCreate() {
 }
 
 void FinishUI::Show(bool win, LevelData levelData, Callback<> onFinished) {
+    m_IsWin = win;
     m_View.Set("win", win);
     SetHeader(MatchManager::DescribeCurrent().Title);
     m_ExpSliderUI.Show(levelData);
@@ -64,6 +64,7 @@ void FinishUI::LeadOn(void (MatchExitUI::*way)()) {
 }
 
 Routine FinishUI::ShowRoutine(bool, LevelData levelData) {
+    m_ExpSliderUI.Clear();
     ShowLoot();
     co_await Seconds(kPauseAfterLoot);
     co_await ShowExperienceRoutine(levelData);
@@ -128,10 +129,7 @@ void FinishUI::RedrawLoot() {
 void FinishUI::OnRewardHeld(int index) {
     const ObtainableItem& reward = *m_Cells.at(index).Reward;
     const Rect cell = ui::Locate(CellName(index)).value_or(Rect{});
-    if (const auto* skill = reward.As<ObtainableSkillItem>())
-        Find<TooltipUI>()->ShowSkillCard(*skill->RewardSkill, cell);
-    else
-        Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
+    Find<TooltipUI>()->ShowItem(reward.GetTooltipTitleData(), reward.GetTooltipData(), cell);
 }
 
 void FinishUI::OnRewardTapped(int index) {

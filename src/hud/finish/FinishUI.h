@@ -13,6 +13,8 @@ public:
 
     void Show(bool win, LevelData levelData, Callback<> onFinished);
     void ShowLootDoubled(const Obtainables& doubledRewards);
+    /// The panel shown is the victory's.
+    bool IsWin() const { return m_IsWin; }
     /// Hides the ways on from here, for a tutorial that wants something done first.
     void HoldButtons(bool hold) { m_View.Set("buttonsHeld", hold); }
     void RemoveLootItem(const ObtainableItem& item);
@@ -27,11 +29,12 @@ protected:
     void SetHeader(std::string_view text) { m_View.Set("header", text); }
     void ShowLoot();
     /// Ends with the gain, or at the first new level while the bar runs on.
-    Routine ShowExperienceRoutine(LevelData levelData) { return m_ExpSliderUI.Launch(levelData); }
+    Routine ShowExperienceRoutine(LevelData levelData) { return m_ExpSliderUI.PlayGain(levelData); }
 
     ui::View m_View{"hud/finish/FinishUI.qml", ui::Layer::Screen};
 
 private:
+    bool m_IsWin = false;
     /// A reward on show.
     struct Cell {
         Obtainable Reward;

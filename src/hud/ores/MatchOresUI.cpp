@@ -4,7 +4,7 @@
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "items/ores/Ore.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -22,37 +22,48 @@ void MatchOresUI::OnCreate() {
 }
 
 void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool) {
-    m_Entries[m_NextSerial] = {&ore, amount};
+    const int serial = AddEntry(ore, amount);
     Redraw();
-    Start(RemoveEntryRoutine(m_NextSerial++));
+    Start(RemoveEntryRoutine(serial));
     const HexMapCreator& board = *Find<HexMapCreator>();
-    if (const Hex* hex = board.GetHex(hexId))
-        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount,
-                                                          kLaunchCollectSound);
+    const Hex* hex = board.GetHex(hexId);
+    if (!hex)
+        return;
+    std::erase_if(m_CollectRoutines, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
+    m_CollectRoutines.push_back(Find<MatchCollectEffectUI>()->LaunchCollectEffect(
+        ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount, kLaunchCollectSound));
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {
     StopAllRoutines();
+    for (RoutineHandle& routine : std::exchange(m_CollectRoutines, {}))
+        routine.Stop();
     m_Entries.clear();
     for (const auto& [ore, amount] : totals)
-        m_Entries[m_NextSerial++] = {ore, amount};
+        AddEntry(*ore, amount);
     m_View.Set("totals", true);
     Redraw();
 }
 
+int MatchOresUI::AddEntry(const Ore& ore, int amount) {
+    const Entry entry{m_NextSerial++, &ore, amount};
+    m_Entries.insert(amount > 0 ? m_Entries.begin() : m_Entries.end(), entry);
+    return entry.Serial;
+}
+
 Routine MatchOresUI::RemoveEntryRoutine(int serial) {
+    const auto isThisOne = [serial](const Entry& entry) { return entry.Serial == serial; };
     co_await Seconds(kShownSeconds);
-    m_Entries[serial].IsFading = true;
+    std::ranges::find_if(m_Entries, isThisOne)->IsFading = true;
     Redraw();
     co_await Seconds(kFadeSeconds);
-    m_Entries.Remove(serial);
+    std::erase_if(m_Entries, isThisOne);
     Redraw();
 }
 
 void MatchOresUI::Redraw() {
-    // A new entry goes first.
     std::vector<ui::Props> rows;
-    for (const auto& [serial, entry] : m_Entries | std::views::reverse)
+    for (const Entry& entry : m_Entries)
         rows.push_back({{"sprite", entry.Kind->Icon}, {"amount", entry.Amount}, {"fading", entry.IsFading}});
     m_List.SetRows(rows);
     m_View.SetVisible(!rows.empty());

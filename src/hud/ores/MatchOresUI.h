@@ -9,6 +9,7 @@ class MatchOresUI : public Component {
 private:
     /// One line of the panel.
     struct Entry {
+        int Serial = 0;
         const Ore* Kind = nullptr;
         int Amount = 0;
         bool IsFading = false;
@@ -17,10 +18,15 @@ private:
     void OnCreate() override;
     void OnOreMined(const Ore& ore, const std::string& hexId, int amount, bool collapsed);
     void OnOresGiven(const MatchOres::MinedOres& totals);
+    /// One with a yield goes first; one without keeps the place where it was made, the last.
+    /// Answers its serial.
+    int AddEntry(const Ore& ore, int amount);
     Routine RemoveEntryRoutine(int serial);
     void Redraw();
 
-    OrderedMap<int, Entry> m_Entries;
+    std::vector<Entry> m_Entries;
+    /// They run on the effect's component: pieces still to set off when the totals show stay home.
+    std::vector<RoutineHandle> m_CollectRoutines;
     int m_NextSerial = 0;
     // The totals have to stand out over the result screen.
     ui::View m_View{"hud/ores/MatchOresUI.qml", ui::Layer::Popup};

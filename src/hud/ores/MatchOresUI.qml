@@ -26,7 +26,7 @@ Column {
             opacity: row.fading ? 0 : 1
 
             Behavior on opacity { enabled: entry.opacity === 1; NumberAnimation { duration: 450 } }
-            NumberAnimation on scale { from: 1.5; to: 1; duration: 260; easing.type: Easing.OutBack }
+            NumberAnimation on scale { running: entry.row.amount > 0; from: 1.5; to: 1; duration: 260; easing.type: Easing.OutBack }
 
             Amount { id: amount; anchors.centerIn: parent; sprite: entry.row.sprite; text: "+" + entry.row.amount; size: 22 }
         }

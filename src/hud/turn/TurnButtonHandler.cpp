@@ -42,8 +42,10 @@ void TurnButtonHandler::ChangeTurnClick() {
         Log::Info("[PlayerEndTurn] ChangeTurnClick: Block");
         return;
     }
-    if (IsInteractable())
-        ChangeMyTurn();
+    if (!IsInteractable())
+        return;
+    m_PressEffect.Play();
+    ChangeMyTurn();
 }
 
 void TurnButtonHandler::ChangeMyTurn() {

@@ -17,6 +17,7 @@ public:
     Event<> OnTurnChangeClicked;
 
     void ChangeTurnClick();
+    bool IsPressEffectPlaying() const { return m_PressEffect.IsPlaying(); }
     /// Adds a request to keep the button from being pressed, or withdraws one.
     void DisableTurnButton(bool disable);
     void ActivateTurnButton(bool activate);
@@ -46,4 +47,5 @@ private:
     bool m_IsMoving = false;
     ui::View m_View{"hud/turn/TurnButtonHandler.qml", BattleDocks::Hud};
     ui::Button m_TurnButton{m_View, kWidgetName};
+    ui::Clip m_PressEffect{m_View, "pressEffect"};
 };

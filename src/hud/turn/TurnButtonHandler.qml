@@ -53,7 +53,6 @@ Item {
         sound: "confirm"
         Accessible.role: Accessible.Button
         Accessible.name: "End turn"
-        onTapped: pressEffect.restart()
 
         Art { anchors.fill: parent; sprite: "ui/end-turn" }
         Glyph { x: 55; y: 26; width: 50; name: "sands-of-time" }
@@ -69,6 +68,7 @@ Item {
     }
     ParallelAnimation {
         id: pressEffect
+        objectName: "pressEffect"
         NumberAnimation { target: flash; property: "scale"; from: 0.9; to: 1.35; duration: 320; easing.type: Easing.OutCubic }
         NumberAnimation { target: flash; property: "opacity"; from: 0.8; to: 0; duration: 320 }
     }

@@ -27,6 +27,8 @@ void EquipmentDetailsUI::OnCreate() {
     Find<Ores>()->OnOresUpdated.Subscribe(this, &EquipmentDetailsUI::Refresh);
     Find<TierUpgradeKits>()->OnKitsUpdated.Subscribe(this, &EquipmentDetailsUI::Refresh);
     Find<EquipmentOrbsUI>()->OnModifyEquipment.Subscribe(this, &EquipmentDetailsUI::OnModifyOrbs);
+    Find<EquipmentOrbsUI>()->OnOrbSelected.Subscribe(this, &EquipmentDetailsUI::Refresh);
+    Find<ItemUpgradeUI>()->OnUpgraded.Subscribe(this, &EquipmentDetailsUI::Refresh);
 
     OnTap(m_Equip, [](const OwnedItem& item) { Find<EquipmentUI>()->Equip(*item->Item); });
     OnTap(m_Upgrade, [](const OwnedItem& item) { Find<ItemUpgradeUI>()->Open(item); });
@@ -62,7 +64,7 @@ void EquipmentDetailsUI::Refresh() {
     m_View.Set({{"header", InventoryItemUI::DescribeHeader(item)}, {"orbTexts", item.GetOrbsStatsStrings()}});
     m_Stats.SetRows(StatLines::Describe(item.GetItemStats()));
     m_Equip.Set("chosen", Find<Equipment>()->IsItemEquipped(item.Item->GetId()));
-    m_Upgrade.Set({{"visible", item.IsUpgradeable()}, {"affordable", Find<ItemUpgrader>()->CanAfford(item)}});
+    m_Upgrade.Set({{"visible", item.IsUpgradeable()}, {"affordable", ItemUpgrader::CanAfford(item)}});
     m_SocketHighlight.SetVisible(item.Item->Sockets > 0 && !Prefs::Has(HighlightSaveKey) &&
                                  !Find<Orbs>()->GetCraftedOrbs().empty());
 }

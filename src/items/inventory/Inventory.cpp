@@ -39,6 +39,8 @@ void Inventory::Load(const ItemInstance& instance) {
     if (!kind || Owned(kind->Id))
         return;
     const int stored = instance.GetInt(GameStatics::KEY_ITEM_RARITY, -1);
+    // A rarity past Heroic names no rarity at all: the item would be drawn without a frame, and its stats would grow
+    // by steps that no rarity has.
     const Rarity rarity = stored < 0 ? kind->BaseRarity : std::min(static_cast<Rarity>(stored), Rarity::Heroic);
     const int tier = instance.GetInt(GameStatics::KEY_ITEM_TIER, ItemPrices::kBaseTier);
     m_Items[kind->Id] = std::make_shared<WearableItemData>(*kind, rarity, tier, instance.ItemInstanceId);
@@ -141,9 +143,9 @@ void Inventory::UpgradeItem(const WearableItemData& upgraded, Callback<bool> onR
     };
     const Ref<BackendInventoryAPI> backend = Find<BackendInventoryAPI>();
     if (item->IsTierUpgradeNext())
-        backend->UpgradeItemTier(item->ItemInstanceId, item->Tier, {this, apply});
+        backend->UpgradeItemTier(item, {this, apply});
     else
-        backend->UpgradeItemRarity(item->ItemInstanceId, static_cast<int>(item->Rarity), {this, apply});
+        backend->UpgradeItemRarity(item, {this, apply});
 }
 
 OwnedItem Inventory::GetOrbAttachmentItem(int orbId) const {
@@ -214,4 +216,20 @@ void Inventory::OnOrbsChanged(const std::vector<OwnedItem>& changed) {
 
 void Inventory::SaveItemOrbs() {
     m_OrbsRecord.Save(FormatItemOrbs(GetBuildSaveOrbs()));
+}
+
+std::function<void()> Inventory::Keep() {
+    return [self = Ref<Inventory>(this), kept = m_Items, slots = m_SlotAdditions] {
+        if (!self)
+            return;
+        std::vector<const WearableItem*> gone;
+        for (const auto& [id, item] : self->m_Items) {
+            if (!kept.Contains(id))
+                gone.push_back(item->Item);
+        }
+        self->m_Items = kept;
+        self->m_SlotAdditions = slots;
+        if (!gone.empty())
+            self->OnItemsDeleted.Raise(gone);
+    };
 }

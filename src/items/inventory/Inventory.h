@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "items/inventory/BuildSaveOrb.h"
 #include "items/model/WearableItemData.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "session/player/MirroredRecord.h"
 
 struct CombinedInfo;
@@ -18,8 +19,9 @@ struct AttachResult {
 };
 
 /// The player's wearables, one of each kind at most, and the orbs in their sockets.
-class Inventory : public Component {
+class Inventory : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     static constexpr int BaseSlots = 75;
     static constexpr int SlotsPerAddition = 25;
     static constexpr int MaxAdditions = 12;

@@ -59,12 +59,14 @@ void EquipmentOrbsUI::SocketClick(int slot) {
 
 void EquipmentOrbsUI::SetOrb(int slot, const PassiveSkill* orb) {
     const Ref<Inventory> inventory = Find<Inventory>();
+    AttachResult result;
     if (!orb) {
         inventory->DetachOrb(*m_Item, slot);
-    } else if (!inventory->AttachOrb(*m_Item, orb->Id, slot).Success) {
+    } else if (result = inventory->AttachOrb(*m_Item, orb->Id, slot); !result.Success) {
         Find<TimedPopupUI>()->LaunchError(AlreadyAttachedText);
         return;
     }
     GameAudio::PlaySound(orb ? "equip" : "unequip");
+    OnOrbSelected.Raise(slot, result);
     Refresh();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
 #include "hero/menu/CharacterCategoryPanel.h"
+#include "items/inventory/Inventory.h"
 #include "items/model/WearableItemData.h"
 
 class PassiveSkill;
@@ -12,6 +13,8 @@ class EquipmentOrbsUI : public Component {
 public:
     /// Raised with whether it is shown.
     Event<bool> OnModifyEquipment;
+    /// A socket changed: its index, and where the orb came from. Emptying a socket reports a result without success.
+    Event<int, const AttachResult&> OnOrbSelected;
 
     /// Refuses an item without sockets.
     void StartModifyItem(OwnedItem item);

@@ -127,3 +127,7 @@ void Orbs::ApplyCraft(int id) {
     if (const OrbCraftPrice* price = GetCraftPrice(id))
         Find<Ores>()->SubtractOresLocal(price->Prices);
 }
+
+std::function<void()> Orbs::Keep() {
+    return KeepValue(this, &Orbs::m_OrbsData, [](Orbs&) {});
+}

@@ -3,6 +3,7 @@
 #include "contract/ItemPrices.h"
 #include "contract/ItemRecords.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 class PassiveSkill;
 struct CombinedInfo;
@@ -14,8 +15,9 @@ struct OrbData {
 };
 
 /// The player's orb recipes, and which of them have been crafted.
-class Orbs : public Component {
+class Orbs : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     /// Null for an unknown id.
     static const PassiveSkill* GetOrb(int id);
 

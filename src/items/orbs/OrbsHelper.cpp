@@ -3,21 +3,46 @@
 #include "engine/content/Content.h"
 #include "skills/passives/PassiveSkill.h"
 
-#include <map>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
+/// One picture for each value named, in the file's order.
+template <typename Kind>
+using Pictures = std::vector<std::pair<Kind, std::string>>;
+
+template <typename Kind>
+Pictures<Kind> ReadPictures(const ContentNode& list) {
+    Pictures<Kind> pictures;
+    for (const auto& [name, picture] : list.Fields()) {
+        const std::optional<Kind> kind = ParseEnum<Kind>(name);
+        if (!kind)
+            list.Fail("\"" + name + "\" is not a known name");
+        pictures.emplace_back(*kind, picture.Sprite());
+    }
+    if (pictures.empty())
+        list.Fail("names no picture");
+    return pictures;
+}
+
+/// A value without a picture of its own takes the first.
+template <typename Kind>
+const std::string& PictureOf(const Pictures<Kind>& pictures, Kind kind) {
+    const auto found = std::ranges::find(pictures, kind, &std::pair<Kind, std::string>::first);
+    return found == pictures.end() ? pictures.front().second : found->second;
+}
+
 /// The pictures of content/items/orb-pictures.json.
 struct OrbPictures {
-    std::map<Rarity, std::string> Orbs;
-    std::map<OrbType, std::string> TypeIcons;
+    Pictures<Rarity> Orbs;
+    Pictures<OrbType> TypeIcons;
 
     OrbPictures() {
         const ContentNode file = Content::Load("items/orb-pictures.json");
-        for (const Rarity rarity : EnumValues<Rarity>())
-            Orbs[rarity] = file["Orbs"][EnumName(rarity)].Sprite();
-        for (const OrbType type : EnumValues<OrbType>())
-            TypeIcons[type] = file["TypeIcons"][EnumName(type)].Sprite();
+        Orbs = ReadPictures<Rarity>(file["Orbs"]);
+        TypeIcons = ReadPictures<OrbType>(file["TypeIcons"]);
         file.RejectUnreadFields();
     }
 };
@@ -25,11 +50,11 @@ struct OrbPictures {
 } // namespace
 
 std::string OrbsHelper::GetOrbSprite(Rarity rarity) {
-    return Content::Catalog<OrbPictures>().Orbs.at(rarity);
+    return PictureOf(Content::Catalog<OrbPictures>().Orbs, rarity);
 }
 
 std::string OrbsHelper::GetTypeSprite(OrbType type) {
-    return Content::Catalog<OrbPictures>().TypeIcons.at(type);
+    return PictureOf(Content::Catalog<OrbPictures>().TypeIcons, type);
 }
 
 ui::Props OrbsHelper::Describe(const PassiveSkill* orb, bool isCrafted) {

@@ -37,10 +37,8 @@ int Ores::GetAmount(int oreId) const {
     return found == m_Amounts.end() ? 0 : found->second;
 }
 
-// Two rows of one ore are paid from the same stock, so they are weighed together: row by row, 5 ore would seem to pay
-// for 3 and 3, and the server, which weighs them so too, would refuse the upgrade after the player was told it fits.
 bool Ores::HasEnoughOres(const std::vector<OrePrice>& price) const {
-    return std::ranges::all_of(ItemPrices::SumPerOre(price),
+    return std::ranges::all_of(price,
                                [&](const OrePrice& row) { return GetOre(row.Id) && GetAmount(row.Id) >= row.Amount; });
 }
 
@@ -78,4 +76,8 @@ void Ores::SubtractOresLocal(const std::vector<OrePrice>& price) {
 void Ores::SaveAddedOres(const OresData& rows, bool initial) {
     if (!rows.Data.empty())
         Find<BackendAPI>()->CloudAddOres(FormatRecord(rows), initial);
+}
+
+std::function<void()> Ores::Keep() {
+    return KeepValue(this, &Ores::m_Amounts, [](Ores& self) { self.OnOresUpdated.Raise(); });
 }

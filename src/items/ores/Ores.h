@@ -4,14 +4,16 @@
 #include "contract/ItemRecords.h"
 #include "engine/scene/Component.h"
 #include "items/ores/OreCatalog.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 #include <map>
 
 struct CombinedInfo;
 
 /// How much of each ore the player has.
-class Ores : public Component {
+class Ores : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     /// Raised after any change of an amount.
     Event<> OnOresUpdated;
     /// Raised with the amount of an addition that has no save of its own.

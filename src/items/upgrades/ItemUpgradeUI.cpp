@@ -10,6 +10,7 @@
 #include "items/upgrades/ItemUpgrader.h"
 #include "items/upgrades/PriceItemUI.h"
 #include "items/upgrades/TierUpgradeKits.h"
+#include "liveops/store/ItemPurchaser.h"
 
 namespace {
 
@@ -47,16 +48,21 @@ void ItemUpgradeUI::UpgradeClick() {
     if (processing->IsActive())
         return;
     processing->Show();
-    Find<ItemUpgrader>()->TryUpgradeItem(m_Item, {this, &ItemUpgradeUI::OnUpgradeResult});
+    const Callback<PurchaseResult> onResult{this, &ItemUpgradeUI::OnUpgradeResult};
+    if (m_Item->IsTierUpgradeNext())
+        Find<TierItemUpgrader>()->TryUpgradeItem(m_Item, onResult);
+    else
+        Find<ItemUpgrader>()->TryUpgradeItem(m_Item, Find<ItemUpgradePrices>()->GetCraftPrice(*m_Item), onResult);
 }
 
-void ItemUpgradeUI::OnUpgradeResult(UpgradeResult result) {
+void ItemUpgradeUI::OnUpgradeResult(PurchaseResult result) {
     Find<ProcessPanelUI>()->Hide();
-    if (result == UpgradeResult::Success) {
+    if (result == PurchaseResult::Success) {
         m_Effect = Start(PlaySuccessEffect());
+        OnUpgraded.Raise(*m_Item);
     } else {
-        Find<TimedPopupUI>()->LaunchError(result == UpgradeResult::NotEnoughMaterials ? Strings::AlertNotEnoughMaterials
-                                                                                      : Strings::AlertUpgradeFailed);
+        Find<TimedPopupUI>()->LaunchError(result == PurchaseResult::FailNoCurrency ? Strings::AlertNotEnoughMaterials
+                                                                                   : Strings::AlertUpgradeFailed);
     }
 }
 

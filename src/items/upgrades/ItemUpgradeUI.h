@@ -3,11 +3,14 @@
 #include "foundation/popups/ModalDialog.h"
 #include "items/model/WearableItemData.h"
 
-enum class UpgradeResult;
+enum class PurchaseResult;
 
 /// Shows an item's next step of rarity or tier with its price, and takes that step.
 class ItemUpgradeUI : public ModalDialog {
 public:
+    /// The item, after a step that the server took.
+    Event<const WearableItemData&> OnUpgraded;
+
     ItemUpgradeUI() : ModalDialog("items/upgrades/ItemUpgradeUI.qml") {}
 
     void Open(OwnedItem item);
@@ -17,7 +20,7 @@ private:
     bool CanClose() const override { return !m_Effect.IsRunning(); }
     std::vector<ui::Props> DescribePrice() const;
     void UpgradeClick();
-    void OnUpgradeResult(UpgradeResult result);
+    void OnUpgradeResult(PurchaseResult result);
     Routine PlaySuccessEffect();
 
     OwnedItem m_Item;

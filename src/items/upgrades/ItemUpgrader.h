@@ -1,20 +1,35 @@
 #pragma once
 
+#include "contract/ItemPrices.h"
 #include "engine/scene/Component.h"
 #include "items/model/WearableItemData.h"
 
-struct ItemCraftPrice;
+#include <functional>
 
-enum class UpgradeResult { Success, NotEnoughMaterials, Failed };
+enum class PurchaseResult;
 
-/// Takes an owned item one step up: a rarity for gold, gems and ores or, for a Heroic item of a set, a tier for a kit.
-/// The server decides and charges; the local balances follow.
-class ItemUpgrader : public Component {
+/// What both upgraders share: the server decides and charges, and the local balances follow only after it agreed.
+class UpgraderBase : public Component {
+protected:
+    /// Waits for every pending call, so that the server sees balances that include them, then asks it. `pay` takes from
+    /// the local balances what the server has taken.
+    Routine Upgrade(OwnedItem item, std::function<void()> pay, Callback<PurchaseResult> onResult);
+};
+
+/// Takes an owned item below Heroic one rarity up, for gold, gems and ores.
+class ItemUpgrader : public UpgraderBase {
 public:
-    bool CanAfford(const WearableItemData& item) const;
-    void TryUpgradeItem(OwnedItem item, Callback<UpgradeResult> onResult);
+    /// Whichever step is next, rarity or tier.
+    static bool CanAfford(const WearableItemData& item);
 
-private:
-    Routine Upgrade(OwnedItem item, Callback<UpgradeResult> onResult);
-    void Pay(const WearableItemData& before);
+    /// `upgradePrice` is the price that the player was shown; it is checked and paid.
+    void TryUpgradeItem(OwnedItem item, ItemCraftPrice upgradePrice, Callback<PurchaseResult> onResult);
+};
+
+/// Takes a Heroic item of a set one tier up, for an upgrade kit.
+class TierItemUpgrader : public UpgraderBase {
+public:
+    static constexpr int UpgradePrice = ItemPrices::kKitsPerTier;
+
+    void TryUpgradeItem(OwnedItem item, Callback<PurchaseResult> onResult);
 };

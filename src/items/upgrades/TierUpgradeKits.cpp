@@ -34,3 +34,7 @@ void TierUpgradeKits::SetKits(int kits) {
     m_Kits = std::max(0, kits);
     OnKitsUpdated.Raise(m_Kits);
 }
+
+std::function<void()> TierUpgradeKits::Keep() {
+    return KeepValue(this, &TierUpgradeKits::m_Kits, [](TierUpgradeKits& self) { self.SetKits(self.m_Kits); });
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 struct CombinedInfo;
 
 /// The kits that raise a Heroic item of a tier set by one tier.
-class TierUpgradeKits : public Component {
+class TierUpgradeKits : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     static constexpr const char* kSprite = "rewards/upgrade-kit";
 
     Event<int> OnKitsUpdated;

@@ -125,16 +125,16 @@ Routine Achievements::RunOperations() {
 }
 
 void Achievements::RecordClaimable(AchievementsProgressData& record, const std::vector<int>& ids) {
-    bool isChanged = false;
+    bool isAbandoned = false;
     for (const int id : ids) {
-        if (record.GetState(id) == QuestState::Progress) {
-            record.SetState(id, QuestState::Claimable);
-            isChanged = true;
-        }
-        GetData(id).State = record.GetState(id);
+        GetData(id).State = QuestState::Claimable;
+        if (std::ranges::count(record.Data, id, &AchievementProgressData::Id) > 0)
+            isAbandoned = true;
+        record.Data.push_back({id, QuestState::Claimable});
     }
-    if (isChanged)
-        SaveProgressData(record);
+    if (isAbandoned)
+        return Log::Warning("[Achievements] SetClaimable: ABORT");
+    SaveProgressData(record);
     OnStateChanged.Raise();
 }
 

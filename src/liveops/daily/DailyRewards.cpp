@@ -33,9 +33,12 @@ void DailyRewards::Load(const CombinedInfo& info) {
 void DailyRewards::OnReset(const TimedContentResetResult& result) {
     if (result.ResetDaily)
         IsClaimedToday = false;
-    // The backend has already stored the 0: with the last day's claim, or with this reset.
-    if (ClaimedRewardsStreak >= GetTotalDaysCount() || result.HourDifference >= DailyRewardsData::kHoursToBreakStreak)
+    const bool isBroken =
+        ClaimedRewardsStreak >= GetTotalDaysCount() || result.HourDifference >= DailyRewardsData::kHoursToBreakStreak;
+    if (isBroken) {
         ClaimedRewardsStreak = 0;
+        Find<BackendAPI>()->SaveUserData(KEY_CLAIMED_REWARDS_STREAK, "0");
+    }
     OnRewardStateChanged.Raise();
 }
 

@@ -4,8 +4,6 @@
 #include "contract/TextParsing.h"
 #include "engine/scene/Scenes.h"
 #include "liveops/daily/DailyCatalog.h"
-#include "rewards/chests/ChestsUI.h"
-#include "rewards/eggs/EggHatchUI.h"
 #include "rewards/obtainables/ObtainableAsset.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -44,17 +42,10 @@ Routine IdleRewards::Accrue() {
     while (true) {
         co_await RealSeconds(UpdateIntervalSeconds);
         m_Stacks = std::min(m_Stacks + 1, MaxStacks);
-        if (++m_IntervalsWithoutSave > kMaxUnsavedIntervals && !IsSavingHeld())
+        if (++m_IntervalsWithoutSave > kMaxUnsavedIntervals)
             Save();
         OnRewardsUpdated.Raise();
     }
-}
-
-// While a chest or an egg is being opened, the due save waits: it comes with the first interval after the room closes.
-bool IdleRewards::IsSavingHeld() {
-    const Ref<ChestsUI> chests = Find<ChestsUI>();
-    const Ref<EggHatchUI> hatchery = Find<EggHatchUI>();
-    return (chests && chests->IsOpen()) || (hatchery && hatchery->IsOpen());
 }
 
 void IdleRewards::ClaimRewards() {

@@ -26,7 +26,6 @@ private:
     void OnAuthenticated(const CombinedInfo& info);
     void OnSceneLoaded(const std::string& scene);
     Routine Accrue();
-    static bool IsSavingHeld();
     void Save();
 
     int m_Stacks = 0;

@@ -11,6 +11,7 @@ Tappable {
 
     width: 96
     height: 96
+    onVisibleChanged: if (visible) pile.scale = 1
     Accessible.role: Accessible.Button
     Accessible.name: "Idle rewards"
 
@@ -31,4 +32,6 @@ Tappable {
         }
     }
     Badge { x: 56; y: 4; visible: root.fullness >= 1; text: "Full" }
+    // The pile goes as it is claimed.
+    NumberAnimation { objectName: "idle_rewards_reset"; target: pile; property: "scale"; to: 0; duration: 350; easing.type: Easing.InBack }
 }

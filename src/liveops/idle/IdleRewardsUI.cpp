@@ -36,6 +36,7 @@ void IdleRewardsUI::ClaimClick() {
     Find<ObtainItemUI>()->ShowObtained(IdleRewards::GetReward(idle.GetStacks()));
     idle.ClaimRewards();
     Hide();
+    Find<IdleRewardsDynamicButton>()->PlayReset();
 }
 
 IdleRewardsDynamicButton::IdleRewardsDynamicButton()
@@ -49,6 +50,20 @@ void IdleRewardsDynamicButton::OnCreate() {
 
 void IdleRewardsDynamicButton::Refresh() {
     const IdleRewards& idle = *Find<IdleRewards>();
+    if (m_IsResetting)
+        return;
     m_View.Set("fullness", static_cast<float>(idle.GetStacks()) / IdleRewards::MaxStacks);
     SetShown(idle.HasUnclaimedRewards());
+}
+
+void IdleRewardsDynamicButton::PlayReset() {
+    Start(ResetRoutine());
+}
+
+Routine IdleRewardsDynamicButton::ResetRoutine() {
+    m_IsResetting = true;
+    m_View.Show();
+    co_await m_Reset.PlayToEnd();
+    m_IsResetting = false;
+    Refresh();
 }

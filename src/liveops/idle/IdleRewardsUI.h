@@ -24,7 +24,14 @@ class IdleRewardsDynamicButton : public DynamicButton {
 public:
     IdleRewardsDynamicButton();
 
+    /// The claimed pile goes, before the button does.
+    void PlayReset();
+
 private:
     void OnCreate() override;
     void Refresh();
+    Routine ResetRoutine();
+
+    ui::Clip m_Reset{m_View, "idle_rewards_reset"};
+    bool m_IsResetting = false;
 };

@@ -4,7 +4,6 @@
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
 #include "liveops/reset/TimedContentHandler.h"
-#include "modes/adventure/Adventure.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ bool IsMenuQuiet() {
 } // namespace
 
 bool Greetings::AreWelcome() {
-    return Find<Adventure>()->IsTutorialsCompleted() && Prefs::GetInt(kMutedKey) == 0;
+    return Prefs::GetInt(kMutedKey) == 0;
 }
 
 Routine Greetings::AwaitQuietMenu(float seconds) {

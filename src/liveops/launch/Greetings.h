@@ -8,9 +8,10 @@ namespace Greetings {
 /// The preference that keeps them all shut when it is 1.
 inline constexpr const char* kMutedKey = "mute_greetings";
 
-/// False until the tutorial stages are won.
+/// False while the preference keeps them shut.
 bool AreWelcome();
-/// Waits for today's reset, and until nothing has covered the main menu for `seconds`. Of two who wait, the shorter
+/// Waits for today's reset, without which the day's reward and offer would be yesterday's, and until nothing has
+/// covered the main menu for `seconds`. Of two who wait, the shorter
 /// wait goes first, and the other follows once its panel has been closed.
 Routine AwaitQuietMenu(float seconds);
 

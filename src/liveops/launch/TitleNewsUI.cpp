@@ -10,26 +10,36 @@
 void TitleNewsUI::OnCreate() {
     m_Button.On("tapped", this, &TitleNewsUI::OpenNewsClick);
     m_Button.Show();
+    GetNews();
+    SetTexts("", "");
 }
 
 void TitleNewsUI::OpenNewsClick() {
-    if (!m_HasNews)
-        GetNews();
     GameAudio::PlaySound("dialog");
     ShowDialog();
+    // An answer that came while the panel was shut was not kept.
+    if (m_Story.empty())
+        GetNews();
 }
 
 void TitleNewsUI::GetNews() {
-    m_View.Set("headline", "Fetching news...");
+    SetTexts("Fetching news...", "");
+    const auto onFailed = [this] {
+        if (IsShown())
+            SetTexts("Failed to fetch news :(", m_Story);
+    };
     Find<BackendAPI>()->Read<TitleNewsResult>(BackendOperations::GetTitleNews, nlohmann::json::object(),
-                                              {this, &TitleNewsUI::SetNews},
-                                              {this, [this] { m_View.Set("headline", "Failed to fetch news :("); }});
+                                              {this, &TitleNewsUI::SetNews}, {this, onFailed});
 }
 
 void TitleNewsUI::SetNews(const TitleNewsResult& result) {
-    m_HasNews = !result.News.empty();
-    if (m_HasNews)
-        m_View.Set({{"headline", result.News.front().Title}, {"story", result.News.front().Body}});
-    else
-        m_View.Set("headline", "No news found!");
+    if (result.News.empty())
+        SetTexts("No news found!", m_Story);
+    else if (IsShown())
+        SetTexts(result.News.front().Title, result.News.front().Body);
+}
+
+void TitleNewsUI::SetTexts(const std::string& headline, const std::string& story) {
+    m_Story = story;
+    m_View.Set({{"headline", headline}, {"story", story}});
 }

@@ -15,7 +15,8 @@ private:
     void OpenNewsClick();
     void GetNews();
     void SetNews(const TitleNewsResult& result);
+    void SetTexts(const std::string& headline, const std::string& story);
 
-    bool m_HasNews = false;
+    std::string m_Story;
     ui::View m_Button{"liveops/launch/NewsButton.qml", MenuDocks::News, ui::Making::WithScene};
 };

@@ -49,12 +49,16 @@ void MembershipManager::Subscribe(bool save) {
     IsCancelled = false;
     m_EndDay = GetUtcDay() + days(MembershipTerm::kDays);
     if (save)
-        Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_MEMBERSHIP, "true");
+        Write("true", [this] { Subscribe(true); });
     OnUpdated.Raise(true);
 }
 
 void MembershipManager::Revoke() {
     IsSubscribed = false;
-    Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_MEMBERSHIP, "false");
+    Write("false", [this] { Revoke(); });
     OnUpdated.Raise(false);
+}
+
+void MembershipManager::Write(const char* value, std::function<void()> again) {
+    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::KEY_MEMBERSHIP, value, {}, {this, std::move(again)}, true);
 }

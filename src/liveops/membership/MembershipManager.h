@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "rewards/obtainables/Obtainable.h"
 
@@ -26,6 +28,8 @@ public:
 private:
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
+    /// Writes "member"; a failed write runs `again`.
+    void Write(const char* value, std::function<void()> again);
 
     std::chrono::sys_days m_EndDay;
 };

@@ -64,12 +64,17 @@ void TimedQuests::RollNewQuests(QuestType type) {
         AddQuest(type, *drawn, QuestState::Progress);
     }
 
-    std::vector<QuestSet::Entry> entries;
-    for (const ActiveQuest& active : quests)
-        entries.push_back({active.Quest.ID, active.State});
     // Were the game killed with the new set saved and the old progress not yet cleared, that would count again.
     Prefs::Save();
-    Find<BackendAPI>()->SaveUserData(GameStatics::GetQuestsBackendKey(type), QuestSet::Format(entries));
+    SaveActiveQuests(type);
+}
+
+void TimedQuests::SaveActiveQuests(QuestType type) {
+    std::vector<QuestSet::Entry> entries;
+    for (const ActiveQuest& active : m_ActiveQuests.at(type))
+        entries.push_back({active.Quest.ID, active.State});
+    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::GetQuestsBackendKey(type), QuestSet::Format(entries), {},
+                                              {this, [this, type] { SaveActiveQuests(type); }}, false);
 }
 
 void TimedQuests::LoadActiveQuests(QuestType type) {
@@ -119,7 +124,7 @@ void TimedQuests::OnClaimAnswered(QuestType type, const std::vector<int>& sent, 
     for (const int id : sent) {
         if (std::ranges::count(accepted, id) > 0)
             rewards.push_back(QuestCatalog::Get().GetQuest(id)->Reward);
-        else
+        else // Kept, they would be written to the server as earned with the next spending of points.
             Find<QuestPoints>()->TakeBackPoints(type, QuestSet::PointsPerQuest);
     }
     ObtainableHelper::ObtainItems(ObtainableHelper::MergeItems(rewards));

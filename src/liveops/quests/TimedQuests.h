@@ -33,6 +33,8 @@ private:
     void OnCreate() override;
     void OnGotTimedResetResult(const TimedContentResetResult& result);
     void RollNewQuests(QuestType type);
+    /// Written again from the set as it then is, for as long as the write fails.
+    void SaveActiveQuests(QuestType type);
     void LoadActiveQuests(QuestType type);
     void AddQuest(QuestType type, const DailyQuest& quest, QuestState state);
     void OnClaimAnswered(QuestType type, const std::vector<int>& sent, const std::vector<int>& accepted,

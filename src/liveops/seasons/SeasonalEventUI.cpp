@@ -7,7 +7,6 @@
 #include "foundation/time/GlobalTime.h"
 #include "items/inventory/Inventory.h"
 #include "liveops/seasons/SeasonalEvents.h"
-#include "modes/adventure/Adventure.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
@@ -22,8 +21,7 @@ void SeasonalEventUI::OnCreate() {
     if (const SeasonalEvent* event = Find<SeasonalEvents>()->GetActiveEvent()) {
         m_Entry.Set("sprite", event->CurrencyIcon);
         m_Entry.SetAttention(event->Value() >= event->Goal);
-        // No creature of the season comes to the tutorial stages.
-        m_Entry.SetVisible(Find<Adventure>()->IsTutorialsCompleted());
+        m_Entry.Show();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "liveops/launch/Greetings.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/Store.h"
+#include "modes/adventure/Adventure.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
 namespace {
@@ -19,7 +20,8 @@ struct RandomOffer {
 void StoreOfferPopupUI::OnCreate() {
     if (const Ref<MatchFinishUI> finish = Find<MatchFinishUI>()) {
         finish->OnShowUICompleted.Subscribe(this, [this](bool isVictory) {
-            if (!isVictory && Greetings::AreWelcome())
+            // The finish screens of the tutorial stages make no offer.
+            if (!isVictory && Find<Adventure>()->IsTutorialsCompleted() && Greetings::AreWelcome())
                 TryOfferRandomItem();
         });
     }

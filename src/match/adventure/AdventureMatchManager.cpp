@@ -63,12 +63,13 @@ bool AdventureMatchManager::CanReturnToMenu() const {
 }
 
 std::optional<EntryFee> AdventureMatchManager::GetRestartFee() const {
-    const Adventure& adventure = *Find<Adventure>();
-    if (adventure.IsRestartLevelBlocked() && adventure.GetLaunchedStageStars() > 0)
+    if (Find<Adventure>()->IsRestartLevelBlocked())
         return std::nullopt;
     return kStageFee;
 }
 
+// A stage never won has not opened the next one, which the button would otherwise enter while it is locked; and a new
+// player who lost the first stage would find the way back to the menu closed too, as it opens only without a next.
 std::optional<EntryFee> AdventureMatchManager::GetNextStageFee() const {
     const Adventure& adventure = *Find<Adventure>();
     if (adventure.GetLaunchedStageStars() == 0 || adventure.IsPlayNextLevelBlocked())

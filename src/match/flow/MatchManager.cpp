@@ -38,17 +38,20 @@ void MatchManager::OnCreate() {
 }
 
 void MatchManager::Exit() {
-    if (!std::exchange(m_IsLeaving, true))
-        Start(CoverAndLeave());
+    ExitWith(TransitionID::QuitTransitionID);
 }
 
-Routine MatchManager::CoverAndLeave() {
+void MatchManager::ExitWith(int transitionId) {
+    if (!std::exchange(m_IsLeaving, true))
+        Start(CoverAndLeave(transitionId));
+}
+
+Routine MatchManager::CoverAndLeave(int transitionId) {
     // A match may be left while it still uncovers itself as it opens, when the cover would be refused and the way out
     // lost: it waits for that to end.
     while (Find<UITransition>()->IsFading())
         co_await NextFrame();
-    Find<UITransition>()->LaunchFade(true, TransitionID::QuitTransitionID, FadeType::Basic,
-                                     {this, &MatchManager::Leave});
+    Find<UITransition>()->LaunchFade(true, transitionId, FadeType::Basic, {this, &MatchManager::Leave});
 }
 
 void MatchManager::Leave() {

@@ -64,13 +64,15 @@ protected:
     virtual void SelectNextStage() {}
     /// Runs once the exit has faded out.
     virtual void Leave();
+    /// Fades out with the given id, and leaves.
+    void ExitWith(int transitionId);
 
     void OnCreate() override;
 
 private:
     void OnStart() override { SetUpMatch(); }
     bool TryPay(std::optional<EntryFee> fee);
-    Routine CoverAndLeave();
+    Routine CoverAndLeave(int transitionId);
 
     bool m_IsLeaving = false;
 };

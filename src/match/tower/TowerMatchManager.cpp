@@ -54,7 +54,7 @@ void TowerMatchManager::SetUpMatch() {
     const EnemyPool::Purchase purchase = tower.Enemies.Buy(m_Floor, count, bestFit, EnemyPool::LowestFloor::Ignored);
     for (const AIEntityTemplate* fighter : purchase.Fighters) {
         if (const Ref<IEntity> enemy = spawner.SpawnEntity(*fighter, GameConfigurations::Team2Id))
-            enemy->GetStats()->AddStats(tower.StatIncrease.Times(m_Floor));
+            enemy->GetStats()->AddStats(tower.StatIncrease.Times(std::max(0, Find<TowerOfPower>()->CurrentFloor)));
     }
     Find<SingleplayerMatchState>()->StartMatch();
 }

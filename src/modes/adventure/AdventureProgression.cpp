@@ -4,24 +4,33 @@
 #include "engine/core/Log.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/Campaign.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
-// The grant travels inside the claim, so a game that ends at any moment has either both or neither. It is granted here
-// at once, as an opening's contents are, so the server's own rule is asked of the game's records first.
+// The grant travels inside the claim, so a game that ends at any moment has either both or neither. It is made here
+// at once, as an opening's contents are, so the server's own rule is asked of the game's records first; but the
+// holdings show it, and the region reads as claimed, only once the server has agreed. The claim is marked then rather
+// than at the next login: a reward that was had and is still offered would be a plainly wrong screen.
 void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<Obtainable> onResult) {
-    if (!IsClaimable(region))
+    if (!IsClaimable(region) || m_Claiming.contains(region))
         return onResult(nullptr);
     const Obtainable reward = Campaign::Get().RegionReward;
     const Ref<BackendAPI> gateway = Find<BackendAPI>();
-    m_Data.SetClaimed(region);
+    const KeptHoldings kept = KeptHoldings::Take();
+    m_Claiming.insert(region);
     GatheredCalls grant = gateway->GatherCalls([&] { ObtainableHelper::ObtainItems({reward}); });
-    const auto onAnswer = [onResult, reward, grant](const CloudAnswer& answer) {
+    const KeptHoldings granted = KeptHoldings::Take();
+    kept.PutBack();
+    const auto onAnswer = [this, region, onResult, reward, grant, granted](const CloudAnswer& answer) {
+        m_Claiming.erase(region);
         if (!answer.GetBool("success").value_or(false)) {
             Log::Warning("[AdventureProgression] The region's reward was refused");
             return onResult(nullptr);
         }
+        granted.PutBack();
+        m_Data.SetClaimed(region);
         grant.Deliver(answer.Result().value("Grants", nlohmann::json::array()));
         onResult(reward);
     };

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "rewards/obtainables/Obtainable.h"
 
+#include <set>
+
 struct CombinedInfo;
 
 /// The reward for finishing a region, which the server lets each player claim once.
@@ -23,4 +25,5 @@ private:
     void OnAuthenticated(const CombinedInfo& info);
 
     AdventureProgressionData m_Data;
+    std::set<AdventureRegion> m_Claiming;
 };

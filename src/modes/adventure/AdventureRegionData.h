@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/tiles/EnvironmentType.h"
+#include "contract/AdventureProgressionData.h"
 #include "modes/adventure/LevelAdventurePoint.h"
 
 enum class RegionType { Solo, Team };
@@ -23,6 +24,8 @@ public:
     const AIEntityTemplate* Ally = nullptr;
     /// In play order; never empty.
     std::vector<LevelAdventurePoint> Stages;
+    /// A slot for the region's entry of the progression record, which nothing fills yet.
+    AdventureRegionProgression m_Progression;
 
     RegionType GetRegionType() const { return Ally ? RegionType::Team : RegionType::Solo; }
     bool IsBonus() const { return Region < AdventureRegion::Dodezi_1; }
@@ -52,4 +55,10 @@ public:
     bool UnlockNextStage(int id, Difficulty difficulty);
     void UnlockFirstStage(Difficulty difficulty) { Stages.front().Unlock(difficulty); }
     void UnlockDifficultyAbove(Difficulty difficulty);
+
+    void SetLevelCompleted(int levelId, int completedStars, Difficulty difficulty) {
+        m_Progression.SetLevelCompleted(levelId, completedStars, difficulty);
+    }
+    /// Always a new empty list.
+    std::vector<AdventureLevelProgression> GetLevelsProgression(Difficulty) const { return {}; }
 };

@@ -31,12 +31,10 @@ ChallengeUI::ChallengeUI()
 
 void ChallengeUI::OnCreate() {
     ModePageUI::OnCreate();
-    std::vector<std::string> names;
-    std::ranges::transform(EnumValues<Difficulty>(), std::back_inserter(names), EnumName<Difficulty>);
-    m_DifficultySelector.Set("options", names);
-    m_DifficultySelector.On("picked", this, [this](int index) {
-        m_Difficulty = static_cast<Difficulty>(index);
-        RefreshDetails();
+    m_DifficultySelector.OnItemSelected.Subscribe(this, [this](Difficulty difficulty) {
+        m_Difficulty = difficulty;
+        if (m_View.IsVisible())
+            RefreshDetails();
     });
     OnOpened.Subscribe(this, [this](bool open, BackPressMono&) {
         if (open)
@@ -87,8 +85,7 @@ int ChallengeUI::GetFirstSelection() const {
 }
 
 void ChallengeUI::OnSelected(int index) {
-    m_Difficulty = Difficulty::Normal;
-    m_DifficultySelector.Set({{"current", static_cast<int>(m_Difficulty)}, {"open", false}});
+    m_DifficultySelector.Setup(EnumValues<Difficulty>());
     std::vector<ui::Props> rows;
     for (const ChallengeQuest& quest : ChallengeCatalog::Get().Quests) {
         rows.push_back(LootItemUI::Row(*quest.Reward)

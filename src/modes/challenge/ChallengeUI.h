@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/launch/DifficultySelectorUI.h"
 #include "modes/launch/ModePageUI.h"
 
 /// The page of opponents, each with its quests and a choice of difficulty.
@@ -16,7 +17,6 @@ private:
     int GetFirstSelection() const override;
     void OnSelected(int index) override;
     bool IsLaunchOffered() const override;
-    bool CloseOpenList() override { return m_DifficultySelector.CloseList(); }
     void OnCreate() override;
     void OnStart() override;
     void OnShown();
@@ -26,6 +26,6 @@ private:
     void OnUnlockConfirmed() override;
 
     Difficulty m_Difficulty = Difficulty::Normal;
-    ui::Dropdown m_DifficultySelector{m_View, "difficulty"};
+    DifficultySelectorUI m_DifficultySelector{m_View, "difficulty"};
     ui::List m_Quests{m_View, "challengeQuests"};
 };

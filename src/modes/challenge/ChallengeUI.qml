@@ -7,7 +7,7 @@ import rewards.tile
 // The page of opponents, which adds their quests and the choice of difficulty.
 ModePage {
     backdrop: "backdrops/hall"
-    options: Dropdown { objectName: "difficulty"; width: 220; opensUp: true }
+    options: DifficultySelector { objectName: "difficulty" }
     extras: Rows {
         objectName: "challengeQuests"
 

@@ -26,9 +26,10 @@ void DraftMode::IncrementWave(const std::vector<const ScriptableSkill*>& skills)
 
 void DraftMode::FinishDraftRun(Callback<const DraftRunFinishData&> onResult, MatchResult matchResult) {
     const auto onAnswer = [this, onResult, matchResult](const CloudAnswer& answer) {
-        onResult(EndRun(answer.GetInt("wave").value_or(0), matchResult));
+        onResult(EndRun(answer.GetIntText(WaveResp).value_or(0), matchResult));
     };
-    Find<BackendAPI>()->CloudFinishDraftRun(CurrentRun, {this, onAnswer});
+    const auto currentRun = [mode = Ref<DraftMode>(this)] { return mode ? mode->CurrentRun : DraftRunData{}; };
+    Find<BackendAPI>()->CloudFinishDraftRun(currentRun, {this, onAnswer});
 }
 
 DraftRunFinishData DraftMode::EndRun(int wave, MatchResult matchResult) {

@@ -21,6 +21,7 @@ class DraftMode : public Component {
 public:
     static constexpr const char* kSceneName = "Game_Draft";
     static constexpr int CostTickets = 1;
+    static constexpr const char* WaveResp = "wave";
     static constexpr int MaxWave = ModeExperience::DraftWaves;
 
     DraftRunData CurrentRun;

@@ -7,6 +7,7 @@
 #include "foundation/transitions/UITransition.h"
 #include "liveops/daily/DailyContentStates.h"
 #include "liveops/levels/Levels.h"
+#include "modes/launch/ModeFades.h"
 #include "modes/launch/TicketGate.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
 #include "modes/unlocks/ModeCards.h"
@@ -41,8 +42,10 @@ void ModePageUI::RefreshCard() {
 void ModePageUI::Open(bool open) {
     if (open)
         OnOpening();
-    Find<TooltipUI>()->Hide();
-    Find<UITransition>()->Swap({this, [this, open] { Show(open); }});
+    else
+        Find<TooltipUI>()->Hide();
+    const ModeFades fades = ModeFades::Of(m_Mode);
+    Find<UITransition>()->FadeThrough(open ? fades.Open : fades.Close, {this, [this, open] { Show(open); }});
 }
 
 void ModePageUI::Show(bool open) {
@@ -85,9 +88,9 @@ void ModePageUI::RefreshDetails() {
 // A quick challenge takes its ticket at the tap; raids and god fights only once the screen is covered.
 void ModePageUI::Enter(Callback<> launch) const {
     if (m_Mode == GameMode::Challenge)
-        TicketGate::Enter(m_Tickets, std::move(launch));
+        TicketGate::Enter(m_Tickets, ModeFades::Of(m_Mode).Launch, std::move(launch));
     else
-        TicketGate::EnterPayingLast(m_Tickets, std::move(launch));
+        TicketGate::EnterPayingLast(m_Tickets, ModeFades::Of(m_Mode).Launch, std::move(launch));
 }
 
 void ModePageUI::LaunchClick() {

@@ -1,6 +1,7 @@
 #include "modes/launch/RunLauncher.h"
 
 #include "liveops/daily/DailyContentStates.h"
+#include "modes/launch/ModeFades.h"
 #include "modes/launch/ModeLoot.h"
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/launch/TicketGate.h"
@@ -11,7 +12,7 @@ void RunLauncher::OnCreate() {
     Find<DailyContentStates>()->OnStateChanged.Subscribe(this, &RunLauncher::RefreshCard);
     Find<GameModeUnlockNotificationUI>()->OnConfirmed.Subscribe(this, [this](GameMode mode) {
         if (mode == m_Mode)
-            TicketGate::Enter(0, {this, &RunLauncher::LoadRun});
+            TicketGate::Enter(0, ModeFades::Of(m_Mode).Launch, {this, &RunLauncher::LoadRun});
     });
     RefreshCard();
 }
@@ -33,7 +34,7 @@ void RunLauncher::OpenClick() {
 }
 
 void RunLauncher::LaunchClick() {
-    if (!TicketGate::Enter(m_Offer.Tickets, {this, &RunLauncher::LoadRun}))
+    if (!TicketGate::Enter(m_Offer.Tickets, ModeFades::Of(m_Mode).Launch, {this, &RunLauncher::LoadRun}))
         return;
     Find<ModularLaunchPanel>()->Hide();
     OnPaid();

@@ -2,7 +2,6 @@
 
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
-#include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
 #include "rewards/currency/Tickets.h"
 
@@ -31,14 +30,14 @@ bool TryPay(int tickets) {
     return true;
 }
 
-bool Enter(int tickets, Callback<> launch) {
+bool Enter(int tickets, int launchId, Callback<> launch) {
     UITransition& transition = *Find<UITransition>();
     if (transition.IsRunning() || !TryPay(tickets))
         return false;
-    return transition.LaunchFade(true, TransitionID::LaunchTransitionID, FadeType::Hexagons, std::move(launch));
+    return transition.LaunchFade(true, launchId, FadeType::Hexagons, std::move(launch));
 }
 
-bool EnterPayingLast(int tickets, Callback<> launch) {
+bool EnterPayingLast(int tickets, int launchId, Callback<> launch) {
     UITransition& transition = *Find<UITransition>();
     if (transition.IsRunning() || !CanPay(tickets))
         return false;
@@ -48,8 +47,7 @@ bool EnterPayingLast(int tickets, Callback<> launch) {
         Pay(tickets);
         launch();
     };
-    return transition.LaunchFade(true, TransitionID::LaunchTransitionID, FadeType::Hexagons,
-                                 {&transition, payThenLaunch});
+    return transition.LaunchFade(true, launchId, FadeType::Hexagons, {&transition, payThenLaunch});
 }
 
 } // namespace TicketGate

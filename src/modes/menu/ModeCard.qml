@@ -10,6 +10,7 @@ Tappable {
     property string sprite
     property string ramp: "blue"
     property bool locked: false
+    property bool padlocked: locked
     property bool dailyBonus: false
     readonly property var colors: Theme.ramps[locked ? "slate" : ramp]
 
@@ -93,7 +94,7 @@ Tappable {
     }
     Glyph {
         anchors { right: parent.right; top: parent.top; margins: Theme.gap }
-        visible: root.locked
+        visible: root.padlocked
         name: "padlock"
         ramp: "gold"
     }

@@ -19,6 +19,7 @@ std::vector<ModePageEntry> RaidsUI::GetEntries() const {
 
 ModePageDetails RaidsUI::GetDetails(int index) const {
     const Raid& raid = Raids::GetRaids().at(index);
+    // A row without a bound has a Min of -1, which would read as a count of rooms below none.
     const auto rooms = [](const LootTableItem& row) { return fmt::format("\nClear {} rooms", std::max(0, row.Min)); };
     return {.Description = raid.GetDescription(),
             .Backdrop = Environments::GetLook(raid.Environment).Backdrop,

@@ -39,8 +39,9 @@ void TowerOfPower::IncrementCurrentFloor() {
 }
 
 void TowerOfPower::FinishTowerRun(Callback<const TowerRunFinishData&> onResult) {
-    Find<BackendAPI>()->CloudFinishTower(
-        {this, [this, onResult](const CloudAnswer& answer) { onResult(EndRun(answer.GetInt("floor").value_or(0))); }});
+    Find<BackendAPI>()->CloudFinishTower({this, [this, onResult](const CloudAnswer& answer) {
+                                              onResult(EndRun(answer.GetIntText(FloorResp).value_or(0)));
+                                          }});
 }
 
 TowerRunFinishData TowerOfPower::EndRun(int floor) {

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kSceneName = "Game_TowerofPower";
     static constexpr int FirstFloor = 1;
     static constexpr int FloorsToBonus = 3;
+    static constexpr const char* FloorResp = "floor";
 
     /// The floor on which the next match is fought.
     int CurrentFloor = FirstFloor;

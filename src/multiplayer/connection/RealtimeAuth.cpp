@@ -12,6 +12,8 @@ void RealtimeAuth::RequestRealtimeToken(const LoginResult& login, Callback<bool>
         RealtimeClient::Current().SetAuthValues({playerId, token});
         onDone(!token.empty());
     };
+    // A failed request still replaces the values of an earlier login, which would let this player into rooms and chat
+    // under the earlier account.
     Find<BackendAPI>()->CallDirect(BackendOperations::GetRealtimeToken, nlohmann::json::object(), {this, install},
                                    {this, [install] { install({}); }});
 }

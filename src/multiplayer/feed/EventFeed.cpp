@@ -8,6 +8,8 @@
 
 namespace {
 
+// A queue without a bound would grow for as long as the player stays in matches, and the feed's allowance drops all
+// but the first lines of a burst anyway; so the commonest go first.
 constexpr size_t kMaxQueuedMessages = 20;
 
 std::string GetPlayerName() {

@@ -16,10 +16,9 @@ RealtimeChatClient::~RealtimeChatClient() = default;
 void RealtimeChatClient::OnStart() {
     const auto setting = Find<BackendAuthentication>()->Info().FindTitleData(GameStatics::KEY_EVENT_RARITY);
     m_MinRarity = TextParsing::ParseInt(setting.value_or("")).value_or(0);
-    if (m_MinRarity < 0)
-        return;
-    m_Connection = BackendLink::Current().Transport().Connect(ChatWire::Service);
     EventFeed::OnAnnounced().Subscribe(this, &RealtimeChatClient::SendEvent);
+    if (m_MinRarity >= 0)
+        m_Connection = BackendLink::Current().Transport().Connect(ChatWire::Service);
 }
 
 void RealtimeChatClient::OnUpdate() {
@@ -28,10 +27,14 @@ void RealtimeChatClient::OnUpdate() {
     while (const std::optional<std::string> message = m_Connection->Receive())
         Receive(*message);
     const net::Connection::State state = m_Connection->GetState();
-    if (state == net::Connection::State::Open && !std::exchange(m_HasGreeted, true))
+    if (state == net::Connection::State::Open && !std::exchange(m_HasGreeted, true)) {
         Subscribe();
+        for (const RealtimeEventMessage& queued : EventFeed::TakeQueuedMessages())
+            SendEvent(queued.Message, queued.Rarity);
+    }
     if (state == net::Connection::State::Closed) {
         m_Connection.reset();
+        m_HasGreeted = false;
         m_IsSubscribed = false;
     }
 }
@@ -49,10 +52,7 @@ void RealtimeChatClient::Receive(const std::string& message) {
     const auto json = nlohmann::json::parse(message, nullptr, false);
     if (!json.contains("messages"))
         return;
-    if (!std::exchange(m_IsSubscribed, true)) {
-        for (const RealtimeEventMessage& queued : EventFeed::TakeQueuedMessages())
-            SendEvent(queued.Message, queued.Rarity);
-    }
+    m_IsSubscribed = true;
     std::vector<std::string> lines;
     for (const nlohmann::json& line : json["messages"]) {
         if (line.is_string())
@@ -63,10 +63,7 @@ void RealtimeChatClient::Receive(const std::string& message) {
 }
 
 void RealtimeChatClient::SendEvent(const std::string& text, Rarity rarity) {
-    if (static_cast<int>(rarity) < m_MinRarity)
-        return;
-    if (m_IsSubscribed)
+    // Before the connection is open, or with the feed switched off, the line is lost.
+    if (m_HasGreeted && static_cast<int>(rarity) >= m_MinRarity)
         m_Connection->Send(nlohmann::json{{"publish", text}}.dump());
-    else
-        EventFeed::QueueEvent(text, rarity);
 }

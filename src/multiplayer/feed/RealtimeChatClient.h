@@ -8,7 +8,8 @@ class Connection;
 }
 
 /// The main menu's connection to the event feed: publishes what the game announces, and reports everybody's lines.
-/// It connects once; what is announced while it is not subscribed waits for the next subscription.
+/// It connects once; what was queued while no menu listened is published as it connects, and what is announced
+/// before that is lost.
 class RealtimeChatClient : public Component {
 public:
     Event<const std::vector<std::string>&> OnGotMessages;

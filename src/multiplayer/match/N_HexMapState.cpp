@@ -10,7 +10,7 @@
 using enum RealtimeEvent;
 
 N_HexMapState::N_HexMapState()
-    : ChallengeHexMapState(Looks().Value() < 0.5f ? EnvironmentType::Sewer : EnvironmentType::Void) {}
+    : ChallengeHexMapState(Looks().Value() < 0.5f ? EnvironmentType::Sewer : EnvironmentType::Void, true) {}
 
 void N_HexMapState::OnCreate() {
     ChallengeHexMapState::OnCreate();

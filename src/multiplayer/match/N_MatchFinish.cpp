@@ -14,6 +14,11 @@ constexpr float kFadeDelaySeconds = 0.5f;
 
 } // namespace
 
+void N_MatchFinish::OnCreate() {
+    // A duel finished before its start records nothing and goes straight to the end fade.
+    OnAbandoned.Subscribe(this, [this] { After(kFadeDelaySeconds, [] { Find<N_MatchManager>()->FadeOut(); }); });
+}
+
 // Recorded before the cheer, so that a winner who quits during it does not take it for a loss at the next start.
 int N_MatchFinish::GiveExperience(MatchResult result) {
     RankedMatchData::SetMatchEnd(result);

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/transitions/TransitionID.h"
+#include "match/finish/MatchFinish.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
@@ -63,19 +65,32 @@ void N_MatchManager::SetUpMatch() {
 }
 
 void N_MatchManager::Exit() {
-    N_MatchState& match = *Find<N_MatchState>();
-    if (match.IsMatchOver())
+    if (Find<N_MatchState>()->IsMatchOver())
         return;
     RealtimeClient::Current().LeaveRoom();
-    match.GiveUp();
-    if (!match.IsMatchStarted())
-        FadeOut();
+    Finish(MatchResult::Lose);
 }
 
 void N_MatchManager::OnPlayerLeft(int actor) {
     Log::Info("[N_MatchManager] OnPlayerLeftRoom");
     N_MatchState& match = *Find<N_MatchState>();
-    match.IsMatchStarted() ? match.OnOpponentLeft(actor) : Exit();
+    if (match.IsMatchStarted())
+        match.OnOpponentLeft(actor);
+    else if (!match.IsMatchOver())
+        Finish(MatchResult::Win);
+}
+
+void N_MatchManager::Finish(MatchResult result) {
+    N_MatchState& match = *Find<N_MatchState>();
+    const bool isStarted = match.IsMatchStarted();
+    match.GiveUp();
+    if (!isStarted)
+        Find<MatchFinish>()->Finish(result);
+}
+
+void N_MatchManager::FadeOut() {
+    ExitWith(Find<MatchState>()->IsMatchStarted() ? TransitionID::QuitTransitionID
+                                                  : TransitionID::QuitBeforeStartTransitionID);
 }
 
 void N_MatchManager::OnDisconnected() {

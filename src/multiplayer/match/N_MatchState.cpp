@@ -37,7 +37,10 @@ Ref<N_PlayerConnection> N_MatchState::GetConnection(int actor) {
 
 void N_MatchState::OnCreate() {
     NetworkView& view = DuelRoom::SceneView();
-    view.On(RegisterClient).Subscribe(this, [this] { ++m_PlayersRegistered; });
+    view.On(RegisterClient).Subscribe(this, [this] {
+        if (!IsMatchStarted())
+            ++m_PlayersRegistered;
+    });
     view.On(UpdateAlivePlayers).Subscribe(this, [this](const DuelEvent& event) {
         AddAliveEntity(*FindEntity(event[0].Int()));
     });
@@ -191,7 +194,8 @@ void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
     }
 }
 
-// The room reads its result at this very event, before anything that this client still has in flight.
+// The room reads its result at this very event, before anything that this client still has in flight: read a second
+// later, a hit still landing could make it a draw or a loss here while the room settles it as a win.
 void N_MatchState::OnOpponentLeft(int actor) {
     if (!IsMatchOver())
         GetEntity(actor)->Get<N_EntityHitpoints>()->Fall();

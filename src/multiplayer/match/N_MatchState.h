@@ -54,6 +54,8 @@ private:
     Routine ConfirmResultRoutine(int winnerTeam);
     void EndMatch(MatchResult result);
 
+    // Turns move on, and the result is read, only once both clients have settled: each moving on at its own pace, a
+    // client would skip a cast of the new turn that reached it before it had entered that turn, and fall out of step.
     TurnBarrier m_Barrier;
     RoutineHandle m_TurnRequest;
     int m_PlayersRegistered = 0;

@@ -27,7 +27,10 @@ void PvPUI::OnCreate() {
 }
 
 void PvPUI::Open(bool open) {
-    Find<UITransition>()->Swap({this, [this, open] { SetOpen(open); }});
+    using namespace TransitionID;
+    Find<UITransition>()->FadeThrough(open ? FadeSteps{PvpUIOpenID, PvpUIOutOpenID}
+                                           : FadeSteps{PvpUICloseID, PvpUIOutCloseID},
+                                      {this, [this, open] { SetOpen(open); }});
 }
 
 void PvPUI::SetOpen(bool open) {
@@ -42,15 +45,17 @@ Routine PvPUI::FetchData() {
     // The report of the last match may still be on its way.
     co_await backend->RequestsFinished();
     backend->GetPlayerProfile(Find<BackendAuthentication>()->GetPlayerId(), {this, &PvPUI::OnGotProfile});
-    Find<PvpTokens>()->FetchTokensBackend();
 }
 
 void PvPUI::OnGotProfile(const PlayerProfile& profile) {
     Find<EloScore>()->SetEloScores(profile.Statistics);
-    const auto count = [&](const char* name) {
-        return std::to_string(FindStatistic(profile.Statistics, name).value_or(0));
-    };
-    m_View.Set({{"wins", count(GameStatics::KEY_PVP_WINS)}, {"losses", count(GameStatics::KEY_PVP_LOSSES)}});
+    // A count that the profile lacks keeps the text that it had.
+    for (const auto& [name, text] :
+         {std::pair{GameStatics::KEY_PVP_WINS, "wins"}, {GameStatics::KEY_PVP_LOSSES, "losses"}}) {
+        if (const std::optional<int> count = FindStatistic(profile.Statistics, name))
+            m_View.Set(text, std::to_string(*count));
+    }
+    Find<PvpTokens>()->FetchTokensBackend();
 }
 
 void PvPUI::SetRankTexts() {

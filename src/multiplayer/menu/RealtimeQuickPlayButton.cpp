@@ -22,6 +22,9 @@ void RealtimeQuickPlayButton::SetState(MultiplayerState state) {
 
 void RealtimeQuickPlayButton::Refresh() {
     m_Card.Refresh(EnumName(PvpLeagues::GetLeagueType(Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic))));
+    // The padlock stands for the level alone; a closed arena only says why.
     if (m_State != MultiplayerState::Online)
-        m_Card.Set({{"locked", true}, {"caption", EnumName(m_State)}});
+        m_Card.Set({{"locked", true}, {"padlocked", false}, {"caption", EnumName(m_State)}});
+    else
+        m_Card.Set("padlocked", !m_Card.IsUnlocked());
 }

@@ -2,7 +2,6 @@
 
 #include "contract/GameConfigurations.h"
 #include "engine/platform/Prefs.h"
-#include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/EloScore.h"
@@ -53,22 +52,12 @@ void RankedMatchData::OnCreate() {
     SaveOpponentBackendId({});
     ResetData();
     Find<MatchState>()->OnMatchStarted.Subscribe(this, &RankedMatchData::OnMatchStarted);
-    Find<MatchState>()->OnEntityDied.Subscribe(this, &RankedMatchData::CountKill);
-}
-
-void RankedMatchData::CountKill(int entityId) {
-    if (m_OpponentIds.erase(entityId) > 0)
-        LocalPlayerStats::AddKills(1);
 }
 
 void RankedMatchData::OnMatchStarted() {
     if (std::exchange(m_HasMatchStarted, true))
         return;
     AppState<RankedRun>().IsRealPvp = MatchState::IsMultiplayer();
-    for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities()) {
-        if (!entity->IsMine())
-            m_OpponentIds.insert(entity->GetId());
-    }
     const int mode = static_cast<int>(GetLaunchedMode());
     const net::Room* room = RealtimeClient::Current().CurrentRoom();
     const bool isRanked = MatchState::IsBotMultiplayer() || (room && MatchSettings::IsRankedRoom(room->Properties));
@@ -76,6 +65,8 @@ void RankedMatchData::OnMatchStarted() {
     Prefs::SetInt(RankedKey, isRanked);
     Prefs::SetInt(EndKey, static_cast<int>(MatchResult::Progress));
     Prefs::Save();
+    // The server settles a bot match only when it saw it begin: without that, any caller could claim wins over bots of
+    // any rating at will.
     if (MatchState::IsBotMultiplayer())
         Find<BackendAPI>()->CloudBeginRankedBotPvPMatch(GetOpponentElo(), GetOpponentName(), mode);
 }

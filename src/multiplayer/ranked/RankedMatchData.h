@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "contract/GameMode.h"
 #include "engine/scene/Component.h"
 #include "match/referee/MatchResult.h"
@@ -44,9 +42,6 @@ public:
 private:
     void OnCreate() override;
     void OnMatchStarted();
-    void CountKill(int entityId);
 
     bool m_HasMatchStarted = false;
-    /// The opponent's fighters at the start, whose deaths are the player's kills.
-    std::set<int> m_OpponentIds;
 };

@@ -45,7 +45,9 @@ void PvPEnd::OnStart() {
     GameAudio::PlayJingle(result == MatchResult::Win ? "music-victory" : "music-defeat");
 
     const LevelData levelData = GrantLocalExperience(result);
-    // Only shown: the wallet's copy follows the server's grant when the arena next reads the balances.
+    // Only shown: the wallet's copy follows the server's grant when the arena next reads the balances. Without a
+    // result, or after a friendly duel, the server grants nothing, and the wallet's answer would tell of tokens never
+    // paid.
     const int tokens = levelData.ExperienceGained > 0 ? Find<PvpTokens>()->GetGainedTokensLocal(result) : 0;
     m_View.Set({{"result", EnumName(result)}, {"tokens", fmt::format("+{}", tokens)}});
     m_Hero.Set("sprite", HeroSprite::Compose(Find<Barber>()->CurrentVisuals, Find<Equipment>()->GetEquippedItems()));

@@ -105,7 +105,9 @@ void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
 }
 
 // The server keeps the chests until the grants of what they held come back with the second call, so a game that ends
-// at any moment leaves them either sealed or wholly granted.
+// at any moment leaves them either sealed or wholly granted. The grants are made as the contents are drawn, so that
+// their calls can travel with the second one, but the holdings show them only once it is answered: a refusal would
+// otherwise leave on screen what the server never gave.
 void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult) {
     const auto onDrawn = [this, &chest, amount, onResult](const CloudAnswer& answer) {
         const std::optional<OpenChestsResult> result = answer.As<OpenChestsResult>();
@@ -114,14 +116,20 @@ void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainabl
             return onResult({});
         }
         const Ref<BackendAPI> gateway = Find<BackendAPI>();
+        const KeptHoldings kept = KeptHoldings::Take();
         Obtainables contents;
         GatheredCalls grants = gateway->GatherCalls(
             [&] { PickWithDiceOf(answer.Result(), [&] { contents = GrantContents(chest, *result); }); });
-        const auto onOpened = [this, &chest, amount, onResult, contents, grants](const CloudAnswer& opened) {
+        // Shown only once the server has agreed: until then the holdings are as they were.
+        const KeptHoldings granted = KeptHoldings::Take();
+        OnContentsDrawn.Raise();
+        kept.PutBack();
+        const auto onOpened = [this, &chest, amount, onResult, contents, grants, granted](const CloudAnswer& opened) {
             if (!opened.As<OpenChestsResult>()) {
                 Log::Warning("[Chests] Failed to open chests");
                 return onResult({});
             }
+            granted.PutBack();
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
             m_Counts[chest.ID] -= amount;
             OnChestsUpdated.Raise();
@@ -153,4 +161,8 @@ Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& re
     std::ranges::stable_sort(rolled, {}, &ObtainableItem::GetRarity);
     contents.insert(contents.end(), rolled.begin(), rolled.end());
     return contents;
+}
+
+std::function<void()> Chests::Keep() {
+    return KeepValue(this, &Chests::m_Counts, [](Chests& self) { self.OnChestsUpdated.Raise(); });
 }

@@ -2,6 +2,7 @@
 
 #include "contract/rewards/SealedRewards.h"
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <map>
@@ -10,12 +11,16 @@ class Chest;
 class ObtainableChestItem;
 
 /// The chests that the player owns.
-class Chests : public Component {
+class Chests : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     Event<> OnChestsUpdated;
     Event<> OnChestGained;
     /// With the kind's id and how many were opened.
     Event<int, int> OnOpened;
+    /// Raised as an opening's contents have been drawn and granted, just before they are put aside until the server
+    /// agrees: the holdings are then as the answer will leave them, but for the items opened.
+    Event<> OnContentsDrawn;
 
     static const Chest* GetChestType(int id);
     int GetTotalChests(int chestId) const;

@@ -35,7 +35,7 @@ void CurrencyTrackerUI::OnCreate() {
 }
 
 void CurrencyTrackerUI::Refresh() {
-    SetText(CurrencyUIHelper::FormatBalance(Find<PlayerCurrency>()->GetAmount(m_Type)));
+    SetText(CurrencyUIHelper::FormatAmount(Find<PlayerCurrency>()->GetAmount(m_Type)));
 }
 
 void TicketTrackerUI::OnCreate() {

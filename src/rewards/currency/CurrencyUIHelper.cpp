@@ -1,7 +1,5 @@
 #include "rewards/currency/CurrencyUIHelper.h"
 
-#include "engine/text/Text.h"
-
 namespace CurrencyUIHelper {
 namespace {
 
@@ -25,10 +23,6 @@ std::string GetCurrencyIcon(CurrencyType type) {
 
 std::string FormatAmount(int amount) {
     return amount < kFirstShortened ? std::to_string(amount) : std::to_string(amount / 1000) + "K";
-}
-
-std::string FormatBalance(int amount) {
-    return amount < kFirstShortened ? Text::Grouped(amount) : FormatAmount(amount);
 }
 
 } // namespace CurrencyUIHelper

@@ -31,10 +31,8 @@ bool PlayerCurrency::HasEnoughCurrency(int amount, CurrencyType type) const {
 }
 
 bool PlayerCurrency::HasEnoughCurrency(const std::vector<CurrencyPrice>& prices) const {
-    // A price may name one currency in several rows.
-    std::map<CurrencyType, int> left = m_Currencies;
-    return std::ranges::all_of(prices, [&left](const CurrencyPrice& price) {
-        return left.contains(price.Type) && (left[price.Type] -= price.Amount) >= 0;
+    return std::ranges::all_of(prices, [this](const CurrencyPrice& price) {
+        return m_Currencies.contains(price.Type) && m_Currencies.at(price.Type) >= price.Amount;
     });
 }
 
@@ -60,8 +58,6 @@ bool PlayerCurrency::Decrease(int amount, CurrencyType type, bool save) {
 }
 
 bool PlayerCurrency::Decrease(const std::vector<CurrencyPrice>& prices) {
-    if (!HasEnoughCurrency(prices))
-        return false;
     for (const CurrencyPrice& price : prices)
         Decrease(price.Amount, price.Type, true);
     return true;
@@ -74,4 +70,11 @@ std::string PlayerCurrency::GetNoCurrencyText(CurrencyType type) {
 
 std::string PlayerCurrency::GetCurrencyNamePlural(CurrencyType type) {
     return type == CurrencyType::Soft ? "gold" : type == CurrencyType::Hard ? "gems" : "";
+}
+
+std::function<void()> PlayerCurrency::Keep() {
+    return KeepValue(this, &PlayerCurrency::m_Currencies, [](PlayerCurrency& self) {
+        for (const auto& [type, amount] : self.m_Currencies)
+            self.OnCurrencyUpdated.Raise(amount, type);
+    });
 }

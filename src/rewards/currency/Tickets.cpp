@@ -30,3 +30,8 @@ void Tickets::UseTickets(int amount) {
     OnTicketsUpdated.Raise(CurrentTickets);
     Find<BackendAPI>()->CloudUpdateGatherable(BackendFunctions::UpdateTickets, amount, false, false);
 }
+
+std::function<void()> Tickets::Keep() {
+    return KeepValue(this, &Tickets::CurrentTickets,
+                     [](Tickets& self) { self.OnTicketsUpdated.Raise(self.CurrentTickets); });
+}

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 /// The player's tickets: the entry fee of the side modes.
-class Tickets : public Component {
+class Tickets : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     int CurrentTickets = 0;
     /// With the new count.
     Event<int> OnTicketsUpdated;

@@ -110,7 +110,8 @@ void Eggs::SaveAddedEggs(const EggsSaveData& added, bool initial) {
     OnEggsUpdated.Raise(total);
 }
 
-// As with chests, the eggs stay sealed on the server until the hatched pets come back with the second call.
+// As with chests, the eggs stay sealed on the server until the hatched pets come back with the second call, and the
+// pets and shards show only once it is answered.
 void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> onSuccess) {
     const auto onDrawn = [this, &egg, amount, onSuccess](const CloudAnswer& answer) {
         const std::optional<OpenEggsResult> result = answer.As<OpenEggsResult>();
@@ -119,14 +120,20 @@ void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> on
             return onSuccess({});
         }
         const Ref<BackendAPI> gateway = Find<BackendAPI>();
+        const KeptHoldings kept = KeptHoldings::Take();
         HatchResult hatched;
         GatheredCalls grants =
             gateway->GatherCalls([&] { PickWithDiceOf(answer.Result(), [&] { hatched = GrantContents(*result); }); });
-        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants](const CloudAnswer& opened) {
+        // Shown only once the server has agreed: until then the holdings are as they were.
+        const KeptHoldings granted = KeptHoldings::Take();
+        OnContentsDrawn.Raise();
+        kept.PutBack();
+        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants, granted](const CloudAnswer& opened) {
             if (!opened.As<OpenEggsResult>()) {
                 Log::Warning("[Eggs] Failed to open eggs");
                 return onSuccess({});
             }
+            granted.PutBack();
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
             AddEggs(egg, -amount, false);
             onSuccess(hatched);
@@ -156,4 +163,8 @@ HatchResult Eggs::GrantContents(const OpenEggsResult& result) {
         ObtainableHelper::ObtainFrom(RewardRoad::Hatched, *hatched.Shards.back());
     }
     return hatched;
+}
+
+std::function<void()> Eggs::Keep() {
+    return KeepValue(this, &Eggs::m_Counts, [](Eggs& self) { self.OnEggsUpdated.Raise(self.GetTotalEggs()); });
 }

@@ -3,6 +3,7 @@
 #include "contract/rewards/SealedRewards.h"
 #include "engine/scene/Component.h"
 #include "rewards/eggs/Egg.h"
+#include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <map>
@@ -17,9 +18,13 @@ struct HatchResult {
 };
 
 /// The eggs that the player owns.
-class Eggs : public Component {
+class Eggs : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     Event<const Egg&> OnEggHatched;
+    /// Raised as an opening's contents have been drawn and granted, just before they are put aside until the server
+    /// agrees: the holdings are then as the answer will leave them, but for the items opened.
+    Event<> OnContentsDrawn;
     /// With the new total.
     Event<int> OnEggsUpdated;
 

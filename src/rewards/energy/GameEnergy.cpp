@@ -52,3 +52,8 @@ void GameEnergy::SubtractEnergy(int amount) {
     Log::Info("[GameEnergy] SubtractEnergy: {} | Total: {}", amount, CurrentEnergy);
     Find<BackendAPI>()->CloudSubtractCurrency(KEY_ENERGY, amount);
 }
+
+std::function<void()> GameEnergy::Keep() {
+    return KeepValue(this, &GameEnergy::CurrentEnergy,
+                     [](GameEnergy& self) { self.OnEnergyUpdated.Raise(self.CurrentEnergy); });
+}

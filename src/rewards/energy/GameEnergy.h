@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "rewards/obtainables/KeptHoldings.h"
 
 /// The player's energy: the entry cost of adventure stages, which the backend recharges over time.
-class GameEnergy : public Component {
+class GameEnergy : public Component, public IHoldings {
 public:
+    std::function<void()> Keep() override;
     static constexpr float RechargeInterval = 60;
 
     int CurrentEnergy = 0;

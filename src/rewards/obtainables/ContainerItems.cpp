@@ -25,11 +25,12 @@ std::string DescribeEntry(const ObtainableItem& entry) {
 } // namespace
 
 std::string ObtainableBundleItem::GetInfoDescription() const {
-    if (!InfoDescription.empty())
-        return InfoDescription;
     std::vector<std::string> names;
-    for (const Obtainable& entry : Items)
-        names.push_back(DescribeEntry(*entry));
+    // A missing entry, which would otherwise crash the line, has no name to give.
+    for (const Obtainable& entry : Items) {
+        if (entry)
+            names.push_back(DescribeEntry(*entry));
+    }
     return fmt::format("Contains {}", fmt::join(names, ", "));
 }
 
@@ -37,8 +38,12 @@ std::string ObtainableBundleItem::GetObtainedDescription(bool success) const {
     return success ? "Bundle obtained" : "Failed to obtain bundle";
 }
 
+// An avatar that is owned counts as a skill that is: a bundle of avatars that the player has already won on another
+// road would otherwise take its whole price and give nothing.
 bool ObtainableBundleItem::IsAvailable() const {
     return std::ranges::any_of(Items, [](const Obtainable& entry) {
+        if (!entry)
+            return true;
         const ObtainableKind kind = entry->GetKind();
         return (kind != ObtainableKind::Skill && kind != ObtainableKind::Avatar) || !entry->IsOwned();
     });

@@ -82,8 +82,6 @@ Obtainable ObtainableItems::FindListed(std::string_view itemId, bool wearable) c
 }
 
 void ObtainableItems::LoadCatalogItemsData() {
-    m_Items = ObtainableCatalog::Instance().Items();
-    std::erase_if(Find<StoreItemsData>()->DisplayItemsMap, [](const auto& entry) { return !entry.first.IsWearable; });
     for (const CatalogItem& listing : Find<BackendAuthentication>()->GetCatalogItems(RewardNames::CatalogClass))
         LoadCatalogItem(listing);
 }
@@ -101,14 +99,14 @@ void ObtainableItems::LoadCatalogItem(const CatalogItem& listing) {
         const ItemCustomDataHolder& offer = data->Data.front();
         product->IsSinglePurchase = offer.SinglePurchase;
         if (offer.DisplayWindow != -1)
-            Find<StoreItemsData>()->DisplayItemsMap.push_back({{product->Id, false}, offer.DisplayWindow});
+            Find<StoreItemsData>()->DisplayItemsMap.push_back(
+                {{product->Id, product->GetKind() == ObtainableKind::Wearable}, offer.DisplayWindow});
     }
     *std::ranges::find(m_Items, asset) = product;
 }
 
 void ObtainableItems::LoadSoldOutItems() {
     std::vector<int>& bought = Find<StoreItemsData>()->BoughtItems;
-    bought.clear();
     for (const ItemInstance& owned : Find<BackendAuthentication>()->Info().UserInventory) {
         if (const Obtainable item = FindListed(owned.ItemId, owned.ItemClass != RewardNames::CatalogClass))
             bought.push_back(item->Id);

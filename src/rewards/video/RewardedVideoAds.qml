@@ -34,7 +34,7 @@ Panel {
         y: 164
         width: 192
         height: 14
-        ramp: root.claimed ? "red" : "blue"
+        ramp: "blue"
         visible: value > 0
     }
     GameButton { objectName: "doubleRewards"; x: 16; y: 186; width: 200; ramp: "green"; glyph: "clapperboard" }

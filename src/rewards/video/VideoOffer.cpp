@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/text/GameColors.h"
 #include "session/services/AdCooldowns.h"
 
 VideoOffer::VideoOffer(ui::View& view, const std::string& name, std::string cooldownKey, std::string logTag)
@@ -23,6 +24,7 @@ void VideoOffer::Prepare(std::string readyText) {
 void VideoOffer::Refresh() {
     const int minutes = std::max(0, AdCooldowns::GetCooldownLeft(m_CooldownKey));
     m_CooldownSlider.SetValue(minutes, AdCooldowns::GetTotalCooldown(m_CooldownKey));
+    m_CooldownSlider.Set("fill", "");
     SetText(minutes > 0 ? std::to_string(minutes) + " Mins" : m_ReadyText);
     SetInteractable(minutes == 0);
 }
@@ -30,6 +32,7 @@ void VideoOffer::Refresh() {
 void VideoOffer::ShowClaimed(const std::string& text) {
     const int total = AdCooldowns::GetTotalCooldown(m_CooldownKey);
     m_CooldownSlider.SetValue(total, total);
+    m_CooldownSlider.Set("fill", GameColors::HOSTILE_COLOR);
     SetText(text);
 }
 

@@ -1,6 +1,7 @@
 #include "contract/GameStatics.h"
 #include "server/frame/Context.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 
@@ -47,9 +48,10 @@ Json ReadLayouts(const Content& content) {
     return {{"Maps", maps}};
 }
 
-/// The rules of every tile kind, without its looks, which the game keeps itself.
+/// The rules of every tile kind, without its looks, which the game keeps itself, in rising order of id: the game takes
+/// the first for plain ground.
 Json ReadTileKinds(const Content& content) {
-    Json kinds = Json::array();
+    std::vector<Json> kinds;
     for (const std::string& file : content.List("board/tiles")) {
         for (const Json& kind : content.File(file).value("Kinds", Json::array())) {
             Json holder = {{"Id", kind.at("Id")}, {"Name", kind.value("Name", "")}};
@@ -62,6 +64,7 @@ Json ReadTileKinds(const Content& content) {
             kinds.push_back(std::move(holder));
         }
     }
+    std::ranges::stable_sort(kinds, {}, [](const Json& kind) { return kind.at("Id").get<int>(); });
     return {{"Data", kinds}};
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-net::Request MakeRequest(std::string function, nlohmann::json arguments) {
+net::Request MakeRequest(std::string function, CallRecord arguments) {
     return {{}, std::move(function), std::move(arguments), {}};
 }
 
@@ -75,7 +75,7 @@ void GatheredCalls::Deliver(const nlohmann::json& answers) const {
 void BackendAPI::Enqueue(QueuedCall call) {
     if (m_Gathered && !call.OnFailed) {
         // A gathered call goes out with the one that carries it, so its arguments are made now.
-        const nlohmann::json arguments = call.ArgumentsAtSending ? call.ArgumentsAtSending() : call.Request.Arguments;
+        const CallRecord arguments = call.ArgumentsAtSending ? call.ArgumentsAtSending() : call.Request.Arguments;
         m_Gathered->Calls.push_back({{"function", call.Request.Function}, {"arguments", arguments}});
         m_Gathered->OnAnswers.push_back(std::move(call.OnAnswer));
         return;
@@ -86,17 +86,19 @@ void BackendAPI::Enqueue(QueuedCall call) {
     Log::Info("[API] IncrementedRequests ({})", GetDataRequests());
 }
 
-void BackendAPI::Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer, ErrorCallback onFailed) {
+void BackendAPI::Call(std::string function, CallRecord arguments, AnswerCallback onAnswer, ErrorCallback onFailed) {
     Enqueue({MakeRequest(std::move(function), std::move(arguments)), std::move(onAnswer), std::move(onFailed)});
 }
 
-void BackendAPI::CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+void BackendAPI::CallWithEffectShown(std::string function, CallRecord arguments, AnswerCallback onAnswer,
+                                     bool isUngated) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
-             .IsEffectShown = true});
+             .IsEffectShown = true,
+             .IsUngated = isUngated});
 }
 
-void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
+void BackendAPI::CallQuietly(std::string function, CallRecord arguments, AnswerCallback onAnswer,
                              ErrorCallback onFailed) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
@@ -104,7 +106,7 @@ void BackendAPI::CallQuietly(std::string function, nlohmann::json arguments, Ans
              .IsQuiet = true});
 }
 
-void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
+void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<CallRecord()> arguments,
                                             AnswerCallback onAnswer, bool isKept) {
     Enqueue({.Request = MakeRequest(std::move(function), {}),
              .OnAnswer = std::move(onAnswer),
@@ -112,15 +114,15 @@ void BackendAPI::CallWithArgumentsAtSending(std::string function, std::function<
              .ArgumentsAtSending = std::move(arguments)});
 }
 
-void BackendAPI::CallUngated(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
-                             std::function<nlohmann::json()> argumentsAtSending) {
+void BackendAPI::CallUngated(std::string function, CallRecord arguments, AnswerCallback onAnswer,
+                             std::function<CallRecord()> argumentsAtSending) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
              .IsUngated = true,
              .ArgumentsAtSending = std::move(argumentsAtSending)});
 }
 
-void BackendAPI::CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer) {
+void BackendAPI::CallOpening(std::string function, CallRecord arguments, AnswerCallback onAnswer) {
     Enqueue({.Request = MakeRequest(std::move(function), std::move(arguments)),
              .OnAnswer = std::move(onAnswer),
              .IsKept = false});

@@ -13,9 +13,12 @@
 class RequestQueue;
 struct QueuedCall;
 
+/// The arguments of a counted call, whose members go out in the order in which they were written.
+using CallRecord = nlohmann::ordered_json;
+
 /// Calls that travel inside another call, to take effect with it or not at all.
 struct GatheredCalls {
-    nlohmann::json Calls = nlohmann::json::array();
+    CallRecord Calls = CallRecord::array();
     std::vector<AnswerCallback> OnAnswers;
 
     /// Hands each call its answer, from the list that the carrying call answered with.
@@ -63,11 +66,10 @@ public:
     bool HasSession() const;
 
     /// A counted call of any server function.
-    void Call(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {},
-              ErrorCallback onFailed = {});
+    void Call(std::string function, CallRecord arguments, AnswerCallback onAnswer = {}, ErrorCallback onFailed = {});
     /// The same, for a function whose failure is an everyday matter: it is not sent again, and only `onFailed`, when
     /// given, hears of it.
-    void CallQuietly(std::string function, nlohmann::json arguments, AnswerCallback onAnswer = {},
+    void CallQuietly(std::string function, CallRecord arguments, AnswerCallback onAnswer = {},
                      ErrorCallback onFailed = {});
     /// Runs `make` and hands back, instead of queuing them, the counted calls that it made. A call that reports its
     /// failure to the player is queued as usual.
@@ -131,7 +133,8 @@ public:
     void CloudFinishChallenge(int challengeNum, bool win, int difficulty);
     void CloudFinishGodFight(int fightId, bool win);
     void CloudFinishRaid(int room, int raidNum);
-    void CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer);
+    /// `currentRun` is read as the call is sent, and again at each sending after a failure.
+    void CloudFinishDraftRun(std::function<DraftRunData()> currentRun, AnswerCallback onAnswer);
     void CloudIncrementTower();
     void CloudAddTowerKills(int kills, AnswerCallback onAnswer, ErrorCallback onFailed);
     void CloudFinishTower(AnswerCallback onAnswer);
@@ -172,6 +175,7 @@ public:
                               ErrorCallback onFailed = {});
     void GetFriendLeaderboardResult(const std::string& leaderboardName, Callback<const LeaderboardResult&> onResult,
                                     ErrorCallback onFailed = {});
+    /// Title data without the state answers nothing at all.
     void FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed = {});
 
     /// Writes a player event, if there is a login. `onDone` learns whether it was written.
@@ -185,17 +189,19 @@ private:
     void OnUpdate() override;
 
     void Enqueue(QueuedCall call);
-    /// A call whose effect the player has been shown, although someone takes its answer.
-    void CallWithEffectShown(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
+    /// A call whose effect the player has been shown, although someone takes its answer; when ungated, even an answer
+    /// that refuses the session.
+    void CallWithEffectShown(std::string function, CallRecord arguments, AnswerCallback onAnswer,
+                             bool isUngated = false);
     /// A call with an answer to wait for, whose arguments are made when it is sent.
-    void CallWithArgumentsAtSending(std::string function, std::function<nlohmann::json()> arguments,
+    void CallWithArgumentsAtSending(std::string function, std::function<CallRecord()> arguments,
                                     AnswerCallback onAnswer, bool isKept = true);
     /// A call whose caller is answered even when the answer refuses the session; the arguments, when given, are made
     /// when it is sent.
-    void CallUngated(std::string function, nlohmann::json arguments, AnswerCallback onAnswer,
-                     std::function<nlohmann::json()> argumentsAtSending = {});
+    void CallUngated(std::string function, CallRecord arguments, AnswerCallback onAnswer,
+                     std::function<CallRecord()> argumentsAtSending = {});
     /// A draw or a settling of chests or eggs, which ends with the process.
-    void CallOpening(std::string function, nlohmann::json arguments, AnswerCallback onAnswer);
+    void CallOpening(std::string function, CallRecord arguments, AnswerCallback onAnswer);
     AnswerCallback ReadingSuccess(Callback<bool> onAnswer);
 
     std::unique_ptr<RequestQueue> m_Queue;

@@ -1,6 +1,7 @@
 #include "session/gateway/BackendInventoryAPI.h"
 
 #include "contract/BackendFunctions.h"
+#include "items/model/WearableItemData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,15 +16,20 @@ void BackendInventoryAPI::RemoveItems(const std::vector<std::string>& itemInstan
     m_BackendAPI->Call(BackendFunctions::RemoveItems, {{"itemInstanceIds", itemInstanceIds}});
 }
 
-void BackendInventoryAPI::UpgradeItemRarity(const std::string& itemInstanceId, int rarity, Callback<bool> onAnswer) {
-    m_BackendAPI->Call(BackendFunctions::UpgradeItem, {{"itemInstanceId", itemInstanceId}, {"rarity", rarity}},
-                       m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
+void BackendInventoryAPI::UpgradeItemRarity(std::shared_ptr<const WearableItemData> item, Callback<bool> onAnswer) {
+    const auto arguments = [item] {
+        return CallRecord{{"itemInstanceId", item->ItemInstanceId}, {"rarity", static_cast<int>(item->Rarity)}};
+    };
+    m_BackendAPI->CallWithArgumentsAtSending(BackendFunctions::UpgradeItem, arguments,
+                                             m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
 }
 
-void BackendInventoryAPI::UpgradeItemTier(const std::string& itemInstanceId, int currentTier, Callback<bool> onAnswer) {
-    m_BackendAPI->Call(BackendFunctions::UpgradeItemTier,
-                       {{"itemInstanceId", itemInstanceId}, {"currentTier", currentTier}},
-                       m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
+void BackendInventoryAPI::UpgradeItemTier(std::shared_ptr<const WearableItemData> item, Callback<bool> onAnswer) {
+    const auto arguments = [item] {
+        return CallRecord{{"itemInstanceId", item->ItemInstanceId}, {"currentTier", item->Tier}};
+    };
+    m_BackendAPI->CallWithArgumentsAtSending(BackendFunctions::UpgradeItemTier, arguments,
+                                             m_BackendAPI->ReadingSuccess(std::move(onAnswer)));
 }
 
 void BackendInventoryAPI::UpgradeCompanionLevel(const std::string& itemInstanceId, int currentLevel, int rarity,

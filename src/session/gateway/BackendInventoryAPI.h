@@ -2,6 +2,10 @@
 
 #include "session/gateway/BackendAPI.h"
 
+#include <memory>
+
+class WearableItemData;
+
 /// The counted calls that add, remove and upgrade the player's wearables and companions.
 class BackendInventoryAPI : public Component {
 public:
@@ -9,12 +13,11 @@ public:
     void AddItems(const std::vector<std::string>& itemIds, Callback<const GrantedItems&> onGranted);
     void RemoveItems(const std::vector<std::string>& itemInstanceIds);
 
-    // Each takes the value before the upgrade, and reports whether the server made it. The item's instance id and
-    // value are taken at the call rather than when the request goes out: the call is written to the outbox as it is
-    // made, and a record read only at sending would be lost with the process if it ended first. The upgraders wait for
-    // every pending call before calling, so an id that addItems has still to give is there by then.
-    void UpgradeItemRarity(const std::string& itemInstanceId, int rarity, Callback<bool> onAnswer);
-    void UpgradeItemTier(const std::string& itemInstanceId, int currentTier, Callback<bool> onAnswer);
+    // Each reports whether the server made the step. A wearable's instance id, rarity and tier are read when the
+    // request goes out, after its wait; the outbox keeps those of the call for a later run.
+    void UpgradeItemRarity(std::shared_ptr<const WearableItemData> item, Callback<bool> onAnswer);
+    void UpgradeItemTier(std::shared_ptr<const WearableItemData> item, Callback<bool> onAnswer);
+    /// Takes the values before the upgrade.
     void UpgradeCompanionLevel(const std::string& itemInstanceId, int currentLevel, int rarity,
                                Callback<bool> onAnswer);
 

@@ -1,5 +1,7 @@
 #include "session/gateway/CloudAnswer.h"
 
+#include "engine/text/Text.h"
+
 #include "contract/BackendFunctions.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,13 @@ bool CloudAnswer::IsInvalidSessionTicketResponse() const {
 std::optional<bool> CloudAnswer::GetBool(std::string_view key) const {
     const auto value = m_Result->find(key);
     return value != m_Result->end() && value->is_boolean() ? std::optional(value->get<bool>()) : std::nullopt;
+}
+
+std::optional<int> CloudAnswer::GetIntText(std::string_view key) const {
+    const auto value = m_Result->find(key);
+    if (value == m_Result->end())
+        return std::nullopt;
+    return Text::ParseInt(value->is_string() ? value->get<std::string>() : value->dump());
 }
 
 std::optional<int> CloudAnswer::GetInt(std::string_view key) const {

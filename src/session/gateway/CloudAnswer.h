@@ -28,6 +28,8 @@ public:
     /// Nothing when the key is absent or holds another kind of value.
     std::optional<bool> GetBool(std::string_view key) const;
     std::optional<int> GetInt(std::string_view key) const;
+    /// The value's text read as a decimal integer, whether it came as a number or as a text: 12 and "12" alike.
+    std::optional<int> GetIntText(std::string_view key) const;
 
     /// The result as a record (see contract/JsonRecord.h); nothing when there is none or it does not fit.
     template <typename Record>

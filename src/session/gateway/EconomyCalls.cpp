@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::json;
+using Json = CallRecord;
 
 void BackendAPI::CloudAddCurrency(const std::string& currencyKey, int amount) {
     Call(BackendFunctions::CurrencyAdd, {{"key", currencyKey}, {"value", std::to_string(amount)}});
@@ -71,6 +71,8 @@ void BackendAPI::CloudCraftOrb(int orbId, AnswerCallback onAnswer) {
     Call(BackendFunctions::CraftOrb, {{"orbId", orbId}}, std::move(onAnswer));
 }
 
+// An error that the server raises for this call is not sent again: the server raises it for good, and calls go out one
+// at a time, so the call would be sent forever and every save queued behind it would never leave.
 void BackendAPI::CloudUnlockSkills(const std::vector<int>& skillIds) {
     Call(BackendFunctions::UnlockSkills, {{"skillIds", Json(SkillUnlockData{skillIds}).dump()}});
 }

@@ -16,14 +16,16 @@ void BackendAPI::CloudFinishGodFight(int fightId, bool win) {
     Call(BackendFunctions::FinishGodFight, {{"fightId", fightId}, {"win", win}});
 }
 
+// The event follows every answer, one that refuses the session included.
 void BackendAPI::CloudFinishRaid(int room, int raidNum) {
     CallWithEffectShown(BackendFunctions::Raid, {{"room", room}, {"raidNum", raidNum}},
-                        {this, [] { SendEvent("raid_finished", ""); }});
+                        {this, [] { SendEvent("raid_finished", ""); }}, true);
 }
 
-void BackendAPI::CloudFinishDraftRun(const DraftRunData& currentRun, AnswerCallback onAnswer) {
-    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun] {
-        return nlohmann::json{{"runData", nlohmann::json(currentRun).dump()}};
+void BackendAPI::CloudFinishDraftRun(std::function<DraftRunData()> currentRun, AnswerCallback onAnswer) {
+    // The run is read as the call goes out, after its wait, not as it was when the call was made.
+    CallUngated(BackendFunctions::FinishDraftRun, {}, std::move(onAnswer), [currentRun = std::move(currentRun)] {
+        return CallRecord{{"runData", CallRecord(currentRun()).dump()}};
     });
 }
 

@@ -14,10 +14,6 @@ nlohmann::json LeaderboardRequest(const std::string& leaderboardName) {
             {"MaxResultsCount", BackendAPI::MaxLeaderboardResults}};
 }
 
-MultiplayerState ParseMultiplayerState(const std::optional<std::string>& text) {
-    return text ? static_cast<MultiplayerState>(TextParsing::ParseInt(*text).value_or(0)) : MultiplayerState::Offline;
-}
-
 } // namespace
 
 void BackendAPI::SaveUserData(const std::string& key, const std::string& value) {
@@ -115,7 +111,8 @@ void BackendAPI::GetFriendLeaderboardResult(const std::string& leaderboardName,
 
 void BackendAPI::FetchMultiplayerState(Callback<MultiplayerState> onState, ErrorCallback onFailed) {
     const auto report = [onState](const DataResult& result) {
-        onState(ParseMultiplayerState(result.Find(GameStatics::KEY_MULTIPLAYER_STATE)));
+        if (const std::optional<std::string> text = result.Find(GameStatics::KEY_MULTIPLAYER_STATE))
+            onState(static_cast<MultiplayerState>(TextParsing::ParseInt(*text).value_or(0)));
     };
     GetTitleData({GameStatics::KEY_MULTIPLAYER_STATE}, {this, report}, std::move(onFailed));
 }

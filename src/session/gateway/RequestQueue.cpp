@@ -1,5 +1,6 @@
 #include "session/gateway/RequestQueue.h"
 
+#include "contract/BackendFunctions.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,16 @@ namespace {
 
 constexpr double kFirstBackOff = 0.5;
 constexpr double kLongestBackOff = 8;
+
+/// The ticket current at sending goes first; the outbox never holds it.
+net::Request WithSessionTicket(const net::Request& request, const std::string& ticket) {
+    if (!BackendFunctions::TakesSessionTicket(request.Function))
+        return request;
+    net::Request sent = request;
+    sent.Arguments = {{"sessionTicket", ticket}};
+    sent.Arguments.update(request.Arguments);
+    return sent;
+}
 
 } // namespace
 
@@ -38,7 +49,7 @@ void RequestQueue::Open(const std::string& playerId) {
 
 void RequestQueue::Add(QueuedCall call) {
     if (call.Request.Arguments.is_null())
-        call.Request.Arguments = nlohmann::json::object();
+        call.Request.Arguments = nlohmann::ordered_json::object();
     if (m_Outbox)
         Keep(call);
     m_Entries.push_back({std::move(call)});
@@ -76,7 +87,8 @@ void RequestQueue::Update() {
         request.Arguments = first.ArgumentsAtSending();
         m_Outbox->Update(request);
     }
-    client.Send(request, Callback<const net::Answer&>(&m_Flight.emplace(), [this](const net::Answer& answer) {
+    client.Send(WithSessionTicket(request, client.GetSessionTicket()),
+                Callback<const net::Answer&>(&m_Flight.emplace(), [this](const net::Answer& answer) {
                     Log::Guarded("a backend answer", [&] { OnAnswered(answer); });
                 }));
 }

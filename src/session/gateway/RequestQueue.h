@@ -25,7 +25,7 @@ struct QueuedCall {
     bool IsKept = true;
     /// When set, gives the arguments as they stand when the call goes out, after its wait. The outbox keeps those of
     /// the call until then, as a run that ends sooner can no longer make any.
-    std::function<nlohmann::json()> ArgumentsAtSending{};
+    std::function<nlohmann::ordered_json()> ArgumentsAtSending{};
 };
 
 /// Sends counted calls one at a time, in the order made, each after its own wait, and again under the same id after a

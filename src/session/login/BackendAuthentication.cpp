@@ -97,6 +97,9 @@ void BackendAuthentication::ResetAuthentication() {
     m_IsReady = false;
     m_IsReadingAccountData = false;
     m_BackendAPI->EndSession();
+    // Until the new login answers, the old ticket would carry the events and reads that go out meanwhile, the login's
+    // own error reports among them, to the session being replaced, which may be another account's. So a login never
+    // finds the client logged in already.
     BackendLink::Current().Client().SetSessionTicket({});
 }
 

@@ -61,7 +61,7 @@ void ConnectingStateUI::ShowStatePanel(ConnectingPhase phase) {
         const bool isSaveProblem = BackendLink::Current().IsEmbedded() || m_Authentication->HasFailedHere();
         ShowProblem(isSaveProblem ? "Your save cannot be loaded" : "Connection failed",
                     m_Authentication->GetFailure().ErrorMessage, true);
-    } else {
+    } else if (phase != ConnectingPhase::Loading) {
         m_Problem.Hide();
     }
 }

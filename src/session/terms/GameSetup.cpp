@@ -11,7 +11,8 @@
 
 namespace {
 
-/// Set while the name is being chosen, so that a player who quits there is asked again.
+/// Set while the name is being chosen, so that a player who quits there is asked again: the terms are accepted by then,
+/// so nothing else would ever open the naming again, nor the introduction that follows it.
 constexpr const char* kNamingKey = "naming";
 
 } // namespace

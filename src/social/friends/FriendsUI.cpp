@@ -1,7 +1,6 @@
 #include "social/friends/FriendsUI.h"
 
 #include "contract/GameConfigurations.h"
-#include "contract/GameStatics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Markup.h"
@@ -61,6 +60,8 @@ void FriendsUI::Fetch(FriendCategory category) {
         return;
     m_IsFetching = true;
     m_Category = category;
+    (category == FriendCategory::Friends ? m_FriendsCount : m_RequestsCount) = 0;
+    m_Entries.clear();
     Refresh("Fetching...");
     const auto onFailed = [this] {
         m_IsFetching = false;
@@ -72,6 +73,14 @@ void FriendsUI::Fetch(FriendCategory category) {
 void FriendsUI::OnFetched(const FriendList& list) {
     m_IsFetching = false;
     m_Entries = list.Friends;
+    m_FriendNames.clear();
+    for (const FriendInfo& entry : m_Entries) {
+        if (entry.IsFriend())
+            ++m_FriendsCount;
+        else if (entry.IsRequest())
+            ++m_RequestsCount;
+        m_FriendNames.push_back(entry.Profile.DisplayName);
+    }
     Refresh();
 }
 
@@ -102,11 +111,11 @@ void FriendsUI::Refresh(std::string_view status) {
         rows.push_back(std::move(row));
     }
     m_Rows.SetRows(rows);
-    const int requests = static_cast<int>(GetListed(FriendCategory::Requests).size());
-    m_Entry.SetCount(requests);
-    m_View.Set({{"title", fmt::format("{} ({})", showsFriends ? "Friends" : "Friend Requests", m_Shown.size())},
+    m_Entry.SetCount(m_RequestsCount);
+    m_View.Set({{"title", showsFriends ? fmt::format("Friends ({})", m_FriendsCount)
+                                       : fmt::format("Friend Requests ({})", m_RequestsCount)},
                 {"showsFriends", showsFriends},
-                {"requests", requests},
+                {"requests", m_RequestsCount},
                 {"status", status}});
 }
 
@@ -124,7 +133,8 @@ void FriendsUI::AddFriend(const std::string& name) {
         return;
     if (name.empty())
         return Fail(Strings::AlertInvalidName);
-    if (std::ranges::any_of(m_Entries, [&](const FriendInfo& entry) { return entry.Profile.DisplayName == name; }))
+    // The names are those of the last fetch, so a friend removed since then still counts as added.
+    if (std::ranges::count(m_FriendNames, name) > 0)
         return Fail(Strings::AlertAlreadyAdded);
 
     const ErrorCallback onFailed{
@@ -149,21 +159,23 @@ void FriendsUI::Accept(const PlayerProfile& player) {
     if (RefuseWhenFull())
         return;
     Find<ProcessPanelUI>()->Show();
-    Find<BackendFriends>()->AcceptFriendRequest(
-        player.BackendId, Concluding("Friend added", player.BackendId, GameStatics::KEY_TAG_FRIEND_CONFIRMED),
-        Failing(Strings::AlertFailedToAccept));
+    Find<BackendFriends>()->AcceptFriendRequest(player.BackendId,
+                                                Concluding("Friend added", player.BackendId, m_RequestsCount),
+                                                Failing(Strings::AlertFailedToAccept));
 }
 
 void FriendsUI::Deny(const PlayerProfile& player) {
     Find<ProcessPanelUI>()->Show();
-    Find<BackendFriends>()->DenyFriendRequest(player.BackendId, Concluding("Friend request denied", player.BackendId),
+    Find<BackendFriends>()->DenyFriendRequest(player.BackendId,
+                                              Concluding("Friend request denied", player.BackendId, m_RequestsCount),
                                               Failing(Strings::AlertFailedToDeny));
 }
 
 void FriendsUI::AskToRemove(const PlayerProfile& player) {
     const auto remove = [this, id = player.BackendId] {
         Find<ProcessPanelUI>()->Show();
-        Find<BackendFriends>()->DenyFriendRequest(id, Concluding("Friend removed", id), Failing(Strings::AlertFailed));
+        Find<BackendFriends>()->DenyFriendRequest(id, Concluding("Friend removed", id, m_FriendsCount),
+                                                  Failing(Strings::AlertFailed));
     };
     Find<ModularPopupUI>()->Show("Remove Friend ",
                                  "Are you sure you want to remove " + Markup::Escape(player.DisplayName) +
@@ -172,20 +184,16 @@ void FriendsUI::AskToRemove(const PlayerProfile& player) {
 }
 
 bool FriendsUI::RefuseWhenFull() const {
-    const bool isFull = std::ranges::count_if(m_Entries, &FriendInfo::IsFriend) >= FriendList::MaxFriends;
+    const bool isFull = m_FriendsCount >= FriendList::MaxFriends;
     if (isFull)
         Fail(Strings::AlertFriendListFull);
     return isFull;
 }
 
-AnswerCallback FriendsUI::Concluding(const char* text, std::string playerId, const char* newTag) {
-    return {this, [=, this] {
-                const auto entry =
-                    std::ranges::find(m_Entries, playerId, [](auto& info) { return info.Profile.BackendId; });
-                if (entry != m_Entries.end() && newTag)
-                    entry->Tag = newTag;
-                else if (entry != m_Entries.end())
-                    m_Entries.erase(entry);
+AnswerCallback FriendsUI::Concluding(const char* text, std::string playerId, int& count) {
+    return {this, [=, this, &count] {
+                std::erase_if(m_Entries, [&](const FriendInfo& entry) { return entry.Profile.BackendId == playerId; });
+                --count;
                 Succeed(text);
                 Refresh();
             }};

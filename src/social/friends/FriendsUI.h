@@ -34,8 +34,8 @@ private:
     void AskToRemove(const PlayerProfile& player);
 
     bool RefuseWhenFull() const;
-    /// Says `text`, and gives the player's entry a new tag; without one the entry goes.
-    AnswerCallback Concluding(const char* text, std::string playerId, const char* newTag = nullptr);
+    /// Says `text`, takes the player's row away and lowers `count`; the rest waits for the next fetch.
+    AnswerCallback Concluding(const char* text, std::string playerId, int& count);
     ErrorCallback Failing(const char* text);
 
     MenuEntry m_Entry{MenuDocks::Friends, "Friends", "glyph/three-friends:teal"};
@@ -45,6 +45,10 @@ private:
     ui::List m_Rows{m_View, "friends"};
 
     std::vector<FriendInfo> m_Entries;
+    /// Every name of the last fetch.
+    std::vector<std::string> m_FriendNames;
+    int m_FriendsCount = 0;
+    int m_RequestsCount = 0;
     std::vector<PlayerProfile> m_Shown;
     FriendCategory m_Category = FriendCategory::Friends;
     bool m_IsFetching = false;

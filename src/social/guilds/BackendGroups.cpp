@@ -89,7 +89,7 @@ void BackendGroups::CreateGuild(const std::string& name, const EntityKey& creato
                                 ErrorCallback onFailed) {
     // Counted, unlike the others: the server takes the price, and must first have heard of every gem that the
     // player has been shown, or it would refuse a player who has enough.
-    Api().CallQuietly(CreateGroup, {{"GroupName", name}, {"Entity", creator}},
+    Api().CallQuietly(CreateGroup, {{"GroupName", name}, {"Entity", json(creator)}},
                       Api().Parsing(
                           Callback<const GroupSummary&>{
                               this, [onSuccess](const GroupSummary& group) { onSuccess(MakeGuild(group)); }},

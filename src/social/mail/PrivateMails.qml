@@ -25,6 +25,7 @@ Dialog {
             id: entry
 
             objectName: "mail" + index
+            markColor: "#47ff88"
             sound: "card-flip"
             onTapped: mails.chosen(index)
 

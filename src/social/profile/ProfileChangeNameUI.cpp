@@ -28,7 +28,10 @@ int GetPrice() {
 } // namespace
 
 void ProfileChangeNameUI::OnCreate() {
-    Find<SettingsUI>()->OnSettingsOpened.Subscribe(this, [] { Find<TextPromptUI>()->Hide(); });
+    Find<SettingsUI>()->OnSettingsOpened.Subscribe(this, [](bool open) {
+        if (!open)
+            Find<TextPromptUI>()->Hide();
+    });
 }
 
 void ProfileChangeNameUI::Open() {

@@ -7,6 +7,7 @@ Tappable {
 
     required property var row
     required property int index
+    property color markColor: "#7ad6a8"
 
     width: (ListView.view?.width ?? 0) - Theme.gap
     height: 76
@@ -16,7 +17,7 @@ Tappable {
 
     Panel {
         anchors.fill: parent
-        trim: root.row.marked ? "#7ad6a8" : Theme.line
-        topColor: root.row.marked ? Qt.darker("#7ad6a8", 1.7) : Theme.panelTop
+        trim: root.row.marked ? root.markColor : Theme.line
+        topColor: root.row.marked ? Qt.darker(root.markColor, 1.7) : Theme.panelTop
     }
 }

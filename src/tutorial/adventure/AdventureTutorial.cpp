@@ -1,9 +1,8 @@
 #include "tutorial/adventure/AdventureTutorial.h"
 
+#include "engine/core/Log.h"
 #include "hud/finish/FinishUI.h"
-#include "hud/finish/MatchFinishUI.h"
 #include "items/equipment/EquipItemUI.h"
-#include "match/finish/MatchFinish.h"
 #include "modes/adventure/Adventure.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "tutorial/TutorialProgress.h"
@@ -26,31 +25,28 @@ void AdventureTutorial::OnCreate() {
 }
 
 void AdventureTutorial::Teach(ObtainableKind kind) {
-    Find<MatchFinishUI>()->OnShown.Subscribe(this, [this, kind](bool isWon) {
-        if (isWon)
-            HoldForReward(kind);
+    Find<FinishUI>()->OnLootShown.Subscribe(this, [this, kind](const Obtainables& rewards) {
+        if (Find<FinishUI>()->IsWin())
+            HoldForReward(kind, rewards);
     });
 }
 
-void AdventureTutorial::HoldForReward(ObtainableKind kind) {
+void AdventureTutorial::HoldForReward(ObtainableKind kind, const Obtainables& rewards) {
+    FinishUI& result = *Find<FinishUI>();
+    result.OnLootShown.Unsubscribe(this);
     if (kind == ObtainableKind::Wearable)
         TutorialProgress::DispatchStep(TutorialStep::FirstLootShown);
     // One that found no room in the inventory could not be opened.
-    const Obtainables& rewards = Find<MatchFinish>()->MatchRewards;
     const auto found = std::ranges::find_if(
         rewards, [kind](const Obtainable& reward) { return reward->GetKind() == kind && reward->IsOwned(); });
     if (found == rewards.end())
         return;
 
     m_Reward = *found;
-    FinishUI& result = *Find<FinishUI>();
-    result.HoldButtons(true);
-    result.OnLootShown.Subscribe(this, &AdventureTutorial::PointAtReward);
+    Log::Info("[AdventureTutorial] {}", m_Reward->GetName());
+    Find<PointerFinger>()->Show({result.GetItemName(*m_Reward)});
     Find<EquipItemUI>()->OnShown.Subscribe(this, &AdventureTutorial::OnEquipShown);
-}
-
-void AdventureTutorial::PointAtReward() {
-    Find<PointerFinger>()->Show({Find<FinishUI>()->GetItemName(*m_Reward)});
+    result.HoldButtons(true);
 }
 
 void AdventureTutorial::OnEquipShown() {

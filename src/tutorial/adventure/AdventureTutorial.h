@@ -14,8 +14,7 @@ public:
 private:
     void OnCreate() override;
     void Teach(ObtainableKind kind);
-    void HoldForReward(ObtainableKind kind);
-    void PointAtReward();
+    void HoldForReward(ObtainableKind kind, const Obtainables& rewards);
     void OnEquipShown();
 
     /// Null unless the player is being held.

@@ -31,6 +31,8 @@ void TutorialScenarioUI::OnCreate() {
     MatchState& match = *Find<MatchState>();
     match.OnAfterTurnChanged.Subscribe(this, &TutorialScenarioUI::RefreshControls);
     match.OnPlayStateChanged.Subscribe(this, [this] {
+        if (Find<MatchState>()->PlayState() == MatchPlayState::Spectator)
+            return;
         if (!m_CurrentTask)
             m_InfoPanel.Hide();
         if (!m_CurrentTask && Find<MatchState>()->PlayState() == MatchPlayState::Free)
@@ -70,10 +72,7 @@ void TutorialScenarioUI::PointAtTask() {
 
 void TutorialAudio::OnCreate() {
     TutorialManager& manager = *Find<TutorialManager>();
-    manager.OnTaskStarted.Subscribe(this, [](const TutorialTaskData& task) {
-        if (task.NeedsPlayer())
-            GameAudio::PlaySound("tutorial-step");
-    });
+    manager.OnTaskStarted.Subscribe(this, [] { GameAudio::PlaySound("tutorial-step"); });
     manager.OnScenarioEnded.Subscribe(this, [] { GameAudio::PlaySound("tutorial-done"); });
     manager.OnTutorialFinished.Subscribe(this, [] { GameAudio::PlaySound("win", true); });
 }

@@ -9,6 +9,8 @@ void TutorialState::ResetRound() {
         entity->SetMustKill(true);
         entity->RefreshAttributes();
     }
+    // A scenario resumed from an earlier run starts the match as the first does: the match's screen (the task panel,
+    // the skill bar, the turn order) comes up only with the start, and without it the introduction can't be finished.
     if (!IsMatchStarted()) {
         Log::Info("[TutorialState] Launch Tutorial");
         OnBeforeMatchStarted.Raise();

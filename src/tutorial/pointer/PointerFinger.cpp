@@ -78,6 +78,13 @@ std::string NameOf(PointerFinger::Side side) {
     return names[static_cast<int>(side)];
 }
 
+/// How far below a tile's centre its finger taps, in world units.
+constexpr float kTileFingerDrop = 0.9f;
+
+Vec2 GetTileTip(const Hex& hex) {
+    return Camera::Main().WorldToScreen(Find<HexMapCreator>()->GetPosition(hex) - Vec2{0, kTileFingerDrop});
+}
+
 Rect GetScreenRect(const Hex& hex) {
     const Camera& camera = Camera::Main();
     const Vec2 size = Vec2{HexMetrics::kWidth, HexMetrics::kHeight} * (Camera::kPixelsPerUnit * camera.Zoom);
@@ -164,6 +171,8 @@ void PointerFinger::OnUpdate() {
     m_IsPointing = target.has_value();
     if (target)
         m_View.Set({{"targetAt", target->Origin}, {"targetSize", target->Size}});
+    if (target && m_Hex)
+        m_View.Set("tileTip", GetTileTip(*m_Hex));
     if (isWidget)
         m_View.Set({{"side", NameOf(m_Placement.From)},
                     {"palmLeft", m_Placement.IsPalmLeft},

@@ -11,6 +11,8 @@ Item {
     property point targetAt
     property point targetSize
     property bool onTile: false
+    // On a tile, where the finger taps.
+    property point tileTip
     property bool spotlight: false
     // Of a widget: "right", "left", "below" or "above". On a tile the finger is on it.
     property string side: "right"
@@ -62,8 +64,8 @@ Item {
 
         // On a tile the hand comes from below and from the right, unless the screen ends there. A widget it points at
         // from the side that `side` names, with the palm below or to the right, so as to cover none of its words.
-        readonly property real middle: root.hole.x + root.hole.width / 2
-        readonly property real level: root.hole.y + root.hole.height * (root.onTile ? 0.62 : 0.5)
+        readonly property real middle: root.onTile ? root.tileTip.x : root.hole.x + root.hole.width / 2
+        readonly property real level: root.onTile ? root.tileTip.y : root.hole.y + root.hole.height * 0.5
         readonly property bool fromAbove: root.onTile ? level > root.height - 120 : root.side === "above"
         readonly property bool fromLeft: root.onTile ? middle > root.width - 120
                                                      : root.palmLeft && (root.side === "below" || root.side === "above")

@@ -92,6 +92,8 @@ void TimedQuestsUI::Claim(const std::vector<int>& ids) {
         }
         ShowCards();
         Find<ProcessPanelUI>()->Hide();
+        // Only what was granted is shown, and a refusal is told: showing the rewards of refused quests too would tell
+        // the player of a grant that never happened.
         if (rewards.size() < ids.size())
             Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
         if (!rewards.empty())

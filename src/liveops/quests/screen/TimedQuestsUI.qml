@@ -35,7 +35,7 @@ Item {
             spacing: 32
 
             Amount { objectName: "resetTime"; width: 330; sprite: "glyph/hourglass:gold" }
-            Amount { sprite: "glyph/tied-scroll"; text: "Quests left: " + root.openQuests; color: Theme.textMuted }
+            Amount { objectName: "questsLeft"; sprite: "glyph/tied-scroll"; text: root.openQuests; color: Theme.textMuted }
         }
         GameButton {
             id: claimAll

@@ -15,6 +15,7 @@
 #include "modes/launch/ModeLoot.h"
 #include "rewards/loot/LootTables.h"
 #include "rewards/obtainables/ObtainableItem.h"
+#include "rewards/obtainables/ObtainableItems.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
 #include <algorithm>
@@ -146,8 +147,15 @@ void AdventureRegionInfoUI::RefreshRewardItems() {
         items.push_back({.Item = reward, .Stars = stars});
     std::ranges::stable_sort(items, {}, &PossibleLoot::Stars);
 
-    // Stages count from 1; a row that drops from the start has a Min of 0, which would name a stage that is not there.
-    const auto minStage = [](const LootTableItem& row) { return fmt::format("\nMin stage: {}", std::max(1, row.Min)); };
+    // An item's line names its first stage only beside a chance, a skill's always. Stages count from 1: a row that
+    // drops from the start has a Min of 0, or -1 without a bound, which would name a stage that is not there.
+    const auto minStage = [difficulty = static_cast<int>(m_Difficulty)](const LootTableItem& row) -> std::string {
+        const Obtainable item = Find<ObtainableItems>()->GetItem(row);
+        const bool isSkill = item && item->GetKind() == ObtainableKind::Skill;
+        if (!isSkill && Find<LootTables>()->GetLootChance(row, difficulty) == LootData::kNoChance)
+            return "";
+        return fmt::format("\nMin stage: {}", std::max(1, row.Min));
+    };
     std::ranges::move(PossibleLootUI::FromTable(EnumName(GameMode::Adventure), EnumName(m_Region->Region),
                                                 static_cast<int>(m_Difficulty), minStage),
                       std::back_inserter(items));

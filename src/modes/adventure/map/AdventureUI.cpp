@@ -62,7 +62,8 @@ bool AdventureUI::CloseOpenList() {
 }
 
 void AdventureUI::OpenClick(bool open) {
-    Find<TooltipUI>()->Hide();
+    if (!open)
+        Find<TooltipUI>()->Hide();
     const auto announce = [this, open] { OnOpened.Raise(open, *this); };
     const auto change = [this, open, announce] {
         ShowMap(open);
@@ -70,7 +71,11 @@ void AdventureUI::OpenClick(bool open) {
             announce();
     };
     // A closed menu counts as gone only once the screen is uncovered.
-    Find<UITransition>()->Swap({this, change}, open ? Callback<>() : Callback<>(this, announce));
+    const Ref<UITransition> transition = Find<UITransition>();
+    if (open)
+        transition->FadeOpen({this, change});
+    else
+        transition->FadeClose({this, change}, {this, announce});
 }
 
 void AdventureUI::ForceOpen(bool open) {

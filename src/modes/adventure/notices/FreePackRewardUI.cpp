@@ -55,14 +55,15 @@ bool FreePackRewardUI::IsPackGiven() {
     return std::ranges::any_of(Campaign::Get().FreePacks, [](const Obtainable& pack) { return !pack->IsAvailable(); });
 }
 
+// A second pick, from a panel still on screen, grants nothing: the pack is given once.
 void FreePackRewardUI::SelectClick(int index) {
     Hide();
-    if (IsPackGiven())
-        return;
-    const Obtainable& pack = Campaign::Get().FreePacks.at(index);
-    Find<ObtainItemUI>()->ShowObtained(pack);
-    pack->Obtain();
-    Find<AdventureNotifyUI>()->RefreshItems();
+    if (!IsPackGiven()) {
+        const Obtainable& pack = Campaign::Get().FreePacks.at(index);
+        Find<ObtainItemUI>()->ShowObtained(pack);
+        pack->Obtain();
+        Find<AdventureNotifyUI>()->RefreshItems();
+    }
     CustomAnalytics::CreateCustomEvent("FreePick_ " + std::to_string(index));
 }
 
