@@ -21,6 +21,14 @@ struct RoomServer {
     bool IsFrozen = false;
 };
 
+/// A connection to a server that has been killed.
+class RefusedConnection : public net::Connection {
+public:
+    State GetState() const override { return State::Closed; }
+    void Send(std::string) override {}
+    std::optional<std::string> Receive() override { return std::nullopt; }
+};
+
 /// The way of a player's game to its own server, and to the others when sent there.
 class ServersTransport : public net::Transport {
 public:
@@ -30,9 +38,12 @@ public:
         return std::make_unique<DirectConnection>(*m_Servers[m_Home].Rooms);
     }
     std::unique_ptr<net::Connection> ConnectTo(std::string_view address, std::string_view) override {
-        for (RoomServer& server : m_Servers)
-            if (server.Address == address && server.Rooms && !server.IsFrozen)
+        for (RoomServer& server : m_Servers) {
+            if (server.Address == address && server.IsFrozen)
+                return std::make_unique<RefusedConnection>();
+            if (server.Address == address && server.Rooms)
                 return std::make_unique<DirectConnection>(*server.Rooms);
+        }
         return nullptr;
     }
     void Wait() override {}
@@ -177,6 +188,7 @@ TEST_F(SharedLobbyTest, TheRoomsOfAServerThatStopsLeaveTheLobby) {
     watcher.JoinRoom(RoomKeys::Lobby, name);
     Exchange();
     EXPECT_EQ(watcher.CountNoticed(RoomNotice::JoinFailed), 1) << "sent to a server that does not answer";
+    EXPECT_TRUE(watcher.IsConnectedAndReady() && watcher.InLobby()) << "still at its own server";
     Pass(3s);
     EXPECT_TRUE(watcher.ListedRooms.empty());
     watcher.JoinRoom(RoomKeys::Lobby, name);
