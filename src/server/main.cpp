@@ -27,6 +27,31 @@ int FindFreePort(const std::string& host) {
     return probe.serverPort();
 }
 
+/// Where players of the other servers that share the database are sent to this one's rooms.
+void SetRoomAddress(const QCommandLineParser& parser, Options& options) {
+    if (parser.isSet("room-address")) {
+        options.Server.RoomAddress = parser.value("room-address").toStdString();
+        const QUrl rooms(parser.value("room-address"), QUrl::StrictMode);
+        if (!rooms.isValid() || rooms.host().isEmpty() || (rooms.scheme() != "ws" && rooms.scheme() != "wss")) {
+            throw std::runtime_error("--room-address must look like ws://HOST:PORT or wss://HOST:PORT");
+        }
+        return;
+    }
+    if (!server::IsSharedAddress(options.Server.Database)) {
+        return;
+    }
+    if (const QHostAddress host(QString::fromStdString(options.Listen.Host));
+        host == QHostAddress::AnyIPv4 || host == QHostAddress::AnyIPv6) {
+        throw std::runtime_error("A server that listens on every address and shares its database needs --room-address");
+    }
+    // The address must be known as the server starts, so port 0 is settled here.
+    if (options.Listen.Port == 0) {
+        options.Listen.Port = FindFreePort(options.Listen.Host);
+    }
+    options.Server.RoomAddress =
+        fmt::format("{}://{}:{}", parser.isSet("tls-cert") ? "wss" : "ws", options.Listen.Host, options.Listen.Port);
+}
+
 Options ReadOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Serves Hexbound's accounts, saves, duels and chat to many players.");
@@ -69,20 +94,7 @@ Options ReadOptions(const QCoreApplication& application) {
         throw std::runtime_error("--ticket-hours takes a number of hours above 0");
     }
     options.Server.SessionLength = std::chrono::seconds(std::max<std::int64_t>(1, std::llround(ticketHours * 3600)));
-    if (parser.isSet("room-address")) {
-        options.Server.RoomAddress = parser.value("room-address").toStdString();
-        const QUrl rooms(parser.value("room-address"), QUrl::StrictMode);
-        if (!rooms.isValid() || rooms.host().isEmpty() || (rooms.scheme() != "ws" && rooms.scheme() != "wss")) {
-            throw std::runtime_error("--room-address must look like ws://HOST:PORT or wss://HOST:PORT");
-        }
-    } else {
-        // Players of the other servers are sent to the rooms' address, so it must be known as the server starts.
-        if (options.Listen.Port == 0 && server::IsSharedAddress(options.Server.Database)) {
-            options.Listen.Port = FindFreePort(options.Listen.Host);
-        }
-        options.Server.RoomAddress = fmt::format("{}://{}:{}", parser.isSet("tls-cert") ? "wss" : "ws",
-                                                 options.Listen.Host, options.Listen.Port);
-    }
+    SetRoomAddress(parser, options);
     if (parser.isSet("content")) {
         options.Server.ContentDirectory = parser.value("content").toStdString();
     }
