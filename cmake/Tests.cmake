@@ -69,6 +69,9 @@ set_tests_properties(bench.crashes PROPERTIES PASS_REGULAR_EXPRESSION [["kills":
 add_test(NAME bench.matches COMMAND hexbound-bench matches --count 40 --seed 1)
 set_tests_properties(bench.matches PROPERTIES LABELS match TIMEOUT 600
                      PASS_REGULAR_EXPRESSION "\"stalled\":0,\"errors\":0,")
+add_test(NAME bench.failover COMMAND hexbound-bench failover --count 20)
+set_tests_properties(bench.failover PROPERTIES PASS_REGULAR_EXPRESSION
+                     [["rooms_listed_after_10s":0,.*"players_untold":0,"unharmed_players_disturbed":0}]])
 add_test(NAME bench.campaign COMMAND hexbound-bench campaign --regions 3)
 set_tests_properties(bench.campaign PROPERTIES PASS_REGULAR_EXPRESSION [["stages_cleared":24,]])
 
@@ -79,8 +82,13 @@ add_test(NAME bench.duel-by-taps WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
 add_test(NAME bench.duel-in-own-room WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
          COMMAND hexbound-bench duels --count 1 --script tests/duels/custom-room-{seat}.script
                  --account tests/accounts/veteran.json)
-set_tests_properties(bench.duels bench.duel-by-taps PROPERTIES LABELS multiplayer TIMEOUT 600
+# The seats on two servers that share a PostgreSQL database.
+add_test(NAME bench.duels-across-servers COMMAND hexbound-bench duels --count 4 --seed 1 --servers 2 --relay-duels 20)
+add_test(NAME bench.duel-in-own-room-across-servers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+         COMMAND hexbound-bench duels --count 1 --servers 2 --relay-duels 20
+                 --script tests/duels/custom-room-{seat}.script --account tests/accounts/veteran.json)
+set_tests_properties(bench.duels bench.duel-by-taps bench.duels-across-servers PROPERTIES LABELS multiplayer TIMEOUT 600
                      PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,.*"friendly":0,]])
 # A duel in a room of one's own is a friendly one, which leaves both accounts as they were.
-set_tests_properties(bench.duel-in-own-room PROPERTIES LABELS multiplayer TIMEOUT 600
+set_tests_properties(bench.duel-in-own-room bench.duel-in-own-room-across-servers PROPERTIES LABELS multiplayer TIMEOUT 600
                      PASS_REGULAR_EXPRESSION [["diverged":0,"stalled":0,"misreported":0,"refused":0,"errors":0,.*"friendly":1,]])

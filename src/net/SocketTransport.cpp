@@ -95,6 +95,17 @@ std::unique_ptr<Connection> SocketTransport::Connect(std::string_view service) {
     return std::make_unique<SocketConnection>(url, m_TrustedCertificateFile);
 }
 
+std::unique_ptr<Connection> SocketTransport::ConnectTo(std::string_view address, std::string_view service) {
+    QUrl url(QString::fromStdString(std::string(address)), QUrl::StrictMode);
+    const bool isSecure = m_Url.starts_with("wss:");
+    const bool isAllowed = url.scheme() == "wss" || (url.scheme() == "ws" && !isSecure);
+    if (!url.isValid() || url.host().isEmpty() || !isAllowed) {
+        return nullptr;
+    }
+    url.setPath("/" + QString::fromStdString(std::string(service)));
+    return std::make_unique<SocketConnection>(url, m_TrustedCertificateFile);
+}
+
 void SocketTransport::Wait() {
     QTimer wakeUp;
     wakeUp.start(kWaitSlice);

@@ -12,6 +12,8 @@ public:
     explicit SocketTransport(std::string url, std::string trustedCertificateFile = {});
 
     std::unique_ptr<Connection> Connect(std::string_view service) override;
+    /// Nothing for a ws:// address when this one is wss://, as the token would then cross the network in the clear.
+    std::unique_ptr<Connection> ConnectTo(std::string_view address, std::string_view service) override;
     void Wait() override;
 
 private:

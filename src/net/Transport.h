@@ -32,6 +32,11 @@ public:
     virtual ~Transport() = default;
 
     virtual std::unique_ptr<Connection> Connect(std::string_view service) = 0;
+    /// The same service of another server that shares this one's players, at a ws:// or wss:// address. Nothing
+    /// when it cannot be reached from here.
+    virtual std::unique_ptr<Connection> ConnectTo(std::string_view /*address*/, std::string_view /*service*/) {
+        return nullptr;
+    }
     /// Blocks while the server works: until the embedded one has handled all it was sent, or for a moment of traffic.
     virtual void Wait() = 0;
 };

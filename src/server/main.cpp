@@ -2,10 +2,12 @@
 #include "engine/content/Content.h"
 #include "server/frame/Log.h"
 #include "server/host/SocketListener.h"
+#include "server/store/Database.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTcpServer>
 #include <QUrl>
 #include <csignal>
 #include <sys/signalfd.h>
@@ -16,6 +18,39 @@ struct Options {
     server::Settings Server;
     server::ListenSettings Listen;
 };
+
+int FindFreePort(const std::string& host) {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(QString::fromStdString(host)))) {
+        throw std::runtime_error("Cannot listen on " + host);
+    }
+    return probe.serverPort();
+}
+
+/// Where players of the other servers that share the database are sent to this one's rooms.
+void SetRoomAddress(const QCommandLineParser& parser, Options& options) {
+    if (parser.isSet("room-address")) {
+        options.Server.RoomAddress = parser.value("room-address").toStdString();
+        const QUrl rooms(parser.value("room-address"), QUrl::StrictMode);
+        if (!rooms.isValid() || rooms.host().isEmpty() || (rooms.scheme() != "ws" && rooms.scheme() != "wss")) {
+            throw std::runtime_error("--room-address must look like ws://HOST:PORT or wss://HOST:PORT");
+        }
+        return;
+    }
+    if (!server::IsSharedAddress(options.Server.Database)) {
+        return;
+    }
+    if (const QHostAddress host(QString::fromStdString(options.Listen.Host));
+        host == QHostAddress::AnyIPv4 || host == QHostAddress::AnyIPv6) {
+        throw std::runtime_error("A server that listens on every address and shares its database needs --room-address");
+    }
+    // The address must be known as the server starts, so port 0 is settled here.
+    if (options.Listen.Port == 0) {
+        options.Listen.Port = FindFreePort(options.Listen.Host);
+    }
+    options.Server.RoomAddress =
+        fmt::format("{}://{}:{}", parser.isSet("tls-cert") ? "wss" : "ws", options.Listen.Host, options.Listen.Port);
+}
 
 Options ReadOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
@@ -33,6 +68,10 @@ Options ReadOptions(const QCoreApplication& application) {
         {"allow-stand-ins", "Accept unpaid purchases and unverified sign-in codes. For testing only."},
         {"bound-loopback", "Count players on this machine against the bounds on each address. For testing them."},
         {"ticket-hours", "How long a session ticket lasts after its login. The default is 24.", "HOURS", "24"},
+        {"room-address",
+         "Where players of the other servers that share a PostgreSQL database reach this one's rooms. The default is "
+         "the --listen address.",
+         "ws://HOST:PORT|wss://HOST:PORT"},
     });
     parser.process(application);
 
@@ -55,6 +94,7 @@ Options ReadOptions(const QCoreApplication& application) {
         throw std::runtime_error("--ticket-hours takes a number of hours above 0");
     }
     options.Server.SessionLength = std::chrono::seconds(std::max<std::int64_t>(1, std::llround(ticketHours * 3600)));
+    SetRoomAddress(parser, options);
     if (parser.isSet("content")) {
         options.Server.ContentDirectory = parser.value("content").toStdString();
     }

@@ -208,3 +208,13 @@ TEST(EpollDispatcherTest, DeliversSocketsTimersAndWorkFromOtherThreads) {
 }
 
 } // namespace
+
+TEST(SocketTransportTest, SendsAPlayerToAnotherServerOnlyWhereTheTokenStaysHidden) {
+    net::SocketTransport secure("wss://127.0.0.1:1");
+    net::SocketTransport plain("ws://127.0.0.1:1");
+    EXPECT_EQ(secure.ConnectTo("ws://127.0.0.1:2", "rooms"), nullptr);
+    EXPECT_NE(secure.ConnectTo("wss://127.0.0.1:2", "rooms"), nullptr);
+    EXPECT_NE(plain.ConnectTo("ws://127.0.0.1:2", "rooms"), nullptr);
+    for (const char* address : {"http://127.0.0.1:2", "not an address", ""})
+        EXPECT_EQ(plain.ConnectTo(address, "rooms"), nullptr) << address;
+}

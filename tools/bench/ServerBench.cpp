@@ -1,6 +1,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/Benchmark.h"
 #include "bench/Crowds.h"
+#include "bench/FeedLoad.h"
 #include "bench/GoldEarner.h"
 #include "bench/duels/RelayLoad.h"
 #include "drive/ServerProcess.h"
@@ -132,9 +133,22 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
     }
     figures["wrong_balances"] = wrongBalances;
 
+    // Lines published at one server, heard at another where there are two.
+    {
+        std::deque<ServerProcess> feedServers;
+        for (int i = 0; i < std::min(2, std::ranges::max(serverCounts)); ++i)
+            feedServers.emplace_back(database.Address());
+        const FeedFigures feed =
+            MeasureFeed(feedServers.front().Url(), feedServers.back().Url(), options.Int("lines", 200));
+        figures["feed_servers"] = feedServers.size();
+        figures["feed_ms_p50"] = Percentile(feed.Milliseconds, 0.5);
+        figures["feed_ms_p99"] = Percentile(feed.Milliseconds, 0.99);
+        figures["feed_lost"] = feed.Lost;
+    }
+
     const ServerProcess server(database.Address());
     const int duels = options.Int("duels", 1000);
-    const std::vector<double> relay = MeasureRelay(server.Url(), duels, seconds);
+    const std::vector<double> relay = MeasureRelay(server.Url(), server.Url(), duels, seconds);
     figures["duels"] = duels;
     figures["relay_ms_p50"] = Percentile(relay, 0.5);
     figures["relay_ms_p99"] = Percentile(relay, 0.99);
@@ -154,7 +168,7 @@ nlohmann::ordered_json MeasureServer(const BenchOptions& options) {
 }
 
 const Benchmark kServer("server [--players N] [--crowd N] [--duels N] [--readers N] [--connections N] [--seconds N] "
-                        "[--database FILE|postgres://...] [--postgres] [--servers 1,2]",
+                        "[--lines N] [--database FILE|postgres://...] [--postgres] [--servers 1,2]",
                         MeasureServer);
 
 } // namespace

@@ -47,6 +47,10 @@ void ScriptedDuelist::OnNotice(net::RoomNotice notice, const RoomValues& args) {
         const int connection = Instantiate(RealtimeEvents::ConnectionTemplate);
         Say(SetName, connection, {ClaimedName});
         Say(SetPersonalData, connection, {2999, "no such avatar", "somebody else"});
+    } else if (notice == net::RoomNotice::RoomList) {
+        ListedRooms.clear();
+        for (const RoomValue& room : args[1].List())
+            ListedRooms.push_back(room.List()[0].Text());
     } else if (notice == net::RoomNotice::Instantiated) {
         AnnounceSummon(args[0].Int(), args[1].Text());
     } else if (notice == net::RoomNotice::Event) {

@@ -14,6 +14,8 @@ public:
     std::string ClaimedName = "Honest";
     std::vector<net::RoomEvent> Events;
     std::vector<net::RoomNotice> Notices;
+    /// The names that the lobby listed last.
+    std::vector<std::string> ListedRooms;
 
     using RoomClient::RoomClient;
 

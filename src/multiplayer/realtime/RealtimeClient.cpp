@@ -82,6 +82,7 @@ void RealtimeClient::OnNotice(net::RoomNotice notice, const RoomValues& args) {
     case Event:
         return OnEvent.Raise({args[0].Int(), args[1].Int(), args[2].List()});
     case Pong:
+    case Redirect:
         return;
     }
 }

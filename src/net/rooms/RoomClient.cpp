@@ -19,12 +19,18 @@ bool RoomClient::Connect(Transport& transport) {
     if (IsConnected()) {
         return false;
     }
+    m_Transport = &transport;
     m_Connection = transport.Connect(kRoomService);
     m_HasEndToReport = false;
-    m_LastHeard = m_LastPing = m_Clock();
-    m_BestRoundTrip = milliseconds::max();
+    m_IsRedirected = false;
+    StartClock();
     Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
     return true;
+}
+
+void RoomClient::StartClock() {
+    m_LastHeard = m_LastPing = m_Clock();
+    m_BestRoundTrip = milliseconds::max();
 }
 
 void RoomClient::Disconnect(std::string cause) {
@@ -34,6 +40,7 @@ void RoomClient::Disconnect(std::string cause) {
     m_DisconnectCause = std::move(cause);
     Flush();
     m_Connection.reset();
+    m_Pending.reset();
     m_Outgoing.clear();
     m_Incoming.clear();
     m_Room.reset();
@@ -102,6 +109,7 @@ void RoomClient::Flush() {
 }
 
 void RoomClient::Pump() {
+    PumpPending();
     // Read first: whatever was sent before the close is then sure to be received below.
     const bool wasClosed = m_Connection && m_Connection->GetState() == Connection::State::Closed;
     const Connection* const pumped = m_Connection.get();
@@ -137,18 +145,63 @@ bool RoomClient::RequestEntry(RoomRequest request, RoomValues args) {
         return false;
     }
     m_IsEntering = true;
+    m_Entry = {request, args};
     Request(request, std::move(args));
     return true;
 }
 
+void RoomClient::Follow(const std::string& address) {
+    m_Pending = m_IsEntering && m_Transport ? m_Transport->ConnectTo(address, kRoomService) : nullptr;
+    m_PendingSince = m_Clock();
+    m_HasGreetedPending = false;
+    if (!m_Pending) {
+        FailEntry();
+    }
+}
+
+// The holder's first word makes it this client's server; until then the connection to this one stays, so that a
+// holder that has gone costs no more than a failed join.
+void RoomClient::PumpPending() {
+    if (!m_Pending) {
+        return;
+    }
+    const Connection::State state = m_Pending->GetState();
+    if (state == Connection::State::Closed || m_Clock() - m_PendingSince > kRoomSilenceLimit) {
+        m_Pending.reset();
+        return FailEntry();
+    }
+    if (state == Connection::State::Open && !std::exchange(m_HasGreetedPending, true)) {
+        m_Pending->Send(
+            Encode(RoomRequests{{RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token}}, m_Entry}));
+    }
+    if (const std::optional<std::string> first = m_Pending->Receive()) {
+        // The lobby is the same on every server, but this one has not been told to send it.
+        m_Connection = std::move(m_Pending);
+        m_Outgoing.clear();
+        m_IsInLobby = false;
+        m_IsRedirected = true;
+        StartClock();
+        Take(*first);
+    }
+}
+
+void RoomClient::FailEntry() {
+    m_IsEntering = false;
+    m_Incoming.push_back({RoomNotice::JoinFailed});
+}
+
 void RoomClient::Receive() {
     while (const std::optional<std::string> message = m_Connection ? m_Connection->Receive() : std::nullopt) {
-        m_LastHeard = m_Clock();
-        if (const std::optional<RoomNotices> notices = DecodeRoomNotices(*message)) {
-            m_Incoming.insert(m_Incoming.end(), notices->begin(), notices->end());
-        } else {
-            Disconnect("an unreadable message");
-        }
+        Take(*message);
+    }
+}
+
+void RoomClient::Take(const std::string& message) {
+    m_LastHeard = m_Clock();
+    if (const std::optional<RoomNotices> notices = DecodeRoomNotices(message)) {
+        m_Incoming.insert(m_Incoming.end(), notices->begin(), notices->end());
+    } else {
+        Disconnect("an unreadable message");
     }
 }
 
@@ -168,7 +221,11 @@ bool RoomClient::Apply(RoomNotice notice, const RoomValues& args) {
         m_IsWelcomed = true;
         m_ClockOffset = Elapsed(ToTimestamp(m_Clock()), args[0].Int());
         m_CountOfRooms = args[1].Int();
-        return true;
+        // The game has been told of its connection already; only the clock is new.
+        return !std::exchange(m_IsRedirected, false);
+    case RoomNotice::Redirect:
+        Follow(args[0].Text());
+        return false;
     case RoomNotice::Pong:
         SetClock(args[0].Int(), args[1].Int());
         return false;

@@ -76,9 +76,15 @@ protected:
     virtual void OnConnectionEnded() = 0;
 
 private:
+    void StartClock();
     void Request(RoomRequest request, RoomValues args = {});
     void RequestInRoom(RoomRequest request, RoomValues args);
     bool RequestEntry(RoomRequest request, RoomValues args);
+    /// Asks the server that holds the room again, or fails the join.
+    void Follow(const std::string& address);
+    void PumpPending();
+    void FailEntry();
+    void Take(const std::string& message);
     void Receive();
     void KeepAlive();
     bool Apply(RoomNotice notice, const RoomValues& args);
@@ -87,7 +93,14 @@ private:
 
     Clock m_Clock;
     AuthValues m_AuthValues;
+    Transport* m_Transport = nullptr;
+    /// The last request to join or create a room, asked again of the server that holds the room.
+    RoomItem<RoomRequest> m_Entry{RoomRequest::JoinRoom};
     std::unique_ptr<Connection> m_Connection;
+    /// To the server that holds the room asked for, until it first answers.
+    std::unique_ptr<Connection> m_Pending;
+    std::chrono::milliseconds m_PendingSince{};
+    bool m_HasGreetedPending = false;
     RoomRequests m_Outgoing;
     std::deque<RoomItem<RoomNotice>> m_Incoming;
     std::optional<Room> m_Room;
@@ -98,6 +111,7 @@ private:
     int m_CountOfRooms = 0;
     int m_ObjectsMade = 0;
     bool m_IsWelcomed = false;
+    bool m_IsRedirected = false;
     bool m_IsInLobby = false;
     bool m_IsEntering = false;
     bool m_HasEndToReport = false;

@@ -75,8 +75,9 @@ constexpr std::string_view kNoticeShapes[] = {
     "is*?",         // Instantiated: view id, template, what the template needs
     "",             // Refused: in the place of the echo of an event that was not passed on
     "ii*?",         // Event: code, sender, content
+    "s",            // Redirect: the address of the server that holds the room asked for
 };
-static_assert(std::size(kNoticeShapes) == static_cast<size_t>(RoomNotice::Event) + 1);
+static_assert(std::size(kNoticeShapes) == static_cast<size_t>(RoomNotice::Redirect) + 1);
 
 json ToJson(const RoomValues& values) {
     json list = json::array();

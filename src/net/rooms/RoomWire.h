@@ -46,6 +46,7 @@ enum class RoomNotice {
     Instantiated,
     Refused,
     Event,
+    Redirect,
 };
 
 /// One request or notice. A message on the wire is a batch of them, which the receiver handles as one piece.

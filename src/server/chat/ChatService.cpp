@@ -2,7 +2,11 @@
 
 #include "contract/ChatWire.h"
 #include "server/chat/FeedLines.h"
+#include "server/frame/Log.h"
 #include "server/rooms/RealtimeTokens.h"
+
+#include <fmt/format.h>
+#include <random>
 
 namespace server {
 namespace {
@@ -10,6 +14,7 @@ namespace {
 constexpr size_t kMaxTextBytes = 4096;
 constexpr double kLinesPerSecond = 0.5;
 constexpr size_t kMaxAllowances = 10'000;
+constexpr const char* kFeedChannel = "hexbound_feed";
 
 std::string Encode(const std::vector<std::string>& lines) {
     return Json{{"messages", lines}}.dump();
@@ -24,6 +29,14 @@ void Define(Registry& registry) {
 const Topic ChatTopic("chat", Define);
 
 } // namespace
+
+ChatService::ChatService(Backend& backend) : m_Backend(backend) {
+    const std::string& database = backend.GetWorld().Setup.Database;
+    if (IsSharedAddress(database)) {
+        m_OtherServers = std::make_unique<AnnouncementListener>(database, kFeedChannel);
+        m_Tag = fmt::format("{:08x}", std::random_device()());
+    }
+}
 
 void ChatService::OnMessage(const PeerRef& peer, std::string message) {
     const std::optional<Json> json = net::ParseUntrusted(message);
@@ -69,10 +82,38 @@ void ChatService::Publish(const std::string& playerId, const std::string& text) 
         FeedLines::Rebuild(text, sender, m_Backend.GetWorld().Files.Get<FeedSubjects>());
     if (!line)
         return;
-    m_History.push_back(*line);
+    Deliver(*line);
+    Announce(*line);
+}
+
+// The others keep the same history, and pass the line on as they would their own.
+void ChatService::Announce(const std::string& line) {
+    if (!m_OtherServers)
+        return;
+    try {
+        m_Backend.Transact(
+            [&](Context& call) { call.Sql().Query("SELECT pg_notify(?, ?)", kFeedChannel, m_Tag + line); });
+    } catch (const StorageError& error) {
+        LogError(fmt::format("A line of the feed reached only this server's players: {}", error.what()));
+    }
+}
+
+void ChatService::Update() {
+    if (!m_OtherServers)
+        return;
+    for (const std::string& announced : m_OtherServers->Take()) {
+        // Built and checked by the server that its player sent it to.
+        const bool isOthers = announced.size() > m_Tag.size() && !announced.starts_with(m_Tag);
+        if (isOthers && announced.size() <= m_Tag.size() + kMaxTextBytes)
+            Deliver(announced.substr(m_Tag.size()));
+    }
+}
+
+void ChatService::Deliver(const std::string& line) {
+    m_History.push_back(line);
     if (m_History.size() > ChatWire::HistoryLength)
         m_History.pop_front();
-    const std::string message = Encode({m_History.back()});
+    const std::string message = Encode({line});
     for (const auto& [listener, id] : m_Listeners)
         listener->Send(message);
 }

@@ -3,6 +3,7 @@
 #include "server/frame/Backend.h"
 #include "server/host/RateLimit.h"
 #include "server/host/Service.h"
+#include "server/store/Announcements.h"
 
 #include <deque>
 
@@ -16,14 +17,18 @@ public:
     /// The lines that a player may publish at once; after them, one every two seconds. The rest are dropped.
     static constexpr int kBurst = 20;
 
-    explicit ChatService(Backend& backend) : m_Backend(backend) {}
+    explicit ChatService(Backend& backend);
 
     void OnMessage(const PeerRef& peer, std::string message) override;
     void OnClosed(const PeerRef& peer) override { m_Listeners.erase(peer); }
+    /// Passes on the lines of the other servers that share the database.
+    void Update() override;
 
 private:
     bool Greet(const PeerRef& peer, const Arguments& greeting);
     void Publish(const std::string& playerId, const std::string& text);
+    void Announce(const std::string& line);
+    void Deliver(const std::string& line);
 
     Backend& m_Backend;
     /// With their player ids.
@@ -31,6 +36,9 @@ private:
     /// By player, so that connecting again does not refill one.
     std::map<std::string, RateLimit> m_Allowances;
     std::deque<std::string> m_History;
+    /// Only where other servers share the database; the tag tells this server's own lines from theirs.
+    std::unique_ptr<AnnouncementListener> m_OtherServers;
+    std::string m_Tag;
 };
 
 } // namespace server

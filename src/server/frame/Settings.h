@@ -29,6 +29,8 @@ struct Settings {
     std::chrono::seconds SessionLength = std::chrono::hours(24);
     /// The accounts that one network address may create in a day; players on this machine are not counted.
     int NewAccountsPerAddress = 20;
+    /// Where the players of other servers that share the database reach this one's rooms, as ws:// or wss://.
+    std::string RoomAddress;
 };
 
 } // namespace server

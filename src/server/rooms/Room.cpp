@@ -8,8 +8,8 @@ using net::RoomRequest;
 Room::Room(std::string name, std::string lobby, net::RoomOptions options, PvpPlugin plugin)
     : m_Name(std::move(name)), m_Lobby(std::move(lobby)), m_Options(std::move(options)), m_Plugin(std::move(plugin)) {}
 
-bool Room::IsOpenIn(const std::string& lobby) const {
-    return m_IsVisible && lobby == m_Lobby && std::ssize(m_Seats) < m_Options.MaxPlayers;
+bool Room::IsOpen() const {
+    return m_IsVisible && std::ssize(m_Seats) < m_Options.MaxPlayers;
 }
 
 RoomProperties Room::GetLobbyProperties() const {
@@ -19,9 +19,14 @@ RoomProperties Room::GetLobbyProperties() const {
     return shown;
 }
 
-RoomValue Room::Describe() const {
-    return RoomValues{m_Name, static_cast<int>(m_Seats.size()), m_Options.MaxPlayers,
-                      PackProperties(GetLobbyProperties())};
+ListedRoom Room::Listing() const {
+    return {.Name = m_Name,
+            .Lobby = m_Lobby,
+            .IsRanked = m_Plugin.IsRanked(),
+            .Players = static_cast<int>(m_Seats.size()),
+            .MaxPlayers = m_Options.MaxPlayers,
+            .Properties = GetLobbyProperties(),
+            .Opened = m_Opened};
 }
 
 int Room::GetActor(const RoomGuest& guest) const {
@@ -38,6 +43,9 @@ void Room::Announce(const std::string& key, RoomValue value) {
 }
 
 void Room::Enter(RoomGuest& guest, Duelist duelist, PvpPlugin::Time now) {
+    if (m_Seats.empty()) {
+        m_Opened = now;
+    }
     m_Seats.push_back(&guest);
     m_Plugin.OnEntered(std::move(duelist), now);
 

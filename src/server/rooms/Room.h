@@ -2,6 +2,7 @@
 
 #include "net/rooms/Room.h"
 #include "server/rooms/PvpPlugin.h"
+#include "server/rooms/RoomDirectory.h"
 #include "server/rooms/RoomGuest.h"
 
 namespace server {
@@ -13,11 +14,14 @@ public:
     Room(std::string name, std::string lobby, net::RoomOptions options, PvpPlugin plugin);
 
     const std::string& GetName() const { return m_Name; }
-    bool IsOpenIn(const std::string& lobby) const;
+    bool IsOpen() const;
+    bool IsOpenIn(const std::string& lobby) const { return IsOpen() && lobby == m_Lobby; }
     /// Those that the lobby shows and filters on.
     RoomProperties GetLobbyProperties() const;
+    /// As the lobby of every server lists it.
+    ListedRoom Listing() const;
     /// As an entry of the notice `RoomList`.
-    RoomValue Describe() const;
+    RoomValue Describe() const { return Listing().Describe(); }
 
     /// The guest must `Leave` before it is destroyed.
     void Enter(RoomGuest& guest, Duelist duelist, PvpPlugin::Time now);
@@ -43,6 +47,7 @@ private:
     /// By actor; null for one who has left.
     std::vector<RoomGuest*> m_Seats;
     bool m_IsVisible = true;
+    PvpPlugin::Time m_Opened{};
 };
 
 } // namespace server

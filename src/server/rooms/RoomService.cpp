@@ -21,6 +21,7 @@ constexpr size_t kMaxProperties = 16;
 constexpr size_t kMaxTextBytes = 64;
 constexpr size_t kMaxUnsettled = 10'000;
 constexpr std::chrono::milliseconds kSweepInterval(100);
+constexpr std::chrono::seconds kBeatInterval(1);
 
 bool IsSmall(const RoomProperties::value_type& property) {
     const auto& [key, value] = property;
@@ -59,7 +60,21 @@ void Define(Registry& registry) {
 
 const Topic RoomsTopic("rooms", Define);
 
+/// Whether two reads of the lobby would show its players the same.
+bool IsSameList(const std::vector<ListedRoom>& one, const std::vector<ListedRoom>& other) {
+    return std::ranges::equal(one, other, [](const ListedRoom& a, const ListedRoom& b) {
+        return a.Name == b.Name && a.Players == b.Players && a.Properties == b.Properties;
+    });
+}
+
 } // namespace
+
+RoomService::RoomService(Backend& backend) : m_Backend(backend) {
+    const Settings& settings = backend.GetWorld().Setup;
+    if (IsSharedAddress(settings.Database)) {
+        m_Directory = std::make_unique<RoomDirectory>(backend, settings.RoomAddress, settings.Database);
+    }
+}
 
 PvpPlugin::Time RoomService::Now() const {
     return m_Backend.GetWorld().Setup.Clock();
@@ -148,7 +163,8 @@ bool RoomService::Admit(RoomGuest& guest, const std::string& playerId, const std
     }
     m_PeerOfPlayer[playerId] = guest.Peer;
     guest.PlayerId = playerId;
-    guest.Tell(RoomNotice::Welcome, {Timestamp(), static_cast<int>(m_Waiting.size())});
+    const size_t rooms = m_Directory ? m_SharedLobby.size() : m_Waiting.size();
+    guest.Tell(RoomNotice::Welcome, {Timestamp(), static_cast<int>(rooms)});
     return true;
 }
 
@@ -164,38 +180,48 @@ void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::Ro
 
     const ConfigurationData config = Json::parse(m_Backend.GetWorld().Defined.TitleData.at("config"));
     const PvpPlugin plugin(kind->Mode, std::chrono::seconds(config.TurnDuration), kind->IsRanked);
-    m_Waiting.push_back(
-        std::make_shared<Room>(fmt::format("duel-{}", ++m_RoomsMade), lobby, std::move(options), plugin));
+    // Names are shown to players and joined by, so those of the servers that share a lobby must differ.
+    const std::string name = m_Directory ? fmt::format("duel-{}-{}", m_Directory->GetTag(), ++m_RoomsMade)
+                                         : fmt::format("duel-{}", ++m_RoomsMade);
+    m_Waiting.push_back(std::make_shared<Room>(name, lobby, std::move(options), plugin));
     Seat(guest, m_Waiting.back(), std::move(creator));
 }
 
 void RoomService::JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText) {
     const std::optional<RoomFilter> filter = RoomFilter::Parse(filterText);
-    JoinWaitingRoom(guest, [&](const Room& room) {
-        return filter && room.Plugin().IsRanked() && room.IsOpenIn(lobby) && filter->Matches(room.GetLobbyProperties());
+    JoinWaitingRoom(guest, [&](const ListedRoom& room) {
+        return filter && room.IsRanked && room.Lobby == lobby && filter->Matches(room.Properties);
     });
 }
 
 void RoomService::JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name) {
     // Only a room that the lobby would list: a hidden or full one is not opened to whoever knows its name. A ranked
     // room is met by a search alone, or a player could pick the opponent whose rating they take.
-    JoinWaitingRoom(guest, [&](const Room& room) {
-        return !room.Plugin().IsRanked() && room.IsOpenIn(lobby) && room.GetName() == name;
-    });
+    JoinWaitingRoom(guest,
+                    [&](const ListedRoom& room) { return !room.IsRanked && room.Lobby == lobby && room.Name == name; });
 }
 
-void RoomService::JoinWaitingRoom(RoomGuest& guest, const std::function<bool(const Room&)>& isWanted) {
-    const auto found =
-        std::ranges::find_if(m_Waiting, [&](const std::shared_ptr<Room>& room) { return isWanted(*room); });
-    if (guest.InRoom || found == m_Waiting.end()) {
+void RoomService::JoinWaitingRoom(RoomGuest& guest, const Wish& isWanted) {
+    if (guest.InRoom) {
         return guest.Tell(RoomNotice::JoinFailed);
     }
-    const std::shared_ptr<Room> room = *found;
-    m_Waiting.erase(found);
-    if (room->Plugin().IsRanked()) {
-        TellOfASettledDay(*room, guest);
+    const auto found = std::ranges::find_if(
+        m_Waiting, [&](const std::shared_ptr<Room>& room) { return room->IsOpen() && isWanted(room->Listing()); });
+    if (found != m_Waiting.end()) {
+        const std::shared_ptr<Room> room = *found;
+        m_Waiting.erase(found);
+        if (room->Plugin().IsRanked()) {
+            TellOfASettledDay(*room, guest);
+        }
+        Seat(guest, room, LookUp(guest, room->Plugin().Mode()));
+        return;
     }
-    Seat(guest, room, LookUp(guest, room->Plugin().Mode()));
+    // The player asks the holder again, which then finds it here; the seat is not kept, so a room that fills
+    // meanwhile only costs a failed join there, as it would here.
+    if (const std::optional<std::string> address = FindElsewhere(isWanted)) {
+        return guest.Tell(RoomNotice::Redirect, {*address});
+    }
+    guest.Tell(RoomNotice::JoinFailed);
 }
 
 // The settlement checks again; this is for both end screens to say why nothing was won or lost.
@@ -206,6 +232,22 @@ void RoomService::TellOfASettledDay(Room& room, const RoomGuest& joiner) {
     if (isSettled) {
         room.Announce(RoomKeys::Unrated, 1);
     }
+}
+
+std::optional<std::string> RoomService::FindElsewhere(const Wish& isWanted) {
+    if (!m_Directory) {
+        return std::nullopt;
+    }
+    try {
+        for (const ListedRoom& room : m_Directory->Read(Now())) {
+            if (!room.Address.empty() && isWanted(room)) {
+                return room.Address;
+            }
+        }
+    } catch (const StorageError& error) {
+        LogError(fmt::format("The rooms of the other servers could not be read: {}", error.what()));
+    }
+    return std::nullopt;
 }
 
 Duelist RoomService::LookUp(const RoomGuest& guest, GameMode mode) {
@@ -263,7 +305,8 @@ void RoomService::Update() {
     // Before anybody hears of a result, so that they never read a rating from before it.
     SettleResults();
 
-    if (std::exchange(m_HasListChanged, false)) {
+    const bool hasListChanged = std::exchange(m_HasListChanged, false);
+    if (ShareLobby(hasListChanged) || hasListChanged) {
         for (auto& [peer, guest] : m_Guests) {
             if (!guest.Lobby.empty()) {
                 TellRoomList(guest);
@@ -308,14 +351,50 @@ void RoomService::SettleResults() {
     }
 }
 
-void RoomService::TellRoomList(RoomGuest& guest) const {
-    RoomValues listed;
-    for (size_t i = 0; i < m_Waiting.size() && listed.size() < kMaxListedRooms; ++i) {
-        if (m_Waiting[i]->IsOpenIn(guest.Lobby)) {
-            listed.push_back(m_Waiting[i]->Describe());
+bool RoomService::ShareLobby(bool hasListChanged) {
+    const PvpPlugin::Time now = Now();
+    m_MustPublish |= hasListChanged;
+    if (!m_Directory) {
+        return false;
+    }
+    const bool isBeatDue = std::chrono::abs(now - m_LastBeat) >= kBeatInterval;
+    if (!(m_Directory->HasNews() || hasListChanged || isBeatDue)) {
+        return false;
+    }
+    try {
+        const std::vector<ListedRoom> own = ListOwnRooms();
+        m_LastBeat = now;
+        std::vector<ListedRoom> lobby = m_Directory->Share(std::exchange(m_MustPublish, false) ? &own : nullptr, now);
+        return !IsSameList(std::exchange(m_SharedLobby, std::move(lobby)), m_SharedLobby);
+    } catch (const StorageError& error) {
+        // Tried again at the next beat, a second on.
+        m_MustPublish = true;
+        LogError(fmt::format("The lobby could not be shared with the other servers: {}", error.what()));
+        return false;
+    }
+}
+
+std::vector<ListedRoom> RoomService::ListOwnRooms() const {
+    std::vector<ListedRoom> rooms;
+    for (const std::shared_ptr<Room>& room : m_Waiting) {
+        if (room->IsOpen()) {
+            rooms.push_back(room->Listing());
         }
     }
-    guest.Tell(RoomNotice::RoomList, {static_cast<int>(m_Waiting.size()), listed});
+    return rooms;
+}
+
+void RoomService::TellRoomList(RoomGuest& guest) const {
+    const std::vector<ListedRoom> own = m_Directory ? std::vector<ListedRoom>() : ListOwnRooms();
+    const std::vector<ListedRoom>& rooms = m_Directory ? m_SharedLobby : own;
+    RoomValues listed;
+    for (size_t i = 0; i < rooms.size() && listed.size() < kMaxListedRooms; ++i) {
+        if (rooms[i].Lobby == guest.Lobby) {
+            listed.push_back(rooms[i].Describe());
+        }
+    }
+    const size_t count = m_Directory ? m_SharedLobby.size() : m_Waiting.size();
+    guest.Tell(RoomNotice::RoomList, {static_cast<int>(count), listed});
 }
 
 } // namespace server

@@ -14,7 +14,7 @@ class Backend;
 /// the duels settled.
 class RoomService final : public Service {
 public:
-    explicit RoomService(Backend& backend) : m_Backend(backend) {}
+    explicit RoomService(Backend& backend);
 
     void OnOpened(const PeerRef& peer) override;
     void OnMessage(const PeerRef& peer, std::string message) override;
@@ -30,8 +30,11 @@ private:
     void CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options);
     void JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText);
     void JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name);
-    /// The first waiting room that is wanted, or the notice that there is none.
-    void JoinWaitingRoom(RoomGuest& guest, const std::function<bool(const Room&)>& isWanted);
+    using Wish = std::function<bool(const ListedRoom&)>;
+    /// The first waiting room of this server that is wanted, else the address of another server that holds one, or
+    /// the notice that there is none.
+    void JoinWaitingRoom(RoomGuest& guest, const Wish& isWanted);
+    std::optional<std::string> FindElsewhere(const Wish& isWanted);
     Duelist LookUp(const RoomGuest& guest, GameMode mode);
     void TellOfASettledDay(Room& room, const RoomGuest& joiner);
     void Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duelist duelist);
@@ -41,7 +44,10 @@ private:
 
     void DismissTheOverdue();
     void SettleResults();
+    /// True when the other servers' rooms have changed since the lobby last heard of them.
+    bool ShareLobby(bool hasListChanged);
     void TellRoomList(RoomGuest& guest) const;
+    std::vector<ListedRoom> ListOwnRooms() const;
 
     Backend& m_Backend;
     std::vector<PeerRef> m_Addressees;
@@ -51,6 +57,11 @@ private:
     std::vector<std::shared_ptr<Room>> m_Waiting;
     std::deque<DuelRecord> m_Unsettled;
     PvpPlugin::Time m_LastSweep;
+    /// Only where other servers share the database, with the waiting rooms of all as it last read them.
+    std::unique_ptr<RoomDirectory> m_Directory;
+    std::vector<ListedRoom> m_SharedLobby;
+    PvpPlugin::Time m_LastBeat;
+    bool m_MustPublish = false;
     int m_RoomsMade = 0;
     bool m_HasListChanged = false;
 };

@@ -1,8 +1,6 @@
 #include "server/store/Connection.h"
 #include "server/store/PostgresLibrary.h"
 
-#include <QUrl>
-#include <QUrlQuery>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -86,10 +84,6 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-struct ConnectionDeleter {
-    void operator()(PGconn* connection) const { Libpq().PQfinish(connection); }
-};
-
 using Parameters = std::vector<std::optional<std::string>>;
 
 Parameters ToText(std::span<const SqlValue> values) {
@@ -131,36 +125,7 @@ struct Prefetched {
 /// that a call waits for as few round trips as its reads allow.
 class PostgresConnection final : public Connection {
 public:
-    explicit PostgresConnection(const std::string& address) {
-        const QUrl url(QString::fromStdString(address));
-        std::vector<std::pair<std::string, std::string>> options = {
-            {"host", url.host().toStdString()},
-            {"user", url.userName().toStdString()},
-            {"dbname", url.path().mid(1).toStdString()},
-            {"connect_timeout", "5"},
-            {"client_encoding", "UTF8"},
-        };
-        if (url.port() >= 0) {
-            options.emplace_back("port", std::to_string(url.port()));
-        }
-        if (!url.password().isEmpty()) {
-            options.emplace_back("password", url.password().toStdString());
-        }
-        for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-            options.emplace_back(key.toStdString(), value.toStdString());
-        }
-        std::vector<const char*> keys;
-        std::vector<const char*> values;
-        for (const auto& [key, value] : options) {
-            keys.push_back(key.c_str());
-            values.push_back(value.c_str());
-        }
-        keys.push_back(nullptr);
-        values.push_back(nullptr);
-        m_Handle.reset(Libpq().PQconnectdbParams(keys.data(), values.data(), 0));
-        if (!m_Handle || Libpq().PQstatus(m_Handle.get()) != CONNECTION_OK) {
-            throw StorageError(StorageError::Kind::Unavailable, FirstLine(Libpq().PQerrorMessage(m_Handle.get())));
-        }
+    explicit PostgresConnection(const std::string& address) : m_Handle(ConnectToPostgres(address)) {
         ExecuteOnce("SET client_min_messages = error");
     }
 
@@ -225,12 +190,6 @@ public:
     bool IsShared() const override { return true; }
 
 private:
-    static std::string FirstLine(const char* message) {
-        // Only the first line: PostgreSQL goes on to quote the row, which may hold a player's text.
-        const std::string_view text(message ? message : "");
-        return std::string(text.substr(0, text.find('\n')));
-    }
-
     [[noreturn]] void Fail(const PGresult* result) const {
         const char* state = result ? Libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const char* primary = result ? Libpq().PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -370,7 +329,7 @@ private:
         return outgoing.empty() ? 0 : outgoing.back().Changed;
     }
 
-    std::unique_ptr<PGconn, ConnectionDeleter> m_Handle;
+    PostgresHandle m_Handle;
     std::map<std::string, std::string, std::less<>> m_Prepared;
     int m_PreparedCount = 0;
     int m_Generation = 0;

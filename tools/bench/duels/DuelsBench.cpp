@@ -1,5 +1,7 @@
+#include "bench/BenchDatabase.h"
 #include "bench/Benchmark.h"
 #include "bench/duels/DuelSeat.h"
+#include "bench/duels/RelayLoad.h"
 #include "drive/DrivenGame.h"
 #include "drive/ServerProcess.h"
 #include "engine/platform/Files.h"
@@ -9,6 +11,7 @@
 #include "server/player/PreparedAccount.h"
 
 #include <QProcess>
+#include <deque>
 #include <iostream>
 
 namespace {
@@ -26,6 +29,8 @@ struct Batch {
     std::string Account;
     std::string Size;
     std::string ServerUrl;
+    /// The second seat's server: the first seat's, or another that shares its database.
+    std::string SecondUrl;
     std::filesystem::path Folder;
 
     explicit Batch(const BenchOptions& options)
@@ -36,11 +41,19 @@ struct Batch {
           Account(options.Text("account")),
           Size(options.Text("size")),
           ServerUrl(options.Text("partner-of")),
+          SecondUrl(ServerUrl),
           Folder(options.Text("folder")) {}
 
     DuelSeat GetSeat(int duel, int number) const {
         const int seed = FirstSeed + duel;
-        return {number, seed, ServerUrl, Folder / fmt::format("{}-{}", seed, number), DelayMs, Script, Account, Size};
+        return {number,
+                seed,
+                number == 1 ? ServerUrl : SecondUrl,
+                Folder / fmt::format("{}-{}", seed, number),
+                DelayMs,
+                Script,
+                Account,
+                Size};
     }
 
     QStringList GetPartnerArguments() const {
@@ -54,7 +67,7 @@ struct Batch {
         add("--script", Script);
         add("--account", Account);
         add("--size", Size);
-        add("--partner-of", ServerUrl);
+        add("--partner-of", SecondUrl);
         add("--folder", Folder.string());
         return arguments;
     }
@@ -133,7 +146,7 @@ void PrepareAccounts(const Batch& batch, const std::string& database) {
             const DuelSeat seat = batch.GetSeat(index / 2, index % 2 + 1);
             std::filesystem::create_directories(seat.DataFolder);
             server::Player player = server::Accounts(context).FindOrCreate(
-                server::Credential::Device, net::LoadDeviceId(seat.DataFolder, batch.ServerUrl));
+                server::Credential::Device, net::LoadDeviceId(seat.DataFolder, seat.ServerUrl));
             server::PrepareAccount(context, player, seat.GetAccount());
         }
     });
@@ -182,33 +195,49 @@ nlohmann::ordered_json RunDuels(const BenchOptions& options) {
     if (!batch.ServerUrl.empty())
         PlaySecondSeats(batch);
 
+    const int serverCount = options.Int("servers", 1);
+    if (serverCount != 1 && serverCount != 2)
+        throw std::invalid_argument("--servers takes 1, or 2 for the seats of each duel on two servers");
     const Files::TemporaryFolder folder;
-    const std::string database = folder.Path() / "duels.sqlite";
+    const BenchDatabase database(serverCount == 2 ? "postgres" : "");
     // A player's key depends on the server's address, and the store can be prepared only while the server is down.
-    ServerProcess server(database);
-    server.Kill();
+    std::deque<ServerProcess> servers;
+    for (int i = 0; i < serverCount; ++i) {
+        servers.emplace_back(database.Address()).Kill();
+    }
     batch.Folder = folder.Path();
-    batch.ServerUrl = server.Url();
-    PrepareAccounts(batch, database);
-    server.Start();
+    batch.ServerUrl = servers.front().Url();
+    batch.SecondUrl = servers.back().Url();
+    PrepareAccounts(batch, database.Address());
+    for (ServerProcess& server : servers)
+        server.Start();
 
     const Tally tally = PlayFirstSeats(batch);
-    return {{"duels", batch.Count},
-            {"diverged", tally.Diverged},
-            {"stalled", tally.Stalled},
-            {"misreported", tally.Misreported},
-            {"refused", tally.Refused},
-            {"errors", tally.Errors},
-            {"turns", tally.Turns},
-            {"draws", tally.Draws},
-            {"bot_matches", tally.BotMatches},
-            {"ended_with_message", tally.EndedWithMessage},
-            {"bot_results_unsettled", tally.BotResultsUnsettled},
-            {"friendly", tally.Friendly},
-            {"failed_seeds", tally.FailedSeeds}};
+    nlohmann::ordered_json figures = {{"duels", batch.Count},
+                                      {"servers", serverCount},
+                                      {"diverged", tally.Diverged},
+                                      {"stalled", tally.Stalled},
+                                      {"misreported", tally.Misreported},
+                                      {"refused", tally.Refused},
+                                      {"errors", tally.Errors},
+                                      {"turns", tally.Turns},
+                                      {"draws", tally.Draws},
+                                      {"bot_matches", tally.BotMatches},
+                                      {"ended_with_message", tally.EndedWithMessage},
+                                      {"bot_results_unsettled", tally.BotResultsUnsettled},
+                                      {"friendly", tally.Friendly},
+                                      {"failed_seeds", tally.FailedSeeds}};
+    // The delay that the servers add to an event between the seats, under a load of rooms.
+    const int loadDuels = options.Int("relay-duels", 200);
+    const std::vector<double> relay = MeasureRelay(batch.ServerUrl, batch.SecondUrl, loadDuels, 5);
+    figures["relay_duels"] = loadDuels;
+    figures["relay_ms_p50"] = Percentile(relay, 0.5);
+    figures["relay_ms_p99"] = Percentile(relay, 0.99);
+    return figures;
 }
 
-const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--script FILE --account FILE [--size WxH]]",
+const Benchmark kDuels("duels [--count N] [--seed S] [--delay-ms D] [--servers 1|2] [--relay-duels N] "
+                       "[--script FILE --account FILE [--size WxH]]",
                        RunDuels);
 
 } // namespace

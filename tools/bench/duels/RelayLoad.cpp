@@ -1,12 +1,9 @@
 #include "bench/duels/RelayLoad.h"
 
-#include "contract/BackendFunctions.h"
-#include "contract/BackendRecords.h"
+#include "bench/NewPlayers.h"
 #include "contract/GameMode.h"
 #include "contract/rooms/RealtimeEvents.h"
 #include "contract/rooms/RoomKeys.h"
-#include "net/BackendClient.h"
-#include "net/Secrets.h"
 #include "net/SocketTransport.h"
 #include "net/rooms/RoomClient.h"
 
@@ -20,20 +17,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kEventInterval = 500ms;
 constexpr auto kLongestStep = 30s;
 constexpr int kJoinersAtOnce = 50;
-
-net::AuthValues LogInNewPlayer(net::Transport& transport) {
-    net::BackendClient backend(transport);
-    nlohmann::json result;
-    const auto call = [&](const char* function, nlohmann::json arguments) {
-        backend.Call(function, std::move(arguments), [&](const net::Answer& answer) { result = answer.Result; });
-        backend.WaitIdle();
-        backend.Pump();
-        return result;
-    };
-    const LoginResult login = call(BackendOperations::LoginWithDevice, {{"CustomId", net::NewSecret()}});
-    backend.SetSessionTicket(login.SessionTicket);
-    return {login.BackendId, call(BackendOperations::GetRealtimeToken, nlohmann::json::object()).at("token")};
-}
 
 class Player : public net::RoomClient {
 public:
@@ -56,10 +39,11 @@ struct Duel {
 
 class Crowd {
 public:
-    Crowd(const std::string& serverUrl, int duels) : m_Transport(serverUrl), m_Duels(duels) {
+    Crowd(const std::string& serverUrl, const std::string& guestUrl, int duels)
+        : m_Transport(serverUrl), m_GuestTransport(guestUrl), m_Duels(duels) {
         for (Duel& duel : m_Duels) {
             duel.Master.SetAuthValues(LogInNewPlayer(m_Transport));
-            duel.Guest.SetAuthValues(LogInNewPlayer(m_Transport));
+            duel.Guest.SetAuthValues(LogInNewPlayer(m_GuestTransport));
         }
         for (int first = 0; first < duels; first += kJoinersAtOnce)
             Seat(std::span(m_Duels).subspan(first, std::min(kJoinersAtOnce, duels - first)));
@@ -98,7 +82,7 @@ private:
                                       .Plugins = {RoomKeys::PvpPlugin}};
         for (Duel& duel : duels) {
             duel.Master.Connect(m_Transport);
-            duel.Guest.Connect(m_Transport);
+            duel.Guest.Connect(m_GuestTransport);
         }
         WaitForAll(duels,
                    [](Duel& duel) { return duel.Master.IsConnectedAndReady() && duel.Guest.IsConnectedAndReady(); });
@@ -137,11 +121,13 @@ private:
     }
 
     net::SocketTransport m_Transport;
+    /// The same server, or another that shares its database and so sends the guests over.
+    net::SocketTransport m_GuestTransport;
     std::vector<Duel> m_Duels;
 };
 
 } // namespace
 
-std::vector<double> MeasureRelay(const std::string& serverUrl, int duels, int seconds) {
-    return Crowd(serverUrl, duels).Talk(std::chrono::seconds(seconds));
+std::vector<double> MeasureRelay(const std::string& serverUrl, const std::string& guestUrl, int duels, int seconds) {
+    return Crowd(serverUrl, guestUrl, duels).Talk(std::chrono::seconds(seconds));
 }

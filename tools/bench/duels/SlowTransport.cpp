@@ -8,10 +8,8 @@
 
 class SlowTransport::SlowConnection final : public net::Connection, public Tracked {
 public:
-    explicit SlowConnection(SlowTransport& transport)
-        : m_Transport(transport),
-          m_Socket(transport.m_Sockets.Connect(net::kRoomService)),
-          m_DelaySeconds(transport.m_DelaySeconds) {
+    SlowConnection(SlowTransport& transport, std::unique_ptr<net::Connection> socket)
+        : m_Transport(transport), m_Socket(std::move(socket)), m_DelaySeconds(transport.m_DelaySeconds) {
         while (m_Socket->GetState() == State::Connecting)
             m_Transport.Wait();
     }
@@ -85,7 +83,16 @@ private:
 std::unique_ptr<net::Connection> SlowTransport::Connect(std::string_view service) {
     if (service != net::kRoomService)
         return m_Sockets.Connect(service);
-    auto connection = std::make_unique<SlowConnection>(*this);
+    return Slow(m_Sockets.Connect(service));
+}
+
+std::unique_ptr<net::Connection> SlowTransport::ConnectTo(std::string_view address, std::string_view service) {
+    std::unique_ptr<net::Connection> socket = m_Sockets.ConnectTo(address, service);
+    return socket && service == net::kRoomService ? Slow(std::move(socket)) : std::move(socket);
+}
+
+std::unique_ptr<net::Connection> SlowTransport::Slow(std::unique_ptr<net::Connection> socket) {
+    auto connection = std::make_unique<SlowConnection>(*this, std::move(socket));
     m_Rooms = connection.get();
     return connection;
 }

@@ -10,6 +10,7 @@ public:
     SlowTransport(const std::string& url, int delayMs) : m_Sockets(url), m_DelaySeconds(delayMs / 1000.0) {}
 
     std::unique_ptr<net::Connection> Connect(std::string_view service) override;
+    std::unique_ptr<net::Connection> ConnectTo(std::string_view address, std::string_view service) override;
     void Wait() override { m_Sockets.Wait(); }
 
     /// Whether this game has said anything to the rooms since the last call.
@@ -19,6 +20,8 @@ public:
 
 private:
     class SlowConnection;
+
+    std::unique_ptr<net::Connection> Slow(std::unique_ptr<net::Connection> socket);
 
     net::SocketTransport m_Sockets;
     double m_DelaySeconds;
