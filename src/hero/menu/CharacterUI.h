@@ -25,7 +25,6 @@ public:
     void ToggleShowStats() { ShowStats(!m_IsShowingStats); }
 
     bool IsBackPressAllowed() const override;
-    bool CloseOpenList() override;
     void OnVisible() override { OpenCategory(CharacterUICategory::Skills, true); }
 
 private:
