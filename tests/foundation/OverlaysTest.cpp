@@ -93,13 +93,20 @@ TEST_F(OverlaysTest, TheBackKeyDeclinesAQuestionAndLeavesTheMenuBehindItOpen) {
     const std::function<void()> questions[] = {
         [&] { Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", agree); },
         [&] { Find<ConfirmationUI>()->Open("Title", "Sure?", agree); },
-        [&] { Drive("tap quit"); },
     };
     Find<SettingsUI>()->Open(true);
     for (const auto& ask : questions) {
         ask();
         Drive("until cancel\n back\n until gone cancel\n until advanced");
     }
+}
+
+TEST_F(OverlaysTest, TheBackKeyClosesTheSettingsWithTheirSwitchesAndLeavesTheQuestionToQuitOpen) {
+    Find<SettingsUI>()->Open(true);
+    Drive("tap advanced\nuntil disable_tile_effects\nback\nuntil gone advanced\nuntil gone disable_tile_effects");
+    Drive("back\nuntil quitGame\nback\nwait 1");
+    EXPECT_TRUE(Sees("quitGame")) << "only its own buttons answer the question";
+    Drive("tap cancel\nuntil gone quitGame");
 }
 
 TEST_F(OverlaysTest, ASecondErrorToastReplacesTheTextAndGoesWhenTheFirstsTimeIsUp) {

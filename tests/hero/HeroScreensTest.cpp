@@ -69,15 +69,9 @@ TEST_F(HeroScreensTest, TheSlotsHoldSevenSkillsInTheOrderShown) {
     EXPECT_EQ(Stored()["ReadOnlyData"]["active_skills"], "");
 }
 
-TEST_F(HeroScreensTest, TheBackKeyFoldsAnOpenSortListBeforeClosingTheMenu) {
+TEST_F(HeroScreensTest, TheBackKeyClosesTheMenuThoughASortListStandsOpen) {
     EnterMenu();
-    Drive("tap heroButton");
-    for (const std::string tab : {"orbsTab", "petsTab"}) {
-        SCOPED_TRACE(tab);
-        Drive("tap " + tab + "\ntap sortOrder\nuntil sortOrderOption1\nback\nuntil gone sortOrderOption1\nwait 1");
-        EXPECT_TRUE(Sees(tab));
-    }
-    Drive("back\nuntil heroButton");
+    Drive("tap heroButton\ntap petsTab\ntap sortOrder\nuntil sortOrderOption1\nback\nuntil gone petsTab");
 }
 
 TEST_F(HeroScreensTest, EachTabIsHeadedByTheTitleOfItsScreen) {

@@ -64,11 +64,10 @@ TEST_F(AdventureMenusTest, TheMapNamesTheLandOfTheIslandInItsMiddle) {
     EXPECT_FALSE(Sees("\"Land of Dodezi\""));
 }
 
-TEST_F(AdventureMenusTest, TheBackKeyFoldsTheDifficultyListBeforeLeavingTheMap) {
+TEST_F(AdventureMenusTest, TheBackKeyLeavesTheMapThoughTheDifficultyListStandsOpen) {
     OpenMenu(Adventurer(WonStages(5)));
-    Drive("tap adventureButton\ntap regionDodezi_1\ntap difficulty\nuntil difficultyOption1\nback\nuntil gone "
-          "difficultyOption1\nwait 1");
-    EXPECT_TRUE(Sees("battle6"));
+    Drive("tap adventureButton\ntap regionDodezi_1\ntap difficulty\nuntil difficultyOption1\nback\nuntil "
+          "adventureButton");
 }
 
 TEST_F(AdventureMenusTest, AHeroWithoutSkillsIsWarnedBeforePaying) {

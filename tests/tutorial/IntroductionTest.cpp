@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
+#include "foundation/transitions/UITransition.h"
 #include "match/referee/MatchState.h"
 #include "session/startup/SceneNames.h"
 #include "support/AdventureAccounts.h"
@@ -54,6 +55,24 @@ TEST_F(IntroductionTest, LeavingKeepsTheScenarioAndTheHelpPanelResumesIt) {
     EXPECT_FALSE(Audio::Output().IsPlaying(AudioChannel::Music)) << "nothing celebrates the hero's fall";
     Drive("follow until howToPlay");
     EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
+}
+
+TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
+    Enter();
+    Tracked listener;
+    int lessonsEnded = 0;
+    bool isFinished = false;
+    std::vector<int> fades;
+    const Ref<TutorialManager> tutorial = Find<TutorialManager>();
+    tutorial->OnScenarioEnded.Subscribe(&listener, [&] { ++lessonsEnded; });
+    tutorial->OnTutorialFinished.Subscribe(&listener, [&] { isFinished = true; });
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) {
+        if (lessonsEnded > 0 && !isFinished)
+            fades.push_back(id);
+    });
+    Drive("follow until howToPlay");
+    EXPECT_GE(lessonsEnded, 2);
+    EXPECT_THAT(fades, testing::IsEmpty());
 }
 
 TEST_F(IntroductionTest, OnATileTheFingerTapsBelowItsCentre) {

@@ -31,13 +31,6 @@ void TextField::SetText(std::string text) {
     Set("text", m_Text);
 }
 
-bool Dropdown::CloseList() {
-    if (!GetView().IsLoaded() || !Get("open").Bool())
-        return false;
-    Set("open", false);
-    return true;
-}
-
 void Clip::Stop() {
     if (GetView().IsLoaded())
         Call("stop");

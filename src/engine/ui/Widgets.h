@@ -93,9 +93,6 @@ public:
 class Dropdown : public Widget {
 public:
     using Widget::Widget;
-
-    /// Folds its list away if it stands open, and says whether it did.
-    bool CloseList();
 };
 
 /// A named QML animation.

@@ -13,9 +13,6 @@ public:
     /// What closes the menu; may be empty.
     virtual std::function<void()> GetBackPressAction() = 0;
     virtual bool IsBackPressAllowed() const { return true; }
-    /// Closes a list that stands open over the menu, such as a dropdown's, and says whether there was one: the back key
-    /// closes that first and leaves the menu open.
-    virtual bool CloseOpenList() { return false; }
     /// The menu above this one has closed.
     virtual void OnVisible() {}
 };

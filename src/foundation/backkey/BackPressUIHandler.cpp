@@ -23,10 +23,9 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
 }
 
 void BackPressUIHandler::HandleBackPress() {
-    const Ref<SettingsUI> settings = Find<SettingsUI>();
-    // A question or an open list over the menu goes first; else the key would close the menu behind it.
-    if (IBackKeyBlocker::IsAnyBlocking() || (settings && settings->CloseDialog()))
+    if (IBackKeyBlocker::IsAnyBlocking())
         return;
+    const Ref<SettingsUI> settings = Find<SettingsUI>();
     if (IsPanelActive())
         TryInvokeLastBackPress();
     else if (settings && !m_IsBackPressBlocked)
@@ -39,8 +38,6 @@ void BackPressUIHandler::TryInvokeLastBackPress() {
         Log::Info("[BackPressUIHandler] Back press not allowed");
         return;
     }
-    if (top->CloseOpenList())
-        return;
     m_BackPressActions.pop_back();
     Log::Info("[BackPressUIHandler] Dequeue ({})", top->GetId());
     if (const auto close = top->GetBackPressAction()) {

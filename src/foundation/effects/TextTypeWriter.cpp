@@ -20,6 +20,8 @@ size_t PieceLength(std::string_view content, size_t from) {
 } // namespace
 
 void TextTypeWriter::TypeWrite(std::string_view content) {
+    // A typing left running would go on revealing its own count of the new text's characters, and the two would
+    // garble it between them.
     Stop();
     SetRichText(content);
     m_Typing = m_Owner.Start(Type(std::string(content)));

@@ -26,16 +26,6 @@ void SettingsUI::OpenAdvancedSettingsClick(bool open) {
     m_AdvancedSettingsPanel.SetVisible(open);
 }
 
-bool SettingsUI::CloseDialog() {
-    for (ui::View* dialog : {&m_ExitConfirmPanel, &m_AdvancedSettingsPanel, &m_CreatorsPanel}) {
-        if (dialog->IsVisible()) {
-            dialog->Hide();
-            return true;
-        }
-    }
-    return false;
-}
-
 void SettingsUI::OnCreate() {
     using namespace GamePreferences;
     for (const char* key :

@@ -19,8 +19,6 @@ public:
     void OpenQuitConfirmClick(bool open) { m_ExitConfirmPanel.SetVisible(open); }
     /// Quits once everything has been saved.
     void QuitClick();
-    /// Hides the question whether to quit, the switches or the credits. False when none of them was open.
-    bool CloseDialog();
 
 private:
     /// A toggle for a feature that is off while its key is in the preferences.

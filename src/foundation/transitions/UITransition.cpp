@@ -50,11 +50,6 @@ bool UITransition::FadeThrough(TransitionID::FadeSteps steps, Callback<> change,
                                                            }});
 }
 
-bool UITransition::Swap(Callback<> change, Callback<> afterwards) {
-    constexpr int kNobodysId = -1;
-    return FadeThrough({kNobodysId, kNobodysId}, std::move(change), std::move(afterwards));
-}
-
 Routine UITransition::Move(Ref<ui::Widget> panel, UITransitionType type, int id) {
     m_MovingPanels.push_back(panel);
     if (type == UITransitionType::LeftToRight || type == UITransitionType::RightToLeft)

@@ -28,8 +28,6 @@ public:
     bool FadeClose(Callback<> hide, Callback<> closed = {}) {
         return FadeThrough(TransitionID::GenericClose, std::move(hide), std::move(closed));
     }
-    /// Covers the screen, lets `change` open or close a menu, and uncovers it again. False while a fade runs.
-    bool Swap(Callback<> change, Callback<> afterwards = {});
 
     bool IsRunning() const { return m_IsFading || !m_MovingPanels.empty(); }
     bool IsFading() const { return m_IsFading; }

@@ -23,6 +23,4 @@ public:
     virtual void ShowEntry(int /*id*/) {}
     /// False keeps the back key from closing the menu.
     virtual bool CanBackPress() const { return true; }
-    /// Folds away a list that stands open on the panel, and says whether there was one.
-    virtual bool CloseOpenList() { return false; }
 };

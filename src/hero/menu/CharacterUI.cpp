@@ -57,10 +57,6 @@ bool CharacterUI::IsBackPressAllowed() const {
                                                          [](const auto& panel) { return panel->CanBackPress(); });
 }
 
-bool CharacterUI::CloseOpenList() {
-    return std::ranges::any_of(FindAll<CharacterCategoryPanel>(), &CharacterCategoryPanel::CloseOpenList);
-}
-
 void CharacterUI::OpenClick(bool open) {
     Find<TooltipUI>()->Hide();
     Find<FiltersUI>()->Hide();

@@ -28,7 +28,6 @@ public:
     static void HideOnOpening(ModalDialog& dialog);
 
     bool IsBackPressAllowed() const override;
-    bool CloseOpenList() override;
     void OnVisible() override { OpenCategory(CharacterUICategory::Skills, true); }
 
 private:

@@ -26,9 +26,6 @@ struct RosterEntry {
 
 /// What the pets tab and the companions tab share: a sortable grid of cards, and the details of one beside it.
 class RosterScreen : public Component, public CharacterCategoryPanel {
-public:
-    bool CloseOpenList() override { return m_SortOrder.CloseList(); }
-
 protected:
     void OnCreate() override;
 

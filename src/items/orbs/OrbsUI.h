@@ -13,7 +13,6 @@ class OrbsUI : public Component, public CharacterCategoryPanel {
 public:
     CharacterUICategory GetCategory() const override { return CharacterUICategory::Orbs; }
     void Open(bool open) override;
-    bool CloseOpenList() override { return m_SortOrder.CloseList(); }
 
 private:
     void OnCreate() override;

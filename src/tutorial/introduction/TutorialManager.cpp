@@ -52,9 +52,7 @@ Routine TutorialManager::PlayScenarios(int firstIndex) {
     for (int index = firstIndex + 1; index < std::ssize(m_Scenarios); ++index) {
         Prefs::SetInt(CurScenario, index);
         co_await HurrayEntities();
-        co_await ScreenIsStill();
-        Find<UITransition>()->Swap({this, [this, index] { StartScenario(m_Scenarios[index]); }});
-        co_await ScreenIsStill();
+        StartScenario(m_Scenarios[index]);
         co_await PlayTasks(&m_Scenarios[index]);
     }
     Log::Info("[TutorialManager] Tutorial Finished!");

@@ -23,8 +23,6 @@ public:
     void ShowRegion(AdventureRegion region, Difficulty difficulty);
     void HideInfo();
     bool IsShown() const { return m_Panel.IsVisible(); }
-    /// Folds the list of difficulties away if it stands open, and says whether it did.
-    bool CloseOpenList() { return m_DifficultyDropdown.CloseList(); }
 
 private:
     void OnCreate() override;

@@ -56,11 +56,6 @@ void AdventureUI::OnStart() {
                                                   m_Adventure->LaunchedDifficulty);
 }
 
-bool AdventureUI::CloseOpenList() {
-    const Ref<AdventureRegionInfoUI> region = Find<AdventureRegionInfoUI>();
-    return region && region->CloseOpenList();
-}
-
 void AdventureUI::OpenClick(bool open) {
     if (!open)
         Find<TooltipUI>()->Hide();

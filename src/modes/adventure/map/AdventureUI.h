@@ -27,7 +27,6 @@ public:
 private:
     void OnCreate() override;
     void OnBack() override { OpenClick(false); }
-    bool CloseOpenList() override;
     void OnStart() override;
     void OnTransitionFinished(int id);
     void ShowMap(bool open);
