@@ -8,6 +8,7 @@
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/eggs/Eggs.h"
+#include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ContainerItems.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableHelper.h"
@@ -182,6 +183,33 @@ TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWh
         EXPECT_FALSE(isShownEarly) << key;
         EXPECT_EQ(Json::diff(before, Holdings()), Json::array()) << key;
         onServer([&, key = key](server::Player& player) { player.ReadOnlyData().SetInt(key, 1); });
+    }
+    ExpectTheSameAfterRelaunch();
+}
+
+/// The energy recharges, or another screen pays, while an opening waits for the server to agree to what it drew.
+TEST_F(RewardRoadsTest, WhatChangesWhileAnOpeningWaitsIsKeptWithItsGrants) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}});
+    const std::pair<std::string, std::function<bool()>> openings[] = {
+        {"chest", [this] { return !Open(2, 1).empty(); }},
+        {"egg", [this] { return !Hatch(Rarity::Rare, 1).NewPets.empty(); }},
+    };
+    for (const auto& [kind, open] : openings) {
+        const int energy = Find<GameEnergy>()->CurrentEnergy;
+        bool isDrawn = false;
+        bool isTicked = false;
+        const Tracked watch;
+        Find<Chests>()->OnContentsDrawn.Subscribe(&watch, [&] { isDrawn = true; });
+        Find<Eggs>()->OnContentsDrawn.Subscribe(&watch, [&] { isDrawn = true; });
+        Engine::Current().OnFrameBegin.Subscribe(&watch, [&] {
+            if (isDrawn && !isTicked) {
+                isTicked = true;
+                Find<GameEnergy>()->AddEnergy(3, true);
+            }
+        });
+        EXPECT_TRUE(open()) << kind;
+        EXPECT_TRUE(isTicked) << kind;
+        EXPECT_GE(Find<GameEnergy>()->CurrentEnergy, energy + 3) << kind;
     }
     ExpectTheSameAfterRelaunch();
 }

@@ -248,6 +248,6 @@ const ScriptableSkill* Skills::GetRandomLockedSkill(const std::vector<Rarity>& r
     return candidates.empty() ? nullptr : Dice().Pick(candidates);
 }
 
-std::function<void()> Skills::Keep() {
+Held Skills::Keep() {
     return KeepValue(this, &Skills::m_UnlockedSkillsData, [](Skills& self) { self.OnSelectedSkillsUpdated.Raise(); });
 }

@@ -78,6 +78,6 @@ void Ores::SaveAddedOres(const OresData& rows, bool initial) {
         Find<BackendAPI>()->CloudAddOres(FormatRecord(rows), initial);
 }
 
-std::function<void()> Ores::Keep() {
+Held Ores::Keep() {
     return KeepValue(this, &Ores::m_Amounts, [](Ores& self) { self.OnOresUpdated.Raise(); });
 }

@@ -23,13 +23,13 @@ void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<Ob
     GatheredCalls grant = gateway->GatherCalls([&] { ObtainableHelper::ObtainItems({reward}); });
     const KeptHoldings granted = KeptHoldings::Take();
     kept.PutBack();
-    const auto onAnswer = [this, region, onResult, reward, grant, granted](const CloudAnswer& answer) {
+    const auto onAnswer = [this, region, onResult, reward, grant, kept, granted](const CloudAnswer& answer) {
         m_Claiming.erase(region);
         if (!answer.GetBool("success").value_or(false)) {
             Log::Warning("[AdventureProgression] The region's reward was refused");
             return onResult(nullptr);
         }
-        granted.PutBack();
+        granted.AddSince(kept);
         m_Data.SetClaimed(region);
         grant.Deliver(answer.Result().value("Grants", nlohmann::json::array()));
         onResult(reward);

@@ -124,12 +124,13 @@ void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainabl
         const KeptHoldings granted = KeptHoldings::Take();
         OnContentsDrawn.Raise();
         kept.PutBack();
-        const auto onOpened = [this, &chest, amount, onResult, contents, grants, granted](const CloudAnswer& opened) {
+        const auto onOpened = [this, &chest, amount, onResult, contents, grants, kept,
+                               granted](const CloudAnswer& opened) {
             if (!opened.As<OpenChestsResult>()) {
                 Log::Warning("[Chests] Failed to open chests");
                 return onResult({});
             }
-            granted.PutBack();
+            granted.AddSince(kept);
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
             m_Counts[chest.ID] -= amount;
             OnChestsUpdated.Raise();
@@ -163,6 +164,6 @@ Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& re
     return contents;
 }
 
-std::function<void()> Chests::Keep() {
+Held Chests::Keep() {
     return KeepValue(this, &Chests::m_Counts, [](Chests& self) { self.OnChestsUpdated.Raise(); });
 }

@@ -13,7 +13,7 @@ class ObtainableChestItem;
 /// The chests that the player owns.
 class Chests : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     Event<> OnChestsUpdated;
     Event<> OnChestGained;
     /// With the kind's id and how many were opened.
