@@ -3,6 +3,7 @@
 #include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
 #include "liveops/store/StoreItemsData.h"
+#include "rewards/chests/Chests.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/eggs/EggTrackers.h"
@@ -95,6 +96,18 @@ TEST_F(ObtainablesTest, PetShardsAreDescribedByTheirAsset) {
     shards->InfoDescription = "Feeds a rare pet.";
     EXPECT_EQ(shards->GetInfoDescription(), "Feeds a rare pet.");
     EXPECT_EQ(shards->GetTooltipData().at(0).Content, "Feeds a rare pet.");
+}
+
+TEST_F(ObtainablesTest, ChestsTakenAwayLocallyAreAnnouncedAndNotReported) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_1", 2}}}});
+    int updates = 0;
+    const Tracked watch;
+    Find<Chests>()->OnChestsUpdated.Subscribe(&watch, [&] { ++updates; });
+    Find<Chests>()->RemoveChestsLocal(*Chests::GetChestType(1), 1);
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(1), 1);
+    EXPECT_EQ(updates, 1);
+    Relaunch();
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(1), 2);
 }
 
 TEST_F(ObtainablesTest, EveryLootRowNamesARewardThatExists) {

@@ -29,6 +29,8 @@ void Chests::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Chests::OnAuthenticated);
 }
 
+// Only the kinds' own keys are read: a count stored under a number that no kind bears would swell the total that the
+// notices announce with chests that no screen can open, a plainly wrong count.
 void Chests::OnAuthenticated() {
     const CombinedInfo& info = Find<BackendAuthentication>()->Info();
     std::vector<std::string> keys;
@@ -132,14 +134,18 @@ void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainabl
             }
             granted.AddSince(kept);
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
-            m_Counts[chest.ID] -= amount;
-            OnChestsUpdated.Raise();
+            RemoveChestsLocal(chest, amount);
             onResult(ObtainableHelper::MergeItems(contents));
             OnOpened.Raise(chest.ID, amount);
         };
         gateway->CloudSettleChests(chest.ID, amount, grants, {this, onOpened});
     };
     Find<BackendAPI>()->CloudOpenChests(chest.ID, amount, {this, onDrawn});
+}
+
+void Chests::RemoveChestsLocal(const Chest& chest, int amount) {
+    m_Counts[chest.ID] -= amount;
+    OnChestsUpdated.Raise();
 }
 
 Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& result) {

@@ -33,6 +33,7 @@ public:
     void ObtainChestItems(const std::vector<const ObtainableChestItem*>& items);
     /// Grants what the chests held and answers with it, stacked; with nothing when the server refuses.
     void OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult);
+    void RemoveChestsLocal(const Chest& chest, int amount);
 
 private:
     void OnCreate() override;
