@@ -45,7 +45,7 @@ protected:
     bool Claim(AdventureRegion region) {
         std::optional<bool> isGranted;
         Find<AdventureProgression>()->ClaimRegionReward(
-            region, {&Game(), [&](const Obtainable& reward) { isGranted = reward != nullptr; }});
+            region, {&Game(), [&](bool success, const Obtainable&) { isGranted = success; }});
         EXPECT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
         return isGranted.value_or(false);
     }
@@ -166,8 +166,8 @@ TEST_F(AdventureTest, ARegionsRewardIsClaimedAndGrantedTogetherWheneverTheGameIs
     for (const auto& [region, isAnswered] : {std::pair{Dodezi_1, false}, std::pair{Dodezi_2, true}}) {
         const int chests = Find<Chests>()->GetTotalChests();
         std::optional<bool> isGranted;
-        Find<AdventureProgression>()->ClaimRegionReward(region, {&Game(), [&](const Obtainable& reward) {
-                                                                     isGranted = reward != nullptr;
+        Find<AdventureProgression>()->ClaimRegionReward(region, {&Game(), [&](bool success, const Obtainable&) {
+                                                                     isGranted = success;
                                                                      Find<BackendAPI>()->EndSession();
                                                                  }});
         if (isAnswered)
@@ -195,8 +195,8 @@ TEST_F(AdventureTest, AClaimThatTheServerRefusesGrantsAndMarksNothing) {
     });
     const int chests = Find<Chests>()->GetTotalChests();
     std::optional<bool> isGranted;
-    Find<AdventureProgression>()->ClaimRegionReward(Dodezi_1, {&Game(), [&](const Obtainable& reward) {
-                                                                   isGranted = reward != nullptr;
+    Find<AdventureProgression>()->ClaimRegionReward(Dodezi_1, {&Game(), [&](bool success, const Obtainable&) {
+                                                                   isGranted = success;
                                                                    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
                                                                }});
     EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1)) << "not before the server agrees";
