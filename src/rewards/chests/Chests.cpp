@@ -101,7 +101,16 @@ void Chests::ObtainChestItems(const std::vector<const ObtainableChestItem*>& ite
 void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
     if (added.Data.empty())
         return;
-    Find<BackendAPI>()->CloudAddChests(FormatRecord(added), initial);
+    const Ref<BackendAPI> gateway = Find<BackendAPI>();
+    // Chests that an opening or a claim grants are gained only once the server agrees to it: told at once, a refusal
+    // would have completed what a gained chest completes, such as the day's quest, with a chest never had.
+    if (gateway->IsGathering()) {
+        gateway->CloudAddChests(FormatRecord(added), initial,
+                                {this, [this](const CloudAnswer&) { OnChestGained.Raise(); }});
+        OnChestsUpdated.Raise();
+        return;
+    }
+    gateway->CloudAddChests(FormatRecord(added), initial);
     OnChestsUpdated.Raise();
     OnChestGained.Raise();
 }

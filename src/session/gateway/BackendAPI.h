@@ -74,6 +74,8 @@ public:
     /// Runs `make` and hands back, instead of queuing them, the counted calls that it made. A call that reports its
     /// failure to the player is queued as usual.
     GatheredCalls GatherCalls(const std::function<void()>& make);
+    /// Whether the calls made now are being gathered into another.
+    bool IsGathering() const { return m_Gathered.has_value(); }
     /// A direct call: sent at once, neither counted nor sent again.
     void CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer = {},
                     ErrorCallback onFailed = {});
@@ -99,7 +101,7 @@ public:
     void CloudAddCurrency(const std::string& currencyKey, int amount);
     void CloudSubtractCurrency(const std::string& currencyKey, int amount);
     void CloudUpdateGatherable(const std::string& functionName, int amount, bool initial, bool add);
-    void CloudAddChests(const std::string& chestData, bool initial);
+    void CloudAddChests(const std::string& chestData, bool initial, AnswerCallback onAnswer = {});
     void CloudAddEggs(const std::string& eggData, bool initial);
     void CloudAddOres(const std::string& oresData, bool initial);
     /// Draws what the next chests hold; nothing is taken until `CloudSettleChests`.
