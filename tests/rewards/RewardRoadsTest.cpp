@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "hero/skills/Skills.h"
 #include "items/model/WearableItems.h"
+#include "items/ores/Ores.h"
 #include "liveops/store/ItemPurchaser.h"
 #include "liveops/store/StoreItemsData.h"
 #include "rewards/chests/Chest.h"
@@ -152,7 +153,7 @@ TEST_F(RewardRoadsTest, OpeningMoreThanIsOwnedIsRefusedAndLosesNothing) {
 
 /// Between the draw and the settling call, another device opens the same chests or eggs, so the server refuses them.
 TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWhatItHolds) {
-    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}});
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"chest_4", 1}, {"egg_rare", 1}}}});
     const std::string me = Find<BackendAuthentication>()->GetPlayerId();
     const auto onServer = [this, me](const std::function<void(server::Player&)>& work) {
         OnServer([&](server::Context& context) {
@@ -162,6 +163,8 @@ TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWh
     };
     const std::pair<std::string, std::function<bool()>> openings[] = {
         {"chest_2", [this] { return !Open(2, 1).empty(); }},
+        // Its contents are skills.
+        {"chest_4", [this] { return !Open(4, 1).empty(); }},
         {"egg_rare", [this] { return !Hatch(Rarity::Rare, 1).NewPets.empty(); }},
     };
     for (const auto& [key, open] : openings) {
@@ -178,7 +181,13 @@ TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWh
             });
         });
         Engine::Current().OnFrameBegin.Subscribe(&watch, [&] { isShownEarly = isShownEarly || Holdings() != before; });
+        // What quests count of a grant.
+        int told = 0;
+        Find<Chests>()->OnChestGained.Subscribe(&watch, [&] { ++told; });
+        Find<Skills>()->OnSkillUnlocked.Subscribe(&watch, [&](int) { ++told; });
+        Find<Ores>()->OnOresObtained.Subscribe(&watch, [&](int) { ++told; });
         EXPECT_FALSE(open()) << key;
+        EXPECT_EQ(told, 0) << key;
         EXPECT_TRUE(isTaken) << key;
         EXPECT_FALSE(isShownEarly) << key;
         EXPECT_EQ(Json::diff(before, Holdings()), Json::array()) << key;

@@ -198,7 +198,7 @@ void Skills::UnlockSkills(const std::vector<int>& ids, bool save) {
             continue;
         SetSkillNew(id, true);
         m_UnlockedSkillsData.push_back(id);
-        OnSkillUnlocked.Raise(id);
+        Find<BackendAPI>()->WhenAgreed({this, [this, id] { OnSkillUnlocked.Raise(id); }});
     }
 }
 

@@ -49,7 +49,7 @@ void Ores::AddOres(int oreId, int amount, bool save) {
     if (save)
         SaveAddedOres({{{oreId, amount}}}, false);
     else
-        OnOresObtained.Raise(amount);
+        Find<BackendAPI>()->WhenAgreed({this, [this, amount] { OnOresObtained.Raise(amount); }});
     OnOresUpdated.Raise();
 }
 

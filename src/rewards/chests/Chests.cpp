@@ -102,17 +102,11 @@ void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
     if (added.Data.empty())
         return;
     const Ref<BackendAPI> gateway = Find<BackendAPI>();
-    // Chests that an opening or a claim grants are gained only once the server agrees to it: told at once, a refusal
-    // would have completed what a gained chest completes, such as the day's quest, with a chest never had.
-    if (gateway->IsGathering()) {
-        gateway->CloudAddChests(FormatRecord(added), initial,
-                                {this, [this](const CloudAnswer&) { OnChestGained.Raise(); }});
-        OnChestsUpdated.Raise();
-        return;
-    }
     gateway->CloudAddChests(FormatRecord(added), initial);
     OnChestsUpdated.Raise();
-    OnChestGained.Raise();
+    // A chest that an opening or a claim grants is gained only once the server agrees: told at once, a refusal would
+    // have completed what a gained chest completes, such as the day's quest, with a chest never had.
+    gateway->WhenAgreed({this, [this] { OnChestGained.Raise(); }});
 }
 
 // The server keeps the chests until the grants of what they held come back with the second call, so a game that ends

@@ -18,8 +18,8 @@ void BackendAPI::CloudUpdateGatherable(const std::string& functionName, int amou
     Call(functionName, {{"initial", initial}, {"amount", amount}, {"add", add}});
 }
 
-void BackendAPI::CloudAddChests(const std::string& chestData, bool initial, AnswerCallback onAnswer) {
-    Call(BackendFunctions::AddChests, {{"chests", chestData}, {"initial", initial}}, std::move(onAnswer));
+void BackendAPI::CloudAddChests(const std::string& chestData, bool initial) {
+    Call(BackendFunctions::AddChests, {{"chests", chestData}, {"initial", initial}});
 }
 
 void BackendAPI::CloudAddEggs(const std::string& eggData, bool initial) {
