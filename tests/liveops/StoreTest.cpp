@@ -8,7 +8,6 @@
 #include "liveops/daily/StoreDailySkillOfferUI.h"
 #include "liveops/idle/IdleRewardsUI.h"
 #include "liveops/launch/GameLaunchOfferUI.h"
-#include "liveops/launch/Greetings.h"
 #include "liveops/membership/MembershipPanelUI.h"
 #include "liveops/seasons/SeasonalEventUI.h"
 #include "liveops/seasons/SeasonalEvents.h"
@@ -31,7 +30,7 @@ protected:
         Json account = VeteranAccount();
         account.merge_patch(changes);
         LogInWithAllManagers(account);
-        for (const char* notice : {"gmnui_tower", "gmnui_raid", "review", Greetings::kMutedKey})
+        for (const char* notice : {"gmnui_tower", "gmnui_raid", "review"})
             Prefs::SetInt(notice, 1);
         Scenes::Load(SceneNames::MainMenu);
         Step(2);

@@ -42,6 +42,12 @@ protected:
         return static_cast<double>(wakes) * Time::kFramesPerSecond / kFrames;
     }
 
+    /// The menu, once the player has closed the day's reward and the offer that greet them.
+    void EnterMenu() {
+        LaunchGame({.AccountFile = VeteranFile()});
+        Drive("until scene MainMenu\nuntil claimDaily\ntap close\nwait 2\ntap close");
+    }
+
     void Draw() {
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&GetDriver().Display().Window(), &draw);
@@ -52,8 +58,7 @@ protected:
 // drawn again sixty times a second. One thing left on a clock of its own would be, and a routine's timer that ends
 // between the ticks wakes the window for a frame that it does not draw.
 TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
-    LaunchGame({.AccountFile = VeteranFile()});
-    Drive("until scene MainMenu");
+    EnterMenu();
     // The ticks, and now and then a tile's motes that come or go, or a counter that settles a frame later.
     const double allowed = AmbientClock::kTicksPerSecond * 1.5;
     EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the main menu";
@@ -67,8 +72,7 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
 // The renderer walks every node on screen in each drawing: none is left to it of what nobody sees, neither the views
 // that the menu and the battle hide nor the tiles behind the ground's picture.
 TEST_F(StillScreensTest, AWaitingMenuOrBattleLeavesTheRendererNothingUnseenToWalk) {
-    LaunchGame({.AccountFile = VeteranFile()});
-    Drive("until scene MainMenu");
+    EnterMenu();
     QQuickWindow& window = GetDriver().Display().Window();
     WaitSeconds(2);
     Draw();
@@ -88,8 +92,7 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleLeavesTheRendererNothingUnseenToWal
 // The frame that ends on a tick is drawn with what the tick moved, and the window may sleep up to the next tick at
 // once; anything else not yet drawn keeps it awake.
 TEST_F(StillScreensTest, AScreenThatOnlyTheTickMovedRestsUntilTheNextTick) {
-    LaunchGame({.AccountFile = VeteranFile()});
-    Drive("until scene MainMenu");
+    EnterMenu();
     WaitSeconds(2);
     QuickDisplay& display = GetDriver().Display();
     // Up to a frame before a tick, with everything drawn.

@@ -16,7 +16,8 @@ protected:
     std::vector<std::string> TagsOf(const LoginResult& player) {
         std::vector<std::string> tags;
         for (const Json& entry : Json(CallAs(player, BackendOperations::GetFriends)["Friends"]))
-            tags.push_back(entry["Tag"]);
+            for (const Json& tag : entry["Tags"])
+                tags.push_back(tag);
         return tags;
     }
 };

@@ -2,6 +2,7 @@
 #include "hud/finish/MatchFinishUI.h"
 #include "support/AdventureAccounts.h"
 #include "support/BattleTest.h"
+#include "tutorial/adventure/AdventureTutorialData.h"
 
 namespace {
 
@@ -32,6 +33,19 @@ TEST_F(AdventureTutorialTest, TheFirstWinHoldsThePlayerAtTheSwordOnceItsLootIsSh
 
     Drive("follow until equip");
     EXPECT_TRUE(FindStep(log.Lines(), 5));
+}
+
+TEST(AdventureTutorialDataTest, TheFirstLevelsPlaceTheirEnemiesAndEveryOtherPlaceIsTheCorner) {
+    const struct {
+        int Enemy;
+        int Level;
+        const char* Hex;
+    } cases[] = {{0, 0, "4,3"}, {1, 0, "0,5"}, {2, 0, "0,0"},  {0, 1, "4,3"}, {1, 1, "4,4"},
+                 {2, 1, "3,2"}, {3, 1, "0,5"}, {4, 1, "0,0"},  {0, 2, "0,0"}, {0, 3, "0,2"},
+                 {1, 3, "7,2"}, {2, 3, "0,0"}, {-1, 0, "0,0"}, {0, 4, "0,0"}};
+    for (const auto& [enemy, level, hex] : cases) {
+        EXPECT_EQ(AdventureTutorialData::GetEnemySpawnHexId(enemy, level), hex) << enemy << " on " << level;
+    }
 }
 
 } // namespace

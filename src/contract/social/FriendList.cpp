@@ -2,15 +2,17 @@
 
 #include "contract/GameStatics.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
-DEFINE_JSON_RECORD(FriendInfo, Profile, Tag);
+DEFINE_JSON_RECORD(FriendInfo, Profile, Tags);
 DEFINE_JSON_RECORD(FriendList, Friends);
 
 bool FriendInfo::IsFriend() const {
-    return Tag == GameStatics::KEY_TAG_FRIEND_CONFIRMED;
+    return std::ranges::find(Tags, GameStatics::KEY_TAG_FRIEND_CONFIRMED) != Tags.end();
 }
 
 bool FriendInfo::IsRequest() const {
-    return Tag == GameStatics::KEY_TAG_FRIEND_REQUEST;
+    return !IsFriend() && std::ranges::find(Tags, GameStatics::KEY_TAG_FRIEND_REQUEST) != Tags.end();
 }

@@ -2,10 +2,13 @@
 
 #include "contract/BackendRecords.h"
 
+#include <string>
+#include <vector>
+
 /// One entry of a friend list: a friend, somebody who asked to be one, or somebody who was asked.
 struct FriendInfo {
     PlayerProfile Profile;
-    std::string Tag;
+    std::vector<std::string> Tags;
 
     bool IsFriend() const;
     bool IsRequest() const;

@@ -42,7 +42,7 @@ void DailyRewardsUI::OnCreate() {
 void DailyRewardsUI::OnStart() {
     Refresh();
     m_Entry.Show();
-    if (GameInitializer::IsLaunch() && !Find<BackendAuthentication>()->IsNewUser() && Greetings::AreWelcome())
+    if (GameInitializer::IsLaunch() && !Find<BackendAuthentication>()->IsNewUser())
         m_Greeting = Start(Greet());
 }
 

@@ -20,7 +20,7 @@ constexpr float kQuietSeconds = 1.2f;
 } // namespace
 
 void GameLaunchOfferUI::OnStart() {
-    if (GameInitializer::IsLaunch() && MainMenuTutorials::IsSkillTutorialDone() && Greetings::AreWelcome())
+    if (GameInitializer::IsLaunch() && MainMenuTutorials::IsSkillTutorialDone())
         Start(Greet());
 }
 

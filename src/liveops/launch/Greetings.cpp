@@ -1,6 +1,5 @@
 #include "liveops/launch/Greetings.h"
 
-#include "engine/platform/Prefs.h"
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
 #include "liveops/reset/TimedContentHandler.h"
@@ -15,10 +14,6 @@ bool IsMenuQuiet() {
 }
 
 } // namespace
-
-bool Greetings::AreWelcome() {
-    return Prefs::GetInt(kMutedKey) == 0;
-}
 
 Routine Greetings::AwaitQuietMenu(float seconds) {
     for (float quiet = 0; quiet < seconds; quiet = IsMenuQuiet() ? quiet + kLookSeconds : 0)

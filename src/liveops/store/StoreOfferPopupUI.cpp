@@ -3,7 +3,6 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Random.h"
 #include "hud/finish/MatchFinishUI.h"
-#include "liveops/launch/Greetings.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/Store.h"
 #include "modes/adventure/Adventure.h"
@@ -21,7 +20,7 @@ void StoreOfferPopupUI::OnCreate() {
     if (const Ref<MatchFinishUI> finish = Find<MatchFinishUI>()) {
         finish->OnShowUICompleted.Subscribe(this, [this](bool isVictory) {
             // The finish screens of the tutorial stages make no offer.
-            if (!isVictory && Find<Adventure>()->IsTutorialsCompleted() && Greetings::AreWelcome())
+            if (!isVictory && Find<Adventure>()->IsTutorialsCompleted())
                 TryOfferRandomItem();
         });
     }

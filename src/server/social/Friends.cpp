@@ -107,7 +107,7 @@ Json GetFriends(Context& call) {
     for (const Row& row : call.Sql().Query("SELECT friend_id, tag FROM friends WHERE player_id = ? "
                                            "ORDER BY since, friend_id",
                                            call.Caller().Id())) {
-        list.Friends.push_back({Player(call, row[0].Text()).GetProfile(), row[1].Text()});
+        list.Friends.push_back({Player(call, row[0].Text()).GetProfile(), {row[1].Text()}});
     }
     return list;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+/// Where the enemies of the first adventure levels stand, by their order of appearance.
+namespace AdventureTutorialData {
+
+/// The tile of the enemy; the default tile for an enemy or a level that the table leaves out.
+std::string GetEnemySpawnHexId(int enemyIndex, int levelId);
+
+} // namespace AdventureTutorialData
