@@ -24,6 +24,8 @@ DECLARE_JSON_RECORD(OresData);
 struct OrbDataItem {
     int Id = 0;
     bool IsCrafted = false;
+
+    bool operator==(const OrbDataItem&) const = default;
 };
 DECLARE_JSON_RECORD(OrbDataItem);
 

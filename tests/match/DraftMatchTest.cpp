@@ -1,10 +1,12 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
+#include "entities/player/PlayerEntity.h"
 #include "entities/stats/ObscuredStats.h"
 #include "match/draft/DraftModeMatchManager.h"
 #include "match/finish/MatchFinish.h"
 #include "modes/draft/DraftMode.h"
 #include "modes/draft/MatchDraftHandler.h"
+#include "modes/draft/MatchDraftUI.h"
 #include "support/ModeMatchTest.h"
 
 #include <set>
@@ -61,6 +63,30 @@ TEST_F(DraftMatchTest, GrowsTheHeroToSevenSkillsThenSwapsThemUntilTheLastWave) {
     EXPECT_TRUE(AwaitVerdict());
     EXPECT_TRUE(HasBoasted("Rowan beat 20 draft waves"));
     ExpectExperienceGained(500);
+}
+
+TEST_F(DraftMatchTest, ThePanelTellsEachPickAndEachDraftsEndAndASwapPutsTheNewSkillLast) {
+    Enter();
+    std::vector<std::string> told;
+    SkillDraftChoice swapped;
+    const Ref<MatchDraftUI> panel = Find<MatchDraftUI>();
+    panel->OnDrafted.Subscribe(this, [&](const ScriptableSkill*) { told.push_back("drafted"); });
+    panel->OnReplaced.Subscribe(this, [&](const SkillDraftChoice& choice) {
+        told.push_back("replaced");
+        swapped = choice;
+    });
+    panel->OnDraftFinished.Subscribe(this, [&] { told.push_back("finished"); });
+    AdvanceTo(12);
+
+    std::vector<std::string> expected;
+    for (int wave = 2; wave <= 10; wave += 2)
+        expected.insert(expected.end(), {"drafted", "finished"});
+    expected.insert(expected.end(), {"replaced", "finished"});
+    EXPECT_EQ(told, expected);
+    const auto& skills = Find<PlayerEntityDraft>()->Skills;
+    EXPECT_EQ(skills.size(), 7);
+    EXPECT_EQ(skills.back(), swapped.NewSkill);
+    EXPECT_EQ(std::ranges::count(skills, swapped.OldSkill), 0);
 }
 
 TEST_F(DraftMatchTest, IsLostByAHeroWhoFallsWithAWaveOrBetweenTwo) {

@@ -45,7 +45,7 @@ protected:
     bool Claim(AdventureRegion region) {
         std::optional<bool> isGranted;
         Find<AdventureProgression>()->ClaimRegionReward(
-            region, {&Game(), [&](const Obtainable& reward) { isGranted = reward != nullptr; }});
+            region, {&Game(), [&](bool success, const Obtainable&) { isGranted = success; }});
         EXPECT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
         return isGranted.value_or(false);
     }
@@ -142,9 +142,12 @@ TEST_F(AdventureTest, TheKeptDifficultyIsNormalUnlessItNamesAnother) {
 
 TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
     LogInWithAllManagers(Adventurer(WonStages(15)));
+    int gained = 0;
+    Find<Chests>()->OnChestGained.Subscribe(&Game(), [&] { ++gained; });
     EXPECT_FALSE(Claim(Dodezi_2));
     EXPECT_FALSE(Claim(static_cast<AdventureRegion>(40)));
     EXPECT_TRUE(Claim(Dodezi_1));
+    EXPECT_EQ(gained, 1);
     EXPECT_FALSE(Claim(Dodezi_1));
 
     Relaunch();
@@ -166,8 +169,8 @@ TEST_F(AdventureTest, ARegionsRewardIsClaimedAndGrantedTogetherWheneverTheGameIs
     for (const auto& [region, isAnswered] : {std::pair{Dodezi_1, false}, std::pair{Dodezi_2, true}}) {
         const int chests = Find<Chests>()->GetTotalChests();
         std::optional<bool> isGranted;
-        Find<AdventureProgression>()->ClaimRegionReward(region, {&Game(), [&](const Obtainable& reward) {
-                                                                     isGranted = reward != nullptr;
+        Find<AdventureProgression>()->ClaimRegionReward(region, {&Game(), [&](bool success, const Obtainable&) {
+                                                                     isGranted = success;
                                                                      Find<BackendAPI>()->EndSession();
                                                                  }});
         if (isAnswered)
@@ -194,9 +197,11 @@ TEST_F(AdventureTest, AClaimThatTheServerRefusesGrantsAndMarksNothing) {
             .SetJson(GameStatics::KEY_ADVENTURE_PROGRESSION, claimed);
     });
     const int chests = Find<Chests>()->GetTotalChests();
+    int gained = 0;
+    Find<Chests>()->OnChestGained.Subscribe(&Game(), [&] { ++gained; });
     std::optional<bool> isGranted;
-    Find<AdventureProgression>()->ClaimRegionReward(Dodezi_1, {&Game(), [&](const Obtainable& reward) {
-                                                                   isGranted = reward != nullptr;
+    Find<AdventureProgression>()->ClaimRegionReward(Dodezi_1, {&Game(), [&](bool success, const Obtainable&) {
+                                                                   isGranted = success;
                                                                    EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
                                                                }});
     EXPECT_FALSE(Find<AdventureProgression>()->IsRegionRewardClaimed(Dodezi_1)) << "not before the server agrees";
@@ -204,6 +209,7 @@ TEST_F(AdventureTest, AClaimThatTheServerRefusesGrantsAndMarksNothing) {
     ASSERT_TRUE(StepUntil([&] { return isGranted.has_value(); }));
     EXPECT_FALSE(*isGranted);
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
+    EXPECT_EQ(gained, 0) << "no chest was gained, for the day's quest either";
     Relaunch();
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests);
 }

@@ -1,7 +1,9 @@
 #include "contract/rewards/LootData.h"
 #include "contract/rewards/SealedRewards.h"
+#include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
 #include "liveops/store/StoreItemsData.h"
+#include "rewards/chests/Chests.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/eggs/EggTrackers.h"
@@ -13,6 +15,7 @@
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItems.h"
+#include "rewards/obtainables/ResourceItems.h"
 #include "rewards/tile/LootItemUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "support/SessionTest.h"
@@ -85,6 +88,26 @@ TEST_F(ObtainablesTest, AChestIsCalledByItsNameAndFoundByItsAssetName) {
         EXPECT_EQ(reward->GetName(), c.name);
         EXPECT_EQ(reward->GetObtainedDescription(true), c.found);
     }
+}
+
+TEST_F(ObtainablesTest, PetShardsAreDescribedByTheirAsset) {
+    const auto shards = std::make_shared<ObtainablePetShardItem>(
+        *ObtainableCatalog::Instance().Find("pet-shards-rare-3")->As<ObtainablePetShardItem>());
+    shards->InfoDescription = "Feeds a rare pet.";
+    EXPECT_EQ(shards->GetInfoDescription(), "Feeds a rare pet.");
+    EXPECT_EQ(shards->GetTooltipData().at(0).Content, "Feeds a rare pet.");
+}
+
+TEST_F(ObtainablesTest, ChestsTakenAwayLocallyAreAnnouncedAndNotReported) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_1", 2}}}});
+    int updates = 0;
+    const Tracked watch;
+    Find<Chests>()->OnChestsUpdated.Subscribe(&watch, [&] { ++updates; });
+    Find<Chests>()->RemoveChestsLocal(*Chests::GetChestType(1), 1);
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(1), 1);
+    EXPECT_EQ(updates, 1);
+    Relaunch();
+    EXPECT_EQ(Find<Chests>()->GetTotalChests(1), 2);
 }
 
 TEST_F(ObtainablesTest, EveryLootRowNamesARewardThatExists) {

@@ -3,11 +3,13 @@
 #include "engine/Engine.h"
 #include "hero/skills/Skills.h"
 #include "items/model/WearableItems.h"
+#include "items/ores/Ores.h"
 #include "liveops/store/ItemPurchaser.h"
 #include "liveops/store/StoreItemsData.h"
 #include "rewards/chests/Chest.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/eggs/Eggs.h"
+#include "rewards/energy/GameEnergy.h"
 #include "rewards/obtainables/ContainerItems.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "rewards/obtainables/ObtainableHelper.h"
@@ -151,7 +153,7 @@ TEST_F(RewardRoadsTest, OpeningMoreThanIsOwnedIsRefusedAndLosesNothing) {
 
 /// Between the draw and the settling call, another device opens the same chests or eggs, so the server refuses them.
 TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWhatItHolds) {
-    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}});
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"chest_4", 1}, {"egg_rare", 1}}}});
     const std::string me = Find<BackendAuthentication>()->GetPlayerId();
     const auto onServer = [this, me](const std::function<void(server::Player&)>& work) {
         OnServer([&](server::Context& context) {
@@ -161,6 +163,8 @@ TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWh
     };
     const std::pair<std::string, std::function<bool()>> openings[] = {
         {"chest_2", [this] { return !Open(2, 1).empty(); }},
+        // Its contents are skills.
+        {"chest_4", [this] { return !Open(4, 1).empty(); }},
         {"egg_rare", [this] { return !Hatch(Rarity::Rare, 1).NewPets.empty(); }},
     };
     for (const auto& [key, open] : openings) {
@@ -177,11 +181,44 @@ TEST_F(RewardRoadsTest, NothingDrawnShowsBeforeTheServerAgreesAndARefusalShowsWh
             });
         });
         Engine::Current().OnFrameBegin.Subscribe(&watch, [&] { isShownEarly = isShownEarly || Holdings() != before; });
+        // What quests count of a grant.
+        int told = 0;
+        Find<Chests>()->OnChestGained.Subscribe(&watch, [&] { ++told; });
+        Find<Skills>()->OnSkillUnlocked.Subscribe(&watch, [&](int) { ++told; });
+        Find<Ores>()->OnOresObtained.Subscribe(&watch, [&](int) { ++told; });
         EXPECT_FALSE(open()) << key;
+        EXPECT_EQ(told, 0) << key;
         EXPECT_TRUE(isTaken) << key;
         EXPECT_FALSE(isShownEarly) << key;
         EXPECT_EQ(Json::diff(before, Holdings()), Json::array()) << key;
         onServer([&, key = key](server::Player& player) { player.ReadOnlyData().SetInt(key, 1); });
+    }
+    ExpectTheSameAfterRelaunch();
+}
+
+/// The energy recharges, or another screen pays, while an opening waits for the server to agree to what it drew.
+TEST_F(RewardRoadsTest, WhatChangesWhileAnOpeningWaitsIsKeptWithItsGrants) {
+    LogInWithAllManagers({{"ReadOnlyData", {{"chest_2", 1}, {"egg_rare", 1}}}});
+    const std::pair<std::string, std::function<bool()>> openings[] = {
+        {"chest", [this] { return !Open(2, 1).empty(); }},
+        {"egg", [this] { return !Hatch(Rarity::Rare, 1).NewPets.empty(); }},
+    };
+    for (const auto& [kind, open] : openings) {
+        const int energy = Find<GameEnergy>()->CurrentEnergy;
+        bool isDrawn = false;
+        bool isTicked = false;
+        const Tracked watch;
+        Find<Chests>()->OnContentsDrawn.Subscribe(&watch, [&] { isDrawn = true; });
+        Find<Eggs>()->OnContentsDrawn.Subscribe(&watch, [&] { isDrawn = true; });
+        Engine::Current().OnFrameBegin.Subscribe(&watch, [&] {
+            if (isDrawn && !isTicked) {
+                isTicked = true;
+                Find<GameEnergy>()->AddEnergy(3, true);
+            }
+        });
+        EXPECT_TRUE(open()) << kind;
+        EXPECT_TRUE(isTicked) << kind;
+        EXPECT_GE(Find<GameEnergy>()->CurrentEnergy, energy + 3) << kind;
     }
     ExpectTheSameAfterRelaunch();
 }

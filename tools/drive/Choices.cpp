@@ -3,7 +3,7 @@
 #include "entities/player/PlayerEntity.h"
 #include "match/objects/MatchObjects.h"
 #include "modes/choice/ChoiceUI.h"
-#include "modes/draft/MatchDraftHandler.h"
+#include "modes/draft/MatchDraftUI.h"
 #include "tutorial/story/Story.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::optional<int> FindNeededCard() {
     const Ref<PlayerEntityDraft> hero = Find<PlayerEntityDraft>();
     if (!hero || std::ranges::any_of(hero->Skills, IsAttack))
         return std::nullopt;
-    const SkillDraftEntry& offer = Find<MatchDraftHandler>()->GetOffer();
+    const SkillDraftEntry& offer = Find<MatchDraftUI>()->GetOffer();
     const auto attack = std::ranges::find_if(offer, IsAttack, &SkillDraftChoice::NewSkill);
     return attack == offer.end() ? std::nullopt : std::optional(static_cast<int>(attack - offer.begin()));
 }

@@ -20,6 +20,7 @@
 #include "modes/challenge/QuickChallenge.h"
 #include "modes/draft/DraftMode.h"
 #include "modes/draft/MatchDraftHandler.h"
+#include "modes/draft/MatchDraftUI.h"
 #include "modes/gods/GodFights.h"
 #include "modes/progress/RunProgressUI.h"
 #include "modes/raids/RaidFinishUI.h"
@@ -72,7 +73,7 @@ void BuildDraft(SceneBuilder& scene) {
     scene.Add<DraftHexMapState>();
     AddSingleplayerBattle(scene);
     scene.Add<RunProgressUI>("Wave");
-    scene.Add<ChoiceUI>("modes/draft/MatchDraftUI.qml");
+    scene.Add<MatchDraftUI>();
     scene.Add<MatchDraftHandler>();
     scene.Add<AdventureStartUI>();
     scene.Add<DraftMatchFinish>();

@@ -213,23 +213,44 @@ void CompanionsData::OnSelectionChanged() {
 
 // Companions are only ever added at the end, and the selection points into the list, so the list is cut back or
 // filled up again at its end rather than copied whole.
-std::function<void()> CompanionsData::Keep() {
-    std::vector<size_t> selected;
+Held CompanionsData::Keep() {
+    struct Kept {
+        std::vector<CompanionData> Companions;
+        std::vector<size_t> Selected;
+    };
+    Kept now{std::vector(m_Companions.begin(), m_Companions.end()), {}};
     for (const CompanionData* companion : m_Selected)
-        selected.push_back(static_cast<size_t>(
+        now.Selected.push_back(static_cast<size_t>(
             std::ranges::find(m_Companions, companion, [](const CompanionData& owned) { return &owned; }) -
             m_Companions.begin()));
-    return [self = Ref<CompanionsData>(this), kept = std::vector(m_Companions.begin(), m_Companions.end()), selected] {
-        if (!self)
-            return;
-        std::deque<CompanionData>& companions = self->m_Companions;
-        while (companions.size() > kept.size())
-            companions.pop_back();
-        while (companions.size() < kept.size())
-            companions.push_back(kept[companions.size()]);
-        self->m_Selected.clear();
-        for (const size_t index : selected)
-            self->m_Selected.push_back(&companions[index]);
-        self->OnLoaded.Raise();
-    };
+    const Ref<CompanionsData> self(this);
+    return Held::Of(
+        std::move(now),
+        [self](const Kept& kept) {
+            if (!self)
+                return;
+            std::deque<CompanionData>& companions = self->m_Companions;
+            while (companions.size() > kept.Companions.size())
+                companions.pop_back();
+            while (companions.size() < kept.Companions.size())
+                companions.push_back(kept.Companions[companions.size()]);
+            self->m_Selected.clear();
+            for (const size_t index : kept.Selected)
+                self->m_Selected.push_back(&companions[index]);
+            self->OnLoaded.Raise();
+        },
+        [self](const Kept& before, const Kept& after) {
+            if (!self)
+                return;
+            // What was gained went at the end, after whatever was added meanwhile.
+            std::deque<CompanionData>& companions = self->m_Companions;
+            const size_t shift = companions.size() - before.Companions.size();
+            for (size_t index = before.Companions.size(); index < after.Companions.size(); ++index)
+                companions.push_back(after.Companions[index]);
+            for (const size_t index : after.Selected) {
+                if (index >= before.Companions.size() && self->m_Selected.size() < after.Selected.size())
+                    self->m_Selected.push_back(&companions[index + shift]);
+            }
+            self->OnLoaded.Raise();
+        });
 }

@@ -15,7 +15,7 @@ struct GrantedItems;
 /// pointer to one holds until the next login.
 class CompanionsData : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     static constexpr int MaxSelected = 2;
 
     Event<> OnLoaded;

@@ -89,6 +89,8 @@ Routine FirstBuildPickUI::ShowInfo() {
     SetButtonsInteractable(true);
 }
 
+// Once confirmed, going back would stop the closing fade and leave the player on a pick scene that takes no pick and
+// never closes: a plainly wrong screen.
 void FirstBuildPickUI::CancelSelectionClick() {
     if (m_HasConfirmed)
         return;

@@ -56,7 +56,7 @@ void PetShards::RemoveShardsLocal(Rarity rarity, int amount) {
         OnShardsUpdated.Raise(rarity, found->second -= amount);
 }
 
-std::function<void()> PetShards::Keep() {
+Held PetShards::Keep() {
     return KeepValue(this, &PetShards::m_Shards, [](PetShards& self) {
         for (const auto& [rarity, count] : self.m_Shards)
             self.OnShardsUpdated.Raise(rarity, count);

@@ -12,7 +12,7 @@ struct Pet;
 /// The player's pet shards of each rarity. Only the server grants and takes them; this is its mirror.
 class PetShards : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     /// Raised with the new count.
     Event<Rarity, int> OnShardsUpdated;
 

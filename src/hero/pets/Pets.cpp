@@ -178,6 +178,6 @@ void Pets::RemoveSelectedPet() {
     OnPetSelected.Raise(nullptr);
 }
 
-std::function<void()> Pets::Keep() {
+Held Pets::Keep() {
     return KeepValue(this, &Pets::m_OwnedPets, [](Pets& self) { self.OnPetSelected.Raise(self.m_SelectedPet); });
 }

@@ -10,7 +10,7 @@ struct CombinedInfo;
 /// The player's pets, their generations, and the one that goes into battle.
 class Pets : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     /// Raised after a pet was hatched.
     Event<const Pet&> OnNewPetAdded;
     Event<const Pet&> OnPetUpgraded;

@@ -79,7 +79,7 @@ Obtainable SkillShards::GetStoreItem(int value) {
     return nullptr;
 }
 
-std::function<void()> SkillShards::Keep() {
+Held SkillShards::Keep() {
     return KeepValue(this, &SkillShards::CurrentShards,
                      [](SkillShards& self) { self.OnShardsUpdated.Raise(self.CurrentShards); });
 }

@@ -12,7 +12,7 @@ class ScriptableSkill;
 /// The player's skill shards, which buy locked skills.
 class SkillShards : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     int CurrentShards = 0;
     /// With the new balance.
     Event<int> OnShardsUpdated;

@@ -198,7 +198,7 @@ void Skills::UnlockSkills(const std::vector<int>& ids, bool save) {
             continue;
         SetSkillNew(id, true);
         m_UnlockedSkillsData.push_back(id);
-        OnSkillUnlocked.Raise(id);
+        Find<BackendAPI>()->WhenAgreed({this, [this, id] { OnSkillUnlocked.Raise(id); }});
     }
 }
 
@@ -248,6 +248,6 @@ const ScriptableSkill* Skills::GetRandomLockedSkill(const std::vector<Rarity>& r
     return candidates.empty() ? nullptr : Dice().Pick(candidates);
 }
 
-std::function<void()> Skills::Keep() {
+Held Skills::Keep() {
     return KeepValue(this, &Skills::m_UnlockedSkillsData, [](Skills& self) { self.OnSelectedSkillsUpdated.Raise(); });
 }

@@ -15,7 +15,7 @@ enum class SkillSubType;
 /// The player's skill collection: which skills are unlocked, and which of them the hero takes into battle.
 class Skills : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     using List = std::vector<const ScriptableSkill*>;
 
     /// In slot order. Change it through the methods below.

@@ -27,6 +27,7 @@ protected:
     virtual Routine ShowRoutine(bool win, LevelData levelData);
 
     void SetHeader(std::string_view text) { m_View.Set("header", text); }
+    void SetRoomText(std::string_view text) { m_View.Set("roomText", text); }
     void ShowLoot();
     /// Ends with the gain, or at the first new level while the bar runs on.
     Routine ShowExperienceRoutine(LevelData levelData) { return m_ExpSliderUI.PlayGain(levelData); }

@@ -9,6 +9,8 @@ Item {
 
     property bool win: true
     property string header
+    // The rooms reached of a raid, where a mode with stars shows them.
+    property string roomText
     // -1 in a mode without stars.
     property int stars: -1
     property bool lootShown: false
@@ -51,6 +53,16 @@ Item {
             width: 500
             text: root.win ? "Victory!" : "Defeat"
             ramp: root.win ? "red" : "slate"
+        }
+        Heading {
+            objectName: "roomText"
+            x: 24
+            y: 40
+            width: parent.width - 48
+            visible: root.roomText !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: root.roomText
+            size: 44
         }
         Repeater {
             model: root.stars < 0 ? 0 : 3

@@ -218,18 +218,34 @@ void Inventory::SaveItemOrbs() {
     m_OrbsRecord.Save(FormatItemOrbs(GetBuildSaveOrbs()));
 }
 
-std::function<void()> Inventory::Keep() {
-    return [self = Ref<Inventory>(this), kept = m_Items, slots = m_SlotAdditions] {
-        if (!self)
-            return;
-        std::vector<const WearableItem*> gone;
-        for (const auto& [id, item] : self->m_Items) {
-            if (!kept.Contains(id))
-                gone.push_back(item->Item);
-        }
-        self->m_Items = kept;
-        self->m_SlotAdditions = slots;
-        if (!gone.empty())
-            self->OnItemsDeleted.Raise(gone);
+Held Inventory::Keep() {
+    struct Kept {
+        OrderedMap<int, Record> Items;
+        int SlotAdditions = 0;
     };
+    const Ref<Inventory> self(this);
+    return Held::Of(
+        Kept{m_Items, m_SlotAdditions},
+        [self](const Kept& kept) {
+            if (!self)
+                return;
+            std::vector<const WearableItem*> gone;
+            for (const auto& [id, item] : self->m_Items) {
+                if (!kept.Items.Contains(id))
+                    gone.push_back(item->Item);
+            }
+            self->m_Items = kept.Items;
+            self->m_SlotAdditions = kept.SlotAdditions;
+            if (!gone.empty())
+                self->OnItemsDeleted.Raise(gone);
+        },
+        [self](const Kept& before, const Kept& after) {
+            if (!self)
+                return;
+            for (const auto& [id, item] : after.Items) {
+                if (!before.Items.Contains(id) && !self->m_Items.Contains(id))
+                    self->m_Items[id] = item;
+            }
+            self->m_SlotAdditions += after.SlotAdditions - before.SlotAdditions;
+        });
 }

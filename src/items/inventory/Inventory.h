@@ -21,7 +21,7 @@ struct AttachResult {
 /// The player's wearables, one of each kind at most, and the orbs in their sockets.
 class Inventory : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     static constexpr int BaseSlots = 75;
     static constexpr int SlotsPerAddition = 25;
     static constexpr int MaxAdditions = 12;

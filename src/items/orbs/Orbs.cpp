@@ -128,6 +128,6 @@ void Orbs::ApplyCraft(int id) {
         Find<Ores>()->SubtractOresLocal(price->Prices);
 }
 
-std::function<void()> Orbs::Keep() {
+Held Orbs::Keep() {
     return KeepValue(this, &Orbs::m_OrbsData, [](Orbs&) {});
 }

@@ -17,7 +17,7 @@ struct OrbData {
 /// The player's orb recipes, and which of them have been crafted.
 class Orbs : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     /// Null for an unknown id.
     static const PassiveSkill* GetOrb(int id);
 

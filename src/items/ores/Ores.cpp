@@ -49,7 +49,7 @@ void Ores::AddOres(int oreId, int amount, bool save) {
     if (save)
         SaveAddedOres({{{oreId, amount}}}, false);
     else
-        OnOresObtained.Raise(amount);
+        Find<BackendAPI>()->WhenAgreed({this, [this, amount] { OnOresObtained.Raise(amount); }});
     OnOresUpdated.Raise();
 }
 
@@ -78,6 +78,6 @@ void Ores::SaveAddedOres(const OresData& rows, bool initial) {
         Find<BackendAPI>()->CloudAddOres(FormatRecord(rows), initial);
 }
 
-std::function<void()> Ores::Keep() {
+Held Ores::Keep() {
     return KeepValue(this, &Ores::m_Amounts, [](Ores& self) { self.OnOresUpdated.Raise(); });
 }

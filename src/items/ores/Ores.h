@@ -13,7 +13,7 @@ struct CombinedInfo;
 /// How much of each ore the player has.
 class Ores : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     /// Raised after any change of an amount.
     Event<> OnOresUpdated;
     /// Raised with the amount of an addition that has no save of its own.

@@ -35,6 +35,6 @@ void TierUpgradeKits::SetKits(int kits) {
     OnKitsUpdated.Raise(m_Kits);
 }
 
-std::function<void()> TierUpgradeKits::Keep() {
+Held TierUpgradeKits::Keep() {
     return KeepValue(this, &TierUpgradeKits::m_Kits, [](TierUpgradeKits& self) { self.SetKits(self.m_Kits); });
 }

@@ -8,7 +8,7 @@ struct CombinedInfo;
 /// The kits that raise a Heroic item of a tier set by one tier.
 class TierUpgradeKits : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     static constexpr const char* kSprite = "rewards/upgrade-kit";
 
     Event<int> OnKitsUpdated;

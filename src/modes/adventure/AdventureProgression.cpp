@@ -13,26 +13,26 @@
 // at once, as an opening's contents are, so the server's own rule is asked of the game's records first; but the
 // holdings show it, and the region reads as claimed, only once the server has agreed. The claim is marked then rather
 // than at the next login: a reward that was had and is still offered would be a plainly wrong screen.
-void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<Obtainable> onResult) {
-    if (!IsClaimable(region) || m_Claiming.contains(region))
-        return onResult(nullptr);
+void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<bool, const Obtainable&> onResult) {
     const Obtainable reward = Campaign::Get().RegionReward;
+    if (!IsClaimable(region) || m_Claiming.contains(region))
+        return onResult(false, reward);
     const Ref<BackendAPI> gateway = Find<BackendAPI>();
     const KeptHoldings kept = KeptHoldings::Take();
     m_Claiming.insert(region);
     GatheredCalls grant = gateway->GatherCalls([&] { ObtainableHelper::ObtainItems({reward}); });
     const KeptHoldings granted = KeptHoldings::Take();
     kept.PutBack();
-    const auto onAnswer = [this, region, onResult, reward, grant, granted](const CloudAnswer& answer) {
+    const auto onAnswer = [this, region, onResult, reward, grant, kept, granted](const CloudAnswer& answer) {
         m_Claiming.erase(region);
         if (!answer.GetBool("success").value_or(false)) {
             Log::Warning("[AdventureProgression] The region's reward was refused");
-            return onResult(nullptr);
+            return onResult(false, reward);
         }
-        granted.PutBack();
+        granted.AddSince(kept);
         m_Data.SetClaimed(region);
         grant.Deliver(answer.Result().value("Grants", nlohmann::json::array()));
-        onResult(reward);
+        onResult(true, reward);
     };
     gateway->CloudClaimAdventureRegionReward(static_cast<int>(region), grant, {this, onAnswer});
 }

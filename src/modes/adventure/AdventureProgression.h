@@ -16,7 +16,7 @@ public:
 
     bool IsRegionRewardClaimed(AdventureRegion region) const { return m_Data.IsClaimed(region); }
     /// Grants the reward and answers with it; answers with null when the server refuses.
-    void ClaimRegionReward(AdventureRegion region, Callback<Obtainable> onResult);
+    void ClaimRegionReward(AdventureRegion region, Callback<bool, const Obtainable&> onResult);
 
 private:
     /// The server's rule: not claimed yet, and the region's boss beaten on normal.

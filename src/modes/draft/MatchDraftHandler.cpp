@@ -1,35 +1,18 @@
 #include "modes/draft/MatchDraftHandler.h"
 
 #include "contract/GameConfigurations.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "entities/player/PlayerEntity.h"
-#include "foundation/cards/GenericSkillCardUI.h"
 #include "hero/skills/Skills.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
 #include "match/draft/DraftModeMatchManager.h"
 #include "modes/choice/ChoiceUI.h"
+#include "modes/draft/MatchDraftUI.h"
 #include "skills/ScriptableSkill.h"
 
 namespace {
 
 constexpr int kOfferSize = 3;
-
-std::vector<ui::Props> DescribeCards(const SkillDraftEntry& entry) {
-    std::vector<ui::Props> cards;
-    for (const auto& [newSkill, oldSkill] : entry) {
-        cards.push_back({{"card", SkillCardProps(*newSkill)},
-                         {"caption", oldSkill ? "Replace " + oldSkill->Name : ""},
-                         {"replaced", oldSkill ? SkillCardProps(*oldSkill) : ui::Props{}}});
-    }
-    return cards;
-}
-
-void Learn(PlayerEntityDraft& hero, const SkillDraftChoice& choice) {
-    std::erase(hero.Skills, choice.OldSkill);
-    hero.Skills.push_back(choice.NewSkill);
-    Find<PlayerSkillsUI>()->RefreshSkillItems();
-}
 
 } // namespace
 
@@ -49,11 +32,12 @@ std::vector<SkillDraftEntry> MatchDraftHandler::DraftSkills(int count, const Ski
 
 void MatchDraftHandler::OnCreate() {
     m_MatchState = Find<MatchState>();
+    m_DraftUI = Find<MatchDraftUI>();
     m_MatchState->OnRoundChanged.Subscribe(this, &MatchDraftHandler::OnRoundChanged);
-    m_MatchState->OnMatchEnded.Subscribe(this, [this] {
-        StopAllRoutines();
-        Find<ChoiceUI>()->Hide();
-    });
+    m_MatchState->OnMatchEnded.Subscribe(this, [this] { StopAllRoutines(); });
+    m_DraftUI->OnDrafted.Subscribe(this, &MatchDraftHandler::OnDrafted);
+    m_DraftUI->OnReplaced.Subscribe(this, &MatchDraftHandler::OnReplaced);
+    m_DraftUI->OnDraftFinished.Subscribe(this, [this] { m_MatchState->EndIntermission(); });
 }
 
 void MatchDraftHandler::OnRoundChanged(int round) {
@@ -65,24 +49,30 @@ void MatchDraftHandler::OnRoundChanged(int round) {
 }
 
 Routine MatchDraftHandler::DraftRoutine(int picks) {
-    const Ref<PlayerEntityDraft> hero = Find<PlayerEntityDraft>();
-    const Ref<ChoiceUI> panel = Find<ChoiceUI>();
     m_MatchState->BeginIntermission();
     co_await Seconds(ChoiceUI::kLeadInSeconds);
     if (picks == 0) {
         m_MatchState->EndIntermission();
         co_return;
     }
+    const SkillList& skills = Find<PlayerEntityDraft>()->Skills;
+    std::vector<SkillDraftEntry> entries = DraftSkills(picks, skills);
+    if (std::ssize(skills) >= GameConfigurations::MaxSkills)
+        m_DraftUI->Replace(entries.empty() ? SkillDraftEntry{} : entries.front());
+    else
+        m_DraftUI->Draft(std::move(entries));
+}
 
-    const std::vector<SkillDraftEntry> entries = DraftSkills(picks, hero->Skills);
-    for (size_t made = 0; made < entries.size(); ++made) {
-        m_Offer = entries[made];
-        const std::string title =
-            m_Offer.front().OldSkill ? "" : fmt::format("Draft new skill ({}/{})", made, entries.size());
-        Log::Info("[MatchDraftUI] RefreshSkillCards: {}", m_Offer.size());
-        co_await panel->Ask(title, DescribeCards(m_Offer));
-        Learn(*hero, m_Offer[panel->GetPick()]);
+void MatchDraftHandler::OnDrafted(const ScriptableSkill* skill) {
+    Find<PlayerEntityDraft>()->Skills.push_back(skill);
+    Find<PlayerSkillsUI>()->RefreshSkillItems();
+}
+
+void MatchDraftHandler::OnReplaced(const SkillDraftChoice& choice) {
+    SkillList& skills = Find<PlayerEntityDraft>()->Skills;
+    if (const auto old = std::ranges::find(skills, choice.OldSkill); old != skills.end()) {
+        skills.erase(old);
+        Find<PlayerSkillsUI>()->RefreshSkillItems();
     }
-    co_await panel->Close();
-    m_MatchState->EndIntermission();
+    OnDrafted(choice.NewSkill);
 }

@@ -4,7 +4,6 @@
 #include "match/raid/RaidMatchManager.h"
 
 Routine RaidFinishUI::ShowRoutine(bool win, LevelData levelData) {
-    const RaidMatchManager& raid = *Find<RaidMatchManager>();
-    SetHeader(fmt::format("{}: {}/{}", raid.Describe().Title, raid.CurrentRoom(), ModeExperience::RaidRooms));
+    SetRoomText(fmt::format("{}/{}", Find<RaidMatchManager>()->CurrentRoom(), ModeExperience::RaidRooms));
     co_await FinishUI::ShowRoutine(win, levelData);
 }

@@ -2,7 +2,7 @@
 
 #include "hud/finish/FinishUI.h"
 
-/// The result panel of a raid, which tells the room reached.
+/// The result panel of a raid, which tells the room reached out of ten.
 class RaidFinishUI : public FinishUI {
     Routine ShowRoutine(bool win, LevelData levelData) override;
 };

@@ -29,6 +29,8 @@ void Chests::OnCreate() {
     Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Chests::OnAuthenticated);
 }
 
+// Only the kinds' own keys are read: a count stored under a number that no kind bears would swell the total that the
+// notices announce with chests that no screen can open, a plainly wrong count.
 void Chests::OnAuthenticated() {
     const CombinedInfo& info = Find<BackendAuthentication>()->Info();
     std::vector<std::string> keys;
@@ -99,9 +101,12 @@ void Chests::ObtainChestItems(const std::vector<const ObtainableChestItem*>& ite
 void Chests::SaveAddedChests(const ChestSaveData& added, bool initial) {
     if (added.Data.empty())
         return;
-    Find<BackendAPI>()->CloudAddChests(FormatRecord(added), initial);
+    const Ref<BackendAPI> gateway = Find<BackendAPI>();
+    gateway->CloudAddChests(FormatRecord(added), initial);
     OnChestsUpdated.Raise();
-    OnChestGained.Raise();
+    // A chest that an opening or a claim grants is gained only once the server agrees: told at once, a refusal would
+    // have completed what a gained chest completes, such as the day's quest, with a chest never had.
+    gateway->WhenAgreed({this, [this] { OnChestGained.Raise(); }});
 }
 
 // The server keeps the chests until the grants of what they held come back with the second call, so a game that ends
@@ -124,21 +129,26 @@ void Chests::OpenChests(const Chest& chest, int amount, Callback<const Obtainabl
         const KeptHoldings granted = KeptHoldings::Take();
         OnContentsDrawn.Raise();
         kept.PutBack();
-        const auto onOpened = [this, &chest, amount, onResult, contents, grants, granted](const CloudAnswer& opened) {
+        const auto onOpened = [this, &chest, amount, onResult, contents, grants, kept,
+                               granted](const CloudAnswer& opened) {
             if (!opened.As<OpenChestsResult>()) {
                 Log::Warning("[Chests] Failed to open chests");
                 return onResult({});
             }
-            granted.PutBack();
+            granted.AddSince(kept);
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
-            m_Counts[chest.ID] -= amount;
-            OnChestsUpdated.Raise();
+            RemoveChestsLocal(chest, amount);
             onResult(ObtainableHelper::MergeItems(contents));
             OnOpened.Raise(chest.ID, amount);
         };
         gateway->CloudSettleChests(chest.ID, amount, grants, {this, onOpened});
     };
     Find<BackendAPI>()->CloudOpenChests(chest.ID, amount, {this, onDrawn});
+}
+
+void Chests::RemoveChestsLocal(const Chest& chest, int amount) {
+    m_Counts[chest.ID] -= amount;
+    OnChestsUpdated.Raise();
 }
 
 Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& result) {
@@ -163,6 +173,6 @@ Obtainables Chests::GrantContents(const Chest& chest, const OpenChestsResult& re
     return contents;
 }
 
-std::function<void()> Chests::Keep() {
+Held Chests::Keep() {
     return KeepValue(this, &Chests::m_Counts, [](Chests& self) { self.OnChestsUpdated.Raise(); });
 }

@@ -13,7 +13,7 @@ class ObtainableChestItem;
 /// The chests that the player owns.
 class Chests : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     Event<> OnChestsUpdated;
     Event<> OnChestGained;
     /// With the kind's id and how many were opened.
@@ -33,6 +33,7 @@ public:
     void ObtainChestItems(const std::vector<const ObtainableChestItem*>& items);
     /// Grants what the chests held and answers with it, stacked; with nothing when the server refuses.
     void OpenChests(const Chest& chest, int amount, Callback<const Obtainables&> onResult);
+    void RemoveChestsLocal(const Chest& chest, int amount);
 
 private:
     void OnCreate() override;

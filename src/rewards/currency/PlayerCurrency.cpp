@@ -72,7 +72,7 @@ std::string PlayerCurrency::GetCurrencyNamePlural(CurrencyType type) {
     return type == CurrencyType::Soft ? "gold" : type == CurrencyType::Hard ? "gems" : "";
 }
 
-std::function<void()> PlayerCurrency::Keep() {
+Held PlayerCurrency::Keep() {
     return KeepValue(this, &PlayerCurrency::m_Currencies, [](PlayerCurrency& self) {
         for (const auto& [type, amount] : self.m_Currencies)
             self.OnCurrencyUpdated.Raise(amount, type);

@@ -10,7 +10,7 @@
 /// The player's gold and gems, and the way to spend PvP tokens.
 class PlayerCurrency : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     /// With the new balance.
     Event<int, CurrencyType> OnCurrencyUpdated;
 

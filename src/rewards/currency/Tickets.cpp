@@ -31,7 +31,7 @@ void Tickets::UseTickets(int amount) {
     Find<BackendAPI>()->CloudUpdateGatherable(BackendFunctions::UpdateTickets, amount, false, false);
 }
 
-std::function<void()> Tickets::Keep() {
+Held Tickets::Keep() {
     return KeepValue(this, &Tickets::CurrentTickets,
                      [](Tickets& self) { self.OnTicketsUpdated.Raise(self.CurrentTickets); });
 }

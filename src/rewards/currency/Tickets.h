@@ -6,7 +6,7 @@
 /// The player's tickets: the entry fee of the side modes.
 class Tickets : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     int CurrentTickets = 0;
     /// With the new count.
     Event<int> OnTicketsUpdated;

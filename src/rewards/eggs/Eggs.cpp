@@ -128,12 +128,13 @@ void Eggs::HatchEggs(const Egg& egg, int amount, Callback<const HatchResult&> on
         const KeptHoldings granted = KeptHoldings::Take();
         OnContentsDrawn.Raise();
         kept.PutBack();
-        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants, granted](const CloudAnswer& opened) {
+        const auto onOpened = [this, &egg, amount, onSuccess, hatched, grants, kept,
+                               granted](const CloudAnswer& opened) {
             if (!opened.As<OpenEggsResult>()) {
                 Log::Warning("[Eggs] Failed to open eggs");
                 return onSuccess({});
             }
-            granted.PutBack();
+            granted.AddSince(kept);
             grants.Deliver(opened.Result().value("Grants", nlohmann::json::array()));
             AddEggs(egg, -amount, false);
             onSuccess(hatched);
@@ -165,6 +166,6 @@ HatchResult Eggs::GrantContents(const OpenEggsResult& result) {
     return hatched;
 }
 
-std::function<void()> Eggs::Keep() {
+Held Eggs::Keep() {
     return KeepValue(this, &Eggs::m_Counts, [](Eggs& self) { self.OnEggsUpdated.Raise(self.GetTotalEggs()); });
 }

@@ -20,7 +20,7 @@ struct HatchResult {
 /// The eggs that the player owns.
 class Eggs : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     Event<const Egg&> OnEggHatched;
     /// Raised as an opening's contents have been drawn and granted, just before they are put aside until the server
     /// agrees: the holdings are then as the answer will leave them, but for the items opened.

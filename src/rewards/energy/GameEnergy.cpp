@@ -53,7 +53,7 @@ void GameEnergy::SubtractEnergy(int amount) {
     Find<BackendAPI>()->CloudSubtractCurrency(KEY_ENERGY, amount);
 }
 
-std::function<void()> GameEnergy::Keep() {
+Held GameEnergy::Keep() {
     return KeepValue(this, &GameEnergy::CurrentEnergy,
                      [](GameEnergy& self) { self.OnEnergyUpdated.Raise(self.CurrentEnergy); });
 }

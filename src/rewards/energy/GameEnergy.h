@@ -6,7 +6,7 @@
 /// The player's energy: the entry cost of adventure stages, which the backend recharges over time.
 class GameEnergy : public Component, public IHoldings {
 public:
-    std::function<void()> Keep() override;
+    Held Keep() override;
     static constexpr float RechargeInterval = 60;
 
     int CurrentEnergy = 0;

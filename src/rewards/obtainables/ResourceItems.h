@@ -50,7 +50,6 @@ public:
 
     std::string GetIcon() const override;
     std::string GetName() const override;
-    std::string GetInfoDescription() const override { return "Raises the generation of a pet of this rarity."; }
     std::string GetObtainedDescription(bool success) const override;
     Rarity GetRarity() const override { return ShardRarity; }
     bool Obtain(bool save = true) const override;

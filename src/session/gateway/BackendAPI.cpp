@@ -65,11 +65,20 @@ GatheredCalls BackendAPI::GatherCalls(const std::function<void()>& make) {
     return gathered;
 }
 
+void BackendAPI::WhenAgreed(Callback<> announce) {
+    if (m_Gathered)
+        m_Gathered->Announcements.push_back(std::move(announce));
+    else
+        announce();
+}
+
 void GatheredCalls::Deliver(const nlohmann::json& answers) const {
     for (size_t index = 0; index < OnAnswers.size(); ++index) {
         const bool isAnswered = answers.is_array() && index < answers.size();
         OnAnswers[index](isAnswered ? CloudAnswer(answers[index]) : CloudAnswer());
     }
+    for (const Callback<>& announce : Announcements)
+        announce();
 }
 
 void BackendAPI::Enqueue(QueuedCall call) {

@@ -20,6 +20,8 @@ using CallRecord = nlohmann::ordered_json;
 struct GatheredCalls {
     CallRecord Calls = CallRecord::array();
     std::vector<AnswerCallback> OnAnswers;
+    /// What the gathered grants tell, to be told once the carrying call has been agreed to.
+    std::vector<Callback<>> Announcements;
 
     /// Hands each call its answer, from the list that the carrying call answered with.
     void Deliver(const nlohmann::json& answers) const;
@@ -74,6 +76,9 @@ public:
     /// Runs `make` and hands back, instead of queuing them, the counted calls that it made. A call that reports its
     /// failure to the player is queued as usual.
     GatheredCalls GatherCalls(const std::function<void()>& make);
+    /// Runs `announce` now or, while calls are being gathered, once the call that carries them has been agreed to:
+    /// what a grant tells must not be heard of a grant that the server may still refuse.
+    void WhenAgreed(Callback<> announce);
     /// A direct call: sent at once, neither counted nor sent again.
     void CallDirect(std::string operation, const nlohmann::json& arguments, AnswerCallback onAnswer = {},
                     ErrorCallback onFailed = {});

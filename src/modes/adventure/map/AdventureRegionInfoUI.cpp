@@ -96,8 +96,8 @@ void AdventureRegionInfoUI::LaunchClick(int index) {
 }
 
 void AdventureRegionInfoUI::ClaimClick() {
-    const auto onResult = [this](const Obtainable& reward) {
-        if (reward)
+    const auto onResult = [this](bool success, const Obtainable& reward) {
+        if (success)
             Find<ObtainItemUI>()->ShowObtained(reward);
         else
             Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
