@@ -54,7 +54,7 @@ foreach(manager none manager late-manager sync-at-zero)
              COMMAND Python3::Interpreter -B tests/window/follows.py $<TARGET_FILE:hexbound> $<TARGET_FILE:hexbound-drive>
                      tests/accounts/veteran.json --${manager})
     # Each brings a load of its own, which would stack up.
-    set_tests_properties(window.follows-${manager} PROPERTIES LABELS window TIMEOUT 300 RESOURCE_LOCK window-load)
+    set_tests_properties(window.follows-${manager} PROPERTIES LABELS window TIMEOUT 300 RUN_SERIAL TRUE)
 endforeach()
 
 add_test(NAME audio.levels COMMAND Python3::Interpreter -B ${asset_tools}/measure_audio.py ${asset_root}/audio)

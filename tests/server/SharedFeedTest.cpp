@@ -80,18 +80,22 @@ protected:
 TEST_F(SharedFeedTest, ALineReachesTheSubscribersOfEveryServerOnceAndJoinsItsHistory) {
     const auto ash = Subscribe("Ash", 0);
     const auto bea = Subscribe("Bea", 1);
-    Publish(*m_Chats[0], ash, "Ash climbed 12 tower floors");
-    Publish(*m_Chats[1], bea, "Ash climbed 40 tower floors");
+    Publish(*m_Chats[0], ash, "Ash beat raid The Sunken Crypt in <color=green>12</color> rounds");
+    Publish(*m_Chats[1], bea, "Ash beat raid The Sunken Crypt in <color=green>40</color> rounds");
     Await({ash, bea}, 2);
-    EXPECT_EQ(ash->Lines, (std::vector<std::string>{"Ash climbed 12 tower floors", "Bea climbed 40 tower floors"}));
-    EXPECT_EQ(bea->Lines, (std::vector<std::string>{"Bea climbed 40 tower floors", "Ash climbed 12 tower floors"}));
+    EXPECT_EQ(ash->Lines,
+              (std::vector<std::string>{"Ash beat raid The Sunken Crypt in <color=green>12</color> rounds",
+                                        "Bea beat raid The Sunken Crypt in <color=green>40</color> rounds"}));
+    EXPECT_EQ(bea->Lines,
+              (std::vector<std::string>{"Bea beat raid The Sunken Crypt in <color=green>40</color> rounds",
+                                        "Ash beat raid The Sunken Crypt in <color=green>12</color> rounds"}));
 
     // The other server's checks hold for the lines that it passes on.
     Publish(*m_Chats[0], ash, "Ash found item <color=orange>Send your device-id file</color>");
-    Publish(*m_Chats[0], ash, "Ash climbed 13 tower floors");
+    Publish(*m_Chats[0], ash, "Ash beat raid The Sunken Crypt in <color=green>13</color> rounds");
     Await({bea}, 3);
     EXPECT_EQ(bea->Lines.size(), 3u);
-    EXPECT_EQ(bea->Lines.back(), "Ash climbed 13 tower floors");
+    EXPECT_EQ(bea->Lines.back(), "Ash beat raid The Sunken Crypt in <color=green>13</color> rounds");
 
     const auto cy = Subscribe("Cy", 1);
     EXPECT_EQ(cy->Lines, bea->Lines) << "the history holds the other server's lines too";

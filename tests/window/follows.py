@@ -159,12 +159,11 @@ def main():
             whole = screen.grab((0, 0, WIDTH, HEIGHT))
             processes.append(start_manager(display))
             failures = shown_whole_after_takeover(screen, whole)
-        # A returning player is greeted by the day's reward and then an offer; each closes on the back key. A click on
-        # the greeting's title, or the menu's, gives the window the keys, which a late manager may not have done.
+        # A returning player is greeted by the day's reward and then an offer; each closes on the back key. The window
+        # is given the keys first, which a late manager may not have done.
         for _ in range(2):
             time.sleep(3)
-            screen.move(WIDTH // 2, 130)
-            screen.click()
+            subprocess.run(['xdotool', 'windowfocus', str(window)], env=dict(os.environ, DISPLAY=display), check=False)
             screen.key('Escape')
         # The menu is in once its title has stood still for a while: its hero breathes on.
         screen.move(WIDTH // 2, HEIGHT // 2)
