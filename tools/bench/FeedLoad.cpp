@@ -70,7 +70,9 @@ FeedFigures MeasureFeed(const std::string& publisherUrl, const std::string& subs
         }
         next += kLineInterval;
         const size_t publisher = static_cast<size_t>(line / kLinesPerPublisher);
-        const std::string text = fmt::format("{} climbed {} tower floors", names[publisher], line + 10);
+        // A deed that the server takes from any sender: a climb would need the sender's records to show it.
+        const std::string text =
+            fmt::format("{} beat raid The Sunken Crypt in <color=green>{}</color> rounds", names[publisher], line + 10);
         inFlight[text] = SteadyClock::now();
         publishers[publisher]->Send(json{{"publish", text}}.dump());
     }
