@@ -46,6 +46,12 @@ const ActiveQuest* FindActive(int id) {
     return nullptr;
 }
 
+/// As its card shows it.
+std::string ProgressOf(int id) {
+    const ActiveQuest& active = *FindActive(id);
+    return active.Quest.GetProgress(active);
+}
+
 std::vector<int> GetIds(QuestType type) {
     std::vector<int> ids;
     for (const ActiveQuest& active : Find<TimedQuests>()->GetActiveQuests(type))
@@ -132,7 +138,7 @@ TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
     const auto kill = [](GameMode mode, const char* name) {
         Find<QuestMatchEvents>()->OnEnemyKilled.Raise(mode, name);
     };
-    const auto clear = [](int stageId) { Find<QuestMatchEvents>()->OnRoomCleared.Raise(stageId); };
+    const auto clear = [](int stageId) { Find<QuestMatchEvents>()->OnRoomCleared.Raise(stageId, 3, false); };
     const std::vector<std::pair<std::function<void()>, std::map<int, int>>> cases{
         {[] { Find<GameEnergy>()->SubtractEnergy(25); }, {{2, 25}}},
         {[] { Find<GameEnergy>()->SubtractEnergy(10); }, {{2, 35}}},
@@ -178,6 +184,11 @@ TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {
         ASSERT_EQ(readProgress(), expected) << "case " << index;
     }
     EXPECT_THAT(Find<TimedQuests>()->GetClaimable(DAILY), ElementsAre(2, 3, 8, 9, 10, 12, 14, 15, 16));
+    // A quest done by one event shows no count of it, and one whose completion is not stored counts nothing.
+    EXPECT_EQ(ProgressOf(8), "0/1");
+    EXPECT_EQ(ProgressOf(3), "0/1");
+    EXPECT_EQ(FindActive(3)->Quest.GetProgressValue(*FindActive(3)), 0);
+    EXPECT_EQ(FindActive(8)->Quest.GetProgressValue(*FindActive(8)), 1);
 
     ComeBack();
     expected[3] = expected[110] = 0;
@@ -198,20 +209,54 @@ TEST_F(TimedQuestsTest, RealBattlesFeedKillsDamageAndVictories) {
         }
     }
     const int damageBefore = FindActive(105)->GetProgressValue();
+    // Each end with its mode, its count of kills, and the kills heard of by then.
+    int killed = 0;
+    std::vector<std::tuple<GameMode, int, int>> ends;
+    Find<QuestMatchEvents>()->OnEnemyKilled.Subscribe(Find<Levels>().Get(), [&] { ++killed; });
+    Find<QuestMatchEvents>()->OnMatchEnd.Subscribe(Find<Levels>().Get(), [&](GameMode mode, int kills) {
+        ends.emplace_back(mode, kills, std::exchange(killed, 0));
+    });
+    std::vector<bool> firstClears;
+    Find<QuestMatchEvents>()->OnRoomCleared.Subscribe(Find<Levels>().Get(),
+                                                      [&](int, int, bool first) { firstClears.push_back(first); });
     Hero().GetHitpoints()->IncreaseHP({.Amount = -5, .IsPiercing = true});
     WinMatch();
-    EXPECT_EQ(FindActive(1)->GetProgress(), "1/3");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(std::get<0>(ends[0]), GameMode::Adventure);
+    EXPECT_GT(std::get<1>(ends[0]), 0);
+    EXPECT_EQ(std::get<1>(ends[0]), std::get<2>(ends[0]));
+    EXPECT_THAT(firstClears, ElementsAre(false)) << "the veteran has won the stage before";
+    EXPECT_EQ(ProgressOf(1), "1/3");
     EXPECT_EQ(FindActive(4)->GetProgressValue(), enemies);
     EXPECT_EQ(FindActive(105)->GetProgressValue() - damageBefore, hitPoints);
 
     for (const ChallengeOpponentData& opponent : ChallengeCatalog::Get().Opponents)
         EXPECT_EQ(opponent.Fighter->GetName(), opponent.ClassName);
+    // Kills heard of after an end, as the last blows land, count for no match.
+    killed = 0;
     Scenes::Load(QuickChallenge::kSceneName);
     Step(2);
     AwaitMyTurn();
     WinMatch();
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(std::get<0>(ends[1]), GameMode::Challenge);
+    EXPECT_EQ(std::get<1>(ends[1]), std::get<2>(ends[1])) << "each match counts its kills from 0";
     EXPECT_EQ(FindActive(14)->State, Claimable);
-    EXPECT_EQ(FindActive(1)->GetProgress(), "1/3");
+    EXPECT_EQ(ProgressOf(1), "1/3");
+}
+
+TEST_F(TimedQuestsTest, NothingToClaimSendsNothingAndAddsNoPoints) {
+    LogInWithSets("1x0_4x1_", "");
+    int answers = 0;
+    int updates = 0;
+    Find<QuestPoints>()->OnPointsUpdated.Subscribe(Find<Levels>().Get(), [&] { ++updates; });
+    Find<TimedQuests>()->ClaimRewards(DAILY, {4}, {Find<Levels>().Get(), [&] { ++answers; }});
+    Find<QuestPoints>()->AddPoints(DAILY, 0, false);
+    Find<QuestPoints>()->AddPoints(DAILY, -12, false);
+    Step(120);
+    EXPECT_EQ(answers, 0) << "quest 4 is still in progress";
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(Find<QuestPoints>()->GetPoints(DAILY), 0);
 }
 
 TEST_F(TimedQuestsTest, ANewDayClearsOnlyTheDailyProgressAndSilencesTheOldQuests) {
@@ -224,8 +269,8 @@ TEST_F(TimedQuestsTest, ANewDayClearsOnlyTheDailyProgressAndSilencesTheOldQuests
     Find<GameEnergy>()->SubtractEnergy(5);
     EXPECT_EQ(completions, 0);
     ComeBack();
-    EXPECT_EQ(FindActive(2)->GetProgress(), "5/30");
-    EXPECT_EQ(FindActive(102)->GetProgress(), "30/250");
+    EXPECT_EQ(ProgressOf(2), "5/30");
+    EXPECT_EQ(ProgressOf(102), "30/250");
 }
 
 TEST_F(QuestsScreenTest, AClaimIsPaidOnceAndARefusedQuestKeepsNeitherPointsNorReward) {
@@ -254,7 +299,7 @@ TEST_F(QuestsScreenTest, TheBonusCostsAHundredOfThePointsThatTheServerKnowsOf) {
     EXPECT_FALSE(Sees("\"108\"")) << "the daily balance beside the tabs follows the spending";
     EXPECT_EQ(Stored()["Statistics"]["daily_quest_points"], 8);
 
-    Find<QuestPoints>()->AddPoints(DAILY, 96);
+    Find<QuestPoints>()->AddPoints(DAILY, 96, false);
     Drive("tap claimBonus\nuntil \"Not enough points\"");
     ComeBack();
     EXPECT_EQ(Find<Chests>()->GetTotalChests(), chests + 1);
@@ -285,6 +330,18 @@ TEST_F(QuestsScreenTest, AQuestCompletedOnScreenIsClaimableOnceItsListIsBuiltAga
     Drive("tap weeklyTab\ntap dailyTab\nuntil claimQuest2\ntap claimQuest2\ntap obtainedItem\nwait 4");
     EXPECT_THAT(ReadWithin("questsLeft"), ElementsAre("1"));
     EXPECT_FALSE(Sees("claimQuest2"));
+}
+
+TEST_F(QuestsScreenTest, ClaimAllTakesOnlyTheQuestsWhoseCardsOfferedAClaim) {
+    LogInWithSets("1x0_4x0_2x1_", "");
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("tap questsButton\nuntil claimAllQuests");
+    CompleteTireless();
+    Drive("wait 0.5\ntap claimAllQuests\nuntil obtainedItem\ntap obtainedItem\nwait 4");
+    EXPECT_EQ(FindActive(1)->State, Claimed);
+    EXPECT_EQ(FindActive(4)->State, Claimed);
+    EXPECT_EQ(FindActive(2)->State, Claimable) << "its card had no claim button";
+    EXPECT_FALSE(Sees("claimAllQuests"));
 }
 
 TEST_F(QuestsScreenTest, OpeningATabAfterMidnightFetchesTheNewSet) {

@@ -46,7 +46,7 @@ Json ListQuests() {
     for (const QuestType type : {QuestType::DAILY, QuestType::WEEKLY}) {
         for (const ActiveQuest& active : Find<TimedQuests>()->GetActiveQuests(type)) {
             quests[std::to_string(active.Quest.ID)] =
-                active.State == QuestState::Progress ? active.GetProgress() : EnumName(active.State);
+                active.State == QuestState::Progress ? active.Quest.GetProgress(active) : EnumName(active.State);
         }
     }
     return quests;

@@ -3,16 +3,10 @@
 #include "engine/platform/Prefs.h"
 #include "liveops/quests/DailyQuest.h"
 
-#include <fmt/format.h>
-
 ActiveQuest::ActiveQuest(const DailyQuest& quest, QuestState state)
     : Quest(quest), State(state), m_Progress(Prefs::GetInt(quest.GetSaveKey())) {
     if (State == QuestState::Progress && m_Progress >= Quest.Goal)
         State = QuestState::Claimable;
-}
-
-std::string ActiveQuest::GetProgress() const {
-    return fmt::format("{}/{}", m_Progress, Quest.Goal);
 }
 
 void ActiveQuest::RaiseTo(int progress) {

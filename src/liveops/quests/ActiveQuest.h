@@ -17,8 +17,6 @@ public:
     ActiveQuest(const ActiveQuest&) = delete;
 
     int GetProgressValue() const { return m_Progress; }
-    /// "3/10"
-    std::string GetProgress() const;
 
     /// Both count only while it is in progress.
     void Advance(int amount = 1) { RaiseTo(m_Progress + amount); }

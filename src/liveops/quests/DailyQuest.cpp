@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "liveops/levels/Levels.h"
+#include "liveops/quests/ActiveQuest.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 
 #include <fmt/format.h>
@@ -16,4 +17,12 @@ DailyQuest::DailyQuest(const ContentNode& node, std::string_view saveKeyPrefix, 
 
 bool DailyQuest::CanBeLaunched() const {
     return Find<Levels>()->GetLevel() > m_AboveLevel;
+}
+
+std::string DailyQuest::GetProgress(const ActiveQuest& attempt) const {
+    return fmt::format("{}/{}", GetProgressValue(attempt), Goal);
+}
+
+int DailyQuest::GetProgressValue(const ActiveQuest& attempt) const {
+    return attempt.GetProgressValue();
 }

@@ -30,6 +30,9 @@ public:
     /// Whether it may be drawn for the player as they are now.
     virtual bool CanBeLaunched() const;
     virtual std::string GetDescription() const = 0;
+    /// What its card shows of an attempt: "3/10".
+    virtual std::string GetProgress(const ActiveQuest& attempt) const;
+    virtual int GetProgressValue(const ActiveQuest& attempt) const;
     /// Subscribes `attempt` to whatever advances it.
     virtual void Launch(ActiveQuest& attempt) const = 0;
     /// The preference that keeps its progress; empty for a kind that keeps none.

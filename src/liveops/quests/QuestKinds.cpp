@@ -26,12 +26,28 @@ constexpr int kTowerRunQuestsAbove = 34;
 /// A quest that counts up to a `Goal`.
 class CounterQuest : public DailyQuest {
 protected:
-    CounterQuest(const ContentNode& node, std::string_view saveKeyPrefix, int aboveLevel = 0)
+    /// Without a `defaultGoal`, the content must give one.
+    CounterQuest(const ContentNode& node, std::string_view saveKeyPrefix, int aboveLevel = 0,
+                 std::optional<int> defaultGoal = {})
         : DailyQuest(node, saveKeyPrefix, aboveLevel) {
-        Goal = node.Get<int>("Goal");
+        Goal = defaultGoal ? node.Get("Goal", *defaultGoal) : node.Get<int>("Goal");
         if (Goal < 1)
             node["Goal"].Fail("a goal is at least 1");
     }
+};
+
+/// A quest done by one event. Its card shows progress only while it is in progress, so its text never changes.
+struct OneShotQuest : DailyQuest {
+    using DailyQuest::DailyQuest;
+
+    std::string GetProgress(const ActiveQuest&) const override { return "0/1"; }
+};
+
+/// A one-shot quest whose completion is not stored: one left unclaimed is in progress again at the next launch.
+struct UnstoredQuest : OneShotQuest {
+    using OneShotQuest::OneShotQuest;
+
+    int GetProgressValue(const ActiveQuest&) const override { return 0; }
 };
 
 void CompleteOn(auto& event, ActiveQuest& attempt) {
@@ -54,7 +70,7 @@ struct AdventureVictoryDailyQuest : CounterQuest {
         return Goal > 1 ? fmt::format("Win {} adventure matches", Goal) : "Win 1 adventure match";
     }
     void Launch(ActiveQuest& attempt) const override {
-        Find<QuestMatchEvents>()->OnRoomCleared.Subscribe(&attempt, [this, &attempt](int stageId) {
+        Find<QuestMatchEvents>()->OnRoomCleared.Subscribe(&attempt, [this, &attempt](int stageId, int, bool) {
             const LevelAdventurePoint* stage = Find<Adventure>()->GetStage(stageId);
             if (stage && (!IsBossRoomsOnly || stage->LevelType == AdventureStageType::LevelBoss))
                 attempt.Advance();
@@ -109,7 +125,7 @@ struct QuestPlayPvP : CounterQuest {
     bool RequireWin;
 
     explicit QuestPlayPvP(const ContentNode& node)
-        : CounterQuest(node, "dq_vpvl"), RequireWin(node.Get("RequireWin", false)) {}
+        : CounterQuest(node, "dq_vpvl", 0, 1), RequireWin(node.Get("RequireWin", false)) {}
 
     std::string GetDescription() const override {
         const char* verb = RequireWin ? "Win" : "Play";
@@ -172,44 +188,44 @@ struct QuestGainOres : CounterQuest {
     void Launch(ActiveQuest& attempt) const override { AddUp(Find<Ores>()->OnOresObtained, attempt); }
 };
 
-struct FinishTowerRunQuest : DailyQuest {
-    explicit FinishTowerRunQuest(const ContentNode& node) : DailyQuest(node, "ddlls4sss_", kTowerRunQuestsAbove) {}
+struct FinishTowerRunQuest : OneShotQuest {
+    explicit FinishTowerRunQuest(const ContentNode& node) : OneShotQuest(node, "ddlls4sss_", kTowerRunQuestsAbove) {}
 
     std::string GetDescription() const override { return "Complete tower of power run"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<TowerOfPower>()->OnRunFinished, attempt); }
 };
 
-struct HatchEggDailyQuest : DailyQuest {
-    explicit HatchEggDailyQuest(const ContentNode& node) : DailyQuest(node, "dq_odss_") {}
+struct HatchEggDailyQuest : OneShotQuest {
+    explicit HatchEggDailyQuest(const ContentNode& node) : OneShotQuest(node, "dq_odss_") {}
 
     std::string GetDescription() const override { return "Hatch an egg"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<Eggs>()->OnEggHatched, attempt); }
 };
 
-struct QuestGainChest : DailyQuest {
-    explicit QuestGainChest(const ContentNode& node) : DailyQuest(node, "ddlls4saa_") {}
+struct QuestGainChest : OneShotQuest {
+    explicit QuestGainChest(const ContentNode& node) : OneShotQuest(node, "ddlls4saa_") {}
 
     std::string GetDescription() const override { return "Gain a chest"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<Chests>()->OnChestGained, attempt); }
 };
 
-struct QuestLevelUpPet : DailyQuest {
-    explicit QuestLevelUpPet(const ContentNode& node) : DailyQuest(node, "dq_odssaaaa_") {}
+struct QuestLevelUpPet : OneShotQuest {
+    explicit QuestLevelUpPet(const ContentNode& node) : OneShotQuest(node, "dq_odssaaaa_") {}
 
     std::string GetDescription() const override { return "Level up a pet"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<Pets>()->OnPetUpgraded, attempt); }
 };
 
-struct UnlockSkillDailyQuest : DailyQuest {
-    explicit UnlockSkillDailyQuest(const ContentNode& node) : DailyQuest(node, {}) {}
+struct UnlockSkillDailyQuest : UnstoredQuest {
+    explicit UnlockSkillDailyQuest(const ContentNode& node) : UnstoredQuest(node, {}) {}
 
-    bool CanBeLaunched() const override { return DailyQuest::CanBeLaunched() && !Find<Skills>()->IsAllUnlocked(); }
+    bool CanBeLaunched() const override { return UnstoredQuest::CanBeLaunched() && !Find<Skills>()->IsAllUnlocked(); }
     std::string GetDescription() const override { return "Unlock any skill"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<Skills>()->OnSkillUnlocked, attempt); }
 };
 
-struct QuestClaimIdleReward : DailyQuest {
-    explicit QuestClaimIdleReward(const ContentNode& node) : DailyQuest(node, {}) {}
+struct QuestClaimIdleReward : UnstoredQuest {
+    explicit QuestClaimIdleReward(const ContentNode& node) : UnstoredQuest(node, {}) {}
 
     std::string GetDescription() const override { return "Claim idle rewards"; }
     void Launch(ActiveQuest& attempt) const override { CompleteOn(Find<IdleRewards>()->OnClaimed, attempt); }

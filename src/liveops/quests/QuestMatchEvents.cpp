@@ -16,15 +16,32 @@ void QuestMatchEvents::OnCreate() {
 }
 
 void QuestMatchEvents::OnSceneLoaded(const std::string& scene) {
-    if (scene != Adventure::kSceneName && scene != QuickChallenge::kSceneName && scene != TowerOfPower::kSceneName)
-        return;
-    if (const auto match = Find<SingleplayerMatchState>())
-        match->OnEnemyDied.Subscribe(
-            this, [this](GameMode mode, const std::string& name) { OnEnemyKilled.Raise(mode, name); });
+    if (scene == Adventure::kSceneName) {
+        if (const auto finish = Find<AdventureFinish>())
+            finish->OnRoomCleared.Subscribe(this, [this](int stageId, int starsBefore, int stars) {
+                OnRoomCleared.Raise(stageId, stars, starsBefore == 0);
+            });
+        FollowMatch(GameMode::Adventure);
+    } else if (scene == QuickChallenge::kSceneName) {
+        FollowMatch(GameMode::Challenge);
+    } else if (scene == TowerOfPower::kSceneName) {
+        FollowMatch(GameMode::Tower);
+    }
+}
+
+void QuestMatchEvents::FollowMatch(GameMode mode) {
+    m_LastMatchKills = 0;
+    if (const auto match = Find<SingleplayerMatchState>()) {
+        match->OnEnemyDied.Subscribe(this, [this](GameMode killedIn, const std::string& name) {
+            ++m_LastMatchKills;
+            OnEnemyKilled.Raise(killedIn, name);
+        });
+        match->OnPlayerDied.Subscribe(this, [this] { OnPlayerKilled.Raise(); });
+        match->OnMatchEnded.Subscribe(
+            this, [this, mode](bool) { OnMatchEnd.Raise(mode, std::exchange(m_LastMatchKills, 0)); });
+    }
     if (const auto fighters = Find<EntitiesListener>())
         fighters->OnHPChanged.Subscribe(this, &QuestMatchEvents::OnHPChanged);
-    if (const auto finish = Find<AdventureFinish>())
-        finish->OnRoomCleared.Subscribe(this, [this](int stageId, int, int) { OnRoomCleared.Raise(stageId); });
 }
 
 void QuestMatchEvents::OnHPChanged(const HpUpdateData& change) {

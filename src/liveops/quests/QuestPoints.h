@@ -16,8 +16,8 @@ public:
     int GetPoints(QuestType type) const;
     bool HasPointsToClaim(QuestType type) const { return GetPoints(type) >= PricePoints; }
 
-    /// Mirrors what the server adds for claimed quests.
-    void AddPoints(QuestType type, int amount) { SetPoints(type, GetPoints(type) + amount); }
+    /// Nothing for an amount of 0 or less. The claim of quests mirrors what the server adds, and saves nothing.
+    void AddPoints(QuestType type, int amount, bool save);
     /// Undoes `AddPoints` for a claim that the server refused.
     void TakeBackPoints(QuestType type, int amount) { SetPoints(type, GetPoints(type) - amount); }
     /// Spends them, and saves the balance.
@@ -25,7 +25,8 @@ public:
 
 private:
     void OnCreate() override;
-    void SetPoints(QuestType type, int points);
+    void SetPoints(QuestType type, int points, bool save = false);
+    void SavePointsBackend(QuestType type, int points);
 
     std::map<QuestType, int> m_Points;
 };

@@ -99,6 +99,8 @@ void TimedQuests::AddQuest(QuestType type, const DailyQuest& quest, QuestState s
 }
 
 void TimedQuests::ClaimRewards(QuestType type, const std::vector<int>& ids, Callback<const Obtainables&> onAnswer) {
+    // Only quests that wait to be claimed are sent: one still in progress or already claimed would count its points
+    // locally a second time, and the next spending of points would write them to the server as earned.
     std::vector<int> sent;
     for (ActiveQuest& active : m_ActiveQuests.at(type)) {
         if (active.State == QuestState::Claimable && std::ranges::count(ids, active.Quest.ID) > 0) {
@@ -106,25 +108,27 @@ void TimedQuests::ClaimRewards(QuestType type, const std::vector<int>& ids, Call
             sent.push_back(active.Quest.ID);
         }
     }
-    if (sent.empty()) {
-        onAnswer({});
+    if (sent.empty())
         return;
-    }
     const auto onAnswered = [this, type, sent, onAnswer](const CloudAnswer& answer) {
         const std::vector<int> none;
         OnClaimAnswered(type, sent, answer.HasResult() ? answer.Result().value("response", none) : none, onAnswer);
     };
     Find<BackendAPI>()->CloudClaimTimedQuests(sent, type == QuestType::DAILY, {this, onAnswered});
-    Find<QuestPoints>()->AddPoints(type, QuestSet::PointsPerQuest * static_cast<int>(sent.size()));
+    Find<QuestPoints>()->AddPoints(type, QuestSet::PointsPerQuest * static_cast<int>(sent.size()), false);
 }
 
 void TimedQuests::OnClaimAnswered(QuestType type, const std::vector<int>& sent, const std::vector<int>& accepted,
                                   const Callback<const Obtainables&>& onAnswer) {
     Obtainables rewards;
+    for (const int id : accepted) {
+        if (const DailyQuest* quest = QuestCatalog::Get().GetQuest(id))
+            rewards.push_back(quest->Reward);
+    }
+    // The points of a refused quest are taken back: kept, the next spending of points would write them to the server's
+    // balance, which would then hold points that no claim earned.
     for (const int id : sent) {
-        if (std::ranges::count(accepted, id) > 0)
-            rewards.push_back(QuestCatalog::Get().GetQuest(id)->Reward);
-        else // Kept, they would be written to the server as earned with the next spending of points.
+        if (std::ranges::count(accepted, id) == 0)
             Find<QuestPoints>()->TakeBackPoints(type, QuestSet::PointsPerQuest);
     }
     ObtainableHelper::ObtainItems(ObtainableHelper::MergeItems(rewards));

@@ -26,7 +26,8 @@ public:
     /// Of both sets.
     int GetNonClaimedQuestsAmount() const;
 
-    /// Claims those of `ids` that are claimable. `onAnswer` gets one reward for each that the backend accepted.
+    /// Claims those of `ids` that are claimable; with none, nothing is sent and `onAnswer` is not called. `onAnswer`
+    /// gets one reward for each that the backend accepted.
     void ClaimRewards(QuestType type, const std::vector<int>& ids, Callback<const Obtainables&> onAnswer);
 
 private:

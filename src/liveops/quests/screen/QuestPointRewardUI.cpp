@@ -1,5 +1,7 @@
 #include "liveops/quests/screen/QuestPointRewardUI.h"
 
+#include "contract/BackendFunctions.h"
+#include "contract/BackendRecords.h"
 #include "contract/GameStatics.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -11,6 +13,8 @@
 #include "rewards/presentation/ObtainItemUI.h"
 #include "rewards/tile/LootItemUI.h"
 #include "session/gateway/BackendAPI.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -45,24 +49,31 @@ void QuestPointRewardUI::Refresh() {
 
 Routine QuestPointRewardUI::ClaimRewardClick() {
     if (!m_QuestPoints->HasPointsToClaim(m_CurrentType)) {
-        Refuse(Strings::AlertNotEnoughPoints);
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertNotEnoughPoints);
         co_return;
     }
-    co_await AwaitPendingRequests();
     Find<ProcessPanelUI>()->Show();
-    Find<BackendAPI>()->GetPlayerStatistic(GameStatics::GetQuestPointBackendKey(m_CurrentType),
-                                           {this, &QuestPointRewardUI::OnGotBalance},
-                                           {this, [] { Refuse(Strings::AlertFailedToClaimConnection); }});
+    co_await AwaitPendingRequests();
+    // Read as it comes rather than as a record, which could not tell an answer without a list from an empty one.
+    Find<BackendAPI>()->CallDirect(
+        BackendOperations::GetPlayerStatistics,
+        {{"StatisticNames", std::vector{std::string(GameStatics::GetQuestPointBackendKey(m_CurrentType))}}},
+        {this, &QuestPointRewardUI::OnGotBalance}, {this, [] { Refuse(Strings::AlertFailedToClaimConnection); }});
 }
 
-void QuestPointRewardUI::OnGotBalance(const StatisticsResult& balance) {
-    if (balance.Statistics.empty() || balance.Statistics.front().Value < QuestPoints::PricePoints) {
+// The server's balance, rather than the one on show, decides.
+void QuestPointRewardUI::OnGotBalance(const CloudAnswer& answer) {
+    Find<ProcessPanelUI>()->Hide();
+    if (!answer.HasResult() || !answer.Result().value("Statistics", nlohmann::json()).is_array())
+        return;
+    const std::optional<StatisticsResult> balance = answer.As<StatisticsResult>();
+    if (!balance || balance->Statistics.empty() || balance->Statistics.front().Value < QuestPoints::PricePoints) {
         Refuse(Strings::AlertNotEnoughPoints);
         return;
     }
-    Find<ProcessPanelUI>()->Hide();
     m_QuestPoints->DecreasePoints(m_CurrentType, QuestPoints::PricePoints);
     const Obtainable& reward = QuestCatalog::Get().GetGroup(m_CurrentType).BonusReward;
     reward->Obtain();
     Find<ObtainItemUI>()->ShowObtained(reward);
+    Refresh();
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/Widgets.h"
 
 class QuestPoints;
-struct StatisticsResult;
+class CloudAnswer;
 
 /// The panel beside the quests, where their points buy a bonus reward.
 class QuestPointRewardUI : public Component {
@@ -16,7 +16,7 @@ private:
     void OnCreate() override;
     void Refresh();
     Routine ClaimRewardClick();
-    void OnGotBalance(const StatisticsResult& balance);
+    void OnGotBalance(const CloudAnswer& answer);
 
     Ref<QuestPoints> m_QuestPoints;
     QuestType m_CurrentType = QuestType::DAILY;

@@ -21,9 +21,9 @@ ui::Props Describe(const ActiveQuest& active, QuestState shownState) {
     return {{"id", quest.ID},
             {"task", quest.GetDescription()},
             {"state", EnumName(shownState)},
-            {"progress", active.GetProgressValue()},
+            {"progress", quest.GetProgressValue(active)},
             {"goal", quest.Goal},
-            {"progressText", active.GetProgress()},
+            {"progressText", quest.GetProgress(active)},
             {"reward", LootItemUI::Row(*quest.Reward)},
             {"points", QuestSet::PointsPerQuest},
             {"pointIcon", group.PointIcon},
@@ -36,17 +36,15 @@ void TimedQuestsUI::OnCreate() {
     m_Quests = Find<TimedQuests>();
     m_Quests->OnQuestStateChanged.Subscribe(this, &TimedQuestsUI::OnQuestStateChanged);
     m_Cards.On("claim", this, [this](int id) { Claim({id}); });
-    m_ClaimAll.OnClicked.Subscribe(this, [this] { Claim(m_Quests->GetClaimable(m_CurrentType)); });
+    m_ClaimAll.OnClicked.Subscribe(this, [this] { Claim(GetShownClaimable()); });
     Every(
         0, TimedContentInfoText::kUpdateSeconds, [this] { m_ResetText.UpdateTask(); }, QuietSeconds);
 }
 
 void TimedQuestsUI::Show(QuestType type) {
     m_CurrentType = type;
-    if (Find<TimedContentHandler>()->CheckForScheduledReset()) {
-        m_IsAwaitingReset = true;
+    if (Find<TimedContentHandler>()->CheckForScheduledReset())
         Find<ProcessPanelUI>()->Show(Strings::ActionResetCheck);
-    }
     Refresh();
     m_View.Show();
     m_ResetText.SetContentType(type);
@@ -56,10 +54,21 @@ void TimedQuestsUI::Show(QuestType type) {
 
 void TimedQuestsUI::OnQuestStateChanged(bool all) {
     m_View.Set("openQuests", m_Quests->GetNonClaimedQuestsAmount());
-    if (all && std::exchange(m_IsAwaitingReset, false))
-        Find<ProcessPanelUI>()->Hide();
-    if (all && m_View.IsVisible())
+    if (!m_View.IsVisible())
+        return;
+    Find<ProcessPanelUI>()->Hide();
+    if (all)
         Refresh();
+}
+
+std::vector<int> TimedQuestsUI::GetShownClaimable() const {
+    std::vector<int> ids;
+    for (const ActiveQuest& active : m_Quests->GetActiveQuests(m_CurrentType)) {
+        const auto shown = m_ShownStates.find(active.Quest.ID);
+        if (shown != m_ShownStates.end() && shown->second == QuestState::Claimable)
+            ids.push_back(active.Quest.ID);
+    }
+    return ids;
 }
 
 void TimedQuestsUI::Refresh() {
@@ -81,10 +90,16 @@ void TimedQuestsUI::ShowCards() {
         }
     }
     m_Cards.SetRows(cards);
-    m_ClaimAll.SetVisible(m_Quests->GetClaimable(m_CurrentType).size() > 1);
+    m_ClaimAll.SetVisible(GetShownClaimable().size() > 1);
 }
 
-void TimedQuestsUI::Claim(const std::vector<int>& ids) {
+void TimedQuestsUI::Claim(std::vector<int> ids) {
+    // A quest already sent for a claim is claimed by then, and nothing is sent for it again.
+    std::erase_if(ids, [claimable = m_Quests->GetClaimable(m_CurrentType)](int id) {
+        return std::ranges::count(claimable, id) == 0;
+    });
+    if (ids.empty())
+        return;
     const auto onAnswer = [this, ids](const Obtainables& rewards) {
         for (const ActiveQuest& active : m_Quests->GetActiveQuests(m_CurrentType)) {
             if (std::ranges::count(ids, active.Quest.ID) > 0)

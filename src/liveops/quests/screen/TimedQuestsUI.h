@@ -20,11 +20,12 @@ private:
     /// Rebuilds the list as the quests now stand.
     void Refresh();
     void ShowCards();
-    void Claim(const std::vector<int>& ids);
+    void Claim(std::vector<int> ids);
+    /// Those whose cards were built with a claim button and have not been sent for a claim.
+    std::vector<int> GetShownClaimable() const;
 
     Ref<TimedQuests> m_Quests;
     QuestType m_CurrentType = QuestType::DAILY;
-    bool m_IsAwaitingReset = false;
     /// A card keeps the state that it was built with: a quest completed while the list is shown gets its claim button
     /// when the list is built again.
     std::map<int, QuestState> m_ShownStates;
