@@ -8,6 +8,7 @@
 #include "liveops/idle/IdleRewards.h"
 #include "liveops/membership/MembershipManager.h"
 #include "liveops/reset/TimedContentHandler.h"
+#include "modes/adventure/Adventure.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/obtainables/UnlockItems.h"
 #include "server/frame/Context.h"
@@ -132,8 +133,19 @@ TEST_F(DailyContentTest, ANewDateIsNoticedAtAnyHourAndOnce) {
     EXPECT_FALSE(Find<TimedContentHandler>()->CheckForScheduledReset());
 }
 
+TEST_F(DailyContentTest, OneResetIsAskedForPerLogin) {
+    LogInWith();
+    int answers = 0;
+    Find<TimedContentHandler>()->OnGotResult.Subscribe(&m_Owner, [&] { ++answers; });
+    Find<Adventure>()->OnAdventureSetupDone.Raise();
+    SaveEverything();
+    EXPECT_EQ(answers, 0);
+}
+
 TEST_F(DailyContentTest, TheStreakOutlastsFortySevenHoursButNotFortyEight) {
     LogInWith();
+    std::vector<bool> broken;
+    Find<DailyRewards>()->OnRewardStateChanged.Subscribe(&m_Owner, [&](bool isBroken) { broken.push_back(isBroken); });
     PassTime(13h);
     EXPECT_TRUE(Claim());
     EXPECT_FALSE(Claim());
@@ -143,8 +155,11 @@ TEST_F(DailyContentTest, TheStreakOutlastsFortySevenHoursButNotFortyEight) {
 
     PassTime(48h);
     EXPECT_EQ(Find<DailyRewards>()->GetClaimableDay(), 1);
+    EXPECT_TRUE(Find<DailyRewards>()->MultipleDaysPassed);
     EXPECT_TRUE(Claim());
     EXPECT_EQ(Stored()["Currencies"]["SC"], 25000 + 2 * 250);
+    // The resets after 13 and 47 hours kept the streak; the one after 48 broke it.
+    EXPECT_EQ(std::count(broken.begin(), broken.end(), true), 1);
 }
 
 TEST_F(DailyContentTest, AClaimMadeWhileTheResetIsOnItsWayIsTheNewDays) {
@@ -194,6 +209,11 @@ TEST_F(DailyContentTest, TheOfferedSkillIsALockedOneThatLastsTheDay) {
     Relaunch();
     SaveEverything();
     EXPECT_EQ(Find<DailyOffers>()->SkillOffer->RewardSkill->ID, offered);
+
+    int changes = 0;
+    Find<DailyOffers>()->OnOfferChanged.Subscribe(&m_Owner, [&] { ++changes; });
+    Find<TimedContentHandler>()->OnGotResult.Raise({});
+    EXPECT_EQ(changes, 0) << "the same skill is offered on";
 
     std::set<std::string> products;
     for (int day = 0; day < 40; ++day) {

@@ -30,36 +30,47 @@ void DailyRewards::Load(const CombinedInfo& info) {
     IsClaimedToday = TextParsing::IsTrue(info.FindUserData(KEY_IS_REWARD_CLAIMED).value_or(""));
 }
 
+const Obtainable& DailyRewards::GetReward(int day) const {
+    static const Obtainable kNone;
+    if (m_Rewards.empty())
+        return kNone;
+    return day >= 1 && day <= GetTotalDaysCount() ? m_Rewards[day - 1] : m_Rewards.front();
+}
+
 void DailyRewards::OnReset(const TimedContentResetResult& result) {
+    DayPassed = result.ResetDaily;
+    MultipleDaysPassed = result.HourDifference >= DailyRewardsData::kHoursToBreakStreak;
     if (result.ResetDaily)
         IsClaimedToday = false;
-    const bool isBroken =
-        ClaimedRewardsStreak >= GetTotalDaysCount() || result.HourDifference >= DailyRewardsData::kHoursToBreakStreak;
+    const bool isBroken = ClaimedRewardsStreak >= GetTotalDaysCount() || MultipleDaysPassed;
     if (isBroken) {
         ClaimedRewardsStreak = 0;
         Find<BackendAPI>()->SaveUserData(KEY_CLAIMED_REWARDS_STREAK, "0");
     }
-    OnRewardStateChanged.Raise();
+    OnRewardStateChanged.Raise(isBroken);
 }
 
 void DailyRewards::GiveReward(Callback<bool> onAnswer) {
-    if (!HasReward())
+    if (!HasReward() || m_Rewards.empty())
         return onAnswer(false);
-    const int day = GetClaimableDay();
-    const auto grant = [this, day, onAnswer](bool isAccepted) {
+    const int streak = ClaimedRewardsStreak;
+    const auto grant = [this, streak, onAnswer](bool isAccepted) {
         if (isAccepted) {
-            GetReward(day)->Obtain();
-            // A reset that was asked for before the claim has been answered since, and has opened the day again.
-            SetClaimed(day);
+            GetReward(streak + 1)->Obtain();
+            // A reset that was asked for before the claim has been answered since, and has opened the day again: left
+            // so, the panel would offer today's reward a second time, which the server refuses.
+            ClaimedRewardsStreak = streak;
+            SetClaimed();
         }
         onAnswer(isAccepted);
     };
-    Find<BackendAPI>()->CloudClaimDailyReward(ClaimedRewardsStreak, {this, grant});
-    SetClaimed(day);
+    Find<BackendAPI>()->CloudClaimDailyReward(streak, {this, grant});
+    SetClaimed();
 }
 
-void DailyRewards::SetClaimed(int day) {
+void DailyRewards::SetClaimed() {
     IsClaimedToday = true;
-    ClaimedRewardsStreak = day;
-    OnRewardStateChanged.Raise();
+    const bool isStartedOver = ClaimedRewardsStreak >= GetTotalDaysCount();
+    ClaimedRewardsStreak = isStartedOver ? 0 : ClaimedRewardsStreak + 1;
+    OnRewardStateChanged.Raise(isStartedOver);
 }

@@ -5,7 +5,6 @@
 #include "foundation/text/Strings.h"
 #include "liveops/daily/DailyRewards.h"
 #include "liveops/launch/Greetings.h"
-#include "liveops/reset/TimedContentHandler.h"
 #include "rewards/presentation/RewardShow.h"
 #include "rewards/tile/LootItemUI.h"
 #include "session/login/BackendAuthentication.h"
@@ -23,20 +22,13 @@ constexpr double kSnapToEndAbove = 0.95;
 
 void DailyRewardsUI::OnCreate() {
     m_Rewards = Find<DailyRewards>();
-    m_Rewards->OnRewardStateChanged.Subscribe(this, &DailyRewardsUI::Refresh);
+    m_Rewards->OnRewardStateChanged.Subscribe(this, [this](bool) { Refresh(); });
     m_Entry.OnClicked.Subscribe(this, &DailyRewardsUI::OpenRewardsPanelClick);
     m_Claim.OnClicked.Subscribe(this, &DailyRewardsUI::ClaimRewardClick);
     m_Days.On("claimed", this, &DailyRewardsUI::ClaimRewardClick);
     // The menu's countdowns move with its idle motions, on the idle clock's ticks, and wake it no more often.
     Every(
-        0, TimedContentInfoText::kUpdateSeconds,
-        [this] {
-            // The countdown that the player is watching runs out into the new day's reward.
-            if (IsShown())
-                Find<TimedContentHandler>()->CheckForScheduledReset();
-            m_Countdown.UpdateTask();
-        },
-        QuietSeconds);
+        0, TimedContentInfoText::kUpdateSeconds, [this] { m_Countdown.UpdateTask(); }, QuietSeconds);
 }
 
 void DailyRewardsUI::OnStart() {
@@ -46,6 +38,8 @@ void DailyRewardsUI::OnStart() {
         m_Greeting = Start(Greet());
 }
 
+// Held back until the day's reset has been answered, since before it the ladder shows yesterday's claim, and until no
+// other panel or guide is up, which the ladder would cover and leave the player no way to answer.
 Routine DailyRewardsUI::Greet() {
     co_await Greetings::AwaitQuietMenu(kQuietSeconds);
     if (m_Rewards->HasReward())
@@ -53,7 +47,6 @@ Routine DailyRewardsUI::Greet() {
 }
 
 void DailyRewardsUI::OpenRewardsPanelClick() {
-    Find<TimedContentHandler>()->CheckForScheduledReset();
     GameAudio::PlaySound("panel-open");
     ShowDialog();
     Refresh();
@@ -86,11 +79,12 @@ double DailyRewardsUI::ScrollPositionFor(int day, int dayCount) {
     return position > kSnapToEndAbove ? 1 : position;
 }
 
+// The reward is shown once the server has agreed to it, and a refusal is told: shown at the tap, a claim that the
+// server refused would look granted.
 void DailyRewardsUI::ClaimRewardClick() {
-    if (!m_Rewards->HasReward())
-        return Find<TimedPopupUI>()->LaunchError("Already claimed today");
-
     const int day = m_Rewards->GetClaimableDay();
+    if (!m_Rewards->IsClaimable(day))
+        return;
     GameAudio::PlaySound("confirm");
     m_Rewards->GiveReward({this, [this, day](bool isGranted) {
                                if (isGranted)

@@ -32,7 +32,13 @@ TimedContentResetResult TimedContentResetResult::Read(const CloudAnswer& answer)
 }
 
 void TimedContentHandler::OnCreate() {
-    Find<Adventure>()->OnAdventureSetupDone.Subscribe(this, &TimedContentHandler::RefreshTimedContent);
+    Find<Adventure>()->OnAdventureSetupDone.Subscribe(this, &TimedContentHandler::OnAdventureSetupDone);
+}
+
+// Once per login: the handler is made anew with each login's managers.
+void TimedContentHandler::OnAdventureSetupDone() {
+    Find<Adventure>()->OnAdventureSetupDone.Unsubscribe(this);
+    RefreshTimedContent();
 }
 
 void TimedContentHandler::RefreshTimedContent() {
@@ -40,6 +46,9 @@ void TimedContentHandler::RefreshTimedContent() {
     Find<BackendAPI>()->CloudShouldResetTimedContent({this, &TimedContentHandler::OnGotTimedContentResponse});
 }
 
+// By the date rather than by a longer time to the day's end than at the last request: that would miss the day boundary
+// whenever the check falls later in its day than the last request fell in its own, and leave yesterday's quests and
+// ladder on show until the next login.
 bool TimedContentHandler::CheckForScheduledReset() {
     if (m_DayOfLastRequest == DateTimeUtility::GetUtcDay())
         return false;
@@ -51,4 +60,12 @@ void TimedContentHandler::OnGotTimedContentResponse(const CloudAnswer& answer) {
     const TimedContentResetResult result = TimedContentResetResult::Read(answer);
     OnGotResult.Raise(result);
     PreviousResult = result;
+}
+
+std::string TimedContentHandler::GetTimeStringTillDailyContentReset() {
+    return DateTimeUtility::GetTimeToMidnightString();
+}
+
+std::string TimedContentHandler::GetTimeStringTillWeeklyContentReset() {
+    return DateTimeUtility::GetTimeToStartOfMondayString();
 }

@@ -29,8 +29,14 @@ public:
     /// Asks again, and says so, when the UTC date is no longer that of the last request.
     bool CheckForScheduledReset();
 
+    /// "1h 1m 59s" to the end of the UTC day.
+    static std::string GetTimeStringTillDailyContentReset();
+    /// "6d 1h 1m 59s" to the next Monday 00:00 UTC.
+    static std::string GetTimeStringTillWeeklyContentReset();
+
 private:
     void OnCreate() override;
+    void OnAdventureSetupDone();
     void OnGotTimedContentResponse(const CloudAnswer& answer);
 
     std::optional<std::chrono::sys_days> m_DayOfLastRequest;

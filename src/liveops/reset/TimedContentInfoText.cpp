@@ -1,7 +1,7 @@
 #include "liveops/reset/TimedContentInfoText.h"
 
 #include "engine/ui/View.h"
-#include "foundation/time/DateTimeUtility.h"
+#include "liveops/reset/TimedContentHandler.h"
 
 TimedContentInfoText::TimedContentInfoText(ui::View& view, std::string name, std::string prefix)
     : Label(view, std::move(name)), m_Prefix(std::move(prefix)) {}
@@ -13,7 +13,8 @@ void TimedContentInfoText::SetContentType(QuestType type) {
 
 void TimedContentInfoText::UpdateTask() {
     if (GetView().IsVisible()) {
-        SetText(m_Prefix + (m_ContentType == QuestType::DAILY ? DateTimeUtility::GetTimeToMidnightString()
-                                                              : DateTimeUtility::GetTimeToStartOfMondayString()));
+        SetText(m_Prefix + (m_ContentType == QuestType::DAILY
+                                ? TimedContentHandler::GetTimeStringTillDailyContentReset()
+                                : TimedContentHandler::GetTimeStringTillWeeklyContentReset()));
     }
 }
