@@ -109,6 +109,9 @@ TEST_F(StoreTest, NothingIsSoldBeforeTheTutorialStagesAreWon) {
     OpenMenu({{"ReadOnlyData", {{"adventure2", "0x3_1x3_"}}}});
     Drive("wait 1");
     EXPECT_TRUE(Sees("seasonalEventButton")) << "the season is open to all";
+    EXPECT_TRUE(Sees("dailyAdButton")) << "and so are the day's video, its skill and the wheel";
+    EXPECT_TRUE(Sees("skillOfferButton"));
+    EXPECT_TRUE(Sees("spinButton"));
     Drive("tap storeButton\nuntil \"Complete tutorials\"");
 }
 

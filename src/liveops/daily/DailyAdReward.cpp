@@ -6,7 +6,6 @@
 #include "foundation/text/Strings.h"
 #include "liveops/daily/DailyCatalog.h"
 #include "liveops/daily/DailyContentStates.h"
-#include "modes/adventure/Adventure.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "session/gateway/BackendAPI.h"
@@ -23,7 +22,7 @@ bool DailyAdReward::IsWatched() {
 void DailyAdReward::OnCreate() {
     Find<DailyContentStates>()->OnStateChanged.Subscribe(this, &DailyAdReward::Refresh);
     m_Entry.OnClicked.Subscribe(this, &DailyAdReward::ShowVideoAd);
-    m_Entry.SetVisible(Find<Adventure>()->IsTutorialsCompleted());
+    m_Entry.Show();
     m_Video.OnResult.Subscribe(this, &DailyAdReward::OnVideoResult);
     m_Video.LoadAd();
     Refresh();

@@ -33,6 +33,8 @@ void DailyOffers::OnReset(const TimedContentResetResult& result) {
 }
 
 void DailyOffers::SetOffer(const ScriptableSkill& skill) {
+    if (SkillOffer && SkillOffer->RewardSkill == &skill)
+        return;
     const auto offer = std::make_shared<ObtainableSkillItem>(skill);
     offer->ProductId = GetSkillOfferStoreProductId(skill.Rarity);
     offer->CurrencyType = CurrencyType::Real;

@@ -5,7 +5,6 @@
 #include "foundation/text/Strings.h"
 #include "liveops/daily/DailyOffers.h"
 #include "liveops/store/Checkout.h"
-#include "modes/adventure/Adventure.h"
 #include "rewards/obtainables/UnlockItems.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
@@ -29,7 +28,7 @@ void StoreDailySkillOfferUI::Open() {
 
 void StoreDailySkillOfferUI::Refresh() {
     const auto offer = Find<DailyOffers>()->SkillOffer;
-    m_Entry.SetVisible(offer && Find<Adventure>()->IsTutorialsCompleted());
+    m_Entry.SetVisible(offer != nullptr);
     if (!offer)
         return;
     m_Entry.Set("sprite", offer->GetIcon());
@@ -40,8 +39,12 @@ void StoreDailySkillOfferUI::Refresh() {
 
 void StoreDailySkillOfferUI::PurchaseSkillClick() {
     const Obtainable offer = Find<DailyOffers>()->SkillOffer;
-    if (offer->IsOwned())
-        return Find<TimedPopupUI>()->LaunchError(Strings::AlertAlreadyUnlocked);
+    if (!offer || offer->IsOwned()) {
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertAlreadyUnlocked);
+        if (!offer)
+            Hide();
+        return;
+    }
     Checkout::Buy(offer, {this, [this, offer] {
                               Hide();
                               Refresh();

@@ -28,6 +28,7 @@ void IdleRewards::OnCreate() {
 
 void IdleRewards::OnAuthenticated(const CombinedInfo& info) {
     if (const auto stored = info.FindReadOnlyData(GameStatics::KEY_IDLE_GOLD_STACKS))
+        // Not below 0 either: a negative count would have to be waited off before any gold came.
         m_Stacks = std::clamp(TextParsing::ParseInt(*stored).value_or(0), 0, MaxStacks);
     m_Timer.Stop();
     m_Timer = Start(Accrue());
@@ -49,9 +50,8 @@ Routine IdleRewards::Accrue() {
 }
 
 void IdleRewards::ClaimRewards() {
-    if (!HasUnclaimedRewards())
-        return;
-    GetReward(std::exchange(m_Stacks, 0))->Obtain();
+    if (const int stacks = std::exchange(m_Stacks, 0); stacks > 0)
+        GetReward(stacks)->Obtain();
     Save();
     OnRewardsUpdated.Raise();
     OnClaimed.Raise();
@@ -59,5 +59,7 @@ void IdleRewards::ClaimRewards() {
 
 void IdleRewards::Save() {
     m_IntervalsWithoutSave = 0;
-    Find<BackendAPI>()->SaveReadOnlyData(GameStatics::KEY_IDLE_GOLD_STACKS, std::to_string(m_Stacks));
+    // Sent once: a failed write is made good by the next save.
+    Find<BackendAPI>()->CloudUpdatePlayerData(GameStatics::KEY_IDLE_GOLD_STACKS, std::to_string(m_Stacks), {},
+                                              {this, [] {}}, true);
 }

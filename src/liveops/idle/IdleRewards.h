@@ -18,7 +18,7 @@ public:
     bool HasUnclaimedRewards() const { return m_Stacks > 0; }
     /// What so many stacks are worth.
     static Obtainable GetReward(int stacks);
-    /// Credits the stacks that wait, if there are any.
+    /// Credits the stacks that wait, if there are any, and saves the empty pile.
     void ClaimRewards();
 
 private:

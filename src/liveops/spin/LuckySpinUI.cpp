@@ -6,7 +6,6 @@
 #include "foundation/text/Strings.h"
 #include "foundation/time/DateTimeUtility.h"
 #include "liveops/spin/Spinner.h"
-#include "modes/adventure/Adventure.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/presentation/ObtainItemUI.h"
 #include "rewards/tile/LootItemUI.h"
@@ -27,7 +26,7 @@ void LuckySpinUI::OnCreate() {
     m_Video.OnResult.Subscribe(this, &LuckySpinUI::OnVideoResult);
     m_Entry.OnClicked.Subscribe(this, &LuckySpinUI::Open);
     m_SpinButton.OnClicked.Subscribe(this, &LuckySpinUI::SpinClick);
-    m_Entry.SetVisible(Find<Adventure>()->IsTutorialsCompleted());
+    m_Entry.Show();
     Every(
         0, kRefreshSeconds, [this] { Refresh(); }, QuietSeconds);
 }
