@@ -69,6 +69,13 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
     EXPECT_LE(WakesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.2) << "a battle on the player's turn";
 }
 
+// The day's reward that greets the veteran shines while it waits to be claimed, and its rays turn on the same ticks.
+TEST_F(StillScreensTest, TheDaysRewardLeftWaitingChangesOnlyOnTheIdleClocksTicks) {
+    LaunchGame({.AccountFile = VeteranFile()});
+    Drive("until scene MainMenu\nuntil claimDaily");
+    EXPECT_LE(ChangesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.5);
+}
+
 // The renderer walks every node on screen in each drawing: none is left to it of what nobody sees, neither the views
 // that the menu and the battle hide nor the tiles behind the ground's picture.
 TEST_F(StillScreensTest, AWaitingMenuOrBattleLeavesTheRendererNothingUnseenToWalk) {

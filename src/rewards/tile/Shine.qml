@@ -10,18 +10,13 @@ Item {
     implicitWidth: 480
     height: width
 
+    // On the idle clock's ticks: turned by an animation of its own, a shine left on screen, as on a reward that waits to
+    // be claimed, would have the still screen drawn again every frame.
     Art {
         anchors.fill: parent
         sprite: "ui/rays-white"
         tint: root.color
-
-        RotationAnimation on rotation {
-            running: root.visible
-            from: 0
-            to: 360
-            duration: 24000
-            loops: Animation.Infinite
-        }
+        rotation: root.visible ? Ambient.loop(24000) * 360 : 0
     }
     Art {
         objectName: root.objectName ? root.objectName + "Halo" : ""
