@@ -2,6 +2,7 @@
 
 #include "ai/entity/AIEntityTemplate.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "hero/pets/Pets.h"
 #include "hero/skills/Skills.h"
@@ -131,6 +132,15 @@ TEST_F(TimedQuestsTest, AStoredSetIsReadLeniently) {
     EXPECT_THAT(GetIds(DAILY), ElementsAre(1, 4, 5, 6, 7));
     EXPECT_THAT(Find<TimedQuests>()->GetClaimable(DAILY), ElementsAre(4));
     EXPECT_EQ(Find<TimedQuests>()->GetNonClaimedQuestsAmount(), 4);
+}
+
+TEST_F(TimedQuestsTest, AOneShotQuestIsDoneOnlyByItsStoredMark) {
+    LogInWithSets("8x1_12x1_", "");
+    Prefs::SetInt("ddlls4saa_8", 2);
+    Prefs::SetInt("dq_odss_12", 1);
+    ComeBack();
+    EXPECT_EQ(FindActive(8)->State, Progress);
+    EXPECT_EQ(FindActive(12)->State, Claimable);
 }
 
 TEST_F(TimedQuestsTest, EachKindCountsItsOwnEventsAndRemembersThem) {

@@ -4,7 +4,7 @@
 #include "liveops/quests/DailyQuest.h"
 
 ActiveQuest::ActiveQuest(const DailyQuest& quest, QuestState state)
-    : Quest(quest), State(state), m_Progress(Prefs::GetInt(quest.GetSaveKey())) {
+    : Quest(quest), State(state), m_Progress(quest.ReadProgress(Prefs::GetInt(quest.GetSaveKey()))) {
     if (State == QuestState::Progress && m_Progress >= Quest.Goal)
         State = QuestState::Claimable;
 }

@@ -35,6 +35,8 @@ public:
     virtual int GetProgressValue(const ActiveQuest& attempt) const;
     /// Subscribes `attempt` to whatever advances it.
     virtual void Launch(ActiveQuest& attempt) const = 0;
+    /// Its progress from what its preference holds.
+    virtual int ReadProgress(int stored) const { return stored; }
     /// The preference that keeps its progress; empty for a kind that keeps none.
     const std::string& GetSaveKey() const { return m_SaveKey; }
 

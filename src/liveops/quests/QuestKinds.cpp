@@ -41,6 +41,8 @@ struct OneShotQuest : DailyQuest {
     using DailyQuest::DailyQuest;
 
     std::string GetProgress(const ActiveQuest&) const override { return "0/1"; }
+    /// Done is stored as 1, and nothing else reads as done.
+    int ReadProgress(int stored) const override { return stored == 1 ? 1 : 0; }
 };
 
 /// A one-shot quest whose completion is not stored: one left unclaimed is in progress again at the next launch.
