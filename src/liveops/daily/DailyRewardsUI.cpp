@@ -1,6 +1,7 @@
 #include "liveops/daily/DailyRewardsUI.h"
 
 #include "foundation/audio/GameAudio.h"
+#include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "liveops/daily/DailyRewards.h"
@@ -47,6 +48,7 @@ Routine DailyRewardsUI::Greet() {
 }
 
 void DailyRewardsUI::OpenRewardsPanelClick() {
+    Find<CurrencyEffectUI>()->ResetUI();
     GameAudio::PlaySound("panel-open");
     ShowDialog();
     Refresh();
