@@ -28,7 +28,12 @@ void Refuse(std::string_view reason) {
 void QuestPointRewardUI::OnCreate() {
     m_QuestPoints = Find<QuestPoints>();
     m_QuestPoints->OnPointsUpdated.Subscribe(this, &QuestPointRewardUI::Refresh);
-    m_Claim.OnClicked.Subscribe(this, [this] { Start(ClaimRewardClick()); });
+    // One claim at a time: two reads that both found the balance before the first spending was written would grant the
+    // reward twice.
+    m_Claim.OnClicked.Subscribe(this, [this] {
+        if (!m_Claiming.IsRunning() && !m_IsAnswerAwaited)
+            m_Claiming = Start(ClaimRewardClick());
+    });
 }
 
 void QuestPointRewardUI::Show(QuestType type) {
@@ -54,15 +59,20 @@ Routine QuestPointRewardUI::ClaimRewardClick() {
     }
     Find<ProcessPanelUI>()->Show();
     co_await AwaitPendingRequests();
+    m_IsAnswerAwaited = true;
     // Read as it comes rather than as a record, which could not tell an answer without a list from an empty one.
     Find<BackendAPI>()->CallDirect(
         BackendOperations::GetPlayerStatistics,
         {{"StatisticNames", std::vector{std::string(GameStatics::GetQuestPointBackendKey(m_CurrentType))}}},
-        {this, &QuestPointRewardUI::OnGotBalance}, {this, [] { Refuse(Strings::AlertFailedToClaimConnection); }});
+        {this, &QuestPointRewardUI::OnGotBalance}, {this, [this] {
+                                                        m_IsAnswerAwaited = false;
+                                                        Refuse(Strings::AlertFailedToClaimConnection);
+                                                    }});
 }
 
 // The server's balance, rather than the one on show, decides.
 void QuestPointRewardUI::OnGotBalance(const CloudAnswer& answer) {
+    m_IsAnswerAwaited = false;
     Find<ProcessPanelUI>()->Hide();
     if (!answer.HasResult() || !answer.Result().value("Statistics", nlohmann::json()).is_array())
         return;

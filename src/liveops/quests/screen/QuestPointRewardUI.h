@@ -19,6 +19,8 @@ private:
     void OnGotBalance(const CloudAnswer& answer);
 
     Ref<QuestPoints> m_QuestPoints;
+    RoutineHandle m_Claiming;
+    bool m_IsAnswerAwaited = false;
     QuestType m_CurrentType = QuestType::DAILY;
     ui::View m_View{"liveops/quests/screen/QuestPointRewardUI.qml", "quests.bonus"};
     ui::Button m_Claim{m_View, "claimBonus"};
