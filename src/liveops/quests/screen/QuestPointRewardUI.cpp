@@ -64,10 +64,12 @@ Routine QuestPointRewardUI::ClaimRewardClick() {
     Find<BackendAPI>()->CallDirect(
         BackendOperations::GetPlayerStatistics,
         {{"StatisticNames", std::vector{std::string(GameStatics::GetQuestPointBackendKey(m_CurrentType))}}},
-        {this, &QuestPointRewardUI::OnGotBalance}, {this, [this] {
-                                                        m_IsAnswerAwaited = false;
-                                                        Refuse(Strings::AlertFailedToClaimConnection);
-                                                    }});
+        {this, &QuestPointRewardUI::OnGotBalance}, {this, &QuestPointRewardUI::OnBalanceFailed});
+}
+
+void QuestPointRewardUI::OnBalanceFailed() {
+    m_IsAnswerAwaited = false;
+    Refuse(Strings::AlertFailedToClaimConnection);
 }
 
 // The server's balance, rather than the one on show, decides.

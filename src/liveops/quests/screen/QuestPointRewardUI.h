@@ -17,6 +17,7 @@ private:
     void Refresh();
     Routine ClaimRewardClick();
     void OnGotBalance(const CloudAnswer& answer);
+    void OnBalanceFailed();
 
     Ref<QuestPoints> m_QuestPoints;
     RoutineHandle m_Claiming;
