@@ -61,7 +61,8 @@ void DailyRewardsUI::Refresh() {
     if (!IsShown())
         return;
 
-    // A finished ladder is stored as a streak of 0, but stays on show for the rest of its last day.
+    // A finished ladder is stored as a streak of 0, but stays on show for the rest of its last day: shown as its day 0,
+    // it would read "Day 0" with no day reached.
     const int today = m_Rewards->GetClaimableDay() > 0 ? m_Rewards->GetClaimableDay() : m_Rewards->GetTotalDaysCount();
     std::vector<ui::Props> days;
     for (int day = 1; day <= m_Rewards->GetTotalDaysCount(); ++day) {
