@@ -13,6 +13,7 @@
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
+#include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
@@ -54,6 +55,7 @@ void N_MatchManager::OnCreate() {
 }
 
 void N_MatchManager::SetUpMatch() {
+    SceneLoader::RefreshSceneName();
     // The room's creator names the map, and could name one that is not fit for a duel.
     const std::string& map = Find<DuelRoom>()->MapName();
     Find<HexMapCreator>()->CreateMap(map.find("pvp") != std::string::npos ? map : GameMaps::kRandomMapName);
