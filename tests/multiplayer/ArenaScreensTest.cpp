@@ -114,6 +114,19 @@ TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {
     EXPECT_TRUE(card->property("padlocked").toBool()) << "the level's padlock";
 }
 
+TEST_F(ArenaScreensTest, TheArenaCardIsShutUntilTheServerSaysThatOnlinePlayIsOpen) {
+    LogInWithAllManagers(VeteranAccount());
+    Scenes::Load(SceneNames::MainMenu);
+    Step();
+    const auto card = [this] { return FindItem(GetDriver().Display().Canvas(), "pvpButton"); };
+    ASSERT_TRUE(card());
+    EXPECT_TRUE(card()->property("locked").toBool());
+    EXPECT_FALSE(card()->property("padlocked").toBool());
+    EXPECT_EQ(card()->property("caption").toString(), "");
+    WaitSeconds(2);
+    EXPECT_FALSE(card()->property("locked").toBool()) << "open for a veteran";
+}
+
 TEST_F(ArenaScreensTest, ADrawShowsItsOwnPayAndNoChangeOfRating) {
     EnterMenu();
     Prefs::SetInt("rnkd", static_cast<int>(GameMode::Multiplayer_Classic));

@@ -16,6 +16,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Every visit to the menu begins offline.
+    void OnStart() override;
     bool CanClose() const override { return false; }
 
     void OnStateChanged(MatchMakingState state, PvPFilterType filter);
