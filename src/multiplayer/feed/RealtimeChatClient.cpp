@@ -39,6 +39,8 @@ void RealtimeChatClient::OnUpdate() {
     }
 }
 
+// The feed knows its speaker by the room login's player id and token: a display name alone is anyone's to claim, and
+// would let any client post as any player.
 void RealtimeChatClient::Subscribe() {
     const net::AuthValues& login = RealtimeClient::Current().GetAuthValues();
     const nlohmann::json greeting{{"username", login.Username},

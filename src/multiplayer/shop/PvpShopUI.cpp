@@ -20,8 +20,10 @@ void PvpShopUI::OnCreate() {
 }
 
 void PvpShopUI::Refresh() {
-    m_Items = Find<PvpShop>()->GetItems();
-    RefreshItems();
+    if (m_Items.empty()) {
+        m_Items = Find<PvpShop>()->GetItems();
+        RefreshItems();
+    }
     m_View.Show();
     m_Cards.ScrollTo(static_cast<int>(m_Items.size()) - 1);
 }
