@@ -27,6 +27,7 @@
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchManager.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
 #include "multiplayer/ranked/EloScore.h"
@@ -200,8 +201,11 @@ TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     EXPECT_THAT(Fighter(kRival).GetName(), testing::Not(testing::HasSubstr("<")));
     EXPECT_EQ(RankedMatchData::GetOpponentElo(), 1000);
+    std::vector<int> leavers;
+    Find<N_MatchManager>()->OnPlayerLeftActiveMatch.Subscribe(this, [&](int actor) { leavers.push_back(actor); });
     m_Rival.Disconnect();
     Drive("until \"Opponent Disconnected\"");
+    EXPECT_EQ(leavers, std::vector{kRival});
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
 }
 

@@ -36,6 +36,7 @@ void RealtimeChatClient::OnUpdate() {
         m_Connection.reset();
         m_HasGreeted = false;
         m_IsSubscribed = false;
+        OnStateChanged.Raise(false);
     }
 }
 
@@ -54,7 +55,8 @@ void RealtimeChatClient::Receive(const std::string& message) {
     const auto json = nlohmann::json::parse(message, nullptr, false);
     if (!json.contains("messages"))
         return;
-    m_IsSubscribed = true;
+    if (!std::exchange(m_IsSubscribed, true))
+        OnStateChanged.Raise(true);
     std::vector<std::string> lines;
     for (const nlohmann::json& line : json["messages"]) {
         if (line.is_string())

@@ -76,9 +76,11 @@ void N_MatchManager::Exit() {
 void N_MatchManager::OnPlayerLeft(int actor) {
     Log::Info("[N_MatchManager] OnPlayerLeftRoom");
     N_MatchState& match = *Find<N_MatchState>();
-    if (match.IsMatchStarted())
+    if (match.IsMatchStarted()) {
+        if (!match.IsMatchOver() && !match.IsEntityDead(actor))
+            OnPlayerLeftActiveMatch.Raise(actor);
         match.OnOpponentLeft(actor);
-    else if (!match.IsMatchOver())
+    } else if (!match.IsMatchOver())
         Finish(MatchResult::Win);
 }
 
@@ -96,7 +98,8 @@ void N_MatchManager::FadeOut() {
 }
 
 void N_MatchManager::OnDisconnected() {
-    // With the result in hand, nothing more is needed of the room.
+    // With the result in hand and recorded, a connection that closes after it would otherwise send the player to the
+    // menu without the end screen of that result.
     if (Find<N_MatchState>()->HasResult())
         return;
     Log::Warning("[N_MatchManager] OnDisconnected: {}", RealtimeClient::Current().GetDisconnectCause());
