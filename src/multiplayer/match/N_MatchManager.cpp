@@ -19,7 +19,8 @@
 namespace {
 
 void CreateConnection(int viewId) {
-    Instantiate("Connection", [viewId](SceneObject& object) {
+    const bool isMine = net::GetViewOwner(viewId) == Find<DuelRoom>()->LocalActor();
+    Instantiate(isMine ? "LocalConnection" : "Connection", [viewId](SceneObject& object) {
         object.Add<NetworkView>(viewId);
         object.Add<N_PlayerConnection>();
     });

@@ -1,5 +1,6 @@
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 
+#include "contract/GameConfigurations.h"
 #include "engine/platform/Input.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
@@ -80,9 +81,8 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
 
 void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType filter) {
     Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
-    m_View.Set({{"status", GetWaitingString(state, filter)},
-                {"searching", IsSearching(state)},
-                {"found", state == MatchMakingState::OpponentFound}});
+    m_View.Set(
+        {{"status", GetWaitingString(state, filter)}, {"searching", IsSearching(state)}, {"found", IsOpponentFound()}});
     if (state == MatchMakingState::OpponentFound) {
         m_CounterUpdates.Stop();
         GameAudio::PlaySound("match-start");
@@ -94,6 +94,12 @@ void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType f
         m_CounterUpdates.Stop();
         After(kCancelSeconds, [this] { Hide(); });
     }
+}
+
+bool RealtimeQuickPlayUI::IsOpponentFound() const {
+    const RealtimeClient& client = RealtimeClient::Current();
+    return m_MatchMaking->IsLaunchingBotMatch() ||
+           (client.InRoom() && client.PlayerCount() == GameConfigurations::MatchPlayers);
 }
 
 void RealtimeQuickPlayUI::CancelPlayClick() {

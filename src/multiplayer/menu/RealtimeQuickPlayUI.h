@@ -21,6 +21,8 @@ private:
     bool CanClose() const override { return false; }
 
     void OnStateChanged(MatchMakingState state, PvPFilterType filter);
+    /// The bot match is on its way, or the room holds two.
+    bool IsOpponentFound() const;
     void CancelPlayClick();
     void UpdateCounter();
 
