@@ -43,11 +43,18 @@ TEST_F(ArenaScreensTest, TheShopTakesTokensAndRefusesWhatIsOwnedOrTooDear) {
     EnterMenu({{"Currencies", {{"TK", 500}}}});
     for (const Obtainable& item : Find<PvpShop>()->GetItems())
         EXPECT_EQ(item->CurrencyType, CurrencyType::PvPToken) << item->GetName();
+    Tracked listener;
+    std::vector<PurchaseResult> results;
+    Find<PvpShop>()->OnItemPurchased.Subscribe(
+        &listener, [&](PurchaseResult result, const Obtainable&) { results.push_back(result); });
 
     Drive("tap pvpButton\ntap ware2107\ntap buyItem\ntap obtainedItem");
     EXPECT_EQ(ToastOfBuying(2107), "Already owned");
     EXPECT_EQ(ToastOfBuying(2106), "Purchase failed");
     Drive("tap ware700\ntap confirmPurchase\ntap obtainedItem\nexpect /pvpTokens 20");
+    using enum PurchaseResult;
+    EXPECT_EQ(results, (std::vector{Success, FailAlreadyOwned, FailNoCurrency}))
+        << "the wares that are not wearable go through the store's own offer";
 
     const nlohmann::json stored = Stored();
     EXPECT_EQ(stored["Currencies"]["TK"], 20);
