@@ -33,6 +33,7 @@ Ref<N_PlayerConnection> N_MatchState::GetConnection(int actor) {
         if (connection->Id() == actor)
             return connection;
     }
+    Log::Warning("[N_MatchState] GetConnection: no connection of player {}", actor);
     return nullptr;
 }
 
