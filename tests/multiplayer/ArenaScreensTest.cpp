@@ -106,8 +106,13 @@ TEST(RoomRowsTest, ListsOnlyFriendlyRoomsOfThisBuildWithASeatLeft) {
 
 TEST_F(ArenaScreensTest, ARoomOfOnesOwnIsOpenedFromTheBrowserAndLeftAgain) {
     EnterMenu();
-    Drive("tap pvpButton\ntap arenaRooms\nuntil \"No rooms found\"\ntap createRoom\ntap confirmRoom\n"
-          "until \"Waiting for an opponent...\"");
+    Drive("tap pvpButton\nuntil playClassic\nwait 1");
+    Tracked listener;
+    std::vector<int> fades;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
+    Drive("tap arenaRooms\nuntil \"No rooms found\"");
+    EXPECT_THAT(fades, testing::ElementsAre(TransitionID::RoomTransInOpenID, TransitionID::RoomTransOutOpenID));
+    Drive("tap createRoom\ntap confirmRoom\nuntil \"Waiting for an opponent...\"");
     EXPECT_TRUE(RealtimeClient::Current().InRoom());
     Drive("tap leaveRoom\nuntil confirmRoom");
     EXPECT_FALSE(RealtimeClient::Current().InRoom());
