@@ -43,11 +43,18 @@ TEST_F(ArenaScreensTest, TheShopTakesTokensAndRefusesWhatIsOwnedOrTooDear) {
     EnterMenu({{"Currencies", {{"TK", 500}}}});
     for (const Obtainable& item : Find<PvpShop>()->GetItems())
         EXPECT_EQ(item->CurrencyType, CurrencyType::PvPToken) << item->GetName();
+    Tracked listener;
+    std::vector<PurchaseResult> results;
+    Find<PvpShop>()->OnItemPurchased.Subscribe(
+        &listener, [&](PurchaseResult result, const Obtainable&) { results.push_back(result); });
 
     Drive("tap pvpButton\ntap ware2107\ntap buyItem\ntap obtainedItem");
     EXPECT_EQ(ToastOfBuying(2107), "Already owned");
     EXPECT_EQ(ToastOfBuying(2106), "Purchase failed");
     Drive("tap ware700\ntap confirmPurchase\ntap obtainedItem\nexpect /pvpTokens 20");
+    using enum PurchaseResult;
+    EXPECT_EQ(results, (std::vector{Success, FailAlreadyOwned, FailNoCurrency}))
+        << "the wares that are not wearable go through the store's own offer";
 
     const nlohmann::json stored = Stored();
     EXPECT_EQ(stored["Currencies"]["TK"], 20);
@@ -99,8 +106,13 @@ TEST(RoomRowsTest, ListsOnlyFriendlyRoomsOfThisBuildWithASeatLeft) {
 
 TEST_F(ArenaScreensTest, ARoomOfOnesOwnIsOpenedFromTheBrowserAndLeftAgain) {
     EnterMenu();
-    Drive("tap pvpButton\ntap arenaRooms\nuntil \"No rooms found\"\ntap createRoom\ntap confirmRoom\n"
-          "until \"Waiting for an opponent...\"");
+    Drive("tap pvpButton\nuntil playClassic\nwait 1");
+    Tracked listener;
+    std::vector<int> fades;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
+    Drive("tap arenaRooms\nuntil \"No rooms found\"");
+    EXPECT_THAT(fades, testing::ElementsAre(TransitionID::RoomTransInOpenID, TransitionID::RoomTransOutOpenID));
+    Drive("tap createRoom\ntap confirmRoom\nuntil \"Waiting for an opponent...\"");
     EXPECT_TRUE(RealtimeClient::Current().InRoom());
     Drive("tap leaveRoom\nuntil confirmRoom");
     EXPECT_FALSE(RealtimeClient::Current().InRoom());
@@ -112,6 +124,19 @@ TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {
     const QQuickItem* card = FindItem(GetDriver().Display().Canvas(), "pvpButton");
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->property("padlocked").toBool()) << "the level's padlock";
+}
+
+TEST_F(ArenaScreensTest, TheArenaCardIsShutUntilTheServerSaysThatOnlinePlayIsOpen) {
+    LogInWithAllManagers(VeteranAccount());
+    Scenes::Load(SceneNames::MainMenu);
+    Step();
+    const auto card = [this] { return FindItem(GetDriver().Display().Canvas(), "pvpButton"); };
+    ASSERT_TRUE(card());
+    EXPECT_TRUE(card()->property("locked").toBool());
+    EXPECT_FALSE(card()->property("padlocked").toBool());
+    EXPECT_EQ(card()->property("caption").toString(), "");
+    WaitSeconds(2);
+    EXPECT_FALSE(card()->property("locked").toBool()) << "open for a veteran";
 }
 
 TEST_F(ArenaScreensTest, ADrawShowsItsOwnPayAndNoChangeOfRating) {

@@ -27,15 +27,18 @@
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_MatchManager.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/match/N_PlayerConnection.h"
 #include "multiplayer/ranked/EloScore.h"
+#include "multiplayer/ranked/LocalPlayerStats.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 #include "server/frame/Context.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/player/PlayerData.h"
+#include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 #include "skills/ScriptableSkill.h"
 #include "skills/SkillCatalog.h"
@@ -174,16 +177,21 @@ protected:
     /// A duel left before it started ends by the way back to the menu, with nothing recorded.
     void ExpectUnstartedLeave(const std::function<void()>& leave) {
         ASSERT_FALSE(Match().IsMatchStarted());
+        const int rating = Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic);
         const Log::Recorder log;
         std::vector<int> fades;
         Find<UITransition>()->OnTransitionFinished.Subscribe(this, [&](int id) { fades.push_back(id); });
         leave();
         ASSERT_TRUE(ReachScene(SceneNames::MainMenu));
         EXPECT_EQ(StoredRecord(), (std::vector{0, 0, 0}));
+        EXPECT_EQ(Find<EloScore>()->GetEloScore(GameMode::Multiplayer_Classic), rating);
+        EXPECT_EQ(RankedMatchData::GetPreviousMatchResult(), MatchResult::Unkown);
+        EXPECT_EQ(LocalPlayerStats::GetStatsString(), "Kills: 0\nPvP Wins: 0\nPvp Defeats: 0\n");
         EXPECT_THAT(fades, testing::Contains(TransitionID::QuitBeforeStartTransitionID));
         EXPECT_THAT(fades, testing::Not(testing::Contains(TransitionID::QuitTransitionID)));
         EXPECT_THAT(log.Lines(), testing::Contains("[MatchFinish] Match Did not start yet, not setting result"));
         EXPECT_FALSE(RealtimeClient::Current().InRoom());
+        EXPECT_EQ(SceneLoader::PreviousSceneName(), RoomKeys::DuelScene) << "the menu knows where the player was";
     }
 
     ScriptedDuelist m_Rival{[] { return Time::UtcNow().time_since_epoch(); }};
@@ -193,8 +201,11 @@ TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     EXPECT_THAT(Fighter(kRival).GetName(), testing::Not(testing::HasSubstr("<")));
     EXPECT_EQ(RankedMatchData::GetOpponentElo(), 1000);
+    std::vector<int> leavers;
+    Find<N_MatchManager>()->OnPlayerLeftActiveMatch.Subscribe(this, [&](int actor) { leavers.push_back(actor); });
     m_Rival.Disconnect();
     Drive("until \"Opponent Disconnected\"");
+    EXPECT_EQ(leavers, std::vector{kRival});
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
 }
 

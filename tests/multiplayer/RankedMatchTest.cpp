@@ -1,9 +1,13 @@
 #include "contract/PvpMatchLog.h"
 #include "engine/Engine.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "foundation/transitions/TransitionID.h"
+#include "foundation/transitions/UITransition.h"
 #include "hud/menu/MatchExitUI.h"
 #include "liveops/levels/Levels.h"
+#include "liveops/membership/MembershipManager.h"
 #include "match/timing/TurnDuration.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/history/PvpMatchLogsUI.h"
@@ -13,6 +17,7 @@
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/tokens/PvpTokens.h"
+#include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 #include "support/BattleTest.h"
 
@@ -91,9 +96,15 @@ TEST_F(RankedMatchTest, BeatingABotOfTheClassicLeagueRaisesTheRatingOfTheModePla
 
 TEST_F(RankedMatchTest, LeavingLosesTheMatchOnlyOnceItHasBegun) {
     Enter(RankedScenes::BotMatch);
+    Tracked listener;
+    std::vector<int> fades;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
     Find<MatchExitUI>()->ConfirmExitClick();
     AwaitScene(SceneNames::MainMenu);
     EXPECT_FALSE(ExpectInStep().contains("PvP_Losses"));
+    EXPECT_THAT(fades, testing::Contains(TransitionID::QuitBeforeStartTransitionID));
+    EXPECT_THAT(fades, testing::Not(testing::Contains(TransitionID::QuitTransitionID)));
+    EXPECT_EQ(SceneLoader::PreviousSceneName(), RankedScenes::BotMatch);
 
     BeginBotMatch(GameMode::Multiplayer_Classic);
     Find<MatchExitUI>()->ConfirmExitClick();
@@ -111,6 +122,35 @@ TEST_F(RankedMatchTest, AMatchCutShortIsLostAtTheNextStart) {
     EXPECT_LT(statistics["Elo_Score"], 1350);
     EXPECT_EQ(statistics["PvP_Losses"], 1);
     EXPECT_EQ(RankedMatchData::GetPreviousMatchResult(), MatchResult::Unkown);
+}
+
+TEST_F(RankedMatchTest, TokensShownAsWonAreDoubledForMembersAndNeverMoreThanThePoolHolds) {
+    PvpTokens& tokens = *Find<PvpTokens>();
+    struct Case {
+        MatchResult Result;
+        bool IsMember;
+        int Pool;
+        int Shown;
+    };
+    using enum MatchResult;
+    for (const auto& [result, isMember, pool, shown] :
+         {Case{Win, false, 40, 10}, Case{Win, true, 40, 20}, Case{Win, true, 15, 15}, Case{Lose, false, 0, 0},
+          Case{Draw, true, 100, 10}, Case{Progress, false, 40, 10}}) {
+        Find<MembershipManager>()->IsSubscribed = isMember;
+        tokens.CurrentTokenPool = pool;
+        EXPECT_EQ(tokens.GetGainedTokensLocal(result), shown) << EnumName(result) << isMember << pool;
+    }
+
+    Tracked listener;
+    std::vector<int> pools, consumed;
+    tokens.OnTokenPoolUpdated.Subscribe(&listener, [&](int pool) { pools.push_back(pool); });
+    tokens.OnTokenPoolConsumed.Subscribe(&listener, [&](int amount) { consumed.push_back(amount); });
+    tokens.CurrentTokenPool = 30;
+    tokens.SubtractTokenPoolLocal(0);
+    tokens.SubtractTokenPoolLocal(50);
+    tokens.AddTokenPoolLocal(5);
+    EXPECT_EQ(pools, (std::vector{0, 5}));
+    EXPECT_EQ(consumed, std::vector{50});
 }
 
 TEST_F(RankedMatchTest, TimeInTheBackgroundComesOffTheTurnOnceWhetherOrNotFramesRun) {

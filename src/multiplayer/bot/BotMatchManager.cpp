@@ -6,14 +6,18 @@
 #include "contract/GameConfigurations.h"
 #include "contract/RankedRules.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "entities/spawning/EntityTemplates.h"
+#include "foundation/transitions/TransitionID.h"
 #include "hero/avatars/Avatars.h"
 #include "hud/inspection/MatchEntityStatsUI.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "multiplayer/leagues/PvpLeagues.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/RankedMatchData.h"
+#include "session/startup/SceneLoader.h"
+#include "session/startup/SceneNames.h"
 
 namespace {
 
@@ -43,6 +47,7 @@ MatchDescription BotMatchManager::Describe() const {
 }
 
 void BotMatchManager::SetUpMatch() {
+    SceneLoader::RefreshSceneName();
     HexMapCreator& board = *Find<HexMapCreator>();
     EntitySpawner& spawner = *Find<EntitySpawner>();
     board.CreateMap(GameMaps::Get().GetRandomPvPMapName());
@@ -60,5 +65,9 @@ void BotMatchManager::Exit() {
         return match.Surrender();
     // The opening must not begin the match behind the fade.
     match.StopAllRoutines();
-    MatchManager::Exit();
+    ExitWith(TransitionID::QuitBeforeStartTransitionID);
+}
+
+void BotMatchManager::Leave() {
+    Scenes::Load(SceneNames::MainMenu);
 }

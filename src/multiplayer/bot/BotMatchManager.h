@@ -11,4 +11,6 @@ public:
 
 private:
     void SetUpMatch() override;
+    /// Only a match that never began is left this way, straight back to the menu.
+    void Leave() override;
 };

@@ -36,9 +36,12 @@ void RealtimeChatClient::OnUpdate() {
         m_Connection.reset();
         m_HasGreeted = false;
         m_IsSubscribed = false;
+        OnStateChanged.Raise(false);
     }
 }
 
+// The feed knows its speaker by the room login's player id and token: a display name alone is anyone's to claim, and
+// would let any client post as any player.
 void RealtimeChatClient::Subscribe() {
     const net::AuthValues& login = RealtimeClient::Current().GetAuthValues();
     const nlohmann::json greeting{{"username", login.Username},
@@ -52,7 +55,8 @@ void RealtimeChatClient::Receive(const std::string& message) {
     const auto json = nlohmann::json::parse(message, nullptr, false);
     if (!json.contains("messages"))
         return;
-    m_IsSubscribed = true;
+    if (!std::exchange(m_IsSubscribed, true))
+        OnStateChanged.Raise(true);
     std::vector<std::string> lines;
     for (const nlohmann::json& line : json["messages"]) {
         if (line.is_string())

@@ -13,6 +13,8 @@ class Connection;
 class RealtimeChatClient : public Component {
 public:
     Event<const std::vector<std::string>&> OnGotMessages;
+    /// True once the channel is subscribed, false when the connection is gone.
+    Event<bool> OnStateChanged;
 
     RealtimeChatClient();
     ~RealtimeChatClient() override;

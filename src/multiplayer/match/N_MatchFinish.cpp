@@ -19,9 +19,11 @@ void N_MatchFinish::OnCreate() {
     OnAbandoned.Subscribe(this, [this] { After(kFadeDelaySeconds, [] { Find<N_MatchManager>()->FadeOut(); }); });
 }
 
-// Recorded before the cheer, so that a winner who quits during it does not take it for a loss at the next start.
+// Recorded before the cheer, so that a winner who quits during it does not take it for a loss at the next start. A duel
+// that never started records nothing.
 int N_MatchFinish::GiveExperience(MatchResult result) {
-    RankedMatchData::SetMatchEnd(result);
+    if (Find<N_MatchState>()->IsMatchStarted())
+        RankedMatchData::SetMatchEnd(result);
     return 0;
 }
 
@@ -34,5 +36,7 @@ Routine N_MatchFinish::FinishRoutine(MatchResult result, LevelData levelData) {
 void N_MatchFinish::OnFinish(MatchResult result, LevelData) {
     Log::Info("[N_MatchFinish] Finish: {}", EnumName(result));
     GameAudio::PlaySound(result == MatchResult::Win ? "win" : "lose");
+    if (result == MatchResult::Win)
+        ObtainMatchRewards(false);
     After(kFadeDelaySeconds, [] { Find<N_MatchManager>()->FadeOut(); });
 }

@@ -13,12 +13,14 @@
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
+#include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
 
 namespace {
 
 void CreateConnection(int viewId) {
-    Instantiate("Connection", [viewId](SceneObject& object) {
+    const bool isMine = net::GetViewOwner(viewId) == Find<DuelRoom>()->LocalActor();
+    Instantiate(isMine ? "LocalConnection" : "Connection", [viewId](SceneObject& object) {
         object.Add<NetworkView>(viewId);
         object.Add<N_PlayerConnection>();
     });
@@ -54,6 +56,7 @@ void N_MatchManager::OnCreate() {
 }
 
 void N_MatchManager::SetUpMatch() {
+    SceneLoader::RefreshSceneName();
     // The room's creator names the map, and could name one that is not fit for a duel.
     const std::string& map = Find<DuelRoom>()->MapName();
     Find<HexMapCreator>()->CreateMap(map.find("pvp") != std::string::npos ? map : GameMaps::kRandomMapName);
@@ -74,9 +77,11 @@ void N_MatchManager::Exit() {
 void N_MatchManager::OnPlayerLeft(int actor) {
     Log::Info("[N_MatchManager] OnPlayerLeftRoom");
     N_MatchState& match = *Find<N_MatchState>();
-    if (match.IsMatchStarted())
+    if (match.IsMatchStarted()) {
+        if (!match.IsMatchOver() && !match.IsEntityDead(actor))
+            OnPlayerLeftActiveMatch.Raise(actor);
         match.OnOpponentLeft(actor);
-    else if (!match.IsMatchOver())
+    } else if (!match.IsMatchOver())
         Finish(MatchResult::Win);
 }
 
@@ -94,7 +99,8 @@ void N_MatchManager::FadeOut() {
 }
 
 void N_MatchManager::OnDisconnected() {
-    // With the result in hand, nothing more is needed of the room.
+    // With the result in hand and recorded, a connection that closes after it would otherwise send the player to the
+    // menu without the end screen of that result.
     if (Find<N_MatchState>()->HasResult())
         return;
     Log::Warning("[N_MatchManager] OnDisconnected: {}", RealtimeClient::Current().GetDisconnectCause());

@@ -6,6 +6,9 @@
 /// Sets an online duel up from its room, and leads out of it: at its end, on a surrender, or when somebody is gone.
 class N_MatchManager : public MatchManager {
 public:
+    /// With the actor of an opponent who left a running duel.
+    Event<int> OnPlayerLeftActiveMatch;
+
     MatchDescription Describe() const override;
     /// Gives the duel up.
     void Exit() override;

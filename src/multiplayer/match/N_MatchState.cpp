@@ -12,6 +12,7 @@
 #include "multiplayer/fighters/N_EntityHitpoints.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_PlayerConnection.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 #include "skills/SkillEnums.h"
 
 namespace {
@@ -32,6 +33,7 @@ Ref<N_PlayerConnection> N_MatchState::GetConnection(int actor) {
         if (connection->Id() == actor)
             return connection;
     }
+    Log::Warning("[N_MatchState] GetConnection: no connection of player {}", actor);
     return nullptr;
 }
 
@@ -174,14 +176,13 @@ void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
         return;
     if (IsMatchOver())
         Log::Info("[N_MatchState] Match Is Already Over!");
-    const bool wasHero = GetEntity(entityId)->MustKill();
     RemoveAliveEntity(entityId);
     Find<HexMapState>()->RefreshHexMannedStates();
     OnEntityDied.Raise(entityId);
 
     if (IsMatchOver())
         return;
-    if (wasHero) {
+    if (CountTeamsWithMustKill() <= 1) {
         SetMatchOver();
         SetPlayState(MatchPlayState::Spectator);
         // The rest of this exchange may yet make it a draw.
@@ -195,9 +196,19 @@ void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
 // The room reads its result at this very event, before anything that this client still has in flight: read a second
 // later, a hit still landing could make it a draw or a loss here while the room settles it as a win.
 void N_MatchState::OnOpponentLeft(int actor) {
-    if (!IsMatchOver())
-        GetEntity(actor)->Get<N_EntityHitpoints>()->Fall();
+    const Ref<IEntity> leaver = GetEntity(actor);
+    if (!IsMatchOver() && leaver && !IsEntityDead(actor))
+        leaver->Get<N_EntityHitpoints>()->Fall();
     ReadResult();
+}
+
+int N_MatchState::CountTeamsWithMustKill() const {
+    std::set<int> teams;
+    for (const Ref<IEntity>& entity : GetAliveEntities()) {
+        if (entity && entity->MustKill())
+            teams.insert(entity->GetTeamID());
+    }
+    return static_cast<int>(teams.size());
 }
 
 void N_MatchState::ReadResult() {
@@ -215,7 +226,7 @@ Routine N_MatchState::ConfirmResultRoutine(int winnerTeam) {
         DuelRoom::SceneView().RaiseToOthers(ConfirmResult, {winnerTeam});
     else
         DuelRoom::SceneView().Raise(ConfirmResult, {winnerTeam});
-    co_await Until([this] { return m_ConfirmedResults > 0 || DuelRoom::IsOnlyPlayer(); });
+    co_await Until([this] { return m_ConfirmedResults >= RealtimeClient::Current().PlayerCount() - 1; });
 
     const MatchResult result = winnerTeam == RealtimeEvents::Draw ? MatchResult::Draw : ConvertResultSimple(isWon);
     Log::Info("{}", result == MatchResult::Draw  ? "[N_MatchState] Draw!"

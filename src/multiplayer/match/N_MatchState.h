@@ -50,6 +50,8 @@ private:
     void OnSetTurn();
     Routine SettleRoutine(float wait = 0);
     void OnSettled(const DuelEvent& event);
+    /// The match goes on while more than one team has a fighter that must be killed.
+    int CountTeamsWithMustKill() const;
     void ReadResult();
     Routine ConfirmResultRoutine(int winnerTeam);
     void EndMatch(MatchResult result);

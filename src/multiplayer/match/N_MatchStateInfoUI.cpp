@@ -8,16 +8,14 @@
 void N_MatchStateInfoUI::OnCreate() {
     N_MatchState& match = *Find<N_MatchState>();
     match.OnWaitingForResult.Subscribe(this, [this] {
+        // Left alone, this client reads the result at the very event of the leave (see N_MatchState::OnOpponentLeft),
+        // and this notice would at once hide the one that tells the player why the duel ended.
         if (!DuelRoom::IsOnlyPlayer())
             Show("Confirming Result", "scales");
     });
-    match.OnMatchEnded.Subscribe(this, [this] { m_View.SetVisible(m_View.IsVisible() && DuelRoom::IsOnlyPlayer()); });
-
-    // Once there is a result, both players leave as a matter of course.
-    RealtimeClient::Current().OnPlayerLeftRoom.Subscribe(this, [this, &match] {
-        if (!match.HasResult())
-            Show("Opponent Disconnected", "unplugged");
-    });
+    RealtimeClient& client = RealtimeClient::Current();
+    client.OnPlayerLeftRoom.Subscribe(this, [this] { Show("Opponent Disconnected", "unplugged"); });
+    client.OnDisconnected.Subscribe(this, [this] { Show("You Disconnected", "unplugged"); });
 }
 
 void N_MatchStateInfoUI::Show(const std::string& text, const std::string& glyph) {

@@ -48,6 +48,8 @@ Routine PvPUI::FetchData() {
 }
 
 void PvPUI::OnGotProfile(const PlayerProfile& profile) {
+    // The skill rating is read back too: the server may settle a duel otherwise than the local estimate (a friendly
+    // duel, the day's cap with one opponent, a match cut short), and the arena would go on showing a rating it lacks.
     Find<EloScore>()->SetEloScores(profile.Statistics);
     // A count that the profile lacks keeps the text that it had.
     for (const auto& [name, text] :

@@ -4,6 +4,8 @@
 #include "modes/unlocks/LevelLockedButton.h"
 #include "session/gateway/BackendAPI.h"
 
+#include <optional>
+
 /// The arena's card in the main menu, which is open while the server says that online play is.
 class RealtimeQuickPlayButton : public Component {
 private:
@@ -12,5 +14,6 @@ private:
     void Refresh();
 
     LevelLockedButton m_Card{GameMode::Multiplayer_Classic};
-    MultiplayerState m_State = MultiplayerState::Online;
+    /// None until the server has said; title data without the state never does.
+    std::optional<MultiplayerState> m_State;
 };

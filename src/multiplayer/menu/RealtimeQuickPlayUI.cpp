@@ -1,12 +1,15 @@
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 
+#include "contract/GameConfigurations.h"
 #include "engine/platform/Input.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
+#include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
 #include "multiplayer/ranked/EloScore.h"
 #include "multiplayer/ranked/RankedMatchData.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 
 #include <fmt/format.h>
 
@@ -54,6 +57,15 @@ void RealtimeQuickPlayUI::OnCreate() {
     Input::Current().OnBack.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
 }
 
+void RealtimeQuickPlayUI::OnStart() {
+    const Ref<RealtimeConnectToMaster> connection = Find<RealtimeConnectToMaster>();
+    if (!connection)
+        return;
+    if (RealtimeClient::Current().InRoom())
+        RealtimeClient::Current().LeaveRoom();
+    connection->Disconnect();
+}
+
 void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
     if (IsShown())
         return;
@@ -69,15 +81,25 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
 
 void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType filter) {
     Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
-    m_View.Set({{"status", GetWaitingString(state, filter)},
-                {"searching", IsSearching(state)},
-                {"found", state == MatchMakingState::OpponentFound}});
-    if (state == MatchMakingState::OpponentFound)
+    m_View.Set(
+        {{"status", GetWaitingString(state, filter)}, {"searching", IsSearching(state)}, {"found", IsOpponentFound()}});
+    if (state == MatchMakingState::OpponentFound) {
+        m_CounterUpdates.Stop();
         GameAudio::PlaySound("match-start");
+    }
+    // An opponent who left the full room before the duel loaded leaves the search counting on.
+    if (state == MatchMakingState::FindingOpponent && !m_CounterUpdates.IsRunning())
+        m_CounterUpdates = Every(kCounterPeriod, kCounterPeriod, [this] { UpdateCounter(); });
     if (state == MatchMakingState::Disconnected) {
         m_CounterUpdates.Stop();
         After(kCancelSeconds, [this] { Hide(); });
     }
+}
+
+bool RealtimeQuickPlayUI::IsOpponentFound() const {
+    const RealtimeClient& client = RealtimeClient::Current();
+    return m_MatchMaking->IsLaunchingBotMatch() ||
+           (client.InRoom() && client.PlayerCount() == GameConfigurations::MatchPlayers);
 }
 
 void RealtimeQuickPlayUI::CancelPlayClick() {

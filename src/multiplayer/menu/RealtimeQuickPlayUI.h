@@ -16,9 +16,13 @@ public:
 
 private:
     void OnCreate() override;
+    /// Every visit to the menu begins offline.
+    void OnStart() override;
     bool CanClose() const override { return false; }
 
     void OnStateChanged(MatchMakingState state, PvPFilterType filter);
+    /// The bot match is on its way, or the room holds two.
+    bool IsOpponentFound() const;
     void CancelPlayClick();
     void UpdateCounter();
 

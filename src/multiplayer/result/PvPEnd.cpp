@@ -41,6 +41,7 @@ void PvPEnd::OnCreate() {
 }
 
 void PvPEnd::OnStart() {
+    SceneLoader::RefreshSceneName();
     const MatchResult result = RankedMatchData::GetPreviousMatchResult();
     GameAudio::PlayJingle(result == MatchResult::Win ? "music-victory" : "music-defeat");
 

@@ -3,6 +3,8 @@
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
 #include "engine/core/Enum.h"
+#include "foundation/transitions/TransitionID.h"
+#include "foundation/transitions/UITransition.h"
 #include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/ranked/RankedMatchData.h"
@@ -68,8 +70,13 @@ void RealtimeJoinRoomUI::OnCreate() {
 }
 
 void RealtimeJoinRoomUI::OpenRoomsClick(bool open) {
-    if (!open)
-        return Hide();
+    using namespace TransitionID;
+    Find<UITransition>()->FadeThrough(open ? FadeSteps{RoomTransInOpenID, RoomTransOutOpenID}
+                                           : FadeSteps{RoomTransInCloseID, RoomTransOutCloseID},
+                                      {this, [this, open] { open ? ShowRooms() : Hide(); }});
+}
+
+void RealtimeJoinRoomUI::ShowRooms() {
     ShowDialog();
     EnterLobby();
     if (!m_IsRefreshing)

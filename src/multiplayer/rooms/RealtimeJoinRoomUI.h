@@ -8,6 +8,7 @@ class RealtimeJoinRoomUI : public ModalDialog {
 public:
     RealtimeJoinRoomUI() : ModalDialog("multiplayer/rooms/RealtimeJoinRoomUI.qml") {}
 
+    /// Behind fades of its own.
     void OpenRoomsClick(bool open);
     void RefreshRoomList();
     void JoinRoom(const std::string& name);
@@ -18,6 +19,7 @@ public:
 private:
     void OnCreate() override;
 
+    void ShowRooms();
     void EnterLobby();
     Routine RefreshRoomsRoutine();
     void OnJoinFailed();

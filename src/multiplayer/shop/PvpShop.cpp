@@ -17,3 +17,9 @@ void PvpShop::LoadItems(const CombinedInfo& info) {
 Obtainables PvpShop::GetItems() const {
     return Find<ObtainableItems>()->GetItems(m_StoreData.Items);
 }
+
+void PvpShop::TryPurchaseItem(const Obtainable& item) {
+    Find<ItemPurchaser>()->TryPurchaseItem(item, {this, [this](PurchaseResult result, const Obtainable& bought) {
+                                                      OnItemPurchased.Raise(result, bought);
+                                                  }});
+}

@@ -1,5 +1,8 @@
 #include "multiplayer/shop/PvpShopUI.h"
 
+#include "foundation/audio/GameAudio.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
 #include "items/model/WearableItem.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/ItemPurchaseConfirmPopupUI.h"
@@ -12,6 +15,7 @@
 PvpShopUI::PvpShopUI() : m_View("multiplayer/shop/PvpShopUI.qml", PvPUI::kShopDock) {}
 
 void PvpShopUI::OnCreate() {
+    Find<PvpShop>()->OnItemPurchased.Subscribe(this, &PvpShopUI::OnPurchased);
     m_Cards.On("chosen", this, &PvpShopUI::PurchaseItemClick);
     Find<PvPUI>()->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono&) {
         if (isOpen)
@@ -20,8 +24,10 @@ void PvpShopUI::OnCreate() {
 }
 
 void PvpShopUI::Refresh() {
-    m_Items = Find<PvpShop>()->GetItems();
-    RefreshItems();
+    if (m_Items.empty()) {
+        m_Items = Find<PvpShop>()->GetItems();
+        RefreshItems();
+    }
     m_View.Show();
     m_Cards.ScrollTo(static_cast<int>(m_Items.size()) - 1);
 }
@@ -42,11 +48,17 @@ void PvpShopUI::PurchaseItemClick(int index) {
 }
 
 void PvpShopUI::ConfirmPurchaseItemClick(const Obtainable& item) {
-    Checkout::Buy(item,
-                  {this,
-                   [this, item] {
-                       Find<ObtainItemUI>()->ShowObtained(item);
-                       RefreshItems();
-                   }},
-                  Checkout::Refusals::PvpShop);
+    Find<ProcessPanelUI>()->Show();
+    Find<PvpShop>()->TryPurchaseItem(item);
+}
+
+void PvpShopUI::OnPurchased(PurchaseResult result, const Obtainable& item) {
+    Find<ProcessPanelUI>()->Hide();
+    if (result != PurchaseResult::Success) {
+        const Checkout::Refusal refusal = Checkout::GetRefusal(result, item->CurrencyType, Checkout::Refusals::PvpShop);
+        return Find<TimedPopupUI>()->LaunchError(refusal.Seconds, refusal.Text);
+    }
+    GameAudio::PlaySound("purchase");
+    Find<ObtainItemUI>()->ShowObtained(item);
+    RefreshItems();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
+#include "liveops/store/ItemPurchaser.h"
 #include "rewards/obtainables/Obtainable.h"
 
 /// The strip of wares along the bottom of the arena.
@@ -15,6 +16,7 @@ private:
     void RefreshItems();
     void PurchaseItemClick(int index);
     void ConfirmPurchaseItemClick(const Obtainable& item);
+    void OnPurchased(PurchaseResult result, const Obtainable& item);
 
     Obtainables m_Items;
     ui::View m_View;

@@ -35,8 +35,27 @@ int PvpTokens::GetGainedTokensLocal(MatchResult result) const {
     return reward.GetTokens(Find<MembershipManager>()->IsSubscribed, CurrentTokenPool);
 }
 
-void PvpTokens::SubtractTokensLocal(int amount) {
-    Update(CurrentTokens - amount, CurrentTokenPool);
+bool PvpTokens::SubtractTokensLocal(int amount) {
+    AddTokensLocal(-amount);
+    return true;
+}
+
+void PvpTokens::AddTokensLocal(int amount) {
+    CurrentTokens += amount;
+    OnTokensUpdated.Raise(CurrentTokens);
+}
+
+void PvpTokens::AddTokenPoolLocal(int amount) {
+    CurrentTokenPool += amount;
+    OnTokenPoolUpdated.Raise(CurrentTokenPool);
+}
+
+void PvpTokens::SubtractTokenPoolLocal(int amount) {
+    if (amount == 0)
+        return;
+    CurrentTokenPool = std::max(0, CurrentTokenPool - amount);
+    OnTokenPoolUpdated.Raise(CurrentTokenPool);
+    OnTokenPoolConsumed.Raise(amount);
 }
 
 void PvpTokens::Update(int tokens, int pool) {

@@ -16,11 +16,18 @@ public:
     /// Each with the new count.
     Event<int> OnTokensUpdated;
     Event<int> OnTokenPoolUpdated;
+    /// With the amount taken from the pool.
+    Event<int> OnTokenPoolConsumed;
 
     void FetchTokensBackend();
     /// What the server pays for this result.
     int GetGainedTokensLocal(MatchResult result) const;
-    void SubtractTokensLocal(int amount);
+    /// Checks no balance: the currency holder does that before it spends.
+    bool SubtractTokensLocal(int amount);
+    void AddTokensLocal(int amount);
+    void AddTokenPoolLocal(int amount);
+    /// The pool goes no lower than 0, and the whole amount is reported as taken.
+    void SubtractTokenPoolLocal(int amount);
 
 private:
     void OnCreate() override;

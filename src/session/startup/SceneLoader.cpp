@@ -51,6 +51,10 @@ void SceneLoader::ForgetPreviousScene() {
     AppState<SceneChange>().Previous.clear();
 }
 
+void SceneLoader::RefreshSceneName() {
+    AppState<SceneChange>().Previous = Scenes::ActiveName();
+}
+
 void SceneLoader::OnCreate() {
     m_ProgressSlider.SetValue(0, 1);
     m_View.Show();

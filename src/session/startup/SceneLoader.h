@@ -17,6 +17,8 @@ public:
     /// The scene that was active when the last change was asked for; empty before the first.
     static const std::string& PreviousSceneName();
     static void ForgetPreviousScene();
+    /// Records the active scene as the previous one, for a scene that was loaded without the loading scene.
+    static void RefreshSceneName();
 
 private:
     void OnCreate() override;
