@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/time/DateTimeUtility.h"
 #include "net/BackendClient.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "server/frame/Context.h"
@@ -15,6 +17,7 @@
 #include "social/guilds/screens/GuildMembersUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/leaderboards/LeaderboardList.h"
+#include "social/mail/MailBox.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
 #include "support/HeroMenuTest.h"
@@ -275,6 +278,35 @@ TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow)
     EXPECT_EQ(order("slLs"), "2013");
     EXPECT_EQ(order("LsL"), "201");
     EXPECT_EQ(order("sslls"), "03214");
+}
+
+using MailBoxTest = GameTest;
+
+TEST_F(MailBoxTest, ALetterKeepsItsReadFlagAndFirstSightAndALoneOneLapsesAfterTwoWeeks) {
+    const sys_seconds start = sys_days(2026y / 12 / 1) + hours(10);
+    Time::Reset(start);
+    std::vector<Mail> mails{{7, "Welcome", "Hello"}};
+    mails[0].SetInitDate();
+    EXPECT_TRUE(DateTimeUtility::IsDateTimeSaved("mlE_Me_da_7"));
+    EXPECT_EQ(MailBox::CountUnread(mails), 1);
+    mails[0].SetRead(true);
+    EXPECT_EQ(Prefs::GetInt("mlE_Me_read_7"), 1);
+    EXPECT_EQ(MailBox::CountUnread(mails), 0);
+
+    Time::Reset(start + days(14));
+    Mail seenAgain{7, "Welcome", "Hello"};
+    seenAgain.SetInitDate();
+    EXPECT_TRUE(seenAgain.IsRead());
+    EXPECT_EQ(seenAgain.GetDaysToExpiration(MailBox::DeleteAfterDays), 0);
+    EXPECT_FALSE(seenAgain.HasExpired(MailBox::DeleteAfterDays)) << "first seen exactly two weeks ago";
+
+    Time::Reset(start + days(14) + hours(1));
+    std::vector<Mail> two{seenAgain, seenAgain};
+    MailBox::RemoveExpired(two);
+    EXPECT_EQ(two.size(), 2u) << "only a lone letter lapses";
+    std::vector<Mail> one{seenAgain};
+    MailBox::RemoveExpired(one);
+    EXPECT_THAT(one, IsEmpty());
 }
 
 using AgeTextsTest = GameTest;
