@@ -17,6 +17,7 @@
 #include "social/guilds/screens/GuildMembersUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/leaderboards/LeaderboardList.h"
+#include "social/leaderboards/LeaderboardSingleUI.h"
 #include "social/mail/MailBox.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
@@ -50,6 +51,23 @@ protected:
             return {};
         const bool isMarked = item->property("row").toMap().value("marked").toBool();
         return isMarked ? item->property("markColor").value<QColor>() : QColor(Qt::white);
+    }
+
+    /// What a shown row of a list was given to show.
+    QVariantMap RowOf(const QString& row) {
+        const std::function<const QQuickItem*(const QQuickItem&)> findShown = [&](const QQuickItem& item) {
+            if (!item.isVisible())
+                return static_cast<const QQuickItem*>(nullptr);
+            if (item.objectName() == row)
+                return &item;
+            for (const QQuickItem* child : item.childItems()) {
+                if (const QQuickItem* found = findShown(*child))
+                    return found;
+            }
+            return static_cast<const QQuickItem*>(nullptr);
+        };
+        const QQuickItem* item = findShown(*GetDriver().Display().Canvas().parentItem());
+        return item ? item->property("row").toMap() : QVariantMap();
     }
 
     void Answer(const std::string& text) { Drive("tap promptInput\ntype " + text + "\ntap promptConfirm"); }
@@ -232,6 +250,30 @@ TEST_F(SocialScreensTest, ABoardOpensAtThePlayersRowAndShowsPrizesOnlyAmongAllPl
     EXPECT_FALSE(Sees("rank1"));
     Drive("tap friendsOnly\nuntil rank1");
     EXPECT_FALSE(Sees("\"4-10\""));
+}
+
+TEST_F(SocialScreensTest, OnlyTheSingleBoardShowsEachPlayersBestPetAndOnlyTheWindowMarksTheLastWinner) {
+    LogInAs({{"Statistics", {{"Pet_Level", 10}, {"Pet_Id", 2}, {"Tower_Floor_Monthly", 20}}}});
+    const std::string rival = AddPlayer("Rival", {{"Pet_Level", 12}, {"Pet_Id", 1}, {"Tower_Floor_Monthly", 30}});
+    OnServer([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO leaderboard_periods VALUES ('Tower_Floor_Monthly', ?, ?) "
+                              "ON CONFLICT (name) DO UPDATE SET last_winner = excluded.last_winner",
+                              (context.Now() + days(30)).time_since_epoch().count(), rival);
+    });
+    Relaunch();
+    ReloadMenu();
+    Find<LeaderboardSingleUI>()->Open(Leaderboard::Pet_Level);
+    Drive("until rank2");
+    EXPECT_THAT(RowOf("rank1").value("resultIcon").toString().toStdString(), HasSubstr("@portrait"));
+    Find<LeaderboardSingleUI>()->Open(Leaderboard::Tower_Floor_Monthly);
+    Drive("wait 1\nuntil rank2");
+    EXPECT_FALSE(RowOf("rank1").value("previousWinner").toBool());
+    Drive("back\nwait 1");
+    EXPECT_TRUE(Find<LeaderboardSingleUI>()->IsShown()) << "only its close button closes it";
+    Drive("tap close\ntap leaderboardsButton\nuntil rank1\ntap boardPet_Level\nwait 1\nuntil rank2");
+    EXPECT_EQ(RowOf("rank1").value("resultIcon").toString().toStdString(), "glyph/paw:fox");
+    Drive("tap boardTower_Floor_Monthly\nwait 1\nuntil rank2");
+    EXPECT_TRUE(RowOf("rank1").value("previousWinner").toBool());
 }
 
 TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
