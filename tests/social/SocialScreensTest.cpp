@@ -15,6 +15,7 @@
 #include "social/guilds/GuildRewards.h"
 #include "social/guilds/Guilds.h"
 #include "social/guilds/screens/GuildMembersUI.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/leaderboards/LeaderboardList.h"
 #include "social/leaderboards/LeaderboardSingleUI.h"
@@ -93,6 +94,20 @@ TEST_F(SocialScreensTest, FoundingAGuildChecksTheNameAndTheGemsAndARefusalCostsN
     Drive(R"(until "Not enough gems")");
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 249);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 249);
+}
+
+TEST_F(SocialScreensTest, OpeningTheGuildWindowDuringALoadWaitsForThatLoad) {
+    LogInAs(nlohmann::json::object());
+    Drive("until guildButton");
+    int loads = 0;
+    Guilds& guilds = *Find<Guilds>();
+    guilds.OnLoadStarted.Subscribe(&guilds, [&] { ++loads; });
+    guilds.LoadCurrentGuild();
+    Find<GuildUI>()->OpenGuildPanelClick(true);
+    EXPECT_TRUE(Find<ProcessPanelUI>()->IsActive());
+    Drive("until createGuild");
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
 }
 
 TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
