@@ -1,3 +1,4 @@
+#include "contract/ExperienceCurve.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
@@ -205,15 +206,19 @@ TEST_F(SocialScreensTest, AFriendCallWhoseSessionIsRefusedIsNeverTakenForASucces
     });
 }
 
-TEST_F(SocialScreensTest, AFriendWhoseLastLoginIsUnknownCountsAsJustSeen) {
+TEST_F(SocialScreensTest, AFriendWithoutRecordsIsJustSeenAtLevelOneAndARequestShowsNoLevel) {
     LogInAs(nlohmann::json::object());
     const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    const std::string bo = AddPlayer("Bo", {{"Experience", 100000}});
     const std::string me = Find<BackendAuthentication>()->GetPlayerId();
     OnServer([&](server::Context& context) {
         context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'confirmed', 0), (?, ?, 'confirmed', 0)", me, ada, ada,
                               me);
+        context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'requester', ?)", me, bo, context.UnixTime());
     });
-    Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"");
+    Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"\nuntil \"Level 1\"");
+    Drive("tap requestsTab\nuntil \"Bo\"\nwait 1");
+    EXPECT_FALSE(Sees("\"Level 1\"") || Sees("\"Level " + std::to_string(ExperienceCurve::GetLevel(100000)) + "\""));
 }
 
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {
