@@ -16,6 +16,7 @@
 #include "social/guilds/screens/PlayerInfoPopupUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/leaderboards/LeaderboardSingleUI.h"
+#include "social/mail/MailBox.h"
 #include "social/mail/PrivateMails.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/profile/ProfileChangeNameUI.h"
@@ -40,6 +41,7 @@ void AddSocialScreens(SceneBuilder& scene) {
     scene.Add<BackendLeaderboard>();
     scene.Add<LeaderboardSingleUI>();
     scene.Add<PrivateMails>();
+    scene.Add<MailBox>();
 
     scene.Add<GuildUI>();
     scene.Add<CurrencyTrackerUI>("guild.gems", CurrencyType::Hard);

@@ -3,7 +3,9 @@
 #include "drive/ThrowawayPostgres.h"
 #include "support/ServerFixture.h"
 
+#include <latch>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 using namespace testing;
 using namespace GroupOperations;
@@ -19,6 +21,7 @@ protected:
             m_Postgres.emplace();
             settings.Database = m_Postgres->Url();
         }
+        m_Settings = settings;
     }
 
     void TearDown() override { m_Backend.reset(); }
@@ -73,6 +76,7 @@ protected:
 
     std::string m_GuildId;
     std::optional<ThrowawayPostgres> m_Postgres;
+    server::Settings m_Settings;
 };
 
 TEST_P(GuildsTest, ANewGuildHasItsThreeRolesAndItsFounderLeadsIt) {
@@ -265,6 +269,47 @@ TEST_P(GuildsTest, MembersExperienceEarnsRewardsThatEachClaimsOnce) {
     EXPECT_EQ(Call(ClaimGuildRewards, {{"Number", 3}})["claimedBefore"], 1);
     EXPECT_EQ(ErrorOf("updatePlayerData", {{"key", "guild_rewards"}, {"value", "0"}}), NotAllowed);
 }
+
+/// Servers that share one database.
+class SharedGuildsTest : public GuildsTest {};
+
+TEST_P(SharedGuildsTest, JoinsAtOnceOnSeveralServersStillStopAtTheLimit) {
+    for (int i = 1; i < GuildRules::MaxPlayers - 2; ++i)
+        Member("Member" + std::to_string(i));
+    std::vector<LoginResult> joining;
+    for (int i = 0; i < 6; ++i) {
+        joining.push_back(Stranger("Joining" + std::to_string(i)));
+        Call(InviteToGroup, On(joining.back()));
+    }
+
+    std::latch start(std::ssize(joining));
+    std::vector<BackendErrorCode> outcomes(joining.size());
+    std::vector<std::thread> servers;
+    for (size_t i = 0; i < joining.size(); ++i) {
+        servers.emplace_back([&, i] {
+            server::Backend backend(m_Settings);
+            const std::vector message = {net::Encode(
+                {"join" + std::to_string(i), AcceptGroupInvitation, On(joining[i]), joining[i].SessionTicket})};
+            start.arrive_and_wait();
+            std::optional<BackendError> error;
+            do
+                error = net::DecodeAnswer(backend.Handle(message)[0])->Error;
+            while (error && error->IsTransient());
+            outcomes[i] = error.value_or(BackendError()).Error;
+        });
+    }
+    for (std::thread& server : servers)
+        server.join();
+
+    EXPECT_EQ(std::ranges::count(outcomes, None), 2);
+    EXPECT_EQ(std::ranges::count(outcomes, LimitExceeded), 4);
+    int members = 0;
+    for (const auto& [role, ids] : Roles())
+        members += static_cast<int>(ids.size());
+    EXPECT_EQ(members, GuildRules::MaxPlayers);
+}
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, SharedGuildsTest, Values("PostgreSQL"));
 
 INSTANTIATE_TEST_SUITE_P(Databases, GuildsTest, Values("SQLite", "PostgreSQL"),
                          [](const TestParamInfo<std::string>& info) { return info.param; });

@@ -190,6 +190,28 @@ TEST(GuildRolesTest, RoleIdsReadAsRanksAndRanksMoveOneStepAtMost) {
     EXPECT_EQ(GuildUI::GetGuildString(static_cast<GuildString>(9)), "");
 }
 
+TEST(GuildTabsTest, EachPageHasATabThatItsGuildAndRankShow) {
+    struct Case {
+        SocialCategory Page;
+        bool InGuild;
+        GuildRole Rank;
+        bool Shown;
+    };
+    for (const Case& c : {Case{SocialCategory::GuildInfo, true, GuildRole::Soldier, true},
+                          {SocialCategory::GuildInfo, false, GuildRole::Leader, false},
+                          {SocialCategory::Applications, true, GuildRole::Soldier, false},
+                          {SocialCategory::Applications, true, GuildRole::Lieutenant, true},
+                          {SocialCategory::Invitations, true, GuildRole::Leader, false},
+                          {SocialCategory::Invitations, false, GuildRole::Soldier, true},
+                          {SocialCategory::NoGuildInfoUI, false, GuildRole::Soldier, true}}) {
+        const SocialCategoryUI* tab = GuildUI::GetCategoryUI(c.Page);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->Category, c.Page);
+        EXPECT_EQ(tab->IsVisibleTo(c.InGuild, c.Rank), c.Shown) << static_cast<int>(c.Page) << " " << c.InGuild;
+    }
+    EXPECT_EQ(GuildUI::GetCategoryUI(static_cast<SocialCategory>(9)), nullptr);
+}
+
 TEST(ObjectStringTest, AStoredTextReadsWithoutItsQuotes) {
     for (const auto& [stored, text] : {std::pair{"\"Bob\"", "Bob"},
                                        {"\"half", "half"},

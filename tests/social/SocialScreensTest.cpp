@@ -1,6 +1,9 @@
+#include "contract/ExperienceCurve.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/time/DateTimeUtility.h"
 #include "net/BackendClient.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "server/frame/Context.h"
@@ -13,8 +16,11 @@
 #include "social/guilds/GuildRewards.h"
 #include "social/guilds/Guilds.h"
 #include "social/guilds/screens/GuildMembersUI.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/leaderboards/BackendLeaderboard.h"
 #include "social/leaderboards/LeaderboardList.h"
+#include "social/leaderboards/LeaderboardSingleUI.h"
+#include "social/mail/MailBox.h"
 #include "social/profile/BackendProfileUI.h"
 #include "social/widgets/AgeTexts.h"
 #include "support/HeroMenuTest.h"
@@ -49,6 +55,23 @@ protected:
         return isMarked ? item->property("markColor").value<QColor>() : QColor(Qt::white);
     }
 
+    /// What a shown row of a list was given to show.
+    QVariantMap RowOf(const QString& row) {
+        const std::function<const QQuickItem*(const QQuickItem&)> findShown = [&](const QQuickItem& item) {
+            if (!item.isVisible())
+                return static_cast<const QQuickItem*>(nullptr);
+            if (item.objectName() == row)
+                return &item;
+            for (const QQuickItem* child : item.childItems()) {
+                if (const QQuickItem* found = findShown(*child))
+                    return found;
+            }
+            return static_cast<const QQuickItem*>(nullptr);
+        };
+        const QQuickItem* item = findShown(*GetDriver().Display().Canvas().parentItem());
+        return item ? item->property("row").toMap() : QVariantMap();
+    }
+
     void Answer(const std::string& text) { Drive("tap promptInput\ntype " + text + "\ntap promptConfirm"); }
     void ReloadMenu() {
         Scenes::Load(SceneNames::MainMenu);
@@ -72,6 +95,20 @@ TEST_F(SocialScreensTest, FoundingAGuildChecksTheNameAndTheGemsAndARefusalCostsN
     Drive(R"(until "Not enough gems")");
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 249);
     EXPECT_EQ(Stored()["Currencies"]["HC"], 249);
+}
+
+TEST_F(SocialScreensTest, OpeningTheGuildWindowDuringALoadWaitsForThatLoad) {
+    LogInAs(nlohmann::json::object());
+    Drive("until guildButton");
+    int loads = 0;
+    Guilds& guilds = *Find<Guilds>();
+    guilds.OnLoadStarted.Subscribe(&guilds, [&] { ++loads; });
+    guilds.LoadCurrentGuild();
+    Find<GuildUI>()->OpenGuildPanelClick(true);
+    EXPECT_TRUE(Find<ProcessPanelUI>()->IsActive());
+    Drive("until createGuild");
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
 }
 
 TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
@@ -169,15 +206,19 @@ TEST_F(SocialScreensTest, AFriendCallWhoseSessionIsRefusedIsNeverTakenForASucces
     });
 }
 
-TEST_F(SocialScreensTest, AFriendWhoseLastLoginIsUnknownCountsAsJustSeen) {
+TEST_F(SocialScreensTest, AFriendWithoutRecordsIsJustSeenAtLevelOneAndARequestShowsNoLevel) {
     LogInAs(nlohmann::json::object());
     const std::string ada = AddPlayer("Ada", nlohmann::json::object());
+    const std::string bo = AddPlayer("Bo", {{"Experience", 100000}});
     const std::string me = Find<BackendAuthentication>()->GetPlayerId();
     OnServer([&](server::Context& context) {
         context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'confirmed', 0), (?, ?, 'confirmed', 0)", me, ada, ada,
                               me);
+        context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'requester', ?)", me, bo, context.UnixTime());
     });
-    Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"");
+    Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"\nuntil \"Level 1\"");
+    Drive("tap requestsTab\nuntil \"Bo\"\nwait 1");
+    EXPECT_FALSE(Sees("\"Level 1\"") || Sees("\"Level " + std::to_string(ExperienceCurve::GetLevel(100000)) + "\""));
 }
 
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {
@@ -231,6 +272,30 @@ TEST_F(SocialScreensTest, ABoardOpensAtThePlayersRowAndShowsPrizesOnlyAmongAllPl
     EXPECT_FALSE(Sees("\"4-10\""));
 }
 
+TEST_F(SocialScreensTest, OnlyTheSingleBoardShowsEachPlayersBestPetAndOnlyTheWindowMarksTheLastWinner) {
+    LogInAs({{"Statistics", {{"Pet_Level", 10}, {"Pet_Id", 2}, {"Tower_Floor_Monthly", 20}}}});
+    const std::string rival = AddPlayer("Rival", {{"Pet_Level", 12}, {"Pet_Id", 1}, {"Tower_Floor_Monthly", 30}});
+    OnServer([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO leaderboard_periods VALUES ('Tower_Floor_Monthly', ?, ?) "
+                              "ON CONFLICT (name) DO UPDATE SET last_winner = excluded.last_winner",
+                              (context.Now() + days(30)).time_since_epoch().count(), rival);
+    });
+    Relaunch();
+    ReloadMenu();
+    Find<LeaderboardSingleUI>()->Open(Leaderboard::Pet_Level);
+    Drive("until rank2");
+    EXPECT_THAT(RowOf("rank1").value("resultIcon").toString().toStdString(), HasSubstr("@portrait"));
+    Find<LeaderboardSingleUI>()->Open(Leaderboard::Tower_Floor_Monthly);
+    Drive("wait 1\nuntil rank2");
+    EXPECT_FALSE(RowOf("rank1").value("previousWinner").toBool());
+    Drive("back\nwait 1");
+    EXPECT_TRUE(Find<LeaderboardSingleUI>()->IsShown()) << "only its close button closes it";
+    Drive("tap close\ntap leaderboardsButton\nuntil rank1\ntap boardPet_Level\nwait 1\nuntil rank2");
+    EXPECT_EQ(RowOf("rank1").value("resultIcon").toString().toStdString(), "glyph/paw:fox");
+    Drive("tap boardTower_Floor_Monthly\nwait 1\nuntil rank2");
+    EXPECT_TRUE(RowOf("rank1").value("previousWinner").toBool());
+}
+
 TEST_F(SocialScreensTest, MailIsShownOnceAndDeletedWithWhatCannotBeRead) {
     LogInAs({{"UserData",
               {{"mail_a", R"({"title": "Prize", "currencyType": 1, "rewardAmount": 50})"},
@@ -275,6 +340,35 @@ TEST(GuildMembersOrderTest, LeadersGatherAtTheTopAndLieutenantsTakeTheSecondRow)
     EXPECT_EQ(order("slLs"), "2013");
     EXPECT_EQ(order("LsL"), "201");
     EXPECT_EQ(order("sslls"), "03214");
+}
+
+using MailBoxTest = GameTest;
+
+TEST_F(MailBoxTest, ALetterKeepsItsReadFlagAndFirstSightAndALoneOneLapsesAfterTwoWeeks) {
+    const sys_seconds start = sys_days(2026y / 12 / 1) + hours(10);
+    Time::Reset(start);
+    std::vector<Mail> mails{{7, "Welcome", "Hello"}};
+    mails[0].SetInitDate();
+    EXPECT_TRUE(DateTimeUtility::IsDateTimeSaved("mlE_Me_da_7"));
+    EXPECT_EQ(MailBox::CountUnread(mails), 1);
+    mails[0].SetRead(true);
+    EXPECT_EQ(Prefs::GetInt("mlE_Me_read_7"), 1);
+    EXPECT_EQ(MailBox::CountUnread(mails), 0);
+
+    Time::Reset(start + days(14));
+    Mail seenAgain{7, "Welcome", "Hello"};
+    seenAgain.SetInitDate();
+    EXPECT_TRUE(seenAgain.IsRead());
+    EXPECT_EQ(seenAgain.GetDaysToExpiration(MailBox::DeleteAfterDays), 0);
+    EXPECT_FALSE(seenAgain.HasExpired(MailBox::DeleteAfterDays)) << "first seen exactly two weeks ago";
+
+    Time::Reset(start + days(14) + hours(1));
+    std::vector<Mail> two{seenAgain, seenAgain};
+    MailBox::RemoveExpired(two);
+    EXPECT_EQ(two.size(), 2u) << "only a lone letter lapses";
+    std::vector<Mail> one{seenAgain};
+    MailBox::RemoveExpired(one);
+    EXPECT_THAT(one, IsEmpty());
 }
 
 using AgeTextsTest = GameTest;

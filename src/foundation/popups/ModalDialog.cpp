@@ -18,8 +18,8 @@ void ModalDialog::OnBack() {
     const auto coversThis = [this](const Ref<ModalDialog>& other) {
         return other->IsShown() && other->m_ShownInFrame > m_ShownInFrame;
     };
-    if (!IsShown() || !CanClose() || Find<ProcessPanelUI>()->IsActive() || IBackKeyBlocker::IsAnyBlockingDialogs() ||
-        std::ranges::any_of(FindAll<ModalDialog>(), coversThis))
+    if (!IsShown() || !CanClose() || !ClosesOnBack() || Find<ProcessPanelUI>()->IsActive() ||
+        IBackKeyBlocker::IsAnyBlockingDialogs() || std::ranges::any_of(FindAll<ModalDialog>(), coversThis))
         return;
     // It has to go on blocking the key until everybody has heard of this press.
     After(0, [this] { Close(); });

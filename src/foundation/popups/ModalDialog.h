@@ -20,6 +20,8 @@ protected:
     virtual void Close() { Hide(); }
     /// False while it plays something out.
     virtual bool CanClose() const { return true; }
+    /// False for a dialog that only its close button closes; the back key still reaches nothing behind it.
+    virtual bool ClosesOnBack() const { return true; }
 
     ui::View m_View;
 

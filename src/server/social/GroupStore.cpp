@@ -96,6 +96,10 @@ void GroupStore::AddRole(const std::string& groupId, const std::string& roleId, 
 
 void GroupStore::AddMember(const std::string& groupId, const std::string& playerId, const std::string& roleId) {
     Database& sql = m_Context.Sql();
+    // Two joins at once would each count the seats before the other's took one, and on a shared database both would
+    // commit past the limit. Writing the guild's row first makes them change the same row, so that one of them waits
+    // or runs again and counts the seat that the other took.
+    sql.Execute("UPDATE guilds SET name = name WHERE id = ?", groupId);
     Require(!FindSeat(playerId), AlreadyExists, "The player is in a guild already");
     const Row seats =
         sql.QueryRow("SELECT COUNT(*), MAX(serial) FROM guild_members WHERE guild_id = ?", groupId).value();

@@ -14,6 +14,8 @@ void PlayerData::OnCreate() {
 
 void PlayerData::OnAuthenticated() {
     const auto login = Find<BackendAuthentication>();
+    // Read once a login, not each time a menu makes its name panel: the login's records keep the count of that
+    // moment, so a free change spent since would come back with the next menu.
     const auto storedChanges = login->Info().FindUserData(GameStatics::KEY_NAME_CHANGES);
     NameChangesLeft = storedChanges && !login->IsNewUser() ? TextParsing::ParseInt(*storedChanges).value_or(0)
                                                            : Find<ServerConfigurations>()->Config.FreeNameChanges;

@@ -30,6 +30,10 @@ void BackendFriends::DenyFriendRequest(const std::string& backendFriendId, Answe
     Request(BackendFunctions::DenyFriendRequest, backendFriendId, std::move(onResult), std::move(onFailed));
 }
 
+void BackendFriends::RemoveFriend(const std::string& backendFriendId, AnswerCallback onResult, ErrorCallback onFailed) {
+    DenyFriendRequest(backendFriendId, std::move(onResult), std::move(onFailed));
+}
+
 void BackendFriends::GetFriends(Callback<const FriendList&> onSuccess, ErrorCallback onFailed) {
     Find<BackendAPI>()->Read(BackendOperations::GetFriends, {}, std::move(onSuccess), std::move(onFailed));
 }

@@ -174,8 +174,8 @@ void FriendsUI::Deny(const PlayerProfile& player) {
 void FriendsUI::AskToRemove(const PlayerProfile& player) {
     const auto remove = [this, id = player.BackendId] {
         Find<ProcessPanelUI>()->Show();
-        Find<BackendFriends>()->DenyFriendRequest(id, Concluding("Friend removed", id, m_FriendsCount),
-                                                  Failing(Strings::AlertFailed));
+        Find<BackendFriends>()->RemoveFriend(id, Concluding("Friend removed", id, m_FriendsCount),
+                                             Failing(Strings::AlertFailed));
     };
     Find<ModularPopupUI>()->Show("Remove Friend ",
                                  "Are you sure you want to remove " + Markup::Escape(player.DisplayName) +

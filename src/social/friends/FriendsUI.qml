@@ -46,7 +46,7 @@ Page {
                     height: 92
                     onTapped: friends.chosen(index)
 
-                    ProfileCard { x: 10; anchors.verticalCenter: parent.verticalCenter; height: 76; player: entry.row }
+                    ProfileCard { x: 10; anchors.verticalCenter: parent.verticalCenter; height: 76; player: entry.row; showsLevel: root.showsFriends }
                     Row {
                         anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                         spacing: 12

@@ -43,9 +43,12 @@ void GuildRewards::OnAuthenticated(const CombinedInfo& info) {
         m_RewardsClaimed = TextParsing::ParseInt(*claimed).value_or(0);
 }
 
+int GuildRewards::GetRewardIndex(int number) {
+    return std::max(number - 1, 0) % static_cast<int>(Content::Catalog<GuildRewardList>().Rewards.size());
+}
+
 Obtainable GuildRewards::GetReward(int number) {
-    const Obtainables& rewards = Content::Catalog<GuildRewardList>().Rewards;
-    return rewards[std::max(number - 1, 0) % rewards.size()];
+    return Content::Catalog<GuildRewardList>().Rewards[GetRewardIndex(number)];
 }
 
 Obtainable GuildRewards::GetNextReward() const {

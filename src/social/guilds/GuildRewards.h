@@ -10,7 +10,9 @@ struct CombinedInfo;
 /// The count follows the player from guild to guild, so that no number pays twice.
 class GuildRewards : public Component {
 public:
-    /// The list in content/social/guilds.json starts over when it runs out.
+    /// The place of reward number `number` in the list of content/social/guilds.json, which starts over when it runs
+    /// out; 0 for a number below 1.
+    static int GetRewardIndex(int number);
     static Obtainable GetReward(int number);
 
     int RewardsClaimed() const { return m_RewardsClaimed; }

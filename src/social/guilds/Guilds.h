@@ -13,6 +13,12 @@ public:
     static constexpr int MinGuildNameLength = GuildRules::MinGuildNameLength;
     static constexpr int GuildCreationPriceHC = GuildRules::GuildCreationPriceHC;
 
+    /// Any role but the leaders' and the members' reads as a lieutenant's.
+    static GuildRole ConvertToRole(std::string_view roleId) { return GuildRules::ConvertToRole(roleId); }
+    static const char* ConvertToId(GuildRole role) { return GuildRules::ConvertToId(role); }
+    static GuildRole GetNextRole(GuildRole role) { return GuildRules::GetNextRole(role); }
+    static GuildRole GetPreviousRole(GuildRole role) { return GuildRules::GetPreviousRole(role); }
+
     Event<> OnLoadStarted;
     /// True when a load has read the profiles; false when the player has no guild or a step failed.
     Event<bool> OnLoadCompleted;

@@ -25,5 +25,5 @@ private:
     ui::List m_Categories{m_View, "categories"};
     ui::Toggle m_FriendsOnly{m_View, "friendsOnly"};
     ui::List m_Rewards{m_View, "rewards"};
-    LeaderboardList m_List{m_View, "entries", LeaderboardList::RowPlacing::AtStart};
+    LeaderboardList m_List{m_View, "entries", LeaderboardList::Panel::Window};
 };

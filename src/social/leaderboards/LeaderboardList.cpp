@@ -10,8 +10,8 @@
 #include "social/profile/BackendProfileUI.h"
 #include "social/profile/ProfileBaseUI.h"
 
-LeaderboardList::LeaderboardList(ui::View& view, std::string name, RowPlacing placing)
-    : List(view, std::move(name)), m_Placing(placing) {
+LeaderboardList::LeaderboardList(ui::View& view, std::string name, Panel panel)
+    : List(view, std::move(name)), m_Panel(panel) {
     On("chosen", this, [this](int index) {
         if (index < std::ssize(m_Entries))
             Find<BackendProfileUI>()->Show(m_Entries[index].Profile.BackendId);
@@ -63,7 +63,7 @@ void LeaderboardList::Show(const LeaderboardResult& result) {
         rows.push_back(Describe(entry));
     }
     SetRows(rows);
-    m_Placing == RowPlacing::AtStart ? Call("startAt", {myRow.value_or(0)}) : ScrollToPlace(myRow, std::ssize(rows));
+    m_Panel == Panel::Window ? Call("startAt", {myRow.value_or(0)}) : ScrollToPlace(myRow, std::ssize(rows));
     Finish(&result, rows.empty() ? "No Entries" : "");
 }
 
@@ -80,11 +80,11 @@ ui::Props LeaderboardList::Describe(const LeaderboardEntry& entry) const {
         .Set("score", entry.StatValue)
         .Set("resultIcon", GetResultIcon(profile))
         .Set("marked", Find<BackendAuthentication>()->IsMe(profile.BackendId))
-        .Set("previousWinner", profile.BackendId == GetPreviousWinnerId());
+        .Set("previousWinner", m_Panel == Panel::Window && profile.BackendId == GetPreviousWinnerId());
 }
 
 std::string LeaderboardList::GetResultIcon(const PlayerProfile& profile) const {
-    if (m_Leaderboard == Leaderboard::Pet_Level) {
+    if (m_Panel == Panel::Single && m_Leaderboard == Leaderboard::Pet_Level) {
         const int petId = ProfileBaseUI::GetStatisticValue(GameStatics::KEY_HIGHEST_LEVEL_PET_ID, profile);
         if (const Pet* pet = Find<Pets>()->GetPet(petId))
             return pet->HighestPortrait() + "@portrait";

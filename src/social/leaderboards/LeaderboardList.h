@@ -12,11 +12,12 @@ public:
     /// Raised with null when the fetch failed.
     Event<const LeaderboardResult*> OnFetched;
 
-    /// Where the player's row is brought into view: at the start of the list's view, or at its own place among the
-    /// rows (the first row at the top, the last at the bottom).
-    enum class RowPlacing { AtStart, InPlace };
+    /// The window brings the player's row to the start of its view and marks the previous winner's row. The single
+    /// panel scrolls to the player's row in its own place among the rows (the first row at the top, the last at the
+    /// bottom), and on the pet board shows each player's best pet beside the score.
+    enum class Panel { Window, Single };
 
-    LeaderboardList(ui::View& view, std::string name, RowPlacing placing);
+    LeaderboardList(ui::View& view, std::string name, Panel panel);
 
     /// Only one fetch runs at a time; another is ignored.
     void Fetch(Leaderboard board, bool friendsOnly);
@@ -34,7 +35,7 @@ private:
     ui::Props Describe(const LeaderboardEntry& entry) const;
     std::string GetResultIcon(const PlayerProfile& profile) const;
 
-    RowPlacing m_Placing;
+    Panel m_Panel;
     Leaderboard m_Leaderboard = Leaderboard::Elo_Score;
     std::vector<LeaderboardEntry> m_Entries;
     bool m_IsDoingRequest = false;

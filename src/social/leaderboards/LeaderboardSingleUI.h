@@ -11,5 +11,7 @@ public:
     void Open(Leaderboard board);
 
 private:
-    LeaderboardList m_List{m_View, "entries", LeaderboardList::RowPlacing::InPlace};
+    bool ClosesOnBack() const override { return false; }
+
+    LeaderboardList m_List{m_View, "entries", LeaderboardList::Panel::Single};
 };

@@ -48,6 +48,11 @@ void PrivateMails::OpenMailPopup() {
     AppState<MailsOfThisRun>().AreRead = true;
 }
 
+void PrivateMails::Close() {
+    Hide();
+    Log::Info("[PrivateMails] Open {} mails", m_ActiveMails.size());
+}
+
 void PrivateMails::DeleteMailsBackend() {
     BackendAPI::DataChanges deletions;
     for (const auto& [key, text] : GetMailRecords())

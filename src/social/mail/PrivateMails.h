@@ -12,6 +12,7 @@ public:
 
 private:
     void OnStart() override;
+    void Close() override;
     void OpenMailPopup();
     void ShowMail(int index);
     void DeleteMailsBackend();

@@ -63,9 +63,9 @@ void ProfileChangeNameUI::Confirm(const std::string& name) {
 }
 
 void ProfileChangeNameUI::OnNameChanged(const DisplayNameResult& result) {
+    Find<PlayerData>()->SetName(result.DisplayName, false);
     if (!IsFree())
         Find<PlayerCurrency>()->Decrease(GetPrice(), CurrencyType::Hard, true);
-    Find<PlayerData>()->SetName(result.DisplayName, false);
     Find<PlayerData>()->SpendNameChange();
     Find<ProcessPanelUI>()->Hide();
     Find<TextPromptUI>()->Hide();

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property var player: ({})
+    property bool showsLevel: true
 
     implicitWidth: 420
     implicitHeight: 112
@@ -18,6 +19,7 @@ Item {
         Label { width: parent.width; text: root.player.name ?? ""; size: root.height > 90 ? Theme.fontHeading + 2 : Theme.fontBody + 2; outline: 2 }
         Bar {
             width: Math.min(parent.width, 260)
+            visible: root.showsLevel
             ramp: "violet"
             eased: false
             value: root.player.level ?? 0

@@ -60,7 +60,7 @@ void GuildInfoUI::AskToRename() {
 void GuildInfoUI::Rename(const std::string& name) {
     if (!CanBuyName(name))
         return;
-    BeginOperation("Updating guild...");
+    GuildUI::EnableBlockPanel("Updating guild...");
     Find<Guilds>()->ChangeGuildName(name, Paying(Succeeding()),
                                     Failing(Strings::AlertFailed, "[GuildInfoUI] OnGuildNameChangeFailed: ", false));
 }
@@ -108,7 +108,7 @@ void GuildInfoUI::LeaveGuild() {
     const Guilds& guilds = *Find<Guilds>();
     if (guilds.GetLeaderAmount() <= 1 && guilds.GetMyRole() == GuildRole::Leader && GetGuild().GuildMembers() > 1)
         return Refuse("Promote someone to leader before leaving!");
-    BeginOperation("Leaving guild...");
+    GuildUI::EnableBlockPanel("Leaving guild...");
     Find<Guilds>()->LeaveGuild(Succeeding(),
                                Failing(Strings::AlertFailed, "[GuildInfoUI] OnFailedToLeaveGuild: ", false));
 }

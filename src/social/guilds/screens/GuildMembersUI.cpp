@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "session/gateway/BackendAPI.h"
@@ -66,12 +65,12 @@ void GuildMembersUI::CloseDialogs() {
 void GuildMembersUI::ShowPlayerInfo(int row) {
     const EntityProfile& member = m_Profiles.at(row);
     m_Shown = member.Entity;
-    BeginOperation("Fetching player profile...");
+    GuildUI::EnableBlockPanel("Fetching player profile...");
     Log::Info("ShowPlayerInfo: {}|{}", member.Lineage.MasterPlayerAccountId,
               Find<BackendAuthentication>()->GetPlayerId());
     Find<BackendAPI>()->GetPlayerProfile(member.Lineage.MasterPlayerAccountId, {this, &GuildMembersUI::OnGotPlayerInfo},
                                          {this, [] {
-                                              Find<ProcessPanelUI>()->Hide();
+                                              GuildUI::DisableBlockPanel();
                                               Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToGetPlayerData);
                                           }});
 }
@@ -83,11 +82,11 @@ void GuildMembersUI::OnGotPlayerInfo(const PlayerProfile& profile) {
         Log::Info("[GuildMembersUI] My entity, not setting buttons");
     Find<PlayerInfoPopupUI>()->Show(profile, guilds.GetRole(m_Shown.Id),
                                     !isMine && guilds.GetMyRole() == GuildRole::Leader);
-    Find<ProcessPanelUI>()->Hide();
+    GuildUI::DisableBlockPanel();
 }
 
 void GuildMembersUI::KickPlayer() {
-    BeginOperation("Kicking player...");
+    GuildUI::EnableBlockPanel("Kicking player...");
     Find<Guilds>()->KickFromGuild(m_Shown,
                                   {this,
                                    [this] {

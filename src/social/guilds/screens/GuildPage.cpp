@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
 #include "foundation/popups/ConfirmationUI.h"
-#include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "social/guilds/screens/GuildUI.h"
@@ -40,10 +39,6 @@ void GuildPage::RedrawWhenRefreshed() {
     });
 }
 
-void GuildPage::BeginOperation(std::string_view text) {
-    Find<ProcessPanelUI>()->Show(text);
-}
-
 Callback<> GuildPage::Succeeding() {
     return {this, [this] {
                 GuildUI::PlayActionSound(true);
@@ -65,7 +60,7 @@ ErrorCallback GuildPage::Failing(std::string text, std::string logLine, bool war
     return {this, [text, logLine, warning](const BackendError& error) {
                 warning ? Log::Warning("{}{}", logLine, error.ErrorMessage)
                         : Log::Info("{}{}", logLine, error.ErrorMessage);
-                Find<ProcessPanelUI>()->Hide();
+                GuildUI::DisableBlockPanel();
                 Find<TimedPopupUI>()->LaunchError(text);
             }};
 }

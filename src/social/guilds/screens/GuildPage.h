@@ -36,8 +36,6 @@ protected:
 
     /// Redraws the page, while it is shown, whenever the window is refreshed over it.
     void RedrawWhenRefreshed();
-    /// Blocks the window until one of the two outcomes below.
-    static void BeginOperation(std::string_view text);
     /// Plays the confirm sound, closes the dialogs and redraws the window.
     Callback<> Succeeding();
     /// Mirrors the price of a name, which the server took with the name, and goes on.

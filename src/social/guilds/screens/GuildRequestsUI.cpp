@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "foundation/popups/ConfirmationUI.h"
-#include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/Strings.h"
 #include "social/guilds/Guilds.h"
+#include "social/guilds/screens/GuildUI.h"
 #include "social/widgets/AgeTexts.h"
 
 namespace {
@@ -25,9 +25,9 @@ void GuildRequestsUI::OnCreate() {
 
 void GuildRequestsUI::RefreshUI() {
     m_View.Set("status", "");
-    BeginOperation(m_Texts.Loading);
+    GuildUI::EnableBlockPanel(m_Texts.Loading);
     const auto onFetched = [this](const Requests& open) {
-        Find<ProcessPanelUI>()->Hide();
+        GuildUI::DisableBlockPanel();
         // An empty list clears the rows too: rows of requests no longer open would offer accepts that can only fail.
         m_Requests = open;
         ShowRows(open.empty() ? m_Texts.Empty : "");
@@ -55,7 +55,7 @@ void GuildRequestsUI::DeleteRow(int index) {
 
 void GuildRequestsUI::OpenConfirmation(const Request& request) {
     const auto accept = [this, request] {
-        BeginOperation(m_Texts.Accepting);
+        GuildUI::EnableBlockPanel(m_Texts.Accepting);
         const ErrorCallback failing = Failing(m_Texts.AcceptFailed, "[InvitationsUI] OnFailedToJoinGuild: ");
         Accept(request, Succeeding(), {this, [this, failing](const BackendError& error) {
                                            failing(error);

@@ -25,7 +25,7 @@ void GuildRewardsUI::RefreshUI() {
 }
 
 void GuildRewardsUI::Claim(int index) {
-    BeginOperation({});
+    GuildUI::EnableBlockPanel({});
     GuildRewards& rewards = *Find<GuildRewards>();
     rewards.Claim(rewards.RewardsClaimed() + index + 1, {this, &GuildRewardsUI::OnClaimed});
 }

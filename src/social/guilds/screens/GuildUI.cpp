@@ -9,30 +9,23 @@
 
 namespace {
 
-/// A tab, and who sees it.
-struct SocialCategoryUI {
-    SocialCategory Category;
-    const char* Title;
-    const char* Glyph;
-    /// The lowest rank that sees it; without one it is for players who have no guild.
-    std::optional<GuildRole> MinRole;
-};
+using enum SocialUIVisibility;
 
 constexpr SocialCategoryUI kTabs[] = {
-    {SocialCategory::GuildInfo, "Info", "scroll-unfurled", GuildRole::Soldier},
-    {SocialCategory::GuildMembers, "Members", "three-friends", GuildRole::Soldier},
-    {SocialCategory::GuildRewards, "Rewards", "present", GuildRole::Soldier},
-    {SocialCategory::Applications, "Applications", "envelope", GuildRules::kRecruitingRole},
-    {SocialCategory::GuildRanking, "Ranking", "podium", GuildRole::Soldier},
-    {SocialCategory::NoGuildInfoUI, "Join", "shaking-hands", std::nullopt},
-    {SocialCategory::Invitations, "Invitations", "envelope", std::nullopt},
+    {SocialCategory::GuildInfo, "Info", "scroll-unfurled", WithGuild},
+    {SocialCategory::GuildMembers, "Members", "three-friends", WithGuild},
+    {SocialCategory::GuildRewards, "Rewards", "present", WithGuild},
+    {SocialCategory::Applications, "Applications", "envelope", WithGuild, GuildRules::kRecruitingRole},
+    {SocialCategory::GuildRanking, "Ranking", "podium", WithGuild},
+    {SocialCategory::NoGuildInfoUI, "Join", "shaking-hands", WithoutGuild},
+    {SocialCategory::Invitations, "Invitations", "envelope", WithoutGuild},
 };
 
 std::vector<SocialCategoryUI> GetVisibleTabs() {
     const Guilds& guilds = *Find<Guilds>();
     std::vector<SocialCategoryUI> visible;
     std::ranges::copy_if(kTabs, std::back_inserter(visible), [&](const SocialCategoryUI& tab) {
-        return guilds.CurrentGuild() ? tab.MinRole && guilds.GetMyRole() >= *tab.MinRole : !tab.MinRole;
+        return tab.IsVisibleTo(guilds.CurrentGuild().has_value(), guilds.GetMyRole());
     });
     return visible;
 }
@@ -62,6 +55,15 @@ void GuildUI::OnCreate() {
     });
 }
 
+bool SocialCategoryUI::IsVisibleTo(bool inGuild, GuildRole rank) const {
+    return inGuild ? Visibility == WithGuild && rank >= MinRole : Visibility == WithoutGuild;
+}
+
+const SocialCategoryUI* GuildUI::GetCategoryUI(SocialCategory category) {
+    const auto found = std::ranges::find(kTabs, category, &SocialCategoryUI::Category);
+    return found == std::end(kTabs) ? nullptr : found;
+}
+
 std::string GuildUI::GetGuildString(GuildString entry) {
     switch (entry) {
     case GuildString::GuildNameTooShort:
@@ -80,6 +82,18 @@ void GuildUI::PlayActionSound(bool success) {
     GameAudio::PlaySound(success ? "confirm" : "error");
 }
 
+void GuildUI::EnableBlockPanel(std::string_view text) {
+    Find<ProcessPanelUI>()->Show(text);
+}
+
+void GuildUI::DisableBlockPanel() {
+    Find<ProcessPanelUI>()->Hide();
+}
+
+bool GuildUI::IsDoingOperation() {
+    return Find<ProcessPanelUI>()->IsActive();
+}
+
 SocialCategory GuildUI::GetDefaultCategory() {
     return Find<Guilds>()->CurrentGuild() ? SocialCategory::GuildInfo : SocialCategory::NoGuildInfoUI;
 }
@@ -87,7 +101,7 @@ SocialCategory GuildUI::GetDefaultCategory() {
 void GuildUI::OpenGuildPanelClick(bool open) {
     m_View.SetVisible(open);
     if (open) {
-        Find<ProcessPanelUI>()->Show("Loading...");
+        EnableBlockPanel("Loading...");
         m_CurrentCategory = GetDefaultCategory();
         if (!m_IsLoadingGuild) {
             m_IsLoadingGuild = true;
@@ -101,7 +115,7 @@ void GuildUI::OpenGuildPanelClick(bool open) {
 }
 
 void GuildUI::RefreshUI() {
-    Find<ProcessPanelUI>()->Hide();
+    DisableBlockPanel();
     m_Entry.SetAttention(HasRewards());
     const bool hasGuild = Find<Guilds>()->CurrentGuild().has_value();
     // A load that meets a guild left meanwhile ends without a word; the window would otherwise never load again.

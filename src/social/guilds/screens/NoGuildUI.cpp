@@ -31,7 +31,7 @@ void NoGuildUI::AskToCreate() {
 void NoGuildUI::CreateGuild(const std::string& name) {
     if (!CanBuyName(name))
         return;
-    BeginOperation("Creating guild...");
+    GuildUI::EnableBlockPanel("Creating guild...");
     // The window stays blocked until the load of the new guild, which the manager has started, redraws it.
     const Callback<> created = Paying({this, [this] {
                                            CloseDialogs();
