@@ -107,10 +107,10 @@ TEST_F(AchievementsTest, OverlappingChangesAllLastAndAStoredOneAbandonsItsBatch)
     Achievements& achievements = *Find<Achievements>();
     const Callback<bool> note{&achievements, [&](bool success) { answers.push_back(success); }};
     MatchAchievements::OnReported().Raise(Report(Tower, false, 0, 0, 10));
-    achievements.Claim(1, note);
-    achievements.Claim(1, note);
+    achievements.Claim({1}, note);
+    achievements.Claim({1}, note);
     MatchAchievements::OnReported().Raise(Report(Draft, false, 0, 0, 5));
-    achievements.Claim(2, note);
+    achievements.Claim({2}, note);
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
 
     // The tower's batch met 301, which is stored already: 302 is claimable until the next login only.
