@@ -17,7 +17,7 @@ Tappable {
     implicitHeight: 160
     visible: reward.name !== undefined
     enabled: claimable
-    opacity: locked ? 0.55 : 1
+    opacity: locked ? 100 / 255 : 1
     Accessible.name: reward.name ?? ""
     onRewardChanged: {
         const key = reward.key ?? ""
