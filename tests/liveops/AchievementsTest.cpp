@@ -86,6 +86,18 @@ TEST_F(AchievementsTest, ContentThatCouldNeverBeEarnedOrClaimedIsRefused) {
     }
 }
 
+TEST_F(AchievementsTest, TheDesignersMayNameTheFoeThatTheDescriptionTellsOf) {
+    const auto read = [](const std::string& fields) {
+        return Achievement::Read(
+                   ContentNode::Parse(R"({"Id": 1, "Name": "A", "Rewards": ["gems-5"], )" + fields + "}", "test"))
+            ->GetDescription();
+    };
+    EXPECT_EQ(read(R"("Kind": "AdventureFinish", "Level": 2, "Difficulty": "Hard", "EnemyName": "the Mire Hag")"),
+              "Defeat the Mire Hag in Hard difficulty");
+    EXPECT_THAT(read(R"("Kind": "AdventureFinish", "Level": 2, "Difficulty": "Hard")"),
+                testing::AllOf(testing::StartsWith("Defeat "), testing::Not(testing::HasSubstr("Mire Hag"))));
+}
+
 TEST_F(AchievementsTest, AWonBossBattleIsStillClaimableAfterARelaunch) {
     LogInWithAllManagers();
     EnterStage(7, Difficulty::Hard);

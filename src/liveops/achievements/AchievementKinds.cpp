@@ -79,7 +79,7 @@ public:
     explicit AchievementAdventureFinish(const ContentNode& node)
         : VictoryAchievement(node, AchievementType::Adventure, GameMode::Adventure, node.Get<int>("Level")) {
         const AIEntityTemplate& enemy = *ReadStage(node["Level"]).Enemies.front().Fighter;
-        Describe("Defeat " + enemy.Name, enemy);
+        Describe("Defeat " + node.Get("EnemyName", enemy.Name), enemy);
     }
 };
 
@@ -88,7 +88,7 @@ public:
     explicit AchievementChallengeFinish(const ContentNode& node)
         : VictoryAchievement(node, AchievementType::Challenge, GameMode::Challenge, node.Get<int>("ChallengeId")) {
         const ChallengeOpponentData& opponent = Pick(ChallengeCatalog::Get().Opponents, node["ChallengeId"]);
-        Describe("Defeat the " + opponent.ClassName, *opponent.Fighter);
+        Describe("Defeat the " + node.Get("EnemyName", opponent.ClassName), *opponent.Fighter);
     }
 };
 
