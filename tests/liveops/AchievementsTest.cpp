@@ -86,6 +86,18 @@ TEST_F(AchievementsTest, ContentThatCouldNeverBeEarnedOrClaimedIsRefused) {
     }
 }
 
+TEST_F(AchievementsTest, TheDesignersMayNameTheFoeThatTheDescriptionTellsOf) {
+    const auto read = [](const std::string& fields) {
+        return Achievement::Read(
+                   ContentNode::Parse(R"({"Id": 1, "Name": "A", "Rewards": ["gems-5"], )" + fields + "}", "test"))
+            ->GetDescription();
+    };
+    EXPECT_EQ(read(R"("Kind": "AdventureFinish", "Level": 2, "Difficulty": "Hard", "EnemyName": "the Mire Hag")"),
+              "Defeat the Mire Hag in Hard difficulty");
+    EXPECT_THAT(read(R"("Kind": "AdventureFinish", "Level": 2, "Difficulty": "Hard")"),
+                testing::AllOf(testing::StartsWith("Defeat "), testing::Not(testing::HasSubstr("Mire Hag"))));
+}
+
 TEST_F(AchievementsTest, AWonBossBattleIsStillClaimableAfterARelaunch) {
     LogInWithAllManagers();
     EnterStage(7, Difficulty::Hard);
@@ -107,10 +119,10 @@ TEST_F(AchievementsTest, OverlappingChangesAllLastAndAStoredOneAbandonsItsBatch)
     Achievements& achievements = *Find<Achievements>();
     const Callback<bool> note{&achievements, [&](bool success) { answers.push_back(success); }};
     MatchAchievements::OnReported().Raise(Report(Tower, false, 0, 0, 10));
-    achievements.Claim(1, note);
-    achievements.Claim(1, note);
+    achievements.Claim({1}, note);
+    achievements.Claim({1}, note);
     MatchAchievements::OnReported().Raise(Report(Draft, false, 0, 0, 5));
-    achievements.Claim(2, note);
+    achievements.Claim({2}, note);
     ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
 
     // The tower's batch met 301, which is stored already: 302 is claimable until the next login only.

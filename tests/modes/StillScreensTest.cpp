@@ -42,10 +42,11 @@ protected:
         return static_cast<double>(wakes) * Time::kFramesPerSecond / kFrames;
     }
 
-    /// The menu, once the player has closed the day's reward and the offer that greet them.
+    /// The menu, once the player has closed the offer and the day's reward that greet them.
     void EnterMenu() {
         LaunchGame({.AccountFile = VeteranFile()});
-        Drive("until scene MainMenu\nuntil claimDaily\ntap close\nwait 2\ntap close");
+        EnterMenuPastTheOffer();
+        Drive("until claimDaily\ntap close");
     }
 
     void Draw() {

@@ -105,6 +105,7 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     Step();
     EXPECT_FALSE(Find<UITransition>()->IsRunning()) << "the connecting screen's lifting is the menu's opening";
 
+    EnterMenuPastTheOffer();
     Drive("tap heroButton");
     EXPECT_FALSE(Sees("quitGame"));
     EXPECT_EQ(starts, 1);
@@ -244,8 +245,8 @@ TEST_F(WholeGameTest, ACopyTurnedAwayFromItsFolderLeavesItAsItIsAndTakesItOnceTh
 
 TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
     LaunchAsVeteran();
-    Drive(R"(until scene MainMenu
-             tap settings
+    EnterMenuPastTheOffer();
+    Drive(R"(tap settings
              tap linkAccount
              tap standInCancel
              until "Linking failed"
@@ -263,8 +264,8 @@ TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
     other["DisplayName"] = "Other";
     std::ofstream(DataFolder() / "other.json") << other;
     LaunchGame({.AccountFile = DataFolder() / "other.json"});
-    Drive(R"(until scene MainMenu
-             tap settings
+    EnterMenuPastTheOffer();
+    Drive(R"(tap settings
              tap linkAccount
              tap standInAccount
              type rowan
@@ -369,8 +370,8 @@ TEST_F(WholeGameTest, OnlyAWatchedVideoCountsAndOnlyAnAcceptedPurchaseCompletes)
 
 TEST_F(WholeGameTest, AContactMessageIsConfirmedOnlyOnceItIsWritten) {
     LaunchAsVeteran();
-    Drive(R"(until scene MainMenu
-             tap settings
+    EnterMenuPastTheOffer();
+    Drive(R"(tap settings
              tap contactUs
              tap contactMessage
              type héll
@@ -387,9 +388,9 @@ TEST_F(WholeGameTest, AContactMessageIsConfirmedOnlyOnceItIsWritten) {
 
     Find<BackendAPI>()->CloudAddCurrency("SC", 1);
     Drive(R"(tap logInAgain
-             until scene Authentication
-             until scene MainMenu
-             tap settings
+             until scene Authentication)");
+    EnterMenuPastTheOffer();
+    Drive(R"(tap settings
              tap contactUs
              tap contactMessage
              type hello
@@ -401,7 +402,8 @@ TEST_F(WholeGameTest, TheCommunityButtonNeedsAnAddressAndRewardsAnAccountOnce) {
     int gemsAtFirst = 0;
     for (int run = 0; run < 2; ++run) {
         LaunchAsVeteran();
-        Drive("until scene MainMenu\ntap settings\nuntil contactUs");
+        EnterMenuPastTheOffer();
+        Drive("tap settings\nuntil contactUs");
         EXPECT_FALSE(Sees("joinCommunity"));
         const int gems = Find<BackendAuthentication>()->Info().GetBalance("HC");
         gemsAtFirst = run == 0 ? gems : gemsAtFirst;

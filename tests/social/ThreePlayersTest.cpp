@@ -43,7 +43,7 @@ protected:
         // The last player's note of their login would take the new key for a stolen one.
         std::filesystem::remove(DataFolder() / "device-id.login");
         LaunchGame({.ServerUrl = m_Server.Url()});
-        Drive("until scene MainMenu");
+        EnterMenuPastTheOffer();
         Drive(script);
     }
 

@@ -68,3 +68,7 @@ void GameTest::Drive(std::string_view script) {
         }
     }
 }
+
+void ScreenTest::EnterMenuPastTheOffer() {
+    Drive("until scene MainMenu\nwait 0.1\ndecline");
+}

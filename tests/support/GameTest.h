@@ -43,4 +43,7 @@ private:
 class ScreenTest : public GameTest {
 protected:
     ScreenTest() : GameTest(true) {}
+
+    /// Waits for the main menu and closes the offer that greets a launch there, when one has opened over it.
+    void EnterMenuPastTheOffer();
 };

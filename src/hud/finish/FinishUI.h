@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "hud/finish/ExpSliderUI.h"
+#include "hud/finish/ExperienceSliderUI.h"
 #include "rewards/obtainables/Obtainable.h"
 
 class MatchExitUI;
@@ -54,7 +54,7 @@ private:
     std::vector<Cell> m_Cells;
     Callback<> m_OnFinished;
     ui::List m_Rewards{m_View, "rewards"};
-    ExpSliderUI m_ExpSliderUI{*this, m_View};
+    ExperienceSliderUI m_ExpSliderUI{*this, m_View};
     ui::Clip m_Open{m_View, "open"};
     ui::Button m_Menu{m_View, "resultMenu"};
     ui::Button m_Restart{m_View, "resultRestart"};

@@ -153,7 +153,7 @@ Item {
                 }
             }
         }
-        ExpSliderUI { x: 28; y: 428; width: parent.width - 60 }
+        ExperienceSliderUI { x: 28; y: 428; width: parent.width - 60 }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.margin

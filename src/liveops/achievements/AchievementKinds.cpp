@@ -41,6 +41,8 @@ protected:
           m_Restriction(node.Get("Restriction", AchievementRestriction::None)) {
         if (mode != GameMode::Raid)
             m_Difficulty = node.Get<Difficulty>("Difficulty");
+        // No match passes this restriction: shipped, the achievement would sit on the player's list as a goal that no
+        // play can ever meet.
         if (m_Restriction == AchievementRestriction::OnlyEpicItems)
             node["Restriction"].Fail("no match reports this restriction");
     }
@@ -77,7 +79,7 @@ public:
     explicit AchievementAdventureFinish(const ContentNode& node)
         : VictoryAchievement(node, AchievementType::Adventure, GameMode::Adventure, node.Get<int>("Level")) {
         const AIEntityTemplate& enemy = *ReadStage(node["Level"]).Enemies.front().Fighter;
-        Describe("Defeat " + enemy.Name, enemy);
+        Describe("Defeat " + node.Get("EnemyName", enemy.Name), enemy);
     }
 };
 
@@ -86,7 +88,7 @@ public:
     explicit AchievementChallengeFinish(const ContentNode& node)
         : VictoryAchievement(node, AchievementType::Challenge, GameMode::Challenge, node.Get<int>("ChallengeId")) {
         const ChallengeOpponentData& opponent = Pick(ChallengeCatalog::Get().Opponents, node["ChallengeId"]);
-        Describe("Defeat the " + opponent.ClassName, *opponent.Fighter);
+        Describe("Defeat the " + node.Get("EnemyName", opponent.ClassName), *opponent.Fighter);
     }
 };
 

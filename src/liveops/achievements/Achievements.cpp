@@ -97,8 +97,10 @@ void Achievements::SetClaimable(std::vector<int> ids) {
     Enqueue({[this, ids](AchievementsProgressData& record) { RecordClaimable(record, ids); }});
 }
 
-void Achievements::Claim(int id, Callback<bool> onResult) {
-    Enqueue({[this, id, onResult](AchievementsProgressData& record) { RecordClaim(record, id, onResult); },
+void Achievements::Claim(std::vector<int> ids, Callback<bool> onResult) {
+    if (ids.empty())
+        return onResult(false);
+    Enqueue({[this, ids, onResult](AchievementsProgressData& record) { RecordClaim(record, ids, onResult); },
              [onResult] { onResult(false); }});
 }
 
@@ -138,23 +140,32 @@ void Achievements::RecordClaimable(AchievementsProgressData& record, const std::
     OnStateChanged.Raise();
 }
 
-void Achievements::RecordClaim(AchievementsProgressData& record, int id, Callback<bool> onResult) {
-    if (record.GetState(id) != QuestState::Claimable) {
-        onResult(false);
-        return;
+void Achievements::RecordClaim(AchievementsProgressData& record, const std::vector<int>& ids, Callback<bool> onResult) {
+    std::vector<int> claimed;
+    for (const int id : ids) {
+        if (record.GetState(id) == QuestState::Claimable) {
+            record.SetState(id, QuestState::Claimed);
+            claimed.push_back(id);
+        }
     }
-    // The achievement turns Claimed with the accepted write, not before: a refused write would leave it claimed with
-    // its rewards never given.
-    const auto onSaved = [this, id, onResult](const CloudAnswer& answer) {
+    if (claimed.empty())
+        return onResult(false);
+    // The achievements turn Claimed and give their rewards with the accepted write, not with any answer: a write that
+    // the server refused would be reported as a claim, and the next login, finding them still claimable, would give
+    // the rewards again.
+    const auto onSaved = [this, claimed, onResult](const CloudAnswer& answer) {
         if (answer.IsSuccess()) {
-            AchievementData& data = GetData(id);
-            data.State = QuestState::Claimed;
-            ObtainableHelper::ObtainItems(data.Achievement->Rewards);
+            Obtainables rewards;
+            for (const int id : claimed) {
+                AchievementData& data = GetData(id);
+                data.State = QuestState::Claimed;
+                rewards.insert(rewards.end(), data.Achievement->Rewards.begin(), data.Achievement->Rewards.end());
+            }
+            ObtainableHelper::ObtainItems(rewards);
             OnStateChanged.Raise();
         }
         onResult(answer.IsSuccess());
     };
-    record.SetState(id, QuestState::Claimed);
     SaveProgressData(record, {this, onSaved});
 }
 

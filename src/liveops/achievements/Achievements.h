@@ -19,8 +19,8 @@ public:
 
     bool IsClaimableQuests() const;
     void SetClaimable(std::vector<int> ids);
-    /// Grants its rewards, unless the backend's record does not have it as claimable.
-    void Claim(int id, Callback<bool> onResult);
+    /// Grants the rewards of those that the backend's record has as claimable; false when it has none of them.
+    void Claim(std::vector<int> ids, Callback<bool> onResult);
 
 private:
     /// A change that waits for its turn.
@@ -36,7 +36,7 @@ private:
     void Enqueue(Operation operation);
     Routine RunOperations();
     void RecordClaimable(AchievementsProgressData& record, const std::vector<int>& ids);
-    void RecordClaim(AchievementsProgressData& record, int id, Callback<bool> onResult);
+    void RecordClaim(AchievementsProgressData& record, const std::vector<int>& ids, Callback<bool> onResult);
     AchievementData& GetData(int id);
 
     std::deque<Operation> m_Operations;

@@ -80,5 +80,5 @@ void AchievementsUI::ClaimClick(const Achievement& achievement) {
             Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
     };
     Find<ProcessPanelUI>()->Show();
-    m_Achievements->Claim(achievement.Id, {this, onResult});
+    m_Achievements->Claim({achievement.Id}, {this, onResult});
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "liveops/daily/StoreDailySkillOfferUI.h"
-#include "liveops/launch/Greetings.h"
 #include "liveops/levels/LevelPremiumRewardsUI.h"
 #include "liveops/levels/LevelRewardsBattlePass.h"
 #include "liveops/membership/MembershipManager.h"
@@ -14,19 +13,11 @@ namespace {
 
 enum class LaunchOffer { PremiumPass, Membership, DailySkill, Count };
 
-/// Longer than the daily reward waits, which comes first.
-constexpr float kQuietSeconds = 1.2f;
-
 } // namespace
 
 void GameLaunchOfferUI::OnStart() {
     if (GameInitializer::IsLaunch() && MainMenuTutorials::IsSkillTutorialDone())
-        Start(Greet());
-}
-
-Routine GameLaunchOfferUI::Greet() {
-    co_await Greetings::AwaitQuietMenu(kQuietSeconds);
-    ShowRandomOffer();
+        ShowRandomOffer();
 }
 
 void GameLaunchOfferUI::ShowRandomOffer() {

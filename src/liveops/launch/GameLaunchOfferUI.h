@@ -9,5 +9,4 @@ public:
 
 private:
     void OnStart() override;
-    Routine Greet();
 };

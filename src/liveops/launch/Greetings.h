@@ -2,12 +2,11 @@
 
 #include "engine/core/Routine.h"
 
-/// The manners of the panels that open unasked: the daily reward and the offers.
+/// The manners of the day's reward, which opens unasked once the menu is free.
 namespace Greetings {
 
-/// Waits for today's reset, without which the day's reward and offer would be yesterday's, and until nothing has
-/// covered the main menu for `seconds`. Of two who wait, the shorter
-/// wait goes first, and the other follows once its panel has been closed.
+/// Waits for today's reset, without which the day's reward would be yesterday's, and until nothing has covered the
+/// main menu for `seconds`.
 Routine AwaitQuietMenu(float seconds);
 
 } // namespace Greetings

@@ -101,10 +101,8 @@ void LevelRewardsUI::Refresh() {
                 {"levelText", m_Levels->GetLevelInfoString()},
                 {"rangeText", fmt::format("{} - {}", m_FirstLevel, lastLevel)},
                 {"hasPass", Find<LevelRewardsBattlePass>()->IsOwned}});
-    m_Previous.Set({{"enabled", m_FirstLevel > LevelTrack::FirstRewardLevel},
-                    {"leadsToReward", m_Levels->HasClaimableReward(1, m_FirstLevel - 1)}});
-    m_Next.Set(
-        {{"enabled", lastLevel < Levels::MaxLevel}, {"leadsToReward", m_Levels->HasClaimableReward(lastLevel + 1)}});
+    m_Previous.Set("enabled", m_FirstLevel > LevelTrack::FirstRewardLevel);
+    m_Next.Set("enabled", lastLevel < Levels::MaxLevel);
     if (m_Levels->HasClaimableReward(m_FirstLevel, lastLevel))
         GameAudio::PlaySound("notification");
 }
@@ -136,10 +134,11 @@ void LevelRewardsUI::ClaimClick(int level, bool premium) {
 Routine LevelRewardsUI::ShowClaim(TrophyReward reward, bool success) {
     if (success) {
         co_await Seconds(kClaimSeconds);
+        Find<ProcessPanelUI>()->Hide();
         Refresh();
         Find<ObtainItemUI>()->ShowObtained(reward.Reward);
     } else {
         Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
+        Find<ProcessPanelUI>()->Hide();
     }
-    Find<ProcessPanelUI>()->Hide();
 }

@@ -10,6 +10,7 @@ Tappable {
     property bool locked: false
     readonly property bool claimable: reward.claimable ?? false
     readonly property bool claimed: reward.claimed ?? false
+    readonly property color claimedGrey: Qt.rgba(0.5, 0.5, 0.5, 1)
     // The entry shown before the latest change, so that only a claim of this very entry springs its mark.
     property string lastKey: ""
     property bool wasClaimed: false
@@ -17,7 +18,7 @@ Tappable {
     implicitHeight: 160
     visible: reward.name !== undefined
     enabled: claimable
-    opacity: locked ? 0.55 : 1
+    opacity: locked ? 100 / 255 : 1
     Accessible.name: reward.name ?? ""
     onRewardChanged: {
         const key = reward.key ?? ""
@@ -36,6 +37,7 @@ Tappable {
         height: 28
         stretch: true
         sprite: "ui/shadow"
+        tint: root.claimed ? root.claimedGrey : "white"
     }
     LootItemUI {
         id: tile
@@ -47,7 +49,7 @@ Tappable {
         width: 84
         enabled: false
         reward: root.reward
-        opacity: root.claimed ? 0.35 : 1
+        tint: root.claimed ? root.claimedGrey : "white"
 
         Sway on lift { running: root.claimable && root.visible; from: 0; to: 7; onStopped: tile.lift = 0 }
     }
@@ -72,7 +74,7 @@ Tappable {
         horizontalAlignment: Text.AlignHCenter
         size: Theme.fontSmall
         outline: 2
-        color: root.claimed ? Theme.textMuted : Theme.text
+        color: root.claimed ? root.claimedGrey : Theme.text
         text: root.reward.name ?? ""
     }
 }

@@ -6,7 +6,6 @@
 #include "foundation/text/Strings.h"
 #include "liveops/membership/MembershipManager.h"
 #include "liveops/store/Checkout.h"
-#include "modes/adventure/Adventure.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
@@ -19,7 +18,10 @@ constexpr int kMaxDaysShown = 33;
 void MembershipPanelUI::OnCreate() {
     m_Entry.OnClicked.Subscribe(this, &MembershipPanelUI::Open);
     m_PurchaseButton.OnClicked.Subscribe(this, &MembershipPanelUI::PurchaseClick);
-    m_Entry.SetVisible(MembershipManager::GetItem() && Find<Adventure>()->IsTutorialsCompleted());
+    const Obtainable item = MembershipManager::GetItem();
+    m_Entry.SetVisible(item != nullptr);
+    if (item)
+        m_Entry.Set({{"sprite", item->GetIcon()}, {"text", item->GetLocalizedPriceString()}});
 }
 
 void MembershipPanelUI::Open() {

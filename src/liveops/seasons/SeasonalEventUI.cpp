@@ -20,7 +20,6 @@ void SeasonalEventUI::OnCreate() {
     m_Claim.OnClicked.Subscribe(this, &SeasonalEventUI::ClaimClick);
     if (const SeasonalEvent* event = Find<SeasonalEvents>()->GetActiveEvent()) {
         m_Entry.Set("sprite", event->CurrencyIcon);
-        m_Entry.SetAttention(event->Value() >= event->Goal);
         m_Entry.Show();
     }
 }

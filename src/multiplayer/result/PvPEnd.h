@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "hud/finish/ExpSliderUI.h"
+#include "hud/finish/ExperienceSliderUI.h"
 #include "match/referee/MatchResult.h"
 
 /// The screen after a ranked match: the result, both ratings, and what the server has paid for it. After a friendly
@@ -30,5 +30,5 @@ private:
     ui::Clip m_Open{m_View, "open"};
     ui::Button m_ContinueButton{m_View, "continue"};
     ui::Button m_ReportButton{m_View, "reportPlayer"};
-    ExpSliderUI m_ExpSliderUI{*this, m_View};
+    ExperienceSliderUI m_ExpSliderUI{*this, m_View};
 };

@@ -111,7 +111,7 @@ Item {
                 size: 44
                 color: Theme.textGold
             }
-            ExpSliderUI { x: 28; y: 412; width: parent.width - 60; visible: !root.friendly }
+            ExperienceSliderUI { x: 28; y: 412; width: parent.width - 60; visible: !root.friendly }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
                 spacing: Theme.margin

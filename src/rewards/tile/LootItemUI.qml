@@ -6,6 +6,8 @@ Tappable {
     id: root
 
     property var reward: ({})
+    // Multiplies the frame and the picture, as a claimed reward is greyed.
+    property color tint: "white"
 
     function pop() { popping.restart(); }
 
@@ -28,11 +30,13 @@ Tappable {
         Art {
             anchors.fill: parent
             sprite: root.reward.frame ?? "ui/frame-empty"
+            tint: root.tint
         }
         RewardIcon {
             anchors.centerIn: parent
             width: Math.round(root.width * 0.38) * 2
             reward: root.reward
+            tint: root.tint
             opacity: root.reward.owned ? 0.45 : 1
         }
         Label {

@@ -1,4 +1,4 @@
-#include "hud/finish/ExpSliderUI.h"
+#include "hud/finish/ExperienceSliderUI.h"
 
 #include "contract/ExperienceCurve.h"
 #include "engine/core/Time.h"
@@ -14,21 +14,21 @@ constexpr float kLeadInSeconds = 0.5f;
 
 } // namespace
 
-ExpSliderUI::ExpSliderUI(Component& owner, ui::View& view)
+ExperienceSliderUI::ExperienceSliderUI(Component& owner, ui::View& view)
     : m_Owner(owner), m_Root(view, "experienceGain"), m_LevelSlider(view, "experience"), m_LevelUp(view, "levelUp") {}
 
-void ExpSliderUI::Clear() {
+void ExperienceSliderUI::Clear() {
     m_Root.Set({{"level", ""}, {"gained", ""}});
     m_LevelSlider.SetText("");
 }
 
-Routine ExpSliderUI::Launch(LevelData levelData) {
+Routine ExperienceSliderUI::Launch(LevelData levelData) {
     Clear();
     co_await Seconds(kLeadInSeconds);
     co_await PlayGain(levelData);
 }
 
-Routine ExpSliderUI::PlayGain(LevelData levelData) {
+Routine ExperienceSliderUI::PlayGain(LevelData levelData) {
     if (levelData.ExperienceGained > 0)
         GameAudio::PlaySound("experience");
     m_Root.Set("gained", fmt::format("+{} XP", levelData.ExperienceGained));
@@ -36,7 +36,7 @@ Routine ExpSliderUI::PlayGain(LevelData levelData) {
                   levelData.CurrentLevel);
 }
 
-Routine ExpSliderUI::Fill(int currentExp, int goalExp, int level) {
+Routine ExperienceSliderUI::Fill(int currentExp, int goalExp, int level) {
     Show(currentExp, level);
     if (ExperienceCurve::IsMaxLevel(currentExp))
         co_return;
@@ -55,7 +55,7 @@ Routine ExpSliderUI::Fill(int currentExp, int goalExp, int level) {
     m_Owner.Start(Fill(next, goalExp, level + 1));
 }
 
-void ExpSliderUI::Show(int experience, int level) {
+void ExperienceSliderUI::Show(int experience, int level) {
     const int first = ExperienceCurve::GetExperienceToLevel(level);
     const int next = ExperienceCurve::GetExperienceToLevel(level + 1);
     const bool isMaxLevel = ExperienceCurve::IsMaxLevel(experience);

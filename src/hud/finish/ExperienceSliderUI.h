@@ -5,10 +5,10 @@
 
 class Component;
 
-/// The bar that fills with a gain of experience, level after level. Its view holds an `ExpSliderUI`.
-class ExpSliderUI {
+/// The bar that fills with a gain of experience, level after level. Its view holds an `ExperienceSliderUI`.
+class ExperienceSliderUI {
 public:
-    ExpSliderUI(Component& owner, ui::View& view);
+    ExperienceSliderUI(Component& owner, ui::View& view);
 
     /// As it stands before the gain.
     void Show(const LevelData& levelData) { Show(levelData.CurrentExperience, levelData.CurrentLevel); }
