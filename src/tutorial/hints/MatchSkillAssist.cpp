@@ -52,6 +52,8 @@ void MatchSkillAssist::OnCreate() {
         if (IsEnabled() && CanLaunchAssists())
             ShowHint(SkillAdvisor(*m_OnTurnPlayerEntity).AdviseCancel(skill));
     });
+    // The controller leaves target mode only after telling of it: asked at once, the advice would be for the aim that
+    // was just put away.
     casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
     casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
     Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, [this](bool running) {
