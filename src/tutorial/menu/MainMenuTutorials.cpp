@@ -39,9 +39,25 @@ constexpr const char* kPetsText = "Here you can find all of the pets in the game
 constexpr const char* kOrbsText = "From here you can find all of your recipes and crafted orbs. You can attach orbs to "
                                   "items with sockets to improve their power.";
 
-void Spotlight(std::vector<std::string> widgets) {
-    Find<PointerFinger>()->Show(std::move(widgets), PointerFinger::Style::Spotlight);
+void Spotlight(std::vector<std::string> widgets, bool mirrored = false) {
+    Find<PointerFinger>()->Show(std::move(widgets), PointerFinger::Style::Spotlight, mirrored);
 }
+
+} // namespace
+
+bool MainMenuTutorials::IsPassivesTutorialDone() {
+    return IsTutorialDone(PassivesSaveKey);
+}
+
+bool MainMenuTutorials::IsPetsTutorialDone() {
+    return IsTutorialDone(PetsSaveKey);
+}
+
+bool MainMenuTutorials::HasObtainedFirstEgg() {
+    return IsTutorialDone(PetsFirstEggSaveKey);
+}
+
+namespace {
 
 void ExplainOnce(std::string_view text, std::string_view key) {
     if (IsTutorialDone(key))
@@ -53,8 +69,9 @@ void ExplainOnce(std::string_view text, std::string_view key) {
 void ExplainPets() {
     if (!Find<Pets>()->OwnedPets().empty())
         return;
-    ExplainOnce(kPetsText, PetsSaveKey);
-    if (!IsTutorialDone(PetsFirstEggSaveKey) && Find<Eggs>()->GetTotalEggs() > 0)
+    if (!MainMenuTutorials::IsPetsTutorialDone())
+        ExplainOnce(kPetsText, PetsSaveKey);
+    if (!MainMenuTutorials::HasObtainedFirstEgg() && Find<Eggs>()->GetTotalEggs() > 0)
         CompleteTutorial(PetsFirstEggSaveKey);
 }
 
@@ -113,7 +130,7 @@ void MainMenuTutorials::BeginLesson(Lesson lesson) {
     m_IsLearned = false;
     Find<FiltersUI>()->IsLocked = true;
     Find<CharacterUI>()->BlockCloseCharacterUI = true;
-    Spotlight({lesson == Lesson::Skill ? "skillsTab" : "equipmentTab", "adventureHero"});
+    Spotlight({lesson == Lesson::Skill ? "skillsTab" : "equipmentTab", "adventureHero"}, true);
 }
 
 void MainMenuTutorials::CompleteLesson(std::string_view key) {
@@ -140,7 +157,8 @@ void MainMenuTutorials::OnHeroMenuOpened(bool isOpen) {
 void MainMenuTutorials::OnCategoryOpened(CharacterUICategory category) {
     if (category == CharacterUICategory::Pets)
         ExplainPets();
-    else if (category == CharacterUICategory::Orbs && Find<Orbs>()->GetCraftedOrbs().empty())
+    else if (category == CharacterUICategory::Orbs && !IsPassivesTutorialDone() &&
+             Find<Orbs>()->GetCraftedOrbs().empty())
         ExplainOnce(kOrbsText, PassivesSaveKey);
     else if (category == CharacterUICategory::Equipment && IsTeaching(Lesson::Equipment))
         PointAtFirstItem();
@@ -150,7 +168,7 @@ void MainMenuTutorials::OnShowSkillDetails(const ScriptableSkill* skill) {
     if (!IsTeaching(Lesson::Skill))
         return;
     if (!skill || skill->ID != AmbushHexSkillId)
-        return Spotlight({"skill" + std::to_string(AmbushHexSkillId)});
+        return Spotlight({"skill" + std::to_string(AmbushHexSkillId)}, true);
     DispatchStep(TutorialStep::SkillDetailsShown);
     Spotlight({"selectSkill"});
 }

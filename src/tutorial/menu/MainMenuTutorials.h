@@ -14,6 +14,9 @@ public:
     /// The skill that the first stage gives, and the skill tutorial selects.
     static constexpr int AmbushHexSkillId = 17;
 
+    static bool IsPassivesTutorialDone();
+    static bool IsPetsTutorialDone();
+    static bool HasObtainedFirstEgg();
     static bool HasTooManySkills();
     static bool IsSkillTutorialDone();
     static bool IsEquipmentTutorialDone();
