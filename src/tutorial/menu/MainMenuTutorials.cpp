@@ -162,13 +162,20 @@ void MainMenuTutorials::OnCategoryOpened(CharacterUICategory category) {
         ExplainOnce(kOrbsText, PassivesSaveKey);
     else if (category == CharacterUICategory::Equipment && IsTeaching(Lesson::Equipment))
         PointAtFirstItem();
+    else if (category == CharacterUICategory::Skills && IsTeaching(Lesson::Skill))
+        PointAtTaughtSkill();
+}
+
+// The finger waits unseen until the list has made the skill's item.
+void MainMenuTutorials::PointAtTaughtSkill() {
+    Spotlight({"skill" + std::to_string(AmbushHexSkillId)}, true);
 }
 
 void MainMenuTutorials::OnShowSkillDetails(const ScriptableSkill* skill) {
     if (!IsTeaching(Lesson::Skill))
         return;
     if (!skill || skill->ID != AmbushHexSkillId)
-        return Spotlight({"skill" + std::to_string(AmbushHexSkillId)}, true);
+        return PointAtTaughtSkill();
     DispatchStep(TutorialStep::SkillDetailsShown);
     Spotlight({"selectSkill"});
 }

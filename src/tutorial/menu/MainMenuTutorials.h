@@ -39,6 +39,7 @@ private:
     void OnShowSkillDetails(const ScriptableSkill* skill);
     void OnSkillSelected(const ScriptableSkill& skill, bool isSelected);
     void PointAtFirstItem();
+    void PointAtTaughtSkill();
     /// Whether that lesson runs, and the player has yet to do what it teaches.
     bool IsTeaching(Lesson lesson) const { return m_Lesson == lesson && !m_IsLearned; }
 
