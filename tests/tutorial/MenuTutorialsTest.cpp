@@ -41,6 +41,19 @@ TEST_F(MenuTutorialsTest, TheSkillTutorialLeavesOnlyItsOwnWayOpen) {
     EXPECT_FALSE(Find<MainMenuTutorials>()->IsTutorialActive());
 }
 
+class FirstBattleTutorialTest : public MenuTutorialsTest {
+protected:
+    void SetUp() override { LogInWithAllManagers(Adventurer("")); }
+};
+
+TEST_F(FirstBattleTutorialTest, TheFirstStagesBattleButtonIsPointedAtFromTheLeft) {
+    OpenFirstRegion();
+    const std::optional<Rect> pointed = Find<PointerFinger>()->GetTarget();
+    ASSERT_TRUE(pointed);
+    EXPECT_EQ(pointed->Centre().X, ui::Locate("battle1").value().Centre().X);
+    EXPECT_LT(ui::Locate("hand").value().Centre().X, pointed->Centre().X);
+}
+
 TEST_F(MenuTutorialsTest, TheSpotlightGivesWayToAPopup) {
     Unlock(MainMenuTutorials::AmbushHexSkillId);
     OpenFirstRegion();

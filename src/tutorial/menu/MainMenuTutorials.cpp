@@ -111,11 +111,21 @@ void MainMenuTutorials::OnCreate() {
     });
 
     if (!Find<Adventure>()->IsFirstLevelCompleted())
-        Find<PointerFinger>()->Show({"battle1", "regionDodezi_1", "adventurePlay"});
+        PointAtFirstBattle(false);
+}
+
+/// Into the adventure and its first region, then mirrored at the first stage's battle button.
+void MainMenuTutorials::PointAtFirstBattle(bool isRegionOpen) {
+    if (isRegionOpen)
+        Find<PointerFinger>()->Show({"battle1"}, PointerFinger::Style::Plain, true);
+    else
+        Find<PointerFinger>()->Show({"regionDodezi_1", "adventurePlay"});
 }
 
 void MainMenuTutorials::OnRegionOpened(bool isOpen) {
-    if (!isOpen || !Find<Adventure>()->IsFirstLevelCompleted())
+    if (!Find<Adventure>()->IsFirstLevelCompleted())
+        return PointAtFirstBattle(isOpen);
+    if (!isOpen)
         return;
     if (ShouldStartSkillTutorial()) {
         DispatchStep(TutorialStep::SkillDialogOpened);

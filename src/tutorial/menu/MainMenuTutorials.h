@@ -30,6 +30,7 @@ private:
 
     void OnCreate() override;
     void OnRegionOpened(bool isOpen);
+    void PointAtFirstBattle(bool isRegionOpen);
     void BeginLesson(Lesson lesson);
     void CompleteLesson(std::string_view key);
     void EndLesson();
