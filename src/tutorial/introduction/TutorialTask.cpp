@@ -38,11 +38,12 @@ class SkillCastTask : public TutorialTask {
 
     void OnCreate() override {
         Find<TargetTap>()->RestrictInput(m_Data.HexID);
-        Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(this,
-                                                             [this](const ScriptableSkill* skill, SceneObject* target) {
-                                                                 if (skill && skill->ID == m_Data.Skill->ID && target)
-                                                                     EndTask();
-                                                             });
+        Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(this, &SkillCastTask::OnSkillLaunched);
+    }
+
+    void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target) {
+        if (skill && skill->ID == m_Data.Skill->ID && target)
+            EndTask();
     }
 };
 
