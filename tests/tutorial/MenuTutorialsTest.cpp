@@ -52,6 +52,10 @@ TEST_F(FirstBattleTutorialTest, TheFirstStagesBattleButtonIsPointedAtFromTheLeft
     ASSERT_TRUE(pointed);
     EXPECT_EQ(pointed->Centre().X, ui::Locate("battle1").value().Centre().X);
     EXPECT_LT(ui::Locate("hand").value().Centre().X, pointed->Centre().X);
+
+    const Vec2 before = ui::Locate("battle1").value().Centre();
+    Drive(fmt::format("drag battle1 {},{}\nwait 1", before.X, before.Y - 300));
+    EXPECT_EQ(ui::Locate("battle1").value().Centre().Y, before.Y) << "the stages stay where they are";
 }
 
 TEST_F(MenuTutorialsTest, TheSpotlightGivesWayToAPopup) {

@@ -106,8 +106,10 @@ void MainMenuTutorials::OnCreate() {
             Spotlight({"equip"});
     });
     Find<EquipmentUI>()->OnEquipped.Subscribe(this, [this] {
-        if (IsTeaching(Lesson::Equipment))
-            CompleteLesson(AdventureEquipmentSaveKey);
+        if (!IsTeaching(Lesson::Equipment))
+            return;
+        Find<InventoryUI>()->LockGrid(false);
+        CompleteLesson(AdventureEquipmentSaveKey);
     });
 
     if (!Find<Adventure>()->IsFirstLevelCompleted())
@@ -116,6 +118,7 @@ void MainMenuTutorials::OnCreate() {
 
 /// Into the adventure and its first region, then mirrored at the first stage's battle button.
 void MainMenuTutorials::PointAtFirstBattle(bool isRegionOpen) {
+    Find<AdventureRegionInfoUI>()->LockStageList(isRegionOpen);
     if (isRegionOpen)
         Find<PointerFinger>()->Show({"battle1"}, PointerFinger::Style::Plain, true);
     else
@@ -152,6 +155,8 @@ void MainMenuTutorials::CompleteLesson(std::string_view key) {
 
 void MainMenuTutorials::EndLesson() {
     m_Lesson = Lesson::None;
+    Find<SkillSelectionUI>()->LockList(false);
+    Find<InventoryUI>()->LockGrid(false);
     Find<FiltersUI>()->IsLocked = false;
     Find<CharacterUI>()->BlockCloseCharacterUI = false;
     Find<PointerFinger>()->Hide();
@@ -178,6 +183,7 @@ void MainMenuTutorials::OnCategoryOpened(CharacterUICategory category) {
 
 // The finger waits unseen until the list has made the skill's item.
 void MainMenuTutorials::PointAtTaughtSkill() {
+    Find<SkillSelectionUI>()->LockList(true);
     Spotlight({"skill" + std::to_string(AmbushHexSkillId)}, true);
 }
 
@@ -186,6 +192,7 @@ void MainMenuTutorials::OnShowSkillDetails(const ScriptableSkill* skill) {
         return;
     if (!skill || skill->ID != AmbushHexSkillId)
         return PointAtTaughtSkill();
+    Find<SkillSelectionUI>()->LockList(false);
     DispatchStep(TutorialStep::SkillDetailsShown);
     Spotlight({"selectSkill"});
 }
@@ -200,5 +207,8 @@ void MainMenuTutorials::OnSkillSelected(const ScriptableSkill& skill, bool isSel
 void MainMenuTutorials::PointAtFirstItem() {
     const std::string cell = Find<InventoryUI>()->GetFirstInventoryItem();
     // With nothing to wear the lesson cannot be finished: hiding only the finger would keep the hero menu shut.
-    cell.empty() ? EndLesson() : Spotlight({cell});
+    if (cell.empty())
+        return EndLesson();
+    Find<InventoryUI>()->LockGrid(true);
+    Spotlight({cell});
 }
