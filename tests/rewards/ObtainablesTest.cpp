@@ -1,4 +1,5 @@
 #include "contract/rewards/LootData.h"
+#include "contract/rewards/RewardNames.h"
 #include "contract/rewards/SealedRewards.h"
 #include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
@@ -215,6 +216,19 @@ TEST_F(BalancesTest, EachLoginOnlyAddsToWhatIsBoughtAndWhatTheWindowsShow) {
     login->OnAuthenticated.Raise(login->Info());
     EXPECT_THAT(store->BoughtItems, testing::Contains(-5));
     EXPECT_EQ(store->DisplayItemsMap.size(), 2 * windows) << "the second login's windows come on top";
+}
+
+TEST_F(BalancesTest, TheBackendsPricesAreWrittenOnTheAssetsThatEveryListShares) {
+    LogInWithAllManagers();
+    const Obtainables& shared = ObtainableCatalog::Instance().Items();
+    int priced = 0;
+    for (const CatalogItem& listing : Find<BackendAuthentication>()->GetCatalogItems(RewardNames::CatalogClass)) {
+        if (const Obtainable item = Find<ObtainableItems>()->GetItem(listing.ItemId, false)) {
+            EXPECT_THAT(shared, testing::Contains(item)) << listing.ItemId;
+            ++priced;
+        }
+    }
+    EXPECT_GT(priced, 0);
 }
 
 TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {

@@ -46,6 +46,9 @@ TEST(AdventureTutorialDataTest, TheFirstLevelsPlaceTheirEnemiesAndEveryOtherPlac
     for (const auto& [enemy, level, hex] : cases) {
         EXPECT_EQ(AdventureTutorialData::GetEnemySpawnHexId(enemy, level), hex) << enemy << " on " << level;
     }
+    EXPECT_EQ(AdventureTutorialData::GetFirstLevelSpawn(1), "0,5");
+    EXPECT_EQ(AdventureTutorialData::GetSecondLevelSpawn(2), "3,2");
+    EXPECT_EQ(AdventureTutorialData::GetThirdLevelSpawn(1), "7,2");
 }
 
 } // namespace

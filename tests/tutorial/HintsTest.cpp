@@ -1,3 +1,4 @@
+#include "foundation/text/SpriteAssetUtility.h"
 #include "hud/skillbar/SkillItemUI.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -43,7 +44,11 @@ TEST_F(SkillAdvisorTest, PointsAtTheMostUsefulAction) {
         StartMatch();
         hero.SetAP(ap);
         hero.SetMP(mp);
-        EXPECT_EQ(Describe(SkillAdvisor(hero).Advise()), advice) << fmt::format("{} {} {} {}", row, hp, ap, mp);
+        const AssistHint hint = SkillAdvisor(hero).Advise();
+        EXPECT_EQ(Describe(hint), advice) << fmt::format("{} {} {} {}", row, hp, ap, mp);
+        if (!hint.SkillButton && !hint.Tile)
+            EXPECT_EQ(hint.Text, "End your turn to restore " + SpriteAssetUtility::GetIcon(AssetStatIcon::MP) +
+                                     " and " + SpriteAssetUtility::GetIcon(AssetStatIcon::AP));
     }
 }
 

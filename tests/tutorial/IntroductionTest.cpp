@@ -6,6 +6,7 @@
 #include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
 #include "foundation/transitions/UITransition.h"
+#include "hud/sound/MatchAudio.h"
 #include "match/referee/MatchState.h"
 #include "session/startup/SceneNames.h"
 #include "support/AdventureAccounts.h"
@@ -41,6 +42,7 @@ TEST_F(IntroductionTest, NoStrayTapKeepsItFromItsEnd) {
         Step(3);
     }
     ASSERT_TRUE(TutorialProgress::IsIntroductionDone());
+    EXPECT_EQ(Audio::Output().PlayingClip(AudioChannel::Effects), MatchAudio::kVictoryMusic);
     EXPECT_EQ(Prefs::GetInt(TutorialManager::CurScenario), 0);
     Drive("until scene MainMenu");
 }
@@ -64,7 +66,11 @@ TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
     bool isFinished = false;
     std::vector<int> fades;
     const Ref<TutorialManager> tutorial = Find<TutorialManager>();
-    tutorial->OnScenarioEnded.Subscribe(&listener, [&] { ++lessonsEnded; });
+    const auto countEnd = [&](TutorialScenario& scenario) {
+        scenario.OnScenarioEnded.Subscribe(&listener, [&] { ++lessonsEnded; });
+    };
+    countEnd(*Find<TutorialScenario>());
+    tutorial->OnScenarioStarted.Subscribe(&listener, countEnd);
     tutorial->OnTutorialFinished.Subscribe(&listener, [&] { isFinished = true; });
     Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) {
         if (lessonsEnded > 0 && !isFinished)

@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/ui/View.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "hero/menu/CharacterUI.h"
 #include "hero/skills/Skills.h"
@@ -29,11 +30,32 @@ TEST_F(MenuTutorialsTest, TheSkillTutorialLeavesOnlyItsOwnWayOpen) {
     OpenFirstRegion();
     Drive("follow 1\nback\nwait 1");
     EXPECT_FALSE(Sees("battle1"));
-    Drive("tap adventureHero\nuntil skill17\nback\nwait 1");
+    Drive("tap adventureHero\nuntil skill17\nwait 0.5");
+    const std::optional<Rect> pointed = Find<PointerFinger>()->GetTarget();
+    ASSERT_TRUE(pointed) << "the skills page points at the skill taught";
+    EXPECT_EQ(pointed->Centre().X, ui::Locate("skill17").value().Centre().X);
+    Drive("back\nwait 1");
     EXPECT_FALSE(Sees("back"));
     Drive("tap skill17\ntap selectSkill\ntap back\nuntil battle2");
     EXPECT_TRUE(MainMenuTutorials::IsSkillTutorialDone());
     EXPECT_FALSE(Find<MainMenuTutorials>()->IsTutorialActive());
+}
+
+class FirstBattleTutorialTest : public MenuTutorialsTest {
+protected:
+    void SetUp() override { LogInWithAllManagers(Adventurer("")); }
+};
+
+TEST_F(FirstBattleTutorialTest, TheFirstStagesBattleButtonIsPointedAtFromTheLeft) {
+    OpenFirstRegion();
+    const std::optional<Rect> pointed = Find<PointerFinger>()->GetTarget();
+    ASSERT_TRUE(pointed);
+    EXPECT_EQ(pointed->Centre().X, ui::Locate("battle1").value().Centre().X);
+    EXPECT_LT(ui::Locate("hand").value().Centre().X, pointed->Centre().X);
+
+    const Vec2 before = ui::Locate("battle1").value().Centre();
+    Drive(fmt::format("drag battle1 {},{}\nwait 1", before.X, before.Y - 300));
+    EXPECT_EQ(ui::Locate("battle1").value().Centre().Y, before.Y) << "the stages stay where they are";
 }
 
 TEST_F(MenuTutorialsTest, TheSpotlightGivesWayToAPopup) {

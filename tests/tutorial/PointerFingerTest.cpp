@@ -58,6 +58,16 @@ TEST_F(PointerFingerTest, TheHandPointsFromASideWhereItCoversNoOtherButtonNorWor
     }
 }
 
+TEST_F(PointerFingerTest, UprightTheHandLiesOnTheRightAndMirroredOnTheLeft) {
+    for (const bool mirrored : {false, true}) {
+        Find<PointerFinger>()->Show({"lone"}, PointerFinger::Style::Plain, mirrored);
+        Step(5);
+        const float hand = Display().Locate("hand").value().Centre().X;
+        const float pointed = Display().Locate("lone").value().Centre().X;
+        EXPECT_EQ(hand < pointed, mirrored) << "mirrored " << mirrored;
+    }
+}
+
 TEST_F(PointerFingerTest, InAGridTheHandHidesAsLittleAsItCanAndLetsThatShowThrough) {
     Find<PointerFinger>()->Show({"cell"});
     Step(5);

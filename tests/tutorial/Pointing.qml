@@ -40,6 +40,9 @@ Item {
         }
     }
 
+    // With room on every side.
+    Rectangle { objectName: "lone"; x: 950; y: 260; width: 80; height: 60; color: "teal" }
+
     // Grows in from nothing.
     Rectangle { objectName: "growing"; x: 700; y: 300; width: 96; height: 96; scale: 0; color: "gold" }
 }

@@ -31,10 +31,17 @@ TEST_F(StoryTest, EveryLineOfTheAdventureHasItsSpeakerAndItsWords) {
     for (const StoryScenario& scene : StoryScenarios::Get().Adventure) {
         SCOPED_TRACE(scene.LevelNumber);
         ASSERT_TRUE(OpensWithAScene(scene.LevelNumber - 1));
+        Tracked listener;
+        size_t shown = 1;
+        Find<Story>()->OnShowStep.Subscribe(&listener,
+                                            [&](const StoryScenario& playing, const StoryScenarioStep& step) {
+                                                EXPECT_EQ(&step, &playing.Steps[shown++]);
+                                            });
         size_t lines = 0;
         for (; Find<Story>()->IsPlaying(); ++lines)
             Find<Story>()->ShowNextStepClick();
         EXPECT_EQ(lines, scene.Steps.size());
+        EXPECT_EQ(shown, scene.Steps.size());
         EXPECT_EQ(Match().PlayState(), MatchPlayState::Free);
     }
 }

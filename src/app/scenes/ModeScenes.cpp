@@ -19,6 +19,7 @@
 #include "match/tower/TowerMatchManager.h"
 #include "modes/challenge/QuickChallenge.h"
 #include "modes/draft/DraftMode.h"
+#include "modes/draft/DraftModeFinishUI.h"
 #include "modes/draft/MatchDraftHandler.h"
 #include "modes/draft/MatchDraftUI.h"
 #include "modes/gods/GodFights.h"
@@ -72,12 +73,12 @@ void BuildDraft(SceneBuilder& scene) {
     scene.Add<SeriesMatchState>();
     scene.Add<DraftHexMapState>();
     AddSingleplayerBattle(scene);
-    scene.Add<RunProgressUI>("Wave");
+    scene.Add<DraftWaveText>();
     scene.Add<MatchDraftUI>();
     scene.Add<MatchDraftHandler>();
     scene.Add<AdventureStartUI>();
     scene.Add<DraftMatchFinish>();
-    scene.Add<FinishUI>();
+    scene.Add<DraftModeFinishUI>();
     scene.Add<DraftModeMatchManager>();
 }
 

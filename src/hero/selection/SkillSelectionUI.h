@@ -17,6 +17,8 @@ public:
     Event<const ScriptableSkill&, bool> OnSkillSelected;
 
     void ShowSkillDetailsId(int skillId, bool scroll);
+    /// Stops the list from being dragged or scrolled, for a tutorial that points into it.
+    void LockList(bool locked) { m_Grid.Set("interactive", !locked); }
     void ResetSelectionsClick();
 
     CharacterUICategory GetCategory() const override { return CharacterUICategory::Skills; }

@@ -6,6 +6,9 @@ struct HpUpdateData;
 
 /// The music of a match, the chime of each turn, and the fighters' voices.
 class MatchAudio : public Component {
+public:
+    static constexpr const char* kVictoryMusic = "music-victory";
+
 private:
     void OnCreate() override;
     void OnStart() override;

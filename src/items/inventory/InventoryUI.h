@@ -21,6 +21,8 @@ public:
     void Show(const OwnedItem& item);
     /// The name of the first item's cell, for pointing at it; empty when there is none.
     std::string GetFirstInventoryItem() const;
+    /// Stops the grid from being dragged or scrolled, for a tutorial that points into it.
+    void LockGrid(bool locked) { m_Grid.Set("interactive", !locked); }
 
 private:
     void OnCreate() override;

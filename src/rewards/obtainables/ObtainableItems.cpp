@@ -90,7 +90,9 @@ void ObtainableItems::LoadCatalogItem(const CatalogItem& listing) {
     const Obtainable asset = FindListed(listing.ItemId, false);
     if (!asset)
         return;
-    const std::shared_ptr<ObtainableAsset> product = asset->As<ObtainableAsset>()->Copy();
+    // Written onto the asset that every holder shares (it was made writable, and is held as read-only), so that each
+    // screen that shows it, whichever list it came from, shows the backend's price.
+    ObtainableAsset* product = const_cast<ObtainableAsset*>(asset->As<ObtainableAsset>());
     for (const auto& [code, price] : listing.VirtualCurrencyPrices) {
         product->CurrencyType = GetCurrencyType(code);
         product->Price = price;
@@ -102,7 +104,6 @@ void ObtainableItems::LoadCatalogItem(const CatalogItem& listing) {
             Find<StoreItemsData>()->DisplayItemsMap.push_back(
                 {{product->Id, product->GetKind() == ObtainableKind::Wearable}, offer.DisplayWindow});
     }
-    *std::ranges::find(m_Items, asset) = product;
 }
 
 void ObtainableItems::LoadSoldOutItems() {

@@ -73,6 +73,8 @@ void BackendAPI::CloudCraftOrb(int orbId, AnswerCallback onAnswer) {
 
 // An error that the server raises for this call is not sent again: the server raises it for good, and calls go out one
 // at a time, so the call would be sent forever and every save queued behind it would never leave.
+// The ids are taken as the call is made, not when it leaves: callers hand lists that end with the call (a single new
+// skill's), which read after the pacing wait would be gone.
 void BackendAPI::CloudUnlockSkills(const std::vector<int>& skillIds) {
     Call(BackendFunctions::UnlockSkills, {{"skillIds", Json(SkillUnlockData{skillIds}).dump()}});
 }

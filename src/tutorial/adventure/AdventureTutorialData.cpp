@@ -29,3 +29,15 @@ std::string AdventureTutorialData::GetEnemySpawnHexId(int enemyIndex, int levelI
         return spawns.Default;
     return level->second[enemyIndex];
 }
+
+std::string AdventureTutorialData::GetFirstLevelSpawn(int enemyIndex) {
+    return GetEnemySpawnHexId(enemyIndex, 0);
+}
+
+std::string AdventureTutorialData::GetSecondLevelSpawn(int enemyIndex) {
+    return GetEnemySpawnHexId(enemyIndex, 1);
+}
+
+std::string AdventureTutorialData::GetThirdLevelSpawn(int enemyIndex) {
+    return GetEnemySpawnHexId(enemyIndex, 3);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/View.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityMovement.h"
 #include "foundation/popups/ModularPopupUI.h"
@@ -47,7 +48,12 @@ void MatchSkillAssist::OnCreate() {
             TrackEntityOnTurn();
     });
     casting.OnTargetModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
-    casting.OnInspectModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
+    casting.OnInspectModeActivated.Subscribe(this, [this](const ScriptableSkill& skill) {
+        if (IsEnabled() && CanLaunchAssists())
+            ShowHint(SkillAdvisor(*m_OnTurnPlayerEntity).AdviseCancel(skill));
+    });
+    // The controller leaves target mode only after telling of it: asked at once, the advice would be for the aim that
+    // was just put away.
     casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
     casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
     Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, [this](bool running) {
@@ -115,8 +121,10 @@ void MatchSkillAssist::ShowHint(const AssistHint& hint) {
     else {
         const std::string widget =
             hint.SkillButton ? SkillItemUI::GetWidgetName(*hint.SkillButton) : TurnButtonHandler::kWidgetName;
-        Log::Info("[MatchSkillAssist] Show finger: {}", widget);
-        finger.Show({widget});
+        const std::optional<Rect> place = ui::Locate(widget);
+        const Vec2 at = place ? place->Centre() : Vec2{};
+        Log::Info("[MatchSkillAssist] Show finger: ({}, {})", at.X, at.Y);
+        finger.Show({widget}, PointerFinger::Style::Plain, !hint.SkillButton);
     }
 }
 

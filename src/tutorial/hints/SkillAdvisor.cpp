@@ -19,22 +19,30 @@ namespace {
 
 constexpr int kHealBelowHitpoints = 30;
 
-bool IsCandidate(const ScriptableSkill* skill) {
-    return skill->HasCastableTarget(TargetType::Enemy) ||
-           (skill->HasCastableTarget(TargetType::Self) && (skill->As<DamageSkill>() || skill->As<HealSkill>()));
+bool IsAttack(const ScriptableSkill* skill) {
+    return skill->HasCastableTarget(TargetType::Enemy);
+}
+
+bool IsSelfHelp(const ScriptableSkill* skill) {
+    return skill->HasCastableTarget(TargetType::Self) && (skill->As<DamageSkill>() || skill->As<HealSkill>());
 }
 
 AssistHint EndTurnHint() {
     Log::Info("[MatchSkillAssists] TryLaunchEndTurnAssist");
-    return {fmt::format("End your turn to restore {} and {}",
-                        SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::MP),
-                        SpriteAssetUtility::GetIconAndShortName(AssetStatIcon::AP))};
+    return {fmt::format("End your turn to restore {} and {}", SpriteAssetUtility::GetIcon(AssetStatIcon::MP),
+                        SpriteAssetUtility::GetIcon(AssetStatIcon::AP))};
 }
 
 } // namespace
 
 SkillAdvisor::SkillAdvisor(IEntity& entity) : m_Entity(entity), m_Helper(*Find<MatchSkillHelper>()) {
-    std::ranges::copy_if(entity.GetSkills(), std::back_inserter(m_Candidates), IsCandidate);
+    // A skill that is both comes twice.
+    for (const ScriptableSkill* skill : entity.GetSkills()) {
+        if (IsAttack(skill))
+            m_Candidates.push_back(skill);
+        if (IsSelfHelp(skill))
+            m_Candidates.push_back(skill);
+    }
 }
 
 AssistHint SkillAdvisor::Advise() const {
@@ -56,6 +64,8 @@ AssistHint SkillAdvisor::Advise() const {
 AssistHint SkillAdvisor::AdviseTarget(const ScriptableSkill& skill) const {
     Log::Info("[MatchSkillAssists] TryLaunchTargetAssist");
     const Hex* target = m_Helper.GetTargetHexToLaunch(skill, m_Entity);
+    // Of the neighbours, the first that the tile can be laid on: pointed at one that refuses it, the tap would do
+    // nothing and the hint would never change.
     if (skill.IsTileSkill()) {
         const auto neighbours = Find<HexMapCreator>()->GetHexMap().GetNeighbours(*m_Entity.GetHex());
         const auto found = std::ranges::find_if(neighbours, [&](const Hex* hex) { return skill.CanLandOn(*hex); });

@@ -1,36 +1,18 @@
 #include "tutorial/introduction/TutorialManager.h"
 
 #include "engine/core/Log.h"
-
-#include "board/camera/CameraAdjust.h"
-#include "board/highlights/TutorialHexHighlights.h"
-#include "board/view/HexMapCreator.h"
-#include "contract/GameConfigurations.h"
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
-#include "entities/contracts/IEntityMovement.h"
 #include "entities/figure/EntityFigure.h"
-#include "entities/spawning/EntitySpawner.h"
 #include "foundation/transitions/UITransition.h"
-#include "hud/turn/TurnButtonHandler.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "tutorial/TutorialProgress.h"
 #include "tutorial/introduction/TutorialState.h"
 #include "tutorial/introduction/TutorialTask.h"
-#include "tutorial/story/Story.h"
 
 namespace {
 
-constexpr float kPauseBetweenTasks = 0.3f;
 constexpr float kHurraySeconds = 1.4f;
-
-/// A tap that came earlier would end its task without having any effect.
-bool CanPlayerAct() {
-    const MatchState& match = *Find<MatchState>();
-    const Ref<IEntity> onTurn = match.GetEntityOnTurn();
-    return onTurn && onTurn->IsMine() && !onTurn->GetMovement()->IsRequestingPathJob() && !match.IsTurnChanging() &&
-           match.AreActionsEmpty() && Find<TurnButtonHandler>()->IsInteractable() && !Find<Story>()->IsBusy();
-}
 
 Wait ScreenIsStill() {
     return While([] { return Find<UITransition>()->IsRunning(); });
@@ -43,75 +25,69 @@ void TutorialManager::SetUpMatch() {
     RestrictAllBoardInput();
     const int stored = Prefs::GetInt(CurScenario);
     Log::Info("[TutorialManager] Current scenario: {}", stored);
-    m_Lessons = Start(PlayScenarios(stored >= 0 && stored < std::ssize(m_Scenarios) ? stored : 0));
+    // An index left behind by a longer list of scenarios would name none.
+    m_CurrentScenarioInex = stored >= 0 && stored < std::ssize(m_Scenarios) ? stored : 0;
+    StartScenario();
 }
 
-Routine TutorialManager::PlayScenarios(int firstIndex) {
-    StartScenario(m_Scenarios[firstIndex]);
-    co_await PlayTasks(&m_Scenarios[firstIndex]);
-    for (int index = firstIndex + 1; index < std::ssize(m_Scenarios); ++index) {
-        Prefs::SetInt(CurScenario, index);
-        co_await HurrayEntities();
-        StartScenario(m_Scenarios[index]);
-        co_await PlayTasks(&m_Scenarios[index]);
-    }
-    Log::Info("[TutorialManager] Tutorial Finished!");
-    Prefs::SetInt(CurScenario, 0);
-    OnTutorialFinished.Raise();
-    Exit();
-}
-
-void TutorialManager::StartScenario(const TutorialScenarioData& scenario) {
+void TutorialManager::StartScenario() {
     TutorialState& match = *Find<TutorialState>();
     match.ClearBoard();
-    Find<HexMapCreator>()->CreateMap(scenario.MapName);
-    Log::Info("[TutorialScenario] Start Scenario");
-    Start(Find<CameraAdjust>()->CameraZoomOutRoutine());
-
-    EntitySpawner& spawner = *Find<EntitySpawner>();
-    const Ref<IEntity> hero = spawner.SpawnSkinnedPlayerEntity(*scenario.Player.Fighter, scenario.PlayerBaseStats,
-                                                               scenario.Player.SpawnHexID, GameConfigurations::Team1Id);
-    if (const Ref<TutorialHexHighlights> highlights = Find<TutorialHexHighlights>(); highlights && hero)
-        highlights->TrackPlayer(*hero);
-    for (const TutorialScenarioEntity& enemy : scenario.Entities)
-        spawner.SpawnEntity(*enemy.Fighter, enemy.SpawnHexID, GameConfigurations::Team2Id);
-    match.ResetRound();
+    TutorialScenario& scenario = Spawn<TutorialScenario>(m_Scenarios[m_CurrentScenarioInex]);
+    m_RunningScenario = &scenario;
+    OnScenarioStarted.Raise(scenario);
+    scenario.OnScenarioEnded.Subscribe(this, &TutorialManager::OnScenarioEnded);
+    scenario.StartScenario();
+    // A scenario resumed in a new scene starts the match as the first does: the HUD's cover and frame, the fighters'
+    // listeners and the speech come up only with the match's start, and without it the board stays covered and the
+    // introduction can't be played on.
+    if (m_CurrentScenarioInex == 0 || !match.IsMatchStarted())
+        match.LaunchTutorial();
+    else
+        match.ResetRound();
 }
 
-Routine TutorialManager::PlayTasks(const TutorialScenarioData* scenario) {
-    for (size_t index = 0; index < scenario->Tasks.size(); ++index) {
-        const TutorialTaskData& data = scenario->Tasks[index];
-        if (data.NeedsPlayer())
-            co_await Until(CanPlayerAct);
-        const Ref<TutorialTask> task = &TutorialTask::StartTask(data);
-        Log::Info("[TutorialScenario] Started task: {}", data.GetName());
-        OnTaskStarted.Raise(data);
-        co_await Until([task] { return task->HasEnded(); });
-        task->Object().Destroy();
-        Log::Info("[TutorialScenario] Finished task: {}", data.GetName());
-        if (index < 2)
-            TutorialProgress::DispatchStep(index == 0 ? TutorialStep::FirstTask : TutorialStep::SecondTask);
-        OnTaskEnded.Raise();
-        co_await Seconds(kPauseBetweenTasks);
-    }
-    TutorialProgress::DispatchStep(TutorialStep::ScenarioEnded);
-    OnScenarioEnded.Raise();
-    Log::Info("[TutorialManager] Finished scenario: {}", scenario->MapName);
+void TutorialManager::OnScenarioEnded(TutorialScenario& scenario) {
+    scenario.OnScenarioEnded.Unsubscribe(this);
+    Log::Info("[TutorialManager] Finished scenario: {}", scenario.GetName());
+    scenario.Object().Destroy();
+    if (m_CurrentScenarioInex == std::ssize(m_Scenarios) - 1)
+        return FinishTutorial();
+    Prefs::SetInt(CurScenario, ++m_CurrentScenarioInex);
+    Start(HurrayEntities());
 }
 
+// The fighters cheer once the last blow has played out; the next board is laid only then, as clearing this one at
+// once would take the fallen enemy off the board while its death still plays.
 Routine TutorialManager::HurrayEntities() {
     co_await Find<MatchState>()->ActionsFinished();
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities())
         entity->GetFigure()->Play(FigureMotion::Cheer);
     co_await Seconds(kHurraySeconds);
+    if (!m_IsEnding)
+        StartScenario();
 }
 
-void TutorialManager::Exit() {
+void TutorialManager::FinishTutorial() {
+    Log::Info("[TutorialManager] Tutorial Finished!");
+    TutorialProgress::CompleteIntroduction();
+    Prefs::SetInt(CurScenario, 0);
+    m_IsFinished = true;
+    OnTutorialFinished.Raise();
+    EndTutorial(true);
+}
+
+void TutorialManager::EndTutorial(bool win) {
     if (std::exchange(m_IsEnding, true))
         return;
-    m_Lessons.Stop();
+    // A task that ended during the fade would lead on to the next scenario and store it, where leaving keeps the
+    // stored one.
+    if (m_RunningScenario)
+        m_RunningScenario->SetEnabled(false);
+    Find<TutorialState>()->EndTutorial(win);
     TutorialProgress::CompleteIntroduction();
-    Find<TutorialState>()->EndTutorial();
+    // Input locks belong to their holders and end with them; this holds none, and releasing another's would let taps
+    // through while its action still plays.
     Start(ExitRoutine());
 }
 

@@ -4,75 +4,111 @@
 #include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
+#include "hud/sound/MatchAudio.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "match/referee/MatchState.h"
 #include "tutorial/introduction/TutorialManager.h"
 #include "tutorial/pointer/PointerFinger.h"
 
-namespace {
-
-/// Null unless the task wants a tap on a skill's button.
-const ScriptableSkill* GetWantedButton(const TutorialTaskData* task) {
-    return task && task->Kind != TutorialTaskKind::SkillCast ? task->Skill : nullptr;
-}
-
-bool WantsEndTurnButton(const TutorialTaskData* task) {
-    return task && task->Kind == TutorialTaskKind::EndTurn && !task->IsAutomatic;
-}
-
-} // namespace
-
 void TutorialScenarioUI::OnCreate() {
-    TutorialManager& manager = *Find<TutorialManager>();
-    manager.OnTaskStarted.Subscribe(this, [this](const TutorialTaskData& task) { SetTask(&task); });
-    manager.OnTaskEnded.Subscribe(this, [this] { SetTask(nullptr); });
-    manager.OnScenarioEnded.Subscribe(this, [this] { m_InfoPanel.Hide(); });
-
+    Find<TutorialManager>()->OnScenarioStarted.Subscribe(this, &TutorialScenarioUI::OnScenarioStarted);
     MatchState& match = *Find<MatchState>();
-    match.OnAfterTurnChanged.Subscribe(this, &TutorialScenarioUI::RefreshControls);
-    match.OnPlayStateChanged.Subscribe(this, [this] {
-        if (Find<MatchState>()->PlayState() == MatchPlayState::Spectator)
-            return;
-        if (!m_CurrentTask)
-            m_InfoPanel.Hide();
-        if (!m_CurrentTask && Find<MatchState>()->PlayState() == MatchPlayState::Free)
-            Log::Info("[TutorialScenarioUI] SetTaskUI: null");
-        PointAtTask();
-    });
+    match.OnPlayStateChanged.Subscribe(this, &TutorialScenarioUI::OnPlayStateChanged);
+    match.OnAfterTurnChanged.Subscribe(this, &TutorialScenarioUI::RefreshEndTurnButton);
     match.OnBeforeTurnEnds.Subscribe(this, [this] { m_InfoPanel.Hide(); });
 }
 
-void TutorialScenarioUI::SetTask(const TutorialTaskData* task) {
-    m_CurrentTask = task;
-    if (task && !task->Description.empty())
-        m_InfoPanel.Say(task->Description);
-    RefreshControls();
-    PointAtTask();
+void TutorialScenarioUI::OnScenarioStarted(TutorialScenario& scenario) {
+    scenario.OnTaskStarted.Subscribe(this, [this](const TutorialTaskData& task) {
+        m_CurrentTask = &task;
+        if (!task.Description.empty())
+            m_InfoPanel.Say(task.Description);
+        SetTaskUI(&task);
+    });
+    scenario.OnTaskEnded.Subscribe(this, &TutorialScenarioUI::OnTaskEnded);
+    scenario.OnScenarioEnded.Subscribe(this, [this](TutorialScenario& ended) {
+        ended.OnTaskStarted.Unsubscribe(this);
+        ended.OnTaskEnded.Unsubscribe(this);
+        ended.OnScenarioEnded.Unsubscribe(this);
+        m_InfoPanel.Hide();
+    });
+    m_IsEndTurnButtonWanted = false;
+    RefreshEndTurnButton();
+    // The first task waits for the hero's turn: a skill chosen before it would leave the board taking aim, where the
+    // task wants a step.
+    Find<PlayerSkillsUI>()->AllowOnly(nullptr);
 }
 
-void TutorialScenarioUI::RefreshControls() {
-    Find<PlayerSkillsUI>()->AllowOnly(GetWantedButton(m_CurrentTask));
-    Find<TurnButtonHandler>()->ActivateTurnButton(WantsEndTurnButton(m_CurrentTask) &&
-                                                  Find<MatchState>()->GetEntityOnTurn() ==
-                                                      Find<MatchState>()->GetMyAlivePlayerEntity());
+void TutorialScenarioUI::OnTaskEnded() {
+    m_CurrentTask = nullptr;
+    Find<PlayerSkillsUI>()->AllowOnly(nullptr);
+    HideTaskVisuals();
 }
 
-void TutorialScenarioUI::PointAtTask() {
-    PointerFinger& finger = *Find<PointerFinger>();
-    finger.Hide();
-    if (!m_CurrentTask || Find<MatchState>()->PlayState() == MatchPlayState::Cinematic)
+void TutorialScenarioUI::OnPlayStateChanged(MatchPlayState state) {
+    if (state != MatchPlayState::Spectator && !m_CurrentTask)
+        m_InfoPanel.Hide();
+    if (state == MatchPlayState::Free)
+        SetTaskUI(m_CurrentTask);
+    else if (state == MatchPlayState::Cinematic)
+        HideTaskVisuals();
+}
+
+void TutorialScenarioUI::SetTaskUI(const TutorialTaskData* task) {
+    if (!task) {
+        Log::Info("[TutorialScenarioUI] SetTaskUI: null");
         return;
-    if (const ScriptableSkill* skill = GetWantedButton(m_CurrentTask))
-        finger.Show({SkillItemUI::GetWidgetName(*skill)});
-    else if (WantsEndTurnButton(m_CurrentTask))
-        finger.Show({TurnButtonHandler::kWidgetName});
-    else if (const Hex* hex = Find<HexMapCreator>()->GetHex(m_CurrentTask->HexID))
-        finger.Show(*hex);
+    }
+    HideTaskVisuals();
+    PointerFinger& finger = *Find<PointerFinger>();
+    PlayerSkillsUI& skillBar = *Find<PlayerSkillsUI>();
+    switch (task->Kind) {
+    case TutorialTaskKind::ActivateSkill:
+    case TutorialTaskKind::DeactivateSkill:
+        skillBar.AllowOnly(task->Skill);
+        finger.Show({SkillItemUI::GetWidgetName(*task->Skill)});
+        break;
+    case TutorialTaskKind::SkillCast:
+    case TutorialTaskKind::Move:
+        skillBar.AllowOnly(nullptr);
+        if (const Hex* hex = Find<HexMapCreator>()->GetHex(task->HexID))
+            finger.Show(*hex);
+        break;
+    case TutorialTaskKind::EndTurn:
+        // An automatic one hands the turn on by itself as it starts.
+        if (!task->IsAutomatic) {
+            m_IsEndTurnButtonWanted = true;
+            RefreshEndTurnButton();
+            finger.Show({TurnButtonHandler::kWidgetName}, PointerFinger::Style::Plain, true);
+        }
+        break;
+    case TutorialTaskKind::Die:
+    case TutorialTaskKind::StoryScenarioEnd:
+        break;
+    }
+}
+
+void TutorialScenarioUI::HideTaskVisuals() {
+    m_IsEndTurnButtonWanted = false;
+    RefreshEndTurnButton();
+    Find<PointerFinger>()->Hide();
+}
+
+void TutorialScenarioUI::RefreshEndTurnButton() {
+    Find<TurnButtonHandler>()->ActivateTurnButton(m_IsEndTurnButtonWanted);
 }
 
 void TutorialAudio::OnCreate() {
     TutorialManager& manager = *Find<TutorialManager>();
-    manager.OnTaskStarted.Subscribe(this, [] { GameAudio::PlaySound("tutorial-step"); });
-    manager.OnScenarioEnded.Subscribe(this, [] { GameAudio::PlaySound("tutorial-done"); });
-    manager.OnTutorialFinished.Subscribe(this, [] { GameAudio::PlaySound("win", true); });
+    manager.OnScenarioStarted.Subscribe(this, &TutorialAudio::OnScenarioStarted);
+    manager.OnTutorialFinished.Subscribe(this, [] { GameAudio::PlaySound(MatchAudio::kVictoryMusic, true); });
+}
+
+void TutorialAudio::OnScenarioStarted(TutorialScenario& scenario) {
+    scenario.OnTaskStarted.Subscribe(this, [] { GameAudio::PlaySound("tutorial-step"); });
+    scenario.OnScenarioEnded.Subscribe(this, [this](TutorialScenario& ended) {
+        ended.OnTaskStarted.Unsubscribe(this);
+        ended.OnScenarioEnded.Unsubscribe(this);
+        GameAudio::PlaySound("tutorial-done");
+    });
 }

@@ -4,18 +4,18 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 
-void TutorialState::ResetRound() {
-    for (const Ref<IEntity>& entity : GetAliveEntities()) {
-        entity->SetMustKill(true);
+void TutorialState::LaunchTutorial() {
+    Log::Info("[TutorialState] Launch Tutorial");
+    for (const Ref<IEntity>& entity : GetAliveEntities())
         entity->RefreshAttributes();
-    }
-    // A scenario resumed from an earlier run starts the match as the first does: the match's screen (the task panel,
-    // the skill bar, the turn order) comes up only with the start, and without it the introduction can't be finished.
-    if (!IsMatchStarted()) {
-        Log::Info("[TutorialState] Launch Tutorial");
-        OnBeforeMatchStarted.Raise();
-        OnMatchStarted.Raise();
-    }
+    OnBeforeMatchStarted.Raise();
+    OnMatchStarted.Raise();
+    ResetRound();
+}
+
+void TutorialState::ResetRound() {
+    for (const Ref<IEntity>& entity : GetAliveEntities())
+        entity->SetMustKill(true);
     Log::Info("[TutorialState] Reset Round");
     Start(SetRoundRoutine(FIRST_ROUND));
 }
@@ -30,7 +30,9 @@ void TutorialState::ClearBoard() {
     m_IsClearing = false;
 }
 
-void TutorialState::EndTutorial() {
+void TutorialState::EndTutorial(bool) {
+    // The hero's fall has ended the match already when the introduction ends after it; a second ending would be
+    // reported to listeners that take each one for a match of its own.
     if (IsMatchOver())
         return;
     SetMatchOver();
@@ -42,9 +44,11 @@ void TutorialState::SetEntityDeath(int entityId, const std::string&) {
     if (!entity)
         return;
     RemoveAliveEntity(*entity);
+    // Clearing the board between scenarios is no fall: it leaves the match running for the next scenario, and reported
+    // as a death it would play the death camera over a fighter that nobody killed.
     if (m_IsClearing)
         return;
     if (entity->IsMine())
-        EndTutorial();
+        EndTutorial(false);
     OnEntityDied.Raise(entityId);
 }

@@ -2,9 +2,11 @@
 
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetTap.h"
+#include "board/view/HexComponent.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "match/referee/MatchState.h"
+#include "skills/ScriptableSkill.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "tutorial/introduction/TutorialScript.h"
 #include "tutorial/story/Story.h"
@@ -16,7 +18,7 @@ class ActivateSkillTask : public TutorialTask {
 
     void OnCreate() override {
         Find<MatchPlayerSkills>()->OnTargetModeActivated.Subscribe(this, [this](const ScriptableSkill& skill, Hex&) {
-            if (&skill == m_Data.Skill)
+            if (skill.ID == m_Data.Skill->ID)
                 EndTask();
         });
     }
@@ -26,6 +28,7 @@ class DeactivateSkillTask : public TutorialTask {
     using TutorialTask::TutorialTask;
 
     void OnCreate() override {
+        Find<HexTap>()->RestrictAllInput();
         Find<MatchPlayerSkills>()->OnMoveModeActivated.Subscribe(this, [this] { EndTask(); });
     }
 };
@@ -35,10 +38,12 @@ class SkillCastTask : public TutorialTask {
 
     void OnCreate() override {
         Find<TargetTap>()->RestrictInput(m_Data.HexID);
-        Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(this, [this](const ScriptableSkill* skill, SceneObject*) {
-            if (skill == m_Data.Skill)
-                EndTask();
-        });
+        Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(this, &SkillCastTask::OnSkillLaunched);
+    }
+
+    void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target) {
+        if (skill && skill->ID == m_Data.Skill->ID && target)
+            EndTask();
     }
 };
 
@@ -47,7 +52,10 @@ class MoveTask : public TutorialTask {
 
     void OnCreate() override {
         Find<HexTap>()->RestrictInput(m_Data.HexID);
-        Find<HexTap>()->OnHexTapped.Subscribe(this, [this] { EndTask(); });
+        Find<HexTap>()->OnHexTapped.Subscribe(this, [this](SceneObject& tapped) {
+            if (const Ref<HexComponent> hex = tapped.Get<HexComponent>(); hex && hex->GetHex().GetID() == m_Data.HexID)
+                EndTask();
+        });
     }
 };
 
@@ -56,6 +64,8 @@ class EndTurnTask : public TutorialTask {
 
     void OnCreate() override {
         Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { EndTask(); });
+        // The task hands the turn on once, as it starts: done by the screen, which applies a task again whenever a
+        // story scene gives the play back, it would hand on a second turn after each scene.
         if (m_Data.IsAutomatic)
             Find<MatchState>()->SetNextTurn();
     }
@@ -67,12 +77,13 @@ class DieTask : public TutorialTask {
     void OnCreate() override {
         if (const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePlayerEntity())
             hero->GetHitpoints()->OnWeDied.Subscribe(this, [this] { EndTask(); });
-        else
+        else // A hero that has fallen already would never fall again, and the scenario would wait for ever.
             EndTask();
     }
 };
 
-/// Also ends when the scene does not start, having been played before.
+/// Also ends when the scene does not start, having been played before: a replay of the introduction would otherwise
+/// wait for ever at its last scenario, and leaving keeps that scenario for the next replay.
 class StoryScenarioEndTask : public TutorialTask {
     using TutorialTask::TutorialTask;
 

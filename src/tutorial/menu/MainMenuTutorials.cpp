@@ -39,9 +39,25 @@ constexpr const char* kPetsText = "Here you can find all of the pets in the game
 constexpr const char* kOrbsText = "From here you can find all of your recipes and crafted orbs. You can attach orbs to "
                                   "items with sockets to improve their power.";
 
-void Spotlight(std::vector<std::string> widgets) {
-    Find<PointerFinger>()->Show(std::move(widgets), PointerFinger::Style::Spotlight);
+void Spotlight(std::vector<std::string> widgets, bool mirrored = false) {
+    Find<PointerFinger>()->Show(std::move(widgets), PointerFinger::Style::Spotlight, mirrored);
 }
+
+} // namespace
+
+bool MainMenuTutorials::IsPassivesTutorialDone() {
+    return IsTutorialDone(PassivesSaveKey);
+}
+
+bool MainMenuTutorials::IsPetsTutorialDone() {
+    return IsTutorialDone(PetsSaveKey);
+}
+
+bool MainMenuTutorials::HasObtainedFirstEgg() {
+    return IsTutorialDone(PetsFirstEggSaveKey);
+}
+
+namespace {
 
 void ExplainOnce(std::string_view text, std::string_view key) {
     if (IsTutorialDone(key))
@@ -53,8 +69,9 @@ void ExplainOnce(std::string_view text, std::string_view key) {
 void ExplainPets() {
     if (!Find<Pets>()->OwnedPets().empty())
         return;
-    ExplainOnce(kPetsText, PetsSaveKey);
-    if (!IsTutorialDone(PetsFirstEggSaveKey) && Find<Eggs>()->GetTotalEggs() > 0)
+    if (!MainMenuTutorials::IsPetsTutorialDone())
+        ExplainOnce(kPetsText, PetsSaveKey);
+    if (!MainMenuTutorials::HasObtainedFirstEgg() && Find<Eggs>()->GetTotalEggs() > 0)
         CompleteTutorial(PetsFirstEggSaveKey);
 }
 
@@ -89,16 +106,29 @@ void MainMenuTutorials::OnCreate() {
             Spotlight({"equip"});
     });
     Find<EquipmentUI>()->OnEquipped.Subscribe(this, [this] {
-        if (IsTeaching(Lesson::Equipment))
-            CompleteLesson(AdventureEquipmentSaveKey);
+        if (!IsTeaching(Lesson::Equipment))
+            return;
+        Find<InventoryUI>()->LockGrid(false);
+        CompleteLesson(AdventureEquipmentSaveKey);
     });
 
     if (!Find<Adventure>()->IsFirstLevelCompleted())
-        Find<PointerFinger>()->Show({"battle1", "regionDodezi_1", "adventurePlay"});
+        PointAtFirstBattle(false);
+}
+
+/// Into the adventure and its first region, then mirrored at the first stage's battle button.
+void MainMenuTutorials::PointAtFirstBattle(bool isRegionOpen) {
+    Find<AdventureRegionInfoUI>()->LockStageList(isRegionOpen);
+    if (isRegionOpen)
+        Find<PointerFinger>()->Show({"battle1"}, PointerFinger::Style::Plain, true);
+    else
+        Find<PointerFinger>()->Show({"regionDodezi_1", "adventurePlay"});
 }
 
 void MainMenuTutorials::OnRegionOpened(bool isOpen) {
-    if (!isOpen || !Find<Adventure>()->IsFirstLevelCompleted())
+    if (!Find<Adventure>()->IsFirstLevelCompleted())
+        return PointAtFirstBattle(isOpen);
+    if (!isOpen)
         return;
     if (ShouldStartSkillTutorial()) {
         DispatchStep(TutorialStep::SkillDialogOpened);
@@ -113,7 +143,7 @@ void MainMenuTutorials::BeginLesson(Lesson lesson) {
     m_IsLearned = false;
     Find<FiltersUI>()->IsLocked = true;
     Find<CharacterUI>()->BlockCloseCharacterUI = true;
-    Spotlight({lesson == Lesson::Skill ? "skillsTab" : "equipmentTab", "adventureHero"});
+    Spotlight({lesson == Lesson::Skill ? "skillsTab" : "equipmentTab", "adventureHero"}, true);
 }
 
 void MainMenuTutorials::CompleteLesson(std::string_view key) {
@@ -125,6 +155,8 @@ void MainMenuTutorials::CompleteLesson(std::string_view key) {
 
 void MainMenuTutorials::EndLesson() {
     m_Lesson = Lesson::None;
+    Find<SkillSelectionUI>()->LockList(false);
+    Find<InventoryUI>()->LockGrid(false);
     Find<FiltersUI>()->IsLocked = false;
     Find<CharacterUI>()->BlockCloseCharacterUI = false;
     Find<PointerFinger>()->Hide();
@@ -140,17 +172,27 @@ void MainMenuTutorials::OnHeroMenuOpened(bool isOpen) {
 void MainMenuTutorials::OnCategoryOpened(CharacterUICategory category) {
     if (category == CharacterUICategory::Pets)
         ExplainPets();
-    else if (category == CharacterUICategory::Orbs && Find<Orbs>()->GetCraftedOrbs().empty())
+    else if (category == CharacterUICategory::Orbs && !IsPassivesTutorialDone() &&
+             Find<Orbs>()->GetCraftedOrbs().empty())
         ExplainOnce(kOrbsText, PassivesSaveKey);
     else if (category == CharacterUICategory::Equipment && IsTeaching(Lesson::Equipment))
         PointAtFirstItem();
+    else if (category == CharacterUICategory::Skills && IsTeaching(Lesson::Skill))
+        PointAtTaughtSkill();
+}
+
+// The finger waits unseen until the list has made the skill's item.
+void MainMenuTutorials::PointAtTaughtSkill() {
+    Find<SkillSelectionUI>()->LockList(true);
+    Spotlight({"skill" + std::to_string(AmbushHexSkillId)}, true);
 }
 
 void MainMenuTutorials::OnShowSkillDetails(const ScriptableSkill* skill) {
     if (!IsTeaching(Lesson::Skill))
         return;
     if (!skill || skill->ID != AmbushHexSkillId)
-        return Spotlight({"skill" + std::to_string(AmbushHexSkillId)});
+        return PointAtTaughtSkill();
+    Find<SkillSelectionUI>()->LockList(false);
     DispatchStep(TutorialStep::SkillDetailsShown);
     Spotlight({"selectSkill"});
 }
@@ -165,5 +207,8 @@ void MainMenuTutorials::OnSkillSelected(const ScriptableSkill& skill, bool isSel
 void MainMenuTutorials::PointAtFirstItem() {
     const std::string cell = Find<InventoryUI>()->GetFirstInventoryItem();
     // With nothing to wear the lesson cannot be finished: hiding only the finger would keep the hero menu shut.
-    cell.empty() ? EndLesson() : Spotlight({cell});
+    if (cell.empty())
+        return EndLesson();
+    Find<InventoryUI>()->LockGrid(true);
+    Spotlight({cell});
 }

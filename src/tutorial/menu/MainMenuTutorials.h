@@ -14,6 +14,9 @@ public:
     /// The skill that the first stage gives, and the skill tutorial selects.
     static constexpr int AmbushHexSkillId = 17;
 
+    static bool IsPassivesTutorialDone();
+    static bool IsPetsTutorialDone();
+    static bool HasObtainedFirstEgg();
     static bool HasTooManySkills();
     static bool IsSkillTutorialDone();
     static bool IsEquipmentTutorialDone();
@@ -27,6 +30,7 @@ private:
 
     void OnCreate() override;
     void OnRegionOpened(bool isOpen);
+    void PointAtFirstBattle(bool isRegionOpen);
     void BeginLesson(Lesson lesson);
     void CompleteLesson(std::string_view key);
     void EndLesson();
@@ -36,6 +40,7 @@ private:
     void OnShowSkillDetails(const ScriptableSkill* skill);
     void OnSkillSelected(const ScriptableSkill& skill, bool isSelected);
     void PointAtFirstItem();
+    void PointAtTaughtSkill();
     /// Whether that lesson runs, and the player has yet to do what it teaches.
     bool IsTeaching(Lesson lesson) const { return m_Lesson == lesson && !m_IsLearned; }
 

@@ -73,6 +73,12 @@ Rect GetHandPlace(const Rect& target, PointerFinger::Side side, bool isPalmLeft)
     return {};
 }
 
+/// The hand lies on the left of what it points at, as a mirrored finger does.
+bool IsOnLeft(const auto& placement) {
+    using Side = PointerFinger::Side;
+    return placement.From == Side::Left || (placement.From != Side::Right && placement.IsPalmLeft);
+}
+
 std::string NameOf(PointerFinger::Side side) {
     constexpr const char* names[] = {"right", "left", "below", "above"};
     return names[static_cast<int>(side)];
@@ -93,8 +99,9 @@ Rect GetScreenRect(const Hex& hex) {
 
 } // namespace
 
-void PointerFinger::Show(std::vector<std::string> widgets, Style style) {
+void PointerFinger::Show(std::vector<std::string> widgets, Style style, bool mirrored) {
     m_Hex = nullptr;
+    m_IsMirrored = mirrored;
     m_IsPointing = false;
     m_Widgets = std::move(widgets);
     m_View.Set({{"onTile", false}, {"spotlight", style == Style::Spotlight}});
@@ -152,8 +159,17 @@ PointerFinger::Placement PointerFinger::ChoosePlacement(const Rect& target) cons
         return GetHandPlace(target, placement.From, placement.IsPalmLeft);
     };
     // On equal costs the earlier one stays.
-    Placement best = *std::ranges::min_element(candidates, std::less{},
-                                               [&](const Placement& placement) { return costOf(handOf(placement)); });
+    const auto cheapest = [&](const std::vector<Placement>& among) {
+        return *std::ranges::min_element(among, std::less{},
+                                         [&](const Placement& placement) { return costOf(handOf(placement)); });
+    };
+    std::vector<Placement> facing = candidates;
+    std::erase_if(facing, [this](const Placement& placement) { return IsOnLeft(placement) != m_IsMirrored; });
+    Placement best = cheapest(facing);
+    // A hand turned the asked way that would leave the screen, or hide a button or words that the player needs, turns
+    // the other way where that hides less.
+    if (const Placement free = cheapest(candidates); costOf(handOf(free)) < costOf(handOf(best)))
+        best = free;
     best.IsOverControl =
         std::ranges::any_of(controls, [&](const Rect& control) { return Overlap(handOf(best), control) > 0; });
     return best;

@@ -13,8 +13,9 @@ public:
     /// Where the hand lies from the widget it points at.
     enum class Side { Right, Left, Below, Above };
 
-    /// Points at the first of these widgets that the player can reach.
-    void Show(std::vector<std::string> widgets, Style style = Style::Plain);
+    /// Points at the first of these widgets that the player can reach. Upright, the hand lies on the right of what it
+    /// points at; mirrored, on the left.
+    void Show(std::vector<std::string> widgets, Style style = Style::Plain, bool mirrored = false);
     void Show(const Hex& hex);
     void Hide();
 
@@ -36,6 +37,7 @@ private:
     Placement ChoosePlacement(const Rect& target) const;
 
     std::vector<std::string> m_Widgets;
+    bool m_IsMirrored = false;
     const Hex* m_Hex = nullptr;
     /// Whether the finger was seen in the last frame.
     bool m_IsPointing = false;

@@ -57,16 +57,17 @@ Routine Story::TriggerStoryRoutine(const StoryScenario* scenario) {
     if (scenario->Trigger != StoryTrigger::MatchStart)
         co_await Seconds(kPauseBeforeScene);
     --m_PendingScenarios;
-    ++m_ScenarioIndex;
     StartScenario(scenario);
+    ++m_ScenarioIndex;
 }
 
 void Story::StartScenario(const StoryScenario* scenario) {
     if (!scenario || scenario->IsCompleted())
         return;
+    Find<MatchState>()->SetPlayState(MatchPlayState::Cinematic);
     m_RunningScenario = scenario;
     scenario->Complete();
-    Find<MatchState>()->SetPlayState(MatchPlayState::Cinematic);
+    OnScenarioStarted.Raise(*scenario);
     ShowStoryStep(0);
 }
 
@@ -86,7 +87,8 @@ void Story::ShowStoryStep(int step) {
                                                                          .Step = step + 1,
                                                                          .Steps = static_cast<int>(steps.size())});
     if (!isShown)
-        EndScenarioClick();
+        return EndScenarioClick();
+    OnShowStep.Raise(*m_RunningScenario, steps[step]);
 }
 
 void Story::ShowNextStepClick() {
@@ -95,6 +97,7 @@ void Story::ShowNextStepClick() {
 
 void Story::EndScenarioClick() {
     const StoryScenario* scenario = std::exchange(m_RunningScenario, nullptr);
+    // With no scene there is none to report as finished, and the play state is another's to give back.
     if (!scenario)
         return;
     Find<MatchEntitySpeech>()->HideStory();

@@ -6,7 +6,9 @@
 /// Pauses a match for its story scenes, which it plays in the order of their numbers.
 class Story : public Component {
 public:
+    Event<const StoryScenario&> OnScenarioStarted;
     Event<const StoryScenario&> OnScenarioFinished;
+    Event<const StoryScenario&, const StoryScenarioStep&> OnShowStep;
 
     /// The scenes must outlive it.
     explicit Story(const std::vector<StoryScenario>& scenarios) : m_Scenarios(scenarios) {}

@@ -23,6 +23,8 @@ public:
     void ShowRegion(AdventureRegion region, Difficulty difficulty);
     void HideInfo();
     bool IsShown() const { return m_Panel.IsVisible(); }
+    /// Stops the stage list from being dragged or scrolled, for a tutorial that points into it.
+    void LockStageList(bool locked) { m_Stages.Set("interactive", !locked); }
 
 private:
     void OnCreate() override;
