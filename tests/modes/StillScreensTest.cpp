@@ -73,7 +73,7 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
 // The day's reward that greets the veteran shines while it waits to be claimed, and its rays turn on the same ticks.
 TEST_F(StillScreensTest, TheDaysRewardLeftWaitingChangesOnlyOnTheIdleClocksTicks) {
     LaunchGame({.AccountFile = VeteranFile()});
-    Drive("until scene MainMenu\nuntil claimDaily");
+    Drive("until scene MainMenu\nwait 0.1\ndecline\nuntil claimDaily");
     EXPECT_LE(ChangesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.5);
 }
 
