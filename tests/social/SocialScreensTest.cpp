@@ -129,6 +129,32 @@ TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
     });
 }
 
+TEST_F(SocialScreensTest, TheShownPagesTabIsBlueAndTheOthersKeepTheirOwnColour) {
+    LogInAs({{"Currencies", {{"HC", 250}}}});
+    Drive("tap guildButton\ntap createGuild");
+    Answer("Owls");
+    Drive("until leaveGuild");
+    const auto glyphOf = [&](const QString& tab) {
+        const std::function<QString(const QQuickItem&)> sprite = [&](const QQuickItem& item) {
+            const QString drawn = item.property("sprite").toString();
+            if (drawn.startsWith("glyph/"))
+                return drawn;
+            for (const QQuickItem* child : item.childItems()) {
+                if (const QString found = sprite(*child); !found.isEmpty())
+                    return found;
+            }
+            return QString();
+        };
+        const QQuickItem* item = FindItem(GetDriver().Display().Canvas(), tab);
+        return item ? sprite(*item).toStdString() : "";
+    };
+    EXPECT_EQ(glyphOf("tabGuildInfo"), "glyph/scroll-unfurled:blue");
+    EXPECT_EQ(glyphOf("tabGuildMembers"), "glyph/three-friends:bone");
+    Drive("tap tabGuildMembers\nwait 0.5");
+    EXPECT_EQ(glyphOf("tabGuildInfo"), "glyph/scroll-unfurled:bone");
+    EXPECT_EQ(glyphOf("tabGuildMembers"), "glyph/three-friends:blue");
+}
+
 TEST_F(SocialScreensTest, AnInvitationOrAnApplicationGetsNoAnswerButItsSound) {
     LogInAs({{"Currencies", {{"HC", 250}}}});
     const std::string ada = AddPlayer("Ada", nlohmann::json::object());
