@@ -247,6 +247,34 @@ TEST_F(SocialScreensTest, AFriendWithoutRecordsIsJustSeenAtLevelOneAndARequestSh
     EXPECT_FALSE(Sees("\"Level 1\"") || Sees("\"Level " + std::to_string(ExperienceCurve::GetLevel(100000)) + "\""));
 }
 
+TEST_F(SocialScreensTest, EachFetchCountsTheFriendsAndRequestsAfreshWhicheverTabItServes) {
+    LogInAs(nlohmann::json::object());
+    const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+    const std::string bo = AddPlayer("Bo", nlohmann::json::object());
+    OnServer([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'requester', ?)", me, bo, context.UnixTime());
+    });
+    for (int friends = 0; friends < 20; ++friends) {
+        const std::string id = AddPlayer("Friend" + std::to_string(friends), nlohmann::json::object());
+        OnServer([&](server::Context& context) {
+            context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'confirmed', 0), (?, ?, 'confirmed', 0)", me, id,
+                                  id, me);
+        });
+    }
+    // Twenty friends of forty, whichever tab fetched last: a count kept from the fetch before would call the list full.
+    Drive(R"script(tap friendsButton
+             until "Friends (20)"
+             tap requestsTab
+             until "Friend Requests (1)"
+             tap friendsTab
+             until "Friends (20)"
+             tap requestsTab
+             until "Bo"
+             tap acceptFriend0
+             until "Friend added")script");
+    EXPECT_TRUE(Sees("\"Friend Requests (0)\""));
+}
+
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {
     LogInAs({{"Currencies", {{"HC", 60}}}});
     AddPlayer("Rowan12", nlohmann::json::object());
