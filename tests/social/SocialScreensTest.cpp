@@ -129,6 +129,32 @@ TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
     });
 }
 
+TEST_F(SocialScreensTest, TheShownPagesTabIsBlueAndTheOthersKeepTheirOwnColour) {
+    LogInAs({{"Currencies", {{"HC", 250}}}});
+    Drive("tap guildButton\ntap createGuild");
+    Answer("Owls");
+    Drive("until leaveGuild");
+    const auto glyphOf = [&](const QString& tab) {
+        const std::function<QString(const QQuickItem&)> sprite = [&](const QQuickItem& item) {
+            const QString drawn = item.property("sprite").toString();
+            if (drawn.startsWith("glyph/"))
+                return drawn;
+            for (const QQuickItem* child : item.childItems()) {
+                if (const QString found = sprite(*child); !found.isEmpty())
+                    return found;
+            }
+            return QString();
+        };
+        const QQuickItem* item = FindItem(GetDriver().Display().Canvas(), tab);
+        return item ? sprite(*item).toStdString() : "";
+    };
+    EXPECT_EQ(glyphOf("tabGuildInfo"), "glyph/scroll-unfurled:blue");
+    EXPECT_EQ(glyphOf("tabGuildMembers"), "glyph/three-friends:bone");
+    Drive("tap tabGuildMembers\nwait 0.5");
+    EXPECT_EQ(glyphOf("tabGuildInfo"), "glyph/scroll-unfurled:bone");
+    EXPECT_EQ(glyphOf("tabGuildMembers"), "glyph/three-friends:blue");
+}
+
 TEST_F(SocialScreensTest, AnInvitationOrAnApplicationGetsNoAnswerButItsSound) {
     LogInAs({{"Currencies", {{"HC", 250}}}});
     const std::string ada = AddPlayer("Ada", nlohmann::json::object());
@@ -219,6 +245,34 @@ TEST_F(SocialScreensTest, AFriendWithoutRecordsIsJustSeenAtLevelOneAndARequestSh
     Drive("tap friendsButton\nuntil \"Ada\"\nuntil \"Last login: 0 min ago\"\nuntil \"Level 1\"");
     Drive("tap requestsTab\nuntil \"Bo\"\nwait 1");
     EXPECT_FALSE(Sees("\"Level 1\"") || Sees("\"Level " + std::to_string(ExperienceCurve::GetLevel(100000)) + "\""));
+}
+
+TEST_F(SocialScreensTest, EachFetchCountsTheFriendsAndRequestsAfreshWhicheverTabItServes) {
+    LogInAs(nlohmann::json::object());
+    const std::string me = Find<BackendAuthentication>()->GetPlayerId();
+    const std::string bo = AddPlayer("Bo", nlohmann::json::object());
+    OnServer([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'requester', ?)", me, bo, context.UnixTime());
+    });
+    for (int friends = 0; friends < 20; ++friends) {
+        const std::string id = AddPlayer("Friend" + std::to_string(friends), nlohmann::json::object());
+        OnServer([&](server::Context& context) {
+            context.Sql().Execute("INSERT INTO friends VALUES (?, ?, 'confirmed', 0), (?, ?, 'confirmed', 0)", me, id,
+                                  id, me);
+        });
+    }
+    // Twenty friends of forty, whichever tab fetched last: a count kept from the fetch before would call the list full.
+    Drive(R"script(tap friendsButton
+             until "Friends (20)"
+             tap requestsTab
+             until "Friend Requests (1)"
+             tap friendsTab
+             until "Friends (20)"
+             tap requestsTab
+             until "Bo"
+             tap acceptFriend0
+             until "Friend added")script");
+    EXPECT_TRUE(Sees("\"Friend Requests (0)\""));
 }
 
 TEST_F(SocialScreensTest, ASpentFreeNameChangeStaysSpentAndATakenNameCostsNothing) {

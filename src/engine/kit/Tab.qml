@@ -10,6 +10,8 @@ Tappable {
     property bool current: false
     /// The colour of the current tab's glyph.
     property string currentRamp: "gold"
+    /// The colour of the other tabs' glyphs.
+    property string otherRamp: "stone"
     property bool alwaysNamed: glyph === ""
 
     implicitWidth: Math.max(Theme.touchTarget, content.width + 2 * Theme.margin)
@@ -38,7 +40,7 @@ Tappable {
                 visible: root.glyph !== ""
                 width: 36
                 name: root.glyph
-                ramp: root.current ? root.currentRamp : "stone"
+                ramp: root.current ? root.currentRamp : root.otherRamp
             }
             Label {
                 height: 36

@@ -74,6 +74,10 @@ void FriendsUI::OnFetched(const FriendList& list) {
     m_IsFetching = false;
     m_Entries = list.Friends;
     m_FriendNames.clear();
+    // Both counts start again: the other tab's, counted on top of the last fetch, would grow with every fetch, until
+    // the badge told of requests that are not there and twenty friends made a full list.
+    m_FriendsCount = 0;
+    m_RequestsCount = 0;
     for (const FriendInfo& entry : m_Entries) {
         if (entry.IsFriend())
             ++m_FriendsCount;

@@ -30,7 +30,9 @@ Page {
                     glyph: row.glyph
                     badge: row.badge
                     current: row.current
+                    // The shown page's tab is tinted blue; the others keep the glyph's own colour.
                     currentRamp: "blue"
+                    otherRamp: "bone"
                     alwaysNamed: true
                     onTapped: tabs.chosen(row.category)
                 }
