@@ -100,7 +100,7 @@ void StoreUI::ConfirmPurchaseItemClick(const Obtainable& item) {
 }
 
 void StoreUI::OnPurchased(const Obtainable& item) {
-    ShowReward(item, "product" + std::to_string(item->Id));
+    ShowReward(item, "product" + std::to_string(item->Id), true);
     if (item->CurrencyType == CurrencyType::Real && !GoogleAuthUI::HasSuggestedLink())
         Find<GoogleAuthUI>()->OpenLinkGuideClick();
 }
