@@ -9,13 +9,15 @@ public:
     void OpenPurchasePanel(const Obtainable& item);
 
 protected:
-    PurchasePanelUI();
+    /// `bundleScale`: how much larger a bundle's picture is drawn.
+    explicit PurchasePanelUI(float bundleScale);
 
     virtual void ConfirmPurchaseItemClick(const Obtainable& item) = 0;
 
 private:
     void ShowItemDetailsClick();
 
+    float m_BundleScale;
     Obtainable m_Item;
     ui::Button m_Confirm{m_View, "confirmPurchase"};
     ui::Button m_ShowDetails{m_View, "bundleDetails"};

@@ -5,6 +5,8 @@
 /// Sells one product away from the store. In a battle's scene it offers a bundle after a defeat.
 class StoreOfferPopupUI : public PurchasePanelUI {
 public:
+    StoreOfferPopupUI() : PurchasePanelUI(1.1f) {}
+
     /// Offers one of the real-money bundles that are left, once in a run of the game.
     void TryOfferRandomItem();
 

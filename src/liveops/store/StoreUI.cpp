@@ -67,15 +67,19 @@ void StoreUI::OpenStoreClick(StoreCategory category) {
 }
 
 void StoreUI::ShowCategoryClick(StoreCategory category) {
+    // The page on show is kept while it holds products; the Offers page holds none, so it is always built again.
+    if (category == m_CurrentCategory && !m_Items.empty())
+        return;
     const bool isAnother = std::exchange(m_CurrentCategory, category) != category;
+    m_Items = m_CurrentCategory == StoreCategory::Offers ? Obtainables{} : Find<Store>()->GetItems(m_CurrentCategory);
+    if (!Find<IPurchaseService>()->IsReady())
+        std::erase_if(m_Items, [](const Obtainable& item) { return item->CurrencyType == CurrencyType::Real; });
     Refresh();
     if (isAnother)
         m_View.Call("turnPage");
 }
 
 void StoreUI::Refresh() {
-    if (!m_View.IsVisible())
-        return;
     std::vector<ui::Props> tabs;
     for (int index = 0; index < static_cast<int>(StoreCategory::None); ++index) {
         const auto category = static_cast<StoreCategory>(index);
@@ -83,9 +87,6 @@ void StoreUI::Refresh() {
     }
     m_Tabs.SetRows(tabs);
 
-    m_Items = Find<Store>()->GetItems(m_CurrentCategory);
-    if (!Find<IPurchaseService>()->IsReady())
-        std::erase_if(m_Items, [](const Obtainable& item) { return item->CurrencyType == CurrencyType::Real; });
     std::vector<ui::Props> cards{DescribeAdvert()};
     for (const Obtainable& item : m_Items)
         cards.push_back(StoreItemUI::Row(*item, Find<StoreItemsData>()->IsSoldOut(*item)));
