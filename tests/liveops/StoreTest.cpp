@@ -11,6 +11,7 @@
 #include "liveops/membership/MembershipPanelUI.h"
 #include "liveops/seasons/SeasonalEventUI.h"
 #include "liveops/seasons/SeasonalEvents.h"
+#include "liveops/spin/Spinner.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/StoreOfferPopupUI.h"
 #include "rewards/currency/PlayerCurrency.h"
@@ -123,7 +124,7 @@ TEST_F(StoreTest, ClaimedIdleGoldLeavesThePileToGoBeforeItsButton) {
     EXPECT_FALSE(Find<IdleRewardsDynamicButton>()->IsShown());
 }
 
-TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStops) {
+TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStopsAndShownAsItStops) {
     OpenMenu();
     Drive("wait 1\ndays 1\ntap spinButton");
     const Json before = Stored();
@@ -131,7 +132,9 @@ TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStops) {
     const Json drawn = Stored();
     EXPECT_TRUE(Sees("\"Good luck!\""));
     EXPECT_NE(drawn, before);
-    Drive("until obtainedItem");
+    ASSERT_TRUE(StepUntil([] { return !Find<Spinner>()->IsSpinning(); }));
+    Step(1);
+    EXPECT_TRUE(Sees("obtainedItem"));
     EXPECT_EQ(Stored(), drawn);
 }
 
