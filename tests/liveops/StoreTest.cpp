@@ -14,9 +14,12 @@
 #include "liveops/spin/Spinner.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/StoreOfferPopupUI.h"
+#include "liveops/store/StoreUI.h"
 #include "rewards/currency/PlayerCurrency.h"
+#include "rewards/obtainables/ContainerItems.h"
 #include "rewards/obtainables/ObtainableAsset.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/UnlockItems.h"
 #include "session/startup/SceneNames.h"
 #include "support/SessionTest.h"
 
@@ -96,6 +99,31 @@ TEST_F(StoreTest, ABundleIsOfferedOnceInARun) {
           "tap confirmPurchase\ntap standInAccept\nuntil obtainedItem");
     Find<StoreOfferPopupUI>()->TryOfferRandomItem();
     EXPECT_EQ(CountDialogs(), 0);
+}
+
+TEST_F(StoreTest, OnlyTheStoresOwnPanelHasTheButtonThatShowsABundlesSkills) {
+    OpenMenu();
+    const Obtainables bundles = Find<Store>()->GetItems(StoreCategory::Bundles);
+    const auto lore = std::ranges::find_if(bundles, [](const Obtainable& item) {
+        const auto* bundle = item->As<ObtainableBundleItem>();
+        return bundle && std::ranges::any_of(bundle->Items, [](const Obtainable& entry) {
+                   return entry->As<ObtainableSkillItem>() != nullptr;
+               });
+    });
+    ASSERT_NE(lore, bundles.end());
+    const Obtainable gold = Find<Store>()->GetItems(StoreCategory::Currency).front();
+
+    Find<StoreConfirmUI>()->OpenPurchasePanel(gold);
+    Drive("tap bundleDetails");
+    EXPECT_FALSE(Sees("hideBundleDetails")) << "a pile of gold holds no skills";
+    Find<StoreConfirmUI>()->OpenPurchasePanel(*lore);
+    Drive("tap bundleDetails\nuntil hideBundleDetails\ntap hideBundleDetails\nuntil gone hideBundleDetails");
+    Find<StoreConfirmUI>()->Hide();
+
+    Find<StoreOfferPopupUI>()->OpenPurchasePanel(*lore);
+    Step(2);
+    EXPECT_TRUE(Sees("confirmPurchase"));
+    EXPECT_FALSE(Sees("bundleDetails"));
 }
 
 TEST_F(StoreTest, TheLaunchOfferIsNeverSomethingOwned) {

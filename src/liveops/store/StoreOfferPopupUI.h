@@ -5,7 +5,7 @@
 /// Sells one product away from the store. In a battle's scene it offers a bundle after a defeat.
 class StoreOfferPopupUI : public PurchasePanelUI {
 public:
-    StoreOfferPopupUI() : PurchasePanelUI(1.1f) {}
+    StoreOfferPopupUI() : PurchasePanelUI(1.1f, false) {}
 
     /// Offers one of the real-money bundles that are left, once in a run of the game.
     void TryOfferRandomItem();

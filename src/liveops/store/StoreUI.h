@@ -38,7 +38,7 @@ private:
 /// Asks before the store's screen buys something.
 class StoreConfirmUI : public PurchasePanelUI {
 public:
-    StoreConfirmUI() : PurchasePanelUI(1.2f) {}
+    StoreConfirmUI() : PurchasePanelUI(1.2f, true) {}
 
 private:
     void ConfirmPurchaseItemClick(const Obtainable& item) override;
