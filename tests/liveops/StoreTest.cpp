@@ -92,13 +92,22 @@ TEST_F(StoreTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 10);
 }
 
-TEST_F(StoreTest, ABundleIsOfferedOnceInARun) {
+TEST_F(StoreTest, ABundleIsOfferedOnceInARunAndBoughtOutsideTheStoresEvent) {
     OpenMenu();
+    int storeResults = 0;
+    Find<Store>()->OnStoreItemPurchased.Subscribe(&m_Owner, [&] { ++storeResults; });
     Find<StoreOfferPopupUI>()->TryOfferRandomItem();
     Drive("tap confirmPurchase\ntap standInCancel\nuntil \"Purchase failed\"\n"
           "tap confirmPurchase\ntap standInAccept\nuntil obtainedItem");
     Find<StoreOfferPopupUI>()->TryOfferRandomItem();
     EXPECT_EQ(CountDialogs(), 0);
+    EXPECT_EQ(storeResults, 0);
+}
+
+TEST_F(StoreTest, TheOfferPopupShowsWhatTheStoresScreenSellsToo) {
+    OpenMenu();
+    Drive("tap storeButton\ntap currencyTab\ntap product604\ntap confirmPurchase\nuntil obtainedItem");
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
 }
 
 TEST_F(StoreTest, OnlyTheStoresOwnPanelHasTheButtonThatShowsABundlesSkills) {

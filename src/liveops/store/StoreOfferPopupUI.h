@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liveops/store/ItemPurchaser.h"
 #include "liveops/store/PurchasePanelUI.h"
 
 /// Sells one product away from the store. In a battle's scene it offers a bundle after a defeat.
@@ -13,4 +14,6 @@ public:
 private:
     void OnCreate() override;
     void ConfirmPurchaseItemClick(const Obtainable& item) override;
+    /// For its own purchases and for those of the store's screen alike.
+    void ShowResult(PurchaseResult result, const Obtainable& item);
 };

@@ -5,7 +5,9 @@
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
+#include "hero/skills/Skills.h"
 #include "liveops/daily/DailyAdReward.h"
+#include "liveops/membership/MembershipManager.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/Store.h"
 #include "liveops/store/StoreItemUI.h"
@@ -42,6 +44,9 @@ void StoreUI::OnCreate() {
     });
     Find<Store>()->OnStoreItemPurchased.Subscribe(this, &StoreUI::Refresh);
     Find<DailyAdReward>()->OnRefreshed.Subscribe(this, &StoreUI::Refresh);
+    // The daily skill and the membership on the Offers page are bought on panels of their own.
+    Find<Skills>()->OnSkillUnlocked.Subscribe(this, &StoreUI::Refresh);
+    Find<MembershipManager>()->OnUpdated.Subscribe(this, &StoreUI::Refresh);
     m_Entry.SetLocked(!Find<Adventure>()->IsTutorialsCompleted());
     m_Entry.Show();
 }
@@ -97,7 +102,8 @@ void StoreUI::Refresh() {
 }
 
 void StoreUI::ConfirmPurchaseItemClick(const Obtainable& item) {
-    Checkout::Buy(item, {this, [this, item] { OnPurchased(item); }});
+    Checkout::Buy(item, {this, [this, item] { OnPurchased(item); }}, Checkout::Refusals::Store,
+                  Store::Origin::StoreScreen);
 }
 
 void StoreUI::OnPurchased(const Obtainable& item) {
