@@ -98,6 +98,8 @@ void StoreUI::Refresh() {
     m_Cards.SetRows(cards);
 
     m_View.Set("showsOffers", m_CurrentCategory == StoreCategory::Offers);
+    // Filled again at every showing, not once a scene: what is bought away from this screen raises no store event,
+    // and a window filled once would go on offering for sale a single-purchase product that is sold out.
     m_DisplayWindow.SetDisplayWindows();
 }
 
