@@ -21,25 +21,27 @@ TEST_F(LuckySpinTest, TheFirstCycleOutlivesARestartAndLaterOnesKeepItsHour) {
     EXPECT_EQ(LuckySpin::GetTimeToFreeSpin(), 23h);
 }
 
-TEST_F(LuckySpinTest, TheWheelStopsOnAPrizeDrawnByWeight) {
+TEST_F(LuckySpinTest, TheWheelStopsOnTheFirstPrizeOfTheNumberDrawnByWeight) {
     LoadScene([](SceneBuilder& scene) { scene.Add<Spinner>(0.01f); });
     Spinner& spinner = *Find<Spinner>();
     float angle = 0;
     spinner.OnTurned.Subscribe(&spinner, [&](float turned) { angle = turned; });
     EXPECT_FALSE(spinner.Spin({}));
-    EXPECT_FALSE(spinner.Spin({{0, {}}, {-1, {}}}));
+    EXPECT_FALSE(spinner.Spin({{1, 0, {}}, {2, -1, {}}}));
 
-    const std::vector<WeightedSpin> prizes{{0, {}}, {1, {}}, {0, {}}, {3, {}}};
+    // The last prize shares its number with the second, so its weight is drawn but the wheel stops on the second.
+    const std::vector<WeightedSpin> prizes{{1, 0, {}}, {2, 1, {}}, {3, 0, {}}, {4, 3, {}}, {2, 4, {}}};
     int heavyWins = 0;
     for (int spin = 0; spin < 1000; ++spin) {
-        const int weight = spinner.Spin(prizes).value().Weight;
+        const WeightedSpin prize = spinner.Spin(prizes).value();
         ASSERT_FALSE(spinner.Spin(prizes));
         ASSERT_TRUE(StepUntil([&] { return !spinner.IsSpinning(); }));
         ASSERT_GE(angle, 720);
-        ASSERT_EQ(std::fmod(angle, 360), weight == 3 ? 270 : 90);
-        heavyWins += weight == 3;
+        ASSERT_NE(prize.Weight, 4);
+        ASSERT_FLOAT_EQ(std::fmod(angle, 360), prize.Value == 4 ? 216 : 72);
+        heavyWins += prize.Value == 4;
     }
-    EXPECT_NEAR(heavyWins, 750, 50);
+    EXPECT_NEAR(heavyWins, 375, 50);
 }
 
 } // namespace

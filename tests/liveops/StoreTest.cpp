@@ -11,11 +11,15 @@
 #include "liveops/membership/MembershipPanelUI.h"
 #include "liveops/seasons/SeasonalEventUI.h"
 #include "liveops/seasons/SeasonalEvents.h"
+#include "liveops/spin/Spinner.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/StoreOfferPopupUI.h"
+#include "liveops/store/StoreUI.h"
 #include "rewards/currency/PlayerCurrency.h"
+#include "rewards/obtainables/ContainerItems.h"
 #include "rewards/obtainables/ObtainableAsset.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
+#include "rewards/obtainables/UnlockItems.h"
 #include "session/startup/SceneNames.h"
 #include "support/SessionTest.h"
 
@@ -88,13 +92,47 @@ TEST_F(StoreTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Hard), 10);
 }
 
-TEST_F(StoreTest, ABundleIsOfferedOnceInARun) {
+TEST_F(StoreTest, ABundleIsOfferedOnceInARunAndBoughtOutsideTheStoresEvent) {
     OpenMenu();
+    int storeResults = 0;
+    Find<Store>()->OnStoreItemPurchased.Subscribe(&m_Owner, [&] { ++storeResults; });
     Find<StoreOfferPopupUI>()->TryOfferRandomItem();
     Drive("tap confirmPurchase\ntap standInCancel\nuntil \"Purchase failed\"\n"
           "tap confirmPurchase\ntap standInAccept\nuntil obtainedItem");
     Find<StoreOfferPopupUI>()->TryOfferRandomItem();
     EXPECT_EQ(CountDialogs(), 0);
+    EXPECT_EQ(storeResults, 0);
+}
+
+TEST_F(StoreTest, TheOfferPopupShowsWhatTheStoresScreenSellsToo) {
+    OpenMenu();
+    Drive("tap storeButton\ntap currencyTab\ntap product604\ntap confirmPurchase\nuntil obtainedItem");
+    EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive());
+}
+
+TEST_F(StoreTest, OnlyTheStoresOwnPanelHasTheButtonThatShowsABundlesSkills) {
+    OpenMenu();
+    const Obtainables bundles = Find<Store>()->GetItems(StoreCategory::Bundles);
+    const auto lore = std::ranges::find_if(bundles, [](const Obtainable& item) {
+        const auto* bundle = item->As<ObtainableBundleItem>();
+        return bundle && std::ranges::any_of(bundle->Items, [](const Obtainable& entry) {
+                   return entry->As<ObtainableSkillItem>() != nullptr;
+               });
+    });
+    ASSERT_NE(lore, bundles.end());
+    const Obtainable gold = Find<Store>()->GetItems(StoreCategory::Currency).front();
+
+    Find<StoreConfirmUI>()->OpenPurchasePanel(gold);
+    Drive("tap bundleDetails");
+    EXPECT_FALSE(Sees("hideBundleDetails")) << "a pile of gold holds no skills";
+    Find<StoreConfirmUI>()->OpenPurchasePanel(*lore);
+    Drive("tap bundleDetails\nuntil hideBundleDetails\ntap hideBundleDetails\nuntil gone hideBundleDetails");
+    Find<StoreConfirmUI>()->Hide();
+
+    Find<StoreOfferPopupUI>()->OpenPurchasePanel(*lore);
+    Step(2);
+    EXPECT_TRUE(Sees("confirmPurchase"));
+    EXPECT_FALSE(Sees("bundleDetails"));
 }
 
 TEST_F(StoreTest, TheLaunchOfferIsNeverSomethingOwned) {
@@ -123,7 +161,7 @@ TEST_F(StoreTest, ClaimedIdleGoldLeavesThePileToGoBeforeItsButton) {
     EXPECT_FALSE(Find<IdleRewardsDynamicButton>()->IsShown());
 }
 
-TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStops) {
+TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStopsAndShownAsItStops) {
     OpenMenu();
     Drive("wait 1\ndays 1\ntap spinButton");
     const Json before = Stored();
@@ -131,7 +169,9 @@ TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStops) {
     const Json drawn = Stored();
     EXPECT_TRUE(Sees("\"Good luck!\""));
     EXPECT_NE(drawn, before);
-    Drive("until obtainedItem");
+    ASSERT_TRUE(StepUntil([] { return !Find<Spinner>()->IsSpinning(); }));
+    Step(1);
+    EXPECT_TRUE(Sees("obtainedItem"));
     EXPECT_EQ(Stored(), drawn);
 }
 

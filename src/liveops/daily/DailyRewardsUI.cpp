@@ -91,7 +91,7 @@ void DailyRewardsUI::ClaimRewardClick() {
     GameAudio::PlaySound("confirm");
     m_Rewards->GiveReward({this, [this, day](bool isGranted) {
                                if (isGranted)
-                                   ShowReward(m_Rewards->GetReward(day), fmt::format("day{}", day));
+                                   ShowReward(m_Rewards->GetReward(day), fmt::format("day{}", day), false);
                                else
                                    Find<TimedPopupUI>()->LaunchError(Strings::AlertFailedToClaimReward);
                            }});

@@ -19,7 +19,8 @@ LuckySpinCatalog::LuckySpinCatalog() {
         // A weight below 0 would shift the other segments' odds, and the wheel would stop where no segment is.
         if (prize.Get<int>("Weight") < 0)
             prize["Weight"].Fail("must be 0 or more");
-        WeightedSpins.push_back({prize.Get<int>("Weight"), ObtainableCatalog::Read(prize["Reward"])});
+        WeightedSpins.push_back(
+            {prize.Get<int>("Value"), prize.Get<int>("Weight"), ObtainableCatalog::Read(prize["Reward"])});
     }
     if (WeightedSpins.size() != kSegments)
         file["Prizes"].Fail(fmt::format("the wheel has {} segments", kSegments));

@@ -5,6 +5,8 @@
 
 /// One prize of the wheel, and its chance against the others'.
 struct WeightedSpin {
+    /// The prize's number: the draw names a number, and the wheel stops on the first prize that bears it.
+    int Value = 0;
     int Weight = 0;
     Obtainable Reward;
 };

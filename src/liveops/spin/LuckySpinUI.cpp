@@ -14,8 +14,6 @@
 namespace {
 
 constexpr float kRefreshSeconds = 1;
-/// The wheel rests on its prize for a moment before the popup covers it.
-constexpr float kRestSeconds = 0.5f;
 
 } // namespace
 
@@ -91,5 +89,5 @@ void LuckySpinUI::OnSpinFinished(const WeightedSpin& prize) {
     Refresh();
     GameAudio::PlaySound("star");
     m_View.Call("celebrate");
-    After(kRestSeconds, [reward = prize.Reward] { Find<ObtainItemUI>()->ShowObtained(reward); });
+    Find<ObtainItemUI>()->ShowObtained(prize.Reward);
 }

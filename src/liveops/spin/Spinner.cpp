@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,24 +15,27 @@ float SmoothStep(float x) {
     return x * x * (3 - 2 * x);
 }
 
-// Each prize is a lot of its own rather than a number that prizes may share: two prizes sharing one would both stop the
-// wheel on the first of them, and the second, shown on the wheel and given a weight, could never be won.
-std::optional<size_t> DrawIndex(const std::vector<WeightedSpin>& spins) {
-    std::vector<size_t> lots;
-    for (size_t index = 0; index < spins.size(); ++index)
-        lots.insert(lots.end(), std::max(0, spins[index].Weight), index);
+std::optional<int> DrawValue(const std::vector<WeightedSpin>& spins) {
+    std::vector<int> lots;
+    for (const WeightedSpin& spin : spins)
+        lots.insert(lots.end(), std::max(0, spin.Weight), spin.Value);
     return lots.empty() ? std::nullopt : std::optional(Dice().Pick(lots));
+}
+
+size_t FindPrize(const std::vector<WeightedSpin>& spins, int value) {
+    return std::ranges::find(spins, value, &WeightedSpin::Value) - spins.begin();
 }
 
 } // namespace
 
 std::optional<WeightedSpin> Spinner::Spin(const std::vector<WeightedSpin>& spins) {
-    const std::optional<size_t> index = m_IsSpinning ? std::nullopt : DrawIndex(spins);
-    if (!index)
+    const std::optional<int> value = m_IsSpinning ? std::nullopt : DrawValue(spins);
+    if (!value)
         return std::nullopt;
+    const size_t index = FindPrize(spins, *value);
     const int turns = Looks().Range(kMinTurns, kMaxTurns + 1);
-    Start(Turn(turns * kFullTurn + kFullTurn / spins.size() * *index, m_SecondsPerTurn * turns, spins[*index]));
-    return spins[*index];
+    Start(Turn(turns * kFullTurn + kFullTurn / spins.size() * index, m_SecondsPerTurn * turns, spins[index]));
+    return spins[index];
 }
 
 Routine Spinner::Turn(float targetAngle, float seconds, WeightedSpin prize) {

@@ -4,7 +4,6 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
-#include "liveops/store/Store.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ Refusal GetRefusal(PurchaseResult result, CurrencyType currency, Refusals refusa
     return {Strings::AlertPurchaseFailed, kRefusalSeconds};
 }
 
-void Buy(const Obtainable& item, Callback<> onBought, Refusals refusals) {
+void Buy(const Obtainable& item, Callback<> onBought, Refusals refusals, Store::Origin origin) {
     if (Find<StoreItemsData>()->IsSoldOut(*item))
         return Find<TimedPopupUI>()->LaunchError(kBriefSeconds, Strings::AlertAlreadyBought);
 
@@ -45,7 +44,7 @@ void Buy(const Obtainable& item, Callback<> onBought, Refusals refusals) {
         onBought();
     };
     panel.Show();
-    Find<Store>()->TryPurchaseItem(item, {&panel, onResult});
+    Find<Store>()->TryPurchaseItem(item, origin, {&panel, onResult});
 }
 
 std::string GetPriceText(const ObtainableItem& item) {

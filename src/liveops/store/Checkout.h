@@ -3,6 +3,7 @@
 #include "contract/CurrencyType.h"
 #include "engine/core/Callback.h"
 #include "liveops/store/ItemPurchaser.h"
+#include "liveops/store/Store.h"
 #include "rewards/obtainables/Obtainable.h"
 
 #include <string>
@@ -20,7 +21,8 @@ struct Refusal {
 };
 
 /// Buys the item behind the processing panel. `onBought` follows its grant; every other end is told in a toast.
-void Buy(const Obtainable& item, Callback<> onBought, Refusals refusals = Refusals::Store);
+void Buy(const Obtainable& item, Callback<> onBought, Refusals refusals = Refusals::Store,
+         Store::Origin origin = Store::Origin::Elsewhere);
 Refusal GetRefusal(PurchaseResult result, CurrencyType currency, Refusals refusals);
 /// The app store's price for what costs money, else the bare number.
 std::string GetPriceText(const ObtainableItem& item);

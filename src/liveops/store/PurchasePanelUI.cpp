@@ -21,7 +21,8 @@ std::vector<ui::Props> GetSkillCards(const ObtainableItem& item) {
 
 } // namespace
 
-PurchasePanelUI::PurchasePanelUI() : ModalDialog("liveops/store/PurchasePanelUI.qml") {
+PurchasePanelUI::PurchasePanelUI(float bundleScale, bool offersDetails)
+    : ModalDialog("liveops/store/PurchasePanelUI.qml"), m_BundleScale(bundleScale), m_OffersDetails(offersDetails) {
     m_Confirm.OnClicked.Subscribe(this, [this] { ConfirmPurchaseItemClick(m_Item); });
     m_ShowDetails.OnClicked.Subscribe(this, &PurchasePanelUI::ShowItemDetailsClick);
     m_HideDetails.OnClicked.Subscribe(this, [this] { m_SkillCards.SetRows({}); });
@@ -31,9 +32,10 @@ void PurchasePanelUI::OpenPurchasePanel(const Obtainable& item) {
     m_Item = item;
     m_View.Set({{"offer", StoreItemUI::Row(*item, false)},
                 {"description", item->GetInfoDescription()},
-                {"odds", item->GetRarityString()}});
+                {"odds", item->GetRarityString()},
+                {"bundleScale", m_BundleScale}});
     m_Contents.SetItems(StoreItemUI::GetContents(*item));
-    m_ShowDetails.SetVisible(!GetSkillCards(*item).empty());
+    m_ShowDetails.SetVisible(m_OffersDetails);
     m_SkillCards.SetRows({});
     GameAudio::PlaySound("dialog");
     ShowDialog();

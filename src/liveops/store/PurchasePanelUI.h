@@ -9,13 +9,17 @@ public:
     void OpenPurchasePanel(const Obtainable& item);
 
 protected:
-    PurchasePanelUI();
+    /// `bundleScale`: how much larger a bundle's picture is drawn. `offersDetails`: the panel has a button that shows
+    /// the skills a bundle holds.
+    PurchasePanelUI(float bundleScale, bool offersDetails);
 
     virtual void ConfirmPurchaseItemClick(const Obtainable& item) = 0;
 
 private:
     void ShowItemDetailsClick();
 
+    float m_BundleScale;
+    bool m_OffersDetails;
     Obtainable m_Item;
     ui::Button m_Confirm{m_View, "confirmPurchase"};
     ui::Button m_ShowDetails{m_View, "bundleDetails"};

@@ -12,6 +12,8 @@ Item {
     property var offer: ({})
     property string description
     property string odds
+    /// Set by the panel that opens it: the store's own asks at 1.2, the offer away from the store at 1.1.
+    property real bundleScale: 1
 
     anchors.fill: parent
 
@@ -28,7 +30,12 @@ Item {
             clip: true
 
             Shine { anchors.centerIn: parent; width: 380; opacity: 0.7 }
-            RewardIcon { anchors.centerIn: parent; width: 180; reward: root.offer }
+            RewardIcon {
+                anchors.centerIn: parent
+                width: 180
+                reward: root.offer
+                boost: root.offer.bundle ? root.bundleScale : 1
+            }
             Badge {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 16 }
                 visible: text !== ""

@@ -40,11 +40,12 @@ Obtainable Store::GetDisplayItem(int windowId) const {
     return nullptr;
 }
 
-void Store::TryPurchaseItem(const Obtainable& item, Callback<PurchaseResult> onResult) {
-    const auto finish = [this, item, onResult](PurchaseResult result) {
+void Store::TryPurchaseItem(const Obtainable& item, Origin origin, Callback<PurchaseResult> onResult) {
+    const auto finish = [this, item, origin, onResult](PurchaseResult result) {
         if (result == PurchaseResult::Success && item->IsSinglePurchase)
             Find<StoreItemsData>()->BoughtItems.push_back(item->Id);
-        OnStoreItemPurchased.Raise(result, item);
+        if (origin == Origin::StoreScreen)
+            OnStoreItemPurchased.Raise(result, item);
         onResult(result);
     };
     const auto onPaid = [item, finish](const StoreProduct& product) {

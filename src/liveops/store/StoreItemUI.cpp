@@ -13,6 +13,7 @@ ui::Props StoreItemUI::Row(const ObtainableItem& item, bool isSoldOut) {
         .Set("priceSprite", CurrencyUIHelper::GetCurrencyIcon(item.CurrencyType))
         .Set("info", item.GetInfoText())
         .Set("premium", item.CurrencyType == CurrencyType::Real)
+        .Set("bundle", item.As<ObtainableBundleItem>() != nullptr)
         .Set("soldOut", isSoldOut);
 }
 

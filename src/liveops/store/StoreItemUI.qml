@@ -44,6 +44,7 @@ Tappable {
         anchors { centerIn: parent; verticalCenterOffset: -10 }
         width: Math.round(Math.min(root.width - 48, root.height - 100) / 2) * 2
         reward: root.offer
+        boost: root.offer.bundle ? 1.15 : 1
         opacity: root.soldOut ? 0.4 : 1
     }
     Badge {

@@ -2,6 +2,8 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Random.h"
+#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/popups/TimedPopupUI.h"
 #include "hud/finish/MatchFinishUI.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/Store.h"
@@ -17,6 +19,7 @@ struct RandomOffer {
 } // namespace
 
 void StoreOfferPopupUI::OnCreate() {
+    Find<Store>()->OnStoreItemPurchased.Subscribe(this, &StoreOfferPopupUI::ShowResult);
     if (const Ref<MatchFinishUI> finish = Find<MatchFinishUI>()) {
         finish->OnShowUICompleted.Subscribe(this, [this](bool isVictory) {
             // The finish screens of the tutorial stages make no offer.
@@ -33,8 +36,15 @@ void StoreOfferPopupUI::TryOfferRandomItem() {
 }
 
 void StoreOfferPopupUI::ConfirmPurchaseItemClick(const Obtainable& item) {
-    Checkout::Buy(item, {this, [this, item] {
-                             Hide();
-                             Find<ObtainItemUI>()->ShowObtained(item);
-                         }});
+    Checkout::Buy(item, {this, [this, item] { ShowResult(PurchaseResult::Success, item); }});
+}
+
+void StoreOfferPopupUI::ShowResult(PurchaseResult result, const Obtainable& item) {
+    Find<ProcessPanelUI>()->Hide();
+    if (result != PurchaseResult::Success) {
+        const Checkout::Refusal refusal = Checkout::GetRefusal(result, item->CurrencyType, Checkout::Refusals::Store);
+        return Find<TimedPopupUI>()->LaunchError(refusal.Seconds, refusal.Text);
+    }
+    Hide();
+    Find<ObtainItemUI>()->ShowObtained(item);
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "liveops/store/ItemPurchaser.h"
 #include "liveops/store/PurchasePanelUI.h"
 
 /// Sells one product away from the store. In a battle's scene it offers a bundle after a defeat.
 class StoreOfferPopupUI : public PurchasePanelUI {
 public:
+    StoreOfferPopupUI() : PurchasePanelUI(1.1f, false) {}
+
     /// Offers one of the real-money bundles that are left, once in a run of the game.
     void TryOfferRandomItem();
 
 private:
     void OnCreate() override;
     void ConfirmPurchaseItemClick(const Obtainable& item) override;
+    /// For its own purchases and for those of the store's screen alike.
+    void ShowResult(PurchaseResult result, const Obtainable& item);
 };

@@ -5,7 +5,9 @@
 #include "foundation/effects/CurrencyEffectUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
+#include "hero/skills/Skills.h"
 #include "liveops/daily/DailyAdReward.h"
+#include "liveops/membership/MembershipManager.h"
 #include "liveops/store/Checkout.h"
 #include "liveops/store/Store.h"
 #include "liveops/store/StoreItemUI.h"
@@ -42,6 +44,9 @@ void StoreUI::OnCreate() {
     });
     Find<Store>()->OnStoreItemPurchased.Subscribe(this, &StoreUI::Refresh);
     Find<DailyAdReward>()->OnRefreshed.Subscribe(this, &StoreUI::Refresh);
+    // The daily skill and the membership on the Offers page are bought on panels of their own.
+    Find<Skills>()->OnSkillUnlocked.Subscribe(this, &StoreUI::Refresh);
+    Find<MembershipManager>()->OnUpdated.Subscribe(this, &StoreUI::Refresh);
     m_Entry.SetLocked(!Find<Adventure>()->IsTutorialsCompleted());
     m_Entry.Show();
 }
@@ -67,15 +72,19 @@ void StoreUI::OpenStoreClick(StoreCategory category) {
 }
 
 void StoreUI::ShowCategoryClick(StoreCategory category) {
+    // The page on show is kept while it holds products; the Offers page holds none, so it is always built again.
+    if (category == m_CurrentCategory && !m_Items.empty())
+        return;
     const bool isAnother = std::exchange(m_CurrentCategory, category) != category;
+    m_Items = m_CurrentCategory == StoreCategory::Offers ? Obtainables{} : Find<Store>()->GetItems(m_CurrentCategory);
+    if (!Find<IPurchaseService>()->IsReady())
+        std::erase_if(m_Items, [](const Obtainable& item) { return item->CurrencyType == CurrencyType::Real; });
     Refresh();
     if (isAnother)
         m_View.Call("turnPage");
 }
 
 void StoreUI::Refresh() {
-    if (!m_View.IsVisible())
-        return;
     std::vector<ui::Props> tabs;
     for (int index = 0; index < static_cast<int>(StoreCategory::None); ++index) {
         const auto category = static_cast<StoreCategory>(index);
@@ -83,24 +92,24 @@ void StoreUI::Refresh() {
     }
     m_Tabs.SetRows(tabs);
 
-    m_Items = Find<Store>()->GetItems(m_CurrentCategory);
-    if (!Find<IPurchaseService>()->IsReady())
-        std::erase_if(m_Items, [](const Obtainable& item) { return item->CurrencyType == CurrencyType::Real; });
     std::vector<ui::Props> cards{DescribeAdvert()};
     for (const Obtainable& item : m_Items)
         cards.push_back(StoreItemUI::Row(*item, Find<StoreItemsData>()->IsSoldOut(*item)));
     m_Cards.SetRows(cards);
 
     m_View.Set("showsOffers", m_CurrentCategory == StoreCategory::Offers);
+    // Filled again at every showing, not once a scene: what is bought away from this screen raises no store event,
+    // and a window filled once would go on offering for sale a single-purchase product that is sold out.
     m_DisplayWindow.SetDisplayWindows();
 }
 
 void StoreUI::ConfirmPurchaseItemClick(const Obtainable& item) {
-    Checkout::Buy(item, {this, [this, item] { OnPurchased(item); }});
+    Checkout::Buy(item, {this, [this, item] { OnPurchased(item); }}, Checkout::Refusals::Store,
+                  Store::Origin::StoreScreen);
 }
 
 void StoreUI::OnPurchased(const Obtainable& item) {
-    ShowReward(item, "product" + std::to_string(item->Id));
+    ShowReward(item, "product" + std::to_string(item->Id), true);
     if (item->CurrencyType == CurrencyType::Real && !GoogleAuthUI::HasSuggestedLink())
         Find<GoogleAuthUI>()->OpenLinkGuideClick();
 }

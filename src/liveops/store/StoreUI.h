@@ -23,6 +23,7 @@ private:
     void OnCreate() override;
     void OnBack() override { OpenStoreClick(false); }
     void ShowCategoryClick(StoreCategory category);
+    /// The cards of the page on show, with what is sold out now; the page keeps its products.
     void Refresh();
     void OnPurchased(const Obtainable& item);
 
@@ -36,6 +37,9 @@ private:
 
 /// Asks before the store's screen buys something.
 class StoreConfirmUI : public PurchasePanelUI {
+public:
+    StoreConfirmUI() : PurchasePanelUI(1.2f, true) {}
+
 private:
     void ConfirmPurchaseItemClick(const Obtainable& item) override;
 };
