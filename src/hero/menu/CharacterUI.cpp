@@ -17,6 +17,7 @@
 #include "hero/skills/Skills.h"
 #include "items/equipment/Equipment.h"
 #include "items/inventory/Inventory.h"
+#include "items/orbs/OrbChoiceUI.h"
 #include "items/orbs/Orbs.h"
 #include "modes/adventure/Adventure.h"
 
@@ -53,8 +54,10 @@ void CharacterUI::WatchTheBuild() {
 }
 
 bool CharacterUI::IsBackPressAllowed() const {
-    return !BlockCloseCharacterUI && std::ranges::all_of(FindAll<CharacterCategoryPanel>(),
-                                                         [](const auto& panel) { return panel->CanBackPress(); });
+    const Ref<OrbChoiceUI> orbChoice = Find<OrbChoiceUI>();
+    return !BlockCloseCharacterUI && !(orbChoice && orbChoice->IsShown()) &&
+           std::ranges::all_of(FindAll<CharacterCategoryPanel>(),
+                               [](const auto& panel) { return panel->CanBackPress(); });
 }
 
 void CharacterUI::OpenClick(bool open) {

@@ -1,8 +1,6 @@
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 
-#include "engine/platform/Input.h"
 #include "foundation/audio/GameAudio.h"
-#include "foundation/backkey/BackPressUIHandler.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
 #include "multiplayer/ranked/EloScore.h"
@@ -51,7 +49,6 @@ void RealtimeQuickPlayUI::OnCreate() {
     m_MatchMaking = Find<RealtimeEloMatchMaking>();
     m_MatchMaking->OnStateChanged.Subscribe(this, &RealtimeQuickPlayUI::OnStateChanged);
     m_CancelButton.OnClicked.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
-    Input::Current().OnBack.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
 }
 
 void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
@@ -68,7 +65,6 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
 }
 
 void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType filter) {
-    Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
     m_View.Set({{"status", GetWaitingString(state, filter)},
                 {"searching", IsSearching(state)},
                 {"found", state == MatchMakingState::OpponentFound}});

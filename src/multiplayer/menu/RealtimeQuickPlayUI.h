@@ -16,7 +16,8 @@ public:
 
 private:
     void OnCreate() override;
-    bool CanClose() const override { return false; }
+    // The search goes on after its arena has been left, as the back key's refusal to offer quitting meanwhile shows.
+    bool ClosesWithMenu() const override { return false; }
 
     void OnStateChanged(MatchMakingState state, PvPFilterType filter);
     void CancelPlayClick();
