@@ -11,6 +11,8 @@ void ModalDialog::ShowDialog() {
     m_View.Show();
 }
 
+// A dialog is a view of its own, not a part of the menu that opened it: left standing once the back key has closed that
+// menu, its question or prompt would answer for a screen that is gone.
 void ModalDialog::FollowMenu() {
     if (m_Menu)
         m_Menu->OnOpened.Unsubscribe(this);
