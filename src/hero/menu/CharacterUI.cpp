@@ -36,6 +36,11 @@ void CharacterUI::OnCreate() {
     m_StatsButton.OnClicked.Subscribe(this, &CharacterUI::ToggleShowStats);
     m_BuildsButton.OnClicked.Subscribe(this, [] { Find<BuildSavesUI>()->ActivateSavesClick(true); });
     m_BarberButton.OnClicked.Subscribe(this, [] { Find<BarberUI>()->Open(true); });
+    // The barber's page is the hero menu's: left open over the main menu, it would stand for a menu that is gone.
+    OnOpened.Subscribe(this, [](bool open, BackPressMono&) {
+        if (const Ref<BarberUI> barber = Find<BarberUI>(); !open && barber->IsShown())
+            barber->Open(false);
+    });
     m_View.On("categoryChosen", this,
               [this](int category) { OpenCategory(static_cast<CharacterUICategory>(category)); });
     m_StatItems.On("explain", this, &CharacterUI::ShowStatTooltip);
