@@ -247,4 +247,6 @@ TEST_F(AITest, TheRosterHasBotsForEveryLeagueAndFindsOpponentsByExactName) {
         EXPECT_EQ(roster.GetRandomOpponent(league).League, league);
     EXPECT_NE(roster.GetOpponent("Warrior"), nullptr);
     EXPECT_EQ(roster.GetOpponent("warrior"), nullptr);
+    // Emberveil asks for the most.
+    EXPECT_EQ(roster.GetHighestEloOpponent(), 1680);
 }

@@ -21,23 +21,26 @@ protected:
 
 } // namespace
 
-TEST_F(BoardTapsOverTheHudTest, ATouchThatBeginsOnTheBoardAndEndsOverAButtonIsNoTap) {
+TEST_F(BoardTapsOverTheHudTest, ATouchThatBeginsOnTheBoardAndEndsOverTheInterfaceIsNoTap) {
     LogInWithAllManagers();
     EnterStage(1);
     AwaitMyTurn();
     const std::string start = Hero().GetHexId();
     const Hex* neighbour = &FreeNeighbour();
 
-    const Log::Recorder log;
-    const Vec2 from = GetDriver().Await("hex " + neighbour->GetID());
-    const Vec2 button = GetDriver().Await("endTurn");
-    GetDriver().Touch(0, TouchPhase::Began, from);
-    GetDriver().Touch(0, TouchPhase::Moved, button);
-    GetDriver().Touch(0, TouchPhase::Ended, button);
-    WaitSeconds(1.5f);
-    EXPECT_EQ(Hero().GetHexId(), start);
-    EXPECT_TRUE(Match().IsTurnOf(Hero().GetId())) << "the button took no part of it";
-    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("[HexTap] Hit UI")));
+    // A button, and a tracker that takes no taps of its own.
+    for (const char* element : {"endTurn", "hpTracker"}) {
+        const Log::Recorder log;
+        const Vec2 from = GetDriver().Await("hex " + neighbour->GetID());
+        const Vec2 over = GetDriver().Await(element);
+        GetDriver().Touch(0, TouchPhase::Began, from);
+        GetDriver().Touch(0, TouchPhase::Moved, over);
+        GetDriver().Touch(0, TouchPhase::Ended, over);
+        WaitSeconds(1.5f);
+        EXPECT_EQ(Hero().GetHexId(), start) << element;
+        EXPECT_TRUE(Match().IsTurnOf(Hero().GetId())) << "the button took no part of it";
+        EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("[HexTap] Hit UI"))) << element;
+    }
 
     Drive("tap hex " + neighbour->GetID() + "\nwait 1.5");
     EXPECT_EQ(Hero().GetHexId(), neighbour->GetID());

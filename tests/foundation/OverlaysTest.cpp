@@ -36,15 +36,26 @@ namespace {
 class BareMenu : public BackPressMono {
 public:
     bool IsOpen = false;
+    bool Refuses = false;
+    bool HasAction = true;
 
     void Open(bool open) { OnOpened.Raise(IsOpen = open, *this); }
 
     int GetId() const override { return 77; }
+    bool IsBackPressAllowed() const override { return !Refuses; }
 
     std::function<void()> GetBackPressAction() override {
+        if (!HasAction)
+            return {};
         return [this] { Open(false); };
     }
 };
+
+std::vector<std::string> BackKeyLines(const Log::Recorder& log) {
+    std::vector<std::string> lines = log.Lines();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[BackPressUIHandler]"); });
+    return lines;
+}
 
 class OverlaysTest : public ScreenTest, public Tracked {
 protected:
@@ -80,25 +91,47 @@ TEST_F(OverlaysTest, TheBackKeyClosesTheNewestOpenMenuAndThenOffersToQuit) {
     EXPECT_TRUE(menus[0]->IsOpen);
     Drive("back");
     EXPECT_FALSE(menus[0]->IsOpen);
-    std::vector<std::string> lines = log.Lines();
-    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[BackPressUIHandler]"); });
-    EXPECT_THAT(lines, ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)",
-                                   "[BackPressUIHandler] Dequeue (77)"));
+    EXPECT_THAT(BackKeyLines(log), ElementsAre("[BackPressUIHandler] Dequeue (10)", "[BackPressUIHandler] Dequeue (77)",
+                                               "[BackPressUIHandler] Dequeue (77)"));
     Drive("back\n tap quitGame");
     EXPECT_TRUE(Engine::Current().HasQuit());
 }
 
-TEST_F(OverlaysTest, TheBackKeyDeclinesAQuestionAndLeavesTheMenuBehindItOpen) {
+TEST_F(OverlaysTest, ARefusingMenuStaysOnTopAndAMenuWithoutAnActionIsOnlyTakenOff) {
+    const Log::Recorder log;
+    const auto menus = FindAll<BareMenu>();
+    menus[0]->Open(true);
+    menus[1]->Open(true);
+    menus[1]->Refuses = true;
+    Drive("back\n back");
+    EXPECT_TRUE(menus[1]->IsOpen);
+    menus[1]->Refuses = false;
+    menus[1]->HasAction = false;
+    Drive("back");
+    EXPECT_TRUE(menus[1]->IsOpen) << "it stays open for its own close";
+    Drive("back");
+    EXPECT_FALSE(menus[0]->IsOpen);
+    EXPECT_THAT(BackKeyLines(log),
+                ElementsAre("[BackPressUIHandler] Back press not allowed",
+                            "[BackPressUIHandler] Back press not allowed", "[BackPressUIHandler] Dequeue (77)",
+                            "[BackPressUIHandler] Dequeue (77)"));
+}
+
+TEST_F(OverlaysTest, TheBackKeyClosesTheMenuUnderAQuestionAndTheQuestionGoesWithItUnanswered) {
     const Callback<> agree{this, [] { ADD_FAILURE() << "the back key is no yes"; }};
     const std::function<void()> questions[] = {
         [&] { Find<ModularPopupUI>()->Show("Title", "Sure?", "Yes", "No", agree); },
         [&] { Find<ConfirmationUI>()->Open("Title", "Sure?", agree); },
     };
-    Find<SettingsUI>()->Open(true);
     for (const auto& ask : questions) {
+        Find<SettingsUI>()->Open(true);
         ask();
-        Drive("until cancel\n back\n until gone cancel\n until advanced");
+        Drive("until cancel\n back\n until gone advanced\n until gone cancel");
     }
+    // Over no menu, a question stays for its own buttons, and the key asks whether to quit.
+    questions[0]();
+    Drive("until cancel\n back\n until quitGame");
+    EXPECT_TRUE(Find<ModularPopupUI>()->IsShown());
 }
 
 TEST_F(OverlaysTest, TheBackKeyClosesTheSettingsWithTheirSwitchesAndLeavesTheQuestionToQuitOpen) {

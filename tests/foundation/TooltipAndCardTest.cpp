@@ -1,3 +1,4 @@
+#include "engine/platform/Input.h"
 #include "foundation/cards/ZoomedSkillCardUI.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "skills/SkillCatalog.h"
@@ -77,6 +78,29 @@ TEST_F(TooltipAndCardTest, ASkillCardStandsTwoTooltipWidthsAcrossFromItsTarget) 
 
     tooltip.Hide();
     EXPECT_FALSE(IsOnScreen("tooltipCard"));
+}
+
+TEST_F(TooltipAndCardTest, ACardJoinsTheTooltipThatIsUpAndBothStayUntilTheHoldingFingerLifts) {
+    TooltipUI& tooltip = *Find<TooltipUI>();
+    const Rect target{{20, 100}, {60, 30}};
+    tooltip.Show("Lava", "Hot", Rarity::Common, target);
+    tooltip.ShowSkillCard(Punch, target);
+    Step(2);
+    EXPECT_TRUE(Sees("\"Hot\""));
+    EXPECT_TRUE(IsOnScreen("tooltip") && IsOnScreen("tooltipCard"));
+
+    Input::Current().OnAnyTouch.Raise(Touch{.Phase = TouchPhase::Began, .Position = {600, 300}});
+    Step(2);
+    EXPECT_TRUE(IsOnScreen("tooltip") && IsOnScreen("tooltipCard")) << "another finger lets nothing go";
+    Input::Current().OnAnyTouch.Raise(Touch{.Phase = TouchPhase::Ended, .Position = {50, 115}});
+    Step(2);
+    EXPECT_FALSE(IsOnScreen("tooltip") || IsOnScreen("tooltipCard"));
+
+    // Alone, the card brings back no tooltip of before.
+    tooltip.ShowSkillCard(Punch, target);
+    Step(2);
+    EXPECT_TRUE(IsOnScreen("tooltipCard"));
+    EXPECT_FALSE(IsOnScreen("tooltip"));
 }
 
 TEST_F(TooltipAndCardTest, TheZoomedCardForgetsItsInfoRowsAndNeedsALivingCaster) {

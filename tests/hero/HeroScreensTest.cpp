@@ -136,9 +136,11 @@ TEST_F(HeroScreensTest, ABuildNeedsANameOfItsOwnAndIsDeletedByALongPress) {
 TEST_F(HeroScreensTest, TheBarberKeepsTheOldLookUntilItIsConfirmedAndTheNameAccepted) {
     EnterMenu(NewPlayer());
     Find<BarberUI>()->Open(true);
-    Drive("tap nextFace\nback\nuntil heroButton");
+    Drive("tap nextFace\ntap back\nuntil heroButton");
     Find<BarberUI>()->OpenWithNameModule();
-    Drive("tap previousSkin\ntap nameInput\ntype <\ntap confirmLook\nuntil \"Invalid name\"\nback");
+    // The barber is no menu of the back key's: over no menu, the key asks whether to quit.
+    Drive("tap previousSkin\ntap nameInput\ntype <\ntap confirmLook\nuntil \"Invalid name\"\nback\nuntil quitGame\ntap "
+          "cancel");
     // Only the server sees that this is too short without its blank.
     Drive("tap nameInput");
     GetDriver().Type(" ");

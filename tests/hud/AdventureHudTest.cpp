@@ -91,7 +91,7 @@ TEST_F(AdventureHudTest, TheChecklistGoesOnceBothGesturesHaveBeenTried) {
     EXPECT_TRUE(Prefs::Has("showHexUI"));
     EXPECT_FALSE(Prefs::Has("showEntityUI"));
 
-    Drive("hold hex " + Hero().GetHexId() + "\nwait 2\nback\nuntil endTurn");
+    Drive("hold hex " + Hero().GetHexId() + "\nwait 2\ntap close\nuntil endTurn");
     EXPECT_TRUE(Prefs::Has("showEntityUI"));
     EXPECT_FALSE(Sees("\"any character\""));
 }

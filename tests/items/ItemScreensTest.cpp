@@ -45,7 +45,7 @@ TEST_F(ItemScreensTest, WhatCannotBePaidIsRefusedAndChangesNothing) {
             Json::parse(R"({"Currencies": {"HC": 0}, "ReadOnlyData": {"ores": null, "upgrade_kits": 0}})"));
     const Json before = Stored();
     for (const std::string item : {"item1113", "item2101"})
-        Drive("tap " + item + "\ntap upgrade\ntap confirmUpgrade\ntap \"Not enough materials\"\nback");
+        Drive("tap " + item + "\ntap upgrade\ntap confirmUpgrade\ntap \"Not enough materials\"\ntap close");
     Drive(R"(wheel inventory -60
              tap addSlots
              tap buySlotsForGems
@@ -144,9 +144,9 @@ TEST_F(ItemScreensTest, TheLargestInventoryScrollsThroughAFewRecycledCells) {
     EXPECT_TRUE(Sees("item1007")) << "a worn item is scrolled to";
 }
 
-TEST_F(ItemScreensTest, TheBackKeyClosesADialogBeforeTheMenu) {
+TEST_F(ItemScreensTest, TheHeroMenuRefusesTheBackKeyWhileAnOrbIsBeingChosen) {
     OpenTab("equipmentTab");
-    Drive("tap item1113\ntap editOrbs\ntap socket0\nwait 0.5\nback\nwait 2\ntap socket0\ntap chooseNoOrb");
+    Drive("tap item1113\ntap editOrbs\ntap socket0\nwait 0.5\nback\nwait 2\ntap chooseNoOrb");
     EXPECT_FALSE(Find<Inventory>()->IsOrbAttached(3));
     Drive("back\nuntil heroButton");
 }

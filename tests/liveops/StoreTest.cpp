@@ -1,6 +1,7 @@
 #include "liveops/store/Store.h"
 #include "drive/Holdings.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "foundation/popups/ModalDialog.h"
 #include "foundation/popups/ProcessPanelUI.h"
@@ -161,11 +162,21 @@ TEST_F(StoreTest, ClaimedIdleGoldLeavesThePileToGoBeforeItsButton) {
     EXPECT_FALSE(Find<IdleRewardsDynamicButton>()->IsShown());
 }
 
+TEST_F(StoreTest, TheBackKeyLeavesTheStoreOpenWhileAPurchaseIsBeingConfirmed) {
+    OpenMenu();
+    const Log::Recorder log;
+    Drive("wait 1\ntap storeButton\ntap cosmeticsTab\ntap product630\nuntil confirmPurchase\nback\nwait 1");
+    EXPECT_TRUE(Sees("confirmPurchase"));
+    EXPECT_THAT(log.Lines(), testing::Contains("[BackPressUIHandler] Back press not allowed"));
+    Drive("tap close\nuntil gone confirmPurchase\nback\nuntil gone cosmeticsTab");
+}
+
 TEST_F(StoreTest, ASpinsPrizeIsStoredBeforeTheWheelStopsAndShownAsItStops) {
     OpenMenu();
     Drive("wait 1\ndays 1\ntap spinButton");
     const Json before = Stored();
-    Drive("tap spin\nback");
+    // The key asks whether to quit, and the wheel turns on behind the question.
+    Drive("tap spin\nback\nuntil quitGame\ntap cancel");
     const Json drawn = Stored();
     EXPECT_TRUE(Sees("\"Good luck!\""));
     EXPECT_NE(drawn, before);

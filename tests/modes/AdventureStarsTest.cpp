@@ -41,14 +41,16 @@ TEST_F(AdventureStarsTest, EachCapThatIsPassedCostsAStar) {
     }
 }
 
-TEST_F(AdventureStarsPanelTest, TheBackKeyClosesOnlyThePanelAndOnlyItsOwnLock) {
+TEST_F(AdventureStarsPanelTest, TheBackKeyIsTheBattlesMenusAndThePanelFreesOnlyItsOwnLock) {
     LogInWithAllManagers(VeteranAccount());
     EnterStage(4);
     AwaitMyTurn();
     Drive("tap matchMore\ntap starsButton\nuntil \"Defeat all enemies\"");
     EXPECT_TRUE(InputState::IsLocked());
-    Drive("back\nwait 1");
-    EXPECT_FALSE(Sees("\"Defeat all enemies\"") || Sees("leaveMatch"));
+    Drive("back\nuntil leaveMatch\ntap resumeMatch\nuntil gone leaveMatch");
+    EXPECT_TRUE(InputState::IsLocked()) << "the panel is still open";
+    Drive("tap close\nwait 1");
+    EXPECT_FALSE(Sees("\"Defeat all enemies\""));
     EXPECT_FALSE(InputState::IsLocked());
 
     const Tracked otherHolder;

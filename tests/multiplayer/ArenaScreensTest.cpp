@@ -6,6 +6,7 @@
 #include "foundation/transitions/UITransition.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
+#include "multiplayer/menu/RealtimeQuickPlayUI.h"
 #include "multiplayer/ranked/RankedMatchData.h"
 #include "multiplayer/ranked/RankedScenes.h"
 #include "multiplayer/realtime/RealtimeClient.h"
@@ -72,10 +73,13 @@ TEST_F(ArenaScreensTest, TheArenaOpensAndClosesBehindFadesOfItsOwn) {
     EXPECT_THAT(fades, testing::ElementsAre(PvpUIOpenID, PvpUIOutOpenID, PvpUICloseID, PvpUIOutCloseID));
 }
 
-TEST_F(ArenaScreensTest, TheBackKeyCancelsASearchBeforeItClosesTheArena) {
+TEST_F(ArenaScreensTest, TheBackKeyClosesTheArenaUnderASearchAndAsksNothingUntilTheSearchEnds) {
     EnterMenu();
-    Drive("tap pvpButton\ntap playClassic\nuntil \"Searching for opponent...\"\nback\nwait 30\nuntil playClassic");
-    Drive("back\nuntil pvpButton");
+    Drive("tap pvpButton\ntap playClassic\nuntil \"Searching for opponent...\"\nback\nuntil gone playClassic");
+    EXPECT_TRUE(Find<RealtimeQuickPlayUI>()->IsShown()) << "the search goes on";
+    Drive("back\nwait 1");
+    EXPECT_FALSE(Sees("quitGame"));
+    Drive("tap cancelSearch\nuntil gone cancelSearch\nback\nuntil quitGame");
 }
 
 TEST(RoomRowsTest, ListsOnlyFriendlyRoomsOfThisBuildWithASeatLeft) {

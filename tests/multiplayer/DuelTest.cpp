@@ -623,6 +623,18 @@ TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
+TEST_F(DuelTest, TheCasterHearsOfAFatalHitAfterTheChangeAndBeforeTheFall) {
+    TakeMyTurn();
+    IEntity& rival = Fighter(kRival);
+    std::vector<std::string> order;
+    rival.GetHitpoints()->OnHPChanged.Subscribe(this, [&](const HpUpdateData&) { order.push_back("changed"); });
+    rival.GetHitpoints()->OnWeDied.Subscribe(this, [&] { order.push_back("fell"); });
+    rival.GetHitpoints()->IncreaseHP({.Amount = -1000},
+                                     {this, [&](int left) { order.push_back(std::to_string(left)); }});
+    Land();
+    EXPECT_EQ(order, (std::vector<std::string>{"changed", "0", "fell"}));
+}
+
 TEST_F(DuelTest, OnlineOnlyTheRemovalThatEndsAStatusIsToldOf) {
     TakeMyTurn();
     IEntityStatuses& statuses = *Fighter(kMe).GetStatuses();

@@ -151,6 +151,26 @@ TEST_F(RewardScreensTest, TheRevealCountsWhatIsOwnedOnlyOfAnOreOrOfShardsForASki
     }
 }
 
+TEST_F(RewardScreensTest, TheRevealHidesItsCountersAndShowsOnlyTheOneThatCurrencyFliesTo) {
+    EnterMenu();
+    Drive("wait 1");
+    const auto where = [&](const char* counter) {
+        const std::optional<Rect> place = GetDriver().Display().Locate(counter);
+        EXPECT_TRUE(place) << counter;
+        return place ? std::pair{place->Origin, place->Size} : std::pair<Vec2, Vec2>{};
+    };
+    const auto menuGold = where("goldCounter");
+    const auto menuGems = where("gemsCounter");
+    Find<ChestRewardUI>()->ShowRewards({Reward("ticket"), Reward("gold-10")});
+    Drive("wait 0.6");
+    // Only the menu's counters, behind the reveal, are left to be found.
+    EXPECT_EQ(where("goldCounter"), menuGold);
+    EXPECT_EQ(where("gemsCounter"), menuGems);
+    Drive("tap nextReward\nwait 0.6");
+    EXPECT_NE(where("goldCounter"), menuGold);
+    EXPECT_EQ(where("gemsCounter"), menuGems);
+}
+
 TEST_F(RewardScreensTest, TheRevealSizesEachPictureByItsKindAndAWearablesBySlot) {
     EnterMenu();
     const auto wearable = [](WearableSlot slot) {

@@ -118,7 +118,7 @@ TEST_F(SocialScreensTest, AGuildMessageShowsAtOnceAndALongOneIsRefused) {
     Drive("until editMessage\ntap editMessage");
     Answer(std::string(61, 'x'));
     Drive(R"(until "Max length is 60 characters")");
-    Drive("back\ntap editMessage");
+    Drive("tap close\ntap editMessage");
     Answer("Raid at dusk");
     EXPECT_EQ(Find<Guilds>()->CurrentGuild()->GuildMessage, "Raid at dusk");
     EXPECT_FALSE(Find<ProcessPanelUI>()->IsActive()) << "the page does not wait for the answer";

@@ -186,7 +186,7 @@ TEST_F(ThreePlayersTest, AFriendIsAddedSeenInTheirGearUnderANewNameAndRemoved) {
                   type Bo_O'Neil-2
                   tap promptConfirm
                   until "Already added"
-                  back
+                  tap close
                   tap requestsTab
                   tap friendsTab
                   until "No friends found"

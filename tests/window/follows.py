@@ -89,8 +89,8 @@ STEPS = [
     ('type o', 'o', (350, 285, 580, 50)),
     ('type w', 'w', (350, 285, 580, 50)),
     ('press Backspace', 'BackSpace', (350, 285, 580, 50)),
+    # The back key closes the friends' page, and the question over it goes with it.
     ('press Escape', 'Escape', (340, 160, 600, 60)),
-    ('press Escape', 'Escape', (100, 20, 400, 60)),
     ('tap Hero', (110, 597), (100, 20, 400, 60)),
     ('press Escape', 'Escape', (100, 20, 400, 60)),
 ]
@@ -159,12 +159,19 @@ def main():
             whole = screen.grab((0, 0, WIDTH, HEIGHT))
             processes.append(start_manager(display))
             failures = shown_whole_after_takeover(screen, whole)
-        # A returning player is greeted by the day's reward and then an offer; each closes on the back key. The window
-        # is given the keys first, which a late manager may not have done.
-        for _ in range(2):
+        # A returning player is greeted by the day's reward and then an offer; each closes on its close button, as
+        # over no menu the back key would ask whether to quit. The window is given the keys first, which a late
+        # manager may not have done.
+        # A click that only gives the window the focus is made again, until the dialog's title changes.
+        for close, title in [((1165, 122), (440, 95, 400, 50)), ((960, 78), (440, 50, 400, 50))]:
             time.sleep(3)
             subprocess.run(['xdotool', 'windowfocus', str(window)], env=dict(os.environ, DISPLAY=display), check=False)
-            screen.key('Escape')
+            screen.move(*close)
+            # The window hears the pointer arrive before it is pressed, as in the steps below.
+            time.sleep(0.5)
+            for _ in range(3):
+                if xwindow.latency(screen, screen.click, title, limit=2.0) is not None:
+                    break
         # The menu is in once its title has stood still for a while: its hero breathes on.
         screen.move(WIDTH // 2, HEIGHT // 2)
         settle(screen, STEPS[0][2], quiet=2.0)

@@ -22,6 +22,13 @@ const AIEntityTemplate& AIOpponents::GetRandomOpponent(League league) const {
     return candidates.empty() ? *m_PossibleOpponents.back() : *Dice().Pick(candidates);
 }
 
+int AIOpponents::GetHighestEloOpponent() const {
+    int highest = 0;
+    for (const AIEntityTemplate* opponent : m_PossibleOpponents)
+        highest = std::max(highest, opponent->MinElo);
+    return highest;
+}
+
 const AIEntityTemplate* AIOpponents::GetOpponent(std::string_view name) const {
     const auto found = std::ranges::find(m_PossibleOpponents, name, &AIEntityTemplate::Name);
     if (found != m_PossibleOpponents.end())

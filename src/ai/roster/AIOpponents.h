@@ -13,6 +13,8 @@ public:
     const AIEntityTemplate& GetRandomOpponent(League league) const;
     /// By the name that the player sees; null, with a warning, when there is none.
     const AIEntityTemplate* GetOpponent(std::string_view name) const;
+    /// The highest Elo that any of them asks for; 0 when none asks for one above 0.
+    int GetHighestEloOpponent() const;
 
 private:
     std::vector<const AIEntityTemplate*> m_PossibleOpponents;

@@ -54,7 +54,7 @@ void BoardTap::Release(const Touch& touch) {
 
 bool BoardTap::IsOverInterface(Vec2 position) {
     const ui::Display* display = Engine::Current().Display();
-    return display && !display->LocateControls({position, {1, 1}}).empty();
+    return display && display->IsInterfaceAt(position);
 }
 
 bool BoardTap::IsShort(double heldSeconds) const {

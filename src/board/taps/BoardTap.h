@@ -11,7 +11,7 @@ public:
     void RestrictInput(std::string hexId);
     void RestrictAllInput() { m_IsAllRestricted = true; }
 
-    /// A control of the interface is under that point of the screen.
+    /// Anything of the interface is under that point of the screen, a control or not.
     static bool IsOverInterface(Vec2 position);
 
 protected:

@@ -105,6 +105,22 @@ void CollectInSight(const QQuickItem& canvas, const QQuickItem& item, qreal opac
         CollectInSight(canvas, *child, opacity, area, placeOf, places);
 }
 
+/// Whether an item under `item` that draws something is in sight at that point. Items that only hold others draw
+/// nothing, and one whose property `isSeeThrough` is true is not there for touches.
+bool DrawsAt(const QQuickItem& item, QPointF scenePoint, qreal opacity) {
+    constexpr qreal kFaintest = 0.05;
+    opacity *= item.opacity();
+    if (!item.isVisible() || opacity < kFaintest || item.property("isSeeThrough").toBool())
+        return false;
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !isInside)
+        return false;
+    if (isInside && item.flags().testFlag(QQuickItem::ItemHasContents))
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children, [&](const QQuickItem* child) { return DrawsAt(*child, scenePoint, opacity); });
+}
+
 /// What the player does to the window, and what the window goes through, is taken on the next frame.
 bool WakesTheGame(const QEvent& event) {
     switch (event.type()) {
@@ -281,6 +297,19 @@ std::vector<Rect> QuickDisplay::LocateControls(Rect area) const {
     CollectInSight(Canvas(), Canvas(), 1, {area.Origin.X, area.Origin.Y, area.Size.X, area.Size.Y}, ControlOf,
                    controls);
     return controls;
+}
+
+bool QuickDisplay::IsInterfaceAt(Vec2 point) const {
+    SettleLayout();
+    const QPointF scenePoint = Canvas().mapToScene({point.X, point.Y});
+    const auto isDrawnAt = [&](const char* layer) {
+        const DockItem* dock = DockItem::Named(QString::fromLatin1(layer));
+        return dock && DrawsAt(*dock, scenePoint, 1);
+    };
+    return std::ranges::any_of(std::initializer_list<const char*>{ui::Layer::Hud, ui::Layer::Screen, ui::Layer::Popup,
+                                                                  ui::Layer::Tooltip, ui::Layer::Guide,
+                                                                  ui::Layer::Cover, ui::Layer::Alert},
+                               isDrawnAt);
 }
 
 Rect QuickDisplay::CanvasRectOf(const QQuickItem& item) const {

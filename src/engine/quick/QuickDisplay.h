@@ -38,6 +38,7 @@ public:
     std::optional<Rect> LocateUncovered(std::string_view widget) const override;
     std::vector<Rect> LocateWords(Rect area) const override;
     std::vector<Rect> LocateControls(Rect area) const override;
+    bool IsInterfaceAt(Vec2 point) const override;
     void KeepScreenAwake() override;
     void OpenUrl(const std::string& url) override;
     void CopyToClipboard(const std::string& text) override;

@@ -81,6 +81,8 @@ public:
     virtual std::vector<Rect> LocateWords(Rect area) const = 0;
     /// The same, of the widgets in sight that can be tapped now.
     virtual std::vector<Rect> LocateControls(Rect area) const = 0;
+    /// Something of the interface, which is all that is drawn in front of the world, is in sight at that point.
+    virtual bool IsInterfaceAt(Vec2 point) const = 0;
 
     /// Keeps the screen from sleeping while the game runs, where there is a screen; asked again, it does nothing.
     virtual void KeepScreenAwake() {}

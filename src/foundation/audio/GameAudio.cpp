@@ -45,10 +45,6 @@ void GameAudio::PlayMusic(std::string clip, bool play) {
         StopMusic();
 }
 
-void GameAudio::PlayJingle(std::string clip) {
-    ChangeTrack([clip] { Audio::Play(AudioChannel::Music, clip); });
-}
-
 void GameAudio::StopMusic() {
     Audio::Output().Stop(AudioChannel::Music);
 }

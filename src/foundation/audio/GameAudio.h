@@ -20,8 +20,6 @@ public:
     /// Stops the music and, with `play`, loops `clip` after a second; without it, only stops the music. Each call
     /// waits its own second, so of quick calls the last to finish plays on.
     static void PlayMusic(std::string clip, bool play = true);
-    /// As `PlayMusic`, but plays it once.
-    static void PlayJingle(std::string clip);
     static void StopMusic();
 
     /// Flips the switch and stores it. True when that muted it.

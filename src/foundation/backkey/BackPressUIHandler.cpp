@@ -4,11 +4,20 @@
 #include "engine/platform/Input.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
 #include "foundation/settings/SettingsUI.h"
+#include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
+#include "rewards/chests/ChestsUI.h"
+#include "rewards/eggs/EggHatchUI.h"
 
 void BackPressUIHandler::OnCreate() {
+    if (const Ref<RealtimeEloMatchMaking> matchMaking = Find<RealtimeEloMatchMaking>())
+        matchMaking->OnStateChanged.Subscribe(this, &BackPressUIHandler::OnMultiplayerStateChanged);
     for (const auto& panel : FindAll<BackPressMono>())
         panel->OnOpened.Subscribe(this, &BackPressUIHandler::OnUIOpened);
     Input::Current().OnBack.Subscribe(this, &BackPressUIHandler::HandleBackPress);
+}
+
+void BackPressUIHandler::OnMultiplayerStateChanged(MatchMakingState state, PvPFilterType) {
+    m_IsBackPressBlocked = state != MatchMakingState::Disconnected;
 }
 
 void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
@@ -22,11 +31,21 @@ void BackPressUIHandler::OnUIOpened(bool open, BackPressMono& panel) {
     }
 }
 
+bool BackPressUIHandler::IsPanelActive() const {
+    const Ref<ChestsUI> chests = Find<ChestsUI>();
+    const Ref<EggHatchUI> hatchery = Find<EggHatchUI>();
+    return (chests && chests->IsOpen()) || (hatchery && hatchery->IsOpen()) || !m_BackPressActions.empty();
+}
+
+Ref<BackPressMono> BackPressUIHandler::GetTopPanel() const {
+    return m_BackPressActions.empty() ? nullptr : m_BackPressActions.back();
+}
+
 void BackPressUIHandler::HandleBackPress() {
     if (IBackKeyBlocker::IsAnyBlocking())
         return;
     const Ref<SettingsUI> settings = Find<SettingsUI>();
-    if (IsPanelActive())
+    if (!m_BackPressActions.empty())
         TryInvokeLastBackPress();
     else if (settings && !m_IsBackPressBlocked)
         settings->OpenQuitConfirmClick(true);
@@ -47,6 +66,6 @@ void BackPressUIHandler::TryInvokeLastBackPress() {
 }
 
 void BackPressUIHandler::RevealTop() {
-    if (IsPanelActive())
+    if (!m_BackPressActions.empty())
         m_BackPressActions.back()->OnVisible();
 }

@@ -2,16 +2,22 @@
 
 #include "foundation/backkey/BackPressMono.h"
 
+enum class MatchMakingState;
+enum class PvPFilterType;
+
 /// The back key of the main menu: closes the menu opened last or, with none open, asks whether to quit.
 class BackPressUIHandler : public Component {
 public:
-    /// Keeps the key from offering to quit, as it must while a duel is being arranged.
-    void SetBackPressBlocked(bool blocked) { m_IsBackPressBlocked = blocked; }
-    bool IsPanelActive() const { return !m_BackPressActions.empty(); }
+    /// A menu is open, or the chests or the hatchery.
+    bool IsPanelActive() const;
+    /// The menu that the back key would close next, or null.
+    Ref<BackPressMono> GetTopPanel() const;
 
 private:
     void OnCreate() override;
     void OnUIOpened(bool open, BackPressMono& panel);
+    /// Keeps the key from offering to quit while a duel is being arranged.
+    void OnMultiplayerStateChanged(MatchMakingState state, PvPFilterType filter);
     void HandleBackPress();
     void TryInvokeLastBackPress();
     void RevealTop();

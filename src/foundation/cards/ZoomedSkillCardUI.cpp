@@ -17,8 +17,6 @@ void ZoomedSkillCardUI::Show(const ScriptableSkill& skill, const IEntity* caster
 
 void ZoomedSkillCardUI::Open(const ScriptableSkill& skill, const IEntity* caster) {
     m_Card.SetData(skill, caster);
-    if (!IsShown())
-        OnOpened.Raise(true, *this);
     m_View.Show();
     GameAudio::PlaySound("card-zoom", false);
 }
@@ -29,9 +27,4 @@ void ZoomedSkillCardUI::CreateInfoItem(const std::string& title, const std::stri
 
 void ZoomedSkillCardUI::HideClick() {
     m_View.Hide();
-    OnOpened.Raise(false, *this);
-}
-
-std::function<void()> ZoomedSkillCardUI::GetBackPressAction() {
-    return [this] { HideClick(); };
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "foundation/backkey/BackPressMono.h"
 #include "foundation/cards/GenericSkillCardUI.h"
+#include "foundation/popups/IMenuCover.h"
 
-/// One skill's card, large, over whatever is on screen.
-class ZoomedSkillCardUI : public BackPressMono {
+/// One skill's card, large, over whatever is on screen, until its close button.
+class ZoomedSkillCardUI : public Component, public IMenuCover {
 public:
-    int GetId() const override { return 13; }
     void Show(const ScriptableSkill& skill);
     /// With the caster's numbers; does nothing when the caster is gone.
     void Show(const ScriptableSkill& skill, const IEntity* caster);
@@ -14,7 +13,7 @@ public:
     void CreateInfoItem(const std::string& title, const std::string& content);
     void HideClick();
     bool IsShown() const { return m_View.IsVisible(); }
-    std::function<void()> GetBackPressAction() override;
+    bool CoversMenu() const override { return IsShown(); }
 
 private:
     void OnCreate() override;

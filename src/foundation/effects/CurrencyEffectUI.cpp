@@ -1,7 +1,9 @@
 #include "foundation/effects/CurrencyEffectUI.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world/Camera.h"
 #include "foundation/audio/GameAudio.h"
@@ -93,12 +95,17 @@ private:
     ui::View m_View{"foundation/effects/CurrencyFlight.qml", ui::Layer::Tooltip};
 };
 
+const char* CounterName(CurrencyType type) {
+    return type == CurrencyType::Soft ? "goldCounter" : "gemsCounter";
+}
+
 } // namespace
 
 void CurrencyEffectUI::Launch(Vec2 startPosition, CurrencyType type, int amount, bool vertical) {
     if (type != CurrencyType::Soft && type != CurrencyType::Hard)
         return;
-    const std::optional<Rect> counter = ui::Locate(type == CurrencyType::Soft ? "goldCounter" : "gemsCounter");
+    OnTargetActivated.Raise(type);
+    const std::optional<Rect> counter = ui::Locate(CounterName(type));
     if (!counter)
         return;
     GameAudio::PlaySound("currency-launch");
@@ -108,9 +115,20 @@ void CurrencyEffectUI::Launch(Vec2 startPosition, CurrencyType type, int amount,
         .Add<CurrencyFlight>(type, startPosition, GetIconCount(amount), vertical, target);
 }
 
-void CurrencyEffectUI::ResetUI() {
+void CurrencyEffectUI::ResetUI(bool hideTargets) {
     while (!Object().Children().empty())
         Object().Children().back()->Destroy();
+    if (!hideTargets)
+        return;
+    // Only the counters in sight are the screen's: one covered by this screen is another's. All are found before any
+    // hides, as the next in line would take a hidden one's place.
+    const ui::Display* display = Engine::Current().Display();
+    std::vector<Rect> targets;
+    for (const CurrencyType type : {CurrencyType::Soft, CurrencyType::Hard}) {
+        if (const std::optional<Rect> counter = display ? display->LocateUncovered(CounterName(type)) : std::nullopt)
+            targets.push_back(*counter);
+    }
+    OnTargetsHidden.Raise(targets);
 }
 
 int CurrencyEffectUI::GetIconCount(int amount) {

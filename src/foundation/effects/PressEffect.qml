@@ -3,6 +3,9 @@ import engine.kit
 
 // A ring that widens and fades.
 Item {
+    // Only a sight under the finger: it neither covers a widget nor is the interface that a touch lands on.
+    readonly property bool isSeeThrough: true
+
     Rectangle {
         id: ring
 

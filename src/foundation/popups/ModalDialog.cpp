@@ -1,26 +1,26 @@
 #include "foundation/popups/ModalDialog.h"
 
-#include "engine/core/Time.h"
-#include "engine/platform/Input.h"
-#include "foundation/popups/ProcessPanelUI.h"
+#include "foundation/backkey/BackPressUIHandler.h"
 
 ModalDialog::ModalDialog(std::string file) : m_View(std::move(file), ui::Layer::Popup) {
     m_Close.OnClicked.Subscribe(this, [this] { Close(); });
-    Input::Current().OnBack.Subscribe(this, &ModalDialog::OnBack);
 }
 
 void ModalDialog::ShowDialog() {
-    m_ShownInFrame = Time::Frame();
+    FollowMenu();
     m_View.Show();
 }
 
-void ModalDialog::OnBack() {
-    const auto coversThis = [this](const Ref<ModalDialog>& other) {
-        return other->IsShown() && other->m_ShownInFrame > m_ShownInFrame;
-    };
-    if (!IsShown() || !CanClose() || !ClosesOnBack() || Find<ProcessPanelUI>()->IsActive() ||
-        IBackKeyBlocker::IsAnyBlockingDialogs() || std::ranges::any_of(FindAll<ModalDialog>(), coversThis))
-        return;
-    // It has to go on blocking the key until everybody has heard of this press.
-    After(0, [this] { Close(); });
+// A dialog is a view of its own, not a part of the menu that opened it: left standing once the back key has closed that
+// menu, its question or prompt would answer for a screen that is gone.
+void ModalDialog::FollowMenu() {
+    if (m_Menu)
+        m_Menu->OnOpened.Unsubscribe(this);
+    const Ref<BackPressUIHandler> handler = Find<BackPressUIHandler>();
+    m_Menu = handler && ClosesWithMenu() ? handler->GetTopPanel() : nullptr;
+    if (m_Menu)
+        m_Menu->OnOpened.Subscribe(this, [this](bool open, BackPressMono&) {
+            if (!open && IsShown())
+                Close();
+        });
 }

@@ -2,32 +2,33 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/backkey/BackPressMono.h"
+#include "foundation/popups/IMenuCover.h"
 
-/// The base of a component whose view holds a kit `Dialog`. Its close button and the back key hide it, and the menu
-/// behind it hears nothing of that key.
-class ModalDialog : public Component, public IBackKeyBlocker {
+/// The base of a component whose view holds a kit `Dialog`, which its close button hides. The back key is the menus'
+/// and the battle's, and leaves a dialog to its own buttons; a dialog opened over a menu is that menu's, and closes
+/// with it.
+class ModalDialog : public Component, public IMenuCover {
 public:
     void Hide() { m_View.Hide(); }
     bool IsShown() const { return m_View.IsVisible(); }
-    bool BlocksBackKey() const override { return IsShown(); }
+    bool CoversMenu() const override { return IsShown(); }
 
 protected:
     explicit ModalDialog(std::string file);
 
     void ShowDialog();
-    /// What the close button and the back key do.
+    /// What the close button does.
     virtual void Close() { Hide(); }
-    /// False while it plays something out.
-    virtual bool CanClose() const { return true; }
-    /// False for a dialog that only its close button closes; the back key still reaches nothing behind it.
-    virtual bool ClosesOnBack() const { return true; }
+    /// False for a dialog that stands by itself, whatever menu it was opened over.
+    virtual bool ClosesWithMenu() const { return true; }
 
     ui::View m_View;
 
 private:
-    void OnBack();
+    /// Ties it to the menu on top of the back key's stack, if any.
+    void FollowMenu();
 
     ui::Button m_Close{m_View, "close"};
-    int64_t m_ShownInFrame = 0;
+    Ref<BackPressMono> m_Menu;
 };

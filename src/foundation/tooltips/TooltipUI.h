@@ -18,15 +18,16 @@ public:
     /// For anything that can describe itself; `lootChance`, unless empty, makes a last paragraph.
     void ShowItem(const TooltipTitleData& title, std::vector<TooltipData> paragraphs, Rect target,
                   const std::string& lootChance = {});
-    /// The card by itself.
+    /// The card beside the tooltip, which it leaves as it is.
     void ShowSkillCard(const ScriptableSkill& skill, Rect target);
 
-    void Hide() { m_View.Hide(); }
+    /// The tooltip and the card.
+    void Hide();
     bool IsShown() const { return m_View.IsVisible(); }
 
 private:
     void OnCreate() override;
-    void Open(const TooltipTitleData& title, const std::string& body, Rect target, const ScriptableSkill* skill);
+    void Open(const TooltipTitleData& title, const std::string& body, Rect target);
 
     ui::View m_View{"foundation/tooltips/TooltipUI.qml", ui::Layer::Tooltip};
 };

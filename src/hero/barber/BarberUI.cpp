@@ -27,6 +27,7 @@ ui::Props Describe(CharacterVisual piece, const std::string& name, int id) {
 } // namespace
 
 void BarberUI::OnCreate() {
+    m_Back.OnClicked.Subscribe(this, [this] { Open(false); });
     m_Randomize.OnClicked.Subscribe(this, [this] { SetLook(Barber::GetRandomVisuals().ToData()); });
     m_Confirm.OnClicked.Subscribe(this, &BarberUI::ConfirmClick);
     m_Name.OnSubmitted.Subscribe(this, &BarberUI::ConfirmClick);
@@ -43,7 +44,10 @@ void BarberUI::Open(bool open) {
     SetNaming(false);
     if (open)
         SetLook(Find<Barber>()->CurrentVisuals.ToData());
-    SetShown(open);
+    if (open == m_View.IsVisible())
+        return;
+    m_View.SetVisible(open);
+    OnOpened.Raise(open);
 }
 
 void BarberUI::OpenWithNameModule() {

@@ -1,25 +1,23 @@
 #pragma once
 
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/MenuPage.h"
+#include "foundation/popups/IMenuCover.h"
 #include "hero/barber/CharacterVisuals.h"
 
 /// The barber's: the player steps through hair, faces and skin colours, and at the first launch also picks a name.
-/// Leaving without confirming keeps the old look.
-class BarberUI : public MenuPage {
+/// Leaving without confirming keeps the old look. Opened from the hero menu, it closes with it.
+class BarberUI : public Component, public IMenuCover {
 public:
-    int GetId() const override { return 12; }
-    BarberUI() : MenuPage("hero/barber/BarberUI.qml") {}
+    Event<bool> OnOpened;
 
     void Open(bool open);
     /// It then closes only once the backend has accepted a name.
     void OpenWithNameModule();
-
-    bool IsBackPressAllowed() const override { return !m_IsNaming; }
+    bool IsShown() const { return m_View.IsVisible(); }
+    bool CoversMenu() const override { return IsShown(); }
 
 private:
     void OnCreate() override;
-    void OnBack() override { Open(false); }
     void SetNaming(bool naming);
     void Step(CharacterVisual piece, bool forwards);
     void SetLook(const CharacterVisualsData& look);
@@ -31,6 +29,9 @@ private:
 
     CharacterVisualsData m_SelectedVisuals;
     bool m_IsNaming = false;
+
+    ui::View m_View{"hero/barber/BarberUI.qml", ui::Layer::Screen};
+    ui::Button m_Back{m_View, "back"};
 
     ui::Button m_Randomize{m_View, "randomize"};
     ui::Button m_Confirm{m_View, "confirmLook"};

@@ -2,12 +2,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/popups/IMenuCover.h"
 
 struct DefaultClassBuild;
 
 /// Presents the four hero classes to a player without skills. The pick is only recorded: it changes no skill.
-class FirstBuildPickUI : public Component, public IBackKeyBlocker {
+class FirstBuildPickUI : public Component, public IMenuCover {
 public:
     void ForceOpenFirstPickPanel();
     /// Opens the pick scene unless a pick was confirmed before; says whether it opened.
@@ -15,7 +15,7 @@ public:
     static bool IsPickDone();
     bool IsAllowedForFirstPick() const;
     bool IsOpen() const { return m_View.IsVisible(); }
-    bool BlocksBackKey() const override { return m_View.IsVisible(); }
+    bool CoversMenu() const override { return m_View.IsVisible(); }
 
     /// Picks a class by name; ignored once confirmed, and while another is picked.
     void PickBuild(const std::string& name);

@@ -17,6 +17,7 @@
 #include "hero/skills/Skills.h"
 #include "items/equipment/Equipment.h"
 #include "items/inventory/Inventory.h"
+#include "items/orbs/OrbChoiceUI.h"
 #include "items/orbs/Orbs.h"
 #include "modes/adventure/Adventure.h"
 
@@ -35,6 +36,11 @@ void CharacterUI::OnCreate() {
     m_StatsButton.OnClicked.Subscribe(this, &CharacterUI::ToggleShowStats);
     m_BuildsButton.OnClicked.Subscribe(this, [] { Find<BuildSavesUI>()->ActivateSavesClick(true); });
     m_BarberButton.OnClicked.Subscribe(this, [] { Find<BarberUI>()->Open(true); });
+    // The barber's page is the hero menu's: left open over the main menu, it would stand for a menu that is gone.
+    OnOpened.Subscribe(this, [](bool open, BackPressMono&) {
+        if (const Ref<BarberUI> barber = Find<BarberUI>(); !open && barber->IsShown())
+            barber->Open(false);
+    });
     m_View.On("categoryChosen", this,
               [this](int category) { OpenCategory(static_cast<CharacterUICategory>(category)); });
     m_StatItems.On("explain", this, &CharacterUI::ShowStatTooltip);
@@ -53,8 +59,10 @@ void CharacterUI::WatchTheBuild() {
 }
 
 bool CharacterUI::IsBackPressAllowed() const {
-    return !BlockCloseCharacterUI && std::ranges::all_of(FindAll<CharacterCategoryPanel>(),
-                                                         [](const auto& panel) { return panel->CanBackPress(); });
+    const Ref<OrbChoiceUI> orbChoice = Find<OrbChoiceUI>();
+    return !BlockCloseCharacterUI && !(orbChoice && orbChoice->IsShown()) &&
+           std::ranges::all_of(FindAll<CharacterCategoryPanel>(),
+                               [](const auto& panel) { return panel->CanBackPress(); });
 }
 
 void CharacterUI::OpenClick(bool open) {

@@ -18,7 +18,7 @@ void PlayEnding(bool win) {
     // The introduction reports even the hero's fall as a win, and has a fanfare of its own for the end.
     if (GameModeTracker::Mode() == GameMode::Tutorial)
         return GameAudio::StopMusic();
-    GameAudio::PlayJingle(win ? MatchAudio::kVictoryMusic : "music-defeat");
+    GameAudio::PlayMusic(win ? MatchAudio::kVictoryMusic : "music-defeat");
 }
 
 } // namespace

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    bool CanClose() const override { return !m_Effect.IsRunning(); }
     void DismantleClick();
     Routine PlayEffect(Obtainables rewards);
 

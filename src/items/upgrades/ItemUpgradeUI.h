@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    bool CanClose() const override { return !m_Effect.IsRunning(); }
     std::vector<ui::Props> DescribePrice() const;
     void UpgradeClick();
     void OnUpgradeResult(PurchaseResult result);

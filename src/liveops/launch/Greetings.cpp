@@ -2,6 +2,7 @@
 
 #include "foundation/backkey/BackPressUIHandler.h"
 #include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/popups/IMenuCover.h"
 #include "liveops/reset/TimedContentHandler.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr float kLookSeconds = 0.1f;
 
 bool IsMenuQuiet() {
     return Find<TimedContentHandler>()->PreviousResult && !Find<BackPressUIHandler>()->IsPanelActive() &&
-           !IBackKeyBlocker::IsAnyBlocking();
+           !IBackKeyBlocker::IsAnyBlocking() && !IMenuCover::IsAnyCovering();
 }
 
 } // namespace

@@ -29,10 +29,6 @@ void LuckySpinUI::OnCreate() {
         0, kRefreshSeconds, [this] { Refresh(); }, QuietSeconds);
 }
 
-bool LuckySpinUI::CanClose() const {
-    return !m_Spinner->IsSpinning();
-}
-
 void LuckySpinUI::Open() {
     std::vector<ui::Props> prizes;
     for (const WeightedSpin& prize : LuckySpinCatalog::Get().WeightedSpins)

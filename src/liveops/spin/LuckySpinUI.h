@@ -17,7 +17,6 @@ public:
 
 private:
     void OnCreate() override;
-    bool CanClose() const override;
     void Refresh();
     void SpinClick();
     void OnVideoResult(ShowResult result);

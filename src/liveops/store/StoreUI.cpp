@@ -103,6 +103,11 @@ void StoreUI::Refresh() {
     m_DisplayWindow.SetDisplayWindows();
 }
 
+bool StoreUI::IsBackPressAllowed() const {
+    const Ref<StoreConfirmUI> confirmation = Find<StoreConfirmUI>();
+    return !confirmation || !confirmation->IsShown();
+}
+
 void StoreUI::ConfirmPurchaseItemClick(const Obtainable& item) {
     Checkout::Buy(item, {this, [this, item] { OnPurchased(item); }}, Checkout::Refusals::Store,
                   Store::Origin::StoreScreen);

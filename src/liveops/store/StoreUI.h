@@ -13,6 +13,8 @@ class CounterUI;
 class StoreUI : public MenuPage {
 public:
     int GetId() const override { return 8; }
+    /// Not while its purchase is being confirmed.
+    bool IsBackPressAllowed() const override;
     StoreUI() : MenuPage("liveops/store/StoreUI.qml") {}
 
     void OpenStoreClick(bool open);

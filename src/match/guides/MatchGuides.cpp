@@ -83,7 +83,7 @@ Routine MatchGuides::ShowRoutine(MatchGuideData guide) {
 }
 
 void MatchGuides::HideGuide() {
-    if (!m_View.IsVisible() || m_IsAnimating)
+    if (m_IsAnimating)
         return;
     Log::Info("[MatchGuides] Hide Guide");
     Start(HideRoutine());

@@ -1,6 +1,5 @@
 #include "modes/adventure/AdventureStarsUI.h"
 
-#include "engine/platform/Input.h"
 #include "foundation/input/InputState.h"
 #include "hud/frame/MatchButtons.h"
 #include "match/referee/MatchState.h"
@@ -22,8 +21,6 @@ void AdventureStarsUI::OnCreate() {
     const auto close = [this] { OpenCompletionInfoClick(false); };
     m_Close.OnClicked.Subscribe(this, close);
     Find<MatchState>()->OnMatchEnded.Subscribe(this, close);
-    // It blocks the key until the battle's menu has heard of this press, too.
-    Input::Current().OnBack.Subscribe(this, [this, close] { After(0, close); });
 }
 
 void AdventureStarsUI::RefreshInfoTexts() {

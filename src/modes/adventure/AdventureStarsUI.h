@@ -3,13 +3,11 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/IBackKeyBlocker.h"
 
 /// The panel of an adventure battle that lists the three stars' conditions, and how the player stands with each.
-class AdventureStarsUI : public Component, public IBackKeyBlocker {
+class AdventureStarsUI : public Component {
 public:
     void OpenCompletionInfoClick(bool open);
-    bool BlocksBackKey() const override { return m_StarsPanel.IsVisible(); }
 
 private:
     void OnCreate() override;

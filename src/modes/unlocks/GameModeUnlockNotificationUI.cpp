@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/text/Text.h"
 #include "foundation/audio/GameAudio.h"
+#include "foundation/backkey/IBackKeyBlocker.h"
 #include "foundation/popups/NotificationUI.h"
 #include "liveops/levels/Levels.h"
 #include "modes/adventure/Adventure.h"
@@ -25,7 +26,7 @@ bool IsDue(GameMode mode) {
 }
 
 bool IsScreenTaken() {
-    return Find<NotificationUI>()->IsShown() || IBackKeyBlocker::IsAnyBlocking();
+    return Find<NotificationUI>()->IsShown() || IBackKeyBlocker::IsAnyBlocking() || IMenuCover::IsAnyCovering();
 }
 
 } // namespace

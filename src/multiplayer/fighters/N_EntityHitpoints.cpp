@@ -5,6 +5,7 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "match/referee/MatchState.h"
+#include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/NetworkView.h"
 
 using enum RealtimeEvent;
@@ -85,6 +86,8 @@ void N_EntityHitpoints::OnIncHP(const DuelEvent& event) {
            .DamageType = ToEnum<DamageType>(event[1].Int()).value_or(DamageType::Neutral),
            .IsCritical = event[4].Bool()},
           change);
+    // The caster hears of its hit between the change and the resistance, and before any death.
+    Find<DuelRoom>()->RunOnAppliedNow();
     if (resisted != 0)
         OnResisted.Raise(*Get<IEntity>(), resisted);
     if (GetCurrent() > 0)

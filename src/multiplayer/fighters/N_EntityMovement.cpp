@@ -46,6 +46,8 @@ void N_EntityMovement::OnPathFound(std::deque<Hex*> steps) {
         left -= step->GetMPCost();
         path.push_back(step->GetID());
     }
+    // A path found as the turn passes would be paid for and walked in the next fighter's turn: the room takes a walk
+    // only from the client on turn, so the points would be spent on a walk that it then refuses.
     if (Find<MatchState>()->IsTurnChanging())
         return;
     // Nothing affordable: the walk is paid with nothing, and the request ends here.

@@ -88,16 +88,17 @@ void N_EntitySpawner::SpawnRealtimePlayer() {
     Build(viewId, source, hex, source.MaxHP).Get<EntityEquipment>()->SetPlayerEquipment();
 }
 
-Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int, int summonerId, int skillId) {
+Ref<IEntity> N_EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int team, int summonerId,
+                                          int skillId) {
     const int viewId = RealtimeClient::Current().Instantiate(source.Id, {hex.GetID(), source.MaxHP});
     IEntity& summon = Build(viewId, source, hex, source.MaxHP);
     // Its view's id, not one past the highest id announced so far: that rises only once the master's announcement is
     // back, so that the several summons of one cast would all take one id. The room holds each fighter to its view's
-    // id, and to its owner's side, whatever the caster's.
+    // id.
     summon.SetId(viewId);
     Log::Info("[EntitySpawner] CreateRealtimeEntity (Id: {})", viewId);
     summon.SetMustKill(!HasMatchStarted());
-    summon.SetTeam(Find<DuelRoom>()->LocalActor() - 1);
+    summon.SetTeam(team);
     // Its owner fills its points rather than the master: the room takes them only from the owner or the client on
     // turn, and a summon made on the other player's turn would be left without any.
     summon.RefreshAttributes();

@@ -20,9 +20,11 @@ void N_SummonTracker::RegisterSummon(int skillId, int summonerId, IEntity& entit
     entity.Get<NetworkView>()->Raise(RealtimeEvent::RegisterSummon, {skillId, summonerId, entity.GetId()});
 }
 
+// A summon that is already gone here would be tracked for good: a fighter that fell before its announcement came, whose
+// death this client has already heard of, would hold a place among its summoner's summons for the rest of the match.
 void N_SummonTracker::OnRegisterSummon(const DuelEvent& event) {
     const Ref<IEntity> summon = MatchState::FindEntity(event[2].Int());
-    if (summon && summon->IsAlive() && !HasEntity(*summon))
+    if (summon && summon->IsAlive())
         SummonTracker::RegisterSummon(event[0].Int(), event[1].Int(), *summon);
 }
 

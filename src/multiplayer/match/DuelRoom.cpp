@@ -101,7 +101,7 @@ void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplie
 // The holds are matched to this client's events by the room's stamp of the true sender, which tells the client's own
 // events apart as the ownership flag would, and also for the scene's events, which no client owns.
 void DuelRoom::OnEvent(const net::RoomEvent& event) {
-    const SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
+    SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);
     if (!rule)
         return;
@@ -112,8 +112,15 @@ void DuelRoom::OnEvent(const net::RoomEvent& event) {
     const auto view = m_Views.find(viewId);
     if (view == m_Views.end() || !view->second)
         return;
+    Callback<>* const outer = std::exchange(m_Applying, &sent.OnApplied);
     view->second->On(rule->Code).Raise({event.Sender, RealtimeEvents::GetItems(rule->Code, event.Content)});
+    m_Applying = outer;
     sent.OnApplied();
+}
+
+void DuelRoom::RunOnAppliedNow() {
+    if (m_Applying)
+        std::exchange(*m_Applying, {})();
 }
 
 void DuelRoom::OnRefused() {

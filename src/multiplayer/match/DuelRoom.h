@@ -37,6 +37,9 @@ public:
 
     void Register(NetworkView& view) { m_Views[view.ViewId()] = &view; }
     void Raise(RealtimeEvent code, RoomValues content, Callback<> onApplied);
+    /// From a handler of this client's own event: runs that event's `onApplied` now, rather than once every handler is
+    /// done. Nothing for another's event.
+    void RunOnAppliedNow();
 
 private:
     struct SentEvent {
@@ -55,4 +58,6 @@ private:
     int m_LocalActor = 0;
     std::map<int, Ref<NetworkView>> m_Views;
     std::deque<SentEvent> m_Sent;
+    /// The `onApplied` of the event whose handlers run.
+    Callback<>* m_Applying = nullptr;
 };

@@ -9,8 +9,13 @@
 
 using enum RealtimeEvent;
 
-N_HexMapState::N_HexMapState()
-    : ChallengeHexMapState(Looks().Value() < 0.5f ? EnvironmentType::Sewer : EnvironmentType::Void, true) {}
+N_HexMapState::N_HexMapState() : ChallengeHexMapState(EnvironmentType::Any, true) {}
+
+EnvironmentType N_HexMapState::GetEnvType() const {
+    if (m_DrawnEnvironment == EnvironmentType::Any)
+        m_DrawnEnvironment = Looks().Value() < 0.5f ? EnvironmentType::Sewer : EnvironmentType::Void;
+    return m_DrawnEnvironment;
+}
 
 void N_HexMapState::OnCreate() {
     ChallengeHexMapState::OnCreate();

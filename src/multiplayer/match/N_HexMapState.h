@@ -8,6 +8,8 @@ class N_HexMapState : public ChallengeHexMapState {
 public:
     N_HexMapState();
 
+    /// Drawn at the first asking, and kept.
+    EnvironmentType GetEnvType() const override;
     void UpdateHex(const std::string& hexId, int typeId, float delay) override;
     void UpdateAllHexes(const std::vector<HexChange>& changes, float delayIncrease) override;
 
@@ -19,4 +21,5 @@ private:
     void ApplyAll(const RoomValues& pairs);
 
     bool m_IsFilling = false;
+    mutable EnvironmentType m_DrawnEnvironment = EnvironmentType::Any;
 };

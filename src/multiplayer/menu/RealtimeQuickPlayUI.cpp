@@ -1,9 +1,7 @@
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
 
 #include "contract/GameConfigurations.h"
-#include "engine/platform/Input.h"
 #include "foundation/audio/GameAudio.h"
-#include "foundation/backkey/BackPressUIHandler.h"
 #include "multiplayer/connection/RealtimeConnectToMaster.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/matchmaking/RealtimeEloMatchMaking.h"
@@ -54,7 +52,6 @@ void RealtimeQuickPlayUI::OnCreate() {
     m_MatchMaking = Find<RealtimeEloMatchMaking>();
     m_MatchMaking->OnStateChanged.Subscribe(this, &RealtimeQuickPlayUI::OnStateChanged);
     m_CancelButton.OnClicked.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
-    Input::Current().OnBack.Subscribe(this, &RealtimeQuickPlayUI::CancelPlayClick);
 }
 
 void RealtimeQuickPlayUI::OnStart() {
@@ -80,7 +77,6 @@ void RealtimeQuickPlayUI::ConnectAndPlay(GameMode mode) {
 }
 
 void RealtimeQuickPlayUI::OnStateChanged(MatchMakingState state, PvPFilterType filter) {
-    Find<BackPressUIHandler>()->SetBackPressBlocked(state != MatchMakingState::Disconnected);
     m_View.Set(
         {{"status", GetWaitingString(state, filter)}, {"searching", IsSearching(state)}, {"found", IsOpponentFound()}});
     if (state == MatchMakingState::OpponentFound) {

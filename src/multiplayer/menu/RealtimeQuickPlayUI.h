@@ -18,7 +18,8 @@ private:
     void OnCreate() override;
     /// Every visit to the menu begins offline.
     void OnStart() override;
-    bool CanClose() const override { return false; }
+    // The search goes on after its arena has been left, as the back key's refusal to offer quitting meanwhile shows.
+    bool ClosesWithMenu() const override { return false; }
 
     void OnStateChanged(MatchMakingState state, PvPFilterType filter);
     /// The bot match is on its way, or the room holds two.

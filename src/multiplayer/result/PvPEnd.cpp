@@ -43,7 +43,7 @@ void PvPEnd::OnCreate() {
 void PvPEnd::OnStart() {
     SceneLoader::RefreshSceneName();
     const MatchResult result = RankedMatchData::GetPreviousMatchResult();
-    GameAudio::PlayJingle(result == MatchResult::Win ? "music-victory" : "music-defeat");
+    GameAudio::PlayMusic(result == MatchResult::Win ? "music-victory" : "music-defeat");
 
     const LevelData levelData = GrantLocalExperience(result);
     // Only shown: the wallet's copy follows the server's grant when the arena next reads the balances. Without a

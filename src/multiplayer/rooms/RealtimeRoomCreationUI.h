@@ -16,7 +16,6 @@ public:
 
 private:
     void OnCreate() override;
-    bool CanClose() const override { return !m_IsCreating && !m_IsWaiting; }
 
     void CreateRoomClick();
     void LeaveRoomClick();

@@ -119,7 +119,7 @@ void ChestRewardUI::ShowNextReward() {
     GameAudio::PlayHighPrioSound(skill ? "unlock" : "chest-reveal");
 
     const Ref<CurrencyEffectUI> flight = Find<CurrencyEffectUI>();
-    flight->ResetUI();
+    flight->ResetUI(true);
     if (const auto* money = reward.As<ObtainableCurrencyItem>())
         flight->Launch(m_Picture.ScreenRect().Centre(), money->Type, money->Amount);
 }

@@ -11,8 +11,9 @@
 #include <fmt/format.h>
 
 CounterUI::CounterUI(const std::string& dock, std::string_view sprite)
-    : m_View("rewards/currency/CounterUI.qml", dock, ui::Making::WithScene) {
-    m_View.Set({{"objectName", dock.substr(dock.rfind('.') + 1) + "Counter"}, {"sprite", sprite}});
+    : m_View("rewards/currency/CounterUI.qml", dock, ui::Making::WithScene),
+      m_Root(m_View, dock.substr(dock.rfind('.') + 1) + "Counter") {
+    m_View.Set({{"objectName", m_Root.Name()}, {"sprite", sprite}});
 }
 
 void CounterUI::OnStart() {
@@ -30,8 +31,26 @@ void CurrencyTrackerUI::OnCreate() {
             if (type == m_Type && m_View.IsLoaded())
                 m_View.Call("bounce");
         });
+        flights->OnTargetsHidden.Subscribe(this, [this](const std::vector<Rect>& targets) {
+            if (IsAt(targets)) {
+                m_IsHiddenTarget = true;
+                m_View.Hide();
+            }
+        });
+        flights->OnTargetActivated.Subscribe(this, [this](CurrencyType type) {
+            if (type == m_Type && std::exchange(m_IsHiddenTarget, false))
+                m_View.Show();
+        });
     }
     Refresh();
+}
+
+bool CurrencyTrackerUI::IsAt(const std::vector<Rect>& places) const {
+    if (!m_View.IsVisible())
+        return false;
+    const Rect own = m_Root.ScreenRect();
+    return std::ranges::any_of(places,
+                               [&](const Rect& place) { return place.Origin == own.Origin && place.Size == own.Size; });
 }
 
 void CurrencyTrackerUI::Refresh() {

@@ -19,6 +19,8 @@ protected:
     void SetText(std::string_view text) { m_View.Set("text", text); }
 
     ui::View m_View;
+    /// Its root, named after its dock: "menu.gold" gives "goldCounter".
+    ui::Widget m_Root;
 };
 
 /// The player's gold or gems.
@@ -29,8 +31,11 @@ public:
 private:
     void OnCreate() override;
     void Refresh();
+    /// It is shown at one of those places.
+    bool IsAt(const std::vector<Rect>& places) const;
 
     CurrencyType m_Type;
+    bool m_IsHiddenTarget = false;
 };
 
 /// The player's tickets.

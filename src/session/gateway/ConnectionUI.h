@@ -3,16 +3,16 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/popups/IMenuCover.h"
 
 /// Tells the player that their calls are not getting through, and leads to a new login once the session has ended.
-class ConnectionUI : public Component, public IBackKeyBlocker {
+class ConnectionUI : public Component, public IMenuCover {
 public:
     /// A new showing replaces the running one.
     void ShowBadConnectionPanel(float seconds = kDefaultSeconds) { Show(seconds, false); }
     bool IsShown() const { return m_Panel.IsVisible(); }
     bool IsSessionNoticeShown() const { return m_SessionNotice.IsVisible(); }
-    bool BlocksBackKey() const override { return IsSessionNoticeShown(); }
+    bool CoversMenu() const override { return IsSessionNoticeShown(); }
 
 private:
     static constexpr float kDefaultSeconds = 3.0f;

@@ -13,8 +13,9 @@ public:
 
     void ShowStatePanel(ConnectingPhase phase);
 
+    // The menu beneath is built early only to be ready: until the launcher lets it in, it is not yet the scene, and
+    // a quit question of its handler would open out of sight behind this screen.
     bool BlocksBackKey() const override { return m_IsLeaving; }
-    bool IsInFrontOfDialogs() const override { return true; }
 
 private:
     void OnCreate() override;

@@ -6,11 +6,10 @@
 #include "foundation/backkey/IBackKeyBlocker.h"
 
 /// The base of a stand-in that faces the player, with a view built on StandInDialog.qml. The back key declines it,
-/// and reaches nothing behind it.
+/// and reaches nothing behind it: the service's own window, which it stands in for, takes the key before the game.
 class StandIn : public Component, public IBackKeyBlocker {
 public:
     bool BlocksBackKey() const override { return m_Dialog.IsVisible(); }
-    bool IsInFrontOfDialogs() const override { return true; }
 
 protected:
     explicit StandIn(std::string file);

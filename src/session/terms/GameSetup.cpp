@@ -44,9 +44,9 @@ void GameSetup::OpenNaming() {
     Prefs::SetInt(kNamingKey, 1);
     const auto barber = Find<BarberUI>();
     barber->OpenWithNameModule();
-    barber->OnOpened.Subscribe(this, [this](bool isOpen, BackPressMono& screen) {
+    barber->OnOpened.Subscribe(this, [this, barber](bool isOpen) {
         if (!isOpen) {
-            screen.OnOpened.Unsubscribe(this);
+            barber->OnOpened.Unsubscribe(this);
             Prefs::Delete(kNamingKey);
             OnUIClosed.Raise();
         }

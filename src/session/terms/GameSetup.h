@@ -3,17 +3,17 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/View.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/backkey/IBackKeyBlocker.h"
+#include "foundation/popups/IMenuCover.h"
 
 /// A new player's first visit to the menu: the terms, and then a look and a name.
-class GameSetup : public Component, public IBackKeyBlocker {
+class GameSetup : public Component, public IMenuCover {
 public:
     /// The barber, opened after the terms were accepted, has been closed.
     Event<> OnUIClosed;
 
     /// As the login payload has it.
     bool IsTermsAccepted() const;
-    bool BlocksBackKey() const override { return m_Panel.IsVisible(); }
+    bool CoversMenu() const override { return m_Panel.IsVisible(); }
 
 private:
     void OnCreate() override;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "foundation/backkey/IBackKeyBlocker.h"
 #include "foundation/popups/ModalDialog.h"
 
 /// The one-time choice of a pack of skills, for beating the first region's boss.
-class FreePackRewardUI : public ModalDialog {
+class FreePackRewardUI : public ModalDialog, public IBackKeyBlocker {
 public:
     FreePackRewardUI() : ModalDialog("modes/adventure/notices/FreePackRewardUI.qml") {}
 
@@ -11,6 +12,7 @@ public:
     void Show();
     /// There is no record of the choice: owning every skill of one pack counts as having had it.
     static bool IsPackGiven();
+    bool BlocksBackKey() const override { return IsShown(); }
     void SelectClick(int index);
 
 private:
