@@ -99,12 +99,13 @@ protected:
                 guest->Client.Pump();
                 guest->Client.Flush();
             }
-            for (RoomServer& server : m_Servers)
-                if (server.Rooms && !server.IsFrozen)
+            // One after the other, so that each reads what those before it shared.
+            for (RoomServer& server : m_Servers) {
+                if (server.Rooms && !server.IsFrozen) {
                     server.Rooms->Update();
-            for (RoomServer& server : m_Servers)
-                if (server.Rooms && !server.IsFrozen)
                     server.Rooms->WaitForLobby();
+                }
+            }
         }
     }
 

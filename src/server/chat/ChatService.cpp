@@ -31,7 +31,7 @@ const Topic ChatTopic("chat", Define);
 ChatService::ChatService(Backend& backend) : m_Backend(backend) {
     const std::string& database = backend.GetWorld().Setup.Database;
     if (IsSharedAddress(database)) {
-        m_OtherServers = std::make_unique<SharedFeed>(database, kMaxTextBytes);
+        m_OtherServers = std::make_unique<SharedFeed>(database, kMaxTextBytes, backend.GetWorld().Setup.Wake);
     }
 }
 

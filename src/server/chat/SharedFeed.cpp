@@ -66,8 +66,9 @@ const Topic SharedFeedTopic("shared-feed", [](Registry& registry) { registry.Sha
 
 } // namespace
 
-SharedFeed::SharedFeed(const std::string& database, size_t maxLineBytes)
-    : m_Others(database, kChannel, "SELECT serial || ' ' || origin || ' ' || line FROM feed_lines ORDER BY serial"),
+SharedFeed::SharedFeed(const std::string& database, size_t maxLineBytes, std::function<void()> heard)
+    : m_Others(database, kChannel, "SELECT serial || ' ' || origin || ' ' || line FROM feed_lines ORDER BY serial",
+               std::move(heard)),
       m_MaxLineBytes(maxLineBytes),
       m_Tag(fmt::format("{:08x}", std::random_device()())) {}
 

@@ -23,8 +23,8 @@ public:
         std::vector<std::string> New;
     };
 
-    /// Lines of others longer than this are not passed on.
-    explicit SharedFeed(const std::string& database, size_t maxLineBytes);
+    /// Lines of others longer than this are not passed on. `heard` is called on another thread when some are there.
+    SharedFeed(const std::string& database, size_t maxLineBytes, std::function<void()> heard);
 
     /// Takes one line from the player's allowance, shared by every server: `burst` at once, then `perSecond`.
     bool TakeAllowance(Context& call, const std::string& playerId, double perSecond, int burst) const;

@@ -52,12 +52,13 @@ RoomValue ListedRoom::Describe() const {
     return RoomValues{Name, Players, MaxPlayers, PackProperties(Properties)};
 }
 
-RoomDirectory::RoomDirectory(Backend& backend, std::string address, const std::string& database, std::string tag)
+RoomDirectory::RoomDirectory(Backend& backend, std::string address, const std::string& database, std::string tag,
+                             std::function<void()> news)
     : m_Backend(backend),
       m_Address(std::move(address)),
       m_Tag(std::move(tag)),
       m_Server(m_Address + "#" + m_Tag),
-      m_News(database, kNewsChannel) {}
+      m_News(database, kNewsChannel, {}, std::move(news)) {}
 
 bool RoomDirectory::HasNews() {
     const std::vector<std::string> news = m_News.Take();

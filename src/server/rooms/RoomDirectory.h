@@ -36,8 +36,9 @@ public:
     static constexpr std::chrono::seconds kServerSilence{5};
 
     /// `address` is where players of the other servers reach this one; `database` is the one that they share; `tag`
-    /// tells this server's announcements from the others'.
-    RoomDirectory(Backend& backend, std::string address, const std::string& database, std::string tag);
+    /// tells this server's announcements from the others'. `news` is called on another thread when there is some.
+    RoomDirectory(Backend& backend, std::string address, const std::string& database, std::string tag,
+                  std::function<void()> news);
     /// Takes this server's rooms away, as it stops.
     ~RoomDirectory();
 

@@ -10,8 +10,6 @@ namespace server {
 namespace {
 
 constexpr std::chrono::seconds kBeatInterval(1);
-/// How often the worker looks for what the other servers have announced, when nothing else wakes it.
-constexpr std::chrono::milliseconds kNewsInterval(20);
 
 std::string RandomTag() {
     std::random_device device;
@@ -89,10 +87,14 @@ void SharedLobby::Wake() {
 
 void SharedLobby::Work() {
     {
-        RoomDirectory directory(*m_Backend, m_Address, m_Database, m_Tag);
+        RoomDirectory directory(*m_Backend, m_Address, m_Database, m_Tag, [this] {
+            const std::scoped_lock lock(m_Mutex);
+            ++m_Requests;
+            m_HasWork.notify_one();
+        });
         std::unique_lock lock(m_Mutex);
         while (!m_IsStopping) {
-            m_HasWork.wait_for(lock, kNewsInterval, [this] { return m_IsStopping || m_Requests > m_Done; });
+            m_HasWork.wait(lock, [this] { return m_IsStopping || m_Requests > m_Done; });
             if (m_IsStopping) {
                 break;
             }
