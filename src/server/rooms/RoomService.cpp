@@ -355,6 +355,11 @@ bool RoomService::ShareLobby(bool hasListChanged) {
         return false;
     }
     m_Directory->Update(Now(), hasListChanged ? std::optional(ListOwnRooms()) : std::nullopt);
+    if (hasListChanged) {
+        // Its players hear of a change only once the others can find it: one who is told that a room is made may
+        // send a friend to it through another server at once.
+        m_Directory->WaitIdle();
+    }
     TellFound();
     std::optional<std::vector<ListedRoom>> lobby = m_Directory->TakeLobby();
     return lobby && !IsSameList(std::exchange(m_SharedLobby, std::move(*lobby)), m_SharedLobby);

@@ -12,9 +12,12 @@
 
 namespace server {
 
+class Backend;
+
 /// The lobby that this server shares with the others on one database, kept on a thread and a database connection of
-/// its own: the room service hands it what it lists and takes what it has read, so that no event of a duel waits
-/// for the database's round trips and flushes.
+/// its own: the room service hands it what it lists and takes what it has read, so that the events of a duel wait
+/// for the database's round trips and flushes only while this server's own rooms change, and never for a beat or
+/// for a read of the others' rooms.
 class SharedLobby {
 public:
     using Time = RoomDirectory::Time;
@@ -68,7 +71,7 @@ private:
     std::function<void()> m_WakeServer;
     /// The time as the room service last told it, which is the worker's clock too.
     std::atomic<Time::rep> m_Now{0};
-    std::unique_ptr<class Backend> m_Backend;
+    std::unique_ptr<Backend> m_Backend;
     /// On the room service's thread.
     Time m_LastBeat{};
 
