@@ -21,6 +21,7 @@ constexpr size_t kMaxProperties = 16;
 constexpr size_t kMaxTextBytes = 64;
 constexpr size_t kMaxUnsettled = 10'000;
 constexpr std::chrono::milliseconds kSweepInterval(100);
+constexpr std::chrono::seconds kLongestShare(1);
 
 bool IsSmall(const RoomProperties::value_type& property) {
     const auto& [key, value] = property;
@@ -357,8 +358,8 @@ bool RoomService::ShareLobby(bool hasListChanged) {
     m_Directory->Update(Now(), hasListChanged ? std::optional(ListOwnRooms()) : std::nullopt);
     if (hasListChanged) {
         // Its players hear of a change only once the others can find it: one who is told that a room is made may
-        // send a friend to it through another server at once.
-        m_Directory->WaitIdle();
+        // send a friend to it through another server at once. While the database is away, not for long.
+        m_Directory->WaitIdle(kLongestShare);
     }
     TellFound();
     std::optional<std::vector<ListedRoom>> lobby = m_Directory->TakeLobby();

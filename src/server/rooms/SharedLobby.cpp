@@ -72,11 +72,16 @@ std::vector<SharedLobby::Found> SharedLobby::TakeFound() {
     return std::exchange(m_Found, {});
 }
 
-void SharedLobby::WaitIdle() {
+void SharedLobby::WaitIdle(std::chrono::milliseconds longest) {
     std::unique_lock lock(m_Mutex);
     const std::uint64_t asked = ++m_Requests;
     m_HasWork.notify_one();
-    m_IsIdle.wait(lock, [&] { return m_Done >= asked || m_IsStopping; });
+    const auto isDone = [&] { return m_Done >= asked || m_IsStopping; };
+    if (longest == std::chrono::milliseconds::max()) {
+        m_IsIdle.wait(lock, isDone);
+    } else {
+        m_IsIdle.wait_for(lock, longest, isDone);
+    }
 }
 
 void SharedLobby::Wake() {

@@ -44,8 +44,9 @@ public:
     std::vector<Found> TakeFound();
     /// Tells this server's rooms apart from the others' in names that the players see.
     const std::string& GetTag() const { return m_Tag; }
-    /// Blocks until everything handed over so far has been done, and its answers can be taken.
-    void WaitIdle();
+    /// Blocks until everything handed over so far has been done, and its answers can be taken, or until the time
+    /// has passed.
+    void WaitIdle(std::chrono::milliseconds longest = std::chrono::milliseconds::max());
 
 private:
     struct Search {
