@@ -5,6 +5,7 @@
 
 #include <array>
 #include <poll.h>
+#include <stdexcept>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -25,6 +26,9 @@ AnnouncementListener::AnnouncementListener(std::string address, std::string chan
       m_CatchUp(std::move(catchUp)),
       m_Heard(std::move(heard)),
       m_Stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (m_Stop < 0) {
+        throw std::runtime_error("Cannot start the listener of the other servers");
+    }
     // Opened here, so that it listens once this returns.
     m_Thread = std::thread(&AnnouncementListener::Listen, this, Open());
 }

@@ -23,7 +23,8 @@ public:
 
     /// Listens from here on. The channel is a name of ours, never a player's text. The query, when given, is asked
     /// each time that it has begun to listen, so that what was kept of the announcements made meanwhile is read.
-    /// `heard` is called on the listener's thread whenever there is something to take.
+    /// `heard` is called on the listener's thread whenever there is something to take. Throws when the thread cannot
+    /// be started.
     AnnouncementListener(std::string address, std::string channel, std::string catchUp = {},
                          std::function<void()> heard = {});
     ~AnnouncementListener();
