@@ -99,9 +99,13 @@ protected:
                 guest->Client.Pump();
                 guest->Client.Flush();
             }
-            for (RoomServer& server : m_Servers)
-                if (server.Rooms && !server.IsFrozen)
+            // One after the other, so that each reads what those before it shared.
+            for (RoomServer& server : m_Servers) {
+                if (server.Rooms && !server.IsFrozen) {
                     server.Rooms->Update();
+                    server.Rooms->WaitForLobby();
+                }
+            }
         }
     }
 
@@ -170,6 +174,21 @@ TEST_F(SharedLobbyTest, ASearchMeetsARankedRoomOfTheOtherServerWithinItsRating) 
     creator.LoadLevel(RoomKeys::DuelScene);
     Exchange();
     EXPECT_EQ(searcher.CountHeard(RealtimeEvent::Settled), 2);
+}
+
+TEST_F(SharedLobbyTest, APlayerIsSentOnToAnotherServerOnceAtMostForOneJoin) {
+    ScriptedDuelist& guest = Arrive("Guest", 0);
+    // A lobby that misleads every server: the second lists a room there that it does not hold.
+    const auto seen = std::chrono::duration_cast<std::chrono::milliseconds>(m_Now.time_since_epoch()).count();
+    m_Backend->Transact([&](server::Context& context) {
+        context.Sql().Execute("INSERT INTO room_servers VALUES ('ghost', 'ws://second:7350', ?)", seen);
+        context.Sql().Execute("INSERT INTO lobby_rooms VALUES ('duel-ghost', 'ghost', ?, 0, 1, 2, '{}', 0)",
+                              RoomKeys::Lobby);
+    });
+    guest.JoinRoom(RoomKeys::Lobby, "duel-ghost");
+    Exchange();
+    EXPECT_EQ(guest.CountNoticed(RoomNotice::JoinFailed), 1);
+    EXPECT_TRUE(guest.IsConnectedAndReady() && !guest.InRoom());
 }
 
 TEST_F(SharedLobbyTest, TheRoomsOfAServerThatStopsLeaveTheLobby) {

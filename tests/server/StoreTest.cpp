@@ -88,6 +88,20 @@ TEST_P(StoreTest, EverythingIsStillThereAfterARestart) {
     EXPECT_EQ(Json(info.UserInventory), Json::array({granted[0]}));
 }
 
+TEST_P(StoreTest, OnlyADatabaseThatServersShareHoldsTheirLobbyAndFeed) {
+    const bool isShared = GetParam() == "PostgreSQL";
+    const std::string tables = "('lobby_rooms', 'room_servers', 'feed_lines', 'feed_allowances')";
+    int found = 0;
+    m_Backend->Transact([&](Context& context) {
+        found =
+            context.Sql()
+                .QueryValue(isShared ? "SELECT COUNT(*) FROM information_schema.tables WHERE table_name IN " + tables
+                                     : "SELECT COUNT(*) FROM sqlite_master WHERE name IN " + tables)
+                .Int();
+    });
+    EXPECT_EQ(found, isShared ? 4 : 0);
+}
+
 TEST_P(StoreTest, ACallSentAgainGetsItsFirstAnswerAndChangesNothing) {
     const int before = Gold();
     const net::Answer first = Send(AddGold("once", "40"));

@@ -145,6 +145,7 @@ bool RoomClient::RequestEntry(RoomRequest request, RoomValues args) {
         return false;
     }
     m_IsEntering = true;
+    m_HasFollowed = false;
     m_Entry = {request, args};
     Request(request, std::move(args));
     return true;
@@ -224,7 +225,13 @@ bool RoomClient::Apply(RoomNotice notice, const RoomValues& args) {
         // The game has been told of its connection already; only the clock is new.
         return !std::exchange(m_IsRedirected, false);
     case RoomNotice::Redirect:
-        Follow(args[0].Text());
+        // The server that the room's lobby names holds it, or the room has gone: servers whose lobbies disagree
+        // could otherwise pass a player on between them for as long as they do.
+        if (std::exchange(m_HasFollowed, true)) {
+            FailEntry();
+        } else {
+            Follow(args[0].Text());
+        }
         return false;
     case RoomNotice::Pong:
         SetClock(args[0].Int(), args[1].Int());

@@ -112,6 +112,8 @@ private:
     int m_ObjectsMade = 0;
     bool m_IsWelcomed = false;
     bool m_IsRedirected = false;
+    /// Whether the entry asked for has been sent on to another server already; it is sent on once at most.
+    bool m_HasFollowed = false;
     bool m_IsInLobby = false;
     bool m_IsEntering = false;
     bool m_HasEndToReport = false;

@@ -6,7 +6,6 @@
 #include "server/rooms/RealtimeTokens.h"
 
 #include <fmt/format.h>
-#include <random>
 
 namespace server {
 namespace {
@@ -14,7 +13,6 @@ namespace {
 constexpr size_t kMaxTextBytes = 4096;
 constexpr double kLinesPerSecond = 0.5;
 constexpr size_t kMaxAllowances = 10'000;
-constexpr const char* kFeedChannel = "hexbound_feed";
 
 std::string Encode(const std::vector<std::string>& lines) {
     return Json{{"messages", lines}}.dump();
@@ -33,8 +31,7 @@ const Topic ChatTopic("chat", Define);
 ChatService::ChatService(Backend& backend) : m_Backend(backend) {
     const std::string& database = backend.GetWorld().Setup.Database;
     if (IsSharedAddress(database)) {
-        m_OtherServers = std::make_unique<AnnouncementListener>(database, kFeedChannel);
-        m_Tag = fmt::format("{:08x}", std::random_device()());
+        m_OtherServers = std::make_unique<SharedFeed>(database, kMaxTextBytes, backend.GetWorld().Setup.Wake);
     }
 }
 
@@ -67,52 +64,54 @@ bool ChatService::Greet(const PeerRef& peer, const Arguments& greeting) {
 }
 
 void ChatService::Publish(const std::string& playerId, const std::string& text) {
-    if (m_Allowances.size() > kMaxAllowances)
-        m_Allowances.clear();
-    RateLimit& allowance = m_Allowances.try_emplace(playerId, kLinesPerSecond, kBurst).first->second;
-    if (text.empty() || text.size() > kMaxLineBytes || !allowance.TryTake())
+    if (text.empty() || text.size() > kMaxLineBytes)
         return;
+    bool isAllowed = false;
     Deeds sender;
     m_Backend.Transact([&](Context& call) {
-        if (const auto player = call.FindPlayer(playerId))
+        isAllowed = TakeAllowance(call, playerId);
+        if (const auto player = call.FindPlayer(playerId); player && isAllowed)
             sender = Deeds::Of(*player);
     });
+    if (!isAllowed)
+        return;
     sender.IsSearching = m_Backend.Searchers().contains(playerId);
     const std::optional<std::string> line =
         FeedLines::Rebuild(text, sender, m_Backend.GetWorld().Files.Get<FeedSubjects>());
     if (!line)
         return;
     Deliver(*line);
-    Announce(*line);
+    // The others keep the same history, and pass the line on as they would their own.
+    if (m_OtherServers)
+        m_OtherServers->Announce(m_Backend, *line);
 }
 
-// The others keep the same history, and pass the line on as they would their own.
-void ChatService::Announce(const std::string& line) {
-    if (!m_OtherServers)
-        return;
-    try {
-        m_Backend.Transact(
-            [&](Context& call) { call.Sql().Query("SELECT pg_notify(?, ?)", kFeedChannel, m_Tag + line); });
-    } catch (const StorageError& error) {
-        LogError(fmt::format("A line of the feed reached only this server's players: {}", error.what()));
-    }
+bool ChatService::TakeAllowance(Context& call, const std::string& playerId) {
+    if (m_OtherServers)
+        return m_OtherServers->TakeAllowance(call, playerId, kLinesPerSecond, kBurst);
+    if (m_Allowances.size() > kMaxAllowances)
+        m_Allowances.clear();
+    return m_Allowances.try_emplace(playerId, kLinesPerSecond, kBurst).first->second.TryTake();
 }
 
 void ChatService::Update() {
     if (!m_OtherServers)
         return;
-    for (const std::string& announced : m_OtherServers->Take()) {
-        // Built and checked by the server that its player sent it to.
-        const bool isOthers = announced.size() > m_Tag.size() && !announced.starts_with(m_Tag);
-        if (isOthers && announced.size() <= m_Tag.size() + kMaxTextBytes)
-            Deliver(announced.substr(m_Tag.size()));
-    }
+    const SharedFeed::Heard heard = m_OtherServers->Take();
+    for (const std::string& line : heard.Earlier)
+        Remember(line);
+    for (const std::string& line : heard.New)
+        Deliver(line);
 }
 
-void ChatService::Deliver(const std::string& line) {
+void ChatService::Remember(const std::string& line) {
     m_History.push_back(line);
     if (m_History.size() > ChatWire::HistoryLength)
         m_History.pop_front();
+}
+
+void ChatService::Deliver(const std::string& line) {
+    Remember(line);
     const std::string message = Encode({line});
     for (const auto& [listener, id] : m_Listeners)
         listener->Send(message);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "server/chat/SharedFeed.h"
 #include "server/frame/Backend.h"
 #include "server/host/RateLimit.h"
 #include "server/host/Service.h"
-#include "server/store/Announcements.h"
 
 #include <deque>
 
@@ -27,18 +27,19 @@ public:
 private:
     bool Greet(const PeerRef& peer, const Arguments& greeting);
     void Publish(const std::string& playerId, const std::string& text);
-    void Announce(const std::string& line);
+    bool TakeAllowance(Context& call, const std::string& playerId);
+    void Remember(const std::string& line);
     void Deliver(const std::string& line);
 
     Backend& m_Backend;
     /// With their player ids.
     std::map<PeerRef, std::string> m_Listeners;
-    /// By player, so that connecting again does not refill one.
+    /// By player, so that connecting again does not refill one. Where other servers share the database, the
+    /// allowances are kept there instead, so that a player has one on every server together.
     std::map<std::string, RateLimit> m_Allowances;
     std::deque<std::string> m_History;
-    /// Only where other servers share the database; the tag tells this server's own lines from theirs.
-    std::unique_ptr<AnnouncementListener> m_OtherServers;
-    std::string m_Tag;
+    /// Only where other servers share the database.
+    std::unique_ptr<SharedFeed> m_OtherServers;
 };
 
 } // namespace server

@@ -70,11 +70,19 @@ void Registry::ServerQuery(const std::string& name, Handler handler) {
 }
 
 void Registry::Migration(int number, std::string script) {
+    AddMigration({m_Topic, number, std::move(script)});
+}
+
+void Registry::SharedMigration(int number, std::string script) {
+    AddMigration({m_Topic, number, std::move(script), true});
+}
+
+void Registry::AddMigration(server::Migration migration) {
     const auto earlier = std::ranges::count(m_Definitions.Migrations, m_Topic, &server::Migration::Topic);
-    if (number != earlier + 1) {
-        throw std::logic_error(fmt::format("migration {} is out of order", number));
+    if (migration.Number != earlier + 1) {
+        throw std::logic_error(fmt::format("migration {} is out of order", migration.Number));
     }
-    m_Definitions.Migrations.push_back({m_Topic, number, std::move(script)});
+    m_Definitions.Migrations.push_back(std::move(migration));
 }
 
 void Registry::TitleData(const std::string& key, const Json& value) {

@@ -85,6 +85,8 @@ public:
 
     /// The topic's own tables; steps are numbered from 1 and added in order.
     void Migration(int number, std::string script);
+    /// Tables that only servers sharing a database use; a database of one server never gains them.
+    void SharedMigration(int number, std::string script);
 
     /// A JSON string is served as its bare text, anything else as JSON text.
     void TitleData(const std::string& key, const Json& value);
@@ -110,6 +112,8 @@ public:
     void Service(const std::string& name, ServiceFactory factory);
 
 private:
+    void AddMigration(server::Migration migration);
+
     std::string m_Topic;
     const Content& m_Content;
     Definitions& m_Definitions;

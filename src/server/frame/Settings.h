@@ -31,6 +31,9 @@ struct Settings {
     int NewAccountsPerAddress = 20;
     /// Where the players of other servers that share the database reach this one's rooms, as ws:// or wss://.
     std::string RoomAddress;
+    /// Has the services updated soon; work that a service hands to a thread of its own calls it, from that thread,
+    /// once it has something for them. May be empty, where the services are updated by hand.
+    std::function<void()> Wake;
 };
 
 } // namespace server

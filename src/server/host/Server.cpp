@@ -64,7 +64,12 @@ private:
 
 } // namespace
 
-Server::Server(Settings settings) : m_Backend(std::make_unique<Backend>(std::move(settings))) {
+Server::Server(Settings settings) {
+    settings.Wake = [this] {
+        const std::scoped_lock lock(m_Mutex);
+        Post({nullptr, [] {}});
+    };
+    m_Backend = std::make_unique<Backend>(std::move(settings));
     if (IsSharedAddress(m_Backend->GetWorld().Setup.Database)) {
         m_Pool = std::make_unique<CallPool>(m_Backend->GetWorld().Setup, kCallWorkers, kMaxWaitingMessages,
                                             kMaxWaitingBytes);

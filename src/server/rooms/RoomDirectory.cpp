@@ -4,7 +4,6 @@
 #include "server/frame/Log.h"
 
 #include <fmt/format.h>
-#include <random>
 
 namespace server {
 namespace {
@@ -21,11 +20,6 @@ constexpr const char* kNewsChannel = "hexbound_lobby";
 
 std::int64_t Milliseconds(RoomDirectory::Time time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-}
-
-std::string RandomTag() {
-    std::random_device device;
-    return fmt::format("{:08x}", device());
 }
 
 /// Lobby properties are small integers and texts, which JSON keeps apart.
@@ -47,7 +41,7 @@ RoomProperties PropertiesFromText(const std::string& text) {
 }
 
 void Define(Registry& registry) {
-    registry.Migration(1, kTables);
+    registry.SharedMigration(1, kTables);
 }
 
 const Topic RoomDirectoryTopic("room-directory", Define);
@@ -58,16 +52,18 @@ RoomValue ListedRoom::Describe() const {
     return RoomValues{Name, Players, MaxPlayers, PackProperties(Properties)};
 }
 
-RoomDirectory::RoomDirectory(Backend& backend, std::string address, const std::string& database)
+RoomDirectory::RoomDirectory(Backend& backend, std::string address, const std::string& database, std::string tag,
+                             std::function<void()> news)
     : m_Backend(backend),
       m_Address(std::move(address)),
-      m_Tag(RandomTag()),
+      m_Tag(std::move(tag)),
       m_Server(m_Address + "#" + m_Tag),
-      m_News(database, kNewsChannel) {}
+      m_News(database, kNewsChannel, {}, std::move(news)) {}
 
 bool RoomDirectory::HasNews() {
     const std::vector<std::string> news = m_News.Take();
-    return std::ranges::any_of(news, [this](const std::string& tag) { return tag != m_Tag; });
+    // What was announced while it did not listen is read again too.
+    return m_News.TakeOpened() || std::ranges::any_of(news, [this](const std::string& tag) { return tag != m_Tag; });
 }
 
 RoomDirectory::~RoomDirectory() {
@@ -75,6 +71,7 @@ RoomDirectory::~RoomDirectory() {
         m_Backend.Transact([this](Context& context) {
             context.Sql().Write("DELETE FROM lobby_rooms WHERE server = ?", m_Server);
             context.Sql().Write("DELETE FROM room_servers WHERE server = ?", m_Server);
+            context.Sql().Write("SELECT pg_notify(?, ?)", kNewsChannel, m_Tag);
         });
     } catch (const std::exception& error) {
         LogError(fmt::format("The rooms of this server stay listed for a few seconds: {}", error.what()));

@@ -28,15 +28,17 @@ struct ListedRoom {
 };
 
 /// The waiting rooms of every server that shares the database, and those servers' signs of life. A server that falls
-/// silent has its rooms taken from the lobby by the next one that looks.
+/// silent has its rooms taken from the lobby by the next one that looks. For the thread of its backend.
 class RoomDirectory {
 public:
     using Time = std::chrono::system_clock::time_point;
     /// How long a server may go without a sign of life before its rooms are no longer listed.
     static constexpr std::chrono::seconds kServerSilence{5};
 
-    /// `address` is where players of the other servers reach this one; `database` is the one that they share.
-    RoomDirectory(Backend& backend, std::string address, const std::string& database);
+    /// `address` is where players of the other servers reach this one; `database` is the one that they share; `tag`
+    /// tells this server's announcements from the others'. `news` is called on another thread when there is some.
+    RoomDirectory(Backend& backend, std::string address, const std::string& database, std::string tag,
+                  std::function<void()> news);
     /// Takes this server's rooms away, as it stops.
     ~RoomDirectory();
 
@@ -49,8 +51,6 @@ public:
     /// Whether another server has changed what it lists since the last call, so that this one reads it at once
     /// rather than at its next beat.
     bool HasNews();
-    /// Tells this server's rooms apart from the others' in names that the players see.
-    const std::string& GetTag() const { return m_Tag; }
 
 private:
     void Publish(Database& sql, const std::vector<ListedRoom>& rooms);

@@ -18,6 +18,8 @@ struct RoomGuest {
     /// Empty outside a lobby.
     std::string Lobby{};
     std::shared_ptr<Room> InRoom{};
+    /// While the other servers' rooms are searched for one that it asked for.
+    bool IsLookingElsewhere = false;
     /// What it is told during one run of messages leaves as one message.
     net::RoomNotices Outbox{};
 

@@ -21,7 +21,7 @@ constexpr size_t kMaxProperties = 16;
 constexpr size_t kMaxTextBytes = 64;
 constexpr size_t kMaxUnsettled = 10'000;
 constexpr std::chrono::milliseconds kSweepInterval(100);
-constexpr std::chrono::seconds kBeatInterval(1);
+constexpr std::chrono::seconds kLongestShare(1);
 
 bool IsSmall(const RoomProperties::value_type& property) {
     const auto& [key, value] = property;
@@ -72,7 +72,7 @@ bool IsSameList(const std::vector<ListedRoom>& one, const std::vector<ListedRoom
 RoomService::RoomService(Backend& backend) : m_Backend(backend) {
     const Settings& settings = backend.GetWorld().Setup;
     if (IsSharedAddress(settings.Database)) {
-        m_Directory = std::make_unique<RoomDirectory>(backend, settings.RoomAddress, settings.Database);
+        m_Directory = std::make_unique<SharedLobby>(settings);
     }
 }
 
@@ -163,7 +163,7 @@ bool RoomService::Admit(RoomGuest& guest, const std::string& playerId, const std
     }
     m_PeerOfPlayer[playerId] = guest.Peer;
     guest.PlayerId = playerId;
-    const size_t rooms = m_Directory ? m_SharedLobby.size() : m_Waiting.size();
+    const size_t rooms = m_Directory ? ListSharedLobby().size() : m_Waiting.size();
     guest.Tell(RoomNotice::Welcome, {Timestamp(), static_cast<int>(rooms)});
     return true;
 }
@@ -189,7 +189,7 @@ void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::Ro
 
 void RoomService::JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText) {
     const std::optional<RoomFilter> filter = RoomFilter::Parse(filterText);
-    JoinWaitingRoom(guest, [&](const ListedRoom& room) {
+    JoinWaitingRoom(guest, [filter, lobby](const ListedRoom& room) {
         return filter && room.IsRanked && room.Lobby == lobby && filter->Matches(room.Properties);
     });
 }
@@ -197,12 +197,13 @@ void RoomService::JoinRandomRoom(RoomGuest& guest, const std::string& lobby, con
 void RoomService::JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name) {
     // Only a room that the lobby would list: a hidden or full one is not opened to whoever knows its name. A ranked
     // room is met by a search alone, or a player could pick the opponent whose rating they take.
-    JoinWaitingRoom(guest,
-                    [&](const ListedRoom& room) { return !room.IsRanked && room.Lobby == lobby && room.Name == name; });
+    JoinWaitingRoom(guest, [lobby, name](const ListedRoom& room) {
+        return !room.IsRanked && room.Lobby == lobby && room.Name == name;
+    });
 }
 
 void RoomService::JoinWaitingRoom(RoomGuest& guest, const Wish& isWanted) {
-    if (guest.InRoom) {
+    if (guest.InRoom || guest.IsLookingElsewhere) {
         return guest.Tell(RoomNotice::JoinFailed);
     }
     const auto found = std::ranges::find_if(
@@ -216,12 +217,27 @@ void RoomService::JoinWaitingRoom(RoomGuest& guest, const Wish& isWanted) {
         Seat(guest, room, LookUp(guest, room->Plugin().Mode()));
         return;
     }
-    // The player asks the holder again, which then finds it here; the seat is not kept, so a room that fills
-    // meanwhile only costs a failed join there, as it would here.
-    if (const std::optional<std::string> address = FindElsewhere(isWanted)) {
-        return guest.Tell(RoomNotice::Redirect, {*address});
+    if (m_Directory) {
+        guest.IsLookingElsewhere = true;
+        return m_Directory->Find(guest.Peer, isWanted);
     }
     guest.Tell(RoomNotice::JoinFailed);
+}
+
+// The player asks the holder again, which then finds the room among its own.
+void RoomService::TellFound() {
+    for (const auto& [peer, address] : m_Directory->TakeFound()) {
+        const auto found = m_Guests.find(peer);
+        if (found == m_Guests.end() || !std::exchange(found->second.IsLookingElsewhere, false) ||
+            found->second.InRoom) {
+            continue;
+        }
+        if (address.empty()) {
+            found->second.Tell(RoomNotice::JoinFailed);
+        } else {
+            found->second.Tell(RoomNotice::Redirect, {address});
+        }
+    }
 }
 
 // The settlement checks again; this is for both end screens to say why nothing was won or lost.
@@ -232,22 +248,6 @@ void RoomService::TellOfASettledDay(Room& room, const RoomGuest& joiner) {
     if (isSettled) {
         room.Announce(RoomKeys::Unrated, 1);
     }
-}
-
-std::optional<std::string> RoomService::FindElsewhere(const Wish& isWanted) {
-    if (!m_Directory) {
-        return std::nullopt;
-    }
-    try {
-        for (const ListedRoom& room : m_Directory->Read(Now())) {
-            if (!room.Address.empty() && isWanted(room)) {
-                return room.Address;
-            }
-        }
-    } catch (const StorageError& error) {
-        LogError(fmt::format("The rooms of the other servers could not be read: {}", error.what()));
-    }
-    return std::nullopt;
 }
 
 Duelist RoomService::LookUp(const RoomGuest& guest, GameMode mode) {
@@ -352,25 +352,23 @@ void RoomService::SettleResults() {
 }
 
 bool RoomService::ShareLobby(bool hasListChanged) {
-    const PvpPlugin::Time now = Now();
-    m_MustPublish |= hasListChanged;
     if (!m_Directory) {
         return false;
     }
-    const bool isBeatDue = std::chrono::abs(now - m_LastBeat) >= kBeatInterval;
-    if (!(m_Directory->HasNews() || hasListChanged || isBeatDue)) {
-        return false;
+    m_Directory->Update(Now(), hasListChanged ? std::optional(ListOwnRooms()) : std::nullopt);
+    if (hasListChanged) {
+        // Its players hear of a change only once the others can find it: one who is told that a room is made may
+        // send a friend to it through another server at once. While the database is away, not for long.
+        m_Directory->WaitIdle(kLongestShare);
     }
-    try {
-        const std::vector<ListedRoom> own = ListOwnRooms();
-        m_LastBeat = now;
-        std::vector<ListedRoom> lobby = m_Directory->Share(std::exchange(m_MustPublish, false) ? &own : nullptr, now);
-        return !IsSameList(std::exchange(m_SharedLobby, std::move(lobby)), m_SharedLobby);
-    } catch (const StorageError& error) {
-        // Tried again at the next beat, a second on.
-        m_MustPublish = true;
-        LogError(fmt::format("The lobby could not be shared with the other servers: {}", error.what()));
-        return false;
+    TellFound();
+    std::optional<std::vector<ListedRoom>> lobby = m_Directory->TakeLobby();
+    return lobby && !IsSameList(std::exchange(m_SharedLobby, std::move(*lobby)), m_SharedLobby);
+}
+
+void RoomService::WaitForLobby() {
+    if (m_Directory) {
+        m_Directory->WaitIdle();
     }
 }
 
@@ -384,16 +382,26 @@ std::vector<ListedRoom> RoomService::ListOwnRooms() const {
     return rooms;
 }
 
+// This server's rooms as they are now, and the others' as last read, so that a change here is shown at once.
+std::vector<ListedRoom> RoomService::ListSharedLobby() const {
+    std::vector<ListedRoom> rooms = ListOwnRooms();
+    std::ranges::copy_if(m_SharedLobby, std::back_inserter(rooms),
+                         [](const ListedRoom& room) { return !room.Address.empty(); });
+    std::ranges::sort(rooms, [](const ListedRoom& one, const ListedRoom& other) {
+        return std::tie(one.Opened, one.Name) < std::tie(other.Opened, other.Name);
+    });
+    return rooms;
+}
+
 void RoomService::TellRoomList(RoomGuest& guest) const {
-    const std::vector<ListedRoom> own = m_Directory ? std::vector<ListedRoom>() : ListOwnRooms();
-    const std::vector<ListedRoom>& rooms = m_Directory ? m_SharedLobby : own;
+    const std::vector<ListedRoom> rooms = m_Directory ? ListSharedLobby() : ListOwnRooms();
     RoomValues listed;
     for (size_t i = 0; i < rooms.size() && listed.size() < kMaxListedRooms; ++i) {
         if (rooms[i].Lobby == guest.Lobby) {
             listed.push_back(rooms[i].Describe());
         }
     }
-    const size_t count = m_Directory ? m_SharedLobby.size() : m_Waiting.size();
+    const size_t count = m_Directory ? rooms.size() : m_Waiting.size();
     guest.Tell(RoomNotice::RoomList, {static_cast<int>(count), listed});
 }
 

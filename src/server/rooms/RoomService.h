@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/rooms/Room.h"
+#include "server/rooms/SharedLobby.h"
 
 #include <deque>
 #include <functional>
@@ -20,6 +21,9 @@ public:
     void OnMessage(const PeerRef& peer, std::string message) override;
     void OnClosed(const PeerRef& peer) override;
     void Update() override;
+    /// Blocks until what this server shares with the others has reached the database, and what they share has been
+    /// read; the next Update passes it on.
+    void WaitForLobby();
 
 private:
     PvpPlugin::Time Now() const;
@@ -30,11 +34,12 @@ private:
     void CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options);
     void JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText);
     void JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name);
-    using Wish = std::function<bool(const ListedRoom&)>;
+    using Wish = SharedLobby::Wish;
     /// The first waiting room of this server that is wanted, else the address of another server that holds one, or
     /// the notice that there is none.
     void JoinWaitingRoom(RoomGuest& guest, const Wish& isWanted);
-    std::optional<std::string> FindElsewhere(const Wish& isWanted);
+    /// Sends on the guests for whom another server's room has been looked for.
+    void TellFound();
     Duelist LookUp(const RoomGuest& guest, GameMode mode);
     void TellOfASettledDay(Room& room, const RoomGuest& joiner);
     void Seat(RoomGuest& guest, const std::shared_ptr<Room>& room, Duelist duelist);
@@ -48,6 +53,7 @@ private:
     bool ShareLobby(bool hasListChanged);
     void TellRoomList(RoomGuest& guest) const;
     std::vector<ListedRoom> ListOwnRooms() const;
+    std::vector<ListedRoom> ListSharedLobby() const;
 
     Backend& m_Backend;
     std::vector<PeerRef> m_Addressees;
@@ -58,10 +64,8 @@ private:
     std::deque<DuelRecord> m_Unsettled;
     PvpPlugin::Time m_LastSweep;
     /// Only where other servers share the database, with the waiting rooms of all as it last read them.
-    std::unique_ptr<RoomDirectory> m_Directory;
+    std::unique_ptr<SharedLobby> m_Directory;
     std::vector<ListedRoom> m_SharedLobby;
-    PvpPlugin::Time m_LastBeat;
-    bool m_MustPublish = false;
     int m_RoomsMade = 0;
     bool m_HasListChanged = false;
 };

@@ -60,7 +60,10 @@ void Migrate(Database& database, const std::vector<Migration>& topicMigrations) 
     Transaction transaction(database);
     database.ExecuteScript("CREATE TABLE IF NOT EXISTS migrations (topic TEXT, number BIGINT, UNIQUE (topic, number))");
     RefuseNewerSchema(database, migrations);
-    for (const auto& [topic, number, script] : migrations) {
+    for (const auto& [topic, number, script, isSharedOnly] : migrations) {
+        if (isSharedOnly && !database.IsShared()) {
+            continue;
+        }
         if (database.Execute("INSERT INTO migrations VALUES (?, ?) ON CONFLICT DO NOTHING", topic, number) > 0) {
             database.ExecuteScript(script);
         }

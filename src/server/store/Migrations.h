@@ -9,6 +9,8 @@ struct Migration {
     std::string Topic;
     int Number = 0;
     std::string Script;
+    /// For what servers that share a database need alone: a database of one server is left without it.
+    bool IsSharedOnly = false;
 };
 
 /// Brings the core tables and then the topics' tables up to date, all in one transaction.

@@ -160,7 +160,8 @@ public:
         // PostgreSQL's serializable level locks whole index pages, so on tables that are small next to the number
         // of players nearly every pair of calls conflicts and most of the work is thrown away. Snapshot isolation still
         // lets only one of two transactions that change the same row commit.
-        m_Outgoing.push_back({.Sql = "BEGIN ISOLATION LEVEL REPEATABLE READ"});
+        // Prepared like any other statement, so that PostgreSQL does not parse it anew for every call.
+        m_Outgoing.push_back(MakeOutgoing("BEGIN ISOLATION LEVEL REPEATABLE READ", {}));
         m_IsInTransaction = true;
         m_HasBegun = false;
     }
@@ -170,7 +171,7 @@ public:
             // Nothing was asked of the transaction, so it need not start.
             m_Outgoing.clear();
         } else {
-            m_Outgoing.push_back({.Sql = "COMMIT"});
+            m_Outgoing.push_back(MakeOutgoing("COMMIT", {}));
             Send();
         }
         m_IsInTransaction = false;

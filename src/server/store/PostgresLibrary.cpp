@@ -61,6 +61,7 @@ PostgresLibrary Load() {
     HEXBOUND_FIND(PQsendPrepare);
     HEXBOUND_FIND(PQsendQueryParams);
     HEXBOUND_FIND(PQsendQueryPrepared);
+    HEXBOUND_FIND(PQsocket);
     HEXBOUND_FIND(PQstatus);
 #undef HEXBOUND_FIND
     return library;

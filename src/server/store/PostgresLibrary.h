@@ -33,6 +33,7 @@ struct PostgresLibrary {
     decltype(&::PQsendPrepare) PQsendPrepare;
     decltype(&::PQsendQueryParams) PQsendQueryParams;
     decltype(&::PQsendQueryPrepared) PQsendQueryPrepared;
+    decltype(&::PQsocket) PQsocket;
     decltype(&::PQstatus) PQstatus;
 };
 
