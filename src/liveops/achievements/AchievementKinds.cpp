@@ -41,10 +41,6 @@ protected:
           m_Restriction(node.Get("Restriction", AchievementRestriction::None)) {
         if (mode != GameMode::Raid)
             m_Difficulty = node.Get<Difficulty>("Difficulty");
-        // No match passes this restriction: shipped, the achievement would sit on the player's list as a goal that no
-        // play can ever meet.
-        if (m_Restriction == AchievementRestriction::OnlyEpicItems)
-            node["Restriction"].Fail("no match reports this restriction");
     }
 
     /// `task` begins the description.
