@@ -11,6 +11,7 @@
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/tile/LootItemUI.h"
+#include "session/services/CustomAnalytics.h"
 #include "session/services/PlatformServices.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ void LevelPremiumRewardsUI::ConfirmPurchaseClick() {
 }
 
 void LevelPremiumRewardsUI::OnPurchased(const StoreProduct& product) {
+    Store::RecordPurchase(product);
     // The server stores the pass with the payment; a write of the pass from the game would let any client own it
     // unpaid.
     Find<LevelRewardsBattlePass>()->IsOwned = true;
@@ -68,5 +70,5 @@ void LevelPremiumRewardsUI::OnPurchased(const StoreProduct& product) {
     OnPremiumPurchased.Raise();
     Hide();
     Find<ProcessPanelUI>()->Hide();
-    Store::ReportPurchase(product);
+    CustomAnalytics::DispatchToPurchaseAnalytics(product);
 }

@@ -61,5 +61,9 @@ void Store::TryPurchaseItem(const Obtainable& item, Callback<PurchaseResult> onR
 
 void Store::ReportPurchase(const StoreProduct& product) {
     CustomAnalytics::DispatchToPurchaseAnalytics(product);
+    RecordPurchase(product);
+}
+
+void Store::RecordPurchase(const StoreProduct& product) {
     BackendAPI::SendEvent("product_purchased", product.ProductId);
 }

@@ -21,6 +21,8 @@ public:
     void TryPurchaseItem(const Obtainable& item, Callback<PurchaseResult> onResult = {});
     /// Follows the grant of anything bought for real money.
     static void ReportPurchase(const StoreProduct& product);
+    /// The player event that records a completed real-money purchase.
+    static void RecordPurchase(const StoreProduct& product);
 
 private:
     void OnCreate() override;
