@@ -63,9 +63,7 @@ void LevelPremiumRewardsUI::ConfirmPurchaseClick() {
 
 void LevelPremiumRewardsUI::OnPurchased(const StoreProduct& product) {
     Store::RecordPurchase(product);
-    // The server stores the pass with the payment; a write of the pass from the game would let any client own it
-    // unpaid.
-    Find<LevelRewardsBattlePass>()->IsOwned = true;
+    Find<LevelRewardsBattlePass>()->ActivePremiumPassBackend();
     GameAudio::PlaySound("purchase");
     OnPremiumPurchased.Raise();
     Hide();
