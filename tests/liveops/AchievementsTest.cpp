@@ -93,6 +93,18 @@ TEST_F(AchievementsTest, AGoalOnlyForEpicItemsIsListedButNoMatchMeetsIt) {
     EXPECT_FALSE(achievement->Trigger(Report(Raid, true, 0, 0, 0, {None, NoPet, NoCompanions, OnlyLightSkills})));
 }
 
+TEST_F(AchievementsTest, TheDesignersMayFileAGoalUnderAnotherTypeWithoutChangingItsTitle) {
+    const auto read = [](const std::string& fields) {
+        return Achievement::Read(
+            ContentNode::Parse(R"({"Id": 1, "Name": "A", "Rewards": ["gems-5"], )" + fields + "}", "test"));
+    };
+    const auto loot = read(R"("Kind": "FindLoot", "ItemRarity": "Epic", "Icon": "rewards/chest-silver-open")");
+    EXPECT_EQ(loot->Type, AchievementType::Misc);
+    const auto raid = read(R"("Kind": "RaidFinish", "RaidId": 0, "Type": "Tower")");
+    EXPECT_EQ(raid->Type, AchievementType::Tower);
+    EXPECT_EQ(raid->GetTitle(), "Raid");
+}
+
 TEST_F(AchievementsTest, TheDesignersMayNameTheFoeThatTheDescriptionTellsOf) {
     const auto read = [](const std::string& fields) {
         return Achievement::Read(
