@@ -77,13 +77,32 @@ TEST_F(AchievementsTest, ContentThatCouldNeverBeEarnedOrClaimedIsRefused) {
     for (const std::string fields :
          {R"("Kind": "RaidFinish", "RaidId": 99, "Rewards": ["gems-5"])",
           R"("Kind": "RaidFinish", "RaidId": 0, "Rewards": [])",
-          R"("Kind": "RaidFinish", "RaidId": 0, "Restriction": "OnlyEpicItems", "Rewards": ["gems-5"])",
           R"("Kind": "AdventureFinish", "Level": 999, "Difficulty": "Hard", "Rewards": ["gems-5"])",
           R"("Kind": "Fishing", "Rewards": ["gems-5"])"}) {
         EXPECT_THROW(Achievement::Read(ContentNode::Parse(R"({"Id": 1, "Name": "A", )" + fields + "}", "test")),
                      ContentError)
             << fields;
     }
+}
+
+TEST_F(AchievementsTest, AGoalOnlyForEpicItemsIsListedButNoMatchMeetsIt) {
+    const auto achievement = Achievement::Read(ContentNode::Parse(
+        R"({"Id": 1, "Name": "A", "Kind": "RaidFinish", "RaidId": 0, "Restriction": "OnlyEpicItems", "Rewards": ["gems-5"]})",
+        "test"));
+    EXPECT_THAT(achievement->GetDescription(), testing::StartsWith("Complete the "));
+    EXPECT_FALSE(achievement->Trigger(Report(Raid, true, 0, 0, 0, {None, NoPet, NoCompanions, OnlyLightSkills})));
+}
+
+TEST_F(AchievementsTest, TheDesignersMayFileAGoalUnderAnotherTypeWithoutChangingItsTitle) {
+    const auto read = [](const std::string& fields) {
+        return Achievement::Read(
+            ContentNode::Parse(R"({"Id": 1, "Name": "A", "Rewards": ["gems-5"], )" + fields + "}", "test"));
+    };
+    const auto loot = read(R"("Kind": "FindLoot", "ItemRarity": "Epic", "Icon": "rewards/chest-silver-open")");
+    EXPECT_EQ(loot->Type, AchievementType::Misc);
+    const auto raid = read(R"("Kind": "RaidFinish", "RaidId": 0, "Type": "Tower")");
+    EXPECT_EQ(raid->Type, AchievementType::Tower);
+    EXPECT_EQ(raid->GetTitle(), "Raid");
 }
 
 TEST_F(AchievementsTest, TheDesignersMayNameTheFoeThatTheDescriptionTellsOf) {

@@ -30,8 +30,8 @@ TEST_F(LevelRewardsServerTest, AClaimNeedsItsLevelAndAPaidPassAndWorksOnce) {
     EXPECT_TRUE(claim(15, false));
     EXPECT_FALSE(claim(15, false));
 
-    EXPECT_EQ(ErrorOf("updatePlayerReadOnlyData", {{"key", "level_reward_pass"}, {"value", "True"}}),
-              BackendErrorCode::NotAllowed);
+    // The game's own word for the pass is heard, and owns nothing.
+    EXPECT_EQ(Call("updatePlayerReadOnlyData", {{"key", "level_reward_pass"}, {"value", "True"}})["success"], true);
     EXPECT_FALSE(claim(15, true));
     Call(BackendOperations::RedeemProduct, {{"ProductId", "premium_rewards"}});
     EXPECT_EQ(ErrorOf(BackendOperations::RedeemProduct, {{"ProductId", "premium_rewards"}}),

@@ -26,7 +26,7 @@ struct AchievementCatalog {
 Achievement::Achievement(const ContentNode& node, AchievementType type)
     : Id(node.Get<int>("Id")),
       Name(node.Get<std::string>("Name")),
-      Type(type),
+      Type(node.Get("Type", type)),
       Rewards(ObtainableCatalog::ReadList(node["Rewards"])) {
     if (Rewards.empty())
         node["Rewards"].Fail("an achievement needs a reward");

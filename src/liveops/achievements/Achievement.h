@@ -30,6 +30,7 @@ public:
     virtual std::string GetDescription() const = 0;
 
 protected:
+    /// `type` is the kind's own, which the designers may change for the list's filter and order.
     Achievement(const ContentNode& node, AchievementType type);
 
 private:

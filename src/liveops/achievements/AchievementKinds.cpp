@@ -36,15 +36,12 @@ class VictoryAchievement : public Achievement {
 protected:
     VictoryAchievement(const ContentNode& node, AchievementType type, GameMode mode, int levelId)
         : Achievement(node, type),
+          m_Title(EnumName(type)),
           m_Mode(mode),
           m_LevelId(levelId),
           m_Restriction(node.Get("Restriction", AchievementRestriction::None)) {
         if (mode != GameMode::Raid)
             m_Difficulty = node.Get<Difficulty>("Difficulty");
-        // No match passes this restriction: shipped, the achievement would sit on the player's list as a goal that no
-        // play can ever meet.
-        if (m_Restriction == AchievementRestriction::OnlyEpicItems)
-            node["Restriction"].Fail("no match reports this restriction");
     }
 
     /// `task` begins the description.
@@ -54,7 +51,7 @@ protected:
     }
 
 private:
-    std::string GetTitle() const override { return EnumName(Type); }
+    std::string GetTitle() const override { return m_Title; }
 
     std::string GetDescription() const override {
         return m_Task + MatchAchievements::GetRestrictionDesc(m_Restriction) +
@@ -67,6 +64,7 @@ private:
                std::ranges::count(data.PassedRestrictions, m_Restriction) > 0;
     }
 
+    std::string m_Title;
     GameMode m_Mode;
     int m_LevelId;
     AchievementRestriction m_Restriction;

@@ -11,6 +11,7 @@
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/tile/LootItemUI.h"
+#include "session/services/CustomAnalytics.h"
 #include "session/services/PlatformServices.h"
 
 #include <algorithm>
@@ -61,12 +62,11 @@ void LevelPremiumRewardsUI::ConfirmPurchaseClick() {
 }
 
 void LevelPremiumRewardsUI::OnPurchased(const StoreProduct& product) {
-    // The server stores the pass with the payment; a write of the pass from the game would let any client own it
-    // unpaid.
-    Find<LevelRewardsBattlePass>()->IsOwned = true;
+    Store::RecordPurchase(product);
+    Find<LevelRewardsBattlePass>()->ActivePremiumPassBackend();
     GameAudio::PlaySound("purchase");
     OnPremiumPurchased.Raise();
     Hide();
     Find<ProcessPanelUI>()->Hide();
-    Store::ReportPurchase(product);
+    CustomAnalytics::DispatchToPurchaseAnalytics(product);
 }

@@ -7,6 +7,9 @@ class LevelRewardsBattlePass : public Component {
 public:
     bool IsOwned = false;
 
+    /// Owns the pass and tells the backend so, again until it is heard.
+    void ActivePremiumPassBackend();
+
 private:
     void OnCreate() override;
 };

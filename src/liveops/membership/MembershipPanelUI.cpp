@@ -5,9 +5,12 @@
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "liveops/membership/MembershipManager.h"
-#include "liveops/store/Checkout.h"
+#include "liveops/store/ItemPurchaser.h"
+#include "liveops/store/Store.h"
+#include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "rewards/presentation/ObtainItemUI.h"
+#include "session/services/CustomAnalytics.h"
 
 namespace {
 
@@ -48,9 +51,17 @@ std::string MembershipPanelUI::GetActiveText(int daysRemaining, bool isCancelled
 void MembershipPanelUI::PurchaseClick() {
     if (Find<MembershipManager>()->IsSubscribed)
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertAlreadyActive);
+    Find<ItemPurchaser>()->TryPurchaseItem(
+        MembershipManager::GetItem()->GetProductId(), {this, &MembershipPanelUI::OnPurchased},
+        {this, [] { Find<TimedPopupUI>()->LaunchError(Strings::AlertPurchaseFailed); }});
+}
+
+void MembershipPanelUI::OnPurchased(const StoreProduct& product) {
+    Store::RecordPurchase(product);
     const Obtainable item = MembershipManager::GetItem();
-    Checkout::Buy(item, {this, [this, item] {
-                             Hide();
-                             Find<ObtainItemUI>()->ShowObtained(item);
-                         }});
+    ObtainableHelper::ObtainFrom(RewardRoad::MoneyPurchase, *item);
+    GameAudio::PlaySound("purchase");
+    Find<ObtainItemUI>()->ShowObtained(item);
+    Hide();
+    CustomAnalytics::DispatchToPurchaseAnalytics(product);
 }

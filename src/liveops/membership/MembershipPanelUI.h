@@ -4,6 +4,8 @@
 #include "modes/menu/MenuDocks.h"
 #include "modes/menu/MenuEntry.h"
 
+struct StoreProduct;
+
 /// The membership's perks with its price or the days left, and its entry in the main menu.
 class MembershipPanelUI : public ModalDialog {
 public:
@@ -18,6 +20,7 @@ private:
     void OnCreate() override;
     void RefreshData();
     void PurchaseClick();
+    void OnPurchased(const StoreProduct& product);
 
     MenuEntry m_Entry{MenuDocks::Membership, "Member", "rewards/membership"};
     ui::Button m_PurchaseButton{m_View, "buyMembership"};

@@ -58,12 +58,14 @@ void SeasonalEventUI::ClaimClick() {
 }
 
 void SeasonalEventUI::OnFinished(const SeasonalEvent& event, bool isRecorded) {
+    if (isRecorded) {
+        event.ReduceCurrency(event.Goal);
+        ObtainableHelper::ObtainItems(event.LootTable);
+        Find<ObtainItemUI>()->ShowObtained(event.LootTable);
+        m_Entry.Hide();
+        Hide();
+    } else {
+        Find<TimedPopupUI>()->LaunchError(Strings::AlertFailed);
+    }
     Find<ProcessPanelUI>()->Hide();
-    if (!isRecorded)
-        return Find<TimedPopupUI>()->LaunchError(Strings::AlertFailed);
-    event.ReduceCurrency(event.Goal);
-    ObtainableHelper::ObtainItems(event.LootTable);
-    Find<ObtainItemUI>()->ShowObtained(event.LootTable);
-    m_Entry.Hide();
-    Hide();
 }

@@ -62,5 +62,9 @@ void Store::TryPurchaseItem(const Obtainable& item, Origin origin, Callback<Purc
 
 void Store::ReportPurchase(const StoreProduct& product) {
     CustomAnalytics::DispatchToPurchaseAnalytics(product);
+    RecordPurchase(product);
+}
+
+void Store::RecordPurchase(const StoreProduct& product) {
     BackendAPI::SendEvent("product_purchased", product.ProductId);
 }

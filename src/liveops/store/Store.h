@@ -24,6 +24,8 @@ public:
     void TryPurchaseItem(const Obtainable& item, Origin origin, Callback<PurchaseResult> onResult = {});
     /// Follows the grant of anything bought for real money.
     static void ReportPurchase(const StoreProduct& product);
+    /// The player event that records a completed real-money purchase.
+    static void RecordPurchase(const StoreProduct& product);
 
 private:
     void OnCreate() override;

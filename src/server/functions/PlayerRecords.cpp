@@ -39,10 +39,12 @@ void WriteUserData(Context& call, const std::string& key, const std::string& arg
 }
 
 void WriteReadOnlyData(Context& call, const std::string& key, const std::string& argument) {
-    // The server records the ticket itself at login, as a hash, and never stores it in the clear. A membership begins
-    // only with its purchase, here; the game may say that it has ended.
-    const bool isGrant = key == KEY_MEMBERSHIP && !call.Args().Field(argument).is_null() &&
-                         TextParsing::IsTrue(call.Args().Text(argument));
+    // The server records the ticket itself at login, as a hash, and never stores it in the clear. A membership and the
+    // premium pass begin only with their purchase, here; the game may say that a membership has ended. The game's own
+    // word for a grant is answered and changes nothing, so that its repeated write comes to an end.
+    const bool isGrant =
+        key == KEY_LEVEL_REWARD_PASS || (key == KEY_MEMBERSHIP && !call.Args().Field(argument).is_null() &&
+                                         TextParsing::IsTrue(call.Args().Text(argument)));
     if (key != KEY_SESSION_TICKET && !isGrant) {
         Write(call, call.Caller().ReadOnlyData(), call.GetDefinitions().WritableReadOnlyData, key, argument);
     }
