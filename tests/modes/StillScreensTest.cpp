@@ -69,6 +69,19 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
     EXPECT_LE(WakesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.2) << "a battle on the player's turn";
 }
 
+// The day's reward and the offer that greet a returning player stand open until closed; what turns and counts down on
+// them, and the greeting that waits behind the first, move on the ticks as well.
+TEST_F(StillScreensTest, AGreetingLeftOpenChangesOnlyOnTheIdleClocksTicks) {
+    LaunchGame({.AccountFile = VeteranFile()});
+    Drive("until scene MainMenu\nuntil claimDaily");
+    const double allowed = AmbientClock::kTicksPerSecond * 1.5;
+    EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the day's reward";
+    EXPECT_LE(WakesASecondLeftAlone(), allowed) << "the day's reward";
+    Drive("tap close\nuntil gone claimDaily\nwait 2\nuntil close");
+    EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the offer that follows";
+    EXPECT_LE(WakesASecondLeftAlone(), allowed) << "the offer that follows";
+}
+
 // The renderer walks every node on screen in each drawing: none is left to it of what nobody sees, neither the views
 // that the menu and the battle hide nor the tiles behind the ground's picture.
 TEST_F(StillScreensTest, AWaitingMenuOrBattleLeavesTheRendererNothingUnseenToWalk) {
