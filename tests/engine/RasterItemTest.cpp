@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <private/qquickwindow_p.h>
 
 namespace {
 
@@ -18,6 +19,27 @@ private:
 
     QImage m_Image;
     QPointF m_Origin;
+};
+
+/// A square of one colour, whose picture may be drawn elsewhere and so not be ready when asked for.
+class Swatch : public RasterItem {
+public:
+    void SetColor(QColor color) {
+        m_Color = color;
+        Redraw();
+    }
+    bool IsDrawnElsewhere = false;
+
+private:
+    Picture Rasterise(qreal) override {
+        if (IsDrawnElsewhere)
+            return {.IsPending = true};
+        QImage image(size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(m_Color);
+        return {image, {}};
+    }
+
+    QColor m_Color = Qt::red;
 };
 
 QImage ClearImage(QSize size) {
@@ -79,6 +101,29 @@ TEST_F(RasterItemTest, AClearPictureShowsNothing) {
     item.setSize({30, 30});
     item.setParentItem(window.contentItem());
     EXPECT_EQ(RedArea(window.grabWindow()), QRect(0, 0, 40, 40));
+}
+
+// A hidden item that changes asks for no drawing, which would draw the screen again for a change that does not show,
+// and once it is shown it never shows what it was before the change, even while its new picture is being drawn.
+TEST_F(RasterItemTest, AnItemChangedWhileHiddenIsDrawnAsItIsOnceShown) {
+    for (const bool isDrawnElsewhere : {false, true}) {
+        QQuickWindow window;
+        window.resize(40, 40);
+        window.setColor(Qt::black);
+        Swatch item;
+        item.setSize({30, 30});
+        item.setParentItem(window.contentItem());
+        ASSERT_EQ(QColor(window.grabWindow().pixel(10, 10)), Qt::red);
+        item.setVisible(false);
+        window.grabWindow();
+
+        item.SetColor(Qt::green);
+        EXPECT_EQ(QQuickWindowPrivate::get(&window)->dirtyItemList, nullptr);
+        item.IsDrawnElsewhere = isDrawnElsewhere;
+        item.setVisible(true);
+        EXPECT_EQ(QColor(window.grabWindow().pixel(10, 10)), isDrawnElsewhere ? Qt::black : Qt::green)
+            << (isDrawnElsewhere ? "while the picture is drawn elsewhere" : "drawn at once");
+    }
 }
 
 } // namespace

@@ -70,11 +70,17 @@ TEST_F(StillScreensTest, AWaitingMenuOrBattleChangesOnlyOnTheIdleClocksTicks) {
     EXPECT_LE(WakesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.2) << "a battle on the player's turn";
 }
 
-// The day's reward that greets the veteran shines while it waits to be claimed, and its rays turn on the same ticks.
-TEST_F(StillScreensTest, TheDaysRewardLeftWaitingChangesOnlyOnTheIdleClocksTicks) {
+// The offer and the day's reward that greet a returning player stand open until closed; what turns and counts down on
+// them, and the greeting that waits behind the first, move on the ticks as well.
+TEST_F(StillScreensTest, AGreetingLeftOpenChangesOnlyOnTheIdleClocksTicks) {
     LaunchGame({.AccountFile = VeteranFile()});
-    Drive("until scene MainMenu\nwait 0.1\ndecline\nuntil claimDaily");
-    EXPECT_LE(ChangesASecondLeftAlone(), AmbientClock::kTicksPerSecond * 1.5);
+    Drive("until scene MainMenu\nwait 0.1\nuntil close");
+    const double allowed = AmbientClock::kTicksPerSecond * 1.5;
+    EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the offer";
+    EXPECT_LE(WakesASecondLeftAlone(), allowed) << "the offer";
+    Drive("decline\nuntil claimDaily");
+    EXPECT_LE(ChangesASecondLeftAlone(), allowed) << "the day's reward that follows";
+    EXPECT_LE(WakesASecondLeftAlone(), allowed) << "the day's reward that follows";
 }
 
 // The renderer walks every node on screen in each drawing: none is left to it of what nobody sees, neither the views

@@ -29,6 +29,12 @@ Item {
         radius: root.radius
         color: Theme.ink
     }
+    // Square and opaque, which a rounded shape is not to the renderer, so that a change behind the panel's body is not
+    // painted again beneath it. The body covers it.
+    Rectangle {
+        anchors { fill: parent; margins: root.radius }
+        color: Theme.ink
+    }
     Rectangle {
         anchors { fill: parent; margins: 2 }
         radius: root.radius - 2

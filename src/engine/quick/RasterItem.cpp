@@ -105,6 +105,13 @@ RasterItem::RasterItem() {
     });
 }
 
+void RasterItem::Redraw() {
+    if (isVisible())
+        update();
+    else
+        m_IsChangedUnseen = true;
+}
+
 void RasterItem::SetMagnification(QQuickItem& item, qreal magnification) {
     item.setProperty(kMagnification, magnification);
     RedrawAll(item);
@@ -176,10 +183,15 @@ void RasterItem::NoteShownPart(QImage& image) {
 void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        Redraw();
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
+    // The picture of what it was before it changed out of sight stands in for nothing.
+    if (std::exchange(m_IsChangedUnseen, false)) {
+        delete previous;
+        previous = nullptr;
+    }
     m_HasPicture = previous != nullptr;
     if (!previous && ShouldWait()) {
         update();

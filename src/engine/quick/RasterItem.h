@@ -40,7 +40,10 @@ public:
     static size_t CountChangedWhileStarting();
 
     /// The lasting magnification above it has changed: its picture is to be drawn anew, at its new size.
-    virtual void Remagnify() { update(); }
+    virtual void Remagnify() { Redraw(); }
+    /// Asks for its picture to be drawn anew. A hidden item asks for nothing, as that would draw the screen again for
+    /// a change that does not show; it is drawn anew as it is shown.
+    void Redraw();
 
 protected:
     /// An image, and where its top left corner goes in the item.
@@ -74,4 +77,5 @@ private:
     bool ShouldWait() const;
 
     bool m_HasPicture = false;
+    bool m_IsChangedUnseen = false;
 };

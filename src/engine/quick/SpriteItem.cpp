@@ -7,8 +7,8 @@
 #include <QQmlInfo>
 
 SpriteItem::SpriteItem() {
-    connect(this, &SpriteItem::lookChanged, this, &QQuickItem::update);
-    connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::update);
+    connect(this, &SpriteItem::lookChanged, this, &SpriteItem::Redraw);
+    connect(this, &SpriteItem::spriteChanged, this, &SpriteItem::Redraw);
     connect(this, &SpriteItem::spriteChanged, this, &QQuickItem::polish);
     // A sprite named as its scene starts is drawn ahead of the first picture, like one that comes into sight then.
     connect(this, &SpriteItem::spriteChanged, this, &SpriteItem::DrawAheadIfWaitedFor);

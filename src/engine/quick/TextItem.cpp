@@ -43,7 +43,7 @@ TextItem::TextItem() {
          {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::wrapChanged, &TextItem::shapeChanged})
         connect(this, signal, this, &TextItem::Reshape);
     for (const auto signal : {&TextItem::colorChanged, &TextItem::lookChanged})
-        connect(this, signal, this, &QQuickItem::update);
+        connect(this, signal, this, &TextItem::Redraw);
     for (const auto signal : {&TextItem::textChanged, &TextItem::sizeChanged, &TextItem::wrapChanged,
                               &TextItem::shapeChanged, &TextItem::colorChanged, &TextItem::lookChanged})
         connect(this, signal, this, &TextItem::NoteChangeWhileStarting);
@@ -137,7 +137,7 @@ void TextItem::Reshape() {
         UpdateImplicitHeight();
     else
         setImplicitHeight(std::ceil(natural.height()));
-    update();
+    Redraw();
 }
 
 void TextItem::UpdateImplicitHeight() {

@@ -17,6 +17,8 @@ bool IsMenuQuiet() {
 } // namespace
 
 Routine Greetings::AwaitQuietMenu(float seconds) {
+    // A look shows nothing, so it waits for the idle clock's tick rather than wake a still menu between the ticks, as
+    // a greeting that waits behind another's panel would the whole time that panel stands open.
     for (float quiet = 0; quiet < seconds; quiet = IsMenuQuiet() ? quiet + kLookSeconds : 0)
-        co_await Seconds(kLookSeconds);
+        co_await QuietSeconds(kLookSeconds);
 }

@@ -9,14 +9,17 @@ Item {
 
     implicitWidth: 480
     height: width
+    // The rays fade out within the circle that their square holds, so turned they still show whole in it, and a turn
+    // marks no more of the screen to be drawn again than the square.
+    clip: true
 
-    // On the idle clock's ticks: turned by an animation of its own, a shine left on screen, as on a reward that waits to
-    // be claimed, would have the still screen drawn again every frame.
     Art {
         anchors.fill: parent
         sprite: "ui/rays-white"
         tint: root.color
-        rotation: root.visible ? Ambient.loop(24000) * 360 : 0
+        // They turn on every other tick of the idle clock, so that a still screen is not drawn again for them every
+        // frame, nor a turn of theirs cost more than the rest of it.
+        rotation: root.visible ? Math.floor(Ambient.loop(24000) * 120) * 3 : 0
     }
     Art {
         objectName: root.objectName ? root.objectName + "Halo" : ""
