@@ -1,6 +1,7 @@
 #include "contract/rewards/LootData.h"
 #include "contract/rewards/RewardNames.h"
 #include "contract/rewards/SealedRewards.h"
+#include "engine/core/Log.h"
 #include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
 #include "liveops/store/StoreItemsData.h"
@@ -242,6 +243,20 @@ TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {
     Time::ShiftWallClock(std::chrono::hours(24));
     WaitSeconds(GameEnergy::RechargeInterval + 1);
     EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, Find<GameEnergy>()->MaxRechargeEnergy);
+}
+
+TEST_F(BalancesTest, ARechargeAddsEightyPastTheMaximumAndABoostItsAmount) {
+    LogInWithAllManagers({{"Currencies", {{"EN", 75}}}});
+    const Ref<GameEnergy> energy = Find<GameEnergy>();
+    const Log::Recorder log;
+    for (const char* name : {"energy-refill", "energy-30"})
+        ObtainableCatalog::Instance().Find(name)->Obtain();
+    EXPECT_EQ(energy->CurrentEnergy, 75 + 80 + 30);
+    EXPECT_THAT(log.Lines(), testing::Contains("[GameEnergy] AddEnergy: 30 | Total: 185"));
+    EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("AddEnergy: 80"))))
+        << "a recharge is not a boost of 80";
+    SaveEverything();
+    EXPECT_EQ(Stored()["Currencies"]["EN"], 185);
 }
 
 } // namespace
