@@ -219,6 +219,20 @@ TEST_F(BalancesTest, EachLoginOnlyAddsToWhatIsBoughtAndWhatTheWindowsShow) {
     EXPECT_EQ(store->DisplayItemsMap.size(), 2 * windows) << "the second login's windows come on top";
 }
 
+TEST_F(BalancesTest, ACatalogIdIsReadUpToItsSecondPartAndAnythingElseIsAProductId) {
+    LogInWithAllManagers();
+    const Ref<ObtainableItems> items = Find<ObtainableItems>();
+    const Obtainable refill = ObtainableCatalog::Instance().Find("energy-refill");
+    const Obtainable numberless = items->GetItem(0, false);
+    ASSERT_TRUE(numberless) << "the first avatar has id 0";
+    const std::pair<const char*, Obtainable> cases[] = {
+        {"o_600", refill}, {"o_600_extra", refill},  {"o_abc", numberless}, {"energy_refill", refill},
+        {"600", nullptr},  {"companion_7", nullptr}, {"", nullptr},
+    };
+    for (const auto& [id, found] : cases)
+        EXPECT_EQ(items->GetItem(id, false), found) << '"' << id << '"';
+}
+
 TEST_F(BalancesTest, TheBackendsPricesAreWrittenOnTheAssetsThatEveryListShares) {
     LogInWithAllManagers();
     const Obtainables& shared = ObtainableCatalog::Instance().Items();
