@@ -1,6 +1,7 @@
 #include "contract/rewards/LootData.h"
 #include "contract/rewards/RewardNames.h"
 #include "contract/rewards/SealedRewards.h"
+#include "engine/core/Log.h"
 #include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
 #include "liveops/store/StoreItemsData.h"
@@ -218,6 +219,20 @@ TEST_F(BalancesTest, EachLoginOnlyAddsToWhatIsBoughtAndWhatTheWindowsShow) {
     EXPECT_EQ(store->DisplayItemsMap.size(), 2 * windows) << "the second login's windows come on top";
 }
 
+TEST_F(BalancesTest, ACatalogIdIsReadUpToItsSecondPartAndAnythingElseIsAProductId) {
+    LogInWithAllManagers();
+    const Ref<ObtainableItems> items = Find<ObtainableItems>();
+    const Obtainable refill = ObtainableCatalog::Instance().Find("energy-refill");
+    const Obtainable numberless = items->GetItem(0, false);
+    ASSERT_TRUE(numberless) << "the first avatar has id 0";
+    const std::pair<const char*, Obtainable> cases[] = {
+        {"o_600", refill}, {"o_600_extra", refill},  {"o_abc", numberless}, {"energy_refill", refill},
+        {"600", nullptr},  {"companion_7", nullptr}, {"", nullptr},
+    };
+    for (const auto& [id, found] : cases)
+        EXPECT_EQ(items->GetItem(id, false), found) << '"' << id << '"';
+}
+
 TEST_F(BalancesTest, TheBackendsPricesAreWrittenOnTheAssetsThatEveryListShares) {
     LogInWithAllManagers();
     const Obtainables& shared = ObtainableCatalog::Instance().Items();
@@ -242,6 +257,20 @@ TEST_F(BalancesTest, TicketsAndEnergyStopAtZeroAndEnergyComesBackWithTime) {
     Time::ShiftWallClock(std::chrono::hours(24));
     WaitSeconds(GameEnergy::RechargeInterval + 1);
     EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, Find<GameEnergy>()->MaxRechargeEnergy);
+}
+
+TEST_F(BalancesTest, ARechargeAddsEightyPastTheMaximumAndABoostItsAmount) {
+    LogInWithAllManagers({{"Currencies", {{"EN", 75}}}});
+    const Ref<GameEnergy> energy = Find<GameEnergy>();
+    const Log::Recorder log;
+    for (const char* name : {"energy-refill", "energy-30"})
+        ObtainableCatalog::Instance().Find(name)->Obtain();
+    EXPECT_EQ(energy->CurrentEnergy, 75 + 80 + 30);
+    EXPECT_THAT(log.Lines(), testing::Contains("[GameEnergy] AddEnergy: 30 | Total: 185"));
+    EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("AddEnergy: 80"))))
+        << "a recharge is not a boost of 80";
+    SaveEverything();
+    EXPECT_EQ(Stored()["Currencies"]["EN"], 185);
 }
 
 } // namespace

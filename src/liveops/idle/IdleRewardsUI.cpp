@@ -33,6 +33,8 @@ void IdleRewardsUI::ClaimClick() {
     IdleRewards& idle = *Find<IdleRewards>();
     if (!idle.HasUnclaimedRewards())
         return Find<TimedPopupUI>()->LaunchError(Strings::AlertNoRewardsToClaim);
+    // The whole claim rather than one stack with a count: the popup shows only a name, and one stack's name would
+    // understate what the claim grants.
     Find<ObtainItemUI>()->ShowObtained(IdleRewards::GetReward(idle.GetStacks()));
     idle.ClaimRewards();
     Hide();

@@ -70,13 +70,14 @@ void EnergyUITracker::OnCreate() {
     Find<GameEnergy>()->OnEnergyUpdated.Subscribe(this, &EnergyUITracker::Refresh);
     OnClicked.Subscribe(this, [] { Find<RefillEnergyUI>()->OpenClick(true); });
     SetRefillable();
+    m_View.Set("maximum", Find<GameEnergy>()->MaxRechargeEnergy);
     Refresh();
 }
 
 void EnergyUITracker::Refresh() {
     const Ref<GameEnergy> energy = Find<GameEnergy>();
     SetText(fmt::format("{}/{}", energy->CurrentEnergy, energy->MaxRechargeEnergy));
-    m_View.Set({{"value", energy->CurrentEnergy}, {"maximum", energy->MaxRechargeEnergy}});
+    m_View.Set("value", energy->CurrentEnergy);
 }
 
 SkillShardTrackerUI::SkillShardTrackerUI(const std::string& dock)

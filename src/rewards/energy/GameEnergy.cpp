@@ -1,7 +1,6 @@
 #include "rewards/energy/GameEnergy.h"
 
 #include "contract/GameStatics.h"
-#include "contract/rewards/RewardGrants.h"
 #include "engine/core/Log.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -40,6 +39,13 @@ void GameEnergy::AddEnergy(int amount, bool save) {
     Log::Info("[GameEnergy] AddEnergy: {} | Total: {}", amount, CurrentEnergy);
     if (save)
         Find<BackendAPI>()->CloudAddCurrency(KEY_ENERGY, amount);
+    OnEnergyUpdated.Raise(CurrentEnergy);
+}
+
+void GameEnergy::RechargeMax(bool save) {
+    CurrentEnergy += DefaultMaxEnergy;
+    if (save)
+        Find<BackendAPI>()->CloudAddCurrency(KEY_ENERGY, DefaultMaxEnergy);
     OnEnergyUpdated.Raise(CurrentEnergy);
 }
 

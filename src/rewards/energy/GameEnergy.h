@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/rewards/RewardGrants.h"
 #include "engine/scene/Component.h"
 #include "rewards/obtainables/KeptHoldings.h"
 
@@ -8,6 +9,8 @@ class GameEnergy : public Component, public IHoldings {
 public:
     Held Keep() override;
     static constexpr float RechargeInterval = 60;
+    /// What a full recharge adds, whatever the backend's maximum.
+    static constexpr int DefaultMaxEnergy = RewardGrants::kFullRecharge;
 
     int CurrentEnergy = 0;
     int MaxRechargeEnergy = 0;
@@ -18,6 +21,8 @@ public:
 
     /// May pass the maximum.
     void AddEnergy(int amount, bool save);
+    /// A full recharge; may pass the maximum too.
+    void RechargeMax(bool save);
     /// Always saved, and never refused: the balance stops at 0.
     void SubtractEnergy(int amount);
 

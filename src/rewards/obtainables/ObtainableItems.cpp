@@ -64,6 +64,7 @@ Obtainables ObtainableItems::GetItems(const std::vector<StoreItemDataHolder>& ke
 }
 
 Obtainable ObtainableItems::GetRealItem(std::string_view productId) const {
+    // An empty id names no product: matched as it stands, it would find the first reward that is not sold for money.
     if (productId.empty())
         return nullptr;
     return FindFirst(m_Items, [productId](const ObtainableItem& item) { return item.GetProductId() == productId; });

@@ -37,7 +37,11 @@ bool ObtainableCurrencyItem::Obtain(bool save) const {
 }
 
 bool ObtainableEnergyRefillItem::Obtain(bool save) const {
-    Find<GameEnergy>()->AddEnergy(RewardGrants::GetRefillEnergy(Amount), save);
+    const Ref<GameEnergy> energy = Find<GameEnergy>();
+    if (Amount == 1)
+        energy->RechargeMax(save);
+    else
+        energy->AddEnergy(Amount, save);
     return true;
 }
 
