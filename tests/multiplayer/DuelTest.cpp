@@ -204,7 +204,7 @@ TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
     std::vector<int> leavers;
     Find<N_MatchManager>()->OnPlayerLeftActiveMatch.Subscribe(this, [&](int actor) { leavers.push_back(actor); });
     m_Rival.Disconnect();
-    Drive("until \"Opponent Disconnected\"");
+    Drive("until \"Opponent Disconnected\"\nuntil \"Confirming Result\"");
     EXPECT_EQ(leavers, std::vector{kRival});
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
 }
