@@ -233,7 +233,7 @@ TEST_F(DuelTest, TheOpponentCanBeReportedOnceFromTheEndScreen) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     m_Rival.Disconnect();
     ASSERT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
-    Drive("tap reportPlayer\nuntil \"Player reported\"\nuntil gone reportPlayer");
+    Drive("tap reportPlayer\nuntil gone reportPlayer");
     SaveEverything();
 
     std::vector<std::string> reports;

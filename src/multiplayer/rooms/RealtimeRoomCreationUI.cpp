@@ -91,8 +91,8 @@ void RealtimeRoomCreationUI::CreateRoomClick() {
     m_View.Set({{"error", ""}, {"creating", true}});
 }
 
-// A success covers the screen with no fade of 99 here: nothing would uncover it again, and the player would wait in
-// the room before a covered screen with no way to leave it.
+// Neither a room made nor a join refused covers the screen with a fade of 99 here: nothing would uncover it again, and
+// the player would be left before a covered screen, in the room or out of it, with no way on.
 void RealtimeRoomCreationUI::HandleRoomCreationResult(bool success) {
     if (!success)
         Find<UITransition>()->LaunchFade(false, TransitionID::FadeOutTransitionID);
