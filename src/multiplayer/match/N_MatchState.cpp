@@ -81,7 +81,8 @@ Routine N_MatchState::OpeningRoutine() {
 
 // The first player always goes first, whichever hero arrives first.
 Routine N_MatchState::RegisterPlayerRoutine(int id) {
-    co_await Until([this, id] { return GetAliveEntitiesCount() == id - 1; });
+    co_await Until(
+        [this, id] { return id == 1 || std::ranges::find(AliveEntityIds(), id - 1) != AliveEntityIds().end(); });
     DuelRoom::SceneView().Raise(UpdateAlivePlayers, {id});
 }
 
