@@ -128,7 +128,7 @@ protected:
         WaitSeconds(0.1f);
         Meet(client);
         WaitSeconds(0.1f);
-        m_Rival.LoadLevel(RoomKeys::DuelScene);
+        Load(client);
         ASSERT_TRUE(ReachScene(RoomKeys::DuelScene));
     }
 
@@ -137,6 +137,9 @@ protected:
         WaitSeconds(0.1f);
         client.JoinRandomRoom(RoomKeys::Lobby, 2, "");
     }
+
+    /// The room's master loads the duel for both.
+    virtual void Load(RealtimeClient&) { m_Rival.LoadLevel(RoomKeys::DuelScene); }
 
     // The rival's connection must not outlive the server.
     void TearDown() override { m_Rival.Disconnect(); }
@@ -227,6 +230,37 @@ TEST_F(FriendlyDuelTest, AWinMovesNoRatingAndTheEndScreenSaysSo) {
     EXPECT_EQ(Stored()["Statistics"]["Experience"], VeteranAccount()["Statistics"]["Experience"]);
     Drive("until \"Friendly (Classic)\"\nuntil \"A friendly duel: no rating is won or lost\"");
     EXPECT_FALSE(Sees("\"+0\"")) << "no tokens are shown as won";
+}
+
+/// The same, with this client as the room's master and the first player.
+class DuelAsMasterTest : public DuelTest {
+    void Meet(RealtimeClient& client) override {
+        client.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+        WaitSeconds(0.1f);
+        m_Rival.JoinRandomRoom(RoomKeys::Lobby, 2, "");
+    }
+
+    void Load(RealtimeClient& client) override { client.LoadLevel(RoomKeys::DuelScene); }
+};
+
+TEST_F(DuelAsMasterTest, TheMasterOpensTheDuelAndTellsOfANewRoundOnceItsFirstTurnIsTold) {
+    const int me = RealtimeClient::Current().LocalActor();
+    const int rival = m_Rival.LocalActor();
+    ASSERT_TRUE(ReachTurnOf(me));
+    EXPECT_EQ(Match().AliveEntityIds(), (std::vector{me, rival})) << "the first player goes first";
+    const int round = Match().Round();
+    Match().SetNextTurn();
+    ASSERT_TRUE(ReachTurnOf(rival));
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(me));
+    ASSERT_EQ(Match().Round(), round + 1);
+    Land();
+    std::vector<int> told;
+    for (const net::RoomEvent& event : m_Rival.Events) {
+        if (event.Code == int(NewTurnStarted) || event.Code == int(NewRoundStarted))
+            told.push_back(event.Code);
+    }
+    EXPECT_EQ(told, (std::vector{int(NewTurnStarted), int(NewRoundStarted)}));
 }
 
 TEST_F(DuelTest, TheOpponentCanBeReportedOnceFromTheEndScreen) {

@@ -51,10 +51,6 @@ void N_MatchState::OnCreate() {
     view.On(Settled).Subscribe(this, &N_MatchState::OnSettled);
     view.On(ConfirmResult).Subscribe(this, [this] { ++m_ConfirmedResults; });
 
-    OnRoundChanged.Subscribe(this, [](int round) {
-        if (round > FIRST_ROUND)
-            DuelRoom::SceneView().Raise(NewRoundStarted, {round});
-    });
     if (Find<DuelRoom>()->IsMaster())
         Start(OpeningRoutine());
 }
@@ -170,6 +166,12 @@ void N_MatchState::BeforeTurnAnnounced() {
     const RoomValues onTurn{entity->GetHitpoints()->GetCurrent(), entity->GetCurrentAP(), entity->GetCurrentMP(),
                             stats.GetResistance(DamageType::Physical), stats.GetResistance(DamageType::Magical)};
     DuelRoom::SceneView().Raise(NewTurnStarted, RoomValues(1, onTurn));
+}
+
+// Every client tells of each round it enters but the first, once its first turn is under way.
+void N_MatchState::AfterRoundAnnounced(int round) {
+    if (round > FIRST_ROUND)
+        DuelRoom::SceneView().Raise(NewRoundStarted, {round});
 }
 
 void N_MatchState::SetEntityDeath(int entityId, const std::string&) {

@@ -40,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void BeforeTurnAnnounced() override;
+    void AfterRoundAnnounced(int round) override;
 
     Routine OpeningRoutine();
     Routine RegisterPlayerRoutine(int id);
