@@ -168,7 +168,7 @@ TEST_F(ArenaScreensTest, TheRoomFormOffersEveryModeAndSideButOpensOnlyADuelOfTwo
     for (const auto& [menu, unplayable, playable] : {std::tuple{"modeChoice", 7, 5}, {"playersChoice", 1, 0}}) {
         SCOPED_TRACE(menu);
         Drive(fmt::format("tap {0}\ntap {0}Option{1}\ntap confirmRoom", menu, unplayable));
-        Drive("until \"A room holds a duel of two, Classic or Skill, on an arena\"");
+        Drive("until \"Only a duel of two, Classic or Skill, on an arena\"");
         EXPECT_FALSE(RealtimeClient::Current().InRoom());
         Drive(fmt::format("tap {0}\ntap {0}Option{1}", menu, playable));
     }

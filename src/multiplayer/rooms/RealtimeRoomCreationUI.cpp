@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* ErrorString = "Could not create the room. Try again.";
-constexpr const char* UnplayableString = "A room holds a duel of two, Classic or Skill, on an arena";
+constexpr const char* UnplayableString = "Only a duel of two, Classic or Skill, on an arena";
 constexpr const char* WaitingString = "Waiting for an opponent...";
 
 RealtimeClient& Client() {
