@@ -1,3 +1,4 @@
+#include "ai/control/AIController.h"
 #include "board/tiles/HexDataType.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
@@ -705,6 +706,14 @@ TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
     Match().SetNextTurn();
     EXPECT_TRUE(ReachTurnOf(kRival, 20));
     EXPECT_EQ(m_Rival.CountHeard(SetTurn), 3);
+
+    // A summon that plays nothing has its turn handed on when the time runs out, as a hero's would be.
+    Match().OnTurnChanged.Unsubscribe(Fighter(kMyView + 2).Object().Get<AIController>().Get());
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    Match().SetNextTurn();
+    ASSERT_TRUE(ReachTurnOf(kMyView + 2));
+    EXPECT_TRUE(ReachTurnOf(kRival, 50));
 }
 
 TEST_F(DuelTest, OnlyAFightersOwnerHearsOfItsWalksAndAResistedHitTellsTheLossKeptOff) {
