@@ -1,9 +1,13 @@
+#include "board/layouts/GameMaps.h"
 #include "contract/GameConfigurations.h"
 #include "contract/rooms/RoomKeys.h"
+#include "drive/ScriptedDuelist.h"
+#include "engine/Engine.h"
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/transitions/UITransition.h"
+#include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
 #include "multiplayer/matchmaking/MatchSettings.h"
 #include "multiplayer/menu/RealtimeQuickPlayUI.h"
@@ -15,6 +19,7 @@
 #include "rewards/obtainables/ObtainableItem.h"
 #include "server/frame/Context.h"
 #include "server/player/Deeds.h"
+#include "session/gateway/BackendLink.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneNames.h"
 #include "support/Pictures.h"
@@ -120,6 +125,59 @@ TEST_F(ArenaScreensTest, ARoomOfOnesOwnIsOpenedFromTheBrowserAndLeftAgain) {
     EXPECT_TRUE(RealtimeClient::Current().InRoom());
     Drive("tap leaveRoom\nuntil confirmRoom");
     EXPECT_FALSE(RealtimeClient::Current().InRoom());
+}
+
+TEST_F(ArenaScreensTest, ARoomThatFillsBeforeItIsJoinedUncoversTheScreenAndIsListedNoMore) {
+    EnterMenu();
+    ScriptedDuelist host;
+    ScriptedDuelist guest;
+    Tracked listener;
+    for (ScriptedDuelist* duelist : {&host, &guest}) {
+        duelist->SetAuthValues(LogInStranger(duelist == &host ? 'h' : 'g'));
+        duelist->Connect(BackendLink::Current().Transport());
+        Engine::Current().OnFrameEnd.Subscribe(&listener, [duelist] {
+            duelist->Pump();
+            duelist->Flush();
+        });
+    }
+    WaitSeconds(0.1f);
+    host.CreateRoom(RoomKeys::Lobby,
+                    MatchSettings::GetRoomOptions(int(GameMode::Multiplayer_Classic), 60, 3, "pvp_meadow"));
+    Drive("tap pvpButton\nuntil playClassic\nwait 1\ntap arenaRooms\nwait 2\ntap refreshRooms\nuntil joinRoom0");
+    std::vector<int> fades;
+    Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) { fades.push_back(id); });
+    guest.JoinRoom(RoomKeys::Lobby, host.CurrentRoom()->Name);
+    WaitSeconds(0.2f);
+    Drive("tap joinRoom0\nuntil \"No rooms found\"");
+    EXPECT_THAT(fades, testing::ElementsAre(TransitionID::FadeOutTransitionID));
+    EXPECT_FALSE(RealtimeClient::Current().InRoom());
+    host.Disconnect();
+    guest.Disconnect();
+}
+
+TEST_F(ArenaScreensTest, TheRoomFormOffersEveryModeAndSideButOpensOnlyADuelOfTwo) {
+    EnterMenu();
+    Drive("tap pvpButton\nuntil playClassic\nwait 1\ntap arenaRooms\nuntil \"No rooms found\"\ntap createRoom");
+    Drive("until \"Multiplayer_Classic\"");
+    const auto options = [this](const char* name) {
+        const QQuickItem* choice = FindItem(GetDriver().Display().Canvas(), name);
+        return choice ? choice->property("options").toStringList() : QStringList{};
+    };
+    EXPECT_EQ(options("modeChoice").join(","),
+              "Adventure,Challenge,Tutorial,Multiplayer_Skill,Tower,Multiplayer_Classic,Multiplayer_Bot,Raid,Draft,"
+              "GodFight");
+    EXPECT_EQ(options("mapChoice").size(), std::ssize(GameMaps::Get().GetPlayableMapNames()));
+    Drive("tap playersChoice\nuntil \"2v2\"\ntap playersChoice");
+    // A choice that no duel of two plays, and the one that puts it right again.
+    for (const auto& [menu, unplayable, playable] : {std::tuple{"modeChoice", 7, 5}, {"playersChoice", 1, 0}}) {
+        SCOPED_TRACE(menu);
+        Drive(fmt::format("tap {0}\ntap {0}Option{1}\ntap confirmRoom", menu, unplayable));
+        Drive("until \"Only a duel of two, Classic or Skill, on an arena\"");
+        EXPECT_FALSE(RealtimeClient::Current().InRoom());
+        Drive(fmt::format("tap {0}\ntap {0}Option{1}", menu, playable));
+    }
+    Drive("tap confirmRoom\nuntil \"Waiting for an opponent...\"");
+    EXPECT_TRUE(RealtimeClient::Current().InRoom());
 }
 
 TEST_F(ArenaScreensTest, TheArenaIsShutBelowItsLevel) {

@@ -1,3 +1,4 @@
+#include "ai/control/AIController.h"
 #include "board/tiles/HexDataType.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
@@ -128,7 +129,7 @@ protected:
         WaitSeconds(0.1f);
         Meet(client);
         WaitSeconds(0.1f);
-        m_Rival.LoadLevel(RoomKeys::DuelScene);
+        Load(client);
         ASSERT_TRUE(ReachScene(RoomKeys::DuelScene));
     }
 
@@ -137,6 +138,9 @@ protected:
         WaitSeconds(0.1f);
         client.JoinRandomRoom(RoomKeys::Lobby, 2, "");
     }
+
+    /// The room's master loads the duel for both.
+    virtual void Load(RealtimeClient&) { m_Rival.LoadLevel(RoomKeys::DuelScene); }
 
     // The rival's connection must not outlive the server.
     void TearDown() override { m_Rival.Disconnect(); }
@@ -204,7 +208,7 @@ TEST_F(DuelTest, AnOpponentWhoQuitsLosesAndThePlayerIsToldAndPaidOnce) {
     std::vector<int> leavers;
     Find<N_MatchManager>()->OnPlayerLeftActiveMatch.Subscribe(this, [&](int actor) { leavers.push_back(actor); });
     m_Rival.Disconnect();
-    Drive("until \"Opponent Disconnected\"");
+    Drive("until \"Opponent Disconnected\"\nuntil \"Confirming Result\"");
     EXPECT_EQ(leavers, std::vector{kRival});
     ExpectEndScreen(MatchResult::Win, {1, 0, 10});
 }
@@ -229,11 +233,42 @@ TEST_F(FriendlyDuelTest, AWinMovesNoRatingAndTheEndScreenSaysSo) {
     EXPECT_FALSE(Sees("\"+0\"")) << "no tokens are shown as won";
 }
 
+/// The same, with this client as the room's master and the first player.
+class DuelAsMasterTest : public DuelTest {
+    void Meet(RealtimeClient& client) override {
+        client.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
+        WaitSeconds(0.1f);
+        m_Rival.JoinRandomRoom(RoomKeys::Lobby, 2, "");
+    }
+
+    void Load(RealtimeClient& client) override { client.LoadLevel(RoomKeys::DuelScene); }
+};
+
+TEST_F(DuelAsMasterTest, TheMasterOpensTheDuelAndTellsOfANewRoundOnceItsFirstTurnIsTold) {
+    const int me = RealtimeClient::Current().LocalActor();
+    const int rival = m_Rival.LocalActor();
+    ASSERT_TRUE(ReachTurnOf(me));
+    EXPECT_EQ(Match().AliveEntityIds(), (std::vector{me, rival})) << "the first player goes first";
+    const int round = Match().Round();
+    Match().SetNextTurn();
+    ASSERT_TRUE(ReachTurnOf(rival));
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(me));
+    ASSERT_EQ(Match().Round(), round + 1);
+    Land();
+    std::vector<int> told;
+    for (const net::RoomEvent& event : m_Rival.Events) {
+        if (event.Code == int(NewTurnStarted) || event.Code == int(NewRoundStarted))
+            told.push_back(event.Code);
+    }
+    EXPECT_EQ(told, (std::vector{int(NewTurnStarted), int(NewRoundStarted)}));
+}
+
 TEST_F(DuelTest, TheOpponentCanBeReportedOnceFromTheEndScreen) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     m_Rival.Disconnect();
     ASSERT_TRUE(ReachScene(RankedScenes::MatchEnd, 40));
-    Drive("tap reportPlayer\nuntil \"Player reported\"\nuntil gone reportPlayer");
+    Drive("tap reportPlayer\nuntil gone reportPlayer");
     SaveEverything();
 
     std::vector<std::string> reports;
@@ -683,6 +718,14 @@ TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
     Match().SetNextTurn();
     EXPECT_TRUE(ReachTurnOf(kRival, 20));
     EXPECT_EQ(m_Rival.CountHeard(SetTurn), 3);
+
+    // A summon that plays nothing has its turn handed on when the time runs out, as a hero's would be.
+    Match().OnTurnChanged.Unsubscribe(Fighter(kMyView + 2).Object().Get<AIController>().Get());
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    Match().SetNextTurn();
+    ASSERT_TRUE(ReachTurnOf(kMyView + 2));
+    EXPECT_TRUE(ReachTurnOf(kRival, 50));
 }
 
 TEST_F(DuelTest, OnlyAFightersOwnerHearsOfItsWalksAndAResistedHitTellsTheLossKeptOff) {

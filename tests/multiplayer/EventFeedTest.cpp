@@ -86,6 +86,16 @@ TEST_F(EventFeedTest, FeatsWaitForTheMenuAndOnlyRareOnesArePublished) {
     EXPECT_EQ(Lines().size(), 2u) << "the history comes back, and nothing is published twice";
 }
 
+TEST_F(EventFeedTest, EveryFeatAwayFromTheMenuWaitsInTheOrderItCame) {
+    for (int count = 0; count < 30; ++count)
+        EventFeed::Announce(" found item ", "Boar-tusk Necklace", Rarity::Common);
+    EventFeed::Boast(" climbed 12 tower floors");
+    const std::deque<RealtimeEventMessage> queued = EventFeed::TakeQueuedMessages();
+    ASSERT_EQ(queued.size(), 31u);
+    EXPECT_EQ(queued.front().Rarity, Rarity::Common);
+    EXPECT_EQ(queued.back().Message, "Rowan climbed 12 tower floors");
+}
+
 TEST_F(EventFeedTest, WhatTheMenuAnnouncesBeforeTheHistoryArrivesIsPublishedAfterTheQueue) {
     EventFeed::Boast(" climbed 12 tower floors");
     LoadScene([](SceneBuilder& scene) {

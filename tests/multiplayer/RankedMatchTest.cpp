@@ -107,8 +107,12 @@ TEST_F(RankedMatchTest, LeavingLosesTheMatchOnlyOnceItHasBegun) {
     EXPECT_EQ(SceneLoader::PreviousSceneName(), RankedScenes::BotMatch);
 
     BeginBotMatch(GameMode::Multiplayer_Classic);
+    std::vector<MatchResult> storedWhenCounted;
+    Find<LocalPlayerStats>()->OnMatchResult.Subscribe(
+        &listener, [&](MatchResult) { storedWhenCounted.push_back(RankedMatchData::GetPreviousMatchResult()); });
     Find<MatchExitUI>()->ConfirmExitClick();
     AwaitScene(RankedScenes::MatchEnd);
+    EXPECT_EQ(storedWhenCounted, std::vector{MatchResult::Lose}) << "the result is stored before it is counted";
     Enter(SceneNames::MainMenu);
     EXPECT_EQ(ExpectInStep()["PvP_Losses"], 1);
     EXPECT_EQ(LocalPlayerStats::GetPvPDefeats(), 1);

@@ -10,11 +10,15 @@ GameButton {
     property bool open: false
     // For one at the bottom of the screen.
     property bool opensUp: false
+    // Past this many, the list scrolls.
+    property int shownOptions: options.length
 
     signal picked(int index)
 
     text: options[current] ?? ""
     onTapped: open = !open
+    // A long list opens on the current option.
+    onOpenChanged: if (open) list.contentY = Math.max(0, Math.min(current * 48, list.contentHeight - list.height))
     onVisibleChanged: open = false
 
     Glyph {
@@ -26,38 +30,42 @@ GameButton {
     Panel {
         y: root.opensUp ? -height - 4 : root.height + 4
         width: root.width
-        height: choices.height + 2 * Theme.gap
+        height: list.height + 2 * Theme.gap
         visible: root.open
         solid: true
 
-        Column {
-            id: choices
+        ScrollArea {
+            id: list
 
             y: Theme.gap
+            width: root.width
+            height: Math.min(root.options.length, root.shownOptions) * 48
 
-            Repeater {
-                model: root.options
+            Column {
+                Repeater {
+                    model: root.options
 
-                Tappable {
-                    id: choice
+                    Tappable {
+                        id: choice
 
-                    required property string modelData
-                    required property int index
+                        required property string modelData
+                        required property int index
 
-                    objectName: root.objectName + "Option" + index
-                    width: root.width
-                    height: 48
-                    onTapped: {
-                        root.open = false
-                        root.current = index
-                        root.picked(index)
-                    }
+                        objectName: root.objectName + "Option" + index
+                        width: root.width
+                        height: 48
+                        onTapped: {
+                            root.open = false
+                            root.current = index
+                            root.picked(index)
+                        }
 
-                    Label {
-                        anchors { fill: parent; margins: Theme.gap }
-                        horizontalAlignment: Text.AlignHCenter
-                        text: choice.modelData
-                        color: choice.index === root.current ? Theme.textGold : Theme.text
+                        Label {
+                            anchors { fill: parent; margins: Theme.gap }
+                            horizontalAlignment: Text.AlignHCenter
+                            text: choice.modelData
+                            color: choice.index === root.current ? Theme.textGold : Theme.text
+                        }
                     }
                 }
             }

@@ -147,6 +147,7 @@ void MatchState::BeginRound(int round) {
     Log::Info("[MatchState] Set round: {} (id: {})", round, m_TurnId);
     OnRoundChanged.Raise(round);
     AnnounceTurn();
+    AfterRoundAnnounced(round);
 }
 
 void MatchState::PassTurnTo(int id) {

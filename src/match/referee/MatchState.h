@@ -133,6 +133,8 @@ protected:
     void SetMatchOver();
     /// Runs on every turn change just before `OnTurnChanged`.
     virtual void BeforeTurnAnnounced() {}
+    /// Runs once a new round and its first turn have been announced.
+    virtual void AfterRoundAnnounced(int) {}
 
 private:
     /// `GetEntity` without the warning, for lookups where a missing entity is normal.

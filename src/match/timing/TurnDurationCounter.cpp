@@ -88,5 +88,5 @@ Routine TurnDurationCounter::EndTurnRoutine() {
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
     co_await While([entity] { return entity && !Find<TurnButtonHandler>()->CanChangeTurn(*entity); });
     if (entity)
-        OnTurnDurationEnded.Raise(entity->IsMine());
+        OnTurnDurationEnded.Raise(entity->IsPlayer() && entity->IsMine());
 }

@@ -8,10 +8,6 @@
 
 namespace {
 
-// A queue without a bound would grow for as long as the player stays in matches, and the feed's allowance drops all
-// but the first lines of a burst anyway; so the commonest go first.
-constexpr size_t kMaxQueuedMessages = 20;
-
 std::string GetPlayerName() {
     return Markup::Escape(Find<PlayerData>()->PlayerName());
 }
@@ -40,10 +36,7 @@ void EventFeed::Announce(std::string_view deed, std::string_view subject, Rarity
 }
 
 void EventFeed::QueueEvent(std::string text, Rarity rarity) {
-    std::deque<RealtimeEventMessage>& queue = AppState<EventFeed>().m_QueuedMessages;
-    queue.push_back({std::move(text), rarity});
-    if (queue.size() > kMaxQueuedMessages)
-        queue.erase(std::ranges::min_element(queue, {}, &RealtimeEventMessage::Rarity));
+    AppState<EventFeed>().m_QueuedMessages.push_back({std::move(text), rarity});
 }
 
 std::deque<RealtimeEventMessage> EventFeed::TakeQueuedMessages() {

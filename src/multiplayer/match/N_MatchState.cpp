@@ -51,10 +51,6 @@ void N_MatchState::OnCreate() {
     view.On(Settled).Subscribe(this, &N_MatchState::OnSettled);
     view.On(ConfirmResult).Subscribe(this, [this] { ++m_ConfirmedResults; });
 
-    OnRoundChanged.Subscribe(this, [](int round) {
-        if (round > FIRST_ROUND)
-            DuelRoom::SceneView().Raise(NewRoundStarted, {round});
-    });
     if (Find<DuelRoom>()->IsMaster())
         Start(OpeningRoutine());
 }
@@ -81,7 +77,8 @@ Routine N_MatchState::OpeningRoutine() {
 
 // The first player always goes first, whichever hero arrives first.
 Routine N_MatchState::RegisterPlayerRoutine(int id) {
-    co_await Until([this, id] { return GetAliveEntitiesCount() == id - 1; });
+    co_await Until(
+        [this, id] { return id == 1 || std::ranges::find(AliveEntityIds(), id - 1) != AliveEntityIds().end(); });
     DuelRoom::SceneView().Raise(UpdateAlivePlayers, {id});
 }
 
@@ -171,6 +168,12 @@ void N_MatchState::BeforeTurnAnnounced() {
     DuelRoom::SceneView().Raise(NewTurnStarted, RoomValues(1, onTurn));
 }
 
+// Every client tells of each round it enters but the first, once its first turn is under way.
+void N_MatchState::AfterRoundAnnounced(int round) {
+    if (round > FIRST_ROUND)
+        DuelRoom::SceneView().Raise(NewRoundStarted, {round});
+}
+
 void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
     if (IsEntityDead(entityId))
         return;
@@ -194,12 +197,13 @@ void N_MatchState::SetEntityDeath(int entityId, const std::string&) {
 }
 
 // The room reads its result at this very event, before anything that this client still has in flight: read a second
-// later, a hit still landing could make it a draw or a loss here while the room settles it as a win.
+// later, a hit still landing could make it a draw or a loss here while the room settles it as a win. So the winner is
+// named now, and only the confirming waits out the pause.
 void N_MatchState::OnOpponentLeft(int actor) {
     const Ref<IEntity> leaver = GetEntity(actor);
     if (!IsMatchOver() && leaver && !IsEntityDead(actor))
         leaver->Get<N_EntityHitpoints>()->Fall();
-    ReadResult();
+    ReadResult(kResultPauseSeconds);
 }
 
 int N_MatchState::CountTeamsWithMustKill() const {
@@ -211,16 +215,18 @@ int N_MatchState::CountTeamsWithMustKill() const {
     return static_cast<int>(teams.size());
 }
 
-void N_MatchState::ReadResult() {
+void N_MatchState::ReadResult(float pause) {
     if (std::exchange(m_HasResult, true))
         return;
     Log::Info("[N_MatchState] (MasterClient) CheckForWinners");
     const Ref<IEntity> survivor = GetFirstMustKillEntity();
-    OnWaitingForResult.Raise();
-    Start(ConfirmResultRoutine(survivor ? survivor->GetTeamID() : RealtimeEvents::Draw));
+    Start(ConfirmResultRoutine(survivor ? survivor->GetTeamID() : RealtimeEvents::Draw, pause));
 }
 
-Routine N_MatchState::ConfirmResultRoutine(int winnerTeam) {
+Routine N_MatchState::ConfirmResultRoutine(int winnerTeam, float pause) {
+    if (pause > 0)
+        co_await Seconds(pause);
+    OnWaitingForResult.Raise();
     const bool isWon = winnerTeam == Find<DuelRoom>()->LocalActor() - 1;
     if (isWon)
         DuelRoom::SceneView().RaiseToOthers(ConfirmResult, {winnerTeam});

@@ -40,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void BeforeTurnAnnounced() override;
+    void AfterRoundAnnounced(int round) override;
 
     Routine OpeningRoutine();
     Routine RegisterPlayerRoutine(int id);
@@ -52,8 +53,9 @@ private:
     void OnSettled(const DuelEvent& event);
     /// The match goes on while more than one team has a fighter that must be killed.
     int CountTeamsWithMustKill() const;
-    void ReadResult();
-    Routine ConfirmResultRoutine(int winnerTeam);
+    /// The winner is named at once; the exchange that confirms it begins after `pause`.
+    void ReadResult(float pause = 0);
+    Routine ConfirmResultRoutine(int winnerTeam, float pause);
     void EndMatch(MatchResult result);
 
     // Turns move on, and the result is read, only once both clients have settled: each moving on at its own pace, a

@@ -1,18 +1,12 @@
 #include "multiplayer/match/N_MatchStateInfoUI.h"
 
 #include "foundation/audio/GameAudio.h"
-#include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchState.h"
 #include "multiplayer/realtime/RealtimeClient.h"
 
 void N_MatchStateInfoUI::OnCreate() {
     N_MatchState& match = *Find<N_MatchState>();
-    match.OnWaitingForResult.Subscribe(this, [this] {
-        // Left alone, this client reads the result at the very event of the leave (see N_MatchState::OnOpponentLeft),
-        // and this notice would at once hide the one that tells the player why the duel ended.
-        if (!DuelRoom::IsOnlyPlayer())
-            Show("Confirming Result", "scales");
-    });
+    match.OnWaitingForResult.Subscribe(this, [this] { Show("Confirming Result", "scales"); });
     RealtimeClient& client = RealtimeClient::Current();
     client.OnPlayerLeftRoom.Subscribe(this, [this] { Show("Opponent Disconnected", "unplugged"); });
     client.OnDisconnected.Subscribe(this, [this] { Show("You Disconnected", "unplugged"); });

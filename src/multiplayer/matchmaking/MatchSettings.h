@@ -10,9 +10,9 @@ enum class PvPFilterType { Strict, Lose, Any };
 /// How a ranked room is made and looked for, and how a friendly one is made.
 namespace MatchSettings {
 
-/// The sides that a room of the player's own may hold. A room of four would be played as a duel of two, so "2v2" is
-/// not offered.
-inline const std::vector<std::string> Matchups{"1v1"};
+/// The sides that the form of a room of the player's own offers; its duel is played by the first alone.
+inline constexpr const char* DuelMatchup = "1v1";
+inline const std::vector<std::string> Matchups{DuelMatchup, "2v2"};
 
 /// How far an opponent's rating may be from the player's, either way.
 inline constexpr int StrictEloRange = 200;

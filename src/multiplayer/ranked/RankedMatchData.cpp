@@ -77,13 +77,15 @@ void RankedMatchData::OnMatchStarted() {
 }
 
 void RankedMatchData::SetMatchEnd(MatchResult result) {
-    if (result != MatchResult::Draw && IsRanked()) {
+    const bool isCounted = result != MatchResult::Draw && IsRanked();
+    if (isCounted)
         Report(result);
+    Prefs::SetInt(EndKey, static_cast<int>(result));
+    Prefs::Save();
+    if (isCounted) {
         Find<EloScore>()->SetNewElo(GetOpponentElo(), result == MatchResult::Win, GetGameMode());
         Find<LocalPlayerStats>()->AddPvPResult(result);
     }
-    Prefs::SetInt(EndKey, static_cast<int>(result));
-    Prefs::Save();
 }
 
 void RankedMatchData::ResetData() {

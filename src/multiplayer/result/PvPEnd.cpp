@@ -5,7 +5,6 @@
 #include "engine/text/Markup.h"
 #include "entities/equipment/HeroSprite.h"
 #include "foundation/audio/GameAudio.h"
-#include "foundation/popups/TimedPopupUI.h"
 #include "hero/barber/Barber.h"
 #include "hud/finish/MatchEndEloUI.h"
 #include "items/equipment/Equipment.h"
@@ -125,5 +124,4 @@ void PvPEnd::SendChatEvent() {
 void PvPEnd::ReportClick() {
     BackendAPI::SendEvent("player_reported", RankedMatchData::GetOpponentBackendId());
     m_ReportButton.SetVisible(false);
-    Find<TimedPopupUI>()->LaunchInfo("Player reported");
 }

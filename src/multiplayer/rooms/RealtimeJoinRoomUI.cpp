@@ -65,7 +65,7 @@ void RealtimeJoinRoomUI::OnCreate() {
     m_Create.OnClicked.Subscribe(this, [] { Find<RealtimeRoomCreationUI>()->OpenCreateRoomClick(true); });
     m_List.On("chosen", this, [this](int index) {
         if (index >= 0 && index < std::ssize(m_Listed))
-            JoinRoom(m_Listed[index]);
+            JoinRoom(m_Listed[index].Name);
     });
 }
 
@@ -103,15 +103,16 @@ Routine RealtimeJoinRoomUI::RefreshRoomsRoutine() {
     const std::vector<ui::Props> rows = BuildRows(m_Rooms);
     for (const net::RoomInfo& room : m_Rooms)
         if (IsJoinable(room))
-            m_Listed.push_back(room.Name);
+            m_Listed.push_back(room);
     m_List.SetRows(rows);
     m_View.Set({{"refreshing", false}, {"status", rows.empty() ? NoRoomsString : ""}});
     m_IsRefreshing = false;
 }
 
 void RealtimeJoinRoomUI::JoinRoom(const std::string& name) {
-    const auto room = std::ranges::find(m_Rooms, name, &net::RoomInfo::Name);
-    if (m_IsJoining || room == m_Rooms.end())
+    // A room gone from the lobby since its row was made is asked for all the same, and its refusal refreshes the rows.
+    const auto room = std::ranges::find(m_Listed, name, &net::RoomInfo::Name);
+    if (m_IsJoining || room == m_Listed.end())
         return;
     RankedMatchData::SetLaunchedMode(GetRoomMode(room->Properties));
     m_IsJoining = Client().JoinRoom(RoomKeys::Lobby, name);
@@ -122,5 +123,6 @@ void RealtimeJoinRoomUI::OnJoinFailed() {
     if (!std::exchange(m_IsJoining, false))
         return;
     SetJoining(false);
+    Find<UITransition>()->LaunchFade(false, TransitionID::FadeOutTransitionID);
     RefreshRoomList();
 }

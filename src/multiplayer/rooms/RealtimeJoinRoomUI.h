@@ -27,7 +27,8 @@ private:
 
     std::vector<net::RoomInfo> m_Rooms;
     /// The names of the rows on show, in their order.
-    std::vector<std::string> m_Listed;
+    /// The rooms of the rows, as they were when the rows were made.
+    std::vector<net::RoomInfo> m_Listed;
     bool m_IsRefreshing = false;
     bool m_IsJoining = false;
     ui::Button m_Refresh{m_View, "refreshRooms"};

@@ -11,9 +11,6 @@ public:
     void OpenCreateRoomClick(bool open);
     void HandleRoomCreationResult(bool success);
 
-    /// Only the modes that a duel of two can play.
-    static const std::vector<GameMode>& GetRoomModes();
-
 private:
     void OnCreate() override;
 
@@ -23,6 +20,7 @@ private:
     std::vector<std::string> m_Maps;
     int m_MapIndex = 0;
     int m_ModeIndex = 0;
+    int m_PlayersIndex = 0;
     bool m_IsCreating = false;
     bool m_IsWaiting = false;
     ui::Dropdown m_MapChoice{m_View, "mapChoice"};

@@ -19,11 +19,13 @@ Dialog {
         id: choices
 
         anchors.horizontalCenter: parent.horizontalCenter
+        // An open list lies over the texts and buttons below.
+        z: 1
         spacing: Theme.gap
         enabled: !root.creating && !root.waiting
 
-        RoomChoice { caption: "Map"; z: 3; Dropdown { objectName: "mapChoice"; width: 300 } }
-        RoomChoice { caption: "Mode"; z: 2; Dropdown { objectName: "modeChoice"; width: 300 } }
+        RoomChoice { caption: "Map"; z: 3; Dropdown { objectName: "mapChoice"; width: 300; shownOptions: 6 } }
+        RoomChoice { caption: "Mode"; z: 2; Dropdown { objectName: "modeChoice"; width: 300; shownOptions: 5 } }
         RoomChoice { caption: "Players"; z: 1; Dropdown { objectName: "playersChoice"; width: 300 } }
     }
     Label {
