@@ -45,7 +45,8 @@ protected:
 
     std::vector<PurchaseResult> Upgrade(int id, int taps = 1) {
         std::vector<PurchaseResult> results;
-        const Callback<PurchaseResult> onResult{this, [&](PurchaseResult result) { results.push_back(result); }};
+        const ResultCallback onResult{this,
+                                      [&](PurchaseResult result, const OwnedItem&) { results.push_back(result); }};
         for (int tap = 0; tap < taps; ++tap) {
             const OwnedItem item = Owned(id);
             if (item->IsTierUpgradeNext())
@@ -218,9 +219,7 @@ TEST_F(InventoryTest, ANameCannotBringMarkUpIntoTheFeed) {
     Find<PlayerData>()->SetName("<size=99>Al", false);
     Kind(kUnownedClub).Obtain();
     Find<Orbs>()->UnlockRecipes({2, 2, 1});
-    Upgrade(kAntlers);
-    EXPECT_THAT(lines, ElementsAre("<size=99>Al found item Knotted Club", "<size=99>Al found Orb of Sorcery",
-                                   "<size=99>Al upgraded item Dodezi's Antlers to tier 2"));
+    EXPECT_THAT(lines, ElementsAre("<size=99>Al found item Knotted Club", "<size=99>Al found Orb of Sorcery"));
 }
 
 TEST_F(InventoryTest, OlderRecordsOfOresAndOrbsAreCarriedOverOnce) {

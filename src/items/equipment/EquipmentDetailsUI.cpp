@@ -31,7 +31,7 @@ void EquipmentDetailsUI::OnCreate() {
     Find<ItemUpgradeUI>()->OnUpgraded.Subscribe(this, &EquipmentDetailsUI::Refresh);
 
     OnTap(m_Equip, [](const OwnedItem& item) { Find<EquipmentUI>()->Equip(*item->Item); });
-    OnTap(m_Upgrade, [](const OwnedItem& item) { Find<ItemUpgradeUI>()->Open(item); });
+    OnTap(m_Upgrade, [](const OwnedItem&) { Find<ItemUpgradeUI>()->Open(true); });
     OnTap(m_Dismantle, [](const OwnedItem& item) { Find<ItemDismantlerUI>()->Show(item); });
     OnTap(m_EditOrbs, [](const OwnedItem& item) { Find<EquipmentOrbsUI>()->StartModifyItem(item); });
 }
