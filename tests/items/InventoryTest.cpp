@@ -222,6 +222,23 @@ TEST_F(InventoryTest, ANameCannotBringMarkUpIntoTheFeed) {
     EXPECT_THAT(lines, ElementsAre("<size=99>Al found item Knotted Club", "<size=99>Al found Orb of Sorcery"));
 }
 
+TEST_F(InventoryTest, OresTellOfEachSaveOfWhatWasAdded) {
+    LogInWith();
+    const Ref<Ores> ores = Find<Ores>();
+    int saves = 0;
+    ores->OnOresUpdated.Subscribe(this, [&] { ++saves; });
+    const int copper = ores->GetAmount(kCopper);
+    ores->AddOres(kCopper, 5, false);
+    ores->SubtractOresLocal({{kCopper, 1}, {77, 1}});
+    ores->AddOres(kCopper, 0, true);
+    ores->AddOres(77, 5, true);
+    EXPECT_EQ(saves, 0);
+    ores->AddOres(kCopper, 2, true);
+    ores->ObtainOreItems({{kCopper, 1}, {kIron, 1}, {kCopper, 1}});
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(ores->GetAmount(kCopper), copper + 8);
+}
+
 TEST_F(InventoryTest, OlderRecordsOfOresAndOrbsAreCarriedOverOnce) {
     LogInWith(Json::parse(R"({"ReadOnlyData": {"ores": null, "orbs": null},
         "UserData": {"ores": "1x120_2x5_77x9_", "unlocked_recipes": "4_9_999_", "unlocked_passives": "9_12_"}})"));

@@ -78,7 +78,7 @@ TEST_F(ItemScreensTest, TheTierPreviewShowsTheNextStepOfTheOpenItem) {
     Find<TierItemUpgradeUI>()->Open(false);
 }
 
-TEST_F(ItemScreensTest, TheUpgradePanelsCloseWhenTheHeroMenuOpens) {
+TEST_F(ItemScreensTest, TheUpgradeAndMaterialsPanelsCloseWhenTheHeroMenuOpens) {
     OpenTab("equipmentTab");
     Drive("tap item1113\ntap upgrade");
     const std::string title = "\"UPGRADE - " + Find<EquipmentDetailsUI>()->GetCurrentItem()->GetName() + "\"";
@@ -92,6 +92,10 @@ TEST_F(ItemScreensTest, TheUpgradePanelsCloseWhenTheHeroMenuOpens) {
     Find<CharacterUI>()->OpenClick(true);
     Drive("wait 0.5");
     EXPECT_FALSE(Sees(title));
+    Drive("tap equipmentTab\ntap materialsButton\nuntil material0");
+    Find<CharacterUI>()->OpenClick(true);
+    Drive("wait 0.5");
+    EXPECT_FALSE(Sees("material0"));
 }
 
 TEST_F(ItemScreensTest, TheScreensTellOfEachSocketChangeAndEachUpgrade) {

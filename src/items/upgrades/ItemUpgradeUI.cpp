@@ -22,7 +22,7 @@ void ItemUpgradeUI::Open(bool open) {
         Hide();
         return;
     }
-    const WearableItemData next = item->PreviewUpgrade();
+    const WearableItemData next = Preview(*item);
     Present(*item, next, StatLines::DescribeChanges(item->GetItemStats(), next.GetItemStats()), DescribePrice(*item));
 }
 

@@ -20,7 +20,3 @@ void TierItemUpgradeUI::Open(bool open) {
 void TierItemUpgradeUI::UpgradeClick() {
     m_Item = Find<EquipmentDetailsUI>()->GetCurrentItem();
 }
-
-WearableItemData TierItemUpgradeUI::Preview(const WearableItemData& item) {
-    return {*item.Item, GetNextRarity(item.Rarity), item.IsTierUpgradeNext() ? item.Tier + 1 : 1};
-}

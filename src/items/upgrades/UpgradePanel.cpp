@@ -20,6 +20,10 @@ void UpgradePanel::OnCreate() {
     CharacterUI::HideOnOpening(*this);
 }
 
+WearableItemData UpgradePanel::Preview(const WearableItemData& item) {
+    return {*item.Item, GetNextRarity(item.Rarity), item.IsTierUpgradeNext() ? item.Tier + 1 : 1};
+}
+
 void UpgradePanel::Present(const WearableItemData& item, const WearableItemData& next, std::vector<ui::Props> stats,
                            std::vector<ui::Props> price) {
     m_Blocker.SetVisible(false);

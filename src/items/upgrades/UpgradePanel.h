@@ -14,6 +14,8 @@ public:
 
     /// Shows the item open in the details panel, or hides.
     virtual void Open(bool open) = 0;
+    /// The kind at the next rarity and the first tier; a Heroic item of a tier set goes one tier up instead.
+    static WearableItemData Preview(const WearableItemData& item);
 
 protected:
     UpgradePanel() : ModalDialog("items/upgrades/ItemUpgradeUI.qml") {}
