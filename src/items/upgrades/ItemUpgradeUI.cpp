@@ -23,7 +23,11 @@ void ItemUpgradeUI::Open(bool open) {
         return;
     }
     const WearableItemData next = Preview(*item);
-    Present(*item, next, StatLines::DescribeChanges(item->GetItemStats(), next.GetItemStats()), DescribePrice(*item));
+    const bool isLastRarity = item->Rarity == Rarity::Heroic && !item->Item->HasTierSet();
+    Present(*item, next,
+            isLastRarity ? std::vector<ui::Props>()
+                         : StatLines::DescribeChanges(item->GetItemStats(), next.GetItemStats()),
+            DescribePrice(*item));
 }
 
 std::vector<ui::Props> ItemUpgradeUI::DescribePrice(const WearableItemData& item) const {
