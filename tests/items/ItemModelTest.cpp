@@ -157,6 +157,8 @@ TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {
     for (const auto& [floor, tier] :
          {std::pair{6, Rarity::Common}, {7, Rarity::Rare}, {19, Rarity::Epic}, {20, Rarity::Heroic}})
         EXPECT_EQ(highest(ores.GetTowerMatchOres(floor, 200, 200)), tier) << floor;
+    for (const int unknown : {12, -1})
+        EXPECT_EQ(OreCatalog::GetMaxRarity(static_cast<AdventureRegion>(unknown), Difficulty::Hard), Rarity::Common);
 }
 
 TEST_F(ItemModelTest, TierOddsAreThresholdsInAnyOrderTheyAreGiven) {

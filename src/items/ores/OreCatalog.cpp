@@ -87,6 +87,8 @@ const Ore& OreCatalog::Read(const ContentNode& id) const {
 Rarity OreCatalog::GetMaxRarity(AdventureRegion region, Difficulty difficulty) {
     if (region == AdventureRegion::HalfCompletion || region == AdventureRegion::MaxCompletion)
         return Rarity::Heroic;
+    if (region < AdventureRegion::Dodezi_1 || region > AdventureRegion::Zozaro_3)
+        return Rarity::Common;
     // Each land adds a tier, and anything above Normal two more.
     const int tier = static_cast<int>(region) / kRegionsPerLand + (difficulty == Difficulty::Normal ? 0 : 2);
     return std::min(static_cast<Rarity>(tier), Rarity::Heroic);

@@ -43,10 +43,9 @@ void ItemUpgradeUI::UpgradeClick() {
         return;
     Find<ProcessPanelUI>()->Show();
     const bool tierStep = item->IsTierUpgradeNext();
-    const Callback<PurchaseResult, const OwnedItem&> onResult{
-        this, [this, tierStep](PurchaseResult result, const OwnedItem& upgraded) {
-            HandleResult(result, upgraded, tierStep);
-        }};
+    const ResultCallback onResult{this, [this, tierStep](PurchaseResult result, const OwnedItem& upgraded) {
+                                      HandleResult(result, upgraded, tierStep);
+                                  }};
     if (tierStep)
         Find<TierItemUpgrader>()->TryUpgradeItem(item, onResult);
     else
