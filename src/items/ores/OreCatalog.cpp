@@ -102,6 +102,13 @@ Rarity OreCatalog::GetMaxRarity(int towerFloor) {
     return towerFloor >= 7 ? Rarity::Rare : Rarity::Common;
 }
 
+const AdventureOreChances* OreCatalog::GetOreChances(AdventureRegion region, Difficulty difficulty) const {
+    const auto odds = std::ranges::find_if(m_AdventureOreChances, [&](const AdventureOreChances& row) {
+        return row.Region == region && row.Difficulty == difficulty;
+    });
+    return odds == m_AdventureOreChances.end() ? nullptr : &*odds;
+}
+
 std::vector<const Ore*> OreCatalog::GetOres(Rarity maxRarity, GameMode mode) const {
     std::vector<const Ore*> ores;
     for (const Ore& ore : m_Ores) {
@@ -118,10 +125,8 @@ std::vector<const Ore*> OreCatalog::GetAdventureMatchOres(AdventureRegion region
     if (candidates.empty())
         return nodes;
     const int count = Dice().Range(minAmount, maxAmount + 1);
-    const auto odds = std::ranges::find_if(m_AdventureOreChances, [&](const AdventureOreChances& row) {
-        return row.Region == region && row.Difficulty == difficulty;
-    });
-    if (odds == m_AdventureOreChances.end())
+    const AdventureOreChances* odds = GetOreChances(region, difficulty);
+    if (!odds)
         return nodes;
     for (int drawn = 0; drawn < count; ++drawn) {
         std::vector<const Ore*> pool = candidates;
