@@ -222,6 +222,18 @@ TEST_F(InventoryTest, ANameCannotBringMarkUpIntoTheFeed) {
     EXPECT_THAT(lines, ElementsAre("<size=99>Al found item Knotted Club", "<size=99>Al found Orb of Sorcery"));
 }
 
+TEST_F(InventoryTest, KitsAreTakenLocallyOrOnTheServerAndNeverBelowNone) {
+    LogInWith();
+    const Ref<TierUpgradeKits> kits = Find<TierUpgradeKits>();
+    ASSERT_EQ(kits->CurrentKits(), 3);
+    kits->SubtractKits(1, true);
+    kits->SubtractKits(5, false);
+    EXPECT_EQ(kits->CurrentKits(), 0);
+    Relaunch();
+    EXPECT_EQ(Find<TierUpgradeKits>()->CurrentKits(), 2)
+        << "a local subtraction mirrors what the server took, and sends nothing";
+}
+
 TEST_F(InventoryTest, OresTellOfEachSaveOfWhatWasAdded) {
     LogInWith();
     const Ref<Ores> ores = Find<Ores>();

@@ -1,6 +1,9 @@
 #include "contract/ItemPrices.h"
 #include "engine/content/Content.h"
 #include "engine/core/Enum.h"
+#include "entities/stats/ObscuredStats.h"
+#include "hero/builds/BuildStatItems.h"
+#include "items/cells/StatLines.h"
 #include "items/inventory/BuildSaveOrb.h"
 #include "items/model/WearableCatalog.h"
 #include "items/model/WearableItemData.h"
@@ -130,6 +133,20 @@ TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
     const ItemCraftPrice reward = ItemPrices::CutPrice(price, 0.5f);
     EXPECT_THAT(reward.CurrencyPrices, IsEmpty());
     EXPECT_THAT(reward.OrePrices, ElementsAre(OrePrice{1, 43}, OrePrice{1, 1}, OrePrice{3, 8}));
+}
+
+TEST_F(ItemModelTest, AnUpgradeListsTheStatsThatBecomeSomethingElseWithTheOldValueInItsSignsColour) {
+    ObscuredStats now, next;
+    now.MaxHP = 5, next.MaxHP = 7;
+    now.MaxAP = 0, next.MaxAP = 1;
+    now.MaxMP = 2, next.MaxMP = 2;
+    now.PhysicalDamagePer = 0.1f, next.PhysicalDamagePer = 0;
+    std::vector<std::string> lines;
+    for (const ui::Props& row : StatLines::DescribeChanges(now, next))
+        lines.push_back(row["value"].Text() + ">" + row["next"].Text() + " " + row["valueColor"].Text());
+    const std::string white = BuildStatItems::GetOpaqueStatItemColor("0");
+    EXPECT_THAT(lines, testing::ElementsAre("+5>+7 " + BuildStatItems::GetOpaqueStatItemColor("+5"), "0>+1 " + white));
+    EXPECT_NE(BuildStatItems::GetOpaqueStatItemColor("+5"), white);
 }
 
 TEST_F(ItemModelTest, APriceLineShowsTheWholeAmountOwnedAndMarksAShortfall) {
