@@ -412,12 +412,14 @@ TEST_F(BattleHudTest, TheIntroductionCoversTheBoardAsItHidesTheFiguresAndShowsEa
     EXPECT_TRUE(Sees("hex 4,1"));
 }
 
-TEST_F(BattleHudTest, TheIntroductionShowsAFighterDrawnFromALookByItsBareFace) {
+TEST_F(BattleHudTest, TheIntroductionShowsAFighterDrawnFromALookByItsBareFaceCloseUp) {
     Load([](SceneBuilder& scene) { scene.Add<AdventureStartUI>(); });
     IEntity& drawn = Place(R"({"Id": "test-look", "Class": "PlayerEntitySkilled", "MaxHP": 100})", "2,2", 0);
     const CharacterVisuals* look = drawn.Get<EntityEquipment>()->GetVisuals();
     ASSERT_TRUE(look);
     EXPECT_EQ(AdventureStartUI::GetPortrait(drawn)["sprite"].Text(), HeroSprite::Face(*look));
+    EXPECT_EQ(AdventureStartUI::GetPortrait(drawn)["scale"].Int(), 2) << "a face is shown close up";
+    EXPECT_EQ(AdventureStartUI::GetPortrait(*m_Enemy)["scale"].Int(), 0) << "a head sprite is shown whole";
     EXPECT_NE(HeroSprite::Face(*look), drawn.GetHeadSprite());
     EXPECT_EQ(AdventureStartUI::GetPortrait(*m_Hero)["sprite"].Text(), m_Hero->GetHeadSprite());
     EXPECT_EQ(AdventureStartUI::GetPortrait(*m_Enemy)["sprite"].Text(), m_Enemy->GetHeadSprite());

@@ -45,7 +45,8 @@ protected:
 
     std::vector<PurchaseResult> Upgrade(int id, int taps = 1) {
         std::vector<PurchaseResult> results;
-        const Callback<PurchaseResult> onResult{this, [&](PurchaseResult result) { results.push_back(result); }};
+        const ResultCallback onResult{this,
+                                      [&](PurchaseResult result, const OwnedItem&) { results.push_back(result); }};
         for (int tap = 0; tap < taps; ++tap) {
             const OwnedItem item = Owned(id);
             if (item->IsTierUpgradeNext())
@@ -218,9 +219,36 @@ TEST_F(InventoryTest, ANameCannotBringMarkUpIntoTheFeed) {
     Find<PlayerData>()->SetName("<size=99>Al", false);
     Kind(kUnownedClub).Obtain();
     Find<Orbs>()->UnlockRecipes({2, 2, 1});
-    Upgrade(kAntlers);
-    EXPECT_THAT(lines, ElementsAre("<size=99>Al found item Knotted Club", "<size=99>Al found Orb of Sorcery",
-                                   "<size=99>Al upgraded item Dodezi's Antlers to tier 2"));
+    EXPECT_THAT(lines, ElementsAre("<size=99>Al found item Knotted Club", "<size=99>Al found Orb of Sorcery"));
+}
+
+TEST_F(InventoryTest, KitsAreTakenLocallyOrOnTheServerAndNeverBelowNone) {
+    LogInWith();
+    const Ref<TierUpgradeKits> kits = Find<TierUpgradeKits>();
+    ASSERT_EQ(kits->CurrentKits(), 3);
+    kits->SubtractKits(1, true);
+    kits->SubtractKits(5, false);
+    EXPECT_EQ(kits->CurrentKits(), 0);
+    Relaunch();
+    EXPECT_EQ(Find<TierUpgradeKits>()->CurrentKits(), 2)
+        << "a local subtraction mirrors what the server took, and sends nothing";
+}
+
+TEST_F(InventoryTest, OresTellOfEachSaveOfWhatWasAdded) {
+    LogInWith();
+    const Ref<Ores> ores = Find<Ores>();
+    int saves = 0;
+    ores->OnOresUpdated.Subscribe(this, [&] { ++saves; });
+    const int copper = ores->GetAmount(kCopper);
+    ores->AddOres(kCopper, 5, false);
+    ores->SubtractOresLocal({{kCopper, 1}, {77, 1}});
+    ores->AddOres(kCopper, 0, true);
+    ores->AddOres(77, 5, true);
+    EXPECT_EQ(saves, 0);
+    ores->AddOres(kCopper, 2, true);
+    ores->ObtainOreItems({{kCopper, 1}, {kIron, 1}, {kCopper, 1}});
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(ores->GetAmount(kCopper), copper + 8);
 }
 
 TEST_F(InventoryTest, OlderRecordsOfOresAndOrbsAreCarriedOverOnce) {

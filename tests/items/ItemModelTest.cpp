@@ -1,6 +1,9 @@
 #include "contract/ItemPrices.h"
 #include "engine/content/Content.h"
 #include "engine/core/Enum.h"
+#include "entities/stats/ObscuredStats.h"
+#include "hero/builds/BuildStatItems.h"
+#include "items/cells/StatLines.h"
 #include "items/inventory/BuildSaveOrb.h"
 #include "items/model/WearableCatalog.h"
 #include "items/model/WearableItemData.h"
@@ -132,6 +135,20 @@ TEST_F(ItemModelTest, APriceAddsOreForEachPointOfEachGrowingStat) {
     EXPECT_THAT(reward.OrePrices, ElementsAre(OrePrice{1, 43}, OrePrice{1, 1}, OrePrice{3, 8}));
 }
 
+TEST_F(ItemModelTest, AnUpgradeListsTheStatsThatBecomeSomethingElseWithTheOldValueInItsSignsColour) {
+    ObscuredStats now, next;
+    now.MaxHP = 5, next.MaxHP = 7;
+    now.MaxAP = 0, next.MaxAP = 1;
+    now.MaxMP = 2, next.MaxMP = 2;
+    now.PhysicalDamagePer = 0.1f, next.PhysicalDamagePer = 0;
+    std::vector<std::string> lines;
+    for (const ui::Props& row : StatLines::DescribeChanges(now, next))
+        lines.push_back(row["value"].Text() + ">" + row["next"].Text() + " " + row["valueColor"].Text());
+    const std::string white = BuildStatItems::GetOpaqueStatItemColor("0");
+    EXPECT_THAT(lines, testing::ElementsAre("+5>+7 " + BuildStatItems::GetOpaqueStatItemColor("+5"), "0>+1 " + white));
+    EXPECT_NE(BuildStatItems::GetOpaqueStatItemColor("+5"), white);
+}
+
 TEST_F(ItemModelTest, APriceLineShowsTheWholeAmountOwnedAndMarksAShortfall) {
     EXPECT_EQ(PriceItemUI::FormatOwnedOverPrice(5, 5), "5/5");
     EXPECT_EQ(PriceItemUI::FormatOwnedOverPrice(3, 5), "<color=#F57157>3</color>/5");
@@ -157,6 +174,8 @@ TEST_F(ItemModelTest, MatchesFindOresUpToTheirTierAndNoHigher) {
     for (const auto& [floor, tier] :
          {std::pair{6, Rarity::Common}, {7, Rarity::Rare}, {19, Rarity::Epic}, {20, Rarity::Heroic}})
         EXPECT_EQ(highest(ores.GetTowerMatchOres(floor, 200, 200)), tier) << floor;
+    for (const int unknown : {12, -1})
+        EXPECT_EQ(OreCatalog::GetMaxRarity(static_cast<AdventureRegion>(unknown), Difficulty::Hard), Rarity::Common);
 }
 
 TEST_F(ItemModelTest, TierOddsAreThresholdsInAnyOrderTheyAreGiven) {

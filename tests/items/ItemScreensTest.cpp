@@ -1,4 +1,5 @@
 #include "engine/quick/QuickDisplay.h"
+#include "engine/text/Markup.h"
 #include "hero/companions/CompanionsData.h"
 #include "hero/menu/CharacterUI.h"
 #include "hero/skills/Skills.h"
@@ -10,8 +11,11 @@
 #include "items/orbs/EquipmentOrbsUI.h"
 #include "items/upgrades/ItemUpgradeUI.h"
 #include "items/upgrades/TierItemUpgradeUI.h"
+#include "liveops/store/ItemPurchaser.h"
 #include "match/finish/MatchFinish.h"
+#include "multiplayer/feed/EventFeed.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
+#include "session/player/PlayerData.h"
 #include "support/BattleTest.h"
 #include "support/HeroMenuTest.h"
 
@@ -74,7 +78,7 @@ TEST_F(ItemScreensTest, TheTierPreviewShowsTheNextStepOfTheOpenItem) {
     Find<TierItemUpgradeUI>()->Open(false);
 }
 
-TEST_F(ItemScreensTest, TheUpgradePanelsCloseWhenTheHeroMenuOpens) {
+TEST_F(ItemScreensTest, TheUpgradeAndMaterialsPanelsCloseWhenTheHeroMenuOpens) {
     OpenTab("equipmentTab");
     Drive("tap item1113\ntap upgrade");
     const std::string title = "\"UPGRADE - " + Find<EquipmentDetailsUI>()->GetCurrentItem()->GetName() + "\"";
@@ -88,6 +92,10 @@ TEST_F(ItemScreensTest, TheUpgradePanelsCloseWhenTheHeroMenuOpens) {
     Find<CharacterUI>()->OpenClick(true);
     Drive("wait 0.5");
     EXPECT_FALSE(Sees(title));
+    Drive("tap equipmentTab\ntap materialsButton\nuntil material0");
+    Find<CharacterUI>()->OpenClick(true);
+    Drive("wait 0.5");
+    EXPECT_FALSE(Sees("material0"));
 }
 
 TEST_F(ItemScreensTest, TheScreensTellOfEachSocketChangeAndEachUpgrade) {
@@ -112,6 +120,36 @@ TEST_F(ItemScreensTest, TheScreensTellOfEachSocketChangeAndEachUpgrade) {
              tap confirmUpgrade
              until editOrbs)");
     EXPECT_THAT(told, ElementsAre("socket 0 from 1113", "socket 0 from none", "1113 upgraded to 3"));
+}
+
+TEST_F(ItemScreensTest, EachUpgradePanelTellsOfItsStepAndAnnouncesIt) {
+    OpenTab("equipmentTab");
+    Find<PlayerData>()->SetName("<size=99>Al", false);
+    Tracked listener;
+    std::vector<std::string> told;
+    EventFeed::OnAnnounced().Subscribe(&listener,
+                                       [&](const std::string& line, Rarity) { told.push_back(Markup::Plain(line)); });
+    for (UpgradePanel* panel :
+         std::initializer_list<UpgradePanel*>{&*Find<ItemUpgradeUI>(), &*Find<TierItemUpgradeUI>()})
+        panel->OnUpgraded.Subscribe(&listener, [&](const WearableItemData& item) {
+            told.push_back(fmt::format("{} at {}/{}", item.Item->GetId(), static_cast<int>(item.Rarity), item.Tier));
+        });
+
+    Drive("tap item2101\ntap upgrade\ntap confirmUpgrade\nwait 1.5\nuntil confirmUpgrade");
+    const OwnedItem antlers = Find<EquipmentDetailsUI>()->GetCurrentItem();
+    EXPECT_EQ(antlers->Tier, 2);
+    Drive("tap close\ntap item1113\ntap upgrade\ntap confirmUpgrade\nwait 1.5");
+    EXPECT_FALSE(Find<ItemUpgradeUI>()->IsShown()) << "a Heroic item of no set has no step left";
+
+    // The tier panel takes no step itself; it shows what the step that reports back to it did.
+    Find<TierItemUpgradeUI>()->OnTierUpgraded(PurchaseResult::FailNoCurrency, antlers);
+    Drive("until \"Not enough materials\"");
+    Find<TierItemUpgradeUI>()->OnTierUpgraded(PurchaseResult::FailOther, antlers);
+    Drive("until \"Upgrade failed\"");
+    Find<TierItemUpgradeUI>()->OnTierUpgraded(PurchaseResult::Success, antlers);
+    EXPECT_THAT(told, ElementsAre("2101 at 3/2", "<size=99>Al upgraded item Dodezi's Antlers to tier 2", "1113 at 3/1",
+                                  "<size=99>Al upgraded item Plate of the Azure Guard", "2101 at 3/2",
+                                  "<size=99>Al upgraded item Dodezi's Antlers to tier 2"));
 }
 
 TEST_F(ItemScreensTest, AFullInventorySaysSoAndGrowsForGemsOrMoney) {

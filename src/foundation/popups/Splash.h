@@ -11,8 +11,9 @@ class Splash {
 public:
     Splash(std::string file, std::string clip, std::string sound);
 
-    /// One showing with these properties; its owner starts it, after stopping one still running.
-    Routine Play(ui::Props properties);
+    /// One showing with these properties; its owner starts it, after stopping one still running. `lingers` keeps it
+    /// up for one more frame after the animation.
+    Routine Play(ui::Props properties, bool lingers = false);
 
 private:
     ui::View m_View;

@@ -38,12 +38,16 @@ std::string GetStatItemColor(std::string_view text) {
     return text.find('-') != std::string_view::npos ? GameColors::COLOR_NEGATIVE : kWhite;
 }
 
+std::string GetOpaqueStatItemColor(std::string_view text) {
+    return Opaque(GetStatItemColor(text));
+}
+
 ui::Props Row(AssetStatIcon icon, const std::string& text, const std::string& nextText) {
     const bool hasNext = !nextText.empty() && nextText != text;
     return {{"sprite", SpriteAssetUtility::GetStatIconSprite(icon)},
             {"name", SpriteAssetUtility::GetName(icon)},
             {"text", text},
-            {"color", hasNext ? kWhite : Opaque(GetStatItemColor(text))},
+            {"color", hasNext ? kWhite : GetOpaqueStatItemColor(text)},
             {"next", hasNext ? nextText : ""}};
 }
 

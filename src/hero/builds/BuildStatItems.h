@@ -10,6 +10,8 @@ namespace BuildStatItems {
 
 /// Positive for a text with a plus, negative for one with a minus, else white.
 std::string GetStatItemColor(std::string_view text);
+/// The same colour, drawn whole.
+std::string GetOpaqueStatItemColor(std::string_view text);
 
 /// `nextText` is the value after an upgrade, shown when it differs.
 ui::Props Row(AssetStatIcon icon, const std::string& text, const std::string& nextText = {});

@@ -24,6 +24,8 @@ constexpr float kSpawnInterval = 0.27f;
 constexpr float kVersusDelay = 0.35f;
 /// Into the panel's clip: its sides have closed and its burst has faded, and nothing on it moves for a while.
 constexpr float kPanelAtRestSeconds = 0.9f;
+/// A face portrait is drawn this much larger inside its frame, close up.
+constexpr int kFaceScale = 2;
 
 ui::Props Portrait(const std::string& sprite, const std::string& name) {
     return {{"name", name}, {"sprite", sprite}};
@@ -201,5 +203,9 @@ Routine AdventureStartUI::StartUIRoutine(bool cameraZoom) {
 ui::Props AdventureStartUI::GetPortrait(const IEntity& fighter) {
     const Ref<EntityEquipment> equipment = fighter.Get<EntityEquipment>();
     const CharacterVisuals* visuals = equipment ? equipment->GetVisuals() : nullptr;
-    return visuals ? Portrait(HeroSprite::Face(*visuals), fighter.GetName()) : Portrait(fighter);
+    if (!visuals)
+        return Portrait(fighter);
+    ui::Props face = Portrait(HeroSprite::Face(*visuals), fighter.GetName());
+    face.Set("scale", kFaceScale);
+    return face;
 }

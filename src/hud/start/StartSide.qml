@@ -56,7 +56,21 @@ Item {
                         GradientStop { position: 1; color: Theme.ramps[root.ramp][1] }
                     }
 
-                    Art { x: 8; y: 8; width: parent.width - 16; sprite: fighter.modelData.sprite; mirror: root.mirrored }
+                    // The mask of the portrait: a face drawn larger shows only its middle.
+                    Item {
+                        x: 8
+                        y: 8
+                        width: parent.width - 16
+                        height: width
+                        clip: true
+
+                        Art {
+                            width: parent.width
+                            scale: fighter.modelData.scale ?? 1
+                            sprite: fighter.modelData.sprite
+                            mirror: root.mirrored
+                        }
+                    }
                     Rectangle { anchors { fill: parent; margins: 4 } radius: 12; color: "transparent"; border { width: 4; color: Theme.brass } }
                 }
                 Label {

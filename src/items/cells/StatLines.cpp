@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "entities/stats/ObscuredStats.h"
 #include "foundation/text/SpriteAssetUtility.h"
+#include "hero/builds/BuildStatItems.h"
 
 std::vector<ui::Props> StatLines::Describe(const ObscuredStats& now, const ObscuredStats& next, Style style) {
     std::vector<ui::Props> rows;
@@ -30,6 +31,9 @@ std::vector<ui::Props> StatLines::Describe(const ObscuredStats& stats, Style sty
 
 std::vector<ui::Props> StatLines::DescribeChanges(const ObscuredStats& now, const ObscuredStats& next) {
     std::vector<ui::Props> rows = Describe(now, next);
-    std::erase_if(rows, [](const ui::Props& row) { return row["next"].Text().empty(); });
+    // An unchanged stat has no next text.
+    std::erase_if(rows, [](const ui::Props& row) { return !ObscuredStats::IsValidStatString(row["next"].Text()); });
+    for (ui::Props& row : rows)
+        row.Set("valueColor", BuildStatItems::GetOpaqueStatItemColor(row["value"].Text()));
     return rows;
 }

@@ -40,7 +40,7 @@ Column {
                 Label {
                     anchors.right: parent.right
                     text: line.row.value
-                    color: line.hasNext ? Theme.text : line.row.isPenalty ? Theme.textBad : Theme.text
+                    color: line.row.valueColor ?? (line.hasNext ? Theme.text : line.row.isPenalty ? Theme.textBad : Theme.text)
                 }
                 Label { anchors.right: parent.right; visible: line.hasNext; text: line.row.next; color: "#59d473" }
             }

@@ -31,9 +31,9 @@ void EquipmentDetailsUI::OnCreate() {
     Find<ItemUpgradeUI>()->OnUpgraded.Subscribe(this, &EquipmentDetailsUI::Refresh);
 
     OnTap(m_Equip, [](const OwnedItem& item) { Find<EquipmentUI>()->Equip(*item->Item); });
-    OnTap(m_Upgrade, [](const OwnedItem& item) { Find<ItemUpgradeUI>()->Open(item); });
+    OnTap(m_Upgrade, [](const OwnedItem&) { Find<ItemUpgradeUI>()->Open(true); });
     OnTap(m_Dismantle, [](const OwnedItem& item) { Find<ItemDismantlerUI>()->Show(item); });
-    OnTap(m_EditOrbs, [](const OwnedItem& item) { Find<EquipmentOrbsUI>()->StartModifyItem(item); });
+    OnTap(m_EditOrbs, [](const OwnedItem&) { Find<EquipmentOrbsUI>()->StartModifyItemClick(); });
 }
 
 void EquipmentDetailsUI::OnTap(ui::Button& button, std::function<void(const OwnedItem&)> action) {
@@ -45,7 +45,7 @@ void EquipmentDetailsUI::OnTap(ui::Button& button, std::function<void(const Owne
 
 void EquipmentDetailsUI::Show(OwnedItem item) {
     m_CurrentItem = std::move(item);
-    Find<EquipmentOrbsUI>()->Hide();
+    Find<EquipmentOrbsUI>()->Show(false);
     Refresh();
     m_View.Show();
     m_View.Call("flourish");
@@ -53,7 +53,7 @@ void EquipmentDetailsUI::Show(OwnedItem item) {
 
 void EquipmentDetailsUI::Hide() {
     m_CurrentItem = nullptr;
-    Find<EquipmentOrbsUI>()->Hide();
+    Find<EquipmentOrbsUI>()->Show(false);
     m_View.Hide();
 }
 

@@ -39,7 +39,7 @@ void InventoryUI::OnCreate() {
     m_Filters.Connect({this, &InventoryUI::OnFiltersConfirmed});
     Find<InventorySlotsUI>()->OnSlotsBought.Subscribe(this, &InventoryUI::CreateItems);
     m_Grid.On("picked", this, &InventoryUI::ClickCell);
-    m_Materials.OnClicked.Subscribe(this, [] { Find<GatherablesUI>()->Open(); });
+    m_Materials.OnClicked.Subscribe(this, [] { Find<GatherablesUI>()->Open(true); });
 }
 
 void InventoryUI::Show(bool show) {

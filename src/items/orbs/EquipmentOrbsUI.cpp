@@ -1,8 +1,9 @@
 #include "items/orbs/EquipmentOrbsUI.h"
 
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
+#include "foundation/tooltips/TooltipUI.h"
 #include "items/cells/InventoryItemUI.h"
+#include "items/equipment/EquipmentDetailsUI.h"
 #include "items/inventory/Inventory.h"
 #include "items/orbs/OrbChoiceUI.h"
 #include "items/orbs/Orbs.h"
@@ -26,47 +27,62 @@ ui::Props DescribeSocket(const PassiveSkill* orb) {
 
 void EquipmentOrbsUI::OnCreate() {
     m_View.On("socketPicked", this, &EquipmentOrbsUI::SocketClick);
-    m_Done.OnClicked.Subscribe(this, &EquipmentOrbsUI::Hide);
+    m_Done.OnClicked.Subscribe(this, [this] { Show(false); });
 }
 
-void EquipmentOrbsUI::StartModifyItem(OwnedItem item) {
-    if (item->Item->Sockets == 0) {
+const OwnedItem& EquipmentOrbsUI::CurrentItem() const {
+    return Find<EquipmentDetailsUI>()->GetCurrentItem();
+}
+
+void EquipmentOrbsUI::StartModifyItemClick() {
+    const OwnedItem& item = CurrentItem();
+    if (item && item->Item->Sockets > 0)
+        Show(true);
+    else
         Find<TimedPopupUI>()->LaunchError(NoSocketsText);
+}
+
+void EquipmentOrbsUI::Show(bool show) {
+    m_View.SetVisible(show);
+    Find<TooltipUI>()->Hide();
+    if (show)
+        SetItem(CurrentItem());
+    OnModifyEquipment.Raise(show);
+}
+
+void EquipmentOrbsUI::SetItem(const OwnedItem& item) {
+    if (!item) {
+        Show(false);
         return;
     }
-    m_Item = std::move(item);
-    Refresh();
-    m_View.Show();
-    OnModifyEquipment.Raise(true);
-}
-
-void EquipmentOrbsUI::Hide() {
-    m_View.Hide();
-    OnModifyEquipment.Raise(false);
-}
-
-void EquipmentOrbsUI::Refresh() {
     std::vector<ui::Props> sockets;
-    for (const int orbId : m_Item->GetSockets())
+    for (const int orbId : item->GetSockets())
         sockets.push_back(DescribeSocket(Orbs::GetOrb(orbId)));
     m_Sockets.SetRows(sockets);
-    m_View.Set("header", InventoryItemUI::DescribeHeader(*m_Item));
+    m_View.Set("header", InventoryItemUI::DescribeHeader(*item));
 }
 
 void EquipmentOrbsUI::SocketClick(int slot) {
-    Find<OrbChoiceUI>()->Show({this, [this, slot](const PassiveSkill* orb) { SetOrb(slot, orb); }});
+    m_LastClickedSlot = slot;
+    Find<OrbChoiceUI>()->Show(
+        {this, [this](const PassiveSkill* orb) { orb ? SelectOrbClick(*orb) : SelectNoneClick(); }});
 }
 
-void EquipmentOrbsUI::SetOrb(int slot, const PassiveSkill* orb) {
-    const Ref<Inventory> inventory = Find<Inventory>();
-    AttachResult result;
-    if (!orb) {
-        inventory->DetachOrb(*m_Item, slot);
-    } else if (result = inventory->AttachOrb(*m_Item, orb->Id, slot); !result.Success) {
+void EquipmentOrbsUI::SelectOrbClick(const PassiveSkill& orb) {
+    const OwnedItem item = CurrentItem();
+    const AttachResult result = Find<Inventory>()->AttachOrb(*item, orb.Id, m_LastClickedSlot);
+    if (!result.Success) {
         Find<TimedPopupUI>()->LaunchError(AlreadyAttachedText);
         return;
     }
-    GameAudio::PlaySound(orb ? "equip" : "unequip");
-    OnOrbSelected.Raise(slot, result);
-    Refresh();
+    OnOrbSelected.Raise(m_LastClickedSlot, result);
+    SetItem(item);
+}
+
+void EquipmentOrbsUI::SelectNoneClick() {
+    const OwnedItem item = CurrentItem();
+    Find<Inventory>()->DetachOrb(*item, m_LastClickedSlot);
+    OnOrbSelected.Raise(m_LastClickedSlot, AttachResult());
+    SetItem(item);
+    Find<TooltipUI>()->Hide();
 }

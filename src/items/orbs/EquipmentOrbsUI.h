@@ -16,17 +16,20 @@ public:
     /// A socket changed: its index, and where the orb came from. Emptying a socket reports a result without success.
     Event<int, const AttachResult&> OnOrbSelected;
 
-    /// Refuses an item without sockets.
-    void StartModifyItem(OwnedItem item);
-    void Hide();
+    /// Edits the item open in the details panel; refuses one without sockets.
+    void StartModifyItemClick();
+    void Show(bool show);
 
 private:
     void OnCreate() override;
-    void Refresh();
+    const OwnedItem& CurrentItem() const;
+    /// Without an item the panel closes.
+    void SetItem(const OwnedItem& item);
     void SocketClick(int slot);
-    void SetOrb(int slot, const PassiveSkill* orb);
+    void SelectOrbClick(const PassiveSkill& orb);
+    void SelectNoneClick();
 
-    OwnedItem m_Item;
+    int m_LastClickedSlot = 0;
     ui::View m_View{"items/orbs/EquipmentOrbsUI.qml", HeroDocks::Category};
     ui::List m_Sockets{m_View, "sockets"};
     ui::Button m_Done{m_View, "doneWithOrbs"};

@@ -80,8 +80,10 @@ void OrbInfoUI::OnOrbCraftResult(const PassiveSkill& orb, bool success) {
 }
 
 void OrbInfoUI::ShowAttachedItemClick() {
-    if (const OwnedItem item = m_CurrentOrb ? Find<Inventory>()->GetOrbAttachmentItem(m_CurrentOrb->Id) : nullptr)
+    if (const OwnedItem item = m_CurrentOrb ? Find<Inventory>()->GetOrbAttachmentItem(m_CurrentOrb->Id) : nullptr) {
+        Hide();
         Find<EquipmentUI>()->ShowEquipment(item);
+    }
 }
 
 void OrbInfoUI::ShowDescriptionItemClick() {

@@ -93,6 +93,7 @@ void Orbs::UnlockRecipes(const std::vector<int>& ids) {
     OrbsData unlocked;
     for (const int id : ids) {
         const PassiveSkill* orb = GetOrb(id);
+        // The server refuses a save that names a recipe it does not know, and with it every real recipe beside it.
         if (!orb || IsOrbUnlocked(id))
             continue;
         m_OrbsData.push_back({id, false});

@@ -11,7 +11,7 @@ void OrbsUI::OnCreate() {
     m_DetailsUI = Find<OrbInfoUI>();
     m_DetailsUI->OnChanged.Subscribe(this, &OrbsUI::CreateItems);
     m_Grid.On("picked", this, &OrbsUI::ShowDetailsClick);
-    m_Ores.OnClicked.Subscribe(this, [] { Find<OresUI>()->Open(); });
+    m_Ores.OnClicked.Subscribe(this, [] { Find<OresUI>()->Open(true); });
     m_SortOrder.Populate({FilterType::Rarity, FilterType::Type, FilterType::Crafted}, {this, [this](FilterType order) {
                                                                                            m_SelectedFilter = order;
                                                                                            CreateItems();

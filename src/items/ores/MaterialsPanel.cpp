@@ -1,6 +1,7 @@
 #include "items/ores/MaterialsPanel.h"
 
 #include "foundation/tooltips/TooltipUI.h"
+#include "hero/menu/CharacterUI.h"
 #include "hero/pets/PetShards.h"
 #include "hero/skills/SkillShards.h"
 #include "items/cells/SlotSprites.h"
@@ -16,7 +17,11 @@ void MaterialsPanel::OnCreate() {
     m_View.On("held", this, &MaterialsPanel::ShowTooltip);
 }
 
-void MaterialsPanel::Open() {
+void MaterialsPanel::Open(bool open) {
+    if (!open) {
+        Hide();
+        return;
+    }
     m_Materials = ListMaterials();
     std::vector<ui::Props> rows;
     for (const Material& material : m_Materials)
@@ -41,6 +46,11 @@ std::vector<MaterialsPanel::Material> MaterialsPanel::ListOres() {
     }
     std::ranges::stable_sort(materials, {}, &Material::Rarity);
     return materials;
+}
+
+void GatherablesUI::OnCreate() {
+    MaterialsPanel::OnCreate();
+    CharacterUI::HideOnOpening(*this);
 }
 
 std::vector<MaterialsPanel::Material> GatherablesUI::ListMaterials() const {

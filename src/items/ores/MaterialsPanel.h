@@ -6,7 +6,8 @@
 /// A list of materials with the amounts of the moment it opens. Holding one tells where it is found.
 class MaterialsPanel : public ModalDialog {
 public:
-    void Open();
+    /// Opening lists the amounts anew.
+    void Open(bool open);
 
 protected:
     struct Material {
@@ -22,9 +23,9 @@ protected:
     virtual std::vector<Material> ListMaterials() const = 0;
     /// Every kind, from Common up.
     static std::vector<Material> ListOres();
+    void OnCreate() override;
 
 private:
-    void OnCreate() override;
     void ShowTooltip(int index);
 
     std::vector<Material> m_Materials;
@@ -40,11 +41,12 @@ private:
     std::vector<Material> ListMaterials() const override { return ListOres(); }
 };
 
-/// Skill shards, pet shards, upgrade kits and ores.
+/// Skill shards, pet shards, upgrade kits and ores. It closes when the hero menu opens.
 class GatherablesUI : public MaterialsPanel {
 public:
     GatherablesUI() : MaterialsPanel("Materials") {}
 
 private:
+    void OnCreate() override;
     std::vector<Material> ListMaterials() const override;
 };

@@ -87,6 +87,8 @@ const Ore& OreCatalog::Read(const ContentNode& id) const {
 Rarity OreCatalog::GetMaxRarity(AdventureRegion region, Difficulty difficulty) {
     if (region == AdventureRegion::HalfCompletion || region == AdventureRegion::MaxCompletion)
         return Rarity::Heroic;
+    if (region < AdventureRegion::Dodezi_1 || region > AdventureRegion::Zozaro_3)
+        return Rarity::Common;
     // Each land adds a tier, and anything above Normal two more.
     const int tier = static_cast<int>(region) / kRegionsPerLand + (difficulty == Difficulty::Normal ? 0 : 2);
     return std::min(static_cast<Rarity>(tier), Rarity::Heroic);
@@ -98,6 +100,13 @@ Rarity OreCatalog::GetMaxRarity(int towerFloor) {
     if (towerFloor >= 15)
         return Rarity::Epic;
     return towerFloor >= 7 ? Rarity::Rare : Rarity::Common;
+}
+
+const AdventureOreChances* OreCatalog::GetOreChances(AdventureRegion region, Difficulty difficulty) const {
+    const auto odds = std::ranges::find_if(m_AdventureOreChances, [&](const AdventureOreChances& row) {
+        return row.Region == region && row.Difficulty == difficulty;
+    });
+    return odds == m_AdventureOreChances.end() ? nullptr : &*odds;
 }
 
 std::vector<const Ore*> OreCatalog::GetOres(Rarity maxRarity, GameMode mode) const {
@@ -116,10 +125,8 @@ std::vector<const Ore*> OreCatalog::GetAdventureMatchOres(AdventureRegion region
     if (candidates.empty())
         return nodes;
     const int count = Dice().Range(minAmount, maxAmount + 1);
-    const auto odds = std::ranges::find_if(m_AdventureOreChances, [&](const AdventureOreChances& row) {
-        return row.Region == region && row.Difficulty == difficulty;
-    });
-    if (odds == m_AdventureOreChances.end())
+    const AdventureOreChances* odds = GetOreChances(region, difficulty);
+    if (!odds)
         return nodes;
     for (int drawn = 0; drawn < count; ++drawn) {
         std::vector<const Ore*> pool = candidates;

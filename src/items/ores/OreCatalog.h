@@ -35,6 +35,8 @@ public:
 
     static Rarity GetMaxRarity(AdventureRegion region, Difficulty difficulty);
     static Rarity GetMaxRarity(int towerFloor);
+    /// The tier odds of a region at a difficulty; null when the designers gave none.
+    const AdventureOreChances* GetOreChances(AdventureRegion region, Difficulty difficulty) const;
 
     /// One entry for each node to place; a kind may repeat. Both ends of the count are included.
     std::vector<const Ore*> GetAdventureMatchOres(AdventureRegion region, Difficulty difficulty, int minAmount,

@@ -10,14 +10,16 @@ void Ores::OnCreate() {
 }
 
 void Ores::OnAuthenticated(const CombinedInfo& info) {
+    // Another account's amounts must not stay behind when this one's record has no row for a kind.
     m_Amounts.clear();
     if (const auto record = info.FindReadOnlyData(GameStatics::KEY_ORES)) {
-        for (const OreDataItem& row : ParseRecord<OresData>(*record).value_or(OresData()).Data)
-            m_Amounts[row.Id] = row.Value;
+        for (const OreDataItem& row : ParseRecord<OresData>(*record).value_or(OresData()).Data) {
+            if (GetOre(row.Id))
+                m_Amounts[row.Id] = row.Value;
+        }
     } else if (const auto legacy = info.FindUserData(GameStatics::KEY_ORES)) {
         TransferLegacyRecord(*legacy);
     }
-    OnOresUpdated.Raise();
 }
 
 void Ores::TransferLegacyRecord(std::string_view record) {
@@ -48,9 +50,8 @@ void Ores::AddOres(int oreId, int amount, bool save) {
     m_Amounts[oreId] += amount;
     if (save)
         SaveAddedOres({{{oreId, amount}}}, false);
-    else
+    else // A gain inside an opening that the server may still refuse must not count for a quest before it agrees.
         Find<BackendAPI>()->WhenAgreed({this, [this, amount] { OnOresObtained.Raise(amount); }});
-    OnOresUpdated.Raise();
 }
 
 void Ores::ObtainOreItems(const std::vector<OrePrice>& rewards) {
@@ -68,14 +69,17 @@ void Ores::ObtainOreItems(const std::vector<OrePrice>& rewards) {
 }
 
 void Ores::SubtractOresLocal(const std::vector<OrePrice>& price) {
-    for (const OrePrice& row : price)
-        m_Amounts[row.Id] = std::max(0, GetAmount(row.Id) - row.Amount);
-    OnOresUpdated.Raise();
+    for (const OrePrice& row : price) {
+        if (GetOre(row.Id))
+            m_Amounts[row.Id] = std::max(0, GetAmount(row.Id) - row.Amount);
+    }
 }
 
 void Ores::SaveAddedOres(const OresData& rows, bool initial) {
-    if (!rows.Data.empty())
-        Find<BackendAPI>()->CloudAddOres(FormatRecord(rows), initial);
+    if (rows.Data.empty())
+        return;
+    Find<BackendAPI>()->CloudAddOres(FormatRecord(rows), initial);
+    OnOresUpdated.Raise();
 }
 
 Held Ores::Keep() {

@@ -14,7 +14,7 @@ struct CombinedInfo;
 class Ores : public Component, public IHoldings {
 public:
     Held Keep() override;
-    /// Raised after any change of an amount.
+    /// Raised after each save of added amounts, and when a refused grant is taken back.
     Event<> OnOresUpdated;
     /// Raised with the amount of an addition that has no save of its own.
     Event<int> OnOresObtained;

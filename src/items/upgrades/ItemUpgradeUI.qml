@@ -25,6 +25,8 @@ Item {
             Glyph { x: 164; y: 58; width: 48; name: "play-button"; ramp: "gold" }
             UpgradeStage { id: result; x: 228; y: 14; header: root.next }
             Item {
+                objectName: "upgradeEffects"
+                visible: false
                 x: result.x + 68
                 y: result.y + 68
 

@@ -5,7 +5,6 @@
 #include "items/upgrades/ItemUpgradePrices.h"
 #include "items/upgrades/TierUpgradeKits.h"
 #include "liveops/store/ItemPurchaser.h"
-#include "multiplayer/feed/EventFeed.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "session/gateway/BackendAPI.h"
 
@@ -18,22 +17,20 @@ bool CanPay(const ItemCraftPrice& price) {
 
 } // namespace
 
-Routine UpgraderBase::Upgrade(OwnedItem item, std::function<void()> pay, Callback<PurchaseResult> onResult) {
+Routine UpgraderBase::Upgrade(OwnedItem item, std::function<void()> pay, ResultCallback onResult) {
     const WearableItemData before = *item;
     // An item that was only just found gets its instance id from one of these requests.
     co_await Find<BackendAPI>()->RequestsFinished();
-    // The same step was asked for twice, and the next one has a price that the player has not seen.
+    // The same step was asked for twice while the first was in flight: sending it again would have the server take
+    // the next step's price, which the player was never shown, while the local balances lose the old one.
     if (item->Rarity != before.Rarity || item->Tier != before.Tier) {
-        onResult(PurchaseResult::FailOther);
+        onResult(PurchaseResult::FailOther, item);
         co_return;
     }
-    const auto finish = [item, before, pay, onResult](bool success) {
-        if (success) {
+    const auto finish = [item, pay, onResult](bool success) {
+        if (success)
             pay();
-            EventFeed::Announce(" upgraded item ", item->Item->Name, item->Rarity,
-                                before.IsTierUpgradeNext() ? " to tier " + std::to_string(item->Tier) : "");
-        }
-        onResult(success ? PurchaseResult::Success : PurchaseResult::FailNoCurrency);
+        onResult(success ? PurchaseResult::Success : PurchaseResult::FailNoCurrency, item);
     };
     Find<Inventory>()->UpgradeItem(*item, {this, finish});
 }
@@ -44,9 +41,9 @@ bool ItemUpgrader::CanAfford(const WearableItemData& item) {
     return CanPay(Find<ItemUpgradePrices>()->GetCraftPrice(item));
 }
 
-void ItemUpgrader::TryUpgradeItem(OwnedItem item, ItemCraftPrice upgradePrice, Callback<PurchaseResult> onResult) {
+void ItemUpgrader::TryUpgradeItem(OwnedItem item, ItemCraftPrice upgradePrice, ResultCallback resultCallback) {
     if (!CanPay(upgradePrice)) {
-        onResult(PurchaseResult::FailNoCurrency);
+        resultCallback(PurchaseResult::FailNoCurrency, item);
         return;
     }
     const auto pay = [price = std::move(upgradePrice)] {
@@ -54,14 +51,16 @@ void ItemUpgrader::TryUpgradeItem(OwnedItem item, ItemCraftPrice upgradePrice, C
             Find<PlayerCurrency>()->Decrease(row.Amount, row.Type, false);
         Find<Ores>()->SubtractOresLocal(price.OrePrices);
     };
-    Start(Upgrade(std::move(item), pay, std::move(onResult)));
+    Start(Upgrade(std::move(item), pay, std::move(resultCallback)));
 }
 
-void TierItemUpgrader::TryUpgradeItem(OwnedItem item, Callback<PurchaseResult> onResult) {
-    if (Find<TierUpgradeKits>()->CurrentKits() < UpgradePrice) {
-        onResult(PurchaseResult::FailNoCurrency);
+void TierItemUpgrader::TryUpgradeItem(OwnedItem item, ResultCallback resultCallback) {
+    if (Find<TierUpgradeKits>()->CurrentKits() <= 0) {
+        resultCallback(PurchaseResult::FailNoCurrency, item);
         return;
     }
+    // The server has taken the kit.
     Start(Upgrade(
-        std::move(item), [] { Find<TierUpgradeKits>()->SubtractKitsLocal(UpgradePrice); }, std::move(onResult)));
+        std::move(item), [] { Find<TierUpgradeKits>()->SubtractKits(UpgradePrice, false); },
+        std::move(resultCallback)));
 }

@@ -23,11 +23,17 @@ void TierUpgradeKits::AddKits(int amount, bool save) {
     SetKits(m_Kits + amount);
     Log::Info("[TierUpgradeKits] AddKits {}", save);
     if (save)
-        Find<BackendAPI>()->CloudUpdateGatherable(BackendFunctions::UpdateKits, amount, false, true);
+        SaveBackend(amount, true);
 }
 
-void TierUpgradeKits::SubtractKitsLocal(int amount) {
+void TierUpgradeKits::SubtractKits(int amount, bool save) {
     SetKits(m_Kits - amount);
+    if (save)
+        SaveBackend(amount, false);
+}
+
+void TierUpgradeKits::SaveBackend(int amount, bool add) {
+    Find<BackendAPI>()->CloudUpdateGatherable(BackendFunctions::UpdateKits, amount, false, add);
 }
 
 void TierUpgradeKits::SetKits(int kits) {

@@ -18,13 +18,14 @@ public:
 
     int CurrentKits() const { return m_Kits; }
     void AddKits(int amount, bool save);
-    /// Mirrors what the server has already taken.
-    void SubtractKitsLocal(int amount);
+    /// Never below none; `save` takes them on the server too.
+    void SubtractKits(int amount, bool save);
 
 private:
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
     void SetKits(int kits);
+    void SaveBackend(int amount, bool add);
 
     int m_Kits = 0;
 };

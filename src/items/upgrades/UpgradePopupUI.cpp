@@ -2,5 +2,5 @@
 
 void UpgradePopupUI::Launch(std::string_view picture, std::string_view title) {
     StopAllRoutines();
-    Start(m_Splash.Play({{"picture", picture}, {"title", title}}));
+    Start(m_Splash.Play({{"picture", picture}, {"title", title}}, true));
 }
