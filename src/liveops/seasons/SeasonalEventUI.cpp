@@ -10,6 +10,8 @@
 #include "rewards/obtainables/ObtainableHelper.h"
 #include "rewards/presentation/ObtainItemUI.h"
 
+#include <utility>
+
 std::string SeasonalEventUI::GetTimeBeforeEnd(UtcTime endDate) {
     const auto days = std::chrono::floor<std::chrono::days>(endDate - GlobalTime::UtcNow()).count();
     return days < 2 ? "Ends today!" : fmt::format("{} days", days);
@@ -35,10 +37,12 @@ void SeasonalEventUI::OpenClick() {
     m_Progress.SetValue(event.Value(), event.Goal);
     m_Progress.SetText(fmt::format("{}/{}", event.Value(), event.Goal));
 
-    std::vector<PossibleLoot> rewards;
-    for (const Obtainable& reward : event.LootTable)
-        rewards.push_back({reward, {}});
-    m_Loot.SetItems(std::move(rewards));
+    if (!std::exchange(m_LootLaidOut, true)) {
+        std::vector<PossibleLoot> rewards;
+        for (const Obtainable& reward : event.LootTable)
+            rewards.push_back({reward, {}});
+        m_Loot.SetItems(std::move(rewards));
+    }
     GameAudio::PlaySound("panel-open");
     ShowDialog();
 }

@@ -23,6 +23,8 @@ private:
 
     MenuEntry m_Entry{MenuDocks::SeasonalEvent, "Event", ""};
     PossibleLootUI m_Loot{m_View, "eventReward"};
+    /// The rewards are laid out on the first opening only.
+    bool m_LootLaidOut = false;
     ui::Bar m_Progress{m_View, "eventProgress"};
     ui::Button m_Claim{m_View, "claimEvent"};
 };
