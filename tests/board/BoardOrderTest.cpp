@@ -158,6 +158,14 @@ TEST_F(BoardOrderTest, EachWayOfDrawingAKindShowsItsOwnSpritesOverTheGround) {
     }
 }
 
+TEST_F(BoardOrderTest, ATileShownAgainInItsKindIsReskinnedForTheEnvironment) {
+    const Ref<HexComponent> tile = Board().GetHexComponent(&At("4,4"));
+    ASSERT_THAT(tile->GetGroundSprite(), testing::HasSubstr("rocky"));
+    At("4,4").SetData(At("4,4").Data());
+    tile->Refresh(EnvironmentType::Desert, 0);
+    EXPECT_THAT(tile->GetGroundSprite(), testing::HasSubstr("desert"));
+}
+
 TEST_F(BoardOrderTest, ATexturesPictureIsDrawnJustOverItsTileInEveryOrder) {
     static const HexDataType rune = KindDrawnAs(SpriteType::Texture);
     const auto texture = [](std::string_view hexId) {

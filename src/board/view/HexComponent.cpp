@@ -138,9 +138,7 @@ void HexComponent::Refresh(EnvironmentType environment, float delay) {
 }
 
 void HexComponent::Reskin() {
-    if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
-        return;
-    const HexDataType& kind = *m_ShownKind;
+    const HexDataType& kind = m_Hex.Data();
     const HexVisuals& ground = GroundLooksOf(kind);
     m_BaseColor = ground.GetColor(m_Environment);
     m_Ground.Set(

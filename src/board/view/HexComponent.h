@@ -88,7 +88,6 @@ private:
     WorldView m_Ground{kViewFiles[1], ui::Layer::Ground};
     WorldView m_Texture{kTextureFile, ui::Layer::Ground};
     WorldView m_Prop{kPropFiles[0]};
-    const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;
     bool m_IsVoidHighlighted = false;
