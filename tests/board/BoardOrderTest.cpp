@@ -9,7 +9,9 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/figure/EntityFigure.h"
+#include "foundation/text/GameColors.h"
 #include "skills/SkillCatalog.h"
+#include "skills/SkillEnums.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
 
@@ -156,6 +158,24 @@ TEST_F(BoardOrderTest, EachWayOfDrawingAKindShowsItsOwnSpritesOverTheGround) {
         EXPECT_EQ(tile->GetTextureSprite(), "");
         EXPECT_EQ(tile->GetEnvironmentSprite(), "");
     }
+}
+
+TEST_F(BoardOrderTest, MotesOfItsHighlightsColourRiseOnlyFromATileLitForAim) {
+    const Ref<HexComponent> enemyTile = Board().GetHexComponent(&At("2,2"));
+    const Ref<HexComponent> emptyTile = Board().GetHexComponent(&At("1,2"));
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+    WaitSeconds(0.2f);
+    EXPECT_TRUE(enemyTile->HasEffect());
+    EXPECT_EQ(enemyTile->GetEffectTint(), GameColors::HEX_COLOR_RED);
+    EXPECT_FALSE(emptyTile->HasEffect()) << "in reach with nothing to cast at: unlit";
+    enemyTile->ActivateRangeHighlight(TargetType::Ally);
+    EXPECT_EQ(enemyTile->GetEffectTint(), GameColors::HEX_COLOR_BLUE);
+
+    Find<MatchPlayerSkills>()->ActivateMoveMode(false);
+    WaitSeconds(0.2f);
+    EXPECT_FALSE(enemyTile->HasEffect());
+    enemyTile->ActivateMoveHighlight(1);
+    EXPECT_FALSE(enemyTile->HasEffect()) << "a move's light has none";
 }
 
 TEST_F(BoardOrderTest, ATileShownAgainInItsKindIsReskinnedForTheEnvironment) {

@@ -50,6 +50,7 @@ HexSpriteData::HexSpriteData(const ContentNode& node) : EnvType(node.Get<Environ
     for (const ContentNode& sprite : node.Items("SpriteVariations"))
         SpriteVariations.push_back(sprite.Sprite());
     node.Read("Color", Color);
+    // Refused here, as the view would draw a colour that it can't read as black.
     if (!IsColour(Color))
         node["Color"].Fail("must be \"#rrggbb\" or \"#aarrggbb\"");
 }

@@ -175,7 +175,22 @@ void HexComponent::ActivateMoveHighlight(int moveCost) {
 }
 
 void HexComponent::ActivateRangeHighlight(TargetType target) {
-    SetHighlight(RangeStyle(target));
+    const std::string_view style = RangeStyle(target);
+    SetHighlight(style);
+    if (!style.empty())
+        SetHexEffectColor(HighlightTint(style));
+}
+
+void HexComponent::SetHexEffectColor(const std::string& color) {
+    m_Ground.Set({{"hasEffect", true}, {"effectTint", color}});
+}
+
+bool HexComponent::HasEffect() const {
+    return m_Ground.Get("hasEffect").Bool();
+}
+
+std::string HexComponent::GetEffectTint() const {
+    return m_Ground.Get("effectTint").Text();
 }
 
 void HexComponent::HideHighlight() {
@@ -185,7 +200,7 @@ void HexComponent::HideHighlight() {
 
 void HexComponent::SetHighlight(std::string_view style, int moveCost) {
     m_IsHighlighted = !style.empty();
-    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}, {"tint", HighlightTint(style)}});
+    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}, {"tint", HighlightTint(style)}, {"hasEffect", false}});
     m_Prop.Set("moveCost", moveCost);
 }
 

@@ -45,7 +45,12 @@ public:
     std::string GetUnderground() const;
 
     void ActivateMoveHighlight(int moveCost);
+    /// Lit in the colour of what can be cast at on it, with motes of that colour; unlit for nothing.
     void ActivateRangeHighlight(TargetType target);
+    /// Shows the motes that rise from the tile, in that colour.
+    void SetHexEffectColor(const std::string& color);
+    bool HasEffect() const;
+    std::string GetEffectTint() const;
     void HideHighlight();
     bool IsHighlighted() const { return m_IsHighlighted; }
     /// Warns that the tile turns void next round.
