@@ -12,6 +12,8 @@
 
 #include <regex>
 
+#include <fmt/format.h>
+
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -80,7 +82,8 @@ TEST_F(BoardContentTest, AMalformedTileKindIsNamedAndPlainGroundTakesItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("Id": 1, "Symbol": ".", "Cost": 2)", "Symbol: the symbol of \"Bog\" is taken; plain ground stands"},
         {R"("Id": 1, "Cots": 2)", "Cots: is not a known field; plain ground stands"},
-        {R"("Id": 1, "Cost": 2, "Visuals": {"Ground": ["tiles/none"]})", "\"tiles/none\" in art; plain ground stands"},
+        {R"("Id": 1, "Cost": 2, "Visuals": {"SpriteData": [{"EnvType": "Any", "SpriteVariations": ["tiles/none"]}]})",
+         "\"tiles/none\" in art; plain ground stands"},
         {R"("Id": 0, "Cost": 2)", "Id: the id of \"Bog\" is negative or taken; it is left out"},
         {R"("Id": "one", "Cost": 2)", "Id: must be a whole number; it is left out"},
     };
@@ -137,28 +140,43 @@ TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessT
     EXPECT_EQ(kinds.GetHexType(0).Name, "Ground");
     EXPECT_EQ(kinds.GetHexType(0).Cost, 0);
     EXPECT_EQ(HexDataType().Cost, 1) << "a fresh tile's kind";
-    EXPECT_EQ(kinds.GetHexType(9).Visuals.Ground, HexDataTypes::Get().GetHexType(9).Visuals.Ground);
+    EXPECT_EQ(kinds.GetHexType(9).Visuals.SpriteData, HexDataTypes::Get().GetHexType(9).Visuals.SpriteData);
 }
 
-TEST(HexLooksTest, ATintIsTheEnvironmentsOwnElseTheLastForAnyElseWhite) {
+TEST(HexLooksTest, ASpriteAndATintAreTheEnvironmentsOwnElseTheFirstEntrysAndTheLastForAnyElseWhite) {
     using enum EnvironmentType;
-    const auto colour = [](std::vector<std::pair<EnvironmentType, std::string>> tints, EnvironmentType environment) {
-        HexVisuals looks;
-        looks.Tints = std::move(tints);
-        return looks.GetColor(environment);
+    const auto looks = [](std::vector<HexSpriteData> entries) {
+        HexVisuals visuals;
+        visuals.SpriteData = std::move(entries);
+        return visuals;
     };
-    EXPECT_EQ(colour({{Rocky, "#111111"}, {Any, "#222222"}}, Rocky), "#111111");
-    EXPECT_EQ(colour({{Rocky, "#111111"}, {Any, "#222222"}}, Desert), "#222222");
-    EXPECT_EQ(colour({{Any, "#222222"}, {Any, "#333333"}}, Desert), "#333333");
-    EXPECT_EQ(colour({{Rocky, "#111111"}}, Desert), "#ffffff");
+    const HexSpriteData rocky{Rocky, {"tiles/rocky-1"}, "#111111"};
+    const HexSpriteData any{Any, {"tiles/any-1"}, "#222222"};
+    const HexSpriteData lastAny{Any, {"tiles/any-2"}, "#333333"};
+    EXPECT_EQ(looks({rocky, any}).GetColor(Rocky), "#111111");
+    EXPECT_EQ(looks({rocky, any}).GetColor(Desert), "#222222");
+    EXPECT_EQ(looks({any, lastAny}).GetColor(Desert), "#333333");
+    EXPECT_EQ(looks({rocky}).GetColor(Desert), "#ffffff");
 
-    const HexDataType kind(ContentNode::Parse(
-        R"({"Id": 1, "Name": "Bog", "Visuals": {"Tints": [{"Environment": "Sewer", "Color": "#80a0b0c0"}]}})", "bog"));
+    EXPECT_EQ(looks({rocky, any}).GetSprite(Any), "tiles/any-1");
+    EXPECT_EQ(looks({rocky, any}).GetSprite(Desert), "tiles/rocky-1") << "the first entry, not the one for Any";
+    EXPECT_EQ(looks({}).GetSprite(Rocky), "");
+    EXPECT_EQ(looks({{Rocky, {}, "#ffffff"}}).GetSprite(Rocky), "");
+
+    const HexDataType kind(ContentNode::Parse(R"({"Id": 1, "Name": "Bog", "Visuals": {"SpriteData": [
+        {"EnvType": "Sewer", "SpriteVariations": ["tiles/mud"], "Color": "#80a0b0c0"}]}})",
+                                              "bog"));
     EXPECT_EQ(kind.Visuals.GetColor(Sewer), "#80a0b0c0");
-    EXPECT_THROW(
-        HexDataType(ContentNode::Parse(
-            R"({"Id": 1, "Name": "Bog", "Visuals": {"Tints": [{"Environment": "Sewer", "Color": "red"}]}})", "bog")),
-        ContentError);
+    EXPECT_EQ(kind.Visuals.SpriteType, SpriteType::Single);
+    EXPECT_EQ(kind.Visuals.Scale, (std::array<float, 3>{1, 1, 1}));
+    const auto read = [](std::string_view visuals) {
+        return HexDataType(
+            ContentNode::Parse(fmt::format(R"({{"Id": 1, "Name": "Bog", "Visuals": {}}})", visuals), "bog"));
+    };
+    EXPECT_THROW(read(R"({"SpriteData": [{"EnvType": "Sewer", "Color": "red"}]})"), ContentError);
+    EXPECT_THROW(read(R"({"SpriteType": "Texture"})"), ContentError) << "a texture with no picture";
+    EXPECT_THROW(read(R"({"Scale": [1, 2]})"), ContentError);
+    EXPECT_EQ(read(R"({"Scale": [1.5, 0.5, 1]})").Visuals.Scale, (std::array<float, 3>{1.5f, 0.5f, 1}));
 }
 
 TEST(HexDetailsTest, WithSpacesTheLinesAreIndented) {

@@ -3,16 +3,21 @@
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/world/WorldView.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/figure/EntityFigure.h"
+#include "foundation/text/GameColors.h"
 #include "skills/SkillCatalog.h"
+#include "skills/SkillEnums.h"
 #include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
 
 #include <QColor>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -100,37 +105,113 @@ TEST_F(BoardOrderTest, ADyingFigureLosesAFiftiethOfItsOpacityEachFrameUntilItIsG
     EXPECT_FALSE(figure) << "gone half a second after it began to fade";
 }
 
-TEST_F(BoardOrderTest, WhatStandsOnATileStandsOnPlainGroundAndAKindThatCantBeTargetedShowsNoGround) {
-    static const HexDataType lavaRock = [] {
-        HexDataType kind;
-        kind.Visuals.Ground = {"tiles/lava"};
-        kind.Visuals.Prop = "props/crate";
-        return kind;
-    }();
-    static const HexDataType hole = [] {
-        HexDataType kind;
-        kind.Visuals.Ground = {"tiles/void"};
-        kind.IsTargetable = false;
-        return kind;
-    }();
-    const Ref<HexComponent> tile = Board().GetHexComponent(&At("4,4"));
-    const std::string plain = tile->GetGroundSprite();
-    ASSERT_NE(plain, "");
+/// A kind of each way of drawing, with looks for Desert and Rocky only.
+HexDataType KindDrawnAs(SpriteType type, bool isTargetable = true) {
+    HexDataType kind;
+    kind.Id = 50;
+    kind.IsTargetable = isTargetable;
+    kind.Visuals.SpriteType = type;
+    kind.Visuals.SpriteData = {{EnvironmentType::Desert, {"props/crate"}, "#ff8000"},
+                               {EnvironmentType::Rocky, {"props/barrel"}, "#00ff00"}};
+    kind.Visuals.WholeSprite = "tiles/rune-glyph";
+    kind.Visuals.Scale = {1.5f, 0.5f, 1};
+    return kind;
+}
 
-    const auto show = [&](const HexDataType& kind) {
-        At("4,4").SetData(kind);
-        tile->Refresh(EnvironmentType::Rocky, 0);
-        return tile->GetGroundSprite();
+TEST_F(BoardOrderTest, EachWayOfDrawingAKindShowsItsOwnSpritesOverTheGround) {
+    using enum EnvironmentType;
+    struct Case {
+        SpriteType Type;
+        bool IsTargetable;
+        EnvironmentType Environment;
+        std::string Ground;
+        std::string GroundTint;
+        std::string Standing;
+        std::string Texture;
     };
-    EXPECT_EQ(show(lavaRock).find("lava"), std::string::npos) << "the crate stands on plain ground";
-    EXPECT_EQ(show(hole), "");
-    EXPECT_NE(show(HexDataTypes::Get().GetBaseHexType()), "") << "ground again once the kind can be targeted";
+    // An environment that the looks don't list takes the first entry's sprite, and white.
+    const std::vector<Case> cases{
+        {SpriteType::Environment, true, Rocky, "tiles/rocky", "#ffffff", "props/barrel", ""},
+        {SpriteType::Environment, true, Space, "tiles/space", "#ffffff", "props/crate", ""},
+        {SpriteType::Texture, true, Rocky, "props/barrel", "#00ff00", "", "tiles/rune-glyph"},
+        {SpriteType::Texture, false, Rocky, "props/barrel", "#00ff00", "", "tiles/rune-glyph"},
+        {SpriteType::Single, true, Space, "props/crate", "#ffffff", "", ""},
+        {SpriteType::Single, false, Rocky, "", "#00ff00", "", ""},
+    };
+    const Ref<HexComponent> tile = Board().GetHexComponent(&At("4,4"));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {} in {}", EnumName(test.Type), test.IsTargetable, EnumName(test.Environment)));
+        static HexDataType kind;
+        kind = KindDrawnAs(test.Type, test.IsTargetable);
+        At("4,4").SetData(kind);
+        tile->Refresh(test.Environment, 0);
+        EXPECT_THAT(tile->GetGroundSprite(), testing::HasSubstr(test.Ground));
+        EXPECT_EQ(tile->GetGroundSprite().empty(), test.Ground.empty());
+        EXPECT_EQ(tile->GetGroundTint(), test.GroundTint);
+        EXPECT_EQ(tile->GetEnvironmentSprite(), test.Standing);
+        if (!test.Standing.empty())
+            EXPECT_EQ(tile->GetEnvironmentScale(), Vec2(1.5f, 0.5f));
+        EXPECT_EQ(tile->GetTextureSprite(), test.Texture);
+        At("4,4").SetData(HexDataTypes::Get().GetBaseHexType());
+        tile->Refresh(Rocky, 0);
+        EXPECT_NE(tile->GetGroundSprite(), "") << "ground again once the kind can be targeted";
+        EXPECT_EQ(tile->GetTextureSprite(), "");
+        EXPECT_EQ(tile->GetEnvironmentSprite(), "");
+    }
+}
+
+TEST_F(BoardOrderTest, MotesOfItsHighlightsColourRiseOnlyFromATileLitForAim) {
+    const Ref<HexComponent> enemyTile = Board().GetHexComponent(&At("2,2"));
+    const Ref<HexComponent> emptyTile = Board().GetHexComponent(&At("1,2"));
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+    WaitSeconds(0.2f);
+    EXPECT_TRUE(enemyTile->HasEffect());
+    EXPECT_EQ(enemyTile->GetEffectTint(), GameColors::HEX_COLOR_RED);
+    EXPECT_FALSE(emptyTile->HasEffect()) << "in reach with nothing to cast at: unlit";
+    enemyTile->ActivateRangeHighlight(TargetType::Ally);
+    EXPECT_EQ(enemyTile->GetEffectTint(), GameColors::HEX_COLOR_BLUE);
+
+    Find<MatchPlayerSkills>()->ActivateMoveMode(false);
+    WaitSeconds(0.2f);
+    EXPECT_FALSE(enemyTile->HasEffect());
+    enemyTile->ActivateMoveHighlight(1);
+    EXPECT_FALSE(enemyTile->HasEffect()) << "a move's light has none";
+}
+
+TEST_F(BoardOrderTest, ATileShownAgainInItsKindIsReskinnedForTheEnvironment) {
+    const Ref<HexComponent> tile = Board().GetHexComponent(&At("4,4"));
+    ASSERT_THAT(tile->GetGroundSprite(), testing::HasSubstr("rocky"));
+    At("4,4").SetData(At("4,4").Data());
+    tile->Refresh(EnvironmentType::Desert, 0);
+    EXPECT_THAT(tile->GetGroundSprite(), testing::HasSubstr("desert"));
+}
+
+TEST_F(BoardOrderTest, ATexturesPictureIsDrawnJustOverItsTileInEveryOrder) {
+    static const HexDataType rune = KindDrawnAs(SpriteType::Texture);
+    const auto texture = [](std::string_view hexId) {
+        return static_cast<int>(
+            std::lround(Board().GetHexComponent(&At(hexId))->GetTextureOrder() - BoardOrder::kTiles));
+    };
+    for (const std::string_view hexId : {"2,2", "2,5"}) {
+        At(hexId).SetData(rune);
+        Board().GetHexComponent(&At(hexId))->Refresh(EnvironmentType::Rocky, 0);
+    }
+    EXPECT_EQ(texture("2,2"), -19);
+    Board().GetHexComponent(&At("2,2"))->SetSortLayer(2);
+    EXPECT_EQ(texture("2,2"), -17);
+
+    Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+    WaitSeconds(0.2f);
+    EXPECT_EQ(std::pair(GroundOrder("2,2"), texture("2,2")), std::pair(0, 1)) << "in reach";
+    EXPECT_EQ(std::pair(GroundOrder("2,5"), texture("2,5")), std::pair(-8, -7)) << "out of reach";
+    Find<MatchPlayerSkills>()->ActivateMoveMode(false);
+    EXPECT_EQ(std::pair(GroundOrder("2,5"), texture("2,5")), std::pair(-50, -49));
 }
 
 TEST_F(BoardOrderTest, PlainGroundThatItsTintMakesFaintIsMoreOpaqueWhereASkillReaches) {
     static const HexDataType faint = [] {
         HexDataType kind;
-        kind.Visuals.Tints = {{EnvironmentType::Any, "#40ff8800"}};
+        kind.Visuals.SpriteData = {{EnvironmentType::Any, {"tiles/rocky-1"}, "#40ff8800"}};
         return kind;
     }();
     At("2,2").SetData(faint);

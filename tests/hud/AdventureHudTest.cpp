@@ -66,8 +66,9 @@ TEST_F(AdventureHudTest, TheGoblinAndTheOresThatTheMatchsStartMayBringAreDrawnBe
     const FigureLook& look = MatchSettings::Instance().TreasureGoblin->Look;
     const std::vector<const Ore*> ores = Find<MatchManager>()->OreKinds();
     ASSERT_FALSE(ores.empty());
-    const std::string ore =
-        HexDataTypes::Get().GetHexType(ores.back()->TileId).Visuals.GetProp(Find<HexMapState>()->GetEnvType());
+    const std::string ore = HexDataTypes::Get()
+                                .GetHexType(ores.back()->TileId)
+                                .Visuals.GetEnvironmentSprite(Find<HexMapState>()->GetEnvType());
     // At the sizes at which they would show, the goblin's figure and what stands on a tile.
     const auto isKept = [this](const std::string& sprite, qreal side) {
         QuickDisplay& display = GetDriver().Display();

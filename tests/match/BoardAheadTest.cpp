@@ -34,7 +34,7 @@ StageBoard BoardOf(int stageId) {
     for (int row = 0; row < layout.Rows; ++row) {
         for (int column = 0; column < layout.Columns; ++column) {
             const HexDataType& kind = HexDataTypes::Get().GetHexType(layout.GetHexTypeId(column, row));
-            if (const std::string prop = kind.Visuals.GetProp(environment); !prop.empty())
+            if (const std::string prop = kind.Visuals.GetEnvironmentSprite(environment); !prop.empty())
                 board.Props.push_back(QString::fromStdString(prop));
         }
     }

@@ -196,7 +196,7 @@ TEST_F(LoginTest, TheBoardsComeAsTitleDataAndMatchThosePackedWithTheGame) {
         const HexDataType& served = HexDataTypes::Get().GetHexType(own.Id);
         EXPECT_EQ(std::tuple(served.Name, served.Cost, served.Danger, served.IsVisibilityBlocked, served.GetDetails(0)),
                   std::tuple(own.Name, own.Cost, own.Danger, own.IsVisibilityBlocked, own.GetDetails(0)));
-        EXPECT_EQ(served.Visuals.Ground, own.Visuals.Ground);
+        EXPECT_EQ(served.Visuals.SpriteData, own.Visuals.SpriteData);
     }
 
     // A second login of the run keeps the layouts of the first.

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property string ground
+    property string texture
     property string prop
 
     anchors.fill: parent
@@ -18,6 +19,6 @@ Item {
         ramp: "night"
         Accessible.name: "Tiles"
 
-        TilePicture { anchors.centerIn: parent; width: 38; ground: root.ground; prop: root.prop }
+        TilePicture { anchors.centerIn: parent; width: 38; ground: root.ground; texture: root.texture; prop: root.prop }
     }
 }

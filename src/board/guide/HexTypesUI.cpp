@@ -2,6 +2,7 @@
 
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
+#include "board/view/HexComponent.h"
 #include "entities/contracts/IEntity.h"
 #include "foundation/input/InputState.h"
 #include "foundation/transitions/UITransition.h"
@@ -13,7 +14,9 @@ namespace {
 
 ui::Props PictureOf(const HexDataType& kind) {
     const EnvironmentType environment = Find<HexMapState>()->GetEnvType();
-    return {{"ground", kind.Visuals.GetSprite(environment)}, {"prop", kind.Visuals.GetProp(environment)}};
+    return {{"ground", HexComponent::GroundLooksOf(kind).GetSprite(environment)},
+            {"texture", kind.Visuals.GetTextureSprite()},
+            {"prop", kind.Visuals.GetEnvironmentSprite(environment)}};
 }
 
 } // namespace

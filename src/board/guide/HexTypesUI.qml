@@ -25,7 +25,7 @@ Dialog {
             height: kinds.cellHeight - Theme.gap
             border { width: row.isUnderHero ? 3 : 0; color: Theme.textGold }
 
-            TilePicture { x: 14; y: 20; width: 72; ground: cell.row.ground; prop: cell.row.prop }
+            TilePicture { x: 14; y: 20; width: 72; ground: cell.row.ground; texture: cell.row.texture; prop: cell.row.prop }
             Heading { x: 100; y: 6; height: 30; text: cell.row.name; size: 22 }
             Label {
                 x: 100

@@ -2,13 +2,7 @@
 
 #include "engine/content/Content.h"
 
-EnvironmentLook::EnvironmentLook(const ContentNode& node)
-    : Block(node["Block"].Sprite()), Cover(node["Cover"].Sprite()), Backdrop(node["Backdrop"].Sprite()) {
-    for (const ContentNode& sprite : node.Items("Ground"))
-        Ground.push_back(sprite.Sprite());
-    if (Ground.empty())
-        node.Fail("an environment needs some \"Ground\"");
-}
+EnvironmentLook::EnvironmentLook(const ContentNode& node) : Backdrop(node["Backdrop"].Sprite()) {}
 
 Environments::Environments() {
     const ContentNode file = Content::Load("board/environments.json");

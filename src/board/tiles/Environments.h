@@ -4,15 +4,11 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 class ContentNode;
 
-/// The sprites of one environment.
+/// The backdrop of one environment; its tiles' sprites are the tile kinds' own.
 struct EnvironmentLook {
-    std::vector<std::string> Ground;
-    std::string Block;
-    std::string Cover;
     std::string Backdrop;
 
     explicit EnvironmentLook(const ContentNode& node);

@@ -1,6 +1,5 @@
 #include "board/tiles/HexDataType.h"
 
-#include "board/tiles/Environments.h"
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/text/Text.h"
@@ -47,42 +46,56 @@ HexEffects::HexEffects(const ContentNode& node) {
     node.Read("RemovedStatuses", RemovedStatuses);
 }
 
+HexSpriteData::HexSpriteData(const ContentNode& node) : EnvType(node.Get<EnvironmentType>("EnvType")) {
+    for (const ContentNode& sprite : node.Items("SpriteVariations"))
+        SpriteVariations.push_back(sprite.Sprite());
+    node.Read("Color", Color);
+    // Refused here, as the view would draw a colour that it can't read as black.
+    if (!IsColour(Color))
+        node["Color"].Fail("must be \"#rrggbb\" or \"#aarrggbb\"");
+}
+
 HexVisuals::HexVisuals(const ContentNode& node)
-    : Prop(OptionalSprite(node, "Prop")),
+    : WholeSprite(OptionalSprite(node, "WholeSprite")),
       Effect(OptionalSprite(node, "Effect")),
       Particle(OptionalSprite(node, "Particle")) {
-    for (const ContentNode& sprite : node.Items("Ground"))
-        Ground.push_back(sprite.Sprite());
-    node.Read("Stands", Stands);
     node.Read("SortLayer", SortLayer);
-    for (const ContentNode& tint : node.Items("Tints")) {
-        const std::string colour = tint.Get<std::string>("Color");
-        if (!IsColour(colour))
-            tint["Color"].Fail("must be \"#rrggbb\" or \"#aarrggbb\"");
-        Tints.emplace_back(tint.Get<EnvironmentType>("Environment"), colour);
+    node.Read("SpriteData", SpriteData);
+    node.Read("SpriteType", SpriteType);
+    if (node.Has("Scale")) {
+        const std::vector<float> scale = node.Get<std::vector<float>>("Scale");
+        if (scale.size() != Scale.size())
+            node["Scale"].Fail("must be [x, y, z]");
+        std::ranges::copy(scale, Scale.begin());
     }
+    if (SpriteType == ::SpriteType::Texture && WholeSprite.empty())
+        node.Fail("a \"Texture\" kind needs a \"WholeSprite\"");
     if (node.Has("EffectAudioClip"))
         EffectAudioClip = node["EffectAudioClip"].Sound();
 }
 
 std::string HexVisuals::GetSprite(EnvironmentType environment) const {
-    return Looks().Pick(Ground.empty() ? Environments::GetLook(environment).Ground : Ground);
+    if (SpriteData.empty())
+        return {};
+    const auto own = std::ranges::find(SpriteData, environment, &HexSpriteData::EnvType);
+    const HexSpriteData& entry = own != SpriteData.end() ? *own : SpriteData.front();
+    return entry.SpriteVariations.empty() ? std::string() : Looks().Pick(entry.SpriteVariations);
+}
+
+std::string HexVisuals::GetEnvironmentSprite(EnvironmentType environment) const {
+    return SpriteType == ::SpriteType::Environment ? GetSprite(environment) : std::string();
+}
+
+std::string HexVisuals::GetTextureSprite() const {
+    return SpriteType == ::SpriteType::Texture ? WholeSprite : std::string();
 }
 
 std::string HexVisuals::GetColor(EnvironmentType environment) const {
-    const auto own = std::ranges::find(Tints, environment, &std::pair<EnvironmentType, std::string>::first);
-    if (own != Tints.end())
-        return own->second;
-    const auto any = std::ranges::find(Tints | std::views::reverse, EnvironmentType::Any,
-                                       &std::pair<EnvironmentType, std::string>::first);
-    return any != std::ranges::end(Tints | std::views::reverse) ? any->second : "#ffffff";
-}
-
-std::string HexVisuals::GetProp(EnvironmentType environment) const {
-    if (Stands == Scenery::None)
-        return Prop;
-    const EnvironmentLook& look = Environments::GetLook(environment);
-    return Stands == Scenery::Block ? look.Block : look.Cover;
+    const auto own = std::ranges::find(SpriteData, environment, &HexSpriteData::EnvType);
+    if (own != SpriteData.end())
+        return own->Color;
+    const auto any = std::ranges::find(SpriteData | std::views::reverse, EnvironmentType::Any, &HexSpriteData::EnvType);
+    return any != std::ranges::end(SpriteData | std::views::reverse) ? any->Color : "#ffffff";
 }
 
 HexDataType::HexDataType(const ContentNode& node)

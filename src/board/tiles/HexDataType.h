@@ -4,6 +4,7 @@
 #include "entities/stats/ObscuredStats.h"
 #include "entities/statuses/StatusType.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,34 +27,57 @@ struct HexEffects {
     bool HasEffect() const { return DamagePercentage > 0 || Heal > 0 || MP != 0 || AP != 0; }
 };
 
-/// The piece of its environment's scenery that stands on a tile.
-enum class Scenery { None, Block, Cover };
+/// How a tile's view uses its kind's sprites.
+enum class SpriteType {
+    /// Its own sprite, hidden where it can't be targeted.
+    Single,
+    /// Its sprite for the environment stands on the base kind's ground.
+    Environment,
+    /// Its own sprite with a picture of the whole tile laid over it.
+    Texture
+};
+
+/// The sprites and the tint of a tile kind in one environment.
+struct HexSpriteData {
+    EnvironmentType EnvType = EnvironmentType::Any;
+    std::vector<std::string> SpriteVariations;
+    /// "#rrggbb" or "#aarrggbb".
+    std::string Color = "#ffffff";
+
+    HexSpriteData() = default;
+    HexSpriteData(EnvironmentType envType, std::vector<std::string> spriteVariations, std::string color)
+        : EnvType(envType), SpriteVariations(std::move(spriteVariations)), Color(std::move(color)) {}
+    explicit HexSpriteData(const ContentNode& node);
+
+    bool operator==(const HexSpriteData&) const = default;
+};
 
 /// How a tile kind looks and sounds.
 struct HexVisuals {
-    /// Variations of the tile itself; with none, it is the environment's ground.
-    std::vector<std::string> Ground;
-    Scenery Stands = Scenery::None;
-    /// Stands on the tile in every environment.
-    std::string Prop;
+    /// Added to the order of the tile's sprites, before and behind those of its row.
+    int SortLayer = 0;
+    std::vector<HexSpriteData> SpriteData;
+    ::SpriteType SpriteType = ::SpriteType::Single;
+    /// Laid over the whole tile of a `Texture` kind.
+    std::string WholeSprite;
     /// The sprite and sound of the start-of-turn effects.
     std::string Effect;
     std::string EffectAudioClip;
     /// Drifts up from the tile now and then.
     std::string Particle;
-    /// Added to the order of the tile's sprites, before and behind those of its row.
-    int SortLayer = 0;
-    /// What tints the tile's sprites in each environment, as "#rrggbb" or "#aarrggbb"; `Any` stands for the others.
-    std::vector<std::pair<EnvironmentType, std::string>> Tints;
+    /// Of the sprite that stands on an `Environment` kind's tile, in x, y and z.
+    std::array<float, 3> Scale{1, 1, 1};
 
     HexVisuals() = default;
     explicit HexVisuals(const ContentNode& node);
 
-    /// A random variation.
+    /// A random variation of the environment's entry, else of the first; none without any.
     std::string GetSprite(EnvironmentType environment) const;
-    /// Empty when nothing stands on the tile.
-    std::string GetProp(EnvironmentType environment) const;
-    /// The first tint of that environment, else the last of `Any`, else white.
+    /// The sprite that stands on the tile, for an `Environment` kind; empty for the others.
+    std::string GetEnvironmentSprite(EnvironmentType environment) const;
+    /// The picture laid over the whole tile, for a `Texture` kind; empty for the others.
+    std::string GetTextureSprite() const;
+    /// The first entry's of that environment, else the last one's for `Any`, else white.
     std::string GetColor(EnvironmentType environment) const;
 };
 

@@ -45,8 +45,10 @@ std::string_view UndersideOf(bool isFrontEdge) {
     return isFrontEdge ? "tiles/underside" : "";
 }
 
-bool IsSpecial(const HexVisuals& visuals) {
-    return !visuals.Ground.empty();
+/// A kind whose own sprite is its ground: there is more to see there than plain ground, which a highlight must not
+/// hide.
+bool IsSpecial(const HexDataType& kind) {
+    return kind.Id != HexDataTypes::BaseHexId && kind.Visuals.SpriteType != SpriteType::Environment;
 }
 
 } // namespace
@@ -58,8 +60,15 @@ HexComponent::HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEd
       m_BaseSortLayer(BoardOrder::RowOrder(hex.GetRow())) {
     tiles.Lend(m_Contour);
     tiles.Lend(m_Ground);
-    if (!hex.Data().Visuals.GetProp(environment).empty())
+    if (!hex.Data().Visuals.GetTextureSprite().empty())
+        tiles.Lend(m_Texture);
+    if (!hex.Data().Visuals.GetEnvironmentSprite(environment).empty())
         props.Lend(m_Prop);
+}
+
+const HexVisuals& HexComponent::GroundLooksOf(const HexDataType& kind) {
+    return kind.Visuals.SpriteType == SpriteType::Environment ? HexDataTypes::Get().GetBaseHexType().Visuals
+                                                              : kind.Visuals;
 }
 
 void HexComponent::AddViewsAhead(const HexDataType& kind, EnvironmentType environment, bool isFrontEdge,
@@ -67,8 +76,10 @@ void HexComponent::AddViewsAhead(const HexDataType& kind, EnvironmentType enviro
     // Where the tile's ground lies, and so its order, is known only once the board is placed; its sprite is picked
     // then.
     tiles.push_back({kViewFiles[0], {{"underside", UndersideOf(isFrontEdge)}, {"z", BoardOrder::kContour}}});
-    tiles.push_back({kViewFiles[1], {{"isSpecial", IsSpecial(kind.Visuals)}}});
-    if (const std::string prop = kind.Visuals.GetProp(environment); !prop.empty())
+    tiles.push_back({kViewFiles[1], {{"isSpecial", IsSpecial(kind)}}});
+    if (const std::string texture = kind.Visuals.GetTextureSprite(); !texture.empty())
+        tiles.push_back({kTextureFile, {{"sprite", texture}}});
+    if (const std::string prop = kind.Visuals.GetEnvironmentSprite(environment); !prop.empty())
         props.push_back({kPropFiles[0], {{"sprite", prop}}});
 }
 
@@ -80,7 +91,7 @@ void HexComponent::DrawMoveHighlightsAhead() {
 }
 
 void HexComponent::DrawPropAhead(const HexDataType& kind, EnvironmentType environment) {
-    if (const std::string prop = kind.Visuals.GetProp(environment); !prop.empty())
+    if (const std::string prop = kind.Visuals.GetEnvironmentSprite(environment); !prop.empty())
         ui::DrawSampleAhead(kPropFiles[0], ui::Layer::World, {{"sprite", prop}});
 }
 
@@ -89,6 +100,7 @@ void HexComponent::OnCreate() {
     m_Contour.SetOrder(BoardOrder::kContour);
     m_Contour.Set("underside", UndersideOf(m_IsFrontEdge));
     m_Ground.Follow(Object());
+    m_Texture.Follow(Object());
     m_Prop.Follow(Object(), HexMetrics::kStandingOffset);
     SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     Reskin();
@@ -97,6 +109,7 @@ void HexComponent::OnCreate() {
 void HexComponent::SetSortLayer(int order) {
     const float y = Object().Position().Y;
     m_Ground.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y));
+    m_Texture.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer + 1, y));
     m_Prop.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y + HexMetrics::kStandingOffset.Y));
 }
 
@@ -125,20 +138,23 @@ void HexComponent::Refresh(EnvironmentType environment, float delay) {
 }
 
 void HexComponent::Reskin() {
-    if (std::exchange(m_ShownKind, &m_Hex.Data()) == &m_Hex.Data())
-        return;
-    const HexDataType& kind = *m_ShownKind;
-    const std::string prop = kind.Visuals.GetProp(m_Environment);
-    // What stands on a tile stands on the base kind's ground; a kind of one picture shows its own, and none at all
-    // where it can't be targeted.
-    const HexVisuals& ground = prop.empty() ? kind.Visuals : HexDataTypes::Get().GetBaseHexType().Visuals;
+    const HexDataType& kind = m_Hex.Data();
+    const HexVisuals& ground = GroundLooksOf(kind);
     m_BaseColor = ground.GetColor(m_Environment);
-    m_Ground.Set({{"sprite", ground.GetSprite(m_Environment)},
-                  {"groundTint", m_BaseColor},
-                  {"isSpecial", IsSpecial(kind.Visuals)}});
-    m_IsGroundHidden = prop.empty() && !kind.IsTargetable;
+    m_Ground.Set(
+        {{"sprite", ground.GetSprite(m_Environment)}, {"groundTint", m_BaseColor}, {"isSpecial", IsSpecial(kind)}});
+    m_IsGroundHidden = kind.Visuals.SpriteType == SpriteType::Single && !kind.IsTargetable;
     m_Ground.SetHidden(m_IsGroundHidden);
-    m_Prop.Set({{"sprite", prop}, {"tint", kind.Visuals.GetColor(m_Environment)}});
+
+    const std::string texture = kind.Visuals.GetTextureSprite();
+    m_Texture.Set("sprite", texture);
+    m_Texture.SetHidden(texture.empty());
+
+    const std::string prop = kind.Visuals.GetEnvironmentSprite(m_Environment);
+    m_Prop.Set({{"sprite", prop},
+                {"tint", kind.Visuals.GetColor(m_Environment)},
+                {"scaleX", kind.Visuals.Scale[0]},
+                {"scaleY", kind.Visuals.Scale[1]}});
     m_Prop.SetHidden(prop.empty());
 }
 
@@ -146,12 +162,35 @@ std::string HexComponent::GetGroundSprite() const {
     return m_IsGroundHidden ? "" : m_Ground.Get("sprite").Text();
 }
 
+std::string HexComponent::GetTextureSprite() const {
+    return m_Texture.Get("sprite").Text();
+}
+
+std::string HexComponent::GetEnvironmentSprite() const {
+    return m_Prop.Get("sprite").Text();
+}
+
 void HexComponent::ActivateMoveHighlight(int moveCost) {
     SetHighlight("move", moveCost);
 }
 
 void HexComponent::ActivateRangeHighlight(TargetType target) {
-    SetHighlight(RangeStyle(target));
+    const std::string_view style = RangeStyle(target);
+    SetHighlight(style);
+    if (!style.empty())
+        SetHexEffectColor(HighlightTint(style));
+}
+
+void HexComponent::SetHexEffectColor(const std::string& color) {
+    m_Ground.Set({{"hasEffect", true}, {"effectTint", color}});
+}
+
+bool HexComponent::HasEffect() const {
+    return m_Ground.Get("hasEffect").Bool();
+}
+
+std::string HexComponent::GetEffectTint() const {
+    return m_Ground.Get("effectTint").Text();
 }
 
 void HexComponent::HideHighlight() {
@@ -161,7 +200,7 @@ void HexComponent::HideHighlight() {
 
 void HexComponent::SetHighlight(std::string_view style, int moveCost) {
     m_IsHighlighted = !style.empty();
-    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}, {"tint", HighlightTint(style)}});
+    m_Ground.Set({{"moveCost", moveCost}, {"highlight", style}, {"tint", HighlightTint(style)}, {"hasEffect", false}});
     m_Prop.Set("moveCost", moveCost);
 }
 
@@ -172,9 +211,13 @@ void HexComponent::ActivateVoidHighlight(bool activate) {
 
 void HexComponent::SetFov(bool hidden) {
     // The flat layer lies beneath the shade, so a tile before it is drawn on its own.
-    m_Ground.MoveToDock(hidden ? ui::Layer::Ground : ui::Layer::World);
-    m_Ground.SetOrder(
-        BoardOrder::Tile(hidden ? BoardOrder::kHiddenTile : BoardOrder::kShownTile, Object().Position().Y));
+    const std::string dock = hidden ? ui::Layer::Ground : ui::Layer::World;
+    const int order = hidden ? BoardOrder::kHiddenTile : BoardOrder::kShownTile;
+    const float y = Object().Position().Y;
+    m_Ground.MoveToDock(dock);
+    m_Ground.SetOrder(BoardOrder::Tile(order, y));
+    m_Texture.MoveToDock(dock);
+    m_Texture.SetOrder(BoardOrder::Tile(order + 1, y));
     // Plain ground that its tint makes faint stands out more where the skill reaches.
     if (m_Hex.Data().Id == HexDataTypes::BaseHexId)
         m_Ground.Set("groundTint", hidden ? m_BaseColor : AtLeastOpaque(m_BaseColor));
@@ -183,6 +226,7 @@ void HexComponent::SetFov(bool hidden) {
 
 void HexComponent::ResetFov() {
     m_Ground.MoveToDock(ui::Layer::Ground);
+    m_Texture.MoveToDock(ui::Layer::Ground);
     SetSortLayer(m_Hex.Data().Visuals.SortLayer);
     m_Ground.Set("groundTint", m_BaseColor);
     m_Prop.Set("isShaded", false);
@@ -192,8 +236,16 @@ std::string HexComponent::GetGroundTint() const {
     return m_Ground.Get("groundTint").Text();
 }
 
+Vec2 HexComponent::GetEnvironmentScale() const {
+    return {m_Prop.Get("scaleX").Float(), m_Prop.Get("scaleY").Float()};
+}
+
 float HexComponent::GetGroundOrder() const {
     return m_Ground.Get("z").Float();
+}
+
+float HexComponent::GetTextureOrder() const {
+    return m_Texture.Get("z").Float();
 }
 
 float HexComponent::GetPropOrder() const {

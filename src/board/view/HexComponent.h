@@ -9,6 +9,7 @@
 
 enum class TargetType;
 struct HexDataType;
+struct HexVisuals;
 
 /// The view of one tile: its ground, what stands on it, and its highlights.
 class HexComponent : public Component {
@@ -17,6 +18,8 @@ public:
     static constexpr std::array kViewFiles{"board/view/HexContour.qml", "board/view/HexComponent.qml"};
     /// The file of what stands on the few tiles that show something, for a smaller stock.
     static constexpr std::array kPropFiles{"board/view/HexProp.qml"};
+    /// The file of the picture laid over the whole of a `Texture` kind's tile.
+    static constexpr const char* kTextureFile = "board/view/HexTexture.qml";
 
     /// Its views come from `tiles` and, when it shows a prop as it is made, `props`, while they have some.
     HexComponent(Hex& hex, EnvironmentType environment, bool isFrontEdge, ViewStock& tiles, ViewStock& props);
@@ -31,6 +34,9 @@ public:
     /// lay.
     static void DrawPropAhead(const HexDataType& kind, EnvironmentType environment);
 
+    /// The looks whose sprite is the ground of a tile of `kind`: the base kind's where something stands on it.
+    static const HexVisuals& GroundLooksOf(const HexDataType& kind);
+
     Hex& GetHex() const { return m_Hex; }
     /// Shows the tile's present kind after `delay` seconds.
     void Refresh(EnvironmentType environment, float delay);
@@ -39,7 +45,12 @@ public:
     std::string GetUnderground() const;
 
     void ActivateMoveHighlight(int moveCost);
+    /// Lit in the colour of what can be cast at on it, with motes of that colour; unlit for nothing.
     void ActivateRangeHighlight(TargetType target);
+    /// Shows the motes that rise from the tile, in that colour.
+    void SetHexEffectColor(const std::string& color);
+    bool HasEffect() const;
+    std::string GetEffectTint() const;
     void HideHighlight();
     bool IsHighlighted() const { return m_IsHighlighted; }
     /// Warns that the tile turns void next round.
@@ -55,7 +66,14 @@ public:
     /// Empty while the ground is hidden.
     std::string GetGroundSprite() const;
     std::string GetGroundTint() const;
+    /// Empty unless the kind lays a picture over the whole tile.
+    std::string GetTextureSprite() const;
+    /// What stands on the tile; empty for none.
+    std::string GetEnvironmentSprite() const;
+    /// The kind's scale of what stands on the tile, in x and y.
+    Vec2 GetEnvironmentScale() const;
     float GetGroundOrder() const;
+    float GetTextureOrder() const;
     float GetPropOrder() const;
 
     void PlayHitAnimation();
@@ -73,8 +91,8 @@ private:
     // The ground lies in the world's flat layer, out of which a tile steps only before the board's shade.
     WorldView m_Contour{kViewFiles[0], ui::Layer::Ground};
     WorldView m_Ground{kViewFiles[1], ui::Layer::Ground};
+    WorldView m_Texture{kTextureFile, ui::Layer::Ground};
     WorldView m_Prop{kPropFiles[0]};
-    const HexDataType* m_ShownKind = nullptr;
     RoutineHandle m_PendingReskin;
     bool m_IsHighlighted = false;
     bool m_IsVoidHighlighted = false;

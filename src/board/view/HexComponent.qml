@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
@@ -15,6 +16,9 @@ Item {
     // There is more to see here than ground, which a highlight must not hide.
     property bool isSpecial: false
     property bool isDoomed: false
+    // Motes rise from a tile in a skill's reach, in the colour of its highlight; they keep their own alpha.
+    property bool hasEffect: false
+    property color effectTint: "white"
 
     readonly property var highlightSprites: ({
         move: "tiles/highlight-move", range: "tiles/highlight-range", tile: "tiles/highlight-area",
@@ -53,6 +57,22 @@ Item {
         }
         Face { visible: root.rimSprite !== ""; sprite: root.rimSprite; tint: root.tint }
         MoveCostBadge { cost: root.moveCost; drop: root.isSpecial ? 25 : 0 }
+        Repeater {
+            model: root.hasEffect ? 2 : 0
+
+            Art {
+                required property int index
+                // On the idle clock, like every mote of the board.
+                readonly property real age: Ambient.loop(1700, index * 0.5)
+
+                x: -width / 2 + [-30, 28][index] + Math.sin(age * 5 + index) * 4
+                y: -4 - age * 48
+                sprite: "effects/spark"
+                tint: Qt.lighter(Qt.rgba(root.effectTint.r, root.effectTint.g, root.effectTint.b, 1), 1.8)
+                width: 24
+                opacity: Math.sin(age * Math.PI)
+            }
+        }
     }
     PopIn { id: light; target: mark; from: 0.7; duration: 160 }
     NumberAnimation { id: change; target: ground; property: "y"; from: -62; to: -48; duration: 380; easing.type: Easing.OutBounce }

@@ -123,6 +123,7 @@ std::vector<Hex*> HexMapCreator::GetSpawnHexes(bool teamMatch) const {
 }
 
 Hex* HexMapCreator::GetSpawnHex(int playerIndex, bool teamMatch) const {
+    // Clamped below too: a negative index would read before the list.
     return GetSpawnHexes(teamMatch)[std::clamp(playerIndex, 0, 3)];
 }
 

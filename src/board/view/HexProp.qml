@@ -7,6 +7,9 @@ Item {
 
     property string sprite
     property color tint: "white"
+    // Its kind's scale, about its foot.
+    property real scaleX: 1
+    property real scaleY: 1
     // Seen through while a skill is aimed.
     property bool isShaded: false
     // It fades when it can be walked into.
@@ -27,7 +30,12 @@ Item {
 
         opacity: root.isShaded ? 0.5 : root.moveCost > 0 ? 0.55 : 1
 
-        Art { x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite; tint: root.tint }
+        Art {
+            id: art
+
+            x: -width / 2; y: 6 - height * 236 / 256; width: 122; sprite: root.sprite; tint: root.tint
+            transform: Scale { origin.x: art.width / 2; origin.y: art.height * 236 / 256 - 6; xScale: root.scaleX; yScale: root.scaleY }
+        }
     }
     // Exactly over the ground's own badge, which the prop would hide.
     MoveCostBadge { cost: root.moveCost; drop: -16 }
