@@ -63,14 +63,22 @@ TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
     Enter();
     Tracked listener;
     int lessonsEnded = 0;
+    int lessonsStarted = 0;
+    std::vector<int> startedAtEachEnd;
     bool isFinished = false;
     std::vector<int> fades;
     const Ref<TutorialManager> tutorial = Find<TutorialManager>();
     const auto countEnd = [&](TutorialScenario& scenario) {
-        scenario.OnScenarioEnded.Subscribe(&listener, [&] { ++lessonsEnded; });
+        scenario.OnScenarioEnded.Subscribe(&listener, [&] {
+            ++lessonsEnded;
+            startedAtEachEnd.push_back(lessonsStarted);
+        });
     };
     countEnd(*Find<TutorialScenario>());
-    tutorial->OnScenarioStarted.Subscribe(&listener, countEnd);
+    tutorial->OnScenarioStarted.Subscribe(&listener, [&](TutorialScenario& scenario) {
+        ++lessonsStarted;
+        countEnd(scenario);
+    });
     tutorial->OnTutorialFinished.Subscribe(&listener, [&] { isFinished = true; });
     Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) {
         if (lessonsEnded > 0 && !isFinished)
@@ -79,6 +87,8 @@ TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
     Drive("follow until howToPlay");
     EXPECT_GE(lessonsEnded, 2);
     EXPECT_THAT(fades, testing::IsEmpty());
+    // The next lesson is laid out as the last one ends, not after a pause.
+    EXPECT_THAT(startedAtEachEnd, testing::ElementsAre(1, 1));
 }
 
 TEST_F(IntroductionTest, OnATileTheFingerTapsBelowItsCentre) {

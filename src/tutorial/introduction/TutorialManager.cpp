@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kHurraySeconds = 1.4f;
-
 Wait ScreenIsStill() {
     return While([] { return Find<UITransition>()->IsRunning(); });
 }
@@ -54,18 +52,14 @@ void TutorialManager::OnScenarioEnded(TutorialScenario& scenario) {
     if (m_CurrentScenarioInex == std::ssize(m_Scenarios) - 1)
         return FinishTutorial();
     Prefs::SetInt(CurScenario, ++m_CurrentScenarioInex);
-    Start(HurrayEntities());
+    StartScenario();
 }
 
-// The fighters cheer once the last blow has played out; the next board is laid only then, as clearing this one at
-// once would take the fallen enemy off the board while its death still plays.
-Routine TutorialManager::HurrayEntities() {
-    co_await Find<MatchState>()->ActionsFinished();
+void TutorialManager::HurrayEntities() {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities())
         entity->GetFigure()->Play(FigureMotion::Cheer);
-    co_await Seconds(kHurraySeconds);
-    if (!m_IsEnding)
-        StartScenario();
+    for (const Ref<IEntity>& entity : FindAll<IEntity>())
+        entity->SetHex(nullptr);
 }
 
 void TutorialManager::FinishTutorial() {
