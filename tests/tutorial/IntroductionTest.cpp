@@ -111,6 +111,23 @@ TEST_F(IntroductionTest, AReplayWithoutItsScenesStillEndsAndAnUnknownScenarioIsT
     Drive("follow until howToPlay");
 }
 
+TEST_F(IntroductionTest, ALaterLessonTakenUpAgainStartsNoMatchButItsBoardComesUp) {
+    Prefs::SetInt(TutorialManager::CurScenario, 1);
+    StoryScenarios::Get().Introduction.front().Complete();
+    Tracked listener;
+    int starts = 0;
+    Scenes::OnLoaded().Subscribe(&listener, [&] {
+        Find<MatchState>()->OnBeforeMatchStarted.Subscribe(&listener, [&] { ++starts; });
+        Find<MatchState>()->OnMatchStarted.Subscribe(&listener, [&] { ++starts; });
+    });
+    Enter();
+    Drive("until \"Step on the rune\"");
+    EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios[1].MapName);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(Find<MatchState>()->Round(), MatchState::FIRST_ROUND);
+    Drive("until \"Round: 1\"");
+}
+
 TEST_F(IntroductionTest, TheExitPanelWaitsForASceneToEnd) {
     Enter();
     Drive("until storyNext\nback\nwait 0.5");

@@ -36,10 +36,7 @@ void TutorialManager::StartScenario() {
     OnScenarioStarted.Raise(scenario);
     scenario.OnScenarioEnded.Subscribe(this, &TutorialManager::OnScenarioEnded);
     scenario.StartScenario();
-    // A scenario resumed in a new scene starts the match as the first does: the HUD's cover and frame, the fighters'
-    // listeners and the speech come up only with the match's start, and without it the board stays covered and the
-    // introduction can't be played on.
-    if (m_CurrentScenarioInex == 0 || !match.IsMatchStarted())
+    if (m_CurrentScenarioInex == 0)
         match.LaunchTutorial();
     else
         match.ResetRound();
