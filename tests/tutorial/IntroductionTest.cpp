@@ -1,3 +1,4 @@
+#include "board/layouts/GameMaps.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -105,7 +106,15 @@ TEST_F(IntroductionTest, AReplayWithoutItsScenesStillEndsAndAnUnknownScenarioIsT
     for (const StoryScenario& scene : StoryScenarios::Get().Introduction)
         scene.Complete();
     Prefs::SetInt(TutorialManager::CurScenario, 99);
+    Tracked listener;
+    std::vector<std::string> boards;
+    Scenes::OnLoaded().Subscribe(&listener, [&] {
+        Scenes::OnLoaded().Unsubscribe(&listener);
+        Find<HexMapCreator>()->OnHexMapCreated.Subscribe(&listener, [&] { boards.push_back(MapName()); });
+    });
     Enter();
+    // The base board is laid first, and the scenario lays its own over it.
+    EXPECT_THAT(boards, testing::ElementsAre(GameMaps::kRandomMapName));
     EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios.front().MapName);
     EXPECT_FALSE(Find<Story>()->IsPlaying());
     Drive("follow until howToPlay");

@@ -1,5 +1,7 @@
 #include "tutorial/introduction/TutorialManager.h"
 
+#include "board/layouts/GameMaps.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
@@ -25,6 +27,7 @@ void TutorialManager::SetUpMatch() {
     Log::Info("[TutorialManager] Current scenario: {}", stored);
     // An index left behind by a longer list of scenarios would name none.
     m_CurrentScenarioInex = stored >= 0 && stored < std::ssize(m_Scenarios) ? stored : 0;
+    Find<HexMapCreator>()->CreateMap(GameMaps::kRandomMapName);
     StartScenario();
 }
 

@@ -28,6 +28,8 @@ constexpr const char* AdventureEquipmentSaveKey = "tut_equip_item";
 constexpr const char* PetsFirstEggSaveKey = "tut_first_egg";
 constexpr const char* PetsSaveKey = "tut_pets";
 constexpr const char* PassivesSaveKey = "tut_passives";
+constexpr const char* SkinsSaveKey = "tut_skins";
+constexpr const char* EggSaveKey = "tut_eggs";
 constexpr int kLastEquipmentTutorialLevel = 10;
 
 constexpr const char* kSkillText = "You unlocked a new skill! Skills can be activated from the hero menu. You can have "
@@ -51,6 +53,14 @@ bool MainMenuTutorials::IsPassivesTutorialDone() {
 
 bool MainMenuTutorials::IsPetsTutorialDone() {
     return IsTutorialDone(PetsSaveKey);
+}
+
+bool MainMenuTutorials::IsSkinsTutorialDone() {
+    return IsTutorialDone(SkinsSaveKey);
+}
+
+bool MainMenuTutorials::IsEggObtainedTutorialDone() {
+    return IsTutorialDone(EggSaveKey);
 }
 
 bool MainMenuTutorials::HasObtainedFirstEgg() {

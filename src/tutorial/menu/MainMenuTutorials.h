@@ -16,6 +16,8 @@ public:
 
     static bool IsPassivesTutorialDone();
     static bool IsPetsTutorialDone();
+    static bool IsSkinsTutorialDone();
+    static bool IsEggObtainedTutorialDone();
     static bool HasObtainedFirstEgg();
     static bool HasTooManySkills();
     static bool IsSkillTutorialDone();
