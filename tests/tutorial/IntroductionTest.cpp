@@ -1,4 +1,6 @@
 #include "board/layouts/GameMaps.h"
+#include "board/taps/HexTap.h"
+#include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -135,6 +137,16 @@ TEST_F(IntroductionTest, ALaterLessonTakenUpAgainStartsNoMatchButItsBoardComesUp
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(Find<MatchState>()->Round(), MatchState::FIRST_ROUND);
     Drive("until \"Round: 1\"");
+}
+
+TEST_F(IntroductionTest, OnceTheHeroHasSteppedTheTilesAnswerTapsAgain) {
+    Enter();
+    Tracked listener;
+    std::vector<std::string> tapped;
+    Find<HexTap>()->OnHexTapped.Subscribe(
+        &listener, [&](SceneObject& tile) { tapped.push_back(tile.Get<HexComponent>()->GetHex().GetID()); });
+    Drive("follow until \"Tap the tile\"\ntap hex 2,1\nfollow 1\nuntil \"Now choose\"\ntap hex 2,1");
+    EXPECT_THAT(tapped, testing::ElementsAre("3,2", "2,1"));
 }
 
 TEST_F(IntroductionTest, TheExitPanelWaitsForASceneToEnd) {

@@ -10,6 +10,7 @@ class BoardTap : public Component {
 public:
     void RestrictInput(std::string hexId);
     void RestrictAllInput() { m_IsAllRestricted = true; }
+    void FreeInputRestrictions() { RestrictInput({}); }
 
     /// A control of the interface is under that point of the screen.
     static bool IsOverInterface(Vec2 position);

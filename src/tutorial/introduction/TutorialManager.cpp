@@ -1,6 +1,8 @@
 #include "tutorial/introduction/TutorialManager.h"
 
 #include "board/layouts/GameMaps.h"
+#include "board/taps/HexTap.h"
+#include "board/taps/TargetTap.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -22,7 +24,10 @@ Wait ScreenIsStill() {
 
 void TutorialManager::SetUpMatch() {
     Find<MatchPlayerSkills>()->AutoReTargetSkills = false;
-    RestrictAllBoardInput();
+    // The first task waits for the hero's turn. Until then no tap may reach the board: it would walk the hero off the
+    // tile that the task is about to ask for, and the task would then end on a tap that moves nobody.
+    Find<HexTap>()->RestrictAllInput();
+    Find<TargetTap>()->RestrictAllInput();
     const int stored = Prefs::GetInt(CurScenario);
     Log::Info("[TutorialManager] Current scenario: {}", stored);
     // An index left behind by a longer list of scenarios would name none.
