@@ -74,10 +74,6 @@ class EndTurnTask : public TutorialTask {
 
     void OnCreate() override {
         Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { EndTask(); });
-        // The task hands the turn on once, as it starts: done by the screen, which applies a task again whenever a
-        // story scene gives the play back, it would hand on a second turn after each scene.
-        if (m_Data.IsAutomatic)
-            Find<MatchState>()->SetNextTurn();
     }
 };
 
