@@ -136,7 +136,7 @@ TEST_F(IntroductionTest, ALaterLessonTakenUpAgainStartsNoMatchButItsBoardComesUp
     EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios[1].MapName);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(Find<MatchState>()->Round(), MatchState::FIRST_ROUND);
-    Drive("until \"Round: 1\"");
+    Drive("until \"Round: 1\"\nuntil tileGuide");
 }
 
 TEST_F(IntroductionTest, OnceTheHeroHasSteppedTheTilesAnswerTapsAgain) {
