@@ -25,6 +25,8 @@ public:
     static bool ShouldStartSkillTutorial();
 
     bool IsTutorialActive() const { return m_Lesson != Lesson::None; }
+    /// The skills page's help, which closes with the hero menu.
+    void OpenSkillHelpClick(bool open);
     bool BlocksBackKey() const override { return IsTutorialActive(); }
 
 private:
