@@ -1,3 +1,6 @@
+#include "board/layouts/GameMaps.h"
+#include "board/taps/HexTap.h"
+#include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -63,14 +66,22 @@ TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
     Enter();
     Tracked listener;
     int lessonsEnded = 0;
+    int lessonsStarted = 0;
+    std::vector<int> startedAtEachEnd;
     bool isFinished = false;
     std::vector<int> fades;
     const Ref<TutorialManager> tutorial = Find<TutorialManager>();
     const auto countEnd = [&](TutorialScenario& scenario) {
-        scenario.OnScenarioEnded.Subscribe(&listener, [&] { ++lessonsEnded; });
+        scenario.OnScenarioEnded.Subscribe(&listener, [&] {
+            ++lessonsEnded;
+            startedAtEachEnd.push_back(lessonsStarted);
+        });
     };
     countEnd(*Find<TutorialScenario>());
-    tutorial->OnScenarioStarted.Subscribe(&listener, countEnd);
+    tutorial->OnScenarioStarted.Subscribe(&listener, [&](TutorialScenario& scenario) {
+        ++lessonsStarted;
+        countEnd(scenario);
+    });
     tutorial->OnTutorialFinished.Subscribe(&listener, [&] { isFinished = true; });
     Find<UITransition>()->OnTransitionFinished.Subscribe(&listener, [&](int id) {
         if (lessonsEnded > 0 && !isFinished)
@@ -79,6 +90,8 @@ TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
     Drive("follow until howToPlay");
     EXPECT_GE(lessonsEnded, 2);
     EXPECT_THAT(fades, testing::IsEmpty());
+    // The next lesson is laid out as the last one ends, not after a pause.
+    EXPECT_THAT(startedAtEachEnd, testing::ElementsAre(1, 1));
 }
 
 TEST_F(IntroductionTest, OnATileTheFingerTapsBelowItsCentre) {
@@ -95,10 +108,45 @@ TEST_F(IntroductionTest, AReplayWithoutItsScenesStillEndsAndAnUnknownScenarioIsT
     for (const StoryScenario& scene : StoryScenarios::Get().Introduction)
         scene.Complete();
     Prefs::SetInt(TutorialManager::CurScenario, 99);
+    Tracked listener;
+    std::vector<std::string> boards;
+    Scenes::OnLoaded().Subscribe(&listener, [&] {
+        Scenes::OnLoaded().Unsubscribe(&listener);
+        Find<HexMapCreator>()->OnHexMapCreated.Subscribe(&listener, [&] { boards.push_back(MapName()); });
+    });
     Enter();
+    // The base board is laid first, and the scenario lays its own over it.
+    EXPECT_THAT(boards, testing::ElementsAre(GameMaps::kRandomMapName));
     EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios.front().MapName);
     EXPECT_FALSE(Find<Story>()->IsPlaying());
     Drive("follow until howToPlay");
+}
+
+TEST_F(IntroductionTest, ALaterLessonTakenUpAgainStartsNoMatchButItsBoardComesUp) {
+    Prefs::SetInt(TutorialManager::CurScenario, 1);
+    StoryScenarios::Get().Introduction.front().Complete();
+    Tracked listener;
+    int starts = 0;
+    Scenes::OnLoaded().Subscribe(&listener, [&] {
+        Find<MatchState>()->OnBeforeMatchStarted.Subscribe(&listener, [&] { ++starts; });
+        Find<MatchState>()->OnMatchStarted.Subscribe(&listener, [&] { ++starts; });
+    });
+    Enter();
+    Drive("until \"Step on the rune\"");
+    EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios[1].MapName);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(Find<MatchState>()->Round(), MatchState::FIRST_ROUND);
+    Drive("until \"Round: 1\"\nuntil tileGuide");
+}
+
+TEST_F(IntroductionTest, OnceTheHeroHasSteppedTheTilesAnswerTapsAgain) {
+    Enter();
+    Tracked listener;
+    std::vector<std::string> tapped;
+    Find<HexTap>()->OnHexTapped.Subscribe(
+        &listener, [&](SceneObject& tile) { tapped.push_back(tile.Get<HexComponent>()->GetHex().GetID()); });
+    Drive("follow until \"Tap the tile\"\ntap hex 2,1\nfollow 1\nuntil \"Now choose\"\ntap hex 2,1");
+    EXPECT_THAT(tapped, testing::ElementsAre("3,2", "2,1"));
 }
 
 TEST_F(IntroductionTest, TheExitPanelWaitsForASceneToEnd) {

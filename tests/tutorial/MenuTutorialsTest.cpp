@@ -41,6 +41,15 @@ TEST_F(MenuTutorialsTest, TheSkillTutorialLeavesOnlyItsOwnWayOpen) {
     EXPECT_FALSE(Find<MainMenuTutorials>()->IsTutorialActive());
 }
 
+TEST_F(MenuTutorialsTest, TheSkillsPageHelpClosesWithTheHeroMenu) {
+    Scenes::Load(SceneNames::MainMenu);
+    Drive("tap heroButton\ntap skillsTab\ntap skillHelp\nuntil \"Use the filters to narrow the list.\"");
+    Drive("tap close\nuntil gone \"Use the filters to narrow the list.\"\ntap skillHelp");
+    Find<CharacterUI>()->OpenClick(false);
+    Drive("wait 1");
+    EXPECT_FALSE(Sees("\"Use the filters to narrow the list.\""));
+}
+
 class FirstBattleTutorialTest : public MenuTutorialsTest {
 protected:
     void SetUp() override { LogInWithAllManagers(Adventurer("")); }

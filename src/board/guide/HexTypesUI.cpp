@@ -27,14 +27,14 @@ HexTypesUI::HexTypesUI()
 void HexTypesUI::OnCreate() {
     IMatchOpening::MakeAhead(*this, m_ButtonView);
     const Ref<MatchState> match = Find<MatchState>();
-    match->OnMatchStarted.Subscribe(this, &HexTypesUI::OnMatchStarted);
+    match->OnPlayBegun.Subscribe(this, &HexTypesUI::OnPlayBegun);
     match->OnMatchEnded.Subscribe(this, &HexTypesUI::OnMatchEnded);
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexTypesUI::RefreshLocalKind);
     Find<UITransition>()->OnTransitionFinished.Subscribe(this, &HexTypesUI::OnTransitionFinished);
     m_Open.OnClicked.Subscribe(this, [this] { OpenClick(true); });
 }
 
-void HexTypesUI::OnMatchStarted() {
+void HexTypesUI::OnPlayBegun() {
     m_Hero = Find<MatchState>()->GetMyAlivePlayerEntity();
     if (!m_Hero)
         return;

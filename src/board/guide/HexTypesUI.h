@@ -19,7 +19,7 @@ public:
 private:
     void OnCreate() override;
     void Close() override { OpenClick(false); }
-    void OnMatchStarted();
+    void OnPlayBegun();
     void OnMatchEnded();
     void RefreshLocalKind();
     void RefreshFirstItem();

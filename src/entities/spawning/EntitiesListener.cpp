@@ -7,10 +7,10 @@
 #include "skills/launch/ISkillLauncher.h"
 
 void EntitiesListener::OnCreate() {
-    Find<MatchState>()->OnMatchStarted.Subscribe(this, &EntitiesListener::OnMatchStarted);
+    Find<MatchState>()->OnPlayBegun.Subscribe(this, &EntitiesListener::OnPlayBegun);
 }
 
-void EntitiesListener::OnMatchStarted() {
+void EntitiesListener::OnPlayBegun() {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities())
         Follow(*entity);
     Find<EntitySpawner>()->OnEntitySpawned.Subscribe(this, &EntitiesListener::Follow);

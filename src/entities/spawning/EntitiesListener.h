@@ -14,6 +14,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnMatchStarted();
+    void OnPlayBegun();
     void Follow(IEntity& entity);
 };

@@ -23,6 +23,7 @@ void SkillSelectionUI::OnCreate() {
     Find<UnlockSkillConfirmUI>()->OnUnlocked.Subscribe(this, [this](int id) { ShowSkillDetailsId(id, false); });
     m_Grid.On("chosen", this, [this](int id) { ShowSkillDetailsId(id, false); });
     m_SelectButton.OnClicked.Subscribe(this, &SkillSelectionUI::SelectSkillClick);
+    m_HelpButton.OnClicked.Subscribe(this, [this] { OnHelpClicked.Raise(); });
     m_FilterButton.Connect({this, &SkillSelectionUI::Fill});
 }
 

@@ -15,6 +15,7 @@ public:
     Event<const ScriptableSkill*> OnShowSkillDetails;
     /// The player selected (true) or deselected a skill.
     Event<const ScriptableSkill&, bool> OnSkillSelected;
+    Event<> OnHelpClicked;
 
     void ShowSkillDetailsId(int skillId, bool scroll);
     /// Stops the list from being dragged or scrolled, for a tutorial that points into it.
@@ -39,6 +40,7 @@ private:
     ui::View m_View{"hero/selection/SkillSelectionUI.qml", HeroDocks::Category};
     ui::List m_Grid{m_View, "skills"};
     ui::Button m_SelectButton{m_View, "selectSkill"};
+    ui::Button m_HelpButton{m_View, "skillHelp"};
     FilterButtonUI m_FilterButton{m_View, "skillFilters", FilterCategory::Skills};
     SkillCardUI m_SkillCard{m_View, "skillCard"};
 };

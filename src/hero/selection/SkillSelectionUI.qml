@@ -70,6 +70,12 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
             width: 164
         }
+        GameButton {
+            objectName: "skillHelp"
+            anchors { right: filters.left; verticalCenter: filters.verticalCenter; rightMargin: 12 }
+            glyph: "help"
+            Accessible.name: "Help"
+        }
     }
     Panel {
         anchors.fill: card

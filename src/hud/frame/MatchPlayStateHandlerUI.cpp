@@ -6,7 +6,7 @@
 
 void MatchPlayStateHandlerUI::OnCreate() {
     MatchState& match = *Find<MatchState>();
-    match.OnMatchStarted.Subscribe(this, [this] { m_View.Set("playing", true); });
+    match.OnPlayBegun.Subscribe(this, [this] { m_View.Set("playing", true); });
     match.OnPlayStateChanged.Subscribe(
         this, [this](MatchPlayState state) { m_View.Set("cinematic", state == MatchPlayState::Cinematic); });
     if (const Ref<MatchFinishUI> result = Find<MatchFinishUI>())

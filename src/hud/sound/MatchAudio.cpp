@@ -25,7 +25,7 @@ void PlayEnding(bool win) {
 
 void MatchAudio::OnCreate() {
     MatchState& match = *Find<MatchState>();
-    match.OnMatchStarted.Subscribe(this, &MatchAudio::OnMatchStarted);
+    match.OnPlayBegun.Subscribe(this, &MatchAudio::OnPlayBegun);
     match.OnTurnChanged.Subscribe(this, [] { GameAudio::PlayHighPrioSound("turn-start"); });
     match.OnMatchEnded.Subscribe(this, PlayEnding);
 }
@@ -35,7 +35,7 @@ void MatchAudio::OnStart() {
     GameAudio::PlayMusic(isBossStage ? kMatchMusicBoss : kMatchMusic);
 }
 
-void MatchAudio::OnMatchStarted() {
+void MatchAudio::OnPlayBegun() {
     for (const Ref<IEntityHitpoints>& hitpoints : FindAll<IEntityHitpoints>())
         hitpoints->OnHPChanged.Subscribe(this, &MatchAudio::OnHitpointsChanged);
 }

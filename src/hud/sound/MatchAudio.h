@@ -12,6 +12,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnMatchStarted();
+    void OnPlayBegun();
     void OnHitpointsChanged(const HpUpdateData& change);
 };

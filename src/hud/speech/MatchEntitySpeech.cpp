@@ -31,7 +31,7 @@ constexpr float kRequestDrop = 3;
 } // namespace
 
 void MatchEntitySpeech::OnCreate() {
-    Find<MatchState>()->OnMatchStarted.Subscribe(this, &MatchEntitySpeech::RegisterTriggerListeners);
+    Find<MatchState>()->OnPlayBegun.Subscribe(this, &MatchEntitySpeech::RegisterTriggerListeners);
     m_StoryNext.OnClicked.Subscribe(this, [this] { OnStoryContinued.Raise(); });
     m_StorySkip.OnClicked.Subscribe(this, [this] { OnStorySkipped.Raise(); });
 }

@@ -56,6 +56,11 @@ bool MatchState::IsCustomStatsInUse() {
     return mode == GameMode::Multiplayer_Skill || mode == GameMode::Draft;
 }
 
+void MatchState::BeginPlay() {
+    if (!std::exchange(m_IsPlayBegun, true))
+        OnPlayBegun.Raise();
+}
+
 void MatchState::SetPlayState(MatchPlayState state) {
     if (m_PlayState == state)
         return;

@@ -20,6 +20,9 @@ public:
 
     Event<> OnBeforeMatchStarted;
     Event<> OnMatchStarted;
+    /// The board is in play and the HUD comes up: once a scene, after the match's start, or as a referee takes up a
+    /// match begun in an earlier scene, which starts nothing.
+    Event<> OnPlayBegun;
     /// True for a win. `IsMatchOver` may still be false while it is raised.
     Event<bool> OnMatchEnded;
     Event<int> OnBeforeRoundChanged;
@@ -110,6 +113,8 @@ public:
     static Ref<IEntity> FindEntity(int id);
 
 protected:
+    /// Raises `OnPlayBegun` unless it has been.
+    void BeginPlay();
     void AddAliveEntityBeforeStart(IEntity& entity);
     /// With no `caster` the entity goes last.
     void AddAliveEntityDuringMatch(IEntity& entity, Ref<IEntity> caster);
@@ -137,6 +142,7 @@ protected:
     virtual void AfterRoundAnnounced(int) {}
 
 private:
+    bool m_IsPlayBegun = false;
     /// `GetEntity` without the warning, for lookups where a missing entity is normal.
     Ref<IEntity> Lookup(int id) const;
     void BeginRound(int round);

@@ -26,6 +26,7 @@ Routine SingleplayerMatchState::StartMatchRoutine() {
         co_await opening->StartUIRoutine(true);
     OnBeforeMatchStarted.Raise();
     OnMatchStarted.Raise();
+    BeginPlay();
     co_await SetRoundRoutine(FIRST_ROUND);
 }
 

@@ -103,6 +103,7 @@ void N_MatchState::OnStartMatch() {
     Log::Info("[N_MatchState] OnMatchStarted");
     OnBeforeMatchStarted.Raise();
     OnMatchStarted.Raise();
+    BeginPlay();
 }
 
 Routine N_MatchState::FirstTurnRoutine() {

@@ -38,6 +38,7 @@ void TutorialLauncher::Open() {
 }
 
 void TutorialLauncher::LaunchIntroduction() {
+    LAUNCHED_TUTORIAL = true;
     GameAudio::PlaySound("tutorial-step");
     Find<UITransition>()->LaunchFade(true, TransitionID::TutorialLaunchTransID, FadeType::Basic,
                                      {this, [] { SceneLoader::LoadScene(SceneNames::Introduction); }});

@@ -7,6 +7,9 @@
 /// The main menu's help button: the rules in brief, and the way back into the introduction.
 class TutorialLauncher : public ModalDialog {
 public:
+    /// Set once the player has gone back into the introduction from here.
+    static inline bool LAUNCHED_TUTORIAL = false;
+
     TutorialLauncher() : ModalDialog("tutorial/help/TutorialLauncher.qml") {}
 
 private:

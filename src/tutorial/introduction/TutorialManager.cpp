@@ -1,5 +1,9 @@
 #include "tutorial/introduction/TutorialManager.h"
 
+#include "board/layouts/GameMaps.h"
+#include "board/taps/HexTap.h"
+#include "board/taps/TargetTap.h"
+#include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "entities/contracts/IEntity.h"
@@ -12,8 +16,6 @@
 
 namespace {
 
-constexpr float kHurraySeconds = 1.4f;
-
 Wait ScreenIsStill() {
     return While([] { return Find<UITransition>()->IsRunning(); });
 }
@@ -22,11 +24,15 @@ Wait ScreenIsStill() {
 
 void TutorialManager::SetUpMatch() {
     Find<MatchPlayerSkills>()->AutoReTargetSkills = false;
-    RestrictAllBoardInput();
+    // The first task waits for the hero's turn. Until then no tap may reach the board: it would walk the hero off the
+    // tile that the task is about to ask for, and the task would then end on a tap that moves nobody.
+    Find<HexTap>()->RestrictAllInput();
+    Find<TargetTap>()->RestrictAllInput();
     const int stored = Prefs::GetInt(CurScenario);
     Log::Info("[TutorialManager] Current scenario: {}", stored);
     // An index left behind by a longer list of scenarios would name none.
     m_CurrentScenarioInex = stored >= 0 && stored < std::ssize(m_Scenarios) ? stored : 0;
+    Find<HexMapCreator>()->CreateMap(GameMaps::kRandomMapName);
     StartScenario();
 }
 
@@ -38,10 +44,7 @@ void TutorialManager::StartScenario() {
     OnScenarioStarted.Raise(scenario);
     scenario.OnScenarioEnded.Subscribe(this, &TutorialManager::OnScenarioEnded);
     scenario.StartScenario();
-    // A scenario resumed in a new scene starts the match as the first does: the HUD's cover and frame, the fighters'
-    // listeners and the speech come up only with the match's start, and without it the board stays covered and the
-    // introduction can't be played on.
-    if (m_CurrentScenarioInex == 0 || !match.IsMatchStarted())
+    if (m_CurrentScenarioInex == 0)
         match.LaunchTutorial();
     else
         match.ResetRound();
@@ -54,18 +57,14 @@ void TutorialManager::OnScenarioEnded(TutorialScenario& scenario) {
     if (m_CurrentScenarioInex == std::ssize(m_Scenarios) - 1)
         return FinishTutorial();
     Prefs::SetInt(CurScenario, ++m_CurrentScenarioInex);
-    Start(HurrayEntities());
+    StartScenario();
 }
 
-// The fighters cheer once the last blow has played out; the next board is laid only then, as clearing this one at
-// once would take the fallen enemy off the board while its death still plays.
-Routine TutorialManager::HurrayEntities() {
-    co_await Find<MatchState>()->ActionsFinished();
+void TutorialManager::HurrayEntities() {
     for (const Ref<IEntity>& entity : Find<MatchState>()->GetAliveEntities())
         entity->GetFigure()->Play(FigureMotion::Cheer);
-    co_await Seconds(kHurraySeconds);
-    if (!m_IsEnding)
-        StartScenario();
+    for (const Ref<IEntity>& entity : FindAll<IEntity>())
+        entity->SetHex(nullptr);
 }
 
 void TutorialManager::FinishTutorial() {

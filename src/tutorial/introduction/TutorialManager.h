@@ -26,13 +26,14 @@ public:
     void EndTutorial(bool win);
     /// The exit panel's way out.
     void Exit() override { EndTutorial(false); }
+    /// For the scene's controls and animations: the living fighters cheer, and every fighter leaves its tile.
+    void HurrayEntities();
 
 private:
     void SetUpMatch() override;
     void StartScenario();
     void OnScenarioEnded(TutorialScenario& scenario);
     void FinishTutorial();
-    Routine HurrayEntities();
     Routine ExitRoutine();
 
     const std::vector<TutorialScenarioData>& m_Scenarios;

@@ -75,12 +75,14 @@ void TutorialScenarioUI::SetTaskUI(const TutorialTaskData* task) {
             finger.Show(*hex);
         break;
     case TutorialTaskKind::EndTurn:
-        // An automatic one hands the turn on by itself as it starts.
-        if (!task->IsAutomatic) {
-            m_IsEndTurnButtonWanted = true;
-            RefreshEndTurnButton();
-            finger.Show({TurnButtonHandler::kWidgetName}, PointerFinger::Style::Plain, true);
+        if (task->IsAutomatic) {
+            // A second request, as the play comes back after a scene, is ignored while the turn is changing.
+            Find<MatchState>()->SetNextTurn();
+            break;
         }
+        m_IsEndTurnButtonWanted = true;
+        RefreshEndTurnButton();
+        finger.Show({TurnButtonHandler::kWidgetName}, PointerFinger::Style::Plain, true);
         break;
     case TutorialTaskKind::Die:
     case TutorialTaskKind::StoryScenarioEnd:

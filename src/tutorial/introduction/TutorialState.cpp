@@ -17,6 +17,8 @@ void TutorialState::ResetRound() {
     for (const Ref<IEntity>& entity : GetAliveEntities())
         entity->SetMustKill(true);
     Log::Info("[TutorialState] Reset Round");
+    // A later scenario taken up in a new scene starts no match, but its board and HUD must come up all the same.
+    BeginPlay();
     Start(SetRoundRoutine(FIRST_ROUND));
 }
 

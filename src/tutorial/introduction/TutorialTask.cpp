@@ -18,8 +18,10 @@ class ActivateSkillTask : public TutorialTask {
 
     void OnCreate() override {
         Find<MatchPlayerSkills>()->OnTargetModeActivated.Subscribe(this, [this](const ScriptableSkill& skill, Hex&) {
-            if (skill.ID == m_Data.Skill->ID)
+            if (skill.ID == m_Data.Skill->ID) {
+                Find<TargetTap>()->RestrictAllInput();
                 EndTask();
+            }
         });
     }
 };
@@ -29,7 +31,10 @@ class DeactivateSkillTask : public TutorialTask {
 
     void OnCreate() override {
         Find<HexTap>()->RestrictAllInput();
-        Find<MatchPlayerSkills>()->OnMoveModeActivated.Subscribe(this, [this] { EndTask(); });
+        Find<MatchPlayerSkills>()->OnMoveModeActivated.Subscribe(this, [this] {
+            Find<TargetTap>()->RestrictAllInput();
+            EndTask();
+        });
     }
 };
 
@@ -42,8 +47,10 @@ class SkillCastTask : public TutorialTask {
     }
 
     void OnSkillLaunched(const ScriptableSkill* skill, SceneObject* target) {
-        if (skill && skill->ID == m_Data.Skill->ID && target)
+        if (skill && skill->ID == m_Data.Skill->ID && target) {
+            Find<TargetTap>()->RestrictAllInput();
             EndTask();
+        }
     }
 };
 
@@ -53,8 +60,11 @@ class MoveTask : public TutorialTask {
     void OnCreate() override {
         Find<HexTap>()->RestrictInput(m_Data.HexID);
         Find<HexTap>()->OnHexTapped.Subscribe(this, [this](SceneObject& tapped) {
-            if (const Ref<HexComponent> hex = tapped.Get<HexComponent>(); hex && hex->GetHex().GetID() == m_Data.HexID)
+            if (const Ref<HexComponent> hex = tapped.Get<HexComponent>();
+                hex && hex->GetHex().GetID() == m_Data.HexID) {
+                Find<HexTap>()->FreeInputRestrictions();
                 EndTask();
+            }
         });
     }
 };
@@ -64,10 +74,6 @@ class EndTurnTask : public TutorialTask {
 
     void OnCreate() override {
         Find<MatchState>()->OnTurnChanged.Subscribe(this, [this] { EndTask(); });
-        // The task hands the turn on once, as it starts: done by the screen, which applies a task again whenever a
-        // story scene gives the play back, it would hand on a second turn after each scene.
-        if (m_Data.IsAutomatic)
-            Find<MatchState>()->SetNextTurn();
     }
 };
 
@@ -117,12 +123,4 @@ TutorialTask& TutorialTask::StartTask(const TutorialTaskData& data) {
 
 void TutorialTask::EndTask() {
     m_HasEnded = true;
-    // Every task opens only the taps it wants: a free step after a move would take the hero out of reach of the
-    // scripted cast that follows, and the scenario could not be finished.
-    RestrictAllBoardInput();
-}
-
-void RestrictAllBoardInput() {
-    Find<HexTap>()->RestrictAllInput();
-    Find<TargetTap>()->RestrictAllInput();
 }

@@ -22,6 +22,3 @@ protected:
 private:
     bool m_HasEnded = false;
 };
-
-/// Lets no tap through to the board, as between two tasks.
-void RestrictAllBoardInput();

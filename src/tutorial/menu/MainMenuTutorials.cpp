@@ -17,6 +17,7 @@
 #include "rewards/eggs/Eggs.h"
 #include "skills/ScriptableSkill.h"
 #include "tutorial/TutorialProgress.h"
+#include "tutorial/help/HelpUI.h"
 #include "tutorial/pointer/PointerFinger.h"
 
 using namespace TutorialProgress;
@@ -28,6 +29,8 @@ constexpr const char* AdventureEquipmentSaveKey = "tut_equip_item";
 constexpr const char* PetsFirstEggSaveKey = "tut_first_egg";
 constexpr const char* PetsSaveKey = "tut_pets";
 constexpr const char* PassivesSaveKey = "tut_passives";
+constexpr const char* SkinsSaveKey = "tut_skins";
+constexpr const char* EggSaveKey = "tut_eggs";
 constexpr int kLastEquipmentTutorialLevel = 10;
 
 constexpr const char* kSkillText = "You unlocked a new skill! Skills can be activated from the hero menu. You can have "
@@ -38,6 +41,14 @@ constexpr const char* kPetsText = "Here you can find all of the pets in the game
                                   "found from chests & other rewards.";
 constexpr const char* kOrbsText = "From here you can find all of your recipes and crafted orbs. You can attach orbs to "
                                   "items with sockets to improve their power.";
+
+const std::vector<std::string> kSkillHelp = {
+    "Your hero takes up to 7 <color=#009ACD>selected</color> skills into battle; tap a skill to read its card and "
+    "select it.",
+    "A skill costs <color=yellow>action points (AP)</color> to cast, and many must rest for some turns after.",
+    "Locked skills are unlocked with skill shards, found in chests and other rewards.",
+    "Use the filters to narrow the list.",
+};
 
 void Spotlight(std::vector<std::string> widgets, bool mirrored = false) {
     Find<PointerFinger>()->Show(std::move(widgets), PointerFinger::Style::Spotlight, mirrored);
@@ -51,6 +62,14 @@ bool MainMenuTutorials::IsPassivesTutorialDone() {
 
 bool MainMenuTutorials::IsPetsTutorialDone() {
     return IsTutorialDone(PetsSaveKey);
+}
+
+bool MainMenuTutorials::IsSkinsTutorialDone() {
+    return IsTutorialDone(SkinsSaveKey);
+}
+
+bool MainMenuTutorials::IsEggObtainedTutorialDone() {
+    return IsTutorialDone(EggSaveKey);
 }
 
 bool MainMenuTutorials::HasObtainedFirstEgg() {
@@ -101,6 +120,7 @@ void MainMenuTutorials::OnCreate() {
     Find<CharacterUI>()->OnCategoryOpened.Subscribe(this, &MainMenuTutorials::OnCategoryOpened);
     Find<SkillSelectionUI>()->OnShowSkillDetails.Subscribe(this, &MainMenuTutorials::OnShowSkillDetails);
     Find<SkillSelectionUI>()->OnSkillSelected.Subscribe(this, &MainMenuTutorials::OnSkillSelected);
+    Find<SkillSelectionUI>()->OnHelpClicked.Subscribe(this, [this] { OpenSkillHelpClick(true); });
     Find<InventoryUI>()->OnItemSelected.Subscribe(this, [this](bool isWorn) {
         if (IsTeaching(Lesson::Equipment) && !isWorn)
             Spotlight({"equip"});
@@ -162,7 +182,16 @@ void MainMenuTutorials::EndLesson() {
     Find<PointerFinger>()->Hide();
 }
 
+void MainMenuTutorials::OpenSkillHelpClick(bool open) {
+    if (open)
+        Find<HelpUI>()->Show(kSkillHelp);
+    else
+        Find<HelpUI>()->Hide();
+}
+
 void MainMenuTutorials::OnHeroMenuOpened(bool isOpen) {
+    if (!isOpen)
+        OpenSkillHelpClick(false);
     if (!isOpen && IsTutorialActive())
         EndLesson();
     else if (isOpen && m_Lesson == Lesson::Skill)

@@ -16,6 +16,8 @@ public:
 
     static bool IsPassivesTutorialDone();
     static bool IsPetsTutorialDone();
+    static bool IsSkinsTutorialDone();
+    static bool IsEggObtainedTutorialDone();
     static bool HasObtainedFirstEgg();
     static bool HasTooManySkills();
     static bool IsSkillTutorialDone();
@@ -23,6 +25,8 @@ public:
     static bool ShouldStartSkillTutorial();
 
     bool IsTutorialActive() const { return m_Lesson != Lesson::None; }
+    /// The skills page's help, which closes with the hero menu.
+    void OpenSkillHelpClick(bool open);
     bool BlocksBackKey() const override { return IsTutorialActive(); }
 
 private:
