@@ -112,6 +112,19 @@ TEST_F(BoardControlsTest, ATouchThatMovesIsATapWhereItEnds) {
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
 
+TEST_F(BoardControlsTest, ATouchSoonAfterATapIsItsSecondWhereverItLandsAndIsNoTap) {
+    // The first tap is refused, so that only the count can stop the second.
+    Find<HexTap>()->RestrictInput("1,1");
+    GetDriver().Tap(GetDriver().Await("hex 1,0"));
+    GetDriver().Tap(GetDriver().Await("hex 1,1"));
+    WaitSeconds(1.5f);
+    EXPECT_EQ(m_Hero->GetHexId(), "0,0");
+
+    GetDriver().Tap(GetDriver().Await("hex 1,1"));
+    WaitSeconds(1.5f);
+    EXPECT_EQ(m_Hero->GetHexId(), "1,1");
+}
+
 TEST_F(BoardControlsTest, ATouchOfExactlyTheLongestTapIsATargetTapButNoTileTap) {
     const float limit = BoardControls::Get().MaxTapTime;
     GetDriver().Hold(GetDriver().Await("hex 1,0"), limit, [] {});

@@ -16,16 +16,14 @@ void BoardTap::OnCreate() {
 }
 
 void BoardTap::OnTouch(const Touch& touch) {
+    const double now = Time::RealNow();
+    CountTaps(touch.Phase, now);
     if (InputState::IsLocked() || !IsReading())
         return;
-    const BoardControls& controls = BoardControls::Get();
-    const double now = Time::RealNow();
     switch (touch.Phase) {
     case TouchPhase::Began:
         m_IsTap = true;
         m_TapStartTime = now;
-        m_IsSecondOfDoubleTap = m_LastTap && (touch.Position - m_LastTap->first).Length() <= controls.TapSlop &&
-                                now - m_LastTap->second < controls.DoubleTapTime;
         break;
     case TouchPhase::Cancelled: // A second finger came down.
         m_IsTap = false;
@@ -39,6 +37,25 @@ void BoardTap::OnTouch(const Touch& touch) {
     }
 }
 
+void BoardTap::CountTaps(TouchPhase phase, double now) {
+    // Wherever it lands, a touch that begins soon after a short one was let go is the next tap of the same run.
+    const BoardControls& controls = BoardControls::Get();
+    switch (phase) {
+    case TouchPhase::Began:
+        m_TapCount = m_LastTapEnd && now - *m_LastTapEnd < controls.DoubleTapTime ? m_TapCount + 1 : 1;
+        m_TouchBegan = now;
+        break;
+    case TouchPhase::Ended:
+        m_LastTapEnd = now - m_TouchBegan < controls.MaxTapTime ? std::optional(now) : std::nullopt;
+        break;
+    case TouchPhase::Cancelled:
+        m_LastTapEnd.reset();
+        break;
+    default:
+        break;
+    }
+}
+
 void BoardTap::Release(const Touch& touch) {
     OnTapEnded();
     // A touch that began on the board may end over the interface, which takes it.
@@ -46,9 +63,8 @@ void BoardTap::Release(const Touch& touch) {
         Log::Info("{}", m_HitInterfaceLog);
         return;
     }
-    if (!IsShort(Time::RealNow() - m_TapStartTime) || std::exchange(m_IsSecondOfDoubleTap, false))
+    if (!IsShort(Time::RealNow() - m_TapStartTime) || m_TapCount != 1)
         return;
-    m_LastTap = {touch.Position, Time::RealNow()};
     Tap(Camera::Main().ScreenToWorld(touch.Position));
 }
 

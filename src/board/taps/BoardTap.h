@@ -30,14 +30,17 @@ protected:
 
 private:
     void OnTouch(const Touch& touch);
+    void CountTaps(TouchPhase phase, double now);
     void Release(const Touch& touch);
     bool IsShort(double heldSeconds) const;
 
     double m_TapStartTime = 0;
-    /// When the last tap was let go and where: a touch that begins soon after near it is the second of a double tap.
-    std::optional<std::pair<Vec2, double>> m_LastTap;
+    /// The current touch's place in a run of quick taps (1 for a single tap), whether or not taps are read.
+    int m_TapCount = 0;
+    double m_TouchBegan = 0;
+    /// When the last short touch was let go, while another may still follow it as the next tap of its run.
+    std::optional<double> m_LastTapEnd;
     bool m_IsTap = false;
-    bool m_IsSecondOfDoubleTap = false;
     bool m_IsLimitInclusive;
     std::string m_HitInterfaceLog;
     std::string m_RestrictedHexID;
