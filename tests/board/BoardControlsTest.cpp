@@ -97,6 +97,11 @@ TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
 
     Drive("tap hex 1,1\nwait 2");
     EXPECT_EQ(m_Hero->GetHexId(), "1,1");
+
+    m_Hero->IncreaseMP(1);
+    Find<HexTap>()->FreeInputRestrictions();
+    Drive("tap hex 1,0\nwait 2");
+    EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
 
 TEST_F(BoardControlsTest, ATouchThatMovesIsATapWhereItEnds) {
