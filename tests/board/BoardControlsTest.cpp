@@ -117,13 +117,18 @@ TEST_F(BoardControlsTest, ATouchThatMovesIsATapWhereItEnds) {
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
 
-TEST_F(BoardControlsTest, ATouchSoonAfterATapIsItsSecondWhereverItLandsAndIsNoTap) {
+TEST_F(BoardControlsTest, ATouchSoonAfterATapIsTheNextOfItsRunWhereverItLandsAndNeitherTapsNorHolds) {
+    Tracked listener;
+    int held = 0;
+    Find<TargetLongTap>()->OnTargetLongTapped.Subscribe(&listener, [&](SceneObject&) { ++held; });
     // The first tap is refused, so that only the count can stop the second.
     Find<HexTap>()->RestrictInput("1,1");
     GetDriver().Tap(GetDriver().Await("hex 1,0"));
     GetDriver().Tap(GetDriver().Await("hex 1,1"));
+    GetDriver().Hold(GetDriver().Await("hex 2,2"), BoardControls::Get().LongTapTime + 0.1f, [] {});
     WaitSeconds(1.5f);
     EXPECT_EQ(m_Hero->GetHexId(), "0,0");
+    EXPECT_EQ(held, 0);
 
     GetDriver().Tap(GetDriver().Await("hex 1,1"));
     WaitSeconds(1.5f);

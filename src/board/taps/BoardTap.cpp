@@ -17,7 +17,7 @@ void BoardTap::OnCreate() {
 
 void BoardTap::OnTouch(const Touch& touch) {
     const double now = Time::RealNow();
-    CountTaps(touch.Phase, now);
+    m_TapCounter.Read(touch.Phase, now);
     if (InputState::IsLocked() || !IsReading())
         return;
     switch (touch.Phase) {
@@ -37,25 +37,6 @@ void BoardTap::OnTouch(const Touch& touch) {
     }
 }
 
-void BoardTap::CountTaps(TouchPhase phase, double now) {
-    // Wherever it lands, a touch that begins soon after a short one was let go is the next tap of the same run.
-    const BoardControls& controls = BoardControls::Get();
-    switch (phase) {
-    case TouchPhase::Began:
-        m_TapCount = m_LastTapEnd && now - *m_LastTapEnd < controls.DoubleTapTime ? m_TapCount + 1 : 1;
-        m_TouchBegan = now;
-        break;
-    case TouchPhase::Ended:
-        m_LastTapEnd = now - m_TouchBegan < controls.MaxTapTime ? std::optional(now) : std::nullopt;
-        break;
-    case TouchPhase::Cancelled:
-        m_LastTapEnd.reset();
-        break;
-    default:
-        break;
-    }
-}
-
 void BoardTap::Release(const Touch& touch) {
     OnTapEnded();
     // A touch that began on the board may end over the interface, which takes it.
@@ -63,7 +44,7 @@ void BoardTap::Release(const Touch& touch) {
         Log::Info("{}", m_HitInterfaceLog);
         return;
     }
-    if (!IsShort(Time::RealNow() - m_TapStartTime) || m_TapCount != 1)
+    if (!IsShort(Time::RealNow() - m_TapStartTime) || m_TapCounter.Count() != 1)
         return;
     Tap(Camera::Main().ScreenToWorld(touch.Position));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/taps/TapCounter.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Component.h"
 
@@ -30,16 +31,11 @@ protected:
 
 private:
     void OnTouch(const Touch& touch);
-    void CountTaps(TouchPhase phase, double now);
     void Release(const Touch& touch);
     bool IsShort(double heldSeconds) const;
 
     double m_TapStartTime = 0;
-    /// The current touch's place in a run of quick taps (1 for a single tap), whether or not taps are read.
-    int m_TapCount = 0;
-    double m_TouchBegan = 0;
-    /// When the last short touch was let go, while another may still follow it as the next tap of its run.
-    std::optional<double> m_LastTapEnd;
+    TapCounter m_TapCounter;
     bool m_IsTap = false;
     bool m_IsLimitInclusive;
     std::string m_HitInterfaceLog;
