@@ -453,6 +453,8 @@ TEST_F(OverlaysTest, EachPressLeavesARippleThatGoesByItself) {
     EXPECT_EQ(FindAll<PressRipple>().size(), 2u) << "a second press does not cut the first ripple short";
     Drive("touch 1 down 500,300\ntouch 1 up 500,300");
     EXPECT_EQ(FindAll<PressRipple>().size(), 3u) << "a finger on a touch screen leaves one, and only one";
+    Drive("touch 1 down 500,300\ntouch 2 down 700,300\ntouch 2 up 700,300\ntouch 1 up 500,300");
+    EXPECT_EQ(FindAll<PressRipple>().size(), 4u) << "a second finger that joins the first leaves none";
     WaitSeconds(UIPressEffect::CopySeconds + 0.2f);
     EXPECT_TRUE(FindAll<PressRipple>().empty());
 }
