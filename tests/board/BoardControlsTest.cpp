@@ -5,18 +5,22 @@
 #include "board/highlights/HexHighlights.h"
 #include "board/highlights/MatchFoV.h"
 #include "board/highlights/TutorialHexHighlights.h"
+#include "board/objects/MapObject.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
+#include "board/taps/TargetTap.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "foundation/input/InputState.h"
 #include "foundation/settings/GamePreferences.h"
+#include "match/objects/MatchObjects.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -50,7 +54,38 @@ protected:
     Ref<IEntity> m_Hidden;
 };
 
+/// The hero aims at fighters beside the one free tile of a strip, where an object stands.
+class AimedObjectTest : public BoardTest {
+protected:
+    AimedObjectTest() : BoardTest(true) {
+        LoadBoard({". . ."}, [](SceneBuilder& scene) { scene.Add<MatchObjects>(); });
+        PlaceHero("0,0", {kFirebolt});
+        PlaceDummy("2,0");
+        m_Object = Find<MatchObjects>()->SpawnObjectTile(*MapObjects::All().front());
+        StartMatch();
+        WaitSeconds(0.2f);
+        Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+        WaitSeconds(0.2f);
+    }
+
+    std::string m_Object;
+};
+
 } // namespace
+
+TEST_F(AimedObjectTest, UnderARestrictionToItsOwnHexALitObjectIsNoFightersHex) {
+    ASSERT_EQ(m_Object, "1,0");
+    ASSERT_TRUE(Board().GetHexComponent(Board().GetHexMap().GetHex("1,0"))->IsHighlighted());
+    Tracked listener;
+    int casts = 0;
+    Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(&listener,
+                                                         [&](const ScriptableSkill*, SceneObject*) { ++casts; });
+    Find<TargetTap>()->RestrictInput("1,0");
+    const Log::Recorder log;
+    Drive("tap hex 1,0\nwait 1");
+    EXPECT_EQ(casts, 0);
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("[TargetTap] Tap was restricted!")));
+}
 
 TEST_F(BoardControlsTest, ATapOnALitTileWalksThereAndTheLightFollowsThePointsLeft) {
     EXPECT_EQ(Lit(), "1,0 0,1 1,1");

@@ -66,6 +66,6 @@ void BoardTap::RestrictInput(std::string hexId) {
     m_IsAllRestricted = false;
 }
 
-bool BoardTap::IsAllowed(const Hex& hex) const {
-    return !m_IsAllRestricted && (m_RestrictedHexID.empty() || m_RestrictedHexID == hex.GetID());
+bool BoardTap::IsAllowed(const Hex* hex) const {
+    return !m_IsAllRestricted && (m_RestrictedHexID.empty() || (hex && m_RestrictedHexID == hex->GetID()));
 }

@@ -27,7 +27,8 @@ protected:
     /// A touch has ended that may be a tap.
     virtual void OnTapEnded() {}
     virtual void Tap(Vec2 worldPosition) = 0;
-    bool IsAllowed(const Hex& hex) const;
+    /// Without a hex, only while nothing is restricted.
+    bool IsAllowed(const Hex* hex) const;
 
 private:
     void OnTouch(const Touch& touch);
