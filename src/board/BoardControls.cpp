@@ -25,7 +25,6 @@ BoardControls::BoardControls() {
     MaxTapTime = file.Get<float>("MaxTapTime");
     DoubleTapTime = file.Get<float>("DoubleTapTime");
     LongTapTime = file.Get<float>("LongTapTime");
-    TapSlop = file.Get<float>("TapSlop");
     ParticleInterval = file.Get<float>("ParticleInterval");
     ParticleChance = file.Get<float>("ParticleChance");
     MaxParticles = file.Get<int>("MaxParticles");

@@ -25,8 +25,6 @@ struct BoardControls {
     float MaxTapTime;
     float DoubleTapTime;
     float LongTapTime;
-    /// How near the last tap, in canvas pixels, a touch that follows it quickly begins as the second of a double tap.
-    float TapSlop;
 
     float ParticleInterval;
     float ParticleChance;

@@ -5,18 +5,22 @@
 #include "board/highlights/HexHighlights.h"
 #include "board/highlights/MatchFoV.h"
 #include "board/highlights/TutorialHexHighlights.h"
+#include "board/objects/MapObject.h"
 #include "board/state/HexMapState.h"
 #include "board/taps/HexTap.h"
 #include "board/taps/TargetLongTap.h"
+#include "board/taps/TargetTap.h"
 #include "board/tiles/HexDataType.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "foundation/input/InputState.h"
 #include "foundation/settings/GamePreferences.h"
+#include "match/objects/MatchObjects.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
@@ -50,7 +54,38 @@ protected:
     Ref<IEntity> m_Hidden;
 };
 
+/// The hero aims at fighters beside the one free tile of a strip, where an object stands.
+class AimedObjectTest : public BoardTest {
+protected:
+    AimedObjectTest() : BoardTest(true) {
+        LoadBoard({". . ."}, [](SceneBuilder& scene) { scene.Add<MatchObjects>(); });
+        PlaceHero("0,0", {kFirebolt});
+        PlaceDummy("2,0");
+        m_Object = Find<MatchObjects>()->SpawnObjectTile(*MapObjects::All().front());
+        StartMatch();
+        WaitSeconds(0.2f);
+        Find<MatchPlayerSkills>()->ActivateTargetMode(SkillCatalog::Instance().Get(kFirebolt));
+        WaitSeconds(0.2f);
+    }
+
+    std::string m_Object;
+};
+
 } // namespace
+
+TEST_F(AimedObjectTest, UnderARestrictionToItsOwnHexALitObjectIsNoFightersHex) {
+    ASSERT_EQ(m_Object, "1,0");
+    ASSERT_TRUE(Board().GetHexComponent(Board().GetHexMap().GetHex("1,0"))->IsHighlighted());
+    Tracked listener;
+    int casts = 0;
+    Find<MatchPlayerSkills>()->OnSkillLaunched.Subscribe(&listener,
+                                                         [&](const ScriptableSkill*, SceneObject*) { ++casts; });
+    Find<TargetTap>()->RestrictInput("1,0");
+    const Log::Recorder log;
+    Drive("tap hex 1,0\nwait 1");
+    EXPECT_EQ(casts, 0);
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("[TargetTap] Tap was restricted!")));
+}
 
 TEST_F(BoardControlsTest, ATapOnALitTileWalksThereAndTheLightFollowsThePointsLeft) {
     EXPECT_EQ(Lit(), "1,0 0,1 1,1");
@@ -97,6 +132,11 @@ TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
 
     Drive("tap hex 1,1\nwait 2");
     EXPECT_EQ(m_Hero->GetHexId(), "1,1");
+
+    m_Hero->IncreaseMP(1);
+    Find<HexTap>()->FreeInputRestrictions();
+    Drive("tap hex 1,0\nwait 2");
+    EXPECT_EQ(m_Hero->GetHexId(), "1,0");
 }
 
 TEST_F(BoardControlsTest, ATouchThatMovesIsATapWhereItEnds) {
@@ -110,6 +150,24 @@ TEST_F(BoardControlsTest, ATouchThatMovesIsATapWhereItEnds) {
     GetDriver().Touch(0, TouchPhase::Ended, to);
     WaitSeconds(1.5f);
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
+}
+
+TEST_F(BoardControlsTest, ATouchSoonAfterATapIsTheNextOfItsRunWhereverItLandsAndNeitherTapsNorHolds) {
+    Tracked listener;
+    int held = 0;
+    Find<TargetLongTap>()->OnTargetLongTapped.Subscribe(&listener, [&](SceneObject&) { ++held; });
+    // The first tap is refused, so that only the count can stop the second.
+    Find<HexTap>()->RestrictInput("1,1");
+    GetDriver().Tap(GetDriver().Await("hex 1,0"));
+    GetDriver().Tap(GetDriver().Await("hex 1,1"));
+    GetDriver().Hold(GetDriver().Await("hex 2,2"), BoardControls::Get().LongTapTime + 0.1f, [] {});
+    WaitSeconds(1.5f);
+    EXPECT_EQ(m_Hero->GetHexId(), "0,0");
+    EXPECT_EQ(held, 0);
+
+    GetDriver().Tap(GetDriver().Await("hex 1,1"));
+    WaitSeconds(1.5f);
+    EXPECT_EQ(m_Hero->GetHexId(), "1,1");
 }
 
 TEST_F(BoardControlsTest, ATouchOfExactlyTheLongestTapIsATargetTapButNoTileTap) {

@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/world/Camera.h"
 #include "foundation/audio/GameAudio.h"
 #include "foundation/backkey/BackPressUIHandler.h"
@@ -25,6 +26,10 @@
 #include "foundation/time/GlobalTime.h"
 #include "foundation/transitions/UITransition.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
+
+#include <QColor>
+#include <QQuickItem>
 
 using namespace std::chrono;
 using testing::ElementsAre;
@@ -385,6 +390,9 @@ TEST_F(OverlaysTest, CurrencyWaitsAMomentThenSpringsToItsOwnCounterAndFliesNowhe
     EXPECT_FALSE(Sees("flyingIcon")) << "the first icon comes after 0.2 s";
     WaitSeconds(0.1f);
     EXPECT_TRUE(Sees("flyingIcon"));
+    const QQuickItem* glow = FindItem(GetDriver().Display().Canvas(), "flyingGlow");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->property("color").value<QColor>().name(), "#ffeb04") << "gold glows yellow";
     effect->Launch({600, 300}, CurrencyType::Hard, 5);
     effect->Launch({600, 300}, CurrencyType::PvPToken, 5);
     // Sent after the last has appeared and a pause, they settle into the counter over seconds.
@@ -445,6 +453,8 @@ TEST_F(OverlaysTest, EachPressLeavesARippleThatGoesByItself) {
     EXPECT_EQ(FindAll<PressRipple>().size(), 2u) << "a second press does not cut the first ripple short";
     Drive("touch 1 down 500,300\ntouch 1 up 500,300");
     EXPECT_EQ(FindAll<PressRipple>().size(), 3u) << "a finger on a touch screen leaves one, and only one";
+    Drive("touch 1 down 500,300\ntouch 2 down 700,300\ntouch 2 up 700,300\ntouch 1 up 500,300");
+    EXPECT_EQ(FindAll<PressRipple>().size(), 4u) << "a second finger that joins the first leaves none";
     WaitSeconds(UIPressEffect::CopySeconds + 0.2f);
     EXPECT_TRUE(FindAll<PressRipple>().empty());
 }
@@ -520,12 +530,12 @@ TEST_F(OverlaysTest, ABurstWithoutASpriteNamedTakesTheColourOfTheNearestSpriteIt
 
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
     ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
-    DragManager slots(view, "slots", 3);
+    DragManager dragSlots(view, "slots", 3);
     LongTapDetector first(view, "slot0");
     std::vector<bool> releases;
     first.OnUp.Subscribe(this, [&](bool wasLong) { releases.push_back(wasLong); });
-    slots.Populate(0, 7);
-    slots.Populate(2, 9);
+    dragSlots.Populate(0, 7);
+    dragSlots.Populate(2, 9);
     view.Show();
     Drive("tap slot0\n hold slot0");
     EXPECT_THAT(releases, ElementsAre(false, true));
@@ -533,7 +543,7 @@ TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
     view.Hide();
     view.Show();
     Drive("drag slot0 slot2\n drag slot1 slot0");
-    EXPECT_THAT(slots.Slots(), ElementsAre(9, std::nullopt, 7));
+    EXPECT_THAT(dragSlots.Slots(), ElementsAre(9, std::nullopt, 7));
 }
 
 TEST_F(OverlaysTest, AMissingWidgetOrSpriteIsAnError) {

@@ -271,8 +271,14 @@ TEST_F(WholeGameTest, ALinkedHeroIsFoundAgainFromAnotherDevice) {
              type rowan
              tap standInAccept
              until "The email address is already linked to another account!"
-             tap confirm)");
+             back)");
+    // The message keeps the back key from the settings under it, until it is answered.
+    EXPECT_TRUE(Sees("\"The email address is already linked to another account!\""));
+    Drive("tap confirm");
+    EXPECT_TRUE(Sees("loginWithGoogle"));
+    Drive("back\nuntil gone loginWithGoogle");
     EXPECT_NE(PlayerId(), linkedId);
+    Drive("tap settings");
     Drive(R"(tap loginWithGoogle
              tap confirm
              until scene Authentication

@@ -16,16 +16,14 @@ void BoardTap::OnCreate() {
 }
 
 void BoardTap::OnTouch(const Touch& touch) {
+    const double now = Time::RealNow();
+    m_TapCounter.Read(touch.Phase, now);
     if (InputState::IsLocked() || !IsReading())
         return;
-    const BoardControls& controls = BoardControls::Get();
-    const double now = Time::RealNow();
     switch (touch.Phase) {
     case TouchPhase::Began:
         m_IsTap = true;
         m_TapStartTime = now;
-        m_IsSecondOfDoubleTap = m_LastTap && (touch.Position - m_LastTap->first).Length() <= controls.TapSlop &&
-                                now - m_LastTap->second < controls.DoubleTapTime;
         break;
     case TouchPhase::Cancelled: // A second finger came down.
         m_IsTap = false;
@@ -46,9 +44,8 @@ void BoardTap::Release(const Touch& touch) {
         Log::Info("{}", m_HitInterfaceLog);
         return;
     }
-    if (!IsShort(Time::RealNow() - m_TapStartTime) || std::exchange(m_IsSecondOfDoubleTap, false))
+    if (!IsShort(Time::RealNow() - m_TapStartTime) || m_TapCounter.Count() != 1)
         return;
-    m_LastTap = {touch.Position, Time::RealNow()};
     Tap(Camera::Main().ScreenToWorld(touch.Position));
 }
 
@@ -69,6 +66,6 @@ void BoardTap::RestrictInput(std::string hexId) {
     m_IsAllRestricted = false;
 }
 
-bool BoardTap::IsAllowed(const Hex& hex) const {
-    return !m_IsAllRestricted && (m_RestrictedHexID.empty() || m_RestrictedHexID == hex.GetID());
+bool BoardTap::IsAllowed(const Hex* hex) const {
+    return !m_IsAllRestricted && (m_RestrictedHexID.empty() || (hex && m_RestrictedHexID == hex->GetID()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/taps/TapCounter.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Component.h"
 
@@ -27,7 +28,8 @@ protected:
     /// A touch has ended that may be a tap.
     virtual void OnTapEnded() {}
     virtual void Tap(Vec2 worldPosition) = 0;
-    bool IsAllowed(const Hex& hex) const;
+    /// Without a hex, only while nothing is restricted.
+    bool IsAllowed(const Hex* hex) const;
 
 private:
     void OnTouch(const Touch& touch);
@@ -35,10 +37,8 @@ private:
     bool IsShort(double heldSeconds) const;
 
     double m_TapStartTime = 0;
-    /// When the last tap was let go and where: a touch that begins soon after near it is the second of a double tap.
-    std::optional<std::pair<Vec2, double>> m_LastTap;
+    TapCounter m_TapCounter;
     bool m_IsTap = false;
-    bool m_IsSecondOfDoubleTap = false;
     bool m_IsLimitInclusive;
     std::string m_HitInterfaceLog;
     std::string m_RestrictedHexID;

@@ -20,7 +20,7 @@ void HexTap::Tap(Vec2 worldPosition) {
     if (!hex)
         return;
     GameAudio::PlaySound("tap");
-    if (IsAllowed(*hex))
+    if (IsAllowed(hex))
         OnHexTapped.Raise(*board->GetHexGO(hex));
     else
         Log::Info("[HexTap] Tap was restricted!");

@@ -11,6 +11,9 @@ public:
     /// A touch held for exactly the longest tap's time is no longer a tap.
     HexTap() : BoardTap(false, "[HexTap] Hit UI") {}
 
+    /// Every tile may be tapped again.
+    void FreeInputRestrictions() { RestrictInput({}); }
+
 private:
     void OnCreate() override;
     bool IsReading() const override { return !m_IsAiming; }

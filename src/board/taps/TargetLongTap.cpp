@@ -20,6 +20,7 @@ void TargetLongTap::OnCreate() {
 void TargetLongTap::OnTouch(const Touch& touch) {
     m_Position = touch.Position;
     m_HasChanged = true;
+    m_TapCounter.Read(touch.Phase, Time::RealNow());
     if (touch.Phase == TouchPhase::Began) {
         m_IsDown = true;
         m_IsTap = true;
@@ -48,7 +49,7 @@ void TargetLongTap::Tap(Vec2 position) {
     Log::Info("{}Try TargetLongTap", Object().Name());
     // The interface is looked at only once the hold is long enough, as looking takes a round of every widget.
     if (static_cast<float>(Time::RealNow() - m_TapStartTime) < BoardControls::Get().LongTapTime ||
-        BoardTap::IsOverInterface(position))
+        m_TapCounter.Count() != 1 || BoardTap::IsOverInterface(position))
         return;
     m_IsTap = false;
 

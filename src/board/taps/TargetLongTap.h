@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/taps/TapCounter.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Component.h"
 
@@ -24,4 +25,5 @@ private:
     bool m_IsDown = false;
     bool m_IsTap = false;
     bool m_IsLongTapRegistered = false;
+    TapCounter m_TapCounter;
 };

@@ -37,7 +37,9 @@ void TargetTap::Tap(Vec2 worldPosition) {
     const Ref<SceneObject> target = FindTarget(worldPosition);
     if (!target)
         return;
-    if (IsAllowed(*MatchSkillHelper::GetTargetHex(*target)))
+    // A skill cast at fighters is held to the hex of the fighter it hits: a lit ore or object tile has none.
+    const bool hasHex = m_TargetedSkill->IsTileSkill() || target->Get<IEntity>();
+    if (IsAllowed(hasHex ? MatchSkillHelper::GetTargetHex(*target) : nullptr))
         OnTargetTapped.Raise(*target);
     else
         Log::Info("[TargetTap] Tap was restricted!");

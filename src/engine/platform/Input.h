@@ -14,6 +14,8 @@ struct Touch {
     TouchPhase Phase = TouchPhase::Began;
     Vec2 Position;
     Vec2 Delta;
+    /// Of `OnAnyTouch`: the fingers on the screen as it happens, this one among them.
+    int FingerCount = 1;
 };
 
 /// What the player does apart from using widgets. Raised at the start of a frame.

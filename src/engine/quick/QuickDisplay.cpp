@@ -367,9 +367,9 @@ void QuickDisplay::FinishFrame(const Camera& camera) {
     SettleLayout();
 }
 
-void QuickDisplay::RaiseAnyTouch(bool isPress, QPointF scenePosition) {
+void QuickDisplay::RaiseAnyTouch(bool isPress, QPointF scenePosition, int fingerCount) {
     const Touch touch{
-        isPress ? TouchPhase::Began : TouchPhase::Ended, ToVec2(Canvas().mapFromScene(scenePosition)), {}};
+        isPress ? TouchPhase::Began : TouchPhase::Ended, ToVec2(Canvas().mapFromScene(scenePosition)), {}, fingerCount};
     Enqueue([touch] { Input::Current().OnAnyTouch.Raise(touch); });
 }
 
@@ -405,12 +405,16 @@ bool QuickDisplay::eventFilter(QObject*, QEvent* event) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        for (const QEventPoint& point : static_cast<QTouchEvent&>(*event).points()) {
+    case QEvent::TouchCancel: {
+        const QList<QEventPoint>& points = static_cast<QTouchEvent&>(*event).points();
+        const auto fingers = static_cast<int>(std::ranges::count_if(
+            points, [](const QEventPoint& point) { return point.state() != QEventPoint::Released; }));
+        for (const QEventPoint& point : points) {
             if (point.state() == QEventPoint::Pressed || point.state() == QEventPoint::Released)
-                RaiseAnyTouch(point.state() == QEventPoint::Pressed, point.scenePosition());
+                RaiseAnyTouch(point.state() == QEventPoint::Pressed, point.scenePosition(), fingers);
         }
         break;
+    }
     default:
         break;
     }

@@ -65,7 +65,7 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void RaiseAnyTouch(bool isPress, QPointF scenePosition);
+    void RaiseAnyTouch(bool isPress, QPointF scenePosition, int fingerCount = 1);
     std::unique_ptr<QuickView> Create(const std::string& file, const std::string& dock, const ui::Props& properties,
                                       bool isHeld = false);
     QQmlComponent& Compiled(const std::string& file);

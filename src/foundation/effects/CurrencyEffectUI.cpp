@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kPauseSeconds = 0.2f;
 constexpr float kSmoothTime = 1;
+/// Yellow behind gold, green behind anything else.
+constexpr const char* kGoldGlow = "#ffeb04";
+constexpr const char* kGemGlow = "#00ff00";
 
 /// One icon: it waits where it appeared until it is sent, then springs towards its target.
 struct FlyingIcon {
@@ -31,7 +34,10 @@ public:
 
 private:
     void OnCreate() override {
-        m_View.Set({{"sprite", m_Type == CurrencyType::Soft ? "currency/gold" : "currency/gems"}, {"count", m_Count}});
+        const bool isGold = m_Type == CurrencyType::Soft;
+        m_View.Set({{"sprite", isGold ? "currency/gold" : "currency/gems"},
+                    {"glow", isGold ? kGoldGlow : kGemGlow},
+                    {"count", m_Count}});
         m_View.Show();
         Start(Fly());
     }

@@ -7,6 +7,8 @@ Item {
     id: root
 
     property string sprite
+    // The halo behind each icon.
+    property color glow
     property int count: 0
     // {at, shown} for each icon that has appeared.
     property var icons: []
@@ -29,6 +31,17 @@ Item {
             visible: entry !== undefined && entry.shown
             sprite: root.sprite
             onVisibleChanged: if (visible) popIn.restart()
+
+            Rectangle {
+                objectName: "flyingGlow"
+                anchors.centerIn: parent
+                width: parent.width * 1.3
+                height: width
+                radius: width / 2
+                z: -1
+                color: root.glow
+                opacity: 0.35
+            }
 
             NumberAnimation {
                 id: popIn

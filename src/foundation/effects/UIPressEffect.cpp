@@ -5,7 +5,8 @@
 #include "foundation/effects/EffectLifetime.h"
 
 void UIPressEffect::OnTouch(const Touch& touch) {
-    if (touch.Phase != TouchPhase::Began || !Engine::Current().Display())
+    // Only a finger that comes down alone leaves one: a finger that joins another's does not.
+    if (touch.Phase != TouchPhase::Began || touch.FingerCount != 1 || !Engine::Current().Display())
         return;
     // The copy carries its own end, as the effect's template does; this component never removes one.
     Instantiate("PressEffect", [&](SceneObject& copy) {

@@ -3,10 +3,16 @@
 #include "contract/GameConfigurations.h"
 #include "engine/Engine.h"
 #include "foundation/settings/GamePreferences.h"
+#include "session/login/GoogleAuthUI.h"
 #include "session/startup/QuitApplication.h"
 
 SettingsUI::DisplaySwitch::DisplaySwitch(ui::View& view, const char* key) : Toggle(view, key), Key(key) {
     OnToggled.Subscribe(this, [key](bool on) { on ? Prefs::Delete(key) : Prefs::SetInt(key, 1); });
+}
+
+bool SettingsUI::IsBackPressAllowed() const {
+    const Ref<GoogleAuthUI> account = Find<GoogleAuthUI>();
+    return !account || !account->IsLoginInfoShown();
 }
 
 void SettingsUI::Open(bool open) {

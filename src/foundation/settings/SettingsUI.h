@@ -10,6 +10,8 @@
 class SettingsUI : public MenuPage {
 public:
     int GetId() const override { return 10; }
+    /// Not while the account section's sign-in message is up.
+    bool IsBackPressAllowed() const override;
     Event<bool> OnSettingsOpened;
 
     SettingsUI() : MenuPage("foundation/settings/SettingsUI.qml") {}

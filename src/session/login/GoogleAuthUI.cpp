@@ -60,9 +60,14 @@ bool GoogleAuthUI::HasSuggestedLink() {
     return Prefs::Has(LinkGuideSaveKey);
 }
 
+bool GoogleAuthUI::IsLoginInfoShown() const {
+    return m_HoldsLoginInfo && Find<ModularPopupUI>()->IsShown();
+}
+
 void GoogleAuthUI::OpenLinkGuideClick() {
     if (m_Authentication->HasGoogleLink())
         return;
+    m_HoldsLoginInfo = false;
     Prefs::SetInt(LinkGuideSaveKey, 1);
     Find<ModularPopupUI>()->Show(
         "Keep your hero safe",
@@ -72,6 +77,7 @@ void GoogleAuthUI::OpenLinkGuideClick() {
 
 void GoogleAuthUI::OpenConfirmLoginClick() {
     if (CheckIsAvailable()) {
+        m_HoldsLoginInfo = false;
         Find<ModularPopupUI>()->Show("Log in with Google?",
                                      "You will play the hero of that Google account from now on. This hero is not "
                                      "linked, and you will not be able to return to it.",
@@ -96,7 +102,8 @@ void GoogleAuthUI::OnLinked() {
 void GoogleAuthUI::OnLinkFailed(const BackendError& error) {
     HideProcessing();
     RefreshButtons();
-    if (error.Error == BackendErrorCode::LinkedAccountAlreadyClaimed)
+    m_HoldsLoginInfo = error.Error == BackendErrorCode::LinkedAccountAlreadyClaimed;
+    if (m_HoldsLoginInfo)
         Find<ModularPopupUI>()->Show(Strings::AlertLinkingFailed,
                                      "The email address is already linked to another account!", "OK", "OK");
     else

@@ -10,6 +10,8 @@ public:
     /// Suggests linking, unless the account is linked.
     void OpenLinkGuideClick();
     static bool HasSuggestedLink();
+    /// The message that the Google account already belongs to another is up.
+    bool IsLoginInfoShown() const;
 
 private:
     void OnCreate() override;
@@ -23,4 +25,6 @@ private:
     ui::View m_View{"session/login/GoogleAuthUI.qml", "settingsAccount", ui::Making::WithScene};
     ui::Button m_LinkButton{m_View, "linkAccount"};
     ui::Button m_LoginButton{m_View, "loginWithGoogle"};
+    /// The shared question dialog holds that message, until it shows another.
+    bool m_HoldsLoginInfo = false;
 };
