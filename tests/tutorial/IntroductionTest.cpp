@@ -8,6 +8,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
+#include "entities/contracts/IEntity.h"
+#include "entities/contracts/IEntityHitpoints.h"
 #include "foundation/transitions/UITransition.h"
 #include "hud/sound/MatchAudio.h"
 #include "match/referee/MatchState.h"
@@ -92,6 +94,24 @@ TEST_F(IntroductionTest, TheNextLessonIsLaidOutWithoutCoveringTheScreen) {
     EXPECT_THAT(fades, testing::IsEmpty());
     // The next lesson is laid out as the last one ends, not after a pause.
     EXPECT_THAT(startedAtEachEnd, testing::ElementsAre(1, 1));
+}
+
+TEST_F(IntroductionTest, TheBattleBarShowsTheNextLessonsNumbersAsItsBoardIsLaid) {
+    Enter();
+    Tracked listener;
+    bool isLaid = false;
+    Find<TutorialManager>()->OnScenarioStarted.Subscribe(&listener, [&](TutorialScenario&) { isLaid = true; });
+    Drive("follow until \"Finish him off!\"\nfollow 1");
+    for (int frame = 0; frame < 600 && !isLaid; ++frame)
+        Step();
+    ASSERT_TRUE(isLaid);
+    Step(2);
+    // The last fall of the previous board still holds round 1 back.
+    ASSERT_NE(Find<MatchState>()->Round(), MatchState::FIRST_ROUND);
+    const Ref<IEntity> hero = Find<MatchState>()->GetAliveEntities().front();
+    EXPECT_TRUE(Sees("\"Round: 1\""));
+    EXPECT_FALSE(Sees("\"Round: 2\""));
+    EXPECT_TRUE(Sees("\"" + std::to_string(hero->GetHitpoints()->GetCurrent()) + "\""));
 }
 
 TEST_F(IntroductionTest, OnATileTheFingerTapsBelowItsCentre) {

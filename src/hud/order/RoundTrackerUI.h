@@ -6,9 +6,11 @@
 
 /// The number of the round, which throbs red when the arena is about to shrink.
 class RoundTrackerUI : public Component {
+public:
+    void Refresh(int round);
+
 private:
     void OnCreate() override;
-    void Refresh(int round);
 
     ui::View m_View{"hud/order/RoundTrackerUI.qml", BattleDocks::Hud, ui::Making::WithScene};
 };

@@ -39,19 +39,22 @@ void ValueTrackersUI::WriteNumbersAhead() {
 
 void ValueTrackersUI::OnTurnChanged() {
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
-    if (!entity || !entity->IsPlayer() || !entity->IsMine() || entity == m_TrackedEntity)
-        return;
-    m_TrackedEntity = entity;
+    if (entity && entity->IsPlayer() && entity->IsMine() && entity != m_TrackedEntity)
+        Track(*entity);
+}
+
+void ValueTrackersUI::Track(IEntity& entity) {
+    m_TrackedEntity = &entity;
     Tracked* tracking = &m_Tracking.emplace();
-    entity->OnAPChanged.Subscribe(tracking, [this] {
+    entity.OnAPChanged.Subscribe(tracking, [this] {
         Flash(m_AP);
         RefreshAP();
     });
-    entity->OnMPChanged.Subscribe(tracking, [this] {
+    entity.OnMPChanged.Subscribe(tracking, [this] {
         Flash(m_MP);
         RefreshMP();
     });
-    entity->GetHitpoints()->OnHPChanged.Subscribe(tracking, [this] { RefreshHP(); });
+    entity.GetHitpoints()->OnHPChanged.Subscribe(tracking, [this] { RefreshHP(); });
     RefreshHP();
     RefreshAP();
     RefreshMP();

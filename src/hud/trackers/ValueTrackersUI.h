@@ -11,6 +11,8 @@ class ValueTrackersUI : public Component {
 public:
     /// A bar is still stepping towards its value.
     bool IsFilling() const { return m_AP.Stepping.IsRunning() || m_MP.Stepping.IsRunning(); }
+    /// Shows this fighter's points from now on.
+    void Track(IEntity& entity);
 
 private:
     /// A meter whose fill steps a fixed share a frame towards value / maximum.

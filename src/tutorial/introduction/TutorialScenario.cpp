@@ -8,6 +8,8 @@
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityMovement.h"
 #include "entities/spawning/EntitySpawner.h"
+#include "hud/order/RoundTrackerUI.h"
+#include "hud/trackers/ValueTrackersUI.h"
 #include "hud/turn/TurnButtonHandler.h"
 #include "match/referee/MatchState.h"
 #include "tutorial/TutorialProgress.h"
@@ -47,7 +49,18 @@ void TutorialScenario::StartScenario() {
         highlights->TrackPlayer(*hero);
     for (const TutorialScenarioEntity& enemy : m_Data.Entities)
         spawner.SpawnEntity(*enemy.Fighter, enemy.SpawnHexID, GameConfigurations::Team2Id);
+    if (hero)
+        ShowOpeningNumbers(*hero);
     Start(PlayTasks());
+}
+
+void TutorialScenario::ShowOpeningNumbers(IEntity& hero) {
+    // Round 1 waits for the last fall of the previous board to finish; until then the battle bar would go on showing
+    // that board's round and its fallen hero's points over the new one.
+    if (const Ref<RoundTrackerUI> round = Find<RoundTrackerUI>())
+        round->Refresh(1);
+    if (const Ref<ValueTrackersUI> points = Find<ValueTrackersUI>())
+        points->Track(hero);
 }
 
 Routine TutorialScenario::PlayTasks() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class IEntity;
 struct TutorialScenarioData;
 struct TutorialTaskData;
 
@@ -20,6 +21,7 @@ public:
     void StartScenario();
 
 private:
+    void ShowOpeningNumbers(IEntity& hero);
     Routine PlayTasks();
     void EndScenario();
 
