@@ -66,6 +66,7 @@ void Story::StartScenario(const StoryScenario* scenario) {
         return;
     Find<MatchState>()->SetPlayState(MatchPlayState::Cinematic);
     m_RunningScenario = scenario;
+    m_IsPlaying = true;
     scenario->Complete();
     OnScenarioStarted.Raise(*scenario);
     ShowStoryStep(0);
@@ -96,11 +97,11 @@ void Story::ShowNextStepClick() {
 }
 
 void Story::EndScenarioClick() {
-    const StoryScenario* scenario = std::exchange(m_RunningScenario, nullptr);
-    // With no scene there is none to report as finished, and the play state is another's to give back.
-    if (!scenario)
+    // With no scene playing there is none to report as finished, and the play state is another's to give back: a
+    // second close would finish the scene twice.
+    if (!std::exchange(m_IsPlaying, false))
         return;
     Find<MatchEntitySpeech>()->HideStory();
     Find<MatchState>()->SetPlayState(MatchPlayState::Free);
-    OnScenarioFinished.Raise(*scenario);
+    OnScenarioFinished.Raise(*m_RunningScenario);
 }

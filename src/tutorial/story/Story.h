@@ -16,7 +16,7 @@ public:
     void ShowNextStepClick();
     void EndScenarioClick();
 
-    bool IsPlaying() const { return m_RunningScenario != nullptr; }
+    bool IsPlaying() const { return m_IsPlaying; }
     /// A scene is playing, or has been triggered and is about to.
     bool IsBusy() const { return IsPlaying() || m_PendingScenarios > 0; }
 
@@ -38,7 +38,9 @@ private:
     void ShowStoryStep(int step);
 
     const std::vector<StoryScenario>& m_Scenarios;
+    /// The scene being played, or the last one played.
     const StoryScenario* m_RunningScenario = nullptr;
+    bool m_IsPlaying = false;
     int m_StepIndex = 0;
     int m_ScenarioIndex = 0;
     int m_PendingScenarios = 0;
