@@ -1,6 +1,5 @@
 #include "items/dismantle/ItemDismantlerUI.h"
 
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
 #include "hero/menu/CharacterUI.h"
@@ -38,11 +37,9 @@ void ItemDismantlerUI::DismantleClick() {
 }
 
 Routine ItemDismantlerUI::PlayEffect(Obtainables rewards) {
-    m_Blocker.SetVisible(true);
-    m_Shake.Play();
-    GameAudio::PlaySound("dismantle");
+    m_Shake.Begin("dismantle");
     co_await Seconds(DismantleWaitSeconds);
-    m_Blocker.SetVisible(false);
+    m_Shake.End();
     Find<ObtainItemUI>()->ShowObtained(rewards);
     Hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/popups/ModalDialog.h"
+#include "items/cells/ShakeOverBlocker.h"
 #include "items/model/WearableItemData.h"
 
 /// Asks before an item is dismantled, breaks it up, and hands its ores to the reward screen.
@@ -25,6 +26,5 @@ private:
     ui::List m_Rewards{m_View, "rewards"};
     ui::Widget m_EquippedAlert{m_View, "equippedAlert"};
     ui::Button m_Dismantle{m_View, "confirmDismantle"};
-    ui::Widget m_Blocker{m_View, "blocker"};
-    ui::Clip m_Shake{m_View, "panel_shake"};
+    ShakeOverBlocker m_Shake{m_View};
 };

@@ -1,6 +1,5 @@
 #include "items/upgrades/UpgradePanel.h"
 
-#include "foundation/audio/GameAudio.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
@@ -26,7 +25,7 @@ WearableItemData UpgradePanel::Preview(const WearableItemData& item) {
 
 void UpgradePanel::Present(const WearableItemData& item, const WearableItemData& next, std::vector<ui::Props> stats,
                            std::vector<ui::Props> price) {
-    m_Blocker.SetVisible(false);
+    m_Shake.End();
     m_Effects.SetVisible(false);
     m_View.Set({{"title", "UPGRADE - " + item.GetName()},
                 {"now", InventoryItemUI::DescribeHeader(item, false)},
@@ -50,12 +49,10 @@ void UpgradePanel::HandleResult(PurchaseResult result, const OwnedItem& item, bo
 }
 
 Routine UpgradePanel::PlaySuccessEffect(OwnedItem item) {
-    m_Blocker.SetVisible(true);
     m_Effects.SetVisible(true);
-    m_Shake.Play();
-    GameAudio::PlaySound("upgrade");
+    m_Shake.Begin("upgrade");
     co_await Seconds(kEffectSeconds);
-    m_Blocker.SetVisible(false);
+    m_Shake.End();
     m_Effects.SetVisible(false);
     Open(item->IsUpgradeable());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/popups/ModalDialog.h"
+#include "items/cells/ShakeOverBlocker.h"
 #include "items/model/WearableItemData.h"
 
 enum class PurchaseResult;
@@ -35,7 +36,6 @@ private:
     ui::List m_Stats{m_View, "stats"};
     ui::List m_Price{m_View, "price"};
     ui::Button m_Upgrade{m_View, "confirmUpgrade"};
-    ui::Widget m_Blocker{m_View, "blocker"};
     ui::Widget m_Effects{m_View, "upgradeEffects"};
-    ui::Clip m_Shake{m_View, "panel_shake"};
+    ShakeOverBlocker m_Shake{m_View};
 };

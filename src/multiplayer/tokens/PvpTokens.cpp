@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "contract/RankedRules.h"
 #include "liveops/membership/MembershipManager.h"
+#include "rewards/currency/LocalBalance.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
@@ -51,11 +52,7 @@ void PvpTokens::AddTokenPoolLocal(int amount) {
 }
 
 void PvpTokens::SubtractTokenPoolLocal(int amount) {
-    if (amount == 0)
-        return;
-    CurrentTokenPool = std::max(0, CurrentTokenPool - amount);
-    OnTokenPoolUpdated.Raise(CurrentTokenPool);
-    OnTokenPoolConsumed.Raise(amount);
+    TakeFromLocalBalance(CurrentTokenPool, amount, OnTokenPoolUpdated, OnTokenPoolConsumed);
 }
 
 void PvpTokens::Update(int tokens, int pool) {

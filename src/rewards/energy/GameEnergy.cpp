@@ -2,6 +2,7 @@
 
 #include "contract/GameStatics.h"
 #include "engine/core/Log.h"
+#include "rewards/currency/LocalBalance.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
@@ -50,11 +51,8 @@ void GameEnergy::RechargeMax(bool save) {
 }
 
 void GameEnergy::SubtractEnergy(int amount) {
-    if (amount == 0)
+    if (!TakeFromLocalBalance(CurrentEnergy, amount, OnEnergyUpdated, OnEnergyConsumed))
         return;
-    CurrentEnergy = std::max(0, CurrentEnergy - amount);
-    OnEnergyUpdated.Raise(CurrentEnergy);
-    OnEnergyConsumed.Raise(amount);
     Log::Info("[GameEnergy] SubtractEnergy: {} | Total: {}", amount, CurrentEnergy);
     Find<BackendAPI>()->CloudSubtractCurrency(KEY_ENERGY, amount);
 }
