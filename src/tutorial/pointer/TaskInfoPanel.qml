@@ -16,8 +16,15 @@ Panel {
     trim: Theme.brass
 
     Art { x: -14; y: -12; width: 92; sprite: "pets/frost-owl" }
+    Tappable {
+        objectName: "taskPanel"
+        anchors.fill: parent
+        sound: ""
+    }
     Label {
         id: words
+
+        objectName: "taskWords"
 
         x: 82
         y: 5
