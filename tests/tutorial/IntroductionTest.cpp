@@ -188,6 +188,7 @@ TEST_F(IntroductionTest, ATaskTypesItsWordsAndATapOnThePanelShowsThemWhole) {
     EXPECT_EQ(shown(), -1) << "all of it";
     Step(3);
     EXPECT_EQ(shown(), -1);
+    EXPECT_FALSE(Sees("taskPanel")) << "once typed, the panel lets taps through to the board again";
 
     Drive("tap hex 3,2\nuntil \"Now choose\"");
     EXPECT_GE(shown(), 0) << "the next task types its own";
