@@ -28,7 +28,8 @@ void DispatchRemoveStacks(StatusType type, IEntity& holder, int stacks) {
 void EntityStatuses::OnCreate() {
     m_Entity = Get<IEntity>();
     const Ref<MatchState> match = Find<MatchState>();
-    match->OnTurnChanged.Subscribe(this, &EntityStatuses::OnTurnChanged);
+    (TicksAfterTurnChanged() ? match->OnAfterTurnChanged : match->OnTurnChanged)
+        .Subscribe(this, &EntityStatuses::OnTurnChanged);
     match->OnBeforeTurnEnds.Subscribe(this, &EntityStatuses::OnBeforeTurnEnds);
     m_Entity->GetLauncher()->OnLaunched.Subscribe(this, &EntityStatuses::OnLaunched);
 }
