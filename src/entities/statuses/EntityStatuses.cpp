@@ -44,6 +44,7 @@ StatusData* EntityStatuses::FindRecord(StatusType type) {
 }
 
 void EntityStatuses::Apply(const std::vector<StatusType>& types) {
+    // Only a list with something in it is refused: "IMMUNE" over a fighter that nothing was laid on would be wrong.
     if (m_IsImmune && !types.empty()) {
         OnImmune.Raise();
         return;
