@@ -40,7 +40,10 @@ void EntityMovement::OnUpdate() {
     Object().SetPosition(Math::MoveTowards(position, m_TargetPosition, speed * Time::Delta()));
 }
 
+// The hero hears the board's taps on its own turns only; the others are not for it, and pass unremarked.
 void EntityMovement::OnHexTapped(SceneObject& hexObject) {
+    if (!Find<MatchState>()->IsTurnOf(m_Entity->GetId()))
+        return;
     if (const Hex* hex = Find<HexMapCreator>()->GetHex(hexObject))
         SetPosition(*hex);
 }
