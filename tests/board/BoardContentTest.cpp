@@ -140,6 +140,11 @@ TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessT
     EXPECT_EQ(kinds.GetHexType(0).Name, "Ground");
     EXPECT_EQ(kinds.GetHexType(0).Cost, 0);
     EXPECT_EQ(HexDataType().Cost, 1) << "a fresh tile's kind";
+
+    const HexDataType shrine(
+        ContentNode::Parse(R"({"Id": 4, "Name": "Shrine", "StatsHolder": {"Range": 1, "Summons": 3}})", "shrine"));
+    EXPECT_EQ(shrine.Stats.Range, 1);
+    EXPECT_EQ(shrine.Stats.MaxSummons, 0) << "a tile lends no summons";
     EXPECT_EQ(kinds.GetHexType(9).Visuals.SpriteData, HexDataTypes::Get().GetHexType(9).Visuals.SpriteData);
 }
 

@@ -1,6 +1,7 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "entities/figure/EntityFigure.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "support/BoardTest.h"
 
@@ -96,6 +97,7 @@ TEST_F(EntityHitpointsTest, DeathHoldsTheTurnUntilTheLastNumberShowsAndIsFinal) 
 TEST_F(EntityHitpointsTest, ASilentRemovalIsReportedOnceWhateverHappensMeanwhile) {
     m_Hitpoints->RemoveFromMatch(true, false);
     EXPECT_EQ(std::pair(m_Deaths, m_ReportedDeaths), std::pair(1, 0));
+    EXPECT_EQ(m_Victim->GetFigure()->LastMotion(), std::nullopt) << "the figure stands until it is taken off";
 
     m_Hitpoints->IncreaseHP(-10, DamageType::Neutral);
     m_Hitpoints->RemoveFromMatch(false, false);

@@ -41,6 +41,7 @@ TEST_F(EntityMovementTest, AWalkGoesAsFarAsTheMovePoints) {
 TEST_F(EntityMovementTest, AWalkStopsBeforeSomebodyAndFacesItsWay) {
     EXPECT_FALSE(m_Enemy->GetMovement()->IsFacingRight());
     m_Movement->TeleportTo(At("4,0"));
+    Step();
     PlaceDummy("2,0");
     m_Hero->IncreaseMP(200);
     m_Movement->SetPosition(At("2,0"));
@@ -67,6 +68,9 @@ TEST_F(EntityMovementTest, ATeleportEndsTheSearchForAPath) {
     m_Movement->SetPosition(At("2,0"));
     m_Movement->TeleportTo(At("4,4"));
     EXPECT_FALSE(m_Movement->IsRequestingPathJob());
+    EXPECT_EQ(m_Hero->Object().Position(), Board().GetCenterPosition(At("0,0"))) << "it jumps on the next frame";
+    Step();
+    EXPECT_EQ(m_Hero->Object().Position(), Board().GetCenterPosition(At("4,4")));
     WaitSeconds(1);
     EXPECT_EQ(m_Hero->GetHexId(), "4,4");
 

@@ -1,6 +1,7 @@
 #include "entities/spawning/EntitySpawner.h"
 
 #include "board/view/HexMapCreator.h"
+#include "contract/GameConfigurations.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -9,6 +10,7 @@
 #include "entities/spawning/EntityTemplates.h"
 #include "entities/summons/SummonTracker.h"
 #include "match/referee/SingleplayerMatchState.h"
+#include "skills/casting/MatchPlayerSkills.h"
 #include "support/BoardTest.h"
 
 namespace {
@@ -39,9 +41,19 @@ TEST_F(EntitySpawnerTest, AHeroIsAnnouncedBeforeItsFigureAndEveryOtherFighterAft
         EXPECT_EQ(&figure, entity.GetFigure().Get());
         heard.push_back("figure " + entity.GetHexId());
     });
-    Spawner().SpawnPlayerEntity(Fighter("hero"), At("0,0"), 0);
-    Spawner().SpawnEntity(Fighter("slime"), 1, At("1,0"));
+    const Ref<IEntity> hero = Spawner().SpawnPlayerEntity(Fighter("hero"), At("0,0"), 0);
+    const Ref<IEntity> slime = Spawner().SpawnEntity(Fighter("slime"), 1, At("1,0"));
     EXPECT_THAT(heard, ElementsAre("0,0", "figure 0,0", "figure 1,0", "1,0"));
+    EXPECT_EQ(hero->Object().Name(), "PlayerObject");
+    EXPECT_EQ(hero->Object().Layer(), GameConfigurations::SelfLayer);
+    EXPECT_EQ(slime->Object().Name(), "slime");
+
+    heard.clear();
+    Spawner().OnEntitySkinSpawned.Subscribe(&listener, [&](IEntity& entity, EntityFigure&) {
+        EXPECT_EQ(Find<MatchPlayerSkills>()->GetTrackedPlayer().Get(), &entity) << "followed before it is shown";
+    });
+    Spawner().SpawnSkinnedPlayerEntity(Fighter("apprentice"), {}, "2,0", 0);
+    EXPECT_THAT(heard, ElementsAre("2,0", "figure 2,0")) << "the introduction's hero is a hero too";
 }
 
 TEST_F(EntitySpawnerTest, ASummonActsNextCountsForNothingAndIsFollowed) {

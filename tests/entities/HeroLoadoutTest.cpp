@@ -68,6 +68,10 @@ TEST_F(HeroLoadoutTest, GearAndPetShowAndCount) {
     EXPECT_EQ(m_Hero->GetStats()->GetGearScore(), Find<Equipment>()->GetGearScore());
 
     ASSERT_TRUE(Find<MatchPetFigure>());
+    WaitSeconds(10);
+    const Vec2 beside = Find<MatchPetFigure>()->Object().Position() - m_Hero->Object().Position();
+    EXPECT_NEAR(beside.X, 0.8f, 0.05f) << "the pet floats beside its owner, up and to the right";
+    EXPECT_NEAR(beside.Y, 0.8f, 0.05f);
     m_Hero->GetHitpoints()->RemoveFromMatch(false, true);
     Step(3);
     EXPECT_FALSE(Find<MatchPetFigure>());

@@ -685,6 +685,23 @@ TEST_F(DuelTest, OnlineOnlyTheRemovalThatEndsAStatusIsToldOf) {
     EXPECT_EQ(statuses.GetStatusData(StatusType::Poison)->GetStacks(), 1);
 }
 
+TEST_F(DuelTest, StatusesTickOnceTheNewTurnHasBeenToldToEveryone) {
+    TakeMyTurn();
+    Fighter(kMe).GetStatuses()->Apply({StatusType::Poison});
+    Land();
+    std::optional<bool> tickingAsTheTurnIsTold;
+    Match().OnTurnChanged.Subscribe(this, [&](int id) {
+        if (id == kMe)
+            tickingAsTheTurnIsTold = Match().HasActions(SyncedAction::StatusTick);
+    });
+    const int hp = Fighter(kMe).GetHitpoints()->GetCurrent();
+    Match().SetNextTurn();
+    TakeMyTurn();
+
+    EXPECT_EQ(tickingAsTheTurnIsTold, false);
+    EXPECT_LT(Fighter(kMe).GetHitpoints()->GetCurrent(), hp) << "and then the poison bites";
+}
+
 TEST_F(DuelTest, OneCastSummonsSeveralOnTilesThatItHasJustCleared) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     for (const char* tile : {"3,2", "4,2"})

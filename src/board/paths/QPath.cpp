@@ -23,6 +23,7 @@ QPath::QPath(const HexMap& map, int maxMP, const Hex& start) : m_Start(map.Index
 float QPath::GetTurnsAfterStep(int mpCost, float turnsSoFar, int maxMP) {
     if (mpCost < 0)
         return -1;
+    // A fighter left with no MP at all would divide by zero.
     const float step = static_cast<float>(mpCost) / static_cast<float>(std::max(maxMP, 1));
     const float whole = std::floor(turnsSoFar + kTurnTolerance);
     const float used = turnsSoFar - whole < kTurnTolerance ? 0 : turnsSoFar - whole;

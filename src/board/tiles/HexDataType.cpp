@@ -109,8 +109,9 @@ HexDataType::HexDataType(const ContentNode& node)
     node.Read("Effects", Effects);
     node.Read("Visuals", Visuals);
     node.Read("Stats", Stats);
-    // So the title data names them.
+    // So the title data names them. A tile lends no summons, whatever its record says.
     node.Read("StatsHolder", Stats);
+    Stats.MaxSummons = 0;
     if (Symbol.size() > 1 || Symbol == " ")
         node["Symbol"].Fail("must be one visible character");
 }

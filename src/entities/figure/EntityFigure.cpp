@@ -23,8 +23,6 @@ constexpr float kFeetY = 236;
 /// Hats and horns reach this far above a portrait.
 constexpr float kHeadroom = 14;
 constexpr float kHover = 20;
-/// Any more would hide the figure.
-constexpr size_t kMostStatusEffects = 3;
 /// The figure's own order, before its row's is added.
 constexpr float kRecordedOrder = 0;
 /// Taken off its opacity each frame as it dies.
@@ -169,7 +167,5 @@ void EntityFigure::ShowStatuses() {
         if (const auto& effect = Statuses::Instance().GetStatus(data.StatusType).Effect)
             effects.push_back({{"sprite", effect->Sprite}, {"motion", EnumName(effect->Motion)}});
     }
-    if (effects.size() > kMostStatusEffects)
-        effects.erase(effects.begin(), effects.end() - kMostStatusEffects);
     m_View.Set("effects", effects);
 }

@@ -129,8 +129,8 @@ Routine EntityHitpoints::DeathRoutine() {
     Object().Destroy();
 }
 
+// It shows nothing: the figure stands until it is taken off.
 Routine EntityHitpoints::SilentRemovalRoutine() {
-    Get<EntityFigure>()->Play(FigureMotion::Vanish);
     co_await Seconds(DestroyWait);
     RegisterDeath();
     co_await Seconds(DestroyWait);

@@ -32,11 +32,18 @@ void EntityMovement::OnUpdate() {
     const Vec2 position = Object().Position();
     if (position == m_TargetPosition)
         return;
+    if (m_MoveType == MoveType::Teleport) {
+        Object().SetPosition(m_TargetPosition);
+        return;
+    }
     const float speed = kUnitsPerSecond * (m_MoveType == MoveType::Move ? MatchTimeScale::SpeedScale() : 1);
     Object().SetPosition(Math::MoveTowards(position, m_TargetPosition, speed * Time::Delta()));
 }
 
+// The hero hears the board's taps on its own turns only; the others are not for it, and pass unremarked.
 void EntityMovement::OnHexTapped(SceneObject& hexObject) {
+    if (!Find<MatchState>()->IsTurnOf(m_Entity->GetId()))
+        return;
     if (const Hex* hex = Find<HexMapCreator>()->GetHex(hexObject))
         SetPosition(*hex);
 }
@@ -47,6 +54,8 @@ void EntityMovement::SetPosition(const Hex& destination) {
         Log::Info("[EntityMovement] OnHexTapped: already requested!");
         return;
     }
+    // Once its turn is ending the fighter already holds the MP of its next turn, and a dying one would take its new
+    // tile with it.
     if (!match->IsTurnOf(m_Entity->GetId()) || match->IsTurnChanging() || !m_Entity->IsAlive()) {
         Log::Warning("[EntityMovement] OnHexTapped: Not my turn!");
         return;
@@ -74,24 +83,25 @@ Routine EntityMovement::WalkRoutine() {
             break;
         m_HexPath.pop_front();
 
-        const Hex* previous = m_Entity->GetHex();
         m_Entity->IncreaseMP(-next->GetMPCost());
+        Rotate(*m_Entity->GetHex(), *next);
         m_Entity->SetHex(next);
         OnMoved.Raise(*next, *m_Entity);
         // Whatever lay on the tile may have sent the fighter elsewhere.
         if (!m_IsMoving)
             co_return;
-        co_await ShowStep(previous, next, step);
+        co_await ShowStep(next, step);
     }
     SetMoveState(false);
 }
 
+// Never onto a tile that another fighter holds, whatever the MP: two fighters would share it, and the first to leave
+// would free it under the other.
 bool EntityMovement::CanStepOn(const Hex& hex, int movePoints) {
     return hex.IsFree() && hex.GetMPCost() <= movePoints;
 }
 
-Routine EntityMovement::ShowStep(const Hex* from, const Hex* to, int stepNumber) {
-    Rotate(*from, *to);
+Routine EntityMovement::ShowStep(const Hex* to, int stepNumber) {
     FootstepsAudio::Play(stepNumber);
     SendFigureTo(Find<HexMapCreator>()->GetCenterPosition(*to), MoveType::Move);
     co_await Until([this] { return HasArrived(); });
@@ -100,10 +110,8 @@ Routine EntityMovement::ShowStep(const Hex* from, const Hex* to, int stepNumber)
 void EntityMovement::SendFigureTo(Vec2 position, MoveType type) {
     m_TargetPosition = position;
     m_MoveType = type;
-    if (type == MoveType::Teleport) {
+    if (type == MoveType::Teleport)
         Get<EntityFigure>()->Play(FigureMotion::Teleport);
-        Object().SetPosition(position);
-    }
 }
 
 void EntityMovement::SetPosition(Vec2 position, MoveType type) {

@@ -29,9 +29,9 @@ protected:
     void ShowMoveState(bool moving);
 
     static bool CanStepOn(const Hex& hex, int movePoints);
-    /// Only moves the figure: turns it, sounds the footstep and waits until it has arrived.
-    Routine ShowStep(const Hex* from, const Hex* to, int stepNumber);
-    /// Only moves the figure.
+    /// Only moves the figure, which has been turned: sounds the footstep and waits until it has arrived.
+    Routine ShowStep(const Hex* to, int stepNumber);
+    /// Only moves the figure. A teleport puts it there on the next frame.
     void SendFigureTo(Vec2 position, MoveType type);
 
     Ref<IEntity> m_Entity;

@@ -24,6 +24,7 @@ Hex* EntityPositionModifier::RandomizeEntityPosition(IEntity& target, const std:
                                                      std::optional<int> priorityKindId) {
     std::vector<Hex*> free = Find<HexPathFind>()->GetPassableHexes();
     std::erase_if(free, [&](Hex* hex) { return std::ranges::count(restricted, hex) > 0; });
+    // As above: a dying fighter would take its new tile with it.
     if (free.empty() || !target.IsAlive())
         return nullptr;
 

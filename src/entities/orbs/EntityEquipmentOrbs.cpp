@@ -18,7 +18,7 @@ std::vector<int> EntityEquipmentOrbs::GetPlayerOrbIds() {
         return ids;
     for (const WearableItemData& item : equipment->GetEquippedItemsData()) {
         for (const int id : item.GetOrbIds(false)) {
-            if (Find<Orbs>()->IsOrbCrafted(id))
+            if (Orbs::GetOrb(id) && Find<Orbs>()->IsOrbCrafted(id))
                 ids.push_back(id);
         }
         ids.insert(ids.end(), item.Item->StaticOrbIds.begin(), item.Item->StaticOrbIds.end());

@@ -22,6 +22,12 @@ void EntityPet::OnCreate() {
     });
 }
 
+// A cast cut short lets go of the turn.
+void EntityPet::OnDisable() {
+    if (const Ref<MatchState> match = Find<MatchState>())
+        match->RemoveAction(this, SyncedAction::PetAbilityLaunch);
+}
+
 void EntityPet::OnMatchStartedHandler() {
     const Ref<Pets> pets = Find<Pets>();
     const Pet* pet = pets ? pets->SelectedPet() : nullptr;

@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
     virtual void OnMatchStartedHandler();
 
     void AddPetStatsTo(const Pet& pet);

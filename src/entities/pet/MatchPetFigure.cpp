@@ -9,8 +9,9 @@
 
 namespace {
 
-/// At the owner's heel, where it hides neither face nor weapon.
-constexpr Vec2 kIdleOffset{-1.25f, -0.2f};
+/// From its owner's feet: beside it while idle, right above them while it casts.
+constexpr Vec2 kIdleOffset{0.8f, 0.8f};
+constexpr Vec2 kAbilityOffset{0, 0.8f};
 constexpr float kSmoothTime = 1;
 /// World units a second.
 constexpr float kMaxSpeed = 1;
@@ -37,9 +38,7 @@ void MatchPetFigure::OnUpdate() {
     const Ref<IEntity> owner = m_Pet->Get<IEntity>();
     const Vec2 feet = owner->Object().Position();
     const bool facesRight = owner->GetMovement()->IsFacingRight();
-    const Vec2 place = m_State == MatchPetState::Ability
-                           ? owner->GetHighestPosition()
-                           : feet + Vec2{facesRight ? kIdleOffset.X : -kIdleOffset.X, kIdleOffset.Y};
+    const Vec2 place = feet + (m_State == MatchPetState::Ability ? kAbilityOffset : kIdleOffset);
     if ((place - Object().Position()).Length() > kAtRest)
         Object().SetPosition(Math::SmoothDamp(Object().Position(), place, m_Velocity, kSmoothTime, kMaxSpeed));
 

@@ -1,5 +1,6 @@
 #include "entities/player/PlayerEntity.h"
 
+#include "contract/GameConfigurations.h"
 #include "hero/companions/CompanionsData.h"
 #include "hero/skills/Skills.h"
 #include "modes/unlocks/GameModeTracker.h"
@@ -8,6 +9,11 @@
 std::string PlayerEntity::GetName() const {
     const Ref<PlayerData> player = Find<PlayerData>();
     return player ? player->PlayerName() : "";
+}
+
+void PlayerEntity::OnTeamAssigned(int team) {
+    Object().SetLayer(team == GameConfigurations::Team1Id ? GameConfigurations::SelfLayer
+                                                          : GameConfigurations::EnemyLayer);
 }
 
 std::vector<const ScriptableSkill*> PlayerEntity::GetSkills() const {

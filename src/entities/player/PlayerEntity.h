@@ -16,6 +16,10 @@ public:
 
     std::vector<const ScriptableSkill*> GetSkills() const override;
     std::vector<CompanionData> GetCompanions() const override;
+
+protected:
+    /// The first side is the player's own, any other the enemy's.
+    void OnTeamAssigned(int team) override;
 };
 
 /// The hero of a draft run, whose skills the run adds and removes.

@@ -9,6 +9,8 @@ void PlayerEntityCompanion::OnCreate() {
     const Ref<CompanionsData> companions = Find<CompanionsData>();
     if (const CompanionData* data = companions ? companions->GetSelectedCompanionData(GetTemplate().Id) : nullptr)
         m_CompanionData = *data;
+    // Also without a companion: its body has no hit points but those that stats give it, and left at none it would
+    // stand on the board dead to everyone, and never fall.
     GetStats()->AddStats(m_CompanionData ? m_CompanionData->GetStats() : ObscuredStats());
 }
 

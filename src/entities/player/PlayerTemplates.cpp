@@ -9,13 +9,15 @@
 
 namespace {
 
-/// A fighter of the player's that has AP and MP of its own.
+/// A fighter of the player's that has AP and MP of its own, and stands for the player in the scene.
 class PlayerTemplate : public EntityTemplate {
 public:
     explicit PlayerTemplate(const ContentNode& node)
         : EntityTemplate(node),
           m_AP(node.Get("AP", GameConfigurations::PlayerBaseAP)),
           m_MP(node.Get("MP", GameConfigurations::PlayerBaseMP)) {}
+
+    std::string ObjectName() const override { return "PlayerObject"; }
 
 protected:
     int m_AP;

@@ -10,6 +10,7 @@
 #include "entities/equipment/EntityEquipment.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/spawning/EntityTemplate.h"
+#include "hero/barber/Barber.h"
 #include "match/referee/MatchState.h"
 #include "skills/casting/MatchPlayerSkills.h"
 
@@ -24,7 +25,7 @@ void EntitySpawner::OnCreate() {
 }
 
 IEntity& EntitySpawner::Create(const EntityTemplate& source, Hex& hex, int team, int id) {
-    SceneObject& object = Instantiate(source.Id, [&](SceneObject& fighter) {
+    SceneObject& object = Instantiate(source.ObjectName(), [&](SceneObject& fighter) {
         fighter.SetPosition(Find<HexMapCreator>()->GetCenterPosition(hex));
         source.Assemble(fighter);
     });
@@ -81,12 +82,17 @@ Ref<IEntity> EntitySpawner::SpawnPlayerEntity(const EntityTemplate& source, int 
 
 Ref<IEntity> EntitySpawner::SpawnSkinnedPlayerEntity(const EntityTemplate& source, const ObscuredStats& extraStats,
                                                      const std::string& hexId, int team) {
-    const Ref<IEntity> hero = SpawnEntity(source, hexId, team);
-    if (hero) {
-        hero->GetStats()->AddStats(extraStats);
-        Find<MatchPlayerSkills>()->TrackPlayer(*hero);
-    }
-    return hero;
+    Hex* hex = FindHex(hexId, source);
+    if (!hex)
+        return nullptr;
+    IEntity& hero = Create(source, *hex, team, m_NextId++);
+    Join(hero, true);
+    hero.GetStats()->AddStats(extraStats);
+    if (const Ref<EntityEquipment> equipment = hero.Get<EntityEquipment>())
+        equipment->SetSkin(Barber::GetBaseVisuals());
+    Find<MatchPlayerSkills>()->TrackPlayer(hero);
+    OnEntitySkinSpawned.Raise(hero, *hero.GetFigure());
+    return &hero;
 }
 
 Ref<IEntity> EntitySpawner::SpawnEntity(const EntityTemplate& source, int team, Hex& hex) {
@@ -101,10 +107,15 @@ Ref<IEntity> EntitySpawner::SpawnEntity(const EntityTemplate& source, int team) 
 }
 
 Ref<IEntity> EntitySpawner::SpawnEntity(const EntityTemplate& source, const std::string& hexId, int team) {
+    Hex* hex = FindHex(hexId, source);
+    return hex ? SpawnEntity(source, team, *hex) : nullptr;
+}
+
+Hex* EntitySpawner::FindHex(const std::string& hexId, const EntityTemplate& source) const {
     Hex* hex = Find<HexMapCreator>()->GetHex(hexId);
     if (!hex)
         Log::Error("[EntitySpawner] There is no tile \"{}\" for \"{}\"", hexId, source.Id);
-    return hex ? SpawnEntity(source, team, *hex) : nullptr;
+    return hex;
 }
 
 Ref<IEntity> EntitySpawner::SpawnSummon(const EntityTemplate& source, Hex& hex, int team, int summonerId, int skillId) {

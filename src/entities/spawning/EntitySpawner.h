@@ -24,7 +24,7 @@ public:
     Ref<IEntity> SpawnPlayerEntity(const EntityTemplate& source, int team,
                                    const std::vector<std::string>& reservedHexIds = {});
     Ref<IEntity> SpawnPlayerEntity(const EntityTemplate& source, int team, const ObscuredStats& extraStats);
-    /// The hero of the introduction, in the base look; the casting controller follows it.
+    /// The hero of the introduction, in the base look; the casting controller follows it before its figure is told of.
     Ref<IEntity> SpawnSkinnedPlayerEntity(const EntityTemplate& source, const ObscuredStats& extraStats,
                                           const std::string& hexId, int team);
 
@@ -47,6 +47,8 @@ private:
     /// Hands the fighter to the referee and announces it, its figure first unless it is a hero still to be dressed.
     void Join(IEntity& entity, bool isDressedLater = false);
     Hex* PickFreeHex(const std::vector<std::string>& reservedHexIds) const;
+    /// Null, with an error, when the board has no such tile.
+    Hex* FindHex(const std::string& hexId, const EntityTemplate& source) const;
 
     int m_NextId = 0;
     bool m_HasMatchStarted = false;

@@ -32,6 +32,8 @@ public:
 
     /// What its fighters are called, for those whose name does not come from a player.
     virtual std::string GetName() const { return Id; }
+    /// The name of a fighter's object in the scene.
+    virtual std::string ObjectName() const { return Id; }
     /// The picture of the whole figure, and of its head, for screens outside a match.
     std::string GetSprite() const;
     std::string GetHeadSprite() const;

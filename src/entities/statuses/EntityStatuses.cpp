@@ -28,7 +28,8 @@ void DispatchRemoveStacks(StatusType type, IEntity& holder, int stacks) {
 void EntityStatuses::OnCreate() {
     m_Entity = Get<IEntity>();
     const Ref<MatchState> match = Find<MatchState>();
-    match->OnTurnChanged.Subscribe(this, &EntityStatuses::OnTurnChanged);
+    (TicksAfterTurnChanged() ? match->OnAfterTurnChanged : match->OnTurnChanged)
+        .Subscribe(this, &EntityStatuses::OnTurnChanged);
     match->OnBeforeTurnEnds.Subscribe(this, &EntityStatuses::OnBeforeTurnEnds);
     m_Entity->GetLauncher()->OnLaunched.Subscribe(this, &EntityStatuses::OnLaunched);
 }
@@ -43,6 +44,7 @@ StatusData* EntityStatuses::FindRecord(StatusType type) {
 }
 
 void EntityStatuses::Apply(const std::vector<StatusType>& types) {
+    // Only a list with something in it is refused: "IMMUNE" over a fighter that nothing was laid on would be wrong.
     if (m_IsImmune && !types.empty()) {
         OnImmune.Raise();
         return;

@@ -32,6 +32,8 @@ protected:
     virtual bool TellsOfEveryRemoval() const { return true; }
     /// Told when the holder's turn starts or ends after it has died, so nothing is ticked or expired.
     virtual void OnDeadHolderTurn(bool /*isTurnStart*/) const {}
+    /// Whether the turn-start ticks wait until the turn change has been told to everyone else.
+    virtual bool TicksAfterTurnChanged() const { return false; }
 
 private:
     /// One more stack on a status that is on, up to its cap; false when it is not on.

@@ -20,6 +20,9 @@
 
 namespace {
 
+/// From the holder's feet to where its pulse starts.
+constexpr Vec2 kTickEffectOffset{0, 0.4f};
+
 std::string ForTurns(int duration) {
     return fmt::format(" for {} turns", duration);
 }
@@ -208,8 +211,10 @@ public:
 private:
     void OnTick(const TickStatus& tick) const override {
         const IEntity& holder = tick.Target;
-        WorldEffect::Play("entities/statuses/StatusPulse.qml", holder.Object().Position(),
-                          {{"sprite", m_TickEffect}, {"tiles", m_TickAoE}, {"z", BoardOrder::kDecals}});
+        if (!m_TickEffect.empty()) {
+            WorldEffect::Play("entities/statuses/StatusPulse.qml", holder.Object().Position() + kTickEffectOffset,
+                              {{"sprite", m_TickEffect}, {"tiles", m_TickAoE}, {"z", BoardOrder::kDecals}});
+        }
         GameAudio::PlaySound(m_TickAudio);
 
         const HpUpdate hit{-tick.Stacks * m_DamagePerStack, holder.GetId(), m_DamageType};

@@ -80,8 +80,10 @@ Routine N_EntityMovement::ShowWalkRoutine(std::vector<Hex*> steps) {
     // The owner takes the last tile as the walk begins, and the other client learns of it from that.
     if (m_Entity->IsMine())
         m_Entity->SetHex(steps.back());
-    for (size_t i = 0; i < steps.size(); ++i)
-        co_await ShowStep(std::exchange(from, steps[i]), steps[i], static_cast<int>(i));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Rotate(*std::exchange(from, steps[i]), *steps[i]);
+        co_await ShowStep(steps[i], static_cast<int>(i));
+    }
     // The walk ends once nothing is in flight, its own payment and tile among it.
     co_await Find<N_MatchState>()->ActionsSettled();
     SetMoveState(false);

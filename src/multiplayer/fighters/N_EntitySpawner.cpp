@@ -41,7 +41,7 @@ void Assemble(SceneObject& object, int viewId, const EntityTemplate& source, int
     const bool isMine = net::GetViewOwner(viewId) == Find<DuelRoom>()->LocalActor();
     object.Add<NetworkView>(viewId);
     object.Add<N_SkillLauncher>();
-    object.Add<N_EntityStatuses>(source.IsImmune);
+    object.Add<N_EntityStatuses>();
     object.Add<N_EntityStats>(source.BaseStats);
     object.Add<N_EntityHitpoints>(maxHP);
     object.Add<N_EntityMovement>();

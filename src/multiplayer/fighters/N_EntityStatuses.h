@@ -3,9 +3,10 @@
 #include "entities/statuses/EntityStatuses.h"
 
 /// Statuses in an online duel: both clients list them as the room says, and only the owner ticks and expires them.
+/// No fighter of a duel is immune to them.
 class N_EntityStatuses : public EntityStatuses {
 public:
-    using EntityStatuses::EntityStatuses;
+    N_EntityStatuses() : EntityStatuses(false) {}
     using EntityStatuses::RemoveStacks;
 
     void RemoveStacks(StatusType type, int stacks) override;
@@ -18,4 +19,5 @@ private:
     bool IsInCharge() const override;
     bool TellsOfEveryRemoval() const override { return false; }
     void OnDeadHolderTurn(bool isTurnStart) const override;
+    bool TicksAfterTurnChanged() const override { return true; }
 };

@@ -56,6 +56,8 @@ void N_EntityEquipment::OnSetEquipment(const DuelEvent& event) {
         const WearableItem* kind = Content::Catalog<WearableCatalog>().Find(orbs[i][0].Int());
         if (!kind)
             continue;
+        // The tier comes from the other client, and is kept to the tiers there are: any other would give the hero the
+        // stats and name of an item that cannot exist.
         items.emplace_back(*kind, ToEnum<Rarity>(rarities[i]).value_or(Rarity::Common),
                            std::clamp(tiers[i], 1, ItemPrices::kMaxTier));
         items.back().SetOrbs(orbs[i][1].ListOf<int>());
