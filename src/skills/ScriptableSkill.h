@@ -130,6 +130,9 @@ public:
     void ClientLaunch(const SceneObject& castTarget, const SkillLaunch& launch) const;
     void ServerLaunch(const SkillLaunch& launch) const;
 
+    /// The main effect for the target that was aimed at, the secondary one for any other.
+    void DoTargetEffect(const SkillLaunch& launch, bool isCastTarget, int repeat = 0) const;
+
 protected:
     /// What the launch does to one target. It runs on one client only.
     virtual void OnServerLaunch(const SkillLaunch& launch) const = 0;
@@ -144,8 +147,6 @@ protected:
     virtual int GetDetailIntentIndex() const { return -1; }
     virtual StatusTargetType GetStatusRecipient() const { return StatusTargetType::Target; }
 
-    /// The main effect for the target that was aimed at, the secondary one for any other.
-    void DoTargetEffect(const SkillLaunch& launch, bool isCastTarget, int repeat = 0) const;
     void DoEffect(SceneObject& target, const SkillEffect& effect) const;
 
     /// "Deal 20 damage", or its form for an area or for the caster itself.

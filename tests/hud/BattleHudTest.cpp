@@ -105,6 +105,13 @@ protected:
 
     static bool IsAiming() { return Find<MatchPlayerSkills>()->IsTargetMode; }
 
+    /// Turns of 30 seconds, without a login.
+    static void AddTurnTimer(SceneBuilder& scene) {
+        scene.Add<BackendAuthentication>().SetEnabled(false);
+        scene.Add<ServerConfigurations>().Config.TurnDuration = 30;
+        scene.Add<TurnDurationCounter>();
+    }
+
     static size_t LogLineCount() { return Find<MatchActionLogsUI>()->GetLineCount(); }
 
     Ref<IEntity> m_Hero;
@@ -322,11 +329,7 @@ TEST_F(BattleHudTest, AFullOrderCoversNoFightersHitPointsNorMarkAndStaysAboveThe
 }
 
 TEST_F(BattleHudTest, TheTimerEndsMyTurnOnceTheButtonWouldAllowIt) {
-    Begin([](SceneBuilder& scene) {
-        scene.Add<BackendAuthentication>().SetEnabled(false);
-        scene.Add<ServerConfigurations>().Config.TurnDuration = 30;
-        scene.Add<TurnDurationCounter>();
-    });
+    Begin(AddTurnTimer);
     WaitSeconds(20);
     Find<TurnButtonHandler>()->DisableTurnButton(true);
     Find<TurnDurationCounter>()->OnUnPause(40);
@@ -338,14 +341,18 @@ TEST_F(BattleHudTest, TheTimerEndsMyTurnOnceTheButtonWouldAllowIt) {
     EXPECT_TRUE(Match().IsTurnOf(m_Enemy->GetId()));
 }
 
+TEST_F(BattleHudTest, TheTurnTimerKeepsTheLengthThatTheMatchBeganWith) {
+    Load(AddTurnTimer, "Game_QuickChallenge");
+    StartMatch();
+    Drive({"until endTurn"});
+    Find<ServerConfigurations>()->Config.TurnDuration = 90;
+    Match().SetNextTurn();
+    ASSERT_TRUE(StepUntil([this] { return !Match().IsTurnOf(m_Hero->GetId()); }));
+    EXPECT_LE(Find<TurnDurationCounter>()->GetSecondsRemaining(), 30);
+}
+
 TEST_F(BattleHudTest, APressThatComesTooLateInATimedTurnShowsNothingAndEndsNothing) {
-    Begin(
-        [](SceneBuilder& scene) {
-            scene.Add<BackendAuthentication>().SetEnabled(false);
-            scene.Add<ServerConfigurations>().Config.TurnDuration = 30;
-            scene.Add<TurnDurationCounter>();
-        },
-        "Game_QuickChallenge");
+    Begin(AddTurnTimer, "Game_QuickChallenge");
     Find<TurnDurationCounter>()->OnUnPause(Find<TurnDurationCounter>()->GetSecondsRemaining() - 1.4);
     Drive({"tap endTurn"});
     EXPECT_FALSE(Find<TurnButtonHandler>()->IsPressEffectPlaying());

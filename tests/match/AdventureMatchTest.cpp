@@ -1,4 +1,5 @@
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "foundation/input/InputState.h"
 #include "foundation/popups/TimedPopupUI.h"
@@ -11,6 +12,7 @@
 #include "match/finish/MatchFinish.h"
 #include "match/flow/MatchManager.h"
 #include "modes/adventure/Adventure.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
 #include "rewards/energy/GameEnergy.h"
@@ -179,6 +181,13 @@ TEST_F(AdventureMatchTest, ASeasonalCreatureTakesTheGoblinsPlace) {
     }
     EXPECT_EQ(event.Value(), 7);
     EXPECT_EQ(Match().GetAliveEntitiesCount(), Find<Adventure>()->GetLaunchedStage()->Enemies.size() + 2);
+}
+
+TEST_F(AdventureMatchTest, ALostRealtimeConnectionLeavesTheStageForTheMenu) {
+    EnterStage(kStage);
+    AwaitMyTurn();
+    RealtimeClient::Current().OnDisconnected.Raise();
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
 }
 
 TEST_F(AdventureMatchTest, AutoPlayCarriesOverAndIsNotSwitchedOffByAStory) {

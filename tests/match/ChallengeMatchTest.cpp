@@ -1,6 +1,9 @@
 #include "board/view/HexMapCreator.h"
+#include "engine/scene/Scenes.h"
 #include "match/finish/MatchFinish.h"
+#include "match/flow/MatchManager.h"
 #include "modes/challenge/QuickChallenge.h"
+#include "rewards/currency/Tickets.h"
 #include "rewards/obtainables/ObtainableItem.h"
 #include "support/ModeMatchTest.h"
 
@@ -43,6 +46,18 @@ TEST_F(ChallengeMatchTest, GivesNothingForALoss) {
     EXPECT_TRUE(Find<MatchFinish>()->MatchRewards.empty());
     EXPECT_EQ(Find<QuickChallenge>()->GetBackendQuestsString(), "");
     ExpectExperienceGained(0);
+}
+
+TEST_F(ChallengeMatchTest, ARestartPaysATicketAndGoesThroughTheLoadingScene) {
+    LogInVeteran({{"ReadOnlyData", {{"tickets", 5}}}});
+    Challenge(1, Difficulty::Hard);
+    const int tickets = Find<Tickets>()->CurrentTickets;
+    Find<MatchManager>()->Restart();
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "SceneLoader"; }));
+    AwaitNextMatch();
+    EXPECT_EQ(Scenes::ActiveName(), "Game_QuickChallenge");
+    EXPECT_EQ(Find<Tickets>()->CurrentTickets, tickets - QuickChallenge::TicketCost);
+    EXPECT_EQ(Enemies().size(), 2);
 }
 
 TEST_F(ChallengeMatchTest, ReadsADamagedRecordWithoutLosingItsQuests) {

@@ -116,6 +116,17 @@ TEST_F(DraftMatchTest, AHeroWhoFallsWithTheWavesLastEnemyHasWonTheRunThere) {
     EXPECT_EQ(Wave(), 3);
 }
 
+TEST_F(DraftMatchTest, TheWaveCountsUpOnlyAsItsEnemiesComeIn) {
+    Enter();
+    KillEnemies();
+    ASSERT_TRUE(StepUntil([] { return Match().HasActions(SyncedAction::Intermission); }));
+    WaitSeconds(1.4f);
+    EXPECT_EQ(Wave(), 1);
+    EXPECT_TRUE(Enemies().empty());
+    ASSERT_TRUE(StepUntil([] { return Wave() == 2; }));
+    EXPECT_FALSE(Enemies().empty());
+}
+
 TEST_F(DraftMatchTest, AnOddWaveHoldsThePlayerAsLongAsADraftButOffersNoCards) {
     Enter();
     AdvanceTo(2);

@@ -20,6 +20,7 @@
 #include "rewards/obtainables/ObtainableItem.h"
 #include "skills/SkillCatalog.h"
 #include "skills/casting/MatchPlayerSkills.h"
+#include "skills/launch/ISkillLauncher.h"
 #include "support/BoardTest.h"
 
 using testing::ElementsAre;
@@ -142,6 +143,19 @@ TEST_F(CollectablesTest, APickUpIsTakenOnceAndHelpsOnlyPlayers) {
     EXPECT_EQ(m_Enemy->GetCurrentMP(), enemyMP);
     EXPECT_FALSE(Subject().GetCollectableOn(At("3,3")));
     EXPECT_FALSE(Subject().GetCollectableOn(At("4,4")));
+}
+
+TEST_F(CollectablesTest, ASkillPickUpIsCastBeforeItGoesAndGoesOnce) {
+    Drop(MatchCollectableType::Skill, "3,3");
+    std::vector<bool> lyingThereAtTheCast;
+    m_Hero->GetLauncher()->OnLaunched.Subscribe(m_Hero.Get(), [&](const SkillLaunchData& launch) {
+        if (launch.IsBefore)
+            lyingThereAtTheCast.push_back(bool(Subject().GetCollectableOn(At("3,3"))));
+    });
+    m_Hero->GetMovement()->TeleportTo(At("3,3"));
+    WaitSeconds(0.5f);
+    EXPECT_EQ(lyingThereAtTheCast, std::vector{true});
+    EXPECT_FALSE(Subject().GetCollectableOn(At("3,3")));
 }
 
 TEST_F(CollectablesTest, ASummonTakesThePickUpThatItLandsOn) {

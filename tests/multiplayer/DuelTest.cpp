@@ -498,6 +498,27 @@ TEST_F(DuelTest, EachHeroKeepsItsOwnersIdAndTeamAndSkillsAndTellsOfANewMaximumWi
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
+TEST_F(DuelTest, ASummonTellsOfANewMaximumWithTheOldOneAndLeavesWithTheMatch) {
+    TakeMyTurn();
+    const Ref<IEntity> summon = Find<EntitySpawner>()->SpawnSummon(EntityTemplates::Instance().Get("slime"),
+                                                                   *Find<HexMapCreator>()->GetHex("3,3"), 1, kMe, 1);
+    Land();
+    std::vector<std::pair<int, int>> changes;
+    summon->OnAPChanged.Subscribe(
+        this, [&](IEntity&, int previous, int current) { changes.emplace_back(previous, current); });
+    summon->IncreaseAP(-1);
+    Land();
+    summon->IncreaseMaxAP(20);
+    Land();
+    const int full = summon->GetMaxAP();
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(full - 20, full - 21), std::pair(full - 20, full)));
+
+    Find<MatchManager>()->Exit();
+    ASSERT_TRUE(StepUntil([] { return Match().IsMatchOver(); }));
+    Step(2);
+    EXPECT_FALSE(summon);
+}
+
 TEST_F(DuelTest, AWalkOfWhichNothingIsAffordableIsPaidWithNothingAndEndsTheRequest) {
     TakeMyTurn();
     IEntity& me = Fighter(kMe);

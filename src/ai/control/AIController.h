@@ -44,7 +44,7 @@ protected:
     Routine MoveToTargetRoutine();
     Routine MoveToSafestHexRoutine();
     Routine MoveToSafetyRoutine();
-    /// Null does nothing.
+    /// Null only waits.
     Routine MoveToHexRoutine(const Hex* destination);
     /// Takes no time when nothing is in flight.
     Routine WaitForActions();

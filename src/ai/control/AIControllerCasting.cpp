@@ -57,8 +57,9 @@ Routine AIController::CastAllActiveRoutine(AISkillList skills) {
     m_TryCastAgain = true;
     for (int pass = 0; pass < kMaxPasses && std::exchange(m_TryCastAgain, false); ++pass) {
         for (const AISkillData& entry : skills) {
-            if (entry.Skill->GetAISkillProperties().IsAISkill)
-                co_await CastRoutine(entry.Skill);
+            if (!entry.Skill->GetAISkillProperties().IsAISkill)
+                continue;
+            co_await CastRoutine(entry.Skill);
             co_await WaitForActions();
         }
     }

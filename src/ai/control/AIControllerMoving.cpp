@@ -35,7 +35,8 @@ Hex* AIController::ChooseDestination(Advance advance) const {
         return m_HexPathFind->GetClosestPassableHexToTarget(MyHex(), targetHex, m_Entity->GetCurrentMP());
 
     const std::vector<Hex*> steps = HexPathFind::GetPassablePath(m_PathToTarget, MyHex());
-    // The cost of a path leaves out its first tile, which here is already a step.
+    // The cost of a path leaves out its first tile, which here is already a step. Uncounted, the safest tile would be
+    // chosen one step beyond the points, and the walk towards it would end on the danger that it was to avoid.
     const int mpAfterFirstStep = m_Entity->GetCurrentMP() - (steps.empty() ? 0 : steps.front()->GetMPCost());
     return advance == Advance::Safest ? m_HexPathFind->GetSafestMovableHexInPath(steps, targetHex, mpAfterFirstStep)
                                       : m_HexPathFind->GetFarthestMovableHexInPath(steps, targetHex, mpAfterFirstStep);
@@ -61,8 +62,6 @@ Routine AIController::MoveToSafetyRoutine() {
 }
 
 Routine AIController::MoveToHexRoutine(const Hex* destination) {
-    if (!destination)
-        co_return;
     co_await Seconds(AIHelper::MoveWaitTime);
     co_await MoveRoutine(destination);
 }

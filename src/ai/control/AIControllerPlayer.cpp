@@ -57,6 +57,8 @@ void AIControllerPlayer::CastSkill(const ScriptableSkill& skill, SceneObject& ta
     Find<MatchPlayerSkills>()->CastSkillSingle(skill, target);
 }
 
+// Read at every turn: a draft hero's skills change between waves, and a list taken at the start would leave auto-play
+// without those drafted since.
 AISkillList AIControllerPlayer::GetSkillData() const {
     AISkillList skills;
     for (const ScriptableSkill* skill : m_Entity->GetSkills())

@@ -92,8 +92,8 @@ void EntityBase::RefreshAttributes() {
     SetMP(m_MP.Max);
 }
 
-// What is stored is told, also for a request below zero: a listener told of less than nothing would show points that
-// the fighter does not have.
+// Listeners are told the value kept, not the one asked for: the floating texts show the difference, and a value below
+// zero would show a loss of points that the fighter never had.
 void EntityBase::Store(Points& points, int value, const Event<IEntity&, int, int>& changed) {
     const int previous = std::exchange(points.Current, std::max(value, 0));
     changed.Raise(*this, previous, points.Current);

@@ -49,7 +49,7 @@ void AdventureFinish::RollRewards(bool victory, Callback<const Obtainables&> onS
     const Obtainables fixed =
         adventure.GetRewards(Find<AdventureStars>()->GetStarsToGive(), adventure.GetLaunchedStageStars());
     const int chanceRewards = GetChanceRewardCount(static_cast<int>(fixed.size()));
-    if (chanceRewards <= 0)
+    if (chanceRewards == 0)
         return onSuccess(fixed);
 
     adventure.RollChanceRewards(*adventure.GetLaunchedStage(), chanceRewards, adventure.LaunchedDifficulty,

@@ -3,6 +3,7 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStats.h"
@@ -11,6 +12,7 @@
 #include "items/ores/OreCatalog.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "modes/adventure/Adventure.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 
 namespace {
 
@@ -80,6 +82,16 @@ std::optional<EntryFee> AdventureMatchManager::GetNextStageFee() const {
 void AdventureMatchManager::SelectNextStage() {
     Adventure& adventure = *Find<Adventure>();
     adventure.SetLaunchedStage(FindNextStage(adventure)->ID);
+}
+
+void AdventureMatchManager::Reload() {
+    Scenes::Load(Scenes::ActiveName());
+}
+
+void AdventureMatchManager::OnCreate() {
+    MatchManager::OnCreate();
+    // A connection to the realtime service still open from the arena that drops leaves the stage too.
+    RealtimeClient::Current().OnDisconnected.Subscribe(this, [this] { Exit(); });
 }
 
 void AdventureMatchManager::SetUpMatch() {

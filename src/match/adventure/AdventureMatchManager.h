@@ -15,7 +15,10 @@ public:
     std::optional<EntryFee> GetNextStageFee() const override;
 
 private:
+    void OnCreate() override;
     void SetUpMatch() override;
     void SelectNextStage() override;
+    /// Straight into the stage again, without the loading scene.
+    void Reload() override;
     void SpawnPlayer(const LevelAdventurePoint& stage);
 };

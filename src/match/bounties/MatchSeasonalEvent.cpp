@@ -30,7 +30,10 @@ std::vector<const EntityTemplate*> MatchSeasonalEvent::Candidates() const {
 }
 
 void MatchSeasonalEvent::OnHit(int hitPointsLost) {
-    const int amount = static_cast<int>(m_CurrencyPerDamage * hitPointsLost);
-    m_SeasonalEvent->AddCurrency(amount);
-    ShowCollectEffects(m_SeasonalEvent->CurrencyIcon, amount, m_SeasonalEvent->CurrencyName);
+    const float amount = m_CurrencyPerDamage * static_cast<float>(hitPointsLost);
+    if (amount <= 0)
+        return;
+    const int credited = static_cast<int>(amount);
+    m_SeasonalEvent->AddCurrency(credited);
+    ShowCollectEffects(m_SeasonalEvent->CurrencyIcon, credited, m_SeasonalEvent->CurrencyName);
 }

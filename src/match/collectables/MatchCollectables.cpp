@@ -108,12 +108,13 @@ Routine MatchCollectables::CollectRoutine(Ref<MatchCollectable> collectable, Ref
 }
 
 void MatchCollectables::Collect(MatchCollectable& collectable, IEntity& entity) {
-    // It goes first, since its skill may change the very tile that it lies on.
-    Destroy(collectable);
     if (entity.IsPlayer())
         Apply(collectable.Kind, entity);
     if (collectable.Kind.Type != MatchCollectableType::Skill)
         GameAudio::PlaySound("pick-up");
+    // Its skill may have changed the very tile that it lies on, and taken it away with that tile: it would go twice.
+    if (std::ranges::count(m_ActiveCollectables, &collectable) > 0)
+        Destroy(collectable);
 }
 
 void MatchCollectables::OnHexDataChanged(const std::string& hexId) {

@@ -45,14 +45,13 @@ bool DraftModeMatchManager::CanLeadOver() {
 
 Routine DraftModeMatchManager::ChangeRoutine() {
     const Ref<IEntity> hero = Find<MatchState>()->GetMyAlivePetPlayerEntity();
-    const bool isReshaped = CurrentWave() % 2 == 0;
-    CountFight();
     co_await Seconds(kBreathSeconds);
 
-    if (isReshaped && hero && hero->IsAlive())
+    if (CurrentWave() % 2 == 0 && hero && hero->IsAlive())
         hero->GetLauncher()->FreeUseSkill(*DraftSettings::Get().ReshapeSkill, hero->Object());
     co_await Seconds(kStepSeconds);
 
+    CountFight();
     SpawnWave();
     Find<MatchStartUI>()->ShowSpawnEffects();
     co_await Seconds(kStepSeconds);

@@ -59,9 +59,10 @@ void MatchFinish::ObtainMatchRewards(bool ad) {
         ObtainableHelper::ObtainItems(rewards);
 }
 
-void MatchFinish::ShowResult(MatchResult result, LevelData levelData) {
+void MatchFinish::ShowResult(MatchResult result, LevelData levelData, bool withSound) {
     const bool victory = result == MatchResult::Win;
-    GameAudio::PlaySound(victory ? "win" : "lose");
+    if (withSound)
+        GameAudio::PlaySound(victory ? "win" : "lose");
     if (const Ref<MatchFinishUI> screen = Find<MatchFinishUI>())
         victory ? screen->ShowVictory(levelData) : screen->ShowDefeat(levelData);
 }

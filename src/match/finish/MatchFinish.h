@@ -28,8 +28,9 @@ protected:
     virtual void OnFinish(MatchResult result, LevelData levelData) = 0;
     virtual Routine FinishRoutine(MatchResult result, LevelData levelData);
 
-    /// The victory screen for a win and the defeat screen for anything else, each with its sound.
-    void ShowResult(MatchResult result, LevelData levelData);
+    /// The victory screen for a win and the defeat screen for anything else, each with its sound unless that has
+    /// sounded already.
+    void ShowResult(MatchResult result, LevelData levelData, bool withSound = true);
 
 private:
     void PlayHurrayAnimations(bool victory);

@@ -60,7 +60,11 @@ void MatchManager::Leave() {
 
 void MatchManager::Restart() {
     if (TryPay(GetRestartFee()))
-        Scenes::Load(Scenes::ActiveName());
+        Reload();
+}
+
+void MatchManager::Reload() {
+    SceneLoader::LoadScene(Scenes::ActiveName());
 }
 
 void MatchManager::PlayNextStage() {

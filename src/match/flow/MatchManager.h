@@ -62,6 +62,8 @@ protected:
     /// Builds the board, spawns the sides and starts the referee.
     virtual void SetUpMatch() = 0;
     virtual void SelectNextStage() {}
+    /// Loads this match's scene again for a restart, through the loading scene unless a mode says otherwise.
+    virtual void Reload();
     /// Runs once the exit has faded out.
     virtual void Leave();
     /// Fades out with the given id, and leaves.

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kOfferSize = 3;
+constexpr float kPickSeconds = 0.8f;
 
 ui::Props DescribeCard(const GodFightMatchEvent* event) {
     return BoonCard{.Name = event->Name,
@@ -52,7 +53,7 @@ Routine GodFightMatchEventHandler::SelectionRoutine() {
         std::vector<ui::Props> cards;
         std::ranges::transform(events, std::back_inserter(cards), DescribeCard);
         const Ref<ChoiceUI> choice = Find<ChoiceUI>();
-        co_await choice->Ask("Choose your fate", cards);
+        co_await choice->Ask("Choose your fate", cards, kPickSeconds);
         co_await choice->Close();
         events[choice->GetPick()]->Trigger(*m_MatchState);
     }

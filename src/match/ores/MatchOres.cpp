@@ -84,7 +84,7 @@ void MatchOres::OnSkillLaunched(const ScriptableSkill* skill, SceneObject* targe
 
     const ActionHold hold(match, SyncedAction::MineOre);
     if (target->GetInParent<HexComponent>())
-        skill->TargetEffect.Play(*target, {.Source = &miner->Object()});
+        skill->DoTargetEffect({&miner->Object(), target}, true);
     for (const std::string& hexId : Find<HexMapTargets>()->GetAffectedObjects(*targetHex, *skill))
         MineOre(hexId);
 }

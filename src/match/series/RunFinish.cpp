@@ -2,11 +2,14 @@
 
 #include "rewards/obtainables/ObtainableHelper.h"
 
-Callback<const Obtainables&> RunFinish::PayOut(MatchResult result, LevelData levelData, int experience) {
+Callback<const Obtainables&> RunFinish::PayOut(MatchResult result, LevelData levelData, int experience,
+                                               std::function<void()> onGranted, bool withSound) {
     levelData.ExperienceGained = experience;
-    return {this, [this, result, levelData](const Obtainables& rolled) {
+    return {this, [this, result, levelData, onGranted = std::move(onGranted), withSound](const Obtainables& rolled) {
                 MatchRewards = ObtainableHelper::MergeItems(rolled);
                 ObtainMatchRewards(false);
-                ShowResult(result, levelData);
+                if (onGranted)
+                    onGranted();
+                ShowResult(result, levelData, withSound);
             }};
 }

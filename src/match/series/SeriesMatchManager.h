@@ -31,7 +31,8 @@ protected:
     /// Runs in an intermission. It calls `CountFight` and brings the next enemies in.
     virtual Routine ChangeRoutine() = 0;
     void CountFight() { ++m_Fight; }
-    /// On a random free tile when `hex` is null or taken. Null when the board is full.
+    /// On a random free tile when `hex` is null or taken, as two fighters would otherwise share one tile. Null when the
+    /// board is full.
     static Ref<IEntity> SpawnEnemy(const EntityTemplate& fighter, Hex* hex = nullptr);
 
 private:

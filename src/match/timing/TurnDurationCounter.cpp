@@ -30,10 +30,26 @@ void TurnDurationCounter::OnUnPause(double secondsAway) {
 
 void TurnDurationCounter::OnCreate() {
     MatchState& match = *Find<MatchState>();
-    match.OnTurnChanged.Subscribe(this, &TurnDurationCounter::OnTurnChanged);
-    match.OnMatchEnded.Subscribe(this, &TurnDurationCounter::Stop);
-    Object().Add<AppUnFocus>().OnUnPause.Subscribe(this, &TurnDurationCounter::OnUnPause);
+    match.OnMatchStarted.Subscribe(this, &TurnDurationCounter::OnMatchStarted);
+    match.OnMatchEnded.Subscribe(this, &TurnDurationCounter::OnMatchEnded);
     m_View.Set("alertSeconds", AlertDuration);
+    m_View.Show();
+}
+
+void TurnDurationCounter::OnMatchStarted() {
+    MatchState& match = *Find<MatchState>();
+    match.OnMatchStarted.Unsubscribe(this);
+    match.OnTurnChanged.Subscribe(this, &TurnDurationCounter::OnTurnChanged);
+    m_Alert.Stop();
+    Object().Add<AppUnFocus>().OnUnPause.Subscribe(this, &TurnDurationCounter::OnUnPause);
+    m_MaxTurnDuration = Find<ServerConfigurations>()->Config.TurnDuration;
+}
+
+void TurnDurationCounter::OnMatchEnded() {
+    MatchState& match = *Find<MatchState>();
+    match.OnMatchEnded.Unsubscribe(this);
+    match.OnTurnChanged.Unsubscribe(this);
+    Stop();
 }
 
 void TurnDurationCounter::OnTurnChanged() {
@@ -41,12 +57,10 @@ void TurnDurationCounter::OnTurnChanged() {
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
     m_IsMyTurn = entity && entity->IsMine();
     m_ShowedAlert = !m_IsMyTurn;
-    m_MaxTurnDuration = Find<ServerConfigurations>()->Config.TurnDuration;
     m_DurationLeft = static_cast<float>(m_MaxTurnDuration);
     m_IsRunning = true;
     m_DurationFill.SetValue(m_DurationLeft, m_MaxTurnDuration);
     m_View.Set("mine", m_IsMyTurn);
-    m_View.Show();
 }
 
 void TurnDurationCounter::Stop() {

@@ -27,6 +27,8 @@ protected:
     virtual bool IsAlertDue(float left) const { return left <= AlertDuration; }
 
 private:
+    void OnMatchStarted();
+    void OnMatchEnded();
     void OnUpdate() override;
     /// The countdown, its bar and its warning.
     void DurationUpdate();

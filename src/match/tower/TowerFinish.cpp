@@ -28,10 +28,12 @@ Routine TowerFinish::ClimbOn() {
     const bool isBonusFloor = floor % TowerOfPower::FloorsToBonus == 0;
     GameAudio::PlaySound("win");
     ObtainMatchRewards(false);
-    Find<RunProgressUI>()->ShowBanner(fmt::format("Floor {} cleared!", floor), kSecondsToBonuses);
+    // Before the bonuses the banner makes way for them; otherwise it stands until the next floor comes in.
+    const float wait = isBonusFloor ? kSecondsToBonuses : kSecondsToNextFloor;
+    Find<RunProgressUI>()->ShowBanner(fmt::format("Floor {} cleared!", floor), wait);
     Find<TowerOfPower>()->IncrementCurrentFloor();
 
-    co_await Seconds(isBonusFloor ? kSecondsToBonuses : kSecondsToNextFloor);
+    co_await Seconds(wait);
     if (isBonusFloor)
         Find<TowerBonuses>()->ShowBonusesUI();
     else
@@ -39,9 +41,12 @@ Routine TowerFinish::ClimbOn() {
 }
 
 void TowerFinish::EndRun(MatchResult result, LevelData levelData) {
+    GameAudio::PlaySound("lose");
     const auto onCounted = [this, result, levelData](const TowerRunFinishData& run) {
-        Find<TowerOfPower>()->RollRewards(run.Floor, PayOut(result, levelData, run.ExperienceGained));
-        BackendAPI::SendEvent("tower_run_completed", fmt::format("Floors: {}", run.Floor));
+        const auto tell = [floor = run.Floor] {
+            BackendAPI::SendEvent("tower_run_completed", fmt::format("Floors: {}", floor));
+        };
+        Find<TowerOfPower>()->RollRewards(run.Floor, PayOut(result, levelData, run.ExperienceGained, tell, false));
     };
     Find<TowerOfPower>()->FinishTowerRun({this, onCounted});
 }

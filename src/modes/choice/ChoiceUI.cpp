@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr float kPickSeconds = 0.7f;
 constexpr int kNoPick = -1;
 
 } // namespace
@@ -26,10 +25,10 @@ void ChoiceUI::Deal(std::string_view title, std::vector<ui::Props> cards) {
     GameAudio::PlaySound("draft-start");
 }
 
-Routine ChoiceUI::Ask(std::string title, std::vector<ui::Props> cards) {
+Routine ChoiceUI::Ask(std::string title, std::vector<ui::Props> cards, float pickSeconds) {
     Deal(title, std::move(cards));
     co_await Until([this] { return m_OpenCount == 0; });
-    co_await Seconds(kPickSeconds);
+    co_await Seconds(pickSeconds);
 }
 
 Routine ChoiceUI::Close() {

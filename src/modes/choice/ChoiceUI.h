@@ -22,6 +22,8 @@ class ChoiceUI : public Component {
 public:
     /// How long a match pauses before it asks.
     static constexpr float kLeadInSeconds = 1.3f;
+    /// How long the taken card stands out before the cards go.
+    static constexpr float kPickSeconds = 0.7f;
 
     /// Raised at the tap, with the card's index.
     Event<int> OnPicked;
@@ -32,7 +34,7 @@ public:
     /// Replaces any cards that are on the table.
     void Deal(std::string_view title, std::vector<ui::Props> cards);
     /// Deals, and waits until a card has been taken and has had its moment.
-    Routine Ask(std::string title, std::vector<ui::Props> cards);
+    Routine Ask(std::string title, std::vector<ui::Props> cards, float pickSeconds = kPickSeconds);
     Routine Close();
     void Hide();
 

@@ -3,8 +3,6 @@
 #include "board/view/HexMapCreator.h"
 #include "contract/GameConfigurations.h"
 #include "engine/core/Log.h"
-#include "entities/figure/EntityFigure.h"
-#include "entities/hitpoints/EntityHitpoints.h"
 #include "entities/spawning/EntitySpawner.h"
 #include "hero/companions/CompanionData.h"
 #include "multiplayer/match/DuelRoom.h"
@@ -152,7 +150,7 @@ void N_AIEntity::OnCreate() {
     View().On(RealtimeEvent::SetMustKill).Subscribe(this, [this](const DuelEvent& event) {
         AIEntity::SetMustKill(event[0].Bool());
     });
-    Find<MatchState>()->OnMatchEnded.Subscribe(this, [this] { Start(LeaveRoutine()); });
+    Find<MatchState>()->OnMatchEnded.Subscribe(this, [this] { Object().Destroy(); });
 }
 
 void N_AIEntity::SetId(int id) {
@@ -166,10 +164,4 @@ void N_AIEntity::SetTeam(int team) {
 
 void N_AIEntity::SetMustKill(bool mustKill) {
     View().Raise(RealtimeEvent::SetMustKill, {mustKill});
-}
-
-Routine N_AIEntity::LeaveRoutine() {
-    GetFigure()->Play(FigureMotion::Vanish);
-    co_await Seconds(EntityHitpoints::DestroyWait);
-    Object().Destroy();
 }

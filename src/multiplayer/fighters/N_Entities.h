@@ -63,13 +63,14 @@ public:
     void SetId(int id) override;
     void SetTeam(int team) override;
     void SetMustKill(bool mustKill) override;
+    EntityType GetEntityType() const override { return EntityType::Basic; }
 
 protected:
     /// Seen from this client's own fighter: nothing changes on a client that has none left.
     std::optional<int> GetTeamLayer(int team) const override;
+    bool ReportsPreviousMax() const override { return true; }
 
 private:
     void OnCreate() override;
     void OnStart() override {}
-    Routine LeaveRoutine();
 };
