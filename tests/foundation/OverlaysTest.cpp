@@ -574,7 +574,11 @@ TEST_F(DatesTest, ResetsAreCountedInUtc) {
 
 TEST_F(DatesTest, AStoredDateComesBackAndADamagedOneIsAbsent) {
     DateTimeUtility::SaveDateTimePrefs("date", Time::UtcNow() - 25h);
-    EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", true), Time::UtcNow() - 25h);
+    const UtcTime stored = DateTimeUtility::LoadDateTimePrefs("date", true);
+    EXPECT_EQ(stored, Time::UtcNow() - 25h);
+    EXPECT_TRUE(DateTimeUtility::IsDayPassed(stored));
+    EXPECT_DOUBLE_EQ(DateTimeUtility::GetHoursPassed(stored), 25);
+    EXPECT_DOUBLE_EQ(DateTimeUtility::GetHoursPassed(Time::UtcNow() + 90min), -1.5);
     Prefs::SetString("date", "yesterday");
     EXPECT_FALSE(DateTimeUtility::IsDateTimeSaved("date"));
     EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", false), Time::UtcNow() + 24h);
