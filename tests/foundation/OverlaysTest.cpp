@@ -24,6 +24,7 @@
 #include "foundation/settings/SettingsUI.h"
 #include "foundation/time/DateTimeUtility.h"
 #include "foundation/time/GlobalTime.h"
+#include "foundation/transitions/HexTransition.h"
 #include "foundation/transitions/UITransition.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
@@ -218,6 +219,23 @@ TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
     EXPECT_THAT(ids, ElementsAre(1, 3));
 }
 
+TEST_F(OverlaysTest, HexagonsCoverTheScreenWhereTheSceneHasThemAndTheBasicFadeWhereItHasNot) {
+    for (const bool hasHexagons : {true, false}) {
+        LoadScene([hasHexagons](SceneBuilder& scene) {
+            scene.Add<UITransition>();
+            if (hasHexagons)
+                scene.Add<HexTransition>();
+        });
+        std::vector<int> ids;
+        Find<UITransition>()->OnTransitionFinished.Subscribe(this, [&](int id) { ids.push_back(id); });
+        ASSERT_TRUE(Find<UITransition>()->LaunchFade(true, 5, FadeType::Hexagons));
+        Drive("wait 1");
+        EXPECT_EQ(Sees("hexCover"), hasHexagons);
+        EXPECT_EQ(Sees("fadeCover"), !hasHexagons);
+        EXPECT_THAT(ids, ElementsAre(5));
+    }
+}
+
 TEST_F(OverlaysTest, AMenuOpensAndClosesThroughTheGenericFadeIds) {
     const Ref<UITransition> transition = Find<UITransition>();
     std::vector<std::string> steps;
@@ -241,6 +259,13 @@ TEST_F(OverlaysTest, AScreenChangedInTheMiddleOfAFadeStartsUncoveredAndFreeToFad
     EXPECT_FALSE(Sees("fadeCover"));
     EXPECT_FALSE(Find<UITransition>()->IsRunning()) << "the back key works";
     EXPECT_TRUE(Find<UITransition>()->LaunchFade(true, 2));
+
+    Drive("wait 0.05");
+    Find<UITransition>()->SetEnabled(false);
+    Find<UITransition>()->SetEnabled(true);
+    EXPECT_FALSE(Sees("fadeCover")) << "switched on again, it forgets the fade that its switching off ended";
+    EXPECT_FALSE(Find<UITransition>()->IsRunning());
+    EXPECT_TRUE(Find<UITransition>()->LaunchFade(true, 3));
 }
 
 TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize) {
