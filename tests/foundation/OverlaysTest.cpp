@@ -553,6 +553,23 @@ TEST_F(OverlaysTest, ABurstWithoutASpriteNamedTakesTheColourOfTheNearestSpriteIt
     }
 }
 
+TEST_F(OverlaysTest, AnImageDissolvesInOverASecondEachTimeItIsSwitchedOn) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Burst.qml"), ui::Layer::Screen);
+    ui::Widget halo(view, "halo");
+    SceneObject& object = Instantiate("Fade", [&](SceneObject& fade) { fade.Add<FadeInImage>(view, "halo"); });
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_FLOAT_EQ(halo.Get("dissolveProgress").Float(), 1);
+        EXPECT_TRUE(halo.Get("dissolving").Bool());
+        Drive("wait 0.5");
+        EXPECT_NEAR(halo.Get("dissolveProgress").Float(), 0.5, 0.05);
+        Drive("wait 0.6");
+        EXPECT_FLOAT_EQ(halo.Get("dissolveProgress").Float(), 0);
+        EXPECT_FALSE(halo.Get("dissolving").Bool()) << "the image has its own look again";
+        object.SetActive(false);
+        object.SetActive(true);
+    }
+}
+
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
     ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
     DragManager dragSlots(view, "slots", 3);
