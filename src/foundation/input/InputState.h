@@ -6,7 +6,8 @@
 /// The counted lock on taps on the board and on moving the camera. A lock ends at the latest with its holder.
 class InputState {
 public:
-    /// False releases one of the holder's own locks, if it has any.
+    /// False releases one of the holder's own locks, if it has any. A count that anyone could lower would let a stray
+    /// release free the board under a screen that still holds it, and a lock whose holder is gone would never end.
     static void LockInput(const Tracked* holder, bool lockInput) {
         Holds<>& locks = AppState<InputState>().m_Locks;
         if (lockInput)
