@@ -18,6 +18,9 @@ inline constexpr int DefaultElo = 1000;
 inline constexpr int TriesToLosenFilter = 5;
 inline constexpr int RoomsToUseSQLLobby = 0;
 
+/// The layout that a match is given when no layout has the name that it asks for.
+inline constexpr const char* DefaultMapName = "Random";
+
 inline constexpr int Team1Id = 0;
 inline constexpr int Team2Id = 1;
 

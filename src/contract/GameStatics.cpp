@@ -55,16 +55,12 @@ int ParseDataString(std::string_view entryData, int index, int minValue, int max
     if (entryData.empty() || index < 0 || std::cmp_greater_equal(index, fields.size())) {
         return defaultValue;
     }
-    const int value = TextParsing::ParseInt(fields[index]).value_or(0);
-    return value >= minValue && value <= maxValue ? value : defaultValue;
+    const std::optional<int> value = TextParsing::ParseInt(fields[index]);
+    return value && *value >= minValue && *value <= maxValue ? *value : defaultValue;
 }
 
 std::vector<int> ParseDataString(std::string_view entryData) {
-    std::vector<int> values;
-    for (const std::string& part : TextParsing::Split(entryData, ListSplitKey)) {
-        if (!part.empty())
-            values.push_back(TextParsing::ParseInt(part).value_or(0));
-    }
+    std::vector<int> values = ParseEach(TextParsing::Split(entryData, ListSplitKey));
     std::erase(values, -1);
     return values;
 }

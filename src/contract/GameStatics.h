@@ -122,9 +122,9 @@ inline constexpr char ListSplitKey = 'z';
 std::vector<std::string> SplitEntries(std::string_view record);
 std::vector<std::string> SplitFields(std::string_view entryData);
 
-/// One integer field of an entry, or the default when it is missing, malformed or out of range.
+/// One integer field of an entry, or the default when it is missing, is no number or is out of range.
 int ParseDataString(std::string_view entryData, int index, int minValue, int maxValue, int defaultValue);
-/// The integers of a list field, without the malformed ones and -1.
+/// The integers of a list field, without the parts that are no number and without -1.
 std::vector<int> ParseDataString(std::string_view entryData);
 
 /// {12, 3} becomes "12x3_".

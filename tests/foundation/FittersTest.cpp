@@ -62,4 +62,22 @@ TEST_F(FittersTest, WhatAFitterSetStaysWhenTheWindowChangesShape) {
     EXPECT_FLOAT_EQ(ui::Widget(view, "fittedPanel").Get("scale").Float(), 0.8f);
 }
 
+TEST_F(FittersTest, AGridCountsItsColumnsAfreshEachTimeItIsShown) {
+    GetDriver().Display().Window().resize(1280, 720);
+    Step();
+    ui::View view(std::filesystem::absolute("tests/foundation/FittedGrid.qml"), ui::Layer::Screen);
+    view.Show();
+    Step();
+    const ui::Widget grid(view, "fittedGrid");
+    EXPECT_EQ(grid.Get("columns").Int(), 5);
+    GetDriver().Display().Window().resize(1280, 960);
+    Step();
+    EXPECT_EQ(grid.Get("columns").Int(), 5) << "not while it stays in sight";
+    view.Hide();
+    Step();
+    view.Show();
+    Step();
+    EXPECT_EQ(grid.Get("columns").Int(), 4);
+}
+
 } // namespace

@@ -24,6 +24,7 @@
 #include "foundation/settings/SettingsUI.h"
 #include "foundation/time/DateTimeUtility.h"
 #include "foundation/time/GlobalTime.h"
+#include "foundation/transitions/HexTransition.h"
 #include "foundation/transitions/UITransition.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
@@ -218,6 +219,23 @@ TEST_F(OverlaysTest, AFadeRefusesAnotherButItsHandlerMayStartTheNext) {
     EXPECT_THAT(ids, ElementsAre(1, 3));
 }
 
+TEST_F(OverlaysTest, HexagonsCoverTheScreenWhereTheSceneHasThemAndTheBasicFadeWhereItHasNot) {
+    for (const bool hasHexagons : {true, false}) {
+        LoadScene([hasHexagons](SceneBuilder& scene) {
+            scene.Add<UITransition>();
+            if (hasHexagons)
+                scene.Add<HexTransition>();
+        });
+        std::vector<int> ids;
+        Find<UITransition>()->OnTransitionFinished.Subscribe(this, [&](int id) { ids.push_back(id); });
+        ASSERT_TRUE(Find<UITransition>()->LaunchFade(true, 5, FadeType::Hexagons));
+        Drive("wait 1");
+        EXPECT_EQ(Sees("hexCover"), hasHexagons);
+        EXPECT_EQ(Sees("fadeCover"), !hasHexagons);
+        EXPECT_THAT(ids, ElementsAre(5));
+    }
+}
+
 TEST_F(OverlaysTest, AMenuOpensAndClosesThroughTheGenericFadeIds) {
     const Ref<UITransition> transition = Find<UITransition>();
     std::vector<std::string> steps;
@@ -241,6 +259,13 @@ TEST_F(OverlaysTest, AScreenChangedInTheMiddleOfAFadeStartsUncoveredAndFreeToFad
     EXPECT_FALSE(Sees("fadeCover"));
     EXPECT_FALSE(Find<UITransition>()->IsRunning()) << "the back key works";
     EXPECT_TRUE(Find<UITransition>()->LaunchFade(true, 2));
+
+    Drive("wait 0.05");
+    Find<UITransition>()->SetEnabled(false);
+    Find<UITransition>()->SetEnabled(true);
+    EXPECT_FALSE(Sees("fadeCover")) << "switched on again, it forgets the fade that its switching off ended";
+    EXPECT_FALSE(Find<UITransition>()->IsRunning());
+    EXPECT_TRUE(Find<UITransition>()->LaunchFade(true, 3));
 }
 
 TEST_F(OverlaysTest, APanelSlidesOrScalesOnceAtATimeAndEndsAtItsOwnPlaceAndSize) {
@@ -528,6 +553,23 @@ TEST_F(OverlaysTest, ABurstWithoutASpriteNamedTakesTheColourOfTheNearestSpriteIt
     }
 }
 
+TEST_F(OverlaysTest, AnImageDissolvesInOverASecondEachTimeItIsSwitchedOn) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Burst.qml"), ui::Layer::Screen);
+    ui::Widget halo(view, "halo");
+    SceneObject& object = Instantiate("Fade", [&](SceneObject& fade) { fade.Add<FadeInImage>(view, "halo"); });
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_FLOAT_EQ(halo.Get("dissolveProgress").Float(), 1);
+        EXPECT_TRUE(halo.Get("dissolving").Bool());
+        Drive("wait 0.5");
+        EXPECT_NEAR(halo.Get("dissolveProgress").Float(), 0.5, 0.05);
+        Drive("wait 0.6");
+        EXPECT_FLOAT_EQ(halo.Get("dissolveProgress").Float(), 0);
+        EXPECT_FALSE(halo.Get("dissolving").Bool()) << "the image has its own look again";
+        object.SetActive(false);
+        object.SetActive(true);
+    }
+}
+
 TEST_F(OverlaysTest, SlotsSwapByDraggingAndTellALongPressFromATap) {
     ui::View view(std::filesystem::absolute("tests/foundation/Slots.qml"), ui::Layer::Screen);
     DragManager dragSlots(view, "slots", 3);
@@ -582,7 +624,11 @@ TEST_F(DatesTest, ADayHasPassedAfterTwentyFourHoursAndHoursCountInFractions) {
 
 TEST_F(DatesTest, AStoredDateComesBackAndADamagedOneIsAbsent) {
     DateTimeUtility::SaveDateTimePrefs("date", Time::UtcNow() - 25h);
-    EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", true), Time::UtcNow() - 25h);
+    const UtcTime stored = DateTimeUtility::LoadDateTimePrefs("date", true);
+    EXPECT_EQ(stored, Time::UtcNow() - 25h);
+    EXPECT_TRUE(DateTimeUtility::IsDayPassed(stored));
+    EXPECT_DOUBLE_EQ(DateTimeUtility::GetHoursPassed(stored), 25);
+    EXPECT_DOUBLE_EQ(DateTimeUtility::GetHoursPassed(Time::UtcNow() + 90min), -1.5);
     Prefs::SetString("date", "yesterday");
     EXPECT_FALSE(DateTimeUtility::IsDateTimeSaved("date"));
     EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", false), Time::UtcNow() + 24h);

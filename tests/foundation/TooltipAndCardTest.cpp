@@ -1,4 +1,6 @@
 #include "engine/platform/Input.h"
+#include "engine/ui/View.h"
+#include "foundation/cards/GenericSkillCardUI.h"
 #include "foundation/cards/ZoomedSkillCardUI.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "skills/SkillCatalog.h"
@@ -120,6 +122,21 @@ TEST_F(TooltipAndCardTest, TheZoomedCardForgetsItsInfoRowsAndNeedsALivingCaster)
     EXPECT_FALSE(zoom.IsShown());
     zoom.Show(Punch);
     WaitSeconds(0.5f);
+    EXPECT_FALSE(Sees("\"Unlocks at  Level 5\""));
+}
+
+TEST_F(TooltipAndCardTest, ACardsInfoRowsGoWhenItIsHidden) {
+    ui::View view(std::filesystem::absolute("tests/foundation/Card.qml"), ui::Layer::Screen);
+    GenericSkillCardUI card(view, "card");
+    view.Show();
+    card.SetData(Punch);
+    card.CreateInfoItem("Unlocks at", "Level 5");
+    WaitSeconds(0.1f);
+    EXPECT_TRUE(Sees("\"Unlocks at  Level 5\""));
+    view.Hide();
+    view.Show();
+    WaitSeconds(0.1f);
+    EXPECT_TRUE(Sees("\"Punch\""));
     EXPECT_FALSE(Sees("\"Unlocks at  Level 5\""));
 }
 

@@ -235,6 +235,10 @@ TEST_F(FriendlyDuelTest, AWinMovesNoRatingAndTheEndScreenSaysSo) {
 
 /// The same, with this client as the room's master and the first player.
 class DuelAsMasterTest : public DuelTest {
+protected:
+    const Log::Recorder m_Log;
+
+private:
     void Meet(RealtimeClient& client) override {
         client.CreateRoom(RoomKeys::Lobby, ScriptedDuelist::RankedRoom());
         WaitSeconds(0.1f);
@@ -249,6 +253,9 @@ TEST_F(DuelAsMasterTest, TheMasterOpensTheDuelAndTellsOfANewRoundOnceItsFirstTur
     const int rival = m_Rival.LocalActor();
     ASSERT_TRUE(ReachTurnOf(me));
     EXPECT_EQ(Match().AliveEntityIds(), (std::vector{me, rival})) << "the first player goes first";
+    EXPECT_THAT(m_Log.Lines(),
+                testing::IsSupersetOf({fmt::format("[N_MatchState] (MasterClient) RegisterPlayer: {}", me),
+                                       fmt::format("[N_MatchState] (MasterClient) RegisterPlayer: {}", rival)}));
     const int round = Match().Round();
     Match().SetNextTurn();
     ASSERT_TRUE(ReachTurnOf(rival));

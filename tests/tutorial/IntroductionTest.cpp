@@ -140,7 +140,7 @@ TEST_F(IntroductionTest, AReplayWithoutItsScenesStillEndsAndAnUnknownScenarioIsT
     });
     Enter();
     // The base board is laid first, and the scenario lays its own over it.
-    EXPECT_THAT(boards, testing::ElementsAre(GameMaps::kRandomMapName));
+    EXPECT_THAT(boards, testing::ElementsAre(GameConfigurations::DefaultMapName));
     EXPECT_EQ(MapName(), TutorialScript::Get().Scenarios.front().MapName);
     EXPECT_FALSE(Find<Story>()->IsPlaying());
     Drive("follow until howToPlay");

@@ -10,6 +10,7 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/tooltips/TooltipUI.h"
+#include "foundation/transitions/HexTransition.h"
 #include "foundation/transitions/UITransition.h"
 #include "rewards/energy/RefillEnergyUI.h"
 #include "rewards/presentation/ObtainItemUI.h"
@@ -21,6 +22,7 @@
 void AddOverlays(SceneBuilder& scene) {
     scene.Add<GameAudio>();
     scene.Add<UITransition>();
+    scene.Add<HexTransition>();
     scene.Add<TimedPopupUI>();
     scene.Add<NotificationUI>();
     scene.Add<DialogUI>();

@@ -39,7 +39,7 @@ MapData ReadLayout(const ContentNode& node) {
 
 GameMaps::GameMaps() : GameMaps(Content::LoadFolder("board/layouts")) {}
 
-GameMaps::GameMaps(const std::vector<ContentNode>& files) : m_Maps{MapData(kRandomMapName)} {
+GameMaps::GameMaps(const std::vector<ContentNode>& files) : m_Maps{MapData(GameConfigurations::DefaultMapName)} {
     for (const ContentNode& file : files) {
         Content::ReadEachItem(file, "Maps", [this](const ContentNode& node) {
             MapData layout = ReadLayout(node);
@@ -114,7 +114,7 @@ std::string GameMaps::GetRandomPvPMapName() const {
         if (layout.Name.find("pvp") != std::string::npos)
             names.push_back(layout.Name);
     }
-    return names.empty() ? kRandomMapName : Dice().Pick(names);
+    return names.empty() ? GameConfigurations::DefaultMapName : Dice().Pick(names);
 }
 
 std::vector<std::string> GameMaps::GetPlayableMapNames() const {

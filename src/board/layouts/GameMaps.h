@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/layouts/MapData.h"
+#include "contract/GameConfigurations.h"
 
 #include <memory>
 
@@ -11,7 +12,6 @@ class ContentNode;
 /// content/board/README.md gives, and from which the server makes its title data.
 class GameMaps {
 public:
-    static constexpr const char* kRandomMapName = "Random";
     static constexpr const char* MapsKey = "Maps";
 
     GameMaps();
@@ -35,7 +35,7 @@ public:
 private:
     /// Only the base layout "Random".
     struct BaseOnly {};
-    explicit GameMaps(BaseOnly) : m_Maps{MapData(kRandomMapName)} {}
+    explicit GameMaps(BaseOnly) : m_Maps{MapData(GameConfigurations::DefaultMapName)} {}
     static std::unique_ptr<GameMaps>& Loaded();
     void AddFromTitleData(std::string_view object);
 

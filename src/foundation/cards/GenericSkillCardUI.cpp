@@ -59,12 +59,12 @@ GenericSkillCardUI::GenericSkillCardUI(ui::View& view, std::string name) : Widge
         if (m_Skill)
             Find<ZoomedSkillCardUI>()->Show(*m_Skill);
     });
+    On("hidden", this, [this] { DestroyInfoItem(); });
 }
 
 void GenericSkillCardUI::SetData(const ScriptableSkill& skill, const IEntity* caster) {
     m_Skill = &skill;
     Set("card", SkillCardProps(skill, caster));
-    DestroyInfoItem();
 }
 
 void GenericSkillCardUI::CreateInfoItem(const std::string& title, const std::string& content) {

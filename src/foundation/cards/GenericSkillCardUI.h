@@ -9,12 +9,13 @@ class ScriptableSkill;
 /// The same value fills a `SkillIcon`.
 ui::Props SkillCardProps(const ScriptableSkill& skill, const IEntity* caster = nullptr);
 
-/// A handle to a `SkillCard` that stands by itself in a view. Its zoom button opens the `ZoomedSkillCardUI`.
+/// A handle to a `SkillCard` that stands by itself in a view. Its zoom button opens the `ZoomedSkillCardUI`, and its
+/// info rows go whenever it is hidden.
 class GenericSkillCardUI : public ui::Widget {
 public:
     GenericSkillCardUI(ui::View& view, std::string name);
 
-    /// Removes the info rows too, so add them afterwards.
+    /// Leaves the info rows as they are.
     void SetData(const ScriptableSkill& skill, const IEntity* caster = nullptr);
     /// Adds a row under the description, such as "Unlocks at" and "Level 5".
     void CreateInfoItem(const std::string& title, const std::string& content);

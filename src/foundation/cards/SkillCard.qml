@@ -16,9 +16,12 @@ Item {
     readonly property color rarityColor: card.color ?? Theme.line
 
     signal zoomed
+    // It, or something that holds it, was hidden: its info rows are to go.
+    signal hidden
 
     implicitWidth: 300
     implicitHeight: 420
+    onVisibleChanged: if (!visible) hidden()
 
     Panel {
         anchors.fill: parent

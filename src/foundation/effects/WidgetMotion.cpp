@@ -18,6 +18,23 @@ void TextureOffsetScroller::OnUpdate() {
     m_Image.Set({{"textureOffsetX", offset.X}, {"textureOffsetY", offset.Y}});
 }
 
+void FadeInImage::OnEnable() {
+    m_Fade.Stop();
+    m_Fade = Start(Fade(-1));
+}
+
+Routine FadeInImage::Fade(float goal) {
+    const float target = goal > 0 ? 1 : 0;
+    float progress = 1 - target;
+    m_Image.Set({{"dissolving", true}, {"dissolveProgress", progress}});
+    while (goal > 0 ? progress < 0.999f : progress > 0) {
+        co_await NextFrame();
+        progress += goal * Time::Delta() * m_Speed;
+        m_Image.Set("dissolveProgress", progress);
+    }
+    m_Image.Set({{"dissolveProgress", target}, {"dissolving", false}});
+}
+
 void ColorDissolveEffectUI::OnStart() {
     // Cancelled with the component.
     Every(m_Start, m_RepeatRate, [this] { Toggle(); });

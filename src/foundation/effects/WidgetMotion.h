@@ -59,6 +59,24 @@ private:
     bool m_IsFadedOut = false;
 };
 
+/// Makes a widget appear by dissolving it in whenever it is switched on, over 1 ÷ `speed` seconds: its
+/// `dissolveProgress` goes from 1 (gone) to 0 (whole) a frame at a time, and `dissolving` is set while it does.
+class FadeInImage : public Component {
+public:
+    FadeInImage(ui::View& view, std::string image, float speed = 1) : m_Image(view, std::move(image)), m_Speed(speed) {}
+
+    bool IsFading() const { return m_Fade.IsRunning(); }
+
+private:
+    void OnEnable() override;
+    /// Towards whole for a `goal` below 0, towards gone above it.
+    Routine Fade(float goal);
+
+    ui::Widget m_Image;
+    float m_Speed;
+    RoutineHandle m_Fade;
+};
+
 /// Gives a burst of particles the colour of the sprite it sits on whenever it is switched on: the sprite's `tint`,
 /// red, green and blue, with the burst's own alpha, into the burst's `color`. Without a sprite named, the sprite is
 /// the nearest of the burst's ancestors that draws one.

@@ -1,7 +1,7 @@
 import QtQuick
 
-// Gives a grid fewer columns on a narrow screen, each time it is enabled. What it sets stays: a window that later
-// takes another shape does not bring the authored count back.
+// Gives a grid fewer columns on a narrow screen, each time it is enabled or its grid is shown, by the window's shape at
+// that moment. What it sets stays until then: a window that later takes another shape changes nothing by itself.
 Item {
     id: root
 
@@ -19,4 +19,9 @@ Item {
     visible: false
     onEnabledChanged: if (enabled) fit()
     Component.onCompleted: if (enabled) fit()
+
+    Connections {
+        target: root.grid
+        function onVisibleChanged() { if (root.enabled && root.grid.visible) root.fit() }
+    }
 }

@@ -21,7 +21,7 @@ void DialogUI::LaunchDialog(std::string_view text, Callback<> onClosed) {
 void DialogUI::ContinueClick() {
     if (m_DialogText.Running())
         return;
-    // Hidden first, since the action may launch the next dialog.
+    // Hidden first: the action may launch the next dialog, which hiding it afterwards would take away unread.
     m_View.Hide();
     if (const Ref<SceneObject> pulse = std::exchange(m_ContinuePulse, nullptr))
         pulse->Destroy();

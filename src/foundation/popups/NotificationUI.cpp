@@ -2,6 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
+#include "modes/adventure/map/AdventureUI.h"
+
+void NotificationUI::OnCreate() {
+    if (const Ref<AdventureUI> adventure = Find<AdventureUI>())
+        adventure->OnNewAreaUIUnlocked.Subscribe(this, [this] { Show(NewAreaUnlockedText, kRegionBannerSeconds); });
+}
 
 void NotificationUI::Show(std::string text, float duration) {
     m_NotificationQueue.push_back({std::move(text), duration});

@@ -14,11 +14,14 @@ public:
     bool IsShown() const { return m_View.IsVisible(); }
 
 private:
+    static constexpr float kRegionBannerSeconds = 2;
+
     struct NotificationEnqueueItem {
         std::string Text;
         float Duration = 0;
     };
 
+    void OnCreate() override;
     Routine ShowQueued();
 
     ui::View m_View{"foundation/popups/Banner.qml", ui::Layer::Tooltip};

@@ -35,7 +35,7 @@ void SettingsUI::OpenAdvancedSettingsClick(bool open) {
 void SettingsUI::OnCreate() {
     using namespace GamePreferences;
     for (const char* key :
-         {kDisableAutoTarget, kDisableTileEffects, kDisableDeathEffects, kDisableStatusList, kDisableCharacterNames})
+         {kDisableAutoTarget, kDisableDeathEffects, kDisableTileEffects, kDisableStatusList, kDisableCharacterNames})
         m_Switches.emplace_back(m_AdvancedSettingsPanel, key);
 
     m_OpenButton.OnClicked.Subscribe(this, [this] { Open(true); });

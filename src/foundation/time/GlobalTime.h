@@ -9,7 +9,8 @@ namespace GlobalTime {
 
 /// The wall clock as the server's date sets it: the device's until the server's date is known, then the device's put
 /// right by what it was off. What follows the day (the resets, the daily reward, the free spin, an event's last day)
-/// reads this, so that a device clock that is wrong, or set on by hand, moves none of it.
+/// reads this, so that a device clock that is wrong, or set on by hand, moves none of it: the server resets on its own
+/// day, and by a wrong clock the countdowns would show, and the day's checks offer, what the server then does not do.
 UtcTime UtcNow();
 /// The server's clock shows `serverNow` at this moment.
 void FollowServerDate(UtcTime serverNow);

@@ -10,6 +10,7 @@ Item {
     readonly property int cell: 192
     readonly property int columns: Math.ceil(width / cell) + 1
 
+    objectName: "hexCover"
     anchors.fill: parent
 
     Blocker {}

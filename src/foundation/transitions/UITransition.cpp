@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/world/Camera.h"
-#include "foundation/audio/GameAudio.h"
+#include "foundation/transitions/HexTransition.h"
 
 namespace {
 
@@ -21,8 +21,11 @@ bool IsActive(const Ref<ui::Widget>& panel) {
 
 } // namespace
 
-UITransition::Cover::Cover(std::string file, std::string clipIn, std::string clipOut, ui::Making making)
-    : View(std::move(file), ui::Layer::Cover, making), In(View, std::move(clipIn)), Out(View, std::move(clipOut)) {}
+void UITransition::OnEnable() {
+    m_FadePanel.Hide();
+    m_MovingPanels.clear();
+    m_IsFading = false;
+}
 
 bool UITransition::Launch(ui::Widget& panel, UITransitionType type, int id) {
     if (std::ranges::count(m_MovingPanels, Ref(&panel)) > 0) {
@@ -38,7 +41,16 @@ bool UITransition::LaunchFade(bool fadeIn, int id, FadeType type, Callback<> the
         Log::Info("UITransition: already doing transition on fade panel");
         return false;
     }
-    Start(Fade(fadeIn, id, type, std::move(then)));
+    // A cover of the other kind is taken away: left standing, it would hide the screen once this one uncovers it.
+    const Ref<HexTransition> hexagons = Find<HexTransition>();
+    if (hexagons && type == FadeType::Hexagons) {
+        m_FadePanel.Hide();
+        FadeWithHexagons(*hexagons, fadeIn, id, std::move(then));
+    } else {
+        if (hexagons)
+            hexagons->HideCover();
+        Start(Fade(fadeIn, id, std::move(then)));
+    }
     return true;
 }
 
@@ -88,18 +100,25 @@ Routine UITransition::Scale(Ref<ui::Widget> panel, bool up) {
         panel->Set("scale", full);
 }
 
-Routine UITransition::Fade(bool fadeIn, int id, FadeType type, Callback<> then) {
-    const bool isHexagons = type == FadeType::Hexagons;
-    Cover& cover = isHexagons ? m_HexPanel : m_FadePanel;
-    (isHexagons ? m_FadePanel : m_HexPanel).View.Hide();
-    cover.View.Show();
-    if (isHexagons)
-        GameAudio::PlaySound("cover");
-    co_await (fadeIn ? cover.In : cover.Out).PlayToEnd();
+Routine UITransition::Fade(bool fadeIn, int id, Callback<> then) {
+    m_FadePanel.Show();
+    co_await (fadeIn ? m_FadeIn : m_FadeOut).PlayToEnd();
+    // Hidden before anyone is told: a handler may start the next fade, whose cover this would then hide.
+    m_FadePanel.SetVisible(fadeIn);
+    FinishFade(id, std::move(then));
+}
 
+void UITransition::FadeWithHexagons(HexTransition& hexagons, bool fadeIn, int id, Callback<> then) {
+    hexagons.OnTransitionFinished.Subscribe(this, [this, hexagons = Ref(&hexagons), id, then](int) {
+        hexagons->OnTransitionFinished.Unsubscribe(this);
+        FinishFade(id, then);
+    });
+    hexagons.Launch(fadeIn, id);
+}
+
+void UITransition::FinishFade(int id, Callback<> then) {
     // Settled before anyone is told, since a handler may start the next fade.
     m_IsFading = false;
-    cover.View.SetVisible(fadeIn);
     OnTransitionFinished.Raise(id);
     then();
 }

@@ -5,6 +5,8 @@
 #include "foundation/backkey/IBackKeyBlocker.h"
 #include "foundation/transitions/TransitionID.h"
 
+class HexTransition;
+
 enum class UITransitionType { Fade, Animation, LeftToRight, RightToLeft, ScaleUp, ScaleDown };
 enum class FadeType { Basic, Hexagons };
 
@@ -17,7 +19,7 @@ public:
     /// stops where it stands and reports. False while that panel is already moving.
     bool Launch(ui::Widget& panel, UITransitionType type, int id);
     /// Covers (`fadeIn`) or uncovers the screen. False while another fade runs. `then` is for a caller that would
-    /// only wait for its own id.
+    /// only wait for its own id. Hexagons are drawn by the scene's `HexTransition`; without one, the fade is the basic.
     bool LaunchFade(bool fadeIn, int id, FadeType type = FadeType::Basic, Callback<> then = {});
     /// Covers the screen with `steps.Cover`; on it uncovers the screen with `steps.Uncover` and lets `change` open or
     /// close a menu; `uncovered` follows once the screen is clear. False while a fade runs.
@@ -34,24 +36,18 @@ public:
     bool BlocksBackKey() const override { return IsRunning(); }
 
 private:
-    /// A way of hiding the screen, with the clips that draw it and take it away.
-    struct Cover {
-        Cover(std::string file, std::string clipIn, std::string clipOut, ui::Making making = ui::Making::WhenNeeded);
-
-        ui::View View;
-        ui::Clip In;
-        ui::Clip Out;
-    };
-
+    /// Starts uncovered and forgets what ran before: the routines of those transitions ended as it was switched off.
+    void OnEnable() override;
     Routine Move(Ref<ui::Widget> panel, UITransitionType type, int id);
     Routine Slide(Ref<ui::Widget> panel, bool fromLeft);
     Routine Scale(Ref<ui::Widget> panel, bool up);
-    Routine Fade(bool fadeIn, int id, FadeType type, Callback<> then);
+    Routine Fade(bool fadeIn, int id, Callback<> then);
+    void FadeWithHexagons(HexTransition& hexagons, bool fadeIn, int id, Callback<> then);
+    void FinishFade(int id, Callback<> then);
 
-    Cover m_FadePanel{"foundation/transitions/FadeCover.qml", "menu_fade_in", "menu_fade_out"};
-    // Made with the scene: a match opens with it, and the menu launches one behind it.
-    Cover m_HexPanel{"foundation/transitions/HexCover.qml", "transition_split_in", "transition_split_out",
-                     ui::Making::WithScene};
+    ui::View m_FadePanel{"foundation/transitions/FadeCover.qml", ui::Layer::Cover};
+    ui::Clip m_FadeIn{m_FadePanel, "menu_fade_in"};
+    ui::Clip m_FadeOut{m_FadePanel, "menu_fade_out"};
     std::vector<Ref<ui::Widget>> m_MovingPanels;
     bool m_IsFading = false;
 };

@@ -59,7 +59,7 @@ void N_MatchManager::SetUpMatch() {
     SceneLoader::RefreshSceneName();
     // The room's creator names the map, and could name one that is not fit for a duel.
     const std::string& map = Find<DuelRoom>()->MapName();
-    Find<HexMapCreator>()->CreateMap(map.find("pvp") != std::string::npos ? map : GameMaps::kRandomMapName);
+    Find<HexMapCreator>()->CreateMap(map.find("pvp") != std::string::npos ? map : GameConfigurations::DefaultMapName);
 
     if (DuelRoom::IsOnlyPlayer())
         return Exit();

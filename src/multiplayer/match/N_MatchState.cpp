@@ -33,7 +33,7 @@ Ref<N_PlayerConnection> N_MatchState::GetConnection(int actor) {
         if (connection->Id() == actor)
             return connection;
     }
-    Log::Warning("[N_MatchState] GetConnection: no connection of player {}", actor);
+    Log::Warning("[N_MatchState] Connection: {} was not found", actor);
     return nullptr;
 }
 
@@ -80,6 +80,7 @@ Routine N_MatchState::RegisterPlayerRoutine(int id) {
     co_await Until(
         [this, id] { return id == 1 || std::ranges::find(AliveEntityIds(), id - 1) != AliveEntityIds().end(); });
     DuelRoom::SceneView().Raise(UpdateAlivePlayers, {id});
+    Log::Info("[N_MatchState] (MasterClient) RegisterPlayer: {}", id);
 }
 
 void N_MatchState::RegisterNPC(const IEntity& entity) {
@@ -92,10 +93,14 @@ void N_MatchState::RegisterNPC(const IEntity& entity) {
 
 // The summon goes right after the fighter that was on turn for the master, which the event names.
 void N_MatchState::OnUpdateSummon(const DuelEvent& event) {
-    const Ref<IEntity> summon = FindEntity(event[0].Int());
-    if (!summon || !event[2].Bool() || !IsMatchStarted())
+    const int id = event[0].Int();
+    if (!event[2].Bool() || !IsMatchStarted()) {
+        if (!IsEntityDead(id))
+            RemoveAliveEntity(id);
         return;
-    AddAliveEntityDuringMatch(*summon, GetEntity(event[1].Int()));
+    }
+    if (const Ref<IEntity> summon = FindEntity(id))
+        AddAliveEntityDuringMatch(*summon, GetEntity(event[1].Int()));
 }
 
 void N_MatchState::OnStartMatch() {

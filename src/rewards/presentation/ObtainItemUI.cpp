@@ -33,11 +33,14 @@ Routine ObtainItemUI::PresentNext() {
     m_ItemsToShow.pop_front();
     GameAudio::PlaySound("reward");
     m_View.Set({{"reward", LootItemUI::Row(*reward)}, {"waiting", m_ItemsToShow.size()}});
-    if (m_SparksColour)
-        m_SparksColour->Destroy();
-    m_SparksColour = &Instantiate(
-        "SparksColour",
-        [this](SceneObject& colour) { colour.Add<OnEnableCopyImageColor>(m_View, "rewardSparks", "rewardShineHalo"); },
+    if (m_RewardEffects)
+        m_RewardEffects->Destroy();
+    m_RewardEffects = &Instantiate(
+        "RewardEffects",
+        [this](SceneObject& effects) {
+            effects.Add<OnEnableCopyImageColor>(m_View, "rewardSparks", "rewardShineHalo");
+            effects.Add<FadeInImage>(m_View, "rewardIcon");
+        },
         &Object());
     m_View.Show();
     co_await m_ShowClip.PlayToEnd();

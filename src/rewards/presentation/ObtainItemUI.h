@@ -21,8 +21,8 @@ private:
     Routine PresentNext();
 
     std::deque<Obtainable> m_ItemsToShow;
-    /// Made afresh for each reward, so that its burst takes the colour of the halo behind it.
-    Ref<SceneObject> m_SparksColour;
+    /// Made afresh for each reward, so that its burst takes the colour of the halo behind it and its icon dissolves in.
+    Ref<SceneObject> m_RewardEffects;
     ui::View m_View{"rewards/presentation/ObtainItemUI.qml", ui::Layer::Tooltip};
     ui::Button m_Skip{m_View, "obtainedItem"};
     ui::Clip m_ShowClip{m_View, "daily_reward_effect"};

@@ -20,7 +20,17 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: -40 }
 
         Shine { objectName: "rewardShine"; anchors.centerIn: parent; width: 560; color: root.reward.rarity ? root.reward.color : Theme.textGold }
-        RewardIcon { anchors.centerIn: parent; width: 200; reward: root.reward }
+        // It comes in dissolving; the renderer draws no dissolving material, so here by its opacity.
+        RewardIcon {
+            property real dissolveProgress: 0
+            property bool dissolving: false
+
+            objectName: "rewardIcon"
+            anchors.centerIn: parent
+            width: 200
+            opacity: 1 - dissolveProgress
+            reward: root.reward
+        }
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 122

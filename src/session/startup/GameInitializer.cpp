@@ -1,7 +1,9 @@
 #include "session/startup/GameInitializer.h"
 
+#include "contract/GameConfigurations.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Display.h"
 #include "session/services/CustomAnalytics.h"
@@ -11,6 +13,9 @@ bool GameInitializer::IsLaunch() {
     const auto initializer = Find<GameInitializer>();
     return initializer && initializer->m_IsLaunch;
 }
+
+// The engine's clock steps at one fixed rate, which is the rate that the game asks for.
+static_assert(Time::kFramesPerSecond == GameConfigurations::TargetFPS);
 
 void GameInitializer::OnCreate() {
     Log::Info("[GameInitializer] Launch: {}", m_IsLaunch);

@@ -3,6 +3,7 @@
 #include "contract/GameStatics.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "foundation/input/ScrollRectHelper.h"
 #include "hero/pets/Pets.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -36,7 +37,9 @@ void LeaderboardList::Fetch(Leaderboard board, bool friendsOnly) {
 double LeaderboardList::GetScrollPosition(int myRow, int rowCount) {
     if (rowCount <= 1)
         return 1;
-    return std::max(0.0, static_cast<double>(rowCount - 1 - myRow) / (rowCount - 1));
+    // The rows run downwards, a row's height apart.
+    return ScrollRectHelper::GetScrollRectVerticalPosition(static_cast<float>(-myRow), 0,
+                                                           static_cast<float>(1 - rowCount));
 }
 
 void LeaderboardList::ScrollToPlace(std::optional<int> myRow, int rowCount) {

@@ -32,7 +32,7 @@ void TutorialManager::SetUpMatch() {
     Log::Info("[TutorialManager] Current scenario: {}", stored);
     // An index left behind by a longer list of scenarios would name none.
     m_CurrentScenarioInex = stored >= 0 && stored < std::ssize(m_Scenarios) ? stored : 0;
-    Find<HexMapCreator>()->CreateMap(GameMaps::kRandomMapName);
+    Find<HexMapCreator>()->CreateMap(GameConfigurations::DefaultMapName);
     StartScenario();
 }
 

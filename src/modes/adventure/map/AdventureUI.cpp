@@ -3,7 +3,6 @@
 #include "ai/entity/AIEntityTemplate.h"
 #include "engine/core/Enum.h"
 #include "foundation/audio/GameAudio.h"
-#include "foundation/popups/NotificationUI.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "foundation/transitions/TransitionID.h"
 #include "foundation/transitions/UITransition.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr float kBannerSeconds = 2;
 constexpr int kStarsPerRegion = Campaign::StagesPerRegion * LevelAdventurePoint::kMaxStars;
 
 /// Where the map was left, from 0 to 1; nothing before the first visit.
@@ -109,7 +107,6 @@ bool AdventureUI::ShowRegionUnlocked() {
 
     const AdventureRegion region = m_Adventure->GetLaunchedLevelRegion();
     GameAudio::PlaySound("unlock");
-    Find<NotificationUI>()->Show(NotificationUI::NewAreaUnlockedText, kBannerSeconds);
     ScrollTo(*m_Adventure->GetNextRegionData(region));
     OnNewAreaUIUnlocked.Raise(region);
     return true;
