@@ -11,6 +11,13 @@
 #include "foundation/audio/GameAudio.h"
 #include "match/referee/MatchState.h"
 
+namespace {
+
+/// A tile's start-of-turn effect shows a little below the middle of its face.
+constexpr Vec2 kHexEffectOffset{0, -0.1f};
+
+} // namespace
+
 EntityStats::EntityStats(const ObscuredStats& baseStats)
     : m_OwnStats(baseStats), m_Stats(baseStats), m_StaticStats(baseStats) {}
 
@@ -99,7 +106,7 @@ void EntityStats::ShowHexEffect(const Hex& hex) {
     const HexVisuals& visuals = hex.Data().Visuals;
     GameAudio::PlaySound(visuals.EffectAudioClip);
     if (!visuals.Effect.empty()) {
-        WorldEffect::Play("entities/figure/Flourish.qml", Find<HexMapCreator>()->GetCenterPosition(hex),
+        WorldEffect::Play("entities/figure/Flourish.qml", Find<HexMapCreator>()->GetPosition(hex) + kHexEffectOffset,
                           {{"sprite", visuals.Effect}, {"z", BoardOrder::kEffects}});
     }
 }
