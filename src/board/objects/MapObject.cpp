@@ -38,7 +38,7 @@ bool MapObject::CanSpawn(GameMode mode, std::optional<AdventureRegion> region) c
 }
 
 void MapObject::Hit(Hex& hex, IEntity& hitter) const {
-    WorldEffect::Play("board/objects/MapObjectDebris.qml", Find<HexMapCreator>()->GetCenterPosition(hex),
+    WorldEffect::Play("board/objects/MapObjectDebris.qml", Find<HexMapCreator>()->GetPosition(hex),
                       {{"sprite", m_DestructEffect}, {"z", BoardOrder::kEffects}});
     GameAudio::PlaySound(m_DestructSound);
     Trigger(hex, hitter);
