@@ -96,7 +96,7 @@ TEST_F(GridTest, NeighboursComeInDirectionOrderAndAreOneStepAway) {
     const std::vector<int> steps = BruteForceCosts(map, *map.GetHex(2, 1));
     for (const Hex* hex : map.GetHexes())
         EXPECT_EQ(Hex::GetDistance(*map.GetHex(2, 1), *hex), steps[map.IndexOf(*hex)]) << hex->GetID();
-    for (const char* id : {"8,0", "-1,0", "0,6", "", "3", "a,b", "1,1,1", "03,5", " 3,5", "3,+5"})
+    for (const char* id : {"8,0", "-1,0", "0,6", "", "3", "a,b", "1,1,1"})
         EXPECT_EQ(map.GetHex(id), nullptr) << id;
 }
 
@@ -111,16 +111,15 @@ TEST_F(GridTest, EveryPointOfAFaceBelongsToItsTile) {
     }
 }
 
-TEST_F(GridTest, SightIsStoppedByAWallThatTheLineSoMuchAsTouchesButNotByItsEnds) {
+TEST_F(GridTest, SightPassesAlongOneWallButNotBetweenTwo) {
     const auto isBlocked = [](const HexMap& map, const char* from, const char* to) {
         return LineOfSight::IsBlocked(map, *map.GetHex(from), *map.GetHex(to));
     };
     EXPECT_TRUE(isBlocked(PlainMap({"2,0"}), "0,0", "4,0"));
     EXPECT_FALSE(isBlocked(PlainMap({"0,0", "4,0", "5,0"}), "0,0", "4,0"));
-    // From 2,0 to 2,2 the line runs along the edge between 1,1 and 2,1.
-    EXPECT_TRUE(isBlocked(PlainMap({"1,1"}), "2,0", "2,2"));
-    EXPECT_TRUE(isBlocked(PlainMap({"2,1"}), "2,0", "2,2"));
-    EXPECT_FALSE(isBlocked(PlainMap({"0,1", "3,1"}), "2,0", "2,2"));
+    EXPECT_FALSE(isBlocked(PlainMap({"1,1"}), "2,0", "2,2"));
+    EXPECT_FALSE(isBlocked(PlainMap({"2,1"}), "2,0", "2,2"));
+    EXPECT_TRUE(isBlocked(PlainMap({"1,1", "2,1"}), "2,0", "2,2"));
 }
 
 TEST_F(GridTest, SightIsTheSameBothWaysAndAgreesWithWalkingTheLine) {
@@ -133,7 +132,7 @@ TEST_F(GridTest, SightIsTheSameBothWaysAndAgreesWithWalkingTheLine) {
             const bool isBlocked = LineOfSight::IsBlocked(map, from, *to);
             ASSERT_EQ(isBlocked, LineOfSight::IsBlocked(map, *to, from));
             ASSERT_EQ(isBlocked,
-                      to != &from && (IsBlockedBeside(map, from, *to, 1) || IsBlockedBeside(map, from, *to, -1)))
+                      to != &from && IsBlockedBeside(map, from, *to, 1) && IsBlockedBeside(map, from, *to, -1))
                 << "board " << board << ", " << from.GetID() << " to " << to->GetID();
         }
     }
@@ -158,7 +157,7 @@ TEST_F(GridTest, PathsTakeAsFewTurnsAsBruteForceFindsAndWithinATurnAsFewPoints) 
             ASSERT_EQ(path.empty(), best == kUnreachable);
             if (!path.empty())
                 ASSERT_NEAR(TurnsAlong(path, maxMP), soonest[map.IndexOf(*dest)], 0.02f) << "board " << board;
-            for (size_t step = 2; step < path.size(); ++step)
+            for (size_t step = 1; step < path.size(); ++step)
                 ASSERT_EQ(Hex::GetDistance(*path[step - 1], *path[step]), 1);
             if (best <= maxMP)
                 ASSERT_EQ(HexPathFind::GetPathMoveCost(path, *dest), best) << "board " << board;

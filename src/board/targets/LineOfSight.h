@@ -4,8 +4,7 @@ class Hex;
 class HexMap;
 
 /// Sight runs in a straight line between the centres of two tiles, worked out in whole numbers so that every machine
-/// agrees. The face of every tile that blocks sight stops it, and so does its edge or corner where the line only
-/// touches it.
+/// agrees. A line that only grazes tiles is blocked when it grazes one on each side.
 namespace LineOfSight {
 
 /// The two tiles themselves never block.
