@@ -96,7 +96,7 @@ TEST_F(GridTest, NeighboursComeInDirectionOrderAndAreOneStepAway) {
     const std::vector<int> steps = BruteForceCosts(map, *map.GetHex(2, 1));
     for (const Hex* hex : map.GetHexes())
         EXPECT_EQ(Hex::GetDistance(*map.GetHex(2, 1), *hex), steps[map.IndexOf(*hex)]) << hex->GetID();
-    for (const char* id : {"8,0", "-1,0", "0,6", "", "3", "a,b", "1,1,1"})
+    for (const char* id : {"8,0", "-1,0", "0,6", "", "3", "a,b", "1,1,1", "03,5", " 3,5", "3,+5"})
         EXPECT_EQ(map.GetHex(id), nullptr) << id;
 }
 
