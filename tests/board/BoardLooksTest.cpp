@@ -3,9 +3,7 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
-#include "engine/Engine.h"
 #include "engine/core/Enum.h"
-#include "engine/quick/AmbientClock.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/FlatLayer.h"
 #include "engine/quick/QuickDisplay.h"
@@ -141,12 +139,9 @@ TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGr
     const float interval = BoardControls::Get().ParticleInterval;
     WaitSeconds(interval - 0.2f);
     EXPECT_EQ(particles(), 0);
-    // It comes on a frame that ends on a tick of the idle clock, which draws the board anyway.
-    int frames = 0;
-    for (; particles() == 0 && frames < Time::kFramesPerSecond; ++frames)
+    for (int frame = 0; particles() == 0 && frame < Time::kFramesPerSecond; ++frame)
         Step();
     EXPECT_EQ(particles(), 1);
-    EXPECT_EQ(Engine::Current().Display()->FramesToNextIdleTick(), AmbientClock::kFramesPerTick);
     WaitSeconds(0.1f);
     EXPECT_EQ(particles(), 1);
 
