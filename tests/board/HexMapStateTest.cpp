@@ -7,6 +7,7 @@
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "contract/rooms/RealtimeEvents.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/world/WorldView.h"
@@ -14,6 +15,9 @@
 #include "entities/contracts/IEntityStats.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "modes/raids/Raids.h"
+#include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_HexMapState.h"
+#include "multiplayer/match/NetworkView.h"
 #include "skills/SkillCatalog.h"
 #include "support/BoardTest.h"
 
@@ -41,6 +45,12 @@ SkillCatalog OneSkill(const std::string& fields) {
         R"({"Owner": "Enemy", "Skills": [{"ID": 1, "Name": "Test", "Sprite": "glyph/fireball", )" + fields + "}]}",
         "the test's skill")});
 }
+
+/// An online board that shrinks every round, whatever the server says.
+class ShrinkingOnlineBoard : public N_HexMapState {
+private:
+    int GetTurnsToVoidHexes() const override { return 1; }
+};
 
 using HexMapStateTest = BoardTest;
 
@@ -127,6 +137,20 @@ TEST_F(HexMapStateTest, AnOnlineArenaShrinksBeforeTheRoundChanges) {
     EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
     Match().OnBeforeRoundChanged.Raise(1);
     EXPECT_EQ(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).size(), 12u);
+}
+
+TEST_F(HexMapStateTest, AnOnlineBoardWithNobodyOnTurnFillsNothingButKeepsCount) {
+    LoadBoard({}, [](SceneBuilder& scene) {
+        SceneObject& room = scene.AddObject("Room");
+        room.Add<DuelRoom>();
+        room.Add<NetworkView>(RealtimeEvents::SceneView);
+        scene.Add<ShrinkingOnlineBoard>();
+    });
+    ASSERT_FALSE(Match().GetEntityOnTurn());
+    Match().OnBeforeRoundChanged.Raise(1);
+    EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
+    const long marks = std::ranges::count_if(Board().GetHexComponents(), &HexComponent::IsVoidHighlighted);
+    EXPECT_EQ(marks, 12 + 16 - 4) << "the second fill's, ring 0 whole";
 }
 
 TEST_F(HexMapStateTest, TheArenaShrinksOnScheduleAndWarnsARoundAhead) {
