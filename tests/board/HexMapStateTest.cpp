@@ -273,7 +273,7 @@ TEST_F(HexMapStateTest, ABarrelHurtsWhoeverIsNextToItAndANestSidesWithTheEnemy) 
     EXPECT_EQ(Tiles().GetEntityOnHex("5,5")->GetTeamID(), bystander.GetTeamID());
 }
 
-TEST_F(DrawnBoardTest, ABrokenObjectsDebrisComesFromTheMiddleOfItsTile) {
+TEST_F(DrawnBoardTest, ABrokenObjectsDebrisComesFromTheMiddleOfItsTileWhenItHasAny) {
     LoadBoard();
     IEntity& hero = PlaceHero("0,0");
     StartMatch();
@@ -286,6 +286,12 @@ TEST_F(DrawnBoardTest, ABrokenObjectsDebrisComesFromTheMiddleOfItsTile) {
     for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
         effects.push_back(effect->Object().Position());
     EXPECT_THAT(effects, testing::Contains(Board().GetPosition(At("5,5"))));
+
+    const MapObjectSkill plain(
+        ContentNode::Parse(R"({"Name": "Crate", "TileId": 201, "PossibleSkills": [710]})", "the test's plain object"));
+    plain.Hit(At("4,4"), hero);
+    for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+        EXPECT_NE(effect->Object().Position(), Board().GetPosition(At("4,4"))) << "no debris without a destruct effect";
 }
 
 TEST_F(HexMapStateTest, APathCostsItsStepsAfterTheFirstAndIsSummedOnlyPastItsLimit) {
