@@ -125,6 +125,7 @@ TEST_F(BoardLooksTest, ATileThatWasVoidShowsItsGroundAgain) {
 
 TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGround) {
     LoadBoard({"~ ~ ~ ~ ~ ~", " ~ ~ ~ ~ ~ ~", "~ ~ ~ ~ ~ ~"});
+    const double loaded = Time::Now();
     PlaceHero("0,0", {kFirebolt});
     PlaceDummy("5,2");
     StartMatch();
@@ -142,6 +143,7 @@ TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGr
     for (int frame = 0; particles() == 0 && frame < Time::kFramesPerSecond; ++frame)
         Step();
     EXPECT_EQ(particles(), 1);
+    EXPECT_NEAR(Time::Now() - loaded, interval, 1.0 / Time::kFramesPerSecond) << "made as soon as it is due";
     WaitSeconds(0.1f);
     EXPECT_EQ(particles(), 1);
 
