@@ -129,7 +129,8 @@ TEST_F(BoardContentTest, BasicKindsHaveNoGapsAndDescribeThemselves) {
 
 TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessTheySayIt) {
     const HexDataTypes kinds(R"({"Data": [{"Id": 3, "Name": "Mountain", "Cost": -1}, {"Id": 0, "Name": "Ground"},
-                                          {"Id": 9, "Name": "Void", "Cost": 1}, {"Id": 0, "Name": "Second"}]})",
+                                          {"Id": 9, "Name": "Void", "Cost": 1, "Visuals": {"SpriteType": "Sprite", "Scale": 2}},
+                                          {"Id": 0, "Name": "Second"}]})",
                              HexDataTypes::Get());
     std::vector<int> ids;
     for (const HexDataType& kind : kinds.HexTypes())
@@ -141,11 +142,12 @@ TEST_F(BoardContentTest, TitleDataKindsKeepTheirRecordOrderAndCostNothingUnlessT
     EXPECT_EQ(kinds.GetHexType(0).Cost, 0);
     EXPECT_EQ(HexDataType().Cost, 1) << "a fresh tile's kind";
 
-    const HexDataType shrine(
+    const HexDataType shrine = HexDataType::FromTitleData(
         ContentNode::Parse(R"({"Id": 4, "Name": "Shrine", "StatsHolder": {"Range": 1, "Summons": 3}})", "shrine"));
     EXPECT_EQ(shrine.Stats.Range, 1);
     EXPECT_EQ(shrine.Stats.MaxSummons, 0) << "a tile lends no summons";
-    EXPECT_EQ(kinds.GetHexType(9).Visuals.SpriteData, HexDataTypes::Get().GetHexType(9).Visuals.SpriteData);
+    EXPECT_EQ(kinds.GetHexType(9).Visuals.SpriteData, HexDataTypes::Get().GetHexType(9).Visuals.SpriteData)
+        << "the record's own looks, of whatever form, are passed over";
 }
 
 TEST(HexLooksTest, ASpriteAndATintAreTheEnvironmentsOwnElseTheFirstEntrysAndTheLastForAnyElseWhite) {

@@ -11,8 +11,10 @@
 #include "board/taps/TargetLongTap.h"
 #include "board/taps/TargetTap.h"
 #include "board/tiles/HexDataType.h"
+#include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -26,6 +28,8 @@
 #include "skills/casting/MatchPlayerSkills.h"
 #include "skills/effects/SkillCues.h"
 #include "support/BoardTest.h"
+
+#include <set>
 
 namespace {
 
@@ -115,6 +119,23 @@ TEST_F(BoardControlsTest, WhileAimingOnlyATargetInSightTakesATap) {
     WaitSeconds(2);
     EXPECT_GT(m_InSight->GetHitpoints()->GetLost(), 0);
     EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+}
+
+TEST_F(BoardControlsTest, ASkillCastAtTilesAndFightersTakesAFightersTileThoughItIsNotLit) {
+    const SkillCatalog catalog({ContentNode::Parse(R"({"Owner": "Enemy", "Skills": [{"ID": 1, "Name": "Flood",
+        "Sprite": "glyph/fireball", "Class": "HexSkill", "HexDataID": 2, "Range": 1,
+        "CastableTargets": ["Tile", "Enemy"]}]})",
+                                                   "the test's skill")});
+    Tracked listener;
+    std::vector<std::string> tapped;
+    Find<TargetTap>()->OnTargetTapped.Subscribe(&listener,
+                                                [&](SceneObject& target) { tapped.push_back(target.Name()); });
+    Find<MatchPlayerSkills>()->ActivateTargetMode(catalog.Get(1));
+    EXPECT_THAT(Lit(), testing::Not(testing::HasSubstr("2,2")));
+
+    GetDriver().Tap(Camera::Main().WorldToScreen(m_InSight->GetHighestPosition() - Vec2{0, 0.2f}));
+    WaitSeconds(0.5f);
+    EXPECT_THAT(tapped, testing::ElementsAre("Hex (2,2)"));
 }
 
 TEST_F(BoardControlsTest, ADragOrAHoldOrARefusedTapIsNoWalk) {
@@ -225,7 +246,12 @@ TEST_F(BoardControlsTest, AStretchOfSpectatingOnlyHidesTheMovesWhileTheNextTurnC
     Match().SetPlayState(MatchPlayState::Free);
     EXPECT_EQ(Lit(), "1,0 0,1 1,1");
 
-    Match().SetNextTurn();
+    {
+        // A turn ended by other means than the button stays lit while the next one waits.
+        const ActionHold hold(Match(), SyncedAction::EntityHPUpdate);
+        Match().SetNextTurn();
+        EXPECT_EQ(Lit(), "1,0 0,1 1,1");
+    }
     EXPECT_EQ(Lit(), "");
     EXPECT_EQ(highlights->Mode(), HighlightMode::None);
 }
@@ -371,6 +397,26 @@ TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhile
     EXPECT_FALSE(InputState::IsLocked());
     EXPECT_FALSE(Find<HexTypesUI>()->IsShown());
     EXPECT_EQ(m_Hero->GetHexId(), "1,0");
+}
+
+TEST_F(BoardControlsTest, TheGuideButtonDrawsTheHerosTileAfreshAtEachStepAndChangeOfItButNotOfOthers) {
+    const Ref<HexTypesUI> guide = Find<HexTypesUI>();
+    std::set<std::string> pictures;
+    for (int step = 0; step < 12; ++step) {
+        m_Hero->SetHex(&At(step % 2 == 0 ? "1,0" : "0,0"));
+        pictures.insert(guide->GetButtonSprite());
+    }
+    EXPECT_GT(pictures.size(), 1u) << "a variation of the ground drawn at every step onto it";
+
+    const std::string standing = guide->GetButtonSprite();
+    for (int change = 0; change < 12; ++change)
+        Tiles().UpdateHex("5,0", HexDataTypes::BaseHexId);
+    EXPECT_EQ(guide->GetButtonSprite(), standing) << "another tile's change";
+    Tiles().UpdateHex("0,0", 16);
+    EXPECT_EQ(guide->GetButtonSprite(), "tiles/embers") << "its own tile's change";
+    m_Hero->SetHex(&At("1,0"));
+    Tiles().UpdateHex("0,0", 2);
+    EXPECT_THAT(guide->GetButtonSprite(), testing::StartsWith("tiles/rocky")) << "the tile it left is no longer its";
 }
 
 TEST_F(BoardControlsTest, AnInspectedSkillLightsNothingAndCastsNothing) {

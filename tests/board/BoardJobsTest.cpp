@@ -6,8 +6,11 @@
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -113,4 +116,21 @@ TEST_F(BoardJobsTest, ABoardMayGoWhileItsJobsRun) {
     }
     AppState<Jobs>().ReportFinished(true);
     EXPECT_TRUE(Log::TakeErrors().empty());
+}
+
+TEST_F(BoardJobsTest, ALaterJobIsNotHeldUpByOneStillRunning) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::string> reports;
+    Jobs::Run([released] { released.wait(); }, {this, [&] { reports.emplace_back("slow"); }});
+    Jobs::Run([] {}, {this, [&] { reports.emplace_back("quick"); }});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (reports.empty() && std::chrono::steady_clock::now() < giveUp) {
+        AppState<Jobs>().ReportFinished(false);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(reports, std::vector<std::string>{"quick"});
+    release.set_value();
+    AppState<Jobs>().ReportFinished(true);
+    EXPECT_EQ(reports, (std::vector<std::string>{"quick", "slow"}));
 }

@@ -3,9 +3,7 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
-#include "engine/Engine.h"
 #include "engine/core/Enum.h"
-#include "engine/quick/AmbientClock.h"
 #include "engine/quick/DockItem.h"
 #include "engine/quick/FlatLayer.h"
 #include "engine/quick/QuickDisplay.h"
@@ -127,6 +125,7 @@ TEST_F(BoardLooksTest, ATileThatWasVoidShowsItsGroundAgain) {
 
 TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGround) {
     LoadBoard({"~ ~ ~ ~ ~ ~", " ~ ~ ~ ~ ~ ~", "~ ~ ~ ~ ~ ~"});
+    const double loaded = Time::Now();
     PlaceHero("0,0", {kFirebolt});
     PlaceDummy("5,2");
     StartMatch();
@@ -141,12 +140,10 @@ TEST_F(BoardLooksTest, SpecialTilesShedParticlesNowAndThenButNotOnceTheyTurnToGr
     const float interval = BoardControls::Get().ParticleInterval;
     WaitSeconds(interval - 0.2f);
     EXPECT_EQ(particles(), 0);
-    // It comes on a frame that ends on a tick of the idle clock, which draws the board anyway.
-    int frames = 0;
-    for (; particles() == 0 && frames < Time::kFramesPerSecond; ++frames)
+    for (int frame = 0; particles() == 0 && frame < Time::kFramesPerSecond; ++frame)
         Step();
     EXPECT_EQ(particles(), 1);
-    EXPECT_EQ(Engine::Current().Display()->FramesToNextIdleTick(), AmbientClock::kFramesPerTick);
+    EXPECT_NEAR(Time::Now() - loaded, interval, 1.0 / Time::kFramesPerSecond) << "made as soon as it is due";
     WaitSeconds(0.1f);
     EXPECT_EQ(particles(), 1);
 

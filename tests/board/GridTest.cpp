@@ -8,6 +8,9 @@
 #include "engine/core/Random.h"
 #include "support/BoardTest.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 const HexDataType& Kind(int id) {
@@ -71,17 +74,24 @@ float TurnsAlong(const std::vector<Hex*>& path, int maxMP) {
     return turns;
 }
 
-/// Walks the line in small steps, a hair to one side, and looks at the tile under each.
-bool IsBlockedBeside(const HexMap& map, const Hex& from, const Hex& to, float side) {
+/// Walks the line in small steps, a hair to one side, and collects the walls under them.
+std::set<const Hex*> WallsBeside(const HexMap& map, const Hex& from, const Hex& to, float side) {
     const Vec2 start = HexMetrics::GetPosition(from.Coordinates);
     const Vec2 line = HexMetrics::GetPosition(to.Coordinates) - start;
     const Vec2 nudge = Vec2{-line.Y, line.X} * (side * 0.02f / line.Length());
+    std::set<const Hex*> walls;
     for (float share = 0; share < 1; share += 0.0005f) {
         const Hex* hex = map.GetHex(HexMetrics::GetCoordinatesAt(start + line * share + nudge));
         if (hex && hex != &from && hex != &to && hex->Data().IsVisibilityBlocked)
-            return true;
+            walls.insert(hex);
     }
-    return false;
+    return walls;
+}
+
+/// A wall that the line runs through lies under it a hair to either side; one whose edge it follows, on one side only.
+bool IsThroughAWall(const HexMap& map, const Hex& from, const Hex& to) {
+    const std::set<const Hex*> left = WallsBeside(map, from, to, 1);
+    return std::ranges::any_of(WallsBeside(map, from, to, -1), [&](const Hex* wall) { return left.contains(wall); });
 }
 
 using GridTest = BoardTest;
@@ -96,7 +106,7 @@ TEST_F(GridTest, NeighboursComeInDirectionOrderAndAreOneStepAway) {
     const std::vector<int> steps = BruteForceCosts(map, *map.GetHex(2, 1));
     for (const Hex* hex : map.GetHexes())
         EXPECT_EQ(Hex::GetDistance(*map.GetHex(2, 1), *hex), steps[map.IndexOf(*hex)]) << hex->GetID();
-    for (const char* id : {"8,0", "-1,0", "0,6", "", "3", "a,b", "1,1,1"})
+    for (const char* id : {"8,0", "-1,0", "0,6", "", "3", "a,b", "1,1,1", "03,5", " 3,5", "3,+5"})
         EXPECT_EQ(map.GetHex(id), nullptr) << id;
 }
 
@@ -111,15 +121,17 @@ TEST_F(GridTest, EveryPointOfAFaceBelongsToItsTile) {
     }
 }
 
-TEST_F(GridTest, SightPassesAlongOneWallButNotBetweenTwo) {
+TEST_F(GridTest, SightIsStoppedByAWallItCrossesButPassesAlongTheEdgesOfWalls) {
     const auto isBlocked = [](const HexMap& map, const char* from, const char* to) {
         return LineOfSight::IsBlocked(map, *map.GetHex(from), *map.GetHex(to));
     };
     EXPECT_TRUE(isBlocked(PlainMap({"2,0"}), "0,0", "4,0"));
     EXPECT_FALSE(isBlocked(PlainMap({"0,0", "4,0", "5,0"}), "0,0", "4,0"));
+    // From 2,0 to 2,2 the line runs along the edge between 1,1 and 2,1.
     EXPECT_FALSE(isBlocked(PlainMap({"1,1"}), "2,0", "2,2"));
     EXPECT_FALSE(isBlocked(PlainMap({"2,1"}), "2,0", "2,2"));
-    EXPECT_TRUE(isBlocked(PlainMap({"1,1", "2,1"}), "2,0", "2,2"));
+    EXPECT_FALSE(isBlocked(PlainMap({"1,1", "2,1"}), "2,0", "2,2"));
+    EXPECT_TRUE(isBlocked(PlainMap({"1,1", "2,1"}), "1,0", "2,2"));
 }
 
 TEST_F(GridTest, SightIsTheSameBothWaysAndAgreesWithWalkingTheLine) {
@@ -131,8 +143,7 @@ TEST_F(GridTest, SightIsTheSameBothWaysAndAgreesWithWalkingTheLine) {
         for (const Hex* to : map.GetHexes()) {
             const bool isBlocked = LineOfSight::IsBlocked(map, from, *to);
             ASSERT_EQ(isBlocked, LineOfSight::IsBlocked(map, *to, from));
-            ASSERT_EQ(isBlocked,
-                      to != &from && IsBlockedBeside(map, from, *to, 1) && IsBlockedBeside(map, from, *to, -1))
+            ASSERT_EQ(isBlocked, to != &from && IsThroughAWall(map, from, *to))
                 << "board " << board << ", " << from.GetID() << " to " << to->GetID();
         }
     }

@@ -2,15 +2,22 @@
 #include "board/objects/MapObject.h"
 #include "board/paths/HexPathFind.h"
 #include "board/state/ChallengeHexMapState.h"
+#include "board/state/ModeHexMapStates.h"
 #include "board/targets/HexMapTargets.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
 #include "board/view/HexMapCreator.h"
+#include "contract/rooms/RealtimeEvents.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "match/referee/SingleplayerMatchState.h"
+#include "modes/raids/Raids.h"
+#include "multiplayer/match/DuelRoom.h"
+#include "multiplayer/match/N_HexMapState.h"
+#include "multiplayer/match/NetworkView.h"
 #include "skills/SkillCatalog.h"
 #include "support/BoardTest.h"
 
@@ -39,7 +46,19 @@ SkillCatalog OneSkill(const std::string& fields) {
         "the test's skill")});
 }
 
+/// An online board that shrinks every round, whatever the server says.
+class ShrinkingOnlineBoard : public N_HexMapState {
+private:
+    int GetTurnsToVoidHexes() const override { return 1; }
+};
+
 using HexMapStateTest = BoardTest;
+
+/// With a display, which the effects need.
+class DrawnBoardTest : public BoardTest {
+protected:
+    DrawnBoardTest() : BoardTest(true) {}
+};
 
 } // namespace
 
@@ -80,6 +99,7 @@ TEST_F(HexMapStateTest, ASecondLayoutOnlyRetypesTheBoardEvenWhenItIsSmaller) {
 TEST_F(HexMapStateTest, ScatteringWallsNobodyInAndObjectsNeedFreeGroundOrMountain) {
     LoadBoard({". L # ~"});
     PlaceHero("0,0");
+    EXPECT_EQ(Ids(HexPathFind::GetPassableHexes({&At("3,0"), &At("0,0"), &At("2,0"), &At("1,0")})), "3,0 1,0");
     EXPECT_EQ(Tiles().CreateObjectTile(kBarrel), "2,0");
     EXPECT_EQ(Tiles().CreateObjectTile(kBarrel), "");
 
@@ -91,12 +111,46 @@ TEST_F(HexMapStateTest, ScatteringWallsNobodyInAndObjectsNeedFreeGroundOrMountai
     }
 }
 
+TEST_F(HexMapStateTest, ARingsSidesComeInTurnAlongItAndAMiddleTileIsListedTwiceButFilledOnce) {
+    LoadBoard();
+    const std::tuple<int, bool, const char*> cases[] = {
+        {0, false, "0,0 7,0 0,1 7,1 0,2 7,2 0,3 7,3 0,4 7,4 0,5 7,5"},
+        {0, true, "0,0 0,5 1,0 1,5 2,0 2,5 3,0 3,5 4,0 4,5 5,0 5,5 6,0 6,5 7,0 7,5"},
+        {3, false, ""},
+        {3, true, "3,3 3,2 4,3 4,2"},
+    };
+    for (const auto& [layer, isHorizontal, expected] : cases)
+        EXPECT_EQ(Ids(Tiles().GetHexesToFill(layer, isHorizontal)), expected) << layer << isHorizontal;
+
+    LoadBoard({". . . . . . .", " . . . . . . .", ". . . . . . ."});
+    EXPECT_EQ(Ids(Tiles().GetHexesToFill(1, true)), "1,1 1,1 2,1 2,1 3,1 3,1 4,1 4,1 5,1 5,1");
+    Tracked listener;
+    int changes = 0;
+    Tiles().OnHexDataChanged.Subscribe(&listener, [&] { ++changes; });
+    Tiles().FillHexes(1, true);
+    EXPECT_EQ(changes, 5);
+}
+
 TEST_F(HexMapStateTest, AnOnlineArenaShrinksBeforeTheRoundChanges) {
     LoadBoard({}, [](SceneBuilder& scene) { scene.Add<ShrinkingBoard>(1, true); });
     Match().OnRoundChanged.Raise(1);
     EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
     Match().OnBeforeRoundChanged.Raise(1);
     EXPECT_EQ(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).size(), 12u);
+}
+
+TEST_F(HexMapStateTest, AnOnlineBoardWithNobodyOnTurnFillsNothingButKeepsCount) {
+    LoadBoard({}, [](SceneBuilder& scene) {
+        SceneObject& room = scene.AddObject("Room");
+        room.Add<DuelRoom>();
+        room.Add<NetworkView>(RealtimeEvents::SceneView);
+        scene.Add<ShrinkingOnlineBoard>();
+    });
+    ASSERT_FALSE(Match().GetEntityOnTurn());
+    Match().OnBeforeRoundChanged.Raise(1);
+    EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
+    const long marks = std::ranges::count_if(Board().GetHexComponents(), &HexComponent::IsVoidHighlighted);
+    EXPECT_EQ(marks, 12 + 16 - 4) << "the second fill's, ring 0 whole";
 }
 
 TEST_F(HexMapStateTest, TheArenaShrinksOnScheduleAndWarnsARoundAhead) {
@@ -121,6 +175,15 @@ TEST_F(HexMapStateTest, TheArenaShrinksOnScheduleAndWarnsARoundAhead) {
     LoadBoard({}, [](SceneBuilder& scene) { scene.Add<ShrinkingBoard>(0); });
     Match().OnRoundChanged.Raise(1);
     EXPECT_TRUE(Tiles().GetHexesOfType(HexDataTypes::VoidHexId).empty());
+}
+
+TEST_F(HexMapStateTest, ARaidsBoardIsDesertUntilARaidIsLaunched) {
+    LoadBoard({}, [](SceneBuilder& scene) {
+        scene.Add<Raids>();
+        scene.Add<RaidHexMapState>();
+    });
+    ASSERT_NE(Raids::GetRaids().front().Environment, EnvironmentType::Desert);
+    EXPECT_EQ(Tiles().GetEnvType(), EnvironmentType::Desert) << "not the first raid's";
 }
 
 TEST_F(HexMapStateTest, AFleeingFighterWeighsDistanceDangerAndCover) {
@@ -208,6 +271,27 @@ TEST_F(HexMapStateTest, ABarrelHurtsWhoeverIsNextToItAndANestSidesWithTheEnemy) 
     MapObjectSpawn(object(R"("SummonObject": "slime")")).Hit(At("5,5"), hero);
     ASSERT_TRUE(Tiles().GetEntityOnHex("5,5"));
     EXPECT_EQ(Tiles().GetEntityOnHex("5,5")->GetTeamID(), bystander.GetTeamID());
+}
+
+TEST_F(DrawnBoardTest, ABrokenObjectsDebrisComesFromTheMiddleOfItsTileWhenItHasAny) {
+    LoadBoard();
+    IEntity& hero = PlaceHero("0,0");
+    StartMatch();
+    const MapObjectSkill barrel(
+        ContentNode::Parse(R"({"Name": "Thing", "TileId": 201, "DestructEffect": "effects/smoke",
+        "DestructSound": "trap", "PossibleSkills": [710]})",
+                           "the test's object"));
+    barrel.Hit(At("5,5"), hero);
+    std::vector<Vec2> effects;
+    for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+        effects.push_back(effect->Object().Position());
+    EXPECT_THAT(effects, testing::Contains(Board().GetPosition(At("5,5"))));
+
+    const MapObjectSkill plain(
+        ContentNode::Parse(R"({"Name": "Crate", "TileId": 201, "PossibleSkills": [710]})", "the test's plain object"));
+    plain.Hit(At("4,4"), hero);
+    for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+        EXPECT_NE(effect->Object().Position(), Board().GetPosition(At("4,4"))) << "no debris without a destruct effect";
 }
 
 TEST_F(HexMapStateTest, APathCostsItsStepsAfterTheFirstAndIsSummedOnlyPastItsLimit) {

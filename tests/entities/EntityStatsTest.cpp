@@ -1,4 +1,6 @@
 #include "board/tiles/HexDataType.h"
+#include "board/view/HexMapCreator.h"
+#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
@@ -65,6 +67,36 @@ TEST_F(EntityStatsTest, AddedStatsRaiseAndRefillThePoolsButAStatEventDoesNot) {
     bonus.MaxHP = 5;
     m_Hero->GetStats()->AddStats(bonus);
     EXPECT_EQ(std::pair(m_Hero->GetCurrentAP(), m_Hero->GetHitpoints()->GetCurrent()), std::pair(120, 135));
+}
+
+/// The same, drawn, which the effects need.
+class DrawnEntityStatsTest : public BoardTest {
+protected:
+    DrawnEntityStatsTest() : BoardTest(true) {
+        LoadBoard();
+        m_Hero = &PlaceHero("0,0");
+        PlaceDummy("7,5");
+        StartMatch();
+    }
+
+    Ref<IEntity> m_Hero;
+};
+
+TEST_F(DrawnEntityStatsTest, ATilesEffectShowsALittleBelowTheMiddleOfItsFace) {
+    const HexDataType& plain = At("0,0").Data();
+    HexDataType kind;
+    kind.Effects.AP = -10;
+    kind.Visuals.Effect = "effects/leaf";
+    At("0,0").SetData(kind);
+    std::vector<Vec2> effects;
+    Tracked listener;
+    m_Hero->OnAPChanged.Subscribe(&listener, [&] {
+        for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+            effects.push_back(effect->Object().Position());
+    });
+    PassUntilTurnOf(*m_Hero);
+    EXPECT_THAT(effects, testing::Contains(Board().GetPosition(At("0,0")) + Vec2(0, -0.1f)));
+    At("0,0").SetData(plain);
 }
 
 } // namespace

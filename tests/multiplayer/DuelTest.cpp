@@ -355,7 +355,6 @@ TEST_F(DuelTest, TheTimerEndsTheTurnAndIgnoresAStampFromTheOpponent) {
 TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
     ASSERT_TRUE(ReachTurnOf(kRival));
     const std::string myHex = Fighter(kMe).GetHexId();
-    const int kind = Find<HexMapCreator>()->GetHex("1,1")->Data().Id;
     const RoomValues ghosts{"77", "9,9", ""};
     const auto cast = [](int target, int skill) {
         return RoomValues(1,
@@ -371,6 +370,7 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
         {SetPathSingle, kRivalView, {"nowhere", 3}},
         {SetTargetPosition, kMyView, {RoomValues{0.0f, 0.0f}, 77}},
         {HexEffect, kRivalView, {"nowhere"}},
+        {UpdateHexData, SceneView, {"1,1", 2}},
         {UpdateHexData, SceneView, {"1,1", 4242}},
         {UpdateHexDataAll, SceneView, RoomValues(1, RoomValues{RoomValues{"nowhere", 1}, RoomValues{"2,2", 9}})},
         {SkillLaunched, kRivalView, cast(kMe, 4242)},
@@ -400,7 +400,8 @@ TEST_F(DuelTest, SenseThatOnlyTheGameCanCheckIsPassedOver) {
 
     EXPECT_EQ(m_Rival.CountNoticed(net::RoomNotice::Refused), 0);
     EXPECT_EQ(Fighter(kMe).GetHexId(), myHex);
-    EXPECT_EQ(Find<HexMapCreator>()->GetHex("1,1")->Data().Id, kind);
+    EXPECT_EQ(Find<HexMapCreator>()->GetHex("1,1")->Data().Id, HexDataTypes::BaseHexId)
+        << "a kind that this client lacks is its ground";
     EXPECT_EQ(Find<HexMapCreator>()->GetHex("2,2")->Data().Id, 9);
     ASSERT_EQ(Fighter(kMe).GetStatuses()->GetStatusesData().size(), 1u);
     EXPECT_EQ(Fighter(kMe).GetStatuses()->GetStatusData(StatusType::Poison)->GetStacks(), 1);

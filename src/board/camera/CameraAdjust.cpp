@@ -56,7 +56,8 @@ void CameraAdjust::OnCreate() {
 }
 
 void CameraAdjust::OnUpdate() {
-    // A phone's screen keeps its shape for the whole match, but a window may change it at any time.
+    // A phone's screen keeps its shape for the whole match, but a window may change it at any time, and the board
+    // fitted to the old shape would then lie partly off the screen.
     if (Camera::ScreenSize() != m_FittedScreen) {
         Adjust();
         PlaceOverBoard();

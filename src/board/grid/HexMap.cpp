@@ -9,7 +9,9 @@ HexMap::HexMap(int columns, int rows, const HexDataType& kind) : m_Columns(colum
 
 Hex* HexMap::GetHex(std::string_view id) const {
     const std::optional<HexCoordinates> coordinates = HexCoordinates::Parse(id);
-    return coordinates ? GetHex(*coordinates) : nullptr;
+    Hex* hex = coordinates ? GetHex(*coordinates) : nullptr;
+    // Only the id itself names the tile: "03,5" or " 3,5" is none.
+    return hex && hex->GetID() == id ? hex : nullptr;
 }
 
 Hex* HexMap::GetHex(HexCoordinates coordinates) const {

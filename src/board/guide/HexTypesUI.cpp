@@ -3,6 +3,7 @@
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexComponent.h"
+#include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntity.h"
 #include "foundation/input/InputState.h"
 #include "foundation/transitions/UITransition.h"
@@ -29,7 +30,6 @@ void HexTypesUI::OnCreate() {
     const Ref<MatchState> match = Find<MatchState>();
     match->OnPlayBegun.Subscribe(this, &HexTypesUI::OnPlayBegun);
     match->OnMatchEnded.Subscribe(this, &HexTypesUI::OnMatchEnded);
-    Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexTypesUI::RefreshLocalKind);
     Find<UITransition>()->OnTransitionFinished.Subscribe(this, &HexTypesUI::OnTransitionFinished);
     m_Open.OnClicked.Subscribe(this, [this] { OpenClick(true); });
 }
@@ -38,8 +38,8 @@ void HexTypesUI::OnPlayBegun() {
     m_Hero = Find<MatchState>()->GetMyAlivePlayerEntity();
     if (!m_Hero)
         return;
-    m_Hero->OnHexSet.Subscribe(this, &HexTypesUI::RefreshLocalKind);
-    RefreshLocalKind();
+    m_Hero->OnHexSet.Subscribe(this, &HexTypesUI::OnHexChanged);
+    OnHexChanged({}, m_Hero->GetHexId());
     m_ButtonView.Show();
 }
 
@@ -49,13 +49,32 @@ void HexTypesUI::OnMatchEnded() {
     Hide();
 }
 
-void HexTypesUI::RefreshLocalKind() {
-    const HexDataType* kind = m_Hero ? &m_Hero->GetHex()->Data() : m_LocalKind;
-    if (std::exchange(m_LocalKind, kind) != kind)
-        m_ButtonView.Set(PictureOf(*kind));
+void HexTypesUI::OnHexChanged(const std::string& oldId, const std::string& newId) {
+    const Ref<HexMapCreator> board = Find<HexMapCreator>();
+    if (Hex* old = board->GetHex(oldId))
+        old->OnHexDataChanged.Unsubscribe(this);
+    Hex* hex = board->GetHex(newId);
+    if (!hex)
+        return;
+    hex->OnHexDataChanged.Subscribe(this, &HexTypesUI::OnHexDataChanged);
+    ShowLocalKind(hex->Data());
+}
+
+void HexTypesUI::OnHexDataChanged(const std::string& hexId) {
+    ShowLocalKind(Find<HexMapCreator>()->GetHex(hexId)->Data());
+}
+
+void HexTypesUI::ShowLocalKind(const HexDataType& kind) {
+    m_LocalKind = &kind;
+    m_ButtonView.Set(PictureOf(kind));
+}
+
+std::string HexTypesUI::GetButtonSprite() const {
+    return m_ButtonView.Get("ground").Text();
 }
 
 void HexTypesUI::OpenClick(bool open) {
+    // A second opening would take a second input lock, which the one closing would never give back.
     if (std::exchange(m_IsOpen, open) == open)
         return;
     if (m_Items.empty()) {

@@ -15,13 +15,18 @@ public:
 
     /// The guide button opens it, and its close button and the back key close it.
     void OpenClick(bool open);
+    /// The ground of the guide button's picture.
+    std::string GetButtonSprite() const;
 
 private:
     void OnCreate() override;
     void Close() override { OpenClick(false); }
     void OnPlayBegun();
     void OnMatchEnded();
-    void RefreshLocalKind();
+    void OnHexChanged(const std::string& oldId, const std::string& newId);
+    void OnHexDataChanged(const std::string& hexId);
+    /// Pictures the kind on the guide button, in a variation of its own drawn afresh each time.
+    void ShowLocalKind(const HexDataType& kind);
     void RefreshFirstItem();
     void OnTransitionFinished(int id);
 

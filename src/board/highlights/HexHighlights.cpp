@@ -18,11 +18,15 @@ void HexHighlights::OnCreate() {
     m_MoveHighlights = Find<HexMoveHighlights>();
     m_RangeHighlights = Find<HexRangeHighlights>();
 
-    m_MatchState->OnBeforeTurnEnds.Subscribe(this, &HexHighlights::UnTrackPlayer);
+    m_MatchState->OnBeforeTurnEnds.Subscribe(this, &HexHighlights::OnBeforeTurnEnded);
     m_MatchState->OnAfterTurnChanged.Subscribe(this, &HexHighlights::OnAfterTurnChanged);
     m_MatchState->OnPlayStateChanged.Subscribe(this, &HexHighlights::OnPlayStateChanged);
     m_MatchState->OnEntityDied.Subscribe(this, &HexHighlights::RefreshMoves);
-    m_MatchState->OnMatchEnded.Subscribe(this, &HexHighlights::UnTrackPlayer);
+    // A display that waited out the fall that ended the match would light the board under the result.
+    m_MatchState->OnMatchEnded.Subscribe(this, [this] {
+        ShowNothing();
+        UnTrackPlayer();
+    });
     Find<HexMapState>()->OnHexDataChanged.Subscribe(this, &HexHighlights::RefreshMoves);
 
     const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>();
@@ -35,7 +39,15 @@ void HexHighlights::OnCreate() {
         endTurn->OnTurnChangeClicked.Subscribe(this, &HexHighlights::ShowNothing);
 }
 
+void HexHighlights::OnBeforeTurnEnded() {
+    // What is lit stays so until the next turn begins, unless the end-turn button has put it out.
+    const Ref<IEntity> onTurn = m_MatchState->GetEntityOnTurn();
+    if (onTurn && onTurn->IsPlayer() && onTurn->IsMine())
+        UnTrackPlayer();
+}
+
 void HexHighlights::OnAfterTurnChanged() {
+    // A turn that passed without its end, as when the fighter on turn fell, leaves its tracking behind.
     UnTrackPlayer();
     const Ref<IEntity> entity = m_MatchState->GetEntityOnTurn();
     if (entity && entity->IsPlayer() && entity->IsMine()) {
@@ -66,7 +78,6 @@ void HexHighlights::TrackPlayer(IEntity& entity) {
 }
 
 void HexHighlights::UnTrackPlayer() {
-    HideHighlights();
     if (const Ref<IEntity> entity = std::exchange(m_TrackedPlayer, nullptr)) {
         entity->OnMPChanged.Unsubscribe(this);
         entity->GetHitpoints()->OnWeDied.Unsubscribe(this);

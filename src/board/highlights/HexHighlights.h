@@ -35,6 +35,7 @@ protected:
     void HideHighlights();
 
 private:
+    void OnBeforeTurnEnded();
     void OnAfterTurnChanged();
     void OnPlayStateChanged(MatchPlayState state);
     /// The entity on turn, if the player may act with it now.

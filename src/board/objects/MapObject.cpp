@@ -21,8 +21,8 @@
 MapObject::MapObject(const ContentNode& node)
     : Name(node.Get<std::string>("Name")),
       TileId(node.Get<int>("TileId")),
-      m_DestructEffect(node["DestructEffect"].Sprite()),
-      m_DestructSound(node["DestructSound"].Sound()) {
+      m_DestructEffect(node.Has("DestructEffect") ? node["DestructEffect"].Sprite() : std::string()),
+      m_DestructSound(node.Has("DestructSound") ? node["DestructSound"].Sound() : std::string()) {
     node.Read("MinSpawns", MinSpawns);
     node.Read("MaxSpawns", MaxSpawns);
     node.Read("Modes", m_Modes);
@@ -38,9 +38,12 @@ bool MapObject::CanSpawn(GameMode mode, std::optional<AdventureRegion> region) c
 }
 
 void MapObject::Hit(Hex& hex, IEntity& hitter) const {
-    WorldEffect::Play("board/objects/MapObjectDebris.qml", Find<HexMapCreator>()->GetCenterPosition(hex),
-                      {{"sprite", m_DestructEffect}, {"z", BoardOrder::kEffects}});
-    GameAudio::PlaySound(m_DestructSound);
+    if (!m_DestructEffect.empty()) {
+        WorldEffect::Play("board/objects/MapObjectDebris.qml", Find<HexMapCreator>()->GetPosition(hex),
+                          {{"sprite", m_DestructEffect}, {"z", BoardOrder::kEffects}});
+    }
+    if (!m_DestructSound.empty())
+        GameAudio::PlaySound(m_DestructSound);
     Trigger(hex, hitter);
 }
 

@@ -37,6 +37,7 @@ protected:
     virtual void Trigger(Hex& hex, IEntity& hitter) const = 0;
 
 private:
+    /// Each may be empty, for none.
     std::string m_DestructEffect;
     std::string m_DestructSound;
     std::vector<GameMode> m_Modes;

@@ -7,6 +7,8 @@
 #include "board/view/HexMapCreator.h"
 #include "entities/contracts/IEntity.h"
 
+#include <functional>
+
 namespace {
 
 // Only a path through a manned tile costs more.
@@ -43,6 +45,11 @@ std::vector<Hex*> HexPathFind::FindPath(const IEntity& unit, const Hex& source, 
 
 std::vector<Hex*> HexPathFind::GetPassableHexes() const {
     return m_MapState->GetPassableHexes();
+}
+
+std::vector<Hex*> HexPathFind::GetPassableHexes(std::vector<Hex*> seed) {
+    std::erase_if(seed, std::not_fn(&Hex::IsFree));
+    return seed;
 }
 
 std::vector<Hex*> HexPathFind::GetPassableHexesInRange(int range, const Hex& source) const {

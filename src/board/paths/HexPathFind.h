@@ -14,6 +14,8 @@ public:
     std::vector<Hex*> FindPath(const IEntity& unit, const Hex& source, const Hex& dest) const;
 
     std::vector<Hex*> GetPassableHexes() const;
+    /// Those of `seed`, in its order.
+    static std::vector<Hex*> GetPassableHexes(std::vector<Hex*> seed);
     std::vector<Hex*> GetPassableHexesInRange(int range, const Hex& source) const;
     /// Those that will be less dangerous next round than `source`.
     std::vector<Hex*> GetSaferPassableHexesInRange(int range, const Hex& source) const;

@@ -31,7 +31,8 @@ float QPath::GetTurnsAfterStep(int mpCost, float turnsSoFar, int maxMP) {
 }
 
 // A step is priced by the tile that it leaves, so a manned destination costs nothing extra. Leaving the start is free:
-// its price would be the same on every path, and would only shift where the turns break.
+// priced, its 99 for the mover standing there would shift where every turn breaks, and the way of fewest turns would
+// then take more move points than the cheapest, leaving the mover short of a tile that its points pay for.
 void QPath::Search() {
     PathfindingPriorityQueue<int> open(10);
     std::vector<bool> isClosed(m_Nodes.size());

@@ -9,6 +9,8 @@
 #include "entities/contracts/IEntityStats.h"
 #include "match/referee/MatchState.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kScatterChance = 0.3f;
@@ -48,9 +50,13 @@ void HexMapState::ApplyHex(const std::string& hexId, int typeId, float delay) {
         Log::Warning("[HexMapState] There is no hex \"{}\" to change", hexId);
         return;
     }
+    // The record, the stats and the view are brought up to date before anybody hears of the change: a listener may
+    // change this tile again, and the later steps of this change would then undo that one's, leaving the wrong kind's
+    // bonus, picture and record.
     m_HexDataMap[hexId] = typeId;
     hex->SetData(HexDataTypes::Get().GetHexType(typeId));
-    // The stats are swapped before anybody hears of it, as a listener may change this tile again.
+    // Whoever stands here is asked, whatever the manned flag says: a flag cleared by another fighter's leaving would
+    // leave the old kind's bonus on this one.
     if (const Ref<IEntity> entity = GetEntityOnHex(hexId))
         entity->GetStats()->RefreshHexStats();
     m_MapCreator->GetHexComponent(hex)->Refresh(GetEnvType(), delay);
@@ -111,8 +117,10 @@ void HexMapState::RandomizeModifableHexes() {
 
 void HexMapState::FillHexes(int layer, bool fillHorizontal) {
     std::vector<HexChange> changes;
-    for (const Hex* hex : GetHexesToFill(layer, fillHorizontal))
-        changes.push_back({hex->GetID(), HexDataTypes::VoidHexId});
+    for (const Hex* hex : GetHexesToFill(layer, fillHorizontal)) {
+        if (std::ranges::find(changes, hex->GetID(), &HexChange::HexId) == changes.end())
+            changes.push_back({hex->GetID(), HexDataTypes::VoidHexId});
+    }
     UpdateAllHexes(changes, 0);
 }
 
@@ -123,7 +131,7 @@ std::vector<Hex*> HexMapState::GetHexesToFill(int layer, bool fillHorizontal) co
     for (int along = layer; along < length - layer; ++along) {
         for (const int across : {layer, breadth - 1 - layer}) {
             Hex* hex = fillHorizontal ? Map().GetHex(along, across) : Map().GetHex(across, along);
-            if (hex && (hexes.empty() || hexes.back() != hex))
+            if (hex)
                 hexes.push_back(hex);
         }
     }

@@ -44,6 +44,7 @@ public:
     void RandomizeModifableHexes();
     /// Turns the two columns, or the two rows, that lie `layer` tiles in from the edge into void.
     void FillHexes(int layer, bool fillHorizontal);
+    /// Each of the two in turn along the ring, so that a middle one comes twice.
     std::vector<Hex*> GetHexesToFill(int layer, bool fillHorizontal) const;
 
     void RefreshHexMannedStates();

@@ -10,5 +10,6 @@ EnvironmentType AdventureHexMapState::GetEnvType() const {
 
 EnvironmentType RaidHexMapState::GetEnvType() const {
     const Ref<Raids> raids = Find<Raids>();
-    return raids ? raids->GetLaunchedRaid().Environment : HexMapState::GetEnvType();
+    const Raid* raid = raids ? raids->FindLaunchedRaid() : nullptr;
+    return raid ? raid->Environment : HexMapState::GetEnvType();
 }

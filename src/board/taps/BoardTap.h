@@ -11,7 +11,6 @@ class BoardTap : public Component {
 public:
     void RestrictInput(std::string hexId);
     void RestrictAllInput() { m_IsAllRestricted = true; }
-    void FreeInputRestrictions() { RestrictInput({}); }
 
     /// Anything of the interface is under that point of the screen, a control or not.
     static bool IsOverInterface(Vec2 position);

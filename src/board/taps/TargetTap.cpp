@@ -55,9 +55,12 @@ Ref<SceneObject> TargetTap::FindTarget(Vec2 worldPosition) const {
     }
 
     const Ref<IEntity> caster = Find<MatchState>()->GetEntityOnTurn();
-    if (!caster || skill.IsTileSkill())
+    if (!caster)
         return nullptr;
     const Ref<IEntity> entity = PickEntity(
         worldPosition, [&](const IEntity& other) { return skill.HasCastableTarget(other.GetTargetType(*caster)); });
-    return entity ? &entity->Object() : nullptr;
+    if (!entity)
+        return nullptr;
+    // A skill cast at tiles that may also be cast at fighters is cast at the tile under the fighter.
+    return skill.IsTileSkill() ? board->GetHexGO(entity->GetHex()) : &entity->Object();
 }

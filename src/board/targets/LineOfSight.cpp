@@ -35,18 +35,13 @@ bool LineOfSight::IsBlocked(const HexMap& map, const Hex& from, const Hex& to) {
     const int cornerReach =
         std::max({std::abs(Cross(line, {0, 2})), std::abs(Cross(line, {1, 1})), std::abs(Cross(line, {1, -1}))});
 
-    bool isLeftBlocked = false;
-    bool isRightBlocked = false;
     for (const Hex* hex : map.GetHexes()) {
         if (!hex->Data().IsVisibilityBlocked)
             continue;
         const Point centre = CentreOf(*hex) - CentreOf(from);
         const int along = Dot(line, centre);
-        const int aside = Cross(line, centre);
-        if (along <= 0 || along >= Dot(line, line) || std::abs(aside) > cornerReach)
-            continue;
-        isLeftBlocked |= aside > -cornerReach;
-        isRightBlocked |= aside < cornerReach;
+        if (along > 0 && along < Dot(line, line) && std::abs(Cross(line, centre)) < cornerReach)
+            return true;
     }
-    return isLeftBlocked && isRightBlocked;
+    return false;
 }

@@ -4,7 +4,8 @@ class Hex;
 class HexMap;
 
 /// Sight runs in a straight line between the centres of two tiles, worked out in whole numbers so that every machine
-/// agrees. A line that only grazes tiles is blocked when it grazes one on each side.
+/// agrees. Each tile that blocks sight stops it with its face less a hair: a line that only runs along an edge or
+/// through a corner passes, even between two such tiles.
 namespace LineOfSight {
 
 /// The two tiles themselves never block.

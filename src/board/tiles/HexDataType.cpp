@@ -98,22 +98,35 @@ std::string HexVisuals::GetColor(EnvironmentType environment) const {
     return any != std::ranges::end(SpriteData | std::views::reverse) ? any->Color : "#ffffff";
 }
 
-HexDataType::HexDataType(const ContentNode& node)
-    : Id(node.Get<int>("Id")), Name(node.Get<std::string>("Name")), Cost(0) {
+HexDataType::HexDataType(const ContentNode& node) {
+    ReadRules(node);
     node.Read("Symbol", Symbol);
+    node.Read("Visuals", Visuals);
+    node.Read("Stats", Stats);
+    // A tile lends no summons, whatever its record says.
+    Stats.MaxSummons = 0;
+    if (Symbol.size() > 1 || Symbol == " ")
+        node["Symbol"].Fail("must be one visible character");
+}
+
+HexDataType HexDataType::FromTitleData(const ContentNode& node) {
+    HexDataType kind;
+    kind.ReadRules(node);
+    node.Read("StatsHolder", kind.Stats);
+    kind.Stats.MaxSummons = 0;
+    return kind;
+}
+
+void HexDataType::ReadRules(const ContentNode& node) {
+    Id = node.Get<int>("Id");
+    Name = node.Get<std::string>("Name");
+    Cost = 0;
     node.Read("IsVisibilityBlocked", IsVisibilityBlocked);
     node.Read("IsTargetable", IsTargetable);
     node.Read("Cost", Cost);
     node.Read("Danger", Danger);
     node.Read("TileType", Type);
     node.Read("Effects", Effects);
-    node.Read("Visuals", Visuals);
-    node.Read("Stats", Stats);
-    // So the title data names them. A tile lends no summons, whatever its record says.
-    node.Read("StatsHolder", Stats);
-    Stats.MaxSummons = 0;
-    if (Symbol.size() > 1 || Symbol == " ")
-        node["Symbol"].Fail("must be one visible character");
 }
 
 std::vector<std::string> HexDataType::GetDetailPieces() const {

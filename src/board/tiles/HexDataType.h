@@ -99,7 +99,10 @@ struct HexDataType {
     ObscuredStats Stats;
 
     HexDataType() = default;
+    /// A kind of the game's files, with its symbol and its looks.
     explicit HexDataType(const ContentNode& node);
+    /// A kind of the title data: its rules alone, whatever else the record holds, as the looks are the game's.
+    static HexDataType FromTitleData(const ContentNode& node);
 
     bool IsImpassable() const { return Cost < 0; }
     /// The lines, with mark-up, that apply to this kind.
@@ -108,4 +111,7 @@ struct HexDataType {
     std::string GetDetails(int spaces) const;
     static std::string CreateDetailsString(const std::vector<std::string>& pieces, int spaces);
     std::string GetBulletedDetails() const;
+
+private:
+    void ReadRules(const ContentNode& node);
 };

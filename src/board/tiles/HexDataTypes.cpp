@@ -67,7 +67,7 @@ std::vector<std::unique_ptr<const HexDataTypes>>& Loads() {
 HexDataTypes::HexDataTypes(std::string_view json, const HexDataTypes& looks) {
     const ContentNode root = ContentNode::Parse(json.empty() ? "{}" : json, "the title data of the tile kinds");
     Content::ReadEachItem(root, "Data", [&](const ContentNode& node) {
-        HexDataType kind(node);
+        HexDataType kind = HexDataType::FromTitleData(node);
         (void)node.Json();
         if (const HexDataType* packed = looks.FindHexType(kind.Id)) {
             kind.Symbol = packed->Symbol;

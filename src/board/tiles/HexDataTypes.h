@@ -9,6 +9,7 @@ class HexDataTypes {
 public:
     static constexpr int BaseHexId = 0;
     static constexpr int MountainHexId = 3;
+    static constexpr int WaterHexId = 3;
     static constexpr int VoidHexId = 9;
     /// Stands for a random passable kind where a tile is changed.
     static constexpr int kRandomPassableId = -1;

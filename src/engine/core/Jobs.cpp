@@ -3,47 +3,25 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 
-Jobs::~Jobs() {
-    const std::scoped_lock lock(m_Mutex);
-    m_IsClosing = true;
-    m_Wake.notify_one();
-}
-
 void Jobs::Run(std::function<void()> work, Callback<> done) {
-    Jobs& jobs = AppState<Jobs>();
-    if (!jobs.m_Worker.joinable())
-        jobs.m_Worker = std::jthread([&jobs] { jobs.Work(); });
-
     std::packaged_task<void()> task(std::move(work));
-    jobs.m_Reports.push_back({task.get_future(), std::move(done)});
-    const std::scoped_lock lock(jobs.m_Mutex);
-    jobs.m_Queue.push_back(std::move(task));
-    jobs.m_Wake.notify_one();
+    std::future<void> finished = task.get_future();
+    AppState<Jobs>().m_Reports.push_back({std::move(finished), std::move(done), std::jthread(std::move(task))});
 }
 
 void Jobs::ReportFinished(bool wait) {
+    // A report may queue another job, which waits for the next call.
+    size_t index = 0;
     for (size_t count = m_Reports.size(); count > 0; --count) {
-        if (!wait && m_Reports.front().Finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
-        Report report = std::move(m_Reports.front());
-        m_Reports.pop_front();
+        if (!wait && m_Reports[index].Finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++index;
+            continue;
+        }
+        Report report = std::move(m_Reports[index]);
+        m_Reports.erase(m_Reports.begin() + static_cast<std::ptrdiff_t>(index));
         Log::Guarded("a worker job", [&] {
             report.Finished.get();
             report.Done();
         });
-    }
-}
-
-void Jobs::Work() {
-    std::unique_lock lock(m_Mutex);
-    while (true) {
-        m_Wake.wait(lock, [this] { return m_IsClosing || !m_Queue.empty(); });
-        if (m_IsClosing)
-            return;
-        auto task = std::move(m_Queue.front());
-        m_Queue.pop_front();
-        lock.unlock();
-        task();
-        lock.lock();
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-/// From the middle of the tile to where its effect springs up.
+/// A tile's start-of-turn effect shows a little below the middle of its face.
 constexpr Vec2 kHexEffectOffset{0, -0.1f};
 
 } // namespace

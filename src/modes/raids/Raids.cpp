@@ -5,6 +5,7 @@
 
 void Raids::LaunchRaid(const Raid& raid) {
     m_LaunchedId = raid.Id;
+    m_IsLaunched = true;
     SceneLoader::LoadScene(kSceneName);
 }
 

@@ -17,8 +17,11 @@ public:
     void LaunchRaid(const Raid& raid);
     /// The first raid, until one is launched.
     const Raid& GetLaunchedRaid() const { return GetRaids().at(m_LaunchedId); }
+    /// Null until one is launched.
+    const Raid* FindLaunchedRaid() const { return m_IsLaunched ? &GetLaunchedRaid() : nullptr; }
     void RollRewards(int roomsCleared, Callback<const Obtainables&> onSuccess) const;
 
 private:
     int m_LaunchedId = 0;
+    bool m_IsLaunched = false;
 };

@@ -99,7 +99,8 @@ void DuelRoom::Raise(RealtimeEvent code, RoomValues content, Callback<> onApplie
 }
 
 // The holds are matched to this client's events by the room's stamp of the true sender, which tells the client's own
-// events apart as the ownership flag would, and also for the scene's events, which no client owns.
+// events apart as the ownership flag would, and also for the scene's events, which no client owns. Another client's
+// event frees no hold of ours: it would let this client's turn go on before its own change has come back.
 void DuelRoom::OnEvent(const net::RoomEvent& event) {
     SentEvent sent = event.Sender == m_LocalActor ? TakeOldestSent() : SentEvent();
     const RealtimeEvents::Rule* rule = RealtimeEvents::Check(event.Code, event.Content);

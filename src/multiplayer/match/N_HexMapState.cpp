@@ -50,7 +50,8 @@ void N_HexMapState::UpdateAllHexes(const std::vector<HexChange>& changes, float)
 
 // The client on turn fills at once, as its fighter is about to feel the tile that it stands on.
 void N_HexMapState::Fill() {
-    m_IsFilling = m_MatchState->GetEntityOnTurn()->IsMine();
+    const Ref<IEntity> onTurn = m_MatchState->GetEntityOnTurn();
+    m_IsFilling = onTurn && onTurn->IsMine();
     if (m_IsFilling)
         ChallengeHexMapState::Fill();
     m_IsFilling = false;
@@ -59,9 +60,9 @@ void N_HexMapState::Fill() {
 void N_HexMapState::ApplyAll(const RoomValues& pairs) {
     std::vector<HexChange> changes;
     for (const RoomValue& pair : pairs) {
-        const HexDataType* kind = HexDataTypes::Get().FindHexType(pair[1].Int());
-        if (kind && Map().GetHex(pair[0].Text()))
-            changes.push_back({pair[0].Text(), kind->Id});
+        // A kind that this client lacks is its ground, as anywhere else.
+        if (Map().GetHex(pair[0].Text()))
+            changes.push_back({pair[0].Text(), pair[1].Int()});
     }
     ChallengeHexMapState::UpdateAllHexes(changes, 0);
 }

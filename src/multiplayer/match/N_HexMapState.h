@@ -17,7 +17,7 @@ private:
     void OnCreate() override;
     void Fill() override;
     void OnMatchStarted();
-    /// Passes over entries that name no tile or no kind.
+    /// Passes over entries that name no tile.
     void ApplyAll(const RoomValues& pairs);
 
     bool m_IsFilling = false;
