@@ -533,9 +533,12 @@ TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndTheOwnerLendsTheTilesOwn) {
     for (const Stat stat : {Stat::HP, Stat::AP, Stat::MP, Stat::MagicFind})
         stats.TriggerEvent(stat, 5);
     stats.TriggerEvent(Stat::MagicalDamage, 5);
+    // A change of nothing is told too, as every change of a stat with an event is.
+    stats.TriggerEvent(Stat::Range, 0);
     Land();
     EXPECT_EQ(m_Rival.CountHeard(IncPhysicalDmgPer), 0);
     EXPECT_EQ(m_Rival.CountHeard(IncMagicalDmgPer), 1);
+    EXPECT_EQ(m_Rival.CountHeard(IncRange), 1);
     EXPECT_EQ(stats.GetPhysicalDmgPer(), physical);
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
