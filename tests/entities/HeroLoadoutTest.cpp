@@ -1,5 +1,6 @@
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
+#include "entities/contracts/IEntityStatuses.h"
 #include "entities/equipment/EntityEquipment.h"
 #include "entities/figure/EntityFigure.h"
 #include "entities/orbs/EntityEquipmentOrbs.h"
@@ -143,6 +144,24 @@ TEST_F(HeroLoadoutTest, OrbsFireOnceForEachCopyAndOnlyForDamageThatTheHeroDeals)
     EXPECT_EQ(m_Hero->GetHitpoints()->GetLost(), 50);
     m_Enemy->GetHitpoints()->IncreaseHP({-100, hero, DamageType::Magical});
     EXPECT_EQ(m_Hero->GetHitpoints()->GetLost(), 40);
+}
+
+TEST_F(HeroLoadoutTest, TheFirstRoundsOrbsFireOnceAndOnlyForHeroesThatWereThereBeforeIt) {
+    constexpr int kTranceOrb = 47;
+    SpawnHero();
+    m_Hero->Get<EntityEquipmentOrbs>()->SetOrbs({kTranceOrb});
+    StartMatch();
+    const Ref<IEntity> late =
+        Find<EntitySpawner>()->SpawnPlayerEntity(EntityTemplates::Instance().Get("hero"), At("2,0"), 0);
+    late->Get<EntityEquipmentOrbs>()->SetOrbs({kTranceOrb});
+    // A referee that plays its first round again, as a lesson does.
+    Match().OnRoundChanged.Raise(MatchState::FIRST_ROUND);
+    const auto strength = [](const IEntity& entity) {
+        const StatusData* status = entity.GetStatuses()->GetStatusData(StatusType::Strength);
+        return status ? status->GetStacks() : 0;
+    };
+    EXPECT_EQ(strength(*m_Hero), 3);
+    EXPECT_EQ(strength(*late), 0);
 }
 
 TEST_F(HeroLoadoutTest, ACompanionFightsWithItsOwnNameStatsAndSkills) {

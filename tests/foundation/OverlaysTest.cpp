@@ -572,6 +572,14 @@ TEST_F(DatesTest, ResetsAreCountedInUtc) {
     }
 }
 
+TEST_F(DatesTest, ADayHasPassedAfterTwentyFourHoursAndHoursCountInFractions) {
+    const UtcTime now = Time::UtcNow();
+    EXPECT_FALSE(DateTimeUtility::IsDayPassed(now - 24h + 1s));
+    EXPECT_TRUE(DateTimeUtility::IsDayPassed(now - 24h));
+    EXPECT_DOUBLE_EQ(DateTimeUtility::GetHoursPassed(now - 90min), 1.5);
+    EXPECT_DOUBLE_EQ(DateTimeUtility::GetHoursPassed(now + 30min), -0.5);
+}
+
 TEST_F(DatesTest, AStoredDateComesBackAndADamagedOneIsAbsent) {
     DateTimeUtility::SaveDateTimePrefs("date", Time::UtcNow() - 25h);
     EXPECT_EQ(DateTimeUtility::LoadDateTimePrefs("date", true), Time::UtcNow() - 25h);

@@ -166,9 +166,10 @@ TEST_F(AdventureMatchTest, TheGoblinPaysForRealHitsEvenAfterALoss) {
 }
 
 TEST_F(AdventureMatchTest, ASeasonalCreatureTakesTheGoblinsPlace) {
-    CombinedInfo login = Find<BackendAuthentication>()->Info();
-    login.TitleData["seasonal_event"] = R"({"Id": 1, "EndDate": "2030-01-01"})";
-    Find<BackendAuthentication>()->OnAuthenticated.Raise(login);
+    // The payload as a later login would bring it, with the winter's event running.
+    BackendAuthentication& login = *Find<BackendAuthentication>();
+    const_cast<CombinedInfo&>(login.Info()).TitleData["seasonal_event"] = R"({"Id": 1, "EndDate": "2030-01-01"})";
+    login.OnAuthenticated.Raise(login);
     const SeasonalEvent& event = *Find<SeasonalEvents>()->GetActiveEvent();
     for (int attempt = 0; attempt < 20 && event.Value() == 0; ++attempt) {
         EnterStage(kStage);

@@ -1,3 +1,4 @@
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityHitpoints.h"
@@ -105,6 +106,26 @@ TEST_F(RefereeTest, ATurnChangeWaitsForActionsAndIsMadeOnce) {
     hold.reset();
     WaitSeconds(1);
     EXPECT_THAT(m_Events, ElementsAre("ends 0", "turn 1"));
+}
+
+TEST_F(RefereeTest, TheGateCountsEachActionAndTellsOfEveryChange) {
+    std::vector<std::string> changes;
+    Match().OnActionsUpdated.Subscribe(this, [&](SyncedAction action, bool added) {
+        changes.push_back(fmt::format("{}{}", added ? "+" : "-", EnumName(action)));
+    });
+    Match().AddAction(this, SyncedAction::AbilityLaunch);
+    Match().AddAction(this, SyncedAction::AbilityLaunch);
+    Match().RemoveAction(this, SyncedAction::AbilityLaunch);
+    Match().RemoveAction(this, SyncedAction::DeathEffect);
+    EXPECT_FALSE(Match().AreActionsEmpty());
+    EXPECT_THAT(changes, ElementsAre("+AbilityLaunch", "+AbilityLaunch", "-AbilityLaunch"));
+
+    Match().RemoveAction(this, SyncedAction::AbilityLaunch);
+    EXPECT_TRUE(Match().IsOnlyActionOrEmpty(SyncedAction::DeathEffect));
+    Match().AddAction(this, SyncedAction::DeathEffect);
+    EXPECT_TRUE(Match().IsOnlyActionOrEmpty(SyncedAction::DeathEffect));
+    Match().AddAction(this, SyncedAction::DeathEffect);
+    EXPECT_FALSE(Match().IsOnlyActionOrEmpty(SyncedAction::DeathEffect));
 }
 
 TEST_F(RefereeTest, TheTurnOfTheDeadPassesOnAfterAPause) {

@@ -159,7 +159,7 @@ TEST_F(AdventureTest, ARegionsRewardIsGivenOnceAndOnlyForItsBoss) {
     Find<AdventureProgression>()->OnProgressionLoaded.Subscribe(
         &Game(), [&](const AdventureProgressionData& data) { loaded.push_back(data.IsClaimed(Dodezi_1)); });
     const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
-    login->OnAuthenticated.Raise(login->Info());
+    login->OnAuthenticated.Raise(*login);
     EXPECT_EQ(loaded, std::vector{true}) << "each login tells what it read";
 }
 

@@ -14,7 +14,8 @@ TEST_F(RealtimeAuthenticationTest, ALoginAsksForTheConnectionOnlyWhenThereIsNone
         scene.Add<RealtimeConnectToMaster>();
         scene.Add<RealtimeAuthentication>();
     });
-    RealtimeAuthentication& login = *Find<RealtimeAuthentication>();
+    // Any scene's login is reached as its kind, as the connecting screen and the managers reach it.
+    Authentication& login = *Find<RealtimeAuthentication>();
     EXPECT_TRUE(login.IsOK());
     EXPECT_TRUE(RealtimeClient::Current().IsConnected()) << "the connection was asked for";
     EXPECT_EQ(login.GetPlayerName(), "Player");
@@ -26,7 +27,10 @@ TEST_F(RealtimeAuthenticationTest, ALoginAsksForTheConnectionOnlyWhenThereIsNone
     std::vector<ConnectingPhase> phases;
     int logins = 0;
     login.OnAuthStateChanged.Subscribe(&listener, [&](ConnectingPhase phase) { phases.push_back(phase); });
-    login.OnAuthenticated.Subscribe(&listener, [&](RealtimeAuthentication&) { ++logins; });
+    login.OnAuthenticated.Subscribe(&listener, [&](Authentication& who) {
+        EXPECT_EQ(&who, &login);
+        ++logins;
+    });
     login.Authenticate();
     EXPECT_TRUE(phases.empty()) << "already connected";
     EXPECT_EQ(logins, 1);

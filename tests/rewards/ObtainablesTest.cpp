@@ -214,7 +214,7 @@ TEST_F(BalancesTest, EachLoginOnlyAddsToWhatIsBoughtAndWhatTheWindowsShow) {
     ASSERT_GT(windows, 0);
     store->BoughtItems.push_back(-5);
     const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
-    login->OnAuthenticated.Raise(login->Info());
+    login->OnAuthenticated.Raise(*login);
     EXPECT_THAT(store->BoughtItems, testing::Contains(-5));
     EXPECT_EQ(store->DisplayItemsMap.size(), 2 * windows) << "the second login's windows come on top";
 }

@@ -259,7 +259,7 @@ TEST_F(RewardRoadsTest, EveryProductForMoneyIsStoredOnceAndASinglePurchaseSellsO
     ExpectTheSameAfterRelaunch();
 
     const Ref<BackendAuthentication> login = Find<BackendAuthentication>();
-    login->OnAuthenticated.Raise(login->Info());
+    login->OnAuthenticated.Raise(*login);
     EXPECT_TRUE(Find<StoreItemsData>()->IsSoldOut(*Find<ObtainableItems>()->GetRealItem("starter_bundle")));
 }
 

@@ -239,6 +239,8 @@ TEST_F(SkillContentTest, TheSkillTableIsOneObjectAfterAnother) {
                             R"("APCost":0,"Range":1,"AoERange":0,"Cooldown":0,"PreCooldown":0,"MainType":2,)"
                             R"("SubType":0,"UseFoW":true})";
     const std::filesystem::path file = DataFolder() / "sheets/Skills.json";
+    EXPECT_ANY_THROW(JSONWriterSkills::Write({&skill}, file));
+    std::filesystem::create_directories(file.parent_path());
     JSONWriterSkills::Write({&skill, &skill, &skill}, file);
     JSONWriterSkills::Write({&skill, &skill}, file);
     std::ifstream stream(file);

@@ -55,7 +55,8 @@ TEST_F(SkillCaseTest, Tiles) {
     Play({
         {"HexSkill", R"("HexDataID": 5, "CastableTargets": ["Tile"])", "at=4,4", "tiles.Ice+1",
          "Turn tile to:  | > Gain 1 MP at start of turn | > Lose 10 AP at start of turn"},
-        {"HexSkill", R"("HexDataID": 3, "AoeRange": 1, "CastableTargets": ["Tile"])", "at=4,2", "tiles.Mountain+5", ""},
+        {"HexSkill", R"("HexDataID": 3, "AoeRange": 1, "CastableTargets": ["Tile"])", "at=4,2",
+         "tiles.Lava-1 tiles.Mountain+7", ""},
         {"HexLineSkill", R"("HexDataID": 3, "CastableTargets": ["Tile"])", "at=6,2", "tiles.Mountain+2",
          "Create Mountain path to target"},
         {"HexMapSkill", R"("PossibleHexes": [5], "CastableTargets": ["Self"])", "",
@@ -82,6 +83,7 @@ TEST_F(SkillCaseTest, SummonsKeepToTheirLimitAndToFreeTiles) {
          "fighters+1 tiles.Mountain-1", "Summon Wolf | Max Summons: 1"},
         {"CloningSkill", R"("SummonEntity": "summon-shade", "CastableTargets": ["Tile"])", "at=4,4 casts=2",
          "fighters+1", "Summons a clone | Max Clones: Unrestricted"},
+        {"CloningSkill", R"("SummonEntity": "summon-shade", "CastableTargets": ["Tile"])", "at=0,0", "fighters+1", ""},
         {"RessurectionSkill", R"("SummonEntity": "summon-wolf", "CastableTargets": ["Tile"])", "at=4,4", "",
          "Ressurects a random dead ally | Max Ressurections: Unrestricted"},
     });

@@ -425,6 +425,43 @@ TEST_F(MailBoxTest, ALetterKeepsItsReadFlagAndFirstSightAndALoneOneLapsesAfterTw
     EXPECT_THAT(one, IsEmpty());
 }
 
+/// A mailbox with letters of the player's, which the game's own has no source of.
+class LetteredMailBox : public MailBox {
+protected:
+    std::vector<Mail> LoadPlayerMails() const override {
+        return {{3, "Welcome", "Glad to have you."}, {4, "Patch notes", "Goblins are taller."}};
+    }
+};
+
+using MailBoxPanelTest = ScreenTest;
+
+TEST_F(MailBoxPanelTest, RowsShowWhetherALetterIsReadAndATapReadsAndShowsIt) {
+    Prefs::SetInt("mlE_Me_read_4", 1);
+    LoadScene([](SceneBuilder& scene) { scene.Add<LetteredMailBox>(); });
+    MailBox& box = *Find<MailBox>();
+    EXPECT_EQ(box.GetUnreadMessagesAmount(), 1);
+    EXPECT_FALSE(Sees("letter0")) << "shut until opened";
+
+    box.Open(true);
+    Drive("until letter1");
+    const auto face = [this](const QString& row) {
+        return FindItem(GetDriver().Display().Canvas(), row)->property("row").toMap().value("sprite").toString();
+    };
+    EXPECT_EQ(face("letter0"), MailUIHelper::UnreadLetterSprite);
+    EXPECT_EQ(face("letter1"), MailUIHelper::ReadLetterSprite);
+
+    Drive("tap letter0\nuntil \"Glad to have you.\"");
+    EXPECT_TRUE(Sees("\"Welcome\""));
+    EXPECT_EQ(Prefs::GetInt("mlE_Me_read_3"), 1);
+    EXPECT_EQ(box.GetUnreadMessagesAmount(), 0);
+
+    box.Open(false);
+    Step();
+    EXPECT_FALSE(Sees("letter0"));
+    box.Open(true);
+    Drive("until letter1");
+}
+
 using AgeTextsTest = GameTest;
 
 TEST_F(AgeTextsTest, SpansAreCutToTheirLargestWholeUnit) {

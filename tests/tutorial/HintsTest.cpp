@@ -98,6 +98,13 @@ TEST_F(HintsTest, AnInspectedSkillIsPointedAtToBeCancelled) {
     EXPECT_EQ(GetDriver().Find(SkillItemUI::GetWidgetName(skill)), pointed->Centre());
 }
 
+TEST_F(HintsTest, AnAimedSkillsHintStaysThroughItsCast) {
+    EnterStage(2);
+    AwaitMyTurn();
+    Drive("follow until \"by pressing the target\"\nfollow 1\nwait 0.3");
+    EXPECT_TRUE(Sees("\"by pressing the target\"")) << "the cast is still under way";
+}
+
 TEST_F(HintsTest, TheHeroRemarksOnASkillOnceFromItsStageOn) {
     const auto remarksIn = [&](int stageId) {
         EnterStage(stageId);

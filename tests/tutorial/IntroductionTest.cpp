@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Camera.h"
 #include "entities/contracts/IEntity.h"
@@ -15,10 +16,13 @@
 #include "match/referee/MatchState.h"
 #include "session/startup/SceneNames.h"
 #include "support/AdventureAccounts.h"
+#include "support/Pictures.h"
 #include "support/SessionTest.h"
 #include "tutorial/TutorialProgress.h"
 #include "tutorial/introduction/TutorialManager.h"
 #include "tutorial/story/Story.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -167,6 +171,48 @@ TEST_F(IntroductionTest, OnceTheHeroHasSteppedTheTilesAnswerTapsAgain) {
         &listener, [&](SceneObject& tile) { tapped.push_back(tile.Get<HexComponent>()->GetHex().GetID()); });
     Drive("follow until \"Tap the tile\"\ntap hex 2,1\nfollow 1\nuntil \"Now choose\"\ntap hex 2,1");
     EXPECT_THAT(tapped, testing::ElementsAre("3,2", "2,1"));
+}
+
+TEST_F(IntroductionTest, ATaskTypesItsWordsAndATapOnThePanelShowsThemWhole) {
+    Enter();
+    Drive("until storySkip\ntap storySkip\nuntil \"Tap the tile\"");
+    const QQuickItem* words = FindItem(GetDriver().Display().Canvas(), "taskWords");
+    ASSERT_TRUE(words);
+    const auto shown = [words] { return words->property("visibleCharacters").toInt(); };
+    EXPECT_GE(shown(), 0) << "still typing";
+    Step();
+    const int typed = shown();
+    Step();
+    EXPECT_EQ(shown(), typed + 1) << "a letter a frame";
+    Drive("tap taskPanel");
+    EXPECT_EQ(shown(), -1) << "all of it";
+    Step(3);
+    EXPECT_EQ(shown(), -1);
+    EXPECT_FALSE(Sees("taskPanel")) << "once typed, the panel lets taps through to the board again";
+
+    Drive("tap hex 3,2\nuntil \"Now choose\"");
+    EXPECT_GE(shown(), 0) << "the next task types its own";
+}
+
+TEST_F(IntroductionTest, ALessonStartedAgainIsLaidAfreshAndNoneFollowsTheLast) {
+    Enter();
+    Drive("follow until \"Now choose\"");
+    const Ref<TutorialManager> tutorial = Find<TutorialManager>();
+    tutorial->StartScenarioClick();
+    Drive("until \"Tap the tile\"");
+    const TutorialScenarioData& first = TutorialScript::Get().Scenarios.front();
+    const MatchState& match = *Find<MatchState>();
+    EXPECT_EQ(match.GetAliveEntities().size(), first.Entities.size() + 1);
+    EXPECT_EQ(match.GetMyAlivePlayerEntity()->GetHexId(), first.Player.SpawnHexID);
+
+    Tracked listener;
+    int started = 0;
+    tutorial->OnScenarioStarted.Subscribe(&listener, [&] { ++started; });
+    // Once the last is over, the same control leads out rather than into another.
+    tutorial->OnTutorialFinished.Subscribe(&listener, [&] { tutorial->StartScenarioClick(); });
+    Drive("follow until howToPlay");
+    EXPECT_EQ(started, std::ssize(TutorialScript::Get().Scenarios) - 1);
+    EXPECT_TRUE(TutorialProgress::IsIntroductionDone());
 }
 
 TEST_F(IntroductionTest, TheExitPanelWaitsForASceneToEnd) {

@@ -9,7 +9,7 @@ bool MapsLoader::IsLoaded() {
 }
 
 void MapsLoader::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &MapsLoader::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &MapsLoader::OnAuthenticated);
 }
 
 void MapsLoader::OnAuthenticated(const CombinedInfo& info) {

@@ -5,7 +5,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void HexTypesLoader::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &HexTypesLoader::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &HexTypesLoader::OnAuthenticated);
 }
 
 void HexTypesLoader::OnAuthenticated(const CombinedInfo& info) {

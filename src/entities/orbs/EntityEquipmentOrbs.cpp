@@ -46,10 +46,14 @@ void EntityEquipmentOrbs::OnCreate() {
     const Ref<MatchState> match = Find<MatchState>();
     match->OnMatchStarted.Subscribe(this, &EntityEquipmentOrbs::OnMatchStarted);
     match->OnTurnChanged.Subscribe(this, &EntityEquipmentOrbs::OnTurnChanged);
-    match->OnRoundChanged.Subscribe(this, [this](int round) {
-        if (round == MatchState::FIRST_ROUND)
+    if (match->Round() < 0) {
+        match->OnRoundChanged.Subscribe(this, [this](int round) {
+            if (round != MatchState::FIRST_ROUND)
+                return;
+            Find<MatchState>()->OnRoundChanged.Unsubscribe(this);
             TriggerOrbs({PassiveTrigger::OnFirstRoundLaunched});
-    });
+        });
+    }
     match->OnBeforeTurnEnds.Subscribe(this, [this](int onTurnId) {
         if (onTurnId == m_Host->GetId())
             TriggerOrbs({PassiveTrigger::OnBeforeMyTurnEnded});

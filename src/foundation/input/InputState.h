@@ -6,7 +6,8 @@
 /// The counted lock on taps on the board and on moving the camera. A lock ends at the latest with its holder.
 class InputState {
 public:
-    /// False releases one of the holder's own locks, if it has any.
+    /// False releases one of the holder's own locks, if it has any: a release by one that holds none would end
+    /// another's lock, and let taps through while that one's action still plays.
     static void LockInput(const Tracked* holder, bool lockInput) {
         Holds<>& locks = AppState<InputState>().m_Locks;
         if (lockInput)

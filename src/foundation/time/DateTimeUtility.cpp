@@ -77,6 +77,10 @@ bool IsDayPassed(UtcTime date) {
     return GlobalTime::UtcNow() - date >= 24h;
 }
 
+double GetHoursPassed(UtcTime date) {
+    return duration<double, hours::period>(GlobalTime::UtcNow() - date).count();
+}
+
 void SaveDateTimePrefs(std::string_view key, UtcTime date) {
     const auto ticks = static_cast<uint64_t>(Ticks(date - kFirstDay).count());
     Prefs::SetString(key, std::to_string(static_cast<int64_t>(ticks | kLocalKind)));

@@ -21,6 +21,8 @@ std::string GetTimeToStartOfMondayString();
 std::string GetDurationString(std::chrono::milliseconds duration);
 
 bool IsDayPassed(UtcTime date);
+/// Fractional, and negative for a date to come.
+double GetHoursPassed(UtcTime date);
 
 void SaveDateTimePrefs(std::string_view key, UtcTime date);
 /// False too for a stored value that is no date.

@@ -31,7 +31,7 @@ int ReadLevel(const ItemInstance& instance) {
 CompanionsData::CompanionsData() : m_SelectionRecord("e_csdda", GameStatics::KEY_COMPANIONS) {}
 
 void CompanionsData::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &CompanionsData::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &CompanionsData::OnAuthenticated);
 }
 
 void CompanionsData::OnAuthenticated(const CombinedInfo& info) {

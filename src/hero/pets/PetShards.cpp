@@ -8,7 +8,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void PetShards::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PetShards::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &PetShards::OnAuthenticated);
 }
 
 void PetShards::OnAuthenticated(const CombinedInfo& info) {

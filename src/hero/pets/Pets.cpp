@@ -40,7 +40,7 @@ PetsData ParseLegacyRecord(std::string_view record) {
 Pets::Pets() : m_AllPets(PetCatalog::Instance().All()) {}
 
 void Pets::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Pets::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Pets::OnAuthenticated);
 }
 
 void Pets::OnAuthenticated(const CombinedInfo& info) {

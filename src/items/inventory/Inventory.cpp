@@ -14,7 +14,7 @@
 Inventory::Inventory() : m_OrbsRecord("rdd_dd", GameStatics::KEY_ITEM_ORBS) {}
 
 void Inventory::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Inventory::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Inventory::OnAuthenticated);
 }
 
 void Inventory::OnAuthenticated(const CombinedInfo& info) {

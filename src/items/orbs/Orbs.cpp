@@ -10,7 +10,7 @@
 #include "skills/passives/PassiveCatalog.h"
 
 void Orbs::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Orbs::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Orbs::OnAuthenticated);
 }
 
 void Orbs::OnAuthenticated(const CombinedInfo& info) {

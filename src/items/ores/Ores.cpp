@@ -6,7 +6,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void Ores::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Ores::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Ores::OnAuthenticated);
 }
 
 void Ores::OnAuthenticated(const CombinedInfo& info) {

@@ -8,7 +8,7 @@
 #include "session/player/ServerConfigurations.h"
 
 void ItemUpgradePrices::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &ItemUpgradePrices::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &ItemUpgradePrices::OnAuthenticated);
 }
 
 void ItemUpgradePrices::OnAuthenticated(const CombinedInfo& info) {

@@ -8,7 +8,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void TierUpgradeKits::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &TierUpgradeKits::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &TierUpgradeKits::OnAuthenticated);
 }
 
 void TierUpgradeKits::OnAuthenticated(const CombinedInfo& info) {

@@ -66,7 +66,7 @@ Routine Fetch(std::optional<AchievementsProgressData>* record) {
 } // namespace
 
 void Achievements::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Achievements::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Achievements::OnAuthenticated);
     MatchAchievements::OnReported().Subscribe(this, &Achievements::OnReported);
 }
 

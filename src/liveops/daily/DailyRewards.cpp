@@ -13,7 +13,7 @@
 using namespace GameStatics;
 
 void DailyRewards::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &DailyRewards::Load);
+    Find<BackendAuthentication>()->SubscribePayload(this, &DailyRewards::Load);
     Find<TimedContentHandler>()->OnGotResult.Subscribe(this, &DailyRewards::OnReset);
 }
 

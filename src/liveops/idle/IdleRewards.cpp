@@ -22,7 +22,7 @@ Obtainable IdleRewards::GetReward(int stacks) {
 }
 
 void IdleRewards::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &IdleRewards::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &IdleRewards::OnAuthenticated);
     Scenes::OnLoaded().Subscribe(this, &IdleRewards::OnSceneLoaded);
 }
 

@@ -6,7 +6,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void LevelRewardsBattlePass::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, [this](const CombinedInfo& info) {
+    Find<BackendAuthentication>()->SubscribePayload(this, [this](const CombinedInfo& info) {
         IsOwned = TextParsing::IsTrue(info.FindReadOnlyData(GameStatics::KEY_LEVEL_REWARD_PASS).value_or(""));
     });
 }

@@ -25,7 +25,7 @@ int Levels::AddMatchExperience(int amount) {
 }
 
 void Levels::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Levels::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Levels::OnAuthenticated);
 }
 
 void Levels::OnAuthenticated(const CombinedInfo& info) {

@@ -25,7 +25,7 @@ std::string MembershipManager::GetPerksString() {
 }
 
 void MembershipManager::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &MembershipManager::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &MembershipManager::OnAuthenticated);
     // The server ends a term at login; this ends one that runs out while the game stays open.
     Find<TimedContentHandler>()->OnGotResult.Subscribe(this, [this] {
         if (IsSubscribed && GetDaysRemaining() == 0)

@@ -5,7 +5,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void QuestPoints::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, [this](const CombinedInfo& info) {
+    Find<BackendAuthentication>()->SubscribePayload(this, [this](const CombinedInfo& info) {
         for (const QuestType type : {QuestType::DAILY, QuestType::WEEKLY})
             SetPoints(type, info.FindStatistic(GameStatics::GetQuestPointBackendKey(type)).value_or(0));
     });

@@ -77,7 +77,7 @@ const SeasonalEvent* SeasonalEvents::GetActiveEvent() const {
 }
 
 void SeasonalEvents::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &SeasonalEvents::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &SeasonalEvents::OnAuthenticated);
 }
 
 void SeasonalEvents::OnAuthenticated(const CombinedInfo& info) {

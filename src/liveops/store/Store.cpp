@@ -10,7 +10,7 @@
 #include "session/services/CustomAnalytics.h"
 
 void Store::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Store::LoadItems);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Store::LoadItems);
 }
 
 void Store::LoadItems(const CombinedInfo& info) {

@@ -28,6 +28,9 @@ void MatchFinish::Finish(MatchResult result) {
     }
     m_IsFinished = true;
 
+    // The blocker, which carries the victory's confetti, comes up now rather than after the roll for rewards: the roll
+    // may wait on the backend, and meanwhile the player could still walk and cast in a decided match, and mine ores
+    // or pick up collectables that would be added to what the finish grants.
     const bool victory = result == MatchResult::Win;
     m_BlockPanel.Set("victory", victory);
     m_BlockPanel.Show();
@@ -46,7 +49,8 @@ Routine MatchFinish::FinishRoutine(MatchResult result, LevelData levelData) {
 
 void MatchFinish::ObtainMatchRewards(bool ad) {
     Obtainables rewards = MatchRewards;
-    // A wearable dismantled on the result screen is no longer owned, and would come back.
+    // A wearable dismantled on the result screen is no longer owned, and would come back: the player would keep both
+    // the item and what its dismantling paid.
     if (ad)
         std::erase_if(rewards, [](const Obtainable& reward) { return reward->GetKind() == ObtainableKind::Wearable; });
     if (const Ref<MatchOres> ores = Find<MatchOres>(); ores && !ad)

@@ -91,8 +91,9 @@ void MatchState::SetMatchOver() {
 }
 
 void MatchState::SetNextTurn() {
-    // A second request while the first still waits on the gate would end the next fighter's turn before it began,
-    // and one after the end would start a turn in a finished match.
+    // A second request while the first still waits on the gate would end the next fighter's turn before it began.
+    // One after the end, as from an AI finishing the turn on which the last enemy fell, would count a round that was
+    // never played into what the finish reads afterwards: the adventure's stars, the raid's boast of rounds.
     if (m_IsTurnChanging || m_IsMatchOver)
         return;
     EndTurn();
@@ -193,12 +194,17 @@ int MatchState::GetAliveEntityIndex(int id) const {
     return index;
 }
 
+// Each action is held in the name of its holder, and ends at the latest with it. Held by kind alone, an effect whose
+// object is destroyed before it ends, as a fighter taken off the board in the middle of its launch, would hold every
+// turn change for the rest of the match, and one effect's second removal would release another's that still plays.
 void MatchState::AddAction(const Tracked* holder, SyncedAction action) {
     m_ActiveActions.Add(holder, action);
+    OnActionsUpdated.Raise(action, true);
 }
 
 void MatchState::RemoveAction(const Tracked* holder, SyncedAction action) {
-    m_ActiveActions.Remove(holder, action);
+    if (m_ActiveActions.Remove(holder, action))
+        OnActionsUpdated.Raise(action, false);
 }
 
 bool MatchState::HasActions(SyncedAction action) const {

@@ -33,6 +33,8 @@ public:
     Event<int> OnAfterTurnChanged;
     Event<int> OnEntityDied;
     Event<MatchPlayState> OnPlayStateChanged;
+    /// An action was added (true) or removed (false).
+    Event<SyncedAction, bool> OnActionsUpdated;
 
     static MatchResult ConvertResultSimple(bool playerWon);
     static bool IsMultiplayer();

@@ -4,6 +4,7 @@
 #include "contract/GameConfigurations.h"
 #include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
+#include "hud/turn/MatchOnTurnUI.h"
 #include "match/finish/MatchFinish.h"
 #include "match/referee/IMatchOpening.h"
 #include "modes/unlocks/GameModeTracker.h"
@@ -31,6 +32,8 @@ Routine SingleplayerMatchState::StartMatchRoutine() {
 }
 
 void SingleplayerMatchState::Surrender() {
+    // A match that has already ended, as one won a moment before the exit was confirmed, would end a second time:
+    // the listeners of the end would hear of a loss after the win.
     if (m_IsEnding)
         return;
     StopAllRoutines();
@@ -51,6 +54,8 @@ void SingleplayerMatchState::SetEntityDeath(int entityId, const std::string& ent
         OnPlayerDied.Raise();
     RemoveAliveEntity(*entity);
     OnEntityDied.Raise(entityId);
+    // Ending counts as over from its first step: a death that the finish itself brings about, or that a listener of
+    // the end causes, would otherwise end the match again and have the end heard twice (quests, counters).
     if (m_IsEnding || CheckMatchEnded())
         return;
 
@@ -76,6 +81,8 @@ bool SingleplayerMatchState::CheckMatchEnded() {
 
 void SingleplayerMatchState::EndMatch(MatchResult result) {
     m_IsEnding = true;
+    if (const Ref<MatchOnTurnUI> banner = Find<MatchOnTurnUI>())
+        banner->Hide();
     if (const Ref<MatchFinish> finish = Find<MatchFinish>())
         finish->Finish(result);
     OnMatchEnded.Raise(result == MatchResult::Win);

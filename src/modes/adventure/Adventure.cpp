@@ -32,7 +32,7 @@ std::string GetBackendSaveKey(Difficulty difficulty) {
 Adventure::Adventure() : m_Regions(Campaign::Get().Regions) {}
 
 void Adventure::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &Adventure::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &Adventure::OnAuthenticated);
 }
 
 void Adventure::OnAuthenticated(const CombinedInfo& info) {

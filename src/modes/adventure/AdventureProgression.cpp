@@ -49,7 +49,7 @@ bool AdventureProgression::IsClaimable(AdventureRegion region) const {
 }
 
 void AdventureProgression::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &AdventureProgression::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &AdventureProgression::OnAuthenticated);
 }
 
 void AdventureProgression::OnAuthenticated(const CombinedInfo& info) {

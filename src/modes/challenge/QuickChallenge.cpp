@@ -16,7 +16,7 @@ bool QuickChallenge::IsOpponent(std::string_view className) {
 }
 
 void QuickChallenge::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &QuickChallenge::LoadChallengeQuestsData);
+    Find<BackendAuthentication>()->SubscribePayload(this, &QuickChallenge::LoadChallengeQuestsData);
     Scenes::OnLoaded().Subscribe(this, &QuickChallenge::OnSceneLoaded);
 }
 

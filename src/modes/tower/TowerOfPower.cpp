@@ -19,7 +19,7 @@ constexpr int kFloorsWorthABoast = 10;
 } // namespace
 
 void TowerOfPower::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &TowerOfPower::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &TowerOfPower::OnAuthenticated);
 }
 
 void TowerOfPower::OnAuthenticated(const CombinedInfo& info) {

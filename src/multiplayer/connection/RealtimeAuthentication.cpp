@@ -9,18 +9,23 @@ void RealtimeAuthentication::OnCreate() {
 
 void RealtimeAuthentication::Authenticate() {
     if (RealtimeClient::Current().IsConnected())
-        return Authenticated();
+        return OnAuthenticated.Raise(*this);
     OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
     Start(ConnectRoutine());
+}
+
+const std::string& RealtimeAuthentication::GetPlayerName() const {
+    static const std::string name = "Player";
+    return name;
+}
+
+const std::string& RealtimeAuthentication::GetPlayerId() const {
+    static const std::string none;
+    return none;
 }
 
 Routine RealtimeAuthentication::ConnectRoutine() {
     while (!Find<RealtimeConnectToMaster>()->Connect())
         co_await NextFrame();
-    Authenticated();
-}
-
-void RealtimeAuthentication::Authenticated() {
-    m_IsOK = true;
     OnAuthenticated.Raise(*this);
 }

@@ -13,7 +13,7 @@ constexpr const char* PreviousEloKey = "prev_elo";
 } // namespace
 
 void EloScore::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &EloScore::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &EloScore::OnAuthenticated);
 }
 
 // A start shows no change until the next rated match.

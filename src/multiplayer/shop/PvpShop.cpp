@@ -6,7 +6,7 @@
 #include "session/login/BackendAuthentication.h"
 
 void PvpShop::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PvpShop::LoadItems);
+    Find<BackendAuthentication>()->SubscribePayload(this, &PvpShop::LoadItems);
 }
 
 void PvpShop::LoadItems(const CombinedInfo& info) {

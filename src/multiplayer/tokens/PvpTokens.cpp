@@ -10,7 +10,7 @@
 using GameStatics::KEY_PVP_TOKEN, GameStatics::KEY_PVP_TOKEN_POOL;
 
 void PvpTokens::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &PvpTokens::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &PvpTokens::OnAuthenticated);
 }
 
 void PvpTokens::OnAuthenticated(const CombinedInfo& info) {

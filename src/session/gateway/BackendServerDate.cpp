@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 void BackendServerDate::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &BackendServerDate::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &BackendServerDate::OnAuthenticated);
 }
 
 void BackendServerDate::OnAuthenticated(const CombinedInfo&) {

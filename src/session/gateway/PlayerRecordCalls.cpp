@@ -26,7 +26,7 @@ void BackendAPI::SaveReadOnlyData(const std::string& key, const std::string& val
 
 // A write with a failure callback is sent once, and its caller repeats it. One without is sent until it is answered: no
 // caller would repeat it, and a record that is seldom written again, the accepted terms or a claimed reward among them,
-// would be lost on the server for good.
+// would be lost on the server for good. So are the writes of several records at once.
 void BackendAPI::CloudUpdatePlayerData(const std::string& key, const std::string& value, AnswerCallback onSaved,
                                        ErrorCallback onFailed, bool readOnly) {
     Call(readOnly ? BackendFunctions::PlayerReadOnlyDataUpdate : BackendFunctions::PlayerDataUpdate,

@@ -228,8 +228,8 @@ void BackendAuthentication::Finish() {
     Note("Authentication Finished!");
     m_IsReady = true;
     OnAuthStateChanged.Raise(ConnectingPhase::Loading);
-    OnAuthenticated.Raise(m_Info);
-    OnAfterAuthenticated.Raise(m_Info);
+    OnAuthenticated.Raise(*this);
+    OnAfterAuthenticated.Raise(*this);
 }
 
 std::vector<CatalogItem> BackendAuthentication::GetCatalogItems(std::string_view className) const {

@@ -2,14 +2,14 @@
 
 #include "contract/BackendRecords.h"
 #include "contract/GameMode.h"
-#include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "session/gateway/CloudAnswer.h"
+#include "session/login/Authentication.h"
 #include "session/login/PlayServicesAuth.h"
 
-class BackendAPI;
+#include <functional>
+#include <type_traits>
 
-enum class ConnectingPhase { Authenticating, Connecting, Loading, OldVersion, Failed };
+class BackendAPI;
 
 /// A component that implements this is asked, during login, to link the realtime service.
 class IRealtimeLink {
@@ -21,17 +21,16 @@ public:
 
 /// Logs the player in and loads their payload and the catalog; afterwards it says who is playing.
 /// A manager subscribes to `OnAuthenticated` in its `OnCreate`, and they are called in the order of their creation.
-class BackendAuthentication : public Component {
+class BackendAuthentication : public Authentication {
 public:
-    Event<ConnectingPhase> OnAuthStateChanged;
-    Event<const CombinedInfo&> OnAuthenticated;
-    /// Raised right after, for work that needs every manager loaded.
-    Event<const CombinedInfo&> OnAfterAuthenticated;
-
     /// Starts a login from scratch, abandoning one in progress.
-    void Authenticate();
-    bool IsOK() const { return m_IsReady; }
-    bool IsNewUser() const { return !m_NewPlayerId.empty() && m_NewPlayerId == GetPlayerId(); }
+    void Authenticate() override;
+    bool IsOK() const override { return m_IsReady; }
+    bool IsNewUser() const override { return !m_NewPlayerId.empty() && m_NewPlayerId == GetPlayerId(); }
+    bool IsOnlineRequired() const override { return true; }
+    /// Hands `load` the payload at each login, as a subscriber of `OnAuthenticated`: a method of `owner` or a lambda.
+    template <typename Owner, typename Load>
+    void SubscribePayload(Owner* owner, Load load);
     /// Why the last login failed.
     const BackendError& GetFailure() const { return m_Failure; }
     /// Whether it failed on this device, before asking the server anything.
@@ -42,11 +41,11 @@ public:
     std::vector<CatalogItem> GetCatalogItems(std::string_view className) const;
     const CatalogItem* FindCatalogItem(std::string_view itemId) const;
 
-    const std::string& GetPlayerId() const { return m_LoginResult.BackendId; }
+    const std::string& GetPlayerId() const override { return m_LoginResult.BackendId; }
     const EntityKey& GetEntityKey() const { return m_LoginResult.Entity; }
     bool IsMe(std::string_view backendId) const { return backendId == GetPlayerId(); }
     /// The name at login; `PlayerData` follows its changes.
-    const std::string& GetPlayerName() const { return m_Info.AccountInfo.DisplayName; }
+    const std::string& GetPlayerName() const override { return m_Info.AccountInfo.DisplayName; }
     std::string GetDefaultName() const { return "Player" + GetPlayerId().substr(0, 6); }
     /// The title data "game_version".
     const std::string& GetBackendVersion() const { return m_BackendVersion; }
@@ -104,6 +103,14 @@ private:
     bool m_HasFailedHere = false;
     bool m_HasBegun = false;
 };
+
+template <typename Owner, typename Load>
+void BackendAuthentication::SubscribePayload(Owner* owner, Load load) {
+    if constexpr (std::is_member_function_pointer_v<Load>)
+        OnAuthenticated.Subscribe(owner, [this, owner, load] { std::invoke(load, owner, m_Info); });
+    else
+        OnAuthenticated.Subscribe(owner, [this, load] { std::invoke(load, m_Info); });
+}
 
 /// Compares major, minor and patch as numbers; a missing or malformed part counts as 0.
 bool IsOlderVersion(std::string_view version, std::string_view other);

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 void ServerConfigurations::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &ServerConfigurations::LoadConfigurations);
+    Find<BackendAuthentication>()->SubscribePayload(this, &ServerConfigurations::LoadConfigurations);
 }
 
 void ServerConfigurations::LoadConfigurations(const CombinedInfo& info) {

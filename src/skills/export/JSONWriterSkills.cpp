@@ -50,8 +50,6 @@ std::vector<WritableSkillData> GetWritableSkills(const std::vector<const Scripta
 
 void Write(const std::vector<const ScriptableSkill*>& skills, const std::filesystem::path& file) {
     Log::Info("[JSONWriterSkills] Write Skills");
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     for (const WritableSkillData& row : GetWritableSkills(skills))
         stream << ToJson(row).dump();

@@ -29,7 +29,7 @@ private:
 class LocalSpawnSkill : public LocalSkill {
 public:
     void CheckReferences(const ContentNode& node) const override { EntityTemplates::Read(node["SummonEntity"]); }
-    bool CanLandOn(const Hex& hex) const override { return hex.IsFree(); }
+    bool CanLandOn(const Hex& hex) const override { return !hex.IsManned; }
     TileTarget GetAITileTarget(const AITargetData&) const override { return TileTarget::Empty; }
 
 protected:
@@ -38,11 +38,13 @@ protected:
 
     const EntityTemplate& GetSummonTemplate() const { return EntityTemplates::Instance().Get(m_SummonEntity); }
 
-    /// Null when the tile is taken or impassable.
+    /// Null when the tile is taken.
     Ref<IEntity> SpawnAt(const SkillLaunch& launch) const {
         Hex& hex = *launch.TargetHex();
         const IEntity& caster = *launch.CasterEntity();
-        if (!hex.IsFree())
+        // Two fighters on one tile would corrupt the board: the first of them to leave would mark the tile free under
+        // the other, and a third could walk in.
+        if (hex.IsManned)
             return nullptr;
         return Find<EntitySpawner>()->SpawnSummon(GetSummonTemplate(), hex, caster.GetTeamID(), caster.GetId(), ID);
     }
@@ -63,7 +65,7 @@ public:
 private:
     void OnSinglePlayerLaunch(const SkillLaunch& launch) const override {
         const int wounds = launch.CasterEntity()->GetHitpoints()->GetLost();
-        if (const Ref<IEntity> clone = SpawnAt(launch); clone && wounds > 0)
+        if (const Ref<IEntity> clone = SpawnAt(launch))
             clone->GetHitpoints()->IncreaseHP(-wounds, DamageType::Neutral);
     }
 };

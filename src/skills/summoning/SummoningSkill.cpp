@@ -54,7 +54,9 @@ int SummoningSkill::GetLimit(const IEntity& caster) const {
 }
 
 void SummoningSkill::Summon(Hex& hex, const IEntity& caster) const {
-    // The tile's kind is up to the caller: online, one that has just been cleared is still an obstacle here.
+    // Only the caller tests the tile's kind. Online, a tile that has just been turned to ground is still an obstacle
+    // here until its change comes back from the room, so a test here would leave the cleared stones with no summon on
+    // them: the skill would spend its AP and do half its work.
     if (hex.IsManned)
         return;
     const EntityTemplate& source = EntityTemplates::Instance().Get(Dice().Pick(SummonEntities));

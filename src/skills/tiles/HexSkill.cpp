@@ -20,8 +20,7 @@ bool HexSkill::CanLandOn(const Hex& hex) const {
 }
 
 void HexSkill::OnServerLaunch(const SkillLaunch& launch) const {
-    // The reach test sees only the tile that was aimed at, not the rest of an area.
-    if (const Hex* hex = launch.TargetHex(); hex && CanLandOn(*hex))
+    if (const Hex* hex = launch.TargetHex())
         m_Kind.LayOn(*hex);
 }
 

@@ -35,7 +35,7 @@ Obtainables GetRewardsBetween(int claimed, int last) {
 } // namespace
 
 void GuildRewards::OnCreate() {
-    Find<BackendAuthentication>()->OnAuthenticated.Subscribe(this, &GuildRewards::OnAuthenticated);
+    Find<BackendAuthentication>()->SubscribePayload(this, &GuildRewards::OnAuthenticated);
 }
 
 void GuildRewards::OnAuthenticated(const CombinedInfo& info) {

@@ -5,6 +5,7 @@
 #include "foundation/time/GlobalTime.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace std::chrono;
 
@@ -12,14 +13,6 @@ namespace {
 
 constexpr const char* kReadKey = "mlE_Me_read_";
 constexpr const char* kInitDateKey = "mlE_Me_da_";
-
-std::vector<Mail> LoadTitleMails() {
-    return {};
-}
-
-std::vector<Mail> LoadPlayerMails() {
-    return {};
-}
 
 } // namespace
 
@@ -80,6 +73,22 @@ void MailBox::RemoveExpiredMails() {
     RemoveExpired(m_ActiveMails);
 }
 
+void MailBox::Open(bool open) {
+    if (!open)
+        return Hide();
+    ShowDialog();
+    if (std::exchange(m_HasRows, true))
+        return;
+    m_MailContainer.On("chosen", this, &MailBox::OpenMailClick);
+    std::vector<ui::Props> rows;
+    for (const Mail& mail : m_ActiveMails)
+        rows.push_back({{"title", mail.GetTitle()}, {"sprite", MailUIHelper::GetLetterSprite(mail.IsRead())}});
+    m_MailContainer.SetRows(rows);
+}
+
 void MailBox::OpenMailClick(int index) {
-    m_ActiveMails.at(index).SetRead(true);
+    Mail& mail = m_ActiveMails.at(index);
+    mail.SetRead(true);
+    m_MailTitle.SetText(mail.GetTitle());
+    m_MailContent.SetText(mail.GetContent());
 }

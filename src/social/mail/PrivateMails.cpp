@@ -57,8 +57,9 @@ void PrivateMails::DeleteMailsBackend() {
     BackendAPI::DataChanges deletions;
     for (const auto& [key, text] : GetMailRecords())
         deletions[key] = std::nullopt;
+    // Sent once, as the failure goes unheeded: the letters are then shown again at the next start.
     Find<BackendAPI>()->CloudUpdatePlayerDataMany(
-        deletions, {this, [] { Log::Info("[PrivateMails] OnMailsDeletedSuccess"); }}, {}, false);
+        deletions, {this, [] { Log::Info("[PrivateMails] OnMailsDeletedSuccess"); }}, {this, [] {}}, false);
 }
 
 void PrivateMails::ShowMail(int index) {

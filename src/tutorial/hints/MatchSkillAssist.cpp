@@ -37,9 +37,15 @@ void MatchSkillAssist::OnCreate() {
 
     Log::Info("[MatchSkillAssist] - Activating Match Assist - ");
     MatchState& match = *Find<MatchState>();
-    match.OnMatchStarted.Subscribe(this, [this] { SetAssistActive(true); });
+    match.OnMatchStarted.Subscribe(this, [this] {
+        Find<MatchState>()->OnMatchStarted.Unsubscribe(this);
+        SetAssistActive(true);
+    });
     match.OnPlayStateChanged.Subscribe(this, &MatchSkillAssist::RefreshHint);
-    match.OnBeforeTurnEnds.Subscribe(this, &MatchSkillAssist::HideHint);
+    match.OnBeforeTurnEnds.Subscribe(this, [this] {
+        ReleaseEntity();
+        HideHint();
+    });
     match.OnMatchEnded.Subscribe(this, [this] { SetEnabled(false); });
 
     MatchPlayerSkills& casting = *Find<MatchPlayerSkills>();
@@ -49,13 +55,15 @@ void MatchSkillAssist::OnCreate() {
     });
     casting.OnTargetModeActivated.Subscribe(this, &MatchSkillAssist::RefreshHint);
     casting.OnInspectModeActivated.Subscribe(this, [this](const ScriptableSkill& skill) {
-        if (IsEnabled() && CanLaunchAssists())
-            ShowHint(SkillAdvisor(*m_OnTurnPlayerEntity).AdviseCancel(skill));
+        if (!IsEnabled())
+            return;
+        if (!CanLaunchAssists())
+            return HideHint();
+        ShowHint(SkillAdvisor(*m_OnTurnPlayerEntity).AdviseCancel(skill));
     });
     // The controller leaves target mode only after telling of it: asked at once, the advice would be for the aim that
     // was just put away.
     casting.OnMoveModeActivated.Subscribe(this, [this] { After(0, [this] { RefreshHint(); }); });
-    casting.OnSkillLaunched.Subscribe(this, &MatchSkillAssist::HideHint);
     Find<MatchAutoPlay>()->OnAutoPlayStateChanged.Subscribe(this, [this](bool running) {
         Log::Info("[MatchSkillAssist] OnAutoPlayStateChanged: {}", running);
         RefreshHint();
@@ -65,9 +73,13 @@ void MatchSkillAssist::OnCreate() {
     m_TaskInfoPanel.Dismiss.OnClicked.Subscribe(this, &MatchSkillAssist::AskToDisable);
 }
 
-void MatchSkillAssist::TrackEntityOnTurn() {
+void MatchSkillAssist::ReleaseEntity() {
     if (const Ref<IEntity> previous = std::exchange(m_OnTurnPlayerEntity, nullptr))
         previous->GetMovement()->OnMoveChanged.Unsubscribe(this);
+}
+
+void MatchSkillAssist::TrackEntityOnTurn() {
+    ReleaseEntity();
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
     if (!entity || !entity->IsPlayer() || !entity->IsMine())
         return;
@@ -93,8 +105,10 @@ void MatchSkillAssist::SetAssistActive(bool active) {
 
 bool MatchSkillAssist::CanLaunchAssists() const {
     const MatchState& match = *Find<MatchState>();
+    // The turn stays with a hero who fell on it until it moves on, and such a hero stands on no tile to advise from (a
+    // crash). While a story scene holds the board, a finger would send the player to a control that refuses the tap.
     return m_OnTurnPlayerEntity && m_OnTurnPlayerEntity->IsAlive() && match.IsTurnOf(m_OnTurnPlayerEntity->GetId()) &&
-           !match.IsTurnChanging() && match.PlayState() == MatchPlayState::Free && !Find<MatchAutoPlay>()->IsRunning();
+           !match.IsMatchOver() && match.PlayState() == MatchPlayState::Free && !Find<MatchAutoPlay>()->IsRunning();
 }
 
 void MatchSkillAssist::RefreshHint() {

@@ -21,6 +21,8 @@ private:
     void OnCreate() override;
     void OnDisable() override { HideHint(); }
     void TrackEntityOnTurn();
+    /// Lets go of the hero whose turn was being helped.
+    void ReleaseEntity();
     void AskToDisable();
     void SetAssistActive(bool active);
 

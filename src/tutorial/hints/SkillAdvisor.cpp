@@ -55,7 +55,10 @@ AssistHint SkillAdvisor::Advise() const {
     if (!isWorthMoving || m_Entity.GetCurrentMP() <= 0)
         return EndTurnHint();
     Log::Info("[MatchSkillAssists] TryLaunchMoveAssist");
-    if (const Hex* step = GetStepTowardsEnemy())
+    const Ref<IEntity> enemy = Find<HexMapTargets>()->GetClosestEntity(m_Entity, TargetType::Enemy);
+    if (!enemy || !enemy->GetHex())
+        return EndTurnHint();
+    if (const Hex* step = GetStepTowards(*enemy->GetHex()))
         return {.Text = "Your skills can't reach any targets, <color=#00b100>move</color> closer", .Tile = step};
     Log::Info("[MatchSkillAssist] TryLaunchMoveAssist: Already next to enemy");
     return EndTurnHint();
@@ -120,14 +123,13 @@ const ScriptableSkill* SkillAdvisor::GetBreakOutSkill() const {
     return skill && IsReady(*skill) && m_Helper.CanLaunch(*skill, m_Entity, true) ? skill : nullptr;
 }
 
-const Hex* SkillAdvisor::GetStepTowardsEnemy() const {
-    const Ref<IEntity> enemy = Find<HexMapTargets>()->GetClosestEntity(m_Entity, TargetType::Enemy);
-    if (!enemy || Hex::GetDistance(*m_Entity.GetHex(), *enemy->GetHex()) <= 1)
+const Hex* SkillAdvisor::GetStepTowards(const Hex& enemy) const {
+    if (Hex::GetDistance(*m_Entity.GetHex(), enemy) <= 1)
         return nullptr;
-    if (const Hex* step = GetLastAffordableStep(*enemy->GetHex()))
+    if (const Hex* step = GetLastAffordableStep(enemy))
         return step;
-    const Hex* closest = Find<HexPathFind>()->GetClosestPassableHexToTarget(*m_Entity.GetHex(), *enemy->GetHex(),
-                                                                            m_Entity.GetCurrentMP());
+    const Hex* closest =
+        Find<HexPathFind>()->GetClosestPassableHexToTarget(*m_Entity.GetHex(), enemy, m_Entity.GetCurrentMP());
     return closest ? GetLastAffordableStep(*closest) : nullptr;
 }
 

@@ -33,7 +33,7 @@ private:
     /// Each is null when there is none.
     const ScriptableSkill* GetCastableSkill() const;
     const ScriptableSkill* GetBreakOutSkill() const;
-    const Hex* GetStepTowardsEnemy() const;
+    const Hex* GetStepTowards(const Hex& enemy) const;
     const Hex* GetLastAffordableStep(const Hex& destination) const;
 
     IEntity& m_Entity;

@@ -36,7 +36,19 @@ void TutorialManager::SetUpMatch() {
     StartScenario();
 }
 
+void TutorialManager::StartScenarioClick() {
+    if (m_IsFinished)
+        return EndTutorial(true);
+    StartScenario();
+}
+
 void TutorialManager::StartScenario() {
+    // Started again over a running scenario, the new one's tasks would have that one's still listening beside them,
+    // and one step of the player's would end a task of each.
+    if (m_RunningScenario) {
+        m_RunningScenario->SetEnabled(false);
+        m_RunningScenario->Object().Destroy();
+    }
     TutorialState& match = *Find<TutorialState>();
     match.ClearBoard();
     TutorialScenario& scenario = Spawn<TutorialScenario>(m_Scenarios[m_CurrentScenarioInex]);

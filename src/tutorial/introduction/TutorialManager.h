@@ -22,6 +22,8 @@ public:
     bool Finished() const { return m_IsFinished; }
     /// The ending has begun; it runs once.
     bool Ending() const { return m_IsEnding; }
+    /// For a control that leads on: the ending once the last scenario is over, else the scenario at the index again.
+    void StartScenarioClick();
     /// Ends the introduction, which then counts as done, finished or not.
     void EndTutorial(bool win);
     /// The exit panel's way out.

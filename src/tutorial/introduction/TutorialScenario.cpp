@@ -68,11 +68,11 @@ Routine TutorialScenario::PlayTasks() {
         const TutorialTaskData& data = m_Data.Tasks[m_TaskIndex];
         if (data.NeedsPlayer())
             co_await Until(CanPlayerAct);
-        const Ref<TutorialTask> task = &TutorialTask::StartTask(data);
+        m_RunningTask = &TutorialTask::StartTask(data);
         Log::Info("[TutorialScenario] Started task: {}", data.GetName());
         OnTaskStarted.Raise(data);
-        co_await Until([task] { return task->HasEnded(); });
-        task->Object().Destroy();
+        co_await Until([task = m_RunningTask] { return task->HasEnded(); });
+        m_RunningTask->Object().Destroy();
         Log::Info("[TutorialScenario] Finished task: {}", data.GetName());
         if (m_TaskIndex < 2)
             TutorialProgress::DispatchStep(m_TaskIndex == 0 ? TutorialStep::FirstTask : TutorialStep::SecondTask);
@@ -80,6 +80,13 @@ Routine TutorialScenario::PlayTasks() {
         co_await Seconds(kPauseBetweenTasks);
     }
     EndScenario();
+}
+
+void TutorialScenario::OnDisable() {
+    // Its task waits for the player in an object of its own, which would go on answering taps for a scenario that
+    // has stopped.
+    if (m_RunningTask)
+        m_RunningTask->Object().Destroy();
 }
 
 void TutorialScenario::EndScenario() {

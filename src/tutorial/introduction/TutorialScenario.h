@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class IEntity;
+class TutorialTask;
 struct TutorialScenarioData;
 struct TutorialTaskData;
 
@@ -21,10 +22,12 @@ public:
     void StartScenario();
 
 private:
+    void OnDisable() override;
     void ShowOpeningNumbers(IEntity& hero);
     Routine PlayTasks();
     void EndScenario();
 
     const TutorialScenarioData& m_Data;
     int m_TaskIndex = 0;
+    Ref<TutorialTask> m_RunningTask;
 };

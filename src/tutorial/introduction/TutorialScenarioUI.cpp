@@ -16,13 +16,22 @@ void TutorialScenarioUI::OnCreate() {
     match.OnPlayStateChanged.Subscribe(this, &TutorialScenarioUI::OnPlayStateChanged);
     match.OnAfterTurnChanged.Subscribe(this, &TutorialScenarioUI::RefreshEndTurnButton);
     match.OnBeforeTurnEnds.Subscribe(this, [this] { m_InfoPanel.Hide(); });
+    m_InfoPanel.Tap.OnClicked.Subscribe(this, &TutorialScenarioUI::LaunchScenarioClick);
+}
+
+void TutorialScenarioUI::LaunchScenarioClick() {
+    // Stopped where it stands, the instruction would stay cut short for the rest of the task, and the player could
+    // not read what the task asks of them (a plainly wrong result): it stops typing with its whole text shown.
+    m_TaskText.Finish();
 }
 
 void TutorialScenarioUI::OnScenarioStarted(TutorialScenario& scenario) {
     scenario.OnTaskStarted.Subscribe(this, [this](const TutorialTaskData& task) {
         m_CurrentTask = &task;
-        if (!task.Description.empty())
-            m_InfoPanel.Say(task.Description);
+        if (!task.Description.empty()) {
+            m_InfoPanel.Reveal();
+            m_TaskText.TypeWrite(task.Description);
+        }
         SetTaskUI(&task);
     });
     scenario.OnTaskEnded.Subscribe(this, &TutorialScenarioUI::OnTaskEnded);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/effects/TextTypeWriter.h"
 #include "match/referee/MatchPlayState.h"
 #include "tutorial/pointer/TaskInfoPanel.h"
 
@@ -9,6 +10,10 @@ struct TutorialTaskData;
 
 /// Says and shows what the running task wants, and keeps every other button of the HUD from being used.
 class TutorialScenarioUI : public Component {
+public:
+    /// The tap on the task's panel: the instruction stops typing.
+    void LaunchScenarioClick();
+
 private:
     void OnCreate() override;
     void OnScenarioStarted(TutorialScenario& scenario);
@@ -22,6 +27,7 @@ private:
     const TutorialTaskData* m_CurrentTask = nullptr;
     bool m_IsEndTurnButtonWanted = false;
     TaskInfoPanel m_InfoPanel;
+    TextTypeWriter m_TaskText{*this, m_InfoPanel, TaskInfoPanel::kWordsName};
 };
 
 /// The chimes of the introduction.

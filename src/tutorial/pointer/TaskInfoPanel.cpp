@@ -6,6 +6,10 @@ TaskInfoPanel::TaskInfoPanel() : View("tutorial/pointer/TaskInfoPanel.qml", Batt
 
 void TaskInfoPanel::Say(std::string_view text) {
     Set("text", text);
+    Reveal();
+}
+
+void TaskInfoPanel::Reveal() {
     Show();
     m_Refresh.Play();
 }

@@ -7,11 +7,16 @@ class TaskInfoPanel : public ui::View {
 public:
     /// Hidden until its owner shows it.
     ui::Button Dismiss{*this, "dismissHints"};
+    /// The panel itself.
+    ui::Button Tap{*this, "taskPanel"};
+    static constexpr const char* kWordsName = "taskWords";
 
     TaskInfoPanel();
 
     /// `text` is mark-up.
     void Say(std::string_view text);
+    /// Shows the panel with whatever its owner writes into `kWordsName`.
+    void Reveal();
 
 private:
     ui::Clip m_Refresh{*this, "refresh_tut_info_panel"};
