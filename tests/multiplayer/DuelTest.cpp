@@ -1,4 +1,5 @@
 #include "ai/control/AIController.h"
+#include "board/state/HexMapState.h"
 #include "board/tiles/HexDataType.h"
 #include "board/tiles/HexDataTypes.h"
 #include "board/view/HexMapCreator.h"
@@ -27,6 +28,7 @@
 #include "match/timing/TurnDuration.h"
 #include "multiplayer/Stranger.h"
 #include "multiplayer/feed/EventFeed.h"
+#include "multiplayer/fighters/N_SkillLauncher.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/N_MatchManager.h"
 #include "multiplayer/match/N_MatchState.h"
@@ -560,9 +562,12 @@ TEST_F(DuelTest, OnlyStatsThatHaveAnEventTravelAndTheOwnerLendsTheTilesOwn) {
     for (const Stat stat : {Stat::HP, Stat::AP, Stat::MP, Stat::MagicFind})
         stats.TriggerEvent(stat, 5);
     stats.TriggerEvent(Stat::MagicalDamage, 5);
+    // A change of nothing is told too, as every change of a stat with an event is.
+    stats.TriggerEvent(Stat::Range, 0);
     Land();
     EXPECT_EQ(m_Rival.CountHeard(IncPhysicalDmgPer), 0);
     EXPECT_EQ(m_Rival.CountHeard(IncMagicalDmgPer), 1);
+    EXPECT_EQ(m_Rival.CountHeard(IncRange), 1);
     EXPECT_EQ(stats.GetPhysicalDmgPer(), physical);
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
@@ -622,6 +627,48 @@ TEST_F(DuelTest, ACastOfAnotherRoundIsPlayedByNeitherItsReceiverNorItsSender) {
     hero.Raise(SkillLaunched, cast(kRival, round));
     Land();
     EXPECT_EQ(casters, (std::vector{kRival, kMe}));
+}
+
+TEST_F(DuelTest, AnOwnCastHoldsTheTurnFromItsFirstAnnouncementUntilItsEcho) {
+    TakeMyTurn();
+    IEntity& hero = Fighter(kMe);
+    std::vector<std::string> heard;
+    hero.GetLauncher()->OnLaunched.Subscribe(this, [&](const SkillLaunchData& cast) {
+        heard.push_back(fmt::format("{} {}", cast.IsBefore, Match().HasActions(SyncedAction::AbilityLaunch)));
+    });
+    hero.GetLauncher()->LaunchSkill(*hero.GetSkills().at(0), Fighter(kRival).Object());
+    EXPECT_TRUE(Match().HasActions(SyncedAction::AbilityLaunch));
+    Land();
+    EXPECT_EQ(heard, (std::vector<std::string>{"true true", "false true"}));
+    EXPECT_FALSE(Match().HasActions(SyncedAction::AbilityLaunch));
+}
+
+TEST_F(DuelTest, TheLaunchersReachTestMeasuresFromTheTileOfWhatIsAimedAt) {
+    TakeMyTurn();
+    IEntity& hero = Fighter(kMe);
+    const N_SkillLauncher& launcher = *hero.Get<N_SkillLauncher>();
+    const ScriptableSkill& strike = *SkillCatalog::Instance().Find(1);
+    ASSERT_FALSE(strike.IsTileSkill());
+    const std::vector<Hex*> board = Find<HexMapCreator>()->GetHexMap().GetHexes();
+    const auto tileSkill = std::ranges::find_if(SkillCatalog::Instance().All(), &ScriptableSkill::IsTileSkill);
+    ASSERT_NE(tileSkill, SkillCatalog::Instance().All().end());
+    SceneObject& tile = *Find<HexMapCreator>()->GetHexGO(board.front());
+
+    EXPECT_EQ(N_SkillLauncher::GetSourceHex(strike, Fighter(kRival).Object()), Fighter(kRival).GetHex());
+    EXPECT_EQ(N_SkillLauncher::GetSourceHex(strike, tile), nullptr);
+    EXPECT_EQ(N_SkillLauncher::GetSourceHex(**tileSkill, tile), board.front());
+    EXPECT_EQ(N_SkillLauncher::GetSourceHex(**tileSkill, Fighter(kRival).Object()), nullptr);
+
+    // The edge of the reach, and one tile past it, each on a free line of sight.
+    const Hex& here = *hero.GetHex();
+    const int range = strike.GetRangeInt(hero);
+    for (const int distance : {range, range + 1}) {
+        const auto there = std::ranges::find_if(board, [&](const Hex* hex) {
+            return Hex::GetDistance(here, *hex) == distance && !Find<HexMapState>()->IsBlocked(here, *hex);
+        });
+        ASSERT_NE(there, board.end()) << distance;
+        EXPECT_EQ(launcher.CanLaunchSkill(strike, here, **there), distance == range) << distance;
+    }
 }
 
 // Each client would enter a round when its own actions have landed, so a cast of the new round could reach a client

@@ -1,3 +1,4 @@
+#include "board/state/HexMapState.h"
 #include "entities/statuses/Status.h"
 #include "entities/statuses/Statuses.h"
 #include "skills/SkillCaseTest.h"
@@ -35,6 +36,8 @@ TEST_F(SkillCaseTest, LifeSteal) {
         {"DamageOnHexLifeStealSkill", R"("Damage": 20, "HexTypeID": 4)", "foe.Invulnerability",
          "foe.Invulnerability-1 hero.HP+20", "Deal 20 PHYSICAL damage | Lifesteal if target is on Lava"},
         {"DamageOnHexLifeStealSkill", R"("Damage": 20, "HexTypeID": 4)", "at=far", "far.HP-20", ""},
+        {"DamageOnHexLifeStealSkill", R"("Damage": 20, "HexTypeID": 4)", "foe.HP=5", "fighters-1 foe.HP-5 hero.HP+20",
+         ""},
         {"DamageOnHexLifeStealSkill", R"("Damage": 20, "HexTypeID": 4)", "hero.PhysicalDamage=-2", "", ""},
         {"DamageRestoreTargetSkill", R"("Damage": 20, "EntityType": "Basic")", "hero.PhysicalDamage=-2", "", ""},
         {"DamageConditionHealSkill", R"("Damage": 20, "HPToHealDamage": 0.5, "CritChance": 1)",
@@ -51,6 +54,8 @@ TEST_F(SkillCaseTest, RewardsAndPrices) {
          "Deal 20 PHYSICAL damage | Kill Shot: Gain 30 AP"},
         {"KillShotMPSkill", R"("Damage": 20, "KillShotMP": 2)", "foe.HP=20", "fighters-1 foe.HP-20 hero.MP+2",
          "Deal 20 PHYSICAL damage | Kill Shot: Gain 2 MP"},
+        {"KillShotMPSkill", R"("Damage": 20, "KillShotMP": 0)", "foe.HP=20", "fighters-1 foe.HP-20",
+         "Deal 20 PHYSICAL damage | Kill Shot: Lose 0 MP"},
         {"KillShotHealSkill", R"("Damage": 20, "Stacks": 1, "KillShotHeal": 9)", "foe.HP=20 foe.Invulnerability",
          "fighters-1 foe.HP-20 foe.Invulnerability-1 hero.HP+9",
          "Deal 20 PHYSICAL damage | Remove 1 stack from each status | Kill Shot: Restore 9 HP"},
@@ -173,4 +178,20 @@ TEST_F(SkillCaseTest, ARandomHitLaysOneEnabledDebuffEachTime) {
     }
     EXPECT_EQ(stacks, kCasts);
     EXPECT_GE(Foe->GetHitpoints()->GetLost(), 2 * kCasts);
+}
+
+// Whatever answers the hit, an ore or an orb say, may change the ground under the target first.
+TEST_F(SkillCaseTest, LifeStealOnATileLooksAtTheTileThatTheHitLeaves) {
+    for (const bool isLavaLeft : {false, true}) {
+        SCOPED_TRACE(isLavaLeft);
+        BeginMatch();
+        const ScriptableSkill& skill = MakeSkill("DamageOnHexLifeStealSkill", R"("Damage": 20, "HexTypeID": 4)");
+        IEntity& target = isLavaLeft ? *Far : *Foe;
+        target.GetHitpoints()->OnHPChanged.Subscribe(&target, [&target](const HpUpdateData&) {
+            Tiles().UpdateHex(target.GetHexId(), target.GetHex()->Data().Id == 4 ? 0 : 4);
+        });
+        const int hp = Hero->GetHitpoints()->GetCurrent();
+        Cast(skill, target.Object());
+        EXPECT_EQ(Hero->GetHitpoints()->GetCurrent() - hp, isLavaLeft ? 20 : 0);
+    }
 }

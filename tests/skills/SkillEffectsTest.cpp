@@ -20,4 +20,16 @@ TEST_F(SkillEffectsTest, EveryEffectPlaysAndEndsByItself) {
     }
 }
 
+TEST_F(SkillEffectsTest, AMissileFollowsItsTargetAndIsGoneWithIt) {
+    LoadBoard();
+    SceneObject& target = Instantiate("Target");
+    SkillEffect{SkillEffectKind::Meteor, "ice"}.Play(target, {.Repeat = 2});
+    ASSERT_TRUE(Find<WorldEffect>());
+    target.SetPosition(target.Position() + Vec2{3, 0});
+    EXPECT_EQ(Find<WorldEffect>()->Object().Position().X, target.Position().X);
+    target.Destroy();
+    Step();
+    EXPECT_FALSE(Find<WorldEffect>());
+}
+
 } // namespace

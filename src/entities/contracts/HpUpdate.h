@@ -9,7 +9,8 @@ class IEntity;
 struct HpUpdate {
     /// Negative for damage.
     int Amount = 0;
-    /// The id of the fighter that causes it; -1 for none.
+    /// The id of the fighter that causes it; -1 for none. Not 0: that is the first fighter's id, and a change that
+    /// nobody caused, such as a tile's, would count as dealt by that fighter, whose orbs would answer it.
     int OnTurnId = -1;
     ::DamageType DamageType = ::DamageType::Neutral;
     bool IsCritical = false;

@@ -40,7 +40,7 @@ void N_EntityStats::OnCreate() {
 // Range and healing are whole numbers on the wire too.
 void N_EntityStats::TriggerEvent(Stat stat, float change) {
     const std::optional<RealtimeEvent> code = StatEvents::GetRealtimeEvent(stat);
-    if (!code || change == 0)
+    if (!code)
         return;
     const bool isWhole = stat == Stat::Range || stat == Stat::Healing;
     Get<NetworkView>()->Raise(*code, {isWhole ? RoomValue(static_cast<int>(change)) : RoomValue(change)});

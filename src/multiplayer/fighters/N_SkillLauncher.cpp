@@ -1,6 +1,8 @@
 #include "multiplayer/fighters/N_SkillLauncher.h"
 
 #include "board/grid/Hex.h"
+#include "board/state/HexMapState.h"
+#include "board/view/HexComponent.h"
 #include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "match/referee/MatchState.h"
@@ -54,6 +56,9 @@ void N_SkillLauncher::OnCreate() {
 
 void N_SkillLauncher::LaunchSkill(const ScriptableSkill& skill, SceneObject& target) {
     Pay(skill);
+    // The turn is held from here, for those who hear of the cast before it is sent, until the room's hold of the sent
+    // cast takes over, which lasts until it comes back.
+    const ActionHold hold(*Find<MatchState>(), SyncedAction::AbilityLaunch);
     const SkillLaunchData cast = Decide(skill, target);
     Announce(cast, true);
 
@@ -76,6 +81,20 @@ void N_SkillLauncher::LaunchSkill(const ScriptableSkill& skill, SceneObject& tar
                                           .CasterAP = caster.GetCurrentAP(),
                                           .Round = Find<MatchState>()->Round()};
     view.Raise(SkillLaunched, RoomValues(1, sent.Write()));
+}
+
+Hex* N_SkillLauncher::GetSourceHex(const ScriptableSkill& skill, const SceneObject& target) {
+    if (!skill.IsTileSkill()) {
+        const Ref<IEntity> entity = target.Get<IEntity>();
+        return entity ? entity->GetHex() : nullptr;
+    }
+    const Ref<HexComponent> tile = target.GetInParent<HexComponent>();
+    return tile ? &tile->GetHex() : nullptr;
+}
+
+bool N_SkillLauncher::CanLaunchSkill(const ScriptableSkill& skill, const Hex& source, const Hex& target) const {
+    return Hex::GetDistance(source, target) <= skill.GetRangeInt(*Get<IEntity>()) &&
+           (!skill.UseFoW || !Find<HexMapState>()->IsBlocked(source, target));
 }
 
 void N_SkillLauncher::Play(int skillId, const std::string& targetId, const std::vector<std::string>& targetIds,

@@ -85,10 +85,13 @@ Routine N_MatchState::RegisterPlayerRoutine(int id) {
 
 void N_MatchState::RegisterNPC(const IEntity& entity) {
     Log::Info("[N_MatchState] (MasterClient) RegisterNPC (id: {})", entity.GetId());
-    if (!IsMatchStarted())
-        return DuelRoom::SceneView().Raise(UpdateAlivePlayers, {entity.GetId()});
-    const Ref<IEntity> onTurn = GetEntityOnTurn();
-    DuelRoom::SceneView().Raise(UpdateSummon, {entity.GetId(), onTurn ? onTurn->GetId() : 0, true});
+    if (!IsMatchStarted()) {
+        DuelRoom::SceneView().Raise(UpdateAlivePlayers, {entity.GetId()});
+    } else {
+        const Ref<IEntity> onTurn = GetEntityOnTurn();
+        DuelRoom::SceneView().Raise(UpdateSummon, {entity.GetId(), onTurn ? onTurn->GetId() : 0, true});
+    }
+    RealtimeClient::Current().Flush();
 }
 
 // The summon goes right after the fighter that was on turn for the master, which the event names.

@@ -119,10 +119,9 @@ public:
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
         const int damage = Calculate(launch);
-        // Asked first, because a target that dies leaves its tile.
-        const bool isOnKind = m_Kind.IsKindOf(launch.TargetHex());
         Hit(launch, damage);
-        if (isOnKind)
+        // The tile as the hit has left it; a target that falls keeps its tile until it is gone.
+        if (m_Kind.IsKindOf(launch.TargetHex()))
             StealLife(launch, damage, *launch.CasterEntity());
     }
 

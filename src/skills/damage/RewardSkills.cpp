@@ -13,12 +13,12 @@ namespace {
 
 /// AP or MP for a caster.
 struct PointReward {
-    int AP = 0;
-    int MP = 0;
+    int Points = 0;
+    bool IsMP = false;
 
-    void GiveTo(IEntity& caster) const { MP != 0 ? caster.IncreaseMP(MP) : caster.IncreaseAP(AP); }
+    void GiveTo(IEntity& caster) const { IsMP ? caster.IncreaseMP(Points) : caster.IncreaseAP(Points); }
     std::string GetText() const {
-        return MP != 0 ? GetMPString(MP, false, false, false) : GetAPString(AP, false, false);
+        return IsMP ? GetMPString(Points, false, false, false) : GetAPString(Points, false, false);
     }
 };
 
@@ -41,11 +41,12 @@ private:
 };
 
 struct KillShotAPSkill : KillShotSkill {
-    explicit KillShotAPSkill(const ContentNode& node) : KillShotSkill(node, {.AP = node.Get<int>("KillShotAP")}) {}
+    explicit KillShotAPSkill(const ContentNode& node) : KillShotSkill(node, {.Points = node.Get<int>("KillShotAP")}) {}
 };
 
 struct KillShotMPSkill : KillShotSkill {
-    explicit KillShotMPSkill(const ContentNode& node) : KillShotSkill(node, {.MP = node.Get<int>("KillShotMP")}) {}
+    explicit KillShotMPSkill(const ContentNode& node)
+        : KillShotSkill(node, {.Points = node.Get<int>("KillShotMP"), .IsMP = true}) {}
 };
 
 /// Rewards its caster for a critical hit.
@@ -66,11 +67,13 @@ private:
 };
 
 struct CritDamageAPSkill : CritRewardSkill {
-    explicit CritDamageAPSkill(const ContentNode& node) : CritRewardSkill(node, {.AP = node.Get<int>("APIncrease")}) {}
+    explicit CritDamageAPSkill(const ContentNode& node)
+        : CritRewardSkill(node, {.Points = node.Get<int>("APIncrease")}) {}
 };
 
 struct CritDamageMPSkill : CritRewardSkill {
-    explicit CritDamageMPSkill(const ContentNode& node) : CritRewardSkill(node, {.MP = node.Get<int>("MPIncrease")}) {}
+    explicit CritDamageMPSkill(const ContentNode& node)
+        : CritRewardSkill(node, {.Points = node.Get<int>("MPIncrease"), .IsMP = true}) {}
 };
 
 /// Hits, and then strips stacks from every status of the target.

@@ -35,6 +35,11 @@ Vec2 GetOrigin(SkillEffectKind kind, const SceneObject& target, const SceneObjec
     return source ? source->Position() - target.Position() : Vec2();
 }
 
+/// A missile falls on its target wherever that goes, and is gone once its target is.
+bool FollowsTarget(SkillEffectKind kind, const SkillEffect::Placement& placement) {
+    return placement.FollowsTarget || kind == SkillEffectKind::Meteor;
+}
+
 } // namespace
 
 SkillEffect SkillEffect::Read(const ContentNode& node, std::string_view field, std::string_view defaultRamp) {
@@ -70,5 +75,5 @@ void SkillEffect::Play(SceneObject& target, const Placement& placement) const {
                        {"fromY", -origin.Y},
                        {"repeat", placement.Repeat},
                        {"z", BoardOrder::kEffects}},
-                      placement.FollowsTarget ? &target : nullptr);
+                      FollowsTarget(Kind, placement) ? &target : nullptr);
 }

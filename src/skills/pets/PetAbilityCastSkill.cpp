@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 bool PetAbilityCastSkill::TryLaunch(IEntity* caster, int generation, float castChanceIncrease) const {
+    // A fallen owner stays on the board for its last moments; a cast in its name then would have the dead fight on.
     if (!caster || !caster->IsAlive() || Dice().Value() > GetCastChance(generation) + castChanceIncrease)
         return false;
     const Ref<PetSkillLauncher> launcher = Find<PetSkillLauncher>();

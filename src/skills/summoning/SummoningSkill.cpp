@@ -26,7 +26,8 @@ SummoningSkill::SummoningSkill(const ContentNode& node, const std::vector<Conten
 }
 
 bool SummoningSkill::CanLandOn(const Hex& hex) const {
-    // One that is cast on the caster finds its own tiles.
+    // One that is cast on the caster finds free tiles of its own. Its caster's tile is always taken, so held to the
+    // free-tile test such a skill could never be cast.
     return !IsTileSkill() || hex.IsFree();
 }
 
