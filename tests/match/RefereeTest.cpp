@@ -181,6 +181,8 @@ TEST_F(RefereeTest, TheRefereeLogsItsCycleItsRosterAndItsMisses) {
     PassTo(3);
     Match().SetNextTurn();
     Settle();
+    Match().BeginIntermission();
+    Match().EndIntermission();
     Match().SetPlayState(MatchPlayState::Spectator);
     Match().SetPlayState(MatchPlayState::Spectator);
     EXPECT_FALSE(Match().GetEntity(42));
@@ -195,6 +197,7 @@ TEST_F(RefereeTest, TheRefereeLogsItsCycleItsRosterAndItsMisses) {
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[MatchState]"); });
     EXPECT_THAT(lines, ElementsAre("[MatchState] Next turn: 1 (id: 1)", "[MatchState] Next turn: 2 (id: 2)",
                                    "[MatchState] Next turn: 3 (id: 3)", "[MatchState] Set round: 2 (id: 0)",
+                                   "[MatchState] SetPlayState: Spectator", "[MatchState] SetPlayState: Free",
                                    "[MatchState] SetPlayState: Spectator",
                                    "[MatchState][WARNING] GetEntity (id: 42) was not found",
                                    "[MatchState] [WARNING] FindEntity 42 was not found",

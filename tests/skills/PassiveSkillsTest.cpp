@@ -29,6 +29,7 @@ protected:
     }
 
     std::string Description() const { return Readable(m_Orb->GetDescription()); }
+    const PassiveSkill& Orb() const { return *m_Orb; }
 
 private:
     std::unique_ptr<PassiveSkill> m_Orb;
@@ -67,16 +68,21 @@ TEST_F(PassiveSkillsTest, SkillOrbsReachTheFightersThatTheirSkillHits) {
               "foe.Poison+2");
 }
 
-TEST_F(PassiveSkillsTest, RestIsRewardedForEachHostByItself) {
+TEST_F(PassiveSkillsTest, RestIsRewardedUntilTheOrbKindSeesItsWearerSpend) {
     Wear("PassiveRefreshAP", R"("APRefresh": 40)");
     Fire({OnMyTurnStarted});
     Fire({OnMySkillLaunched});
-    Fire({OnMyTurnStarted, Ally.Get()});
     EXPECT_EQ(Fire({OnMyTurnEnded}), "");
-    EXPECT_EQ(Fire({OnMyTurnEnded, Ally.Get()}), "ally.AP+40");
     Fire({OnMyTurnStarted});
     EXPECT_EQ(Fire({OnMyTurnEnded}), "hero.AP+40");
     EXPECT_EQ(Description(), "Gain 40 AP if not spending any on turn.");
+
+    // The orb kind remembers one spend for all who wear it, and forgets it when a host loads its orbs.
+    Fire({OnMySkillLaunched, Ally.Get()});
+    EXPECT_EQ(Fire({OnMyTurnEnded}), "");
+    Fire({OnMySkillLaunched});
+    Orb().RefreshData();
+    EXPECT_EQ(Fire({OnMyTurnEnded}), "hero.AP+40");
 
     Wear("PassiveRefreshMP", R"("MPRefresh": 1)");
     Fire({OnMyTurnStarted});

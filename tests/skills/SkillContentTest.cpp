@@ -247,6 +247,15 @@ TEST_F(SkillContentTest, TheSkillTableIsOneObjectAfterAnother) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), row + row);
     JSONWriterSkills::Write({}, file);
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
+
+    // The old table is deleted, not written over: a link in its place leaves what it points to alone.
+    const std::filesystem::path sheet = file.parent_path() / "balance.json";
+    std::ofstream(sheet) << "kept";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(sheet, file);
+    JSONWriterSkills::Write({&skill}, file);
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(std::filesystem::file_size(sheet), 4u);
     EXPECT_ANY_THROW(JSONWriterSkills::Write({&skill}, file.parent_path()));
 }
 

@@ -35,8 +35,15 @@ void EntityEquipmentOrbs::SetOrbs(const std::vector<int>& orbIds) {
 }
 
 void EntityEquipmentOrbs::SetPlayerOrbs() {
-    if (!MatchState::IsCustomStatsInUse())
-        SetOrbs(GetPlayerOrbIds());
+    if (MatchState::IsCustomStatsInUse())
+        return;
+    SetOrbs(GetPlayerOrbIds());
+    RefreshOrbs();
+}
+
+void EntityEquipmentOrbs::RefreshOrbs() const {
+    for (const PassiveSkill* orb : m_Orbs)
+        orb->RefreshData();
 }
 
 void EntityEquipmentOrbs::OnCreate() {

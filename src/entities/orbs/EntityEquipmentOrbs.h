@@ -12,6 +12,8 @@ public:
     /// Passes over ids that name no orb.
     void SetOrbs(const std::vector<int>& orbIds);
     const std::vector<const PassiveSkill*>& GetOrbs() const { return m_Orbs; }
+    /// Has each orb forget what it remembered of an earlier match.
+    void RefreshOrbs() const;
 
 protected:
     void OnCreate() override;

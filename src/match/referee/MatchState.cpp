@@ -65,15 +65,16 @@ void MatchState::SetPlayState(MatchPlayState state) {
     if (m_PlayState == state)
         return;
     m_PlayState = state;
-    Log::Info("[MatchState] SetPlayState: {}", EnumName(state));
     if (m_Intermissions == 0)
-        OnPlayStateChanged.Raise(state);
+        AnnouncePlayState(state);
+    else
+        Log::Info("[MatchState] SetPlayState: {}", EnumName(state));
 }
 
 void MatchState::BeginIntermission() {
     AddAction(this, SyncedAction::Intermission);
     if (m_Intermissions++ == 0 && m_PlayState != MatchPlayState::Spectator)
-        OnPlayStateChanged.Raise(MatchPlayState::Spectator);
+        AnnouncePlayState(MatchPlayState::Spectator);
 }
 
 void MatchState::EndIntermission() {
@@ -81,7 +82,12 @@ void MatchState::EndIntermission() {
         return;
     RemoveAction(this, SyncedAction::Intermission);
     if (--m_Intermissions == 0 && m_PlayState != MatchPlayState::Spectator)
-        OnPlayStateChanged.Raise(m_PlayState);
+        AnnouncePlayState(m_PlayState);
+}
+
+void MatchState::AnnouncePlayState(MatchPlayState state) {
+    Log::Info("[MatchState] SetPlayState: {}", EnumName(state));
+    OnPlayStateChanged.Raise(state);
 }
 
 void MatchState::SetMatchOver() {

@@ -150,6 +150,8 @@ private:
     void BeginRound(int round);
     void PassTurnTo(int id);
     void AnnounceTurn();
+    /// Tells the log and the listeners of the play state that is seen now.
+    void AnnouncePlayState(MatchPlayState state);
 
     Holds<SyncedAction> m_ActiveActions;
     OrderedMap<int, Ref<IEntity>> m_AliveEntitiesMap;

@@ -70,8 +70,10 @@ void N_EntityEquipmentOrbs::OnCreate() {
     EntityEquipmentOrbs::OnCreate();
     Get<NetworkView>()->On(RealtimeEvent::SetOrbs).Subscribe(this, [this](const DuelEvent& event) {
         SetOrbs(event[0].ListOf<int>());
-        if (BringsGear(*this))
+        if (BringsGear(*this)) {
+            RefreshOrbs();
             EntityEquipmentOrbs::TriggerOrbs({PassiveTrigger::OnMatchStarted});
+        }
     });
 }
 

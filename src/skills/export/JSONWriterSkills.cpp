@@ -49,8 +49,10 @@ std::vector<WritableSkillData> GetWritableSkills(const std::vector<const Scripta
 }
 
 void Write(const std::vector<const ScriptableSkill*>& skills, const std::filesystem::path& file) {
+    if (!std::filesystem::is_directory(file))
+        std::filesystem::remove(file);
     Log::Info("[JSONWriterSkills] Write Skills");
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    std::ofstream stream(file, std::ios::binary);
     for (const WritableSkillData& row : GetWritableSkills(skills))
         stream << ToJson(row).dump();
     stream.close();

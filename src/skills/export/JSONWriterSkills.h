@@ -30,8 +30,8 @@ namespace JSONWriterSkills {
 inline constexpr const char* kDefaultPath = "Assets/Resources/Skills.json";
 
 std::vector<WritableSkillData> GetWritableSkills(const std::vector<const ScriptableSkill*>& skills);
-/// Replaces the file with one JSON object for each skill, back to back. Throws when it can't be written, as in a
-/// folder that does not exist.
+/// Deletes the file and writes a new one with one JSON object for each skill, back to back. Throws when it can't be
+/// written, as in a folder that does not exist.
 void Write(const std::vector<const ScriptableSkill*>& skills, const std::filesystem::path& file = kDefaultPath);
 
 } // namespace JSONWriterSkills

@@ -57,8 +57,9 @@ struct PassiveUpdateData {
     IEntity* SummonedEntity = nullptr;
 };
 
-/// The effect of one kind of orb. Passives are immutable and live in the `PassiveCatalog`; what one has to remember
-/// during a match it keeps on its host. The effect is the same online, where only the host's owner fires it.
+/// The effect of one kind of orb. There is one passive for each kind, in the `PassiveCatalog`: what one has to
+/// remember during a match it keeps for every wearer at once, and forgets when a host loads its orbs. The effect is the
+/// same online, where only the host's owner fires it.
 class PassiveSkill {
 public:
     /// The orb's id.
@@ -83,6 +84,8 @@ public:
     virtual const ScriptableSkill* GetLinkedSkill() const { return nullptr; }
     /// This orb's share of the equipment total in the menus.
     virtual ObscuredStats GetStats() const;
+    /// Forgets what the passive remembered of an earlier match.
+    virtual void RefreshData() const {}
 
 protected:
     virtual void OnTrigger(const PassiveUpdateData& data) const = 0;

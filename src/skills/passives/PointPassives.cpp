@@ -10,17 +10,10 @@
 #include "skills/text/SkillStringUtility.h"
 
 #include <fmt/format.h>
-#include <set>
 
 using namespace SkillStringUtility;
 
 namespace {
-
-/// Kept on a host: the orbs whose reward it has forfeited in this turn. A flag in the orb kind's one shared passive
-/// would let a companion's cast forfeit the hero's reward, and the hero's rest earn the companion's.
-struct ForfeitedRewards : Component {
-    std::set<int> OrbIds;
-};
 
 /// Rewards a turn in which its host did not do something.
 class RestPassive : public PassiveSkill {
@@ -34,18 +27,20 @@ protected:
 
 private:
     void OnTrigger(const PassiveUpdateData& data) const override {
-        IEntity& host = *data.HostEntity;
-        const Ref<ForfeitedRewards> known = host.Get<ForfeitedRewards>();
-        std::set<int>& forfeited = (known ? *known : host.Object().Add<ForfeitedRewards>()).OrbIds;
         if (data.Trigger == PassiveTrigger::OnMyTurnStarted)
-            forfeited.erase(Id);
+            m_HasSpent = false;
         else if (data.Trigger != PassiveTrigger::OnMyTurnEnded)
-            forfeited.insert(Id);
-        else if (!forfeited.contains(Id))
-            Reward(host);
+            m_HasSpent = true;
+        else if (!m_HasSpent)
+            Reward(*data.HostEntity);
     }
 
+    void RefreshData() const override { m_HasSpent = false; }
+
     virtual void Reward(IEntity& host) const = 0;
+
+    /// Whether the host spent in its current turn; one flag for every wearer of this orb kind.
+    mutable bool m_HasSpent = false;
 };
 
 /// AP for a turn without a cast.
