@@ -28,16 +28,16 @@ private:
 class TeleportAllSkill : public ScriptableSkill {
 public:
     explicit TeleportAllSkill(const ContentNode& node)
-        : ScriptableSkill(node), m_TeleportCaster(node.Get("TeleportCaster", true)) {}
+        : ScriptableSkill(node), m_TelerpotCaster(node.Get("TeleportCaster", true)) {}
 
     DetailPieces GetDetailsPieces(const IEntity*) const override { return {"Teleport all to random Tiles"}; }
 
 private:
     void OnServerLaunch(const SkillLaunch& launch) const override {
-        EntityPositionModifier::RandomizeEntityPositions(launch.CasterEntity()->GetId(), m_TeleportCaster);
+        EntityPositionModifier::RandomizeEntityPositions(launch.CasterEntity()->GetId(), m_TelerpotCaster);
     }
 
-    bool m_TeleportCaster;
+    bool m_TelerpotCaster;
 };
 
 /// Throws the target, and perhaps its caster too, onto a random free tile.
