@@ -121,6 +121,18 @@ TEST_F(AITest, ASkillThatCostsNothingDoesNotHoldTheTurnForEver) {
     EXPECT_EQ(PlayRound().size(), 40u);
 }
 
+TEST_F(AITest, AFighterWhoseTargetFallsAsItsTurnBeginsStillWalksThePathItWasGiven) {
+    Open({". . . . . . . ."}, "0,0");
+    IEntity& fighter = PlaceAI("AIAggressive", "4,0", kTackle);
+    IEntity& bait = Place("slime", "7,0", 0);
+    Match().OnTurnChanged.Subscribe(&m_Listener, [&](int onTurnId) {
+        if (onTurnId == fighter.GetId())
+            Wound(bait, 100000);
+    });
+    PlayRound();
+    EXPECT_GT(Hex::GetDistance(*fighter.GetHex(), *m_Hero->GetHex()), 4);
+}
+
 TEST_F(AITest, APassiveFighterStopsShortOfDanger) {
     Open({". . . . L . ."}, "0,0");
     IEntity& fighter = PlaceAI("AIPassive", "6,0", kTackle);

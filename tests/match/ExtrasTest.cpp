@@ -158,6 +158,15 @@ TEST_F(CollectablesTest, ASkillPickUpIsCastBeforeItGoesAndGoesOnce) {
     EXPECT_FALSE(Subject().GetCollectableOn(At("3,3")));
 }
 
+TEST_F(CollectablesTest, AHeroWhoFallsAsTheyStepOnAPickUpTakesItAwayButIsNotHealed) {
+    Drop(MatchCollectableType::Health, "3,3");
+    m_Hero->GetMovement()->TeleportTo(At("3,3"));
+    m_Hero->GetHitpoints()->IncreaseHP(-100000, DamageType::Neutral);
+    WaitSeconds(0.5f);
+    EXPECT_TRUE(!m_Hero || !m_Hero->IsAlive());
+    EXPECT_FALSE(Subject().GetCollectableOn(At("3,3")));
+}
+
 TEST_F(CollectablesTest, ASummonTakesThePickUpThatItLandsOn) {
     Drop(MatchCollectableType::AP, "3,3");
     Find<EntitySpawner>()->Summon(At("3,3"), *m_Hero, EntityTemplates::Instance().Get("slime"));

@@ -31,7 +31,10 @@ void AIController::OnTurnChanged(int onTurnId) {
     if (onTurnId != m_Entity->GetId())
         return;
     m_MapState->RefreshHexMannedStates();
-    if (IsControllerHandler() && IsPlaying())
+    if (!IsControllerHandler())
+        return;
+    RefreshPathToTarget();
+    if (IsPlaying())
         StartTurn();
 }
 
@@ -42,11 +45,8 @@ void AIController::StartTurn() {
 Routine AIController::TurnRoutine() {
     co_await Seconds(AIHelper::TurnWaitTime);
     co_await Until([this] { return !m_Entity->GetMovement()->IsMoving() && m_MatchState->AreActionsEmpty(); });
-    if (m_Entity->IsAlive()) {
-        // Only now, as statuses and pets may have moved or killed somebody since the turn was announced.
-        RefreshPathToTarget();
+    if (m_Entity->IsAlive())
         co_await MyTurnRoutine();
-    }
     co_await NextFrame();
     // The referee itself hands on the turn of the dead.
     if (m_Entity->IsAlive() && Object().IsActive())

@@ -14,6 +14,8 @@ constexpr int kFarthestRetreat = 3;
 } // namespace
 
 Routine AIController::MoveToTargetRoutine() {
+    // The target may have fallen to the casts before; the path and whether it is blocked stay those of the turn.
+    m_TargetEntity = ChooseTarget();
     return AdvanceRoutine(Advance::Farthest);
 }
 
@@ -23,9 +25,7 @@ Routine AIController::MoveToSafestHexRoutine() {
 
 Routine AIController::AdvanceRoutine(Advance advance) {
     co_await Seconds(AIHelper::MoveWaitTime);
-    // The target is chosen again, and with it the path: the turn's path may lead to a fighter that has died or moved.
-    RefreshPathToTarget();
-    if (m_TargetEntity)
+    if (m_TargetEntity && m_Entity->IsAlive())
         co_await MoveRoutine(ChooseDestination(advance));
 }
 

@@ -101,14 +101,19 @@ void MatchCollectables::OnMoved(Hex& hex, IEntity& entity) {
 
 Routine MatchCollectables::CollectRoutine(Ref<MatchCollectable> collectable, Ref<IEntity> entity) {
     co_await Seconds(kCollectDelay * MatchTimeScale::TimeScale());
-    // Meanwhile it may have expired, gone with its tile or been taken, or its taker may have died: it would otherwise
-    // give its effect a second time, or to the dead.
-    if (std::ranges::count(m_ActiveCollectables, collectable) > 0 && entity && entity->IsAlive())
+    // Meanwhile it may have expired, gone with its tile or been taken: it would otherwise give its effect a second
+    // time.
+    if (std::ranges::count(m_ActiveCollectables, collectable) == 0)
+        co_return;
+    if (entity)
         Collect(*collectable, *entity);
+    else
+        Destroy(*collectable);
 }
 
 void MatchCollectables::Collect(MatchCollectable& collectable, IEntity& entity) {
-    if (entity.IsPlayer())
+    // A taker who has fallen meanwhile still takes it away, but gets nothing: the dead would otherwise be healed.
+    if (entity.IsPlayer() && entity.IsAlive())
         Apply(collectable.Kind, entity);
     if (collectable.Kind.Type != MatchCollectableType::Skill)
         GameAudio::PlaySound("pick-up");
