@@ -3,6 +3,8 @@
 #include "board/layouts/MapsLoader.h"
 #include "board/tiles/HexDataTypes.h"
 #include "contract/BackendFunctions.h"
+#include "multiplayer/connection/RealtimeAuth.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 #include "session/player/PlayerData.h"
 #include "session/player/ServerConfigurations.h"
 
@@ -96,6 +98,26 @@ TEST_F(LoginTest, StartingOverAtAnyMomentGivesExactlyOneLogin) {
         WaitSeconds(2);
         EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Loading)) << frames;
         EXPECT_TRUE(m_API->HasSession());
+    }
+}
+
+TEST_F(LoginTest, ALinkedLoginWaitsForTheRealtimeTokenAndGoesOnWithoutOne) {
+    for (const bool isTokenLost : {false, true}) {
+        SCOPED_TRACE(isTokenLost);
+        Restart();
+        RealtimeClient::Current().SetAuthValues({"earlier", "stale"});
+        m_Phases.clear();
+        Launch([this](SceneObject& root) {
+            root.Add<PhaseRecorder>(m_Phases);
+            root.Add<RealtimeLink>();
+        });
+        m_Network->LoseAnswerOf = isTokenLost ? BackendOperations::GetRealtimeToken : "";
+        WaitSeconds(2);
+        EXPECT_THAT(m_Phases, ElementsAre(Authenticating, Connecting, Loading));
+        EXPECT_TRUE(m_Login->IsOK());
+        const net::AuthValues& values = RealtimeClient::Current().GetAuthValues();
+        EXPECT_EQ(values.Username, m_Login->GetPlayerId());
+        EXPECT_EQ(values.Token.empty(), isTokenLost) << "the earlier login's token is gone either way";
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(IntroductionTest, OnceTheHeroHasSteppedTheTilesAnswerTapsAgain) {
     EXPECT_THAT(tapped, testing::ElementsAre("3,2", "2,1"));
 }
 
-TEST_F(IntroductionTest, ATaskTypesItsWordsAndATapOnThePanelShowsThemWhole) {
+TEST_F(IntroductionTest, ATaskTypesItsWordsAndTheMenusRestartBeginsTheLessonAgain) {
     Enter();
     Drive("until storySkip\ntap storySkip\nuntil \"Tap the tile\"");
     const QQuickItem* words = FindItem(GetDriver().Display().Canvas(), "taskWords");
@@ -184,14 +184,16 @@ TEST_F(IntroductionTest, ATaskTypesItsWordsAndATapOnThePanelShowsThemWhole) {
     const int typed = shown();
     Step();
     EXPECT_EQ(shown(), typed + 1) << "a letter a frame";
-    Drive("tap taskPanel");
-    EXPECT_EQ(shown(), -1) << "all of it";
-    Step(3);
-    EXPECT_EQ(shown(), -1);
-    EXPECT_FALSE(Sees("taskPanel")) << "once typed, the panel lets taps through to the board again";
 
+    Drive("tap hex 3,2\nuntil \"Now choose\"\ntap matchMore\ntap matchMenu\ntap restartMatch\nuntil \"Tap the tile\"");
+    EXPECT_FALSE(Sees("restartMatch")) << "the menu has closed";
+    const TutorialScenarioData& first = TutorialScript::Get().Scenarios.front();
+    EXPECT_EQ(Find<MatchState>()->GetMyAlivePlayerEntity()->GetHexId(), first.Player.SpawnHexID);
+    const int restarted = shown();
+    EXPECT_GE(restarted, 0) << "the first task types its words from the start";
+    Step();
+    EXPECT_EQ(shown(), restarted + 1);
     Drive("tap hex 3,2\nuntil \"Now choose\"");
-    EXPECT_GE(shown(), 0) << "the next task types its own";
 }
 
 TEST_F(IntroductionTest, ALessonStartedAgainIsLaidAfreshAndNoneFollowsTheLast) {

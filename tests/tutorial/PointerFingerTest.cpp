@@ -68,6 +68,17 @@ TEST_F(PointerFingerTest, UprightTheHandLiesOnTheRightAndMirroredOnTheLeft) {
     }
 }
 
+TEST_F(PointerFingerTest, AMirroredHandTurnsBackOnlyWhereItWouldLeaveTheScreen) {
+    // Words beside it keep it on the side it was asked for; the screen's edge does not.
+    for (const auto& [target, staysLeft] : {std::pair{"crowded", true}, {"edge", false}}) {
+        Find<PointerFinger>()->Show({target}, PointerFinger::Style::Plain, true);
+        Step(5);
+        const Rect hand = Display().Locate("hand").value();
+        EXPECT_EQ(hand.Centre().X < Display().Locate(target).value().Centre().X, staysLeft) << target;
+        EXPECT_GE(hand.Origin.X, 0) << target;
+    }
+}
+
 TEST_F(PointerFingerTest, InAGridTheHandHidesAsLittleAsItCanAndLetsThatShowThrough) {
     Find<PointerFinger>()->Show({"cell"});
     Step(5);

@@ -43,6 +43,14 @@ Item {
     // With room on every side.
     Rectangle { objectName: "lone"; x: 950; y: 260; width: 80; height: 60; color: "teal" }
 
+    // Along the top edge, with words on its left and below it, and room on its right.
+    Label { x: 560; y: 35; text: "Gems 120" }
+    Label { x: 650; y: 100; width: 150; text: "Daily chest" }
+    Rectangle { objectName: "crowded"; x: 700; y: 20; width: 80; height: 60; color: "purple" }
+
+    // Against the left edge.
+    Rectangle { objectName: "edge"; x: 4; y: 150; width: 60; height: 60; color: "brown" }
+
     // Grows in from nothing.
     Rectangle { objectName: "growing"; x: 700; y: 300; width: 96; height: 96; scale: 0; color: "gold" }
 }

@@ -116,6 +116,6 @@ void AddManagers(SceneObject& root) {
     root.Add<PvpShop>();
     root.Add<EloScore>();
     root.Add<LocalPlayerStats>();
-    root.Add<RealtimeAuth>();
+    root.Add<RealtimeLink>();
     AddSocialManagers(root);
 }

@@ -94,6 +94,9 @@ void BackendAuthentication::ResetAuthentication() {
     Log::Info("[BackendAuthentication] ResetAuthentication");
     StopAllRoutines();
     m_Attempt.emplace();
+    ClearAuthCallbacks();
+    // The link of an abandoned login would install its token late, over the new one's.
+    m_RealtimeAuth.reset();
     m_IsReady = false;
     m_IsReadingAccountData = false;
     m_BackendAPI->EndSession();
@@ -212,16 +215,43 @@ void BackendAuthentication::OnGotGameVersion(const DataResult& result) {
         Warn("Old version detected: stopping authentication");
         ResetAuthentication();
         OnAuthStateChanged.Raise(ConnectingPhase::OldVersion);
-    } else if (const auto realtime = Find<IRealtimeLink>()) {
-        OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
-        realtime->RequestRealtimeToken(m_LoginResult, {&*m_Attempt, [this](bool isLinked) {
-                                                           if (!isLinked)
-                                                               Warn("Failed to link Backend with Realtime");
-                                                           Finish();
-                                                       }});
+    } else if (const auto link = Find<IRealtimeLink>()) {
+        LinkWithRealtime(*link);
     } else {
         Finish();
     }
+}
+
+void BackendAuthentication::LinkWithRealtime(const IRealtimeLink& link) {
+    OnAuthStateChanged.Raise(ConnectingPhase::Connecting);
+    m_IsLinkingToRealtime = true;
+    m_RealtimeAuth = link.CreateRealtimeAuth();
+    m_RealtimeAuth->OnRealtimeAuthSuccess.Subscribe(this, &BackendAuthentication::OnRealtimeAuthSuccess);
+    m_RealtimeAuth->OnRealtimeAuthFailed.Subscribe(this, &BackendAuthentication::OnRealtimeAuthFailed);
+    m_RealtimeAuth->RequestRealtimeToken(m_LoginResult);
+    Start(WaitForRealtimeLink());
+}
+
+Routine BackendAuthentication::WaitForRealtimeLink() {
+    co_await While([this] { return m_IsLinkingToRealtime; });
+    Finish();
+}
+
+void BackendAuthentication::OnRealtimeAuthSuccess() {
+    ClearAuthCallbacks();
+}
+
+void BackendAuthentication::OnRealtimeAuthFailed() {
+    ClearAuthCallbacks();
+    Warn("Failed to link Backend with Realtime");
+}
+
+void BackendAuthentication::ClearAuthCallbacks() {
+    if (m_RealtimeAuth) {
+        m_RealtimeAuth->OnRealtimeAuthSuccess.Unsubscribe(this);
+        m_RealtimeAuth->OnRealtimeAuthFailed.Unsubscribe(this);
+    }
+    m_IsLinkingToRealtime = false;
 }
 
 void BackendAuthentication::Finish() {

@@ -11,12 +11,20 @@
 
 class BackendAPI;
 
-/// A component that implements this is asked, during login, to link the realtime service.
+/// One login's link with the realtime service: asks for its token, and tells how that went.
+class IRealtimeAuth : public Tracked {
+public:
+    Event<> OnRealtimeAuthSuccess;
+    Event<> OnRealtimeAuthFailed;
+
+    virtual void RequestRealtimeToken(const LoginResult& login) = 0;
+};
+
+/// A component that implements this has each login link the realtime service.
 class IRealtimeLink {
 public:
     virtual ~IRealtimeLink() = default;
-    /// The login goes on whether or not `onDone` reports success.
-    virtual void RequestRealtimeToken(const LoginResult& login, Callback<bool> onDone) = 0;
+    virtual std::unique_ptr<IRealtimeAuth> CreateRealtimeAuth() const = 0;
 };
 
 /// Logs the player in and loads their payload and the catalog; afterwards it says who is playing.
@@ -77,6 +85,12 @@ private:
     void OnGotAccountData(const CombinedInfo& info);
     void OnGotCatalog(const CatalogResult& result);
     void OnGotGameVersion(const DataResult& result);
+    void LinkWithRealtime(const IRealtimeLink& link);
+    Routine WaitForRealtimeLink();
+    /// The login goes on to its end either way.
+    void OnRealtimeAuthSuccess();
+    void OnRealtimeAuthFailed();
+    void ClearAuthCallbacks();
     void Finish();
     void Fail(const BackendError& error);
 
@@ -92,6 +106,8 @@ private:
     /// The login used the device id rather than Google.
     bool m_IsCustom = true;
     LoginResult m_LoginResult;
+    std::unique_ptr<IRealtimeAuth> m_RealtimeAuth;
+    bool m_IsLinkingToRealtime = false;
     CombinedInfo m_Info;
     std::vector<CatalogItem> m_CatalogItems;
     BackendError m_Failure;

@@ -3,6 +3,7 @@
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
+#include "hud/menu/MatchExitUI.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
 #include "hud/sound/MatchAudio.h"
 #include "hud/turn/TurnButtonHandler.h"
@@ -16,13 +17,16 @@ void TutorialScenarioUI::OnCreate() {
     match.OnPlayStateChanged.Subscribe(this, &TutorialScenarioUI::OnPlayStateChanged);
     match.OnAfterTurnChanged.Subscribe(this, &TutorialScenarioUI::RefreshEndTurnButton);
     match.OnBeforeTurnEnds.Subscribe(this, [this] { m_InfoPanel.Hide(); });
-    m_InfoPanel.Tap.OnClicked.Subscribe(this, &TutorialScenarioUI::LaunchScenarioClick);
+    // The menu's restart begins the lesson again. The words being typed stop before it starts, so that its first task
+    // types its own in their place.
+    Find<MatchExitUI>()->OnRestartConfirmed.Subscribe(this, [this] {
+        LaunchScenarioClick();
+        Find<TutorialManager>()->StartScenarioClick();
+    });
 }
 
 void TutorialScenarioUI::LaunchScenarioClick() {
-    // Stopped where it stands, the instruction would stay cut short for the rest of the task, and the player could
-    // not read what the task asks of them (a plainly wrong result): it stops typing with its whole text shown.
-    m_TaskText.Finish();
+    m_TaskText.Stop();
 }
 
 void TutorialScenarioUI::OnScenarioStarted(TutorialScenario& scenario) {

@@ -11,7 +11,7 @@ struct TutorialTaskData;
 /// Says and shows what the running task wants, and keeps every other button of the HUD from being used.
 class TutorialScenarioUI : public Component {
 public:
-    /// The tap on the task's panel: the instruction stops typing.
+    /// One half of the control that starts the lesson again: the instruction stops typing where it stands.
     void LaunchScenarioClick();
 
 private:

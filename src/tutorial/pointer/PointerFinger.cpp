@@ -166,9 +166,13 @@ PointerFinger::Placement PointerFinger::ChoosePlacement(const Rect& target) cons
     std::vector<Placement> facing = candidates;
     std::erase_if(facing, [this](const Placement& placement) { return IsOnLeft(placement) != m_IsMirrored; });
     Placement best = cheapest(facing);
-    // A hand turned the asked way that would leave the screen, or hide a button or words that the player needs, turns
-    // the other way where that hides less.
-    if (const Placement free = cheapest(candidates); costOf(handOf(free)) < costOf(handOf(best)))
+    // A hand turned the asked way that would leave the screen shows the player nothing there (a plainly wrong result):
+    // it turns the other way where more of it stays in sight. Words or buttons that it hides don't turn it.
+    const auto offScreen = [&](const Placement& placement) {
+        const Rect hand = handOf(placement);
+        return hand.Size.X * hand.Size.Y - Overlap(hand, screen);
+    };
+    if (const Placement free = cheapest(candidates); offScreen(free) < offScreen(best))
         best = free;
     best.IsOverControl =
         std::ranges::any_of(controls, [&](const Rect& control) { return Overlap(handOf(best), control) > 0; });

@@ -7,8 +7,6 @@ class TaskInfoPanel : public ui::View {
 public:
     /// Hidden until its owner shows it.
     ui::Button Dismiss{*this, "dismissHints"};
-    /// The panel itself.
-    ui::Button Tap{*this, "taskPanel"};
     static constexpr const char* kWordsName = "taskWords";
 
     TaskInfoPanel();

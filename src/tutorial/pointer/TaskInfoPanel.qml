@@ -16,13 +16,6 @@ Panel {
     trim: Theme.brass
 
     Art { x: -14; y: -12; width: 92; sprite: "pets/frost-owl" }
-    // Only words being typed take a tap; otherwise taps go through to the board, as they do on the rest of the panel.
-    Tappable {
-        objectName: "taskPanel"
-        anchors.fill: parent
-        enabled: words.visibleCharacters >= 0
-        sound: ""
-    }
     Label {
         id: words
 
