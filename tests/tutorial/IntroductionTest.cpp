@@ -20,6 +20,7 @@
 #include "support/SessionTest.h"
 #include "tutorial/TutorialProgress.h"
 #include "tutorial/introduction/TutorialManager.h"
+#include "tutorial/introduction/TutorialScenarioUI.h"
 #include "tutorial/story/Story.h"
 
 #include <QQuickItem>
@@ -173,7 +174,7 @@ TEST_F(IntroductionTest, OnceTheHeroHasSteppedTheTilesAnswerTapsAgain) {
     EXPECT_THAT(tapped, testing::ElementsAre("3,2", "2,1"));
 }
 
-TEST_F(IntroductionTest, ATaskTypesItsWordsAndTheMenusRestartBeginsTheLessonAgain) {
+TEST_F(IntroductionTest, ATaskTypesItsWordsAndTheLaunchHandlerStopsThemWhereTheyStand) {
     Enter();
     Drive("until storySkip\ntap storySkip\nuntil \"Tap the tile\"");
     const QQuickItem* words = FindItem(GetDriver().Display().Canvas(), "taskWords");
@@ -185,15 +186,14 @@ TEST_F(IntroductionTest, ATaskTypesItsWordsAndTheMenusRestartBeginsTheLessonAgai
     Step();
     EXPECT_EQ(shown(), typed + 1) << "a letter a frame";
 
-    Drive("tap hex 3,2\nuntil \"Now choose\"\ntap matchMore\ntap matchMenu\ntap restartMatch\nuntil \"Tap the tile\"");
-    EXPECT_FALSE(Sees("restartMatch")) << "the menu has closed";
-    const TutorialScenarioData& first = TutorialScript::Get().Scenarios.front();
-    EXPECT_EQ(Find<MatchState>()->GetMyAlivePlayerEntity()->GetHexId(), first.Player.SpawnHexID);
-    const int restarted = shown();
-    EXPECT_GE(restarted, 0) << "the first task types its words from the start";
+    Find<TutorialScenarioUI>()->LaunchScenarioClick();
     Step();
-    EXPECT_EQ(shown(), restarted + 1);
+    const int stopped = shown();
+    Step(3);
+    EXPECT_EQ(shown(), stopped) << "no further letters";
+    EXPECT_GE(stopped, typed + 1) << "and none taken back";
     Drive("tap hex 3,2\nuntil \"Now choose\"");
+    EXPECT_GE(shown(), 0) << "the next task types its own";
 }
 
 TEST_F(IntroductionTest, ALessonStartedAgainIsLaidAfreshAndNoneFollowsTheLast) {

@@ -43,8 +43,6 @@ void MatchExitUI::OpenExitConfirmPanelClick(bool open) {
 void MatchExitUI::Refresh() {
     const Ref<MatchManager> manager = Find<MatchManager>();
     OfferForFee(m_Restart, manager ? manager->GetRestartFee() : std::nullopt);
-    if (manager && manager->RestartsInScene())
-        m_Restart.SetVisible(true);
     m_Surrender.SetVisible(bool(Find<SingleplayerMatchState>()));
     const std::string title = MatchManager::DescribeCurrent().Title;
     m_View.Set("title", title.empty() ? "Battle" : title);
@@ -56,10 +54,6 @@ void MatchExitUI::ConfirmExitClick() {
 }
 
 void MatchExitUI::ConfirmRestartClick() {
-    if (const Ref<MatchManager> manager = Find<MatchManager>(); manager && manager->RestartsInScene()) {
-        OpenExitConfirmPanelClick(false);
-        return OnRestartConfirmed.Raise();
-    }
     // A restart that is refused leaves the menu open, and input stays locked while it is; one that goes ahead loads
     // the scene anew, which clears every lock.
     if (const Ref<MatchManager> manager = Find<MatchManager>(); manager && manager->GetRestartFee())

@@ -7,8 +7,6 @@
 class MatchExitUI : public Component {
 public:
     Event<> OnExitConfirmed;
-    /// The restart of a match that begins again within its scene.
-    Event<> OnRestartConfirmed;
     /// Asked before the panel opens: each handler writes its answer, so the last one added decides, and false keeps it
     /// shut.
     Event<bool&> CanOpenConfirmPanel;

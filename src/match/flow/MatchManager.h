@@ -52,8 +52,6 @@ public:
 
     /// Nothing in a match that can't be restarted.
     virtual std::optional<EntryFee> GetRestartFee() const { return std::nullopt; }
-    /// The match begins again within its scene, for nothing, when the menu's restart raises `OnRestartConfirmed`.
-    virtual bool RestartsInScene() const { return false; }
     /// Nothing unless there is a next stage, and it is open.
     virtual std::optional<EntryFee> GetNextStageFee() const { return std::nullopt; }
     /// Each pays its fee and loads the scene again, or tells the player what is lacking.

@@ -17,7 +17,6 @@ public:
     explicit TutorialManager(const std::vector<TutorialScenarioData>& scenarios) : m_Scenarios(scenarios) {}
 
     MatchDescription Describe() const override { return {.Title = "Introduction", .IsTutorial = true}; }
-    bool RestartsInScene() const override { return true; }
     int CurrentScenarioInex() const { return m_CurrentScenarioInex; }
     /// The last scenario has ended.
     bool Finished() const { return m_IsFinished; }

@@ -3,7 +3,6 @@
 #include "board/view/HexMapCreator.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/GameAudio.h"
-#include "hud/menu/MatchExitUI.h"
 #include "hud/skillbar/PlayerSkillsUI.h"
 #include "hud/sound/MatchAudio.h"
 #include "hud/turn/TurnButtonHandler.h"
@@ -17,12 +16,6 @@ void TutorialScenarioUI::OnCreate() {
     match.OnPlayStateChanged.Subscribe(this, &TutorialScenarioUI::OnPlayStateChanged);
     match.OnAfterTurnChanged.Subscribe(this, &TutorialScenarioUI::RefreshEndTurnButton);
     match.OnBeforeTurnEnds.Subscribe(this, [this] { m_InfoPanel.Hide(); });
-    // The menu's restart begins the lesson again. The words being typed stop before it starts, so that its first task
-    // types its own in their place.
-    Find<MatchExitUI>()->OnRestartConfirmed.Subscribe(this, [this] {
-        LaunchScenarioClick();
-        Find<TutorialManager>()->StartScenarioClick();
-    });
 }
 
 void TutorialScenarioUI::LaunchScenarioClick() {

@@ -11,7 +11,7 @@ struct TutorialTaskData;
 /// Says and shows what the running task wants, and keeps every other button of the HUD from being used.
 class TutorialScenarioUI : public Component {
 public:
-    /// One half of the control that starts the lesson again: the instruction stops typing where it stands.
+    /// The handler of a control that launches a lesson: the instruction stops typing where it stands.
     void LaunchScenarioClick();
 
 private:
