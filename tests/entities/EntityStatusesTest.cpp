@@ -165,6 +165,9 @@ TEST_F(EntityStatusesTest, DescriptionsCountTheStacks) {
         {Fear, "Reduce   by 30% for 2 turns"},
         {Strength, "+24%   for 2 turns"},
         {Reveal, "Exposed to skills that hunt the revealed for 3 turns"},
+        // The two teleports say when they throw their holder.
+        {Distortion, "Teleport to a random tile when using any skill for 2 turns"},
+        {Vertigo, "Teleport to a random tile at start of turn for 2 turns"},
     };
     for (const auto& [type, text] : cases)
         EXPECT_EQ(Markup::Plain(Statuses::Instance().GetStatus(type).GetDescription(3)), text);
