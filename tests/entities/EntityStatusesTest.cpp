@@ -133,7 +133,7 @@ TEST_F(EntityStatusesTest, VertigoTeleportsAtTheStartOfItsHoldersTurnOnly) {
     EXPECT_NE(m_Second->GetHexId(), place);
 }
 
-TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolderAndTheDeadTakeNoMoreTicks) {
+TEST_F(EntityStatusesTest, ATickThatKillsItsHolderLetsTheRestOfItsTicksFollowAndTheTurnMoveOn) {
     PlaceDummy("7,5");
     StartMatch();
     m_Enemy->GetHitpoints()->IncreaseHP(-99, DamageType::Neutral);
@@ -146,7 +146,8 @@ TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolderAndTheDeadTakeNo
     PassUntilTurnOf(*m_First);
 
     EXPECT_FALSE(m_Enemy);
-    EXPECT_THAT(changes, testing::ElementsAre(-3));
+    // The poison kills, the blessing brings back no one who is dying, and the burn still bites.
+    EXPECT_THAT(changes, testing::ElementsAre(-3, -4));
     EXPECT_EQ(Match().Round(), 2);
 }
 
