@@ -133,7 +133,7 @@ TEST_F(EntityStatusesTest, VertigoTeleportsAtTheStartOfItsHoldersTurnOnly) {
     EXPECT_NE(m_Second->GetHexId(), place);
 }
 
-TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolderAndTheDeadTakeNoMoreTicks) {
+TEST_F(EntityStatusesTest, ATickThatKillsItsHolderLetsTheRestOfItsTicksFollowAndTheTurnMoveOn) {
     PlaceDummy("7,5");
     StartMatch();
     m_Enemy->GetHitpoints()->IncreaseHP(-99, DamageType::Neutral);
@@ -146,7 +146,8 @@ TEST_F(EntityStatusesTest, TheTurnMovesOnWhenATickKillsItsHolderAndTheDeadTakeNo
     PassUntilTurnOf(*m_First);
 
     EXPECT_FALSE(m_Enemy);
-    EXPECT_THAT(changes, testing::ElementsAre(-3));
+    // The poison kills, the blessing brings back no one who is dying, and the burn still bites.
+    EXPECT_THAT(changes, testing::ElementsAre(-3, -4));
     EXPECT_EQ(Match().Round(), 2);
 }
 
@@ -165,6 +166,9 @@ TEST_F(EntityStatusesTest, DescriptionsCountTheStacks) {
         {Fear, "Reduce   by 30% for 2 turns"},
         {Strength, "+24%   for 2 turns"},
         {Reveal, "Exposed to skills that hunt the revealed for 3 turns"},
+        // The two teleports say when they throw their holder.
+        {Distortion, "Teleport to a random tile when using any skill for 2 turns"},
+        {Vertigo, "Teleport to a random tile at start of turn for 2 turns"},
     };
     for (const auto& [type, text] : cases)
         EXPECT_EQ(Markup::Plain(Statuses::Instance().GetStatus(type).GetDescription(3)), text);

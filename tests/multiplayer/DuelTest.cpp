@@ -734,16 +734,47 @@ TEST_F(DuelTest, HitsInFlightEachReportOnceAndUseUpInvulnerabilityInTurn) {
     EXPECT_TRUE(Match().AreActionsEmpty());
 }
 
-TEST_F(DuelTest, TheCasterHearsOfAFatalHitAfterTheChangeAndBeforeTheFall) {
-    TakeMyTurn();
-    IEntity& rival = Fighter(kRival);
+TEST_F(DuelTest, OnlyTheOwnerHearsItsFighterFallAndTheTurnWaitsUntilTheDeathHasShown) {
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    const int slime = m_Rival.Instantiate("slime", {"3,3", 5});
+    m_Rival.Say(UpdateSummon, SceneView, {slime, kRival, true});
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(slime));
+    m_Rival.EndTurn();
+    ASSERT_TRUE(ReachTurnOf(kMe));
+    const Ref<IEntity> summon = &Fighter(slime);
     std::vector<std::string> order;
-    rival.GetHitpoints()->OnHPChanged.Subscribe(this, [&](const HpUpdateData&) { order.push_back("changed"); });
-    rival.GetHitpoints()->OnWeDied.Subscribe(this, [&] { order.push_back("fell"); });
-    rival.GetHitpoints()->IncreaseHP({.Amount = -1000},
-                                     {this, [&](int left) { order.push_back(std::to_string(left)); }});
+    summon->GetHitpoints()->OnHPChanged.Subscribe(this, [&](const HpUpdateData&) { order.push_back("changed"); });
+    summon->GetHitpoints()->OnWeDied.Subscribe(this, [&] { order.push_back("fell"); });
+    Match().OnEntityDied.Subscribe(this, [&](int id) { order.push_back("died " + std::to_string(id)); });
+    summon->GetHitpoints()->IncreaseHP({.Amount = -1000},
+                                       {this, [&](int left) { order.push_back(std::to_string(left)); }});
     Land();
-    EXPECT_EQ(order, (std::vector<std::string>{"changed", "0", "fell"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"changed", "0", "died " + std::to_string(slime)}));
+    EXPECT_TRUE(Match().HasActions(SyncedAction::EntityDeath)) << "until its owner says it died";
+
+    // After the owner's word, the other client holds the turn until the death has shown, and the figure goes half a
+    // second later, as the owner's does.
+    m_Rival.Say(SetDeath, slime, {1});
+    Land();
+    EXPECT_TRUE(Match().HasActions(SyncedAction::EntityDeath));
+    ASSERT_TRUE(StepUntil([] { return !Match().HasActions(SyncedAction::EntityDeath); }, 3));
+    EXPECT_TRUE(summon);
+    EXPECT_TRUE(StepUntil([&] { return !summon; }, 0.7f));
+
+    // The owner hears its own fighter fall, announces it once and takes its copy off a second after the death shows.
+    Match().SetNextTurn();
+    ASSERT_TRUE(ReachTurnOf(kRival));
+    Land();
+    const Log::Recorder log;
+    Fighter(kMe).GetHitpoints()->OnWeDied.Subscribe(this, [&] { order.push_back("I fell"); });
+    const int deathsHeard = m_Rival.CountHeard(SetDeath);
+    m_Rival.Hit(kMyView, 1000);
+    Land();
+    EXPECT_EQ(std::vector(order.end() - 2, order.end()), (std::vector<std::string>{"I fell", "died 2"}));
+    EXPECT_EQ(m_Rival.CountHeard(SetDeath), deathsHeard + 1);
+    EXPECT_TRUE(
+        StepUntil([&] { return std::ranges::count(log.Lines(), "[N_EntityHitpoints] Destroy: LocalObject_Self"); }, 3));
 }
 
 TEST_F(DuelTest, OnlineOnlyTheRemovalThatEndsAStatusIsToldOf) {

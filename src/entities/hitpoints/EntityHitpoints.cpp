@@ -105,9 +105,12 @@ bool EntityHitpoints::BeginDeath() {
     return true;
 }
 
+void EntityHitpoints::RegisterDeath(const std::string& name) {
+    Find<MatchState>()->SetEntityDeath(Get<IEntity>()->GetId(), name);
+}
+
 void EntityHitpoints::RegisterDeath() {
-    const Ref<IEntity> entity = Get<IEntity>();
-    Find<MatchState>()->SetEntityDeath(entity->GetId(), entity->GetName());
+    RegisterDeath(Get<IEntity>()->GetName());
 }
 
 Routine EntityHitpoints::WaitForTexts() {

@@ -36,6 +36,7 @@ protected:
 
     /// False when the fighter is dying or leaving already.
     bool BeginDeath();
+    void RegisterDeath(const std::string& name);
     void RegisterDeath();
     /// Lets the last numbers rise before the figure falls.
     Routine WaitForTexts();

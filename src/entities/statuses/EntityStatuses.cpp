@@ -142,10 +142,6 @@ Routine EntityStatuses::TriggerTurnStartRoutine() {
     const ActionHold hold(*match, SyncedAction::StatusTick);
     const std::vector<StatusType> types = StatusData::ConvertToTypes(m_ActiveStatuses);
     for (const StatusType type : types) {
-        // A holder that an earlier tick has killed takes no more of them: else the aura of the dead would go on
-        // hurting its enemies.
-        if (!m_Entity->IsAlive())
-            break;
         if (StatusOf(type).TriggerType != StatusTrigger::TurnStart)
             continue;
         Log::Info("[Statuses] TriggerTurnStart: {}", EnumName(type));

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "entities/contracts/IEntity.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "entities/figure/EntityFigure.h"
 #include "match/referee/MatchState.h"
 #include "multiplayer/match/DuelRoom.h"
 #include "multiplayer/match/NetworkView.h"
@@ -33,12 +34,6 @@ void N_EntityHitpoints::OnStart() {
     const IEntity& entity = *Get<IEntity>();
     if (entity.IsMine())
         Get<NetworkView>()->Raise(SetHP, {entity.IsPlayer() ? std::max(GetMax(), kLeastHeroHP) : GetMax()});
-}
-
-void N_EntityHitpoints::OnDestroy() {
-    const Ref<IEntity> entity = Get<IEntity>();
-    if (IsDead() && entity && entity->IsMine())
-        Log::Info("[N_EntityHitpoints] Destroy: {}", Object().Name());
 }
 
 bool N_EntityHitpoints::IsInvunerable() const {
@@ -93,12 +88,13 @@ void N_EntityHitpoints::OnIncHP(const DuelEvent& event) {
     if (GetCurrent() > 0)
         return;
     // The owner announces the death, and the turn waits for that word. But the fighter falls on every client at this
-    // event, not at the owner's word: an owner who kept quiet would otherwise keep its beaten fighter standing on the
-    // other board.
+    // event, not at the owner's word: this client ends the duel at its own record of the death, so an owner who kept
+    // quiet would keep its beaten hero standing here and the duel from ever ending for the other player.
     m_DeathAwaited = std::make_unique<ActionHold>(*Find<MatchState>(), SyncedAction::EntityDeath);
     if (Get<IEntity>()->IsMine())
         Get<NetworkView>()->Raise(SetDeath, {1});
-    Fall();
+    if (BeginDeath())
+        Start(DeathRoutine());
 }
 
 void N_EntityHitpoints::OnSetHP(const DuelEvent& event) {
@@ -107,7 +103,29 @@ void N_EntityHitpoints::OnSetHP(const DuelEvent& event) {
 }
 
 void N_EntityHitpoints::OnSetDeath() {
-    m_DeathAwaited.reset();
-    if (!IsDead())
-        Fall();
+    if (m_DeathAwaited)
+        return m_DeathAwaited.reset();
+    if (IsDead())
+        return Log::Info("[N_EntityHitpoints] KillEntity: Already killed");
+    if (BeginDeath())
+        Start(DeathRoutine());
+}
+
+// The owner alone hears that its fighter died. Each client holds the turn until the death has shown; the owner's
+// copy goes half a second after that, and the other client's copy with it.
+Routine N_EntityHitpoints::DeathRoutine() {
+    auto hold = std::make_unique<ActionHold>(*Find<MatchState>(), SyncedAction::EntityDeath);
+    const bool isMine = Get<IEntity>()->IsMine();
+    if (isMine)
+        OnWeDied.Raise();
+    RegisterDeath("");
+    co_await WaitForTexts();
+    Get<EntityFigure>()->Play(FigureMotion::Death);
+    co_await Seconds(DestroyWait);
+    if (!isMine)
+        hold.reset();
+    co_await Seconds(DestroyWait);
+    if (isMine)
+        Log::Info("[N_EntityHitpoints] Destroy: {}", Object().Name());
+    Object().Destroy();
 }

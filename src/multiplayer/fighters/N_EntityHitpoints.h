@@ -8,8 +8,6 @@ struct DuelEvent;
 /// Hit points in an online duel: the client that causes a change decides it, and both apply it when it arrives.
 /// A death follows from the change that leaves none, on both clients at once; the owner announces it, and the turn
 /// waits for that. The room decides the duel from its own record of hit points, whatever an owner says.
-/// `OnWeDied` is raised on both clients, since the other client's bar, panels and highlights of the fallen fighter
-/// listen to it too; and each client takes the fallen figure off its own board.
 class N_EntityHitpoints : public EntityHitpoints {
 public:
     explicit N_EntityHitpoints(int maxHP);
@@ -32,10 +30,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnIncHP(const DuelEvent& event);
     void OnSetHP(const DuelEvent& event);
     void OnSetDeath();
+    Routine DeathRoutine();
 
     std::unique_ptr<ActionHold> m_DeathAwaited;
     int m_AbsorptionsInFlight = 0;
