@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 /// The crowd is driven from as many threads as the bench's other crowds, so that the bench is not what limits it.
 constexpr int kCrowdThreads = 8;
+/// How often a crowd's thread looks at all of its players, and not only at those who were answered.
+constexpr auto kLookInterval = std::chrono::milliseconds(100);
 
 /// What the servers, their database and the bench take of the processor while calls are made, and the rest of the
 /// machine beside them.
@@ -99,9 +101,12 @@ CallFigures MeasureCalls(const std::deque<ServerProcess>& servers, int playerCou
     Clock::time_point start;
     std::atomic<Clock::rep> longest = 0;
     RunOnThreads(threadCount, [&](int index) {
+        std::vector<GoldEarner*> answered;
         std::list<GoldEarner> players;
-        for (int i = index; i < playerCount; i += threadCount)
-            players.emplace_back(servers[static_cast<size_t>(i) % servers.size()].Url());
+        for (int i = index; i < playerCount; i += threadCount) {
+            GoldEarner& player = players.emplace_back(servers[static_cast<size_t>(i) % servers.size()].Url());
+            player.TellOnArrival([&answered, &player] { answered.push_back(&player); });
+        }
         ready.arrive_and_wait();
         if (index == 0) {
             if (watch)
@@ -109,9 +114,18 @@ CallFigures MeasureCalls(const std::deque<ServerProcess>& servers, int playerCou
             start = Clock::now();
         }
         ready.arrive_and_wait();
-        while (Clock::now() - start < std::chrono::seconds(seconds)) {
-            for (GoldEarner& player : players)
-                player.Update();
+        // Those who were answered go on at once; everyone is looked at now and then, as for a call that timed out.
+        Clock::time_point nextLook;
+        for (Clock::time_point now = start; now - start < std::chrono::seconds(seconds); now = Clock::now()) {
+            if (now >= nextLook) {
+                nextLook = now + kLookInterval;
+                answered.clear();
+                for (GoldEarner& player : players)
+                    player.Update();
+            } else {
+                for (GoldEarner* player : std::exchange(answered, {}))
+                    player->Update();
+            }
             players.front().WaitForTraffic();
         }
         for (GoldEarner& player : players)
