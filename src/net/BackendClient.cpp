@@ -44,6 +44,14 @@ void BackendClient::Send(Request request, Handler handler) {
     SendWaitingCalls();
 }
 
+// Also the connection that is open already, as after a login.
+void BackendClient::TellOnArrival(std::function<void()> arrived) {
+    m_Arrived = std::move(arrived);
+    if (m_Connection) {
+        m_Connection->TellOnArrival(m_Arrived);
+    }
+}
+
 void BackendClient::Pump() {
     Exchange();
     for (const auto& [handler, answer] : std::exchange(m_Finished, {})) {

@@ -30,7 +30,7 @@ public:
     void WaitIdle();
 
     /// Calls `arrived`, from any thread, when an answer comes between two calls of `Pump`.
-    void TellOnArrival(std::function<void()> arrived) { m_Arrived = std::move(arrived); }
+    void TellOnArrival(std::function<void()> arrived);
     /// The ticket goes with every later call, also with those whose arguments name no player: the server knows its
     /// caller by the ticket alone, and would otherwise have to take a claimed name on trust. An empty one logs out.
     void SetSessionTicket(std::string ticket) { m_SessionTicket = std::move(ticket); }

@@ -88,28 +88,35 @@ TEST_F(SocketTest, ACallerIsToldOfEachAnswerAsItComesOverEitherTransport) {
     net::SocketTransport socket(listener.GetUrl());
     server::EmbeddedServer embedded({});
     for (net::Transport* transport : std::initializer_list<net::Transport*>{&socket, &embedded}) {
-        net::BackendClient client(*transport);
-        std::atomic<int> arrivals = 0;
-        client.TellOnArrival([&] { ++arrivals; });
-        const auto call = [&](bool& isAnswered) {
-            client.Call("loginWithDevice", {{"CustomId", net::NewSecret()}},
-                        [&](const net::Answer&) { isAnswered = true; });
-        };
-        bool isOpened = false;
-        call(isOpened);
-        client.WaitIdle();
-        client.Pump();
-        ASSERT_TRUE(isOpened);
+        // Asked before the client connects, or once its connection is open.
+        for (const bool isAskedAhead : {true, false}) {
+            net::BackendClient client(*transport);
+            std::atomic<int> arrivals = 0;
+            const auto tell = [&] { client.TellOnArrival([&] { ++arrivals; }); };
+            if (isAskedAhead)
+                tell();
+            const auto call = [&](bool& isAnswered) {
+                client.Call("loginWithDevice", {{"CustomId", net::NewSecret()}},
+                            [&](const net::Answer&) { isAnswered = true; });
+            };
+            bool isOpened = false;
+            call(isOpened);
+            client.WaitIdle();
+            client.Pump();
+            ASSERT_TRUE(isOpened);
+            if (!isAskedAhead)
+                tell();
 
-        arrivals = 0;
-        bool isAnswered = false;
-        call(isAnswered);
-        for (int i = 0; i < 20'000 && arrivals == 0; ++i)
-            transport->Wait();
-        EXPECT_EQ(arrivals, 1);
-        EXPECT_FALSE(isAnswered) << "the answer waits for its caller to come for it";
-        client.Pump();
-        EXPECT_TRUE(isAnswered);
+            arrivals = 0;
+            bool isAnswered = false;
+            call(isAnswered);
+            for (int i = 0; i < 20'000 && arrivals == 0; ++i)
+                transport->Wait();
+            EXPECT_EQ(arrivals, 1) << isAskedAhead;
+            EXPECT_FALSE(isAnswered) << "the answer waits for its caller to come for it";
+            client.Pump();
+            EXPECT_TRUE(isAnswered);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "contract/BackendFunctions.h"
 #include "net/Secrets.h"
 #include "net/Wire.h"
+#include "server/host/EpollDispatcher.h"
 
 #include <QThread>
 #include <atomic>
@@ -97,6 +98,9 @@ void RunOnThreads(int count, const std::function<void(int)>& work) {
                 failure = std::current_exception();
             }
         }));
+        // The server's own loop, which asks the system only for the sockets with something to do: Qt's looks at every
+        // socket of the thread at each wake, which made the crowd's side cost more than the server's socket threads.
+        threads.back()->setEventDispatcher(new server::EpollDispatcher);
         threads.back()->start();
     }
     for (const auto& thread : threads)

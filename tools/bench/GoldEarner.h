@@ -15,6 +15,8 @@ public:
     /// Blocks until the last call has been acknowledged.
     void Finish();
     void WaitForTraffic() { m_Transport.Wait(); }
+    /// Calls `arrived` on this thread, while it waits for traffic, when an answer comes.
+    void TellOnArrival(std::function<void()> arrived) { m_Client.TellOnArrival(std::move(arrived)); }
     /// Whether a call has yet to be acknowledged.
     bool IsWaiting() const { return !m_OpenRequestId.empty(); }
 

@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 #include "bench/Benchmark.h"
 #include "bench/PreparedPlayer.h"
+#include "bench/ProcessCpu.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/quick/Application.h"
@@ -12,25 +13,13 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr double kSettleSeconds = 3;
 constexpr double kWatchSeconds = 10;
 constexpr int kStage = 5;
-
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 /// A virtual screen of its own, whose server's time is counted with the game's as a player's machine pays both.
 class VirtualScreen {
@@ -47,18 +36,7 @@ public:
     }
 
     /// The processor time that the screen's server has taken so far.
-    double CpuSeconds() const {
-        std::ifstream stat("/proc/" + std::to_string(m_Server.processId()) + "/stat");
-        const std::string line(std::istreambuf_iterator<char>(stat), {});
-        // The fields after the command's name, which is in parentheses and may hold spaces.
-        std::istringstream fields(line.substr(line.rfind(')') + 2));
-        std::vector<std::string> values(std::istream_iterator<std::string>(fields), {});
-        constexpr size_t kUserTime = 11, kSystemTime = 12;
-        if (values.size() <= kSystemTime)
-            return 0;
-        return static_cast<double>(std::stoll(values[kUserTime]) + std::stoll(values[kSystemTime])) /
-               static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
+    double CpuSeconds() const { return ProcessCpuSeconds(static_cast<long>(m_Server.processId())); }
 
 private:
     QProcess m_Server;
@@ -87,12 +65,12 @@ private:
                 m_StillSince = now;
         } else if (!m_WatchedSince && now - *m_StillSince >= kSettleSeconds) {
             m_WatchedSince = now;
-            m_CpuAtStart = ProcessCpuSeconds();
+            m_CpuAtStart = OwnCpuSeconds();
             m_ServerCpuAtStart = m_Screen.CpuSeconds();
             m_Draws = 0;
         } else if (m_WatchedSince && now - *m_WatchedSince >= kWatchSeconds && OnDone) {
             const double watched = now - *m_WatchedSince;
-            CpuPercent = 100 * (ProcessCpuSeconds() - m_CpuAtStart) / watched;
+            CpuPercent = 100 * (OwnCpuSeconds() - m_CpuAtStart) / watched;
             WindowCpuPercent = CpuPercent + 100 * (m_Screen.CpuSeconds() - m_ServerCpuAtStart) / watched;
             DrawsPerSecond = m_Draws / watched;
             std::exchange(OnDone, nullptr)();

@@ -43,6 +43,10 @@ void ServerProcess::Start() {
                              ReadLog());
 }
 
+long ServerProcess::ProcessId() const {
+    return static_cast<long>(m_Process->processId());
+}
+
 void ServerProcess::Kill() {
     m_Process->kill();
     m_Process->waitForFinished();

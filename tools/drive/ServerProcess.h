@@ -20,6 +20,8 @@ public:
     void Kill();
 
     const std::string& Url() const { return m_Url; }
+    /// The running server's process id.
+    long ProcessId() const;
     /// All that it has logged so far.
     const std::string& ReadLog();
 

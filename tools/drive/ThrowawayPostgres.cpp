@@ -1,6 +1,7 @@
 #include "drive/ThrowawayPostgres.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -63,6 +64,12 @@ ThrowawayPostgres::~ThrowawayPostgres() {
 
 std::string ThrowawayPostgres::Url() const {
     return "postgres://hexbound@127.0.0.1:" + std::to_string(m_Cluster->Port) + "/postgres";
+}
+
+long ThrowawayPostgres::ProcessId() const {
+    QFile file(m_Cluster->Folder.filePath("data/postmaster.pid"));
+    // Its first line is the process id.
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLong() : 0;
 }
 
 void ThrowawayPostgres::Start() {

@@ -11,6 +11,8 @@ public:
     ~ThrowawayPostgres();
 
     std::string Url() const;
+    /// The server's main process, whose children serve the connections; 0 while it is stopped.
+    long ProcessId() const;
     void Start();
     /// Without warning its clients, as in a crash.
     void Stop();

@@ -107,7 +107,11 @@ int EpollDispatcher::remainingTime(int timerId) {
     return std::max(0, static_cast<int>(left.count()));
 }
 
+// Every posted event wakes the loop, and an answer is two: one write a round is enough.
 void EpollDispatcher::wakeUp() {
+    if (m_IsWakePending.exchange(true)) {
+        return;
+    }
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_Wake, &one, sizeof one);
 }
@@ -152,6 +156,9 @@ bool EpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
         if (descriptor == m_Wake) {
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t read = ::read(m_Wake, &count, sizeof count);
+            // Only once it has been read: a wake that comes between is then written again, or was posted before the
+            // next look at the posted events.
+            m_IsWakePending = false;
             continue;
         }
         const std::array<std::pair<QSocketNotifier::Type, std::uint32_t>, 3> kinds = {

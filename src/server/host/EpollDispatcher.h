@@ -55,6 +55,8 @@ private:
     int m_Epoll = -1;
     int m_Wake = -1;
     std::atomic<bool> m_IsInterrupted = false;
+    /// A wake has been written and not yet read: the ones that follow it need not write again.
+    std::atomic<bool> m_IsWakePending = false;
     std::unordered_map<int, Watch> m_Watches;
     std::map<int, Timer> m_Timers;
 };

@@ -116,10 +116,11 @@ void Server::Deliver(const PeerRef& peer, std::string message) {
     }
     Client& client = found->second;
     if (client.Target == m_Services.at(net::kBackendService).get()) {
-        const bool isTaken =
-            m_Pool ? m_Pool->Deliver(peer, std::move(message)) : m_Calls->Push(peer, std::move(message));
-        if (isTaken) {
-            m_HasWork.notify_one();
+        // The pool's workers wake themselves; the server's thread has nothing to do for their calls.
+        if (m_Pool ? m_Pool->Deliver(peer, std::move(message)) : m_Calls->Push(peer, std::move(message))) {
+            if (!m_Pool) {
+                m_HasWork.notify_one();
+            }
             return;
         }
         lock.unlock();

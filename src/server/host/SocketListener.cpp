@@ -125,7 +125,7 @@ int OpenListeningSocket(const QHostAddress& host, quint16 port) {
 
 } // namespace
 
-/// The open sockets of one thread. Only that thread touches them; the others reach them through Post.
+/// The open sockets of one thread. Only that thread touches them; the others reach them through HandOver.
 class SocketListener::Sockets : public std::enable_shared_from_this<Sockets> {
 public:
     Sockets(Server& server, Admission& admission) : m_Server(server), m_Admission(admission) {}
@@ -180,20 +180,8 @@ private:
 
         std::string Address() const override { return m_Address; }
 
-        void Send(std::string message) override {
-            m_Sockets->Post(m_Id, [bytes = QByteArray::fromStdString(message)](QWebSocket& socket) {
-                socket.sendBinaryMessage(bytes);
-                // Or it would wait for the event loop's next look at every socket.
-                socket.flush();
-                if (socket.bytesToWrite() > kMaxUnsentBytes) {
-                    socket.abort();
-                }
-            });
-        }
-
-        void Close() override {
-            m_Sockets->Post(m_Id, [](QWebSocket& socket) { socket.close(); });
-        }
+        void Send(std::string message) override { m_Sockets->HandOver(m_Id, QByteArray::fromStdString(message)); }
+        void Close() override { m_Sockets->HandOver(m_Id, std::nullopt); }
 
     private:
         std::shared_ptr<Sockets> m_Sockets;
@@ -201,17 +189,50 @@ private:
         std::string m_Address;
     };
 
-    void Post(ClientId id, std::function<void(QWebSocket&)> action) {
+    /// A message for a client from another thread, or none to close its connection.
+    struct HandedOver {
+        ClientId Id;
+        std::optional<QByteArray> Message;
+    };
+
+    /// From any thread, in order. One event takes all that is handed over before the sockets' thread comes to it,
+    /// rather than an event and a wake each.
+    void HandOver(ClientId id, std::optional<QByteArray> message) {
         const std::scoped_lock lock(m_ListenerMutex);
         if (!m_Listener) {
             return;
         }
-        const auto runIfConnected = [this, id, action = std::move(action)] {
-            if (const auto client = m_Clients.find(id); client != m_Clients.end()) {
-                action(*client->second.Socket);
+        m_Outbox.push_back({id, std::move(message)});
+        if (m_Outbox.size() == 1) {
+            QMetaObject::invokeMethod(
+                m_Listener.get(), [this] { SendHandedOver(); }, Qt::QueuedConnection);
+        }
+    }
+
+    void SendHandedOver() {
+        std::vector<HandedOver> handedOver;
+        {
+            const std::scoped_lock lock(m_ListenerMutex);
+            handedOver.swap(m_Outbox);
+        }
+        // Each client is looked up again: a socket that closes along the way drops its client at once.
+        for (const auto& [id, message] : handedOver) {
+            const auto client = m_Clients.find(id);
+            if (client == m_Clients.end()) {
+                continue;
             }
-        };
-        QMetaObject::invokeMethod(m_Listener.get(), runIfConnected, Qt::QueuedConnection);
+            QWebSocket& socket = *client->second.Socket;
+            if (!message) {
+                socket.close();
+                continue;
+            }
+            socket.sendBinaryMessage(*message);
+            // Or it would wait for the event loop's next look at every socket.
+            socket.flush();
+            if (socket.bytesToWrite() > kMaxUnsentBytes) {
+                socket.abort();
+            }
+        }
     }
 
     void Accept(QWebSocket* socket) {
@@ -283,8 +304,10 @@ private:
 
     Server& m_Server;
     Admission& m_Admission;
+    /// Guards the listener while another thread hands over, and the outbox.
     std::mutex m_ListenerMutex;
     std::unique_ptr<QWebSocketServer> m_Listener;
+    std::vector<HandedOver> m_Outbox;
     std::map<ClientId, Client> m_Clients;
     ClientId m_LastId = 0;
     bool m_IsLoopbackBounded = false;
