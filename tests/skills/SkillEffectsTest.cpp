@@ -1,6 +1,7 @@
 #include "engine/core/Enum.h"
 #include "engine/world/WorldView.h"
 #include "skills/effects/SkillEffect.h"
+#include "skills/effects/SkyMissile.h"
 #include "support/BoardTest.h"
 
 namespace {
@@ -15,20 +16,62 @@ TEST_F(SkillEffectsTest, EveryEffectPlaysAndEndsByItself) {
     for (SkillEffectKind kind : EnumValues<SkillEffectKind>()) {
         SkillEffect{kind, "ice"}.Play(TileAt("5,2"), {.Source = &TileAt("2,2"), .Repeat = 1});
         const bool passes = kind != SkillEffectKind::None && kind != SkillEffectKind::Halo;
-        EXPECT_EQ(bool(Find<WorldEffect>()), passes) << EnumName(kind);
-        EXPECT_TRUE(StepUntil([] { return !Find<WorldEffect>(); }, 2)) << EnumName(kind);
+        EXPECT_EQ(Find<WorldEffect>() || Find<SkyMissile>(), passes) << EnumName(kind);
+        EXPECT_TRUE(StepUntil([] { return !Find<WorldEffect>() && !Find<SkyMissile>(); }, 3)) << EnumName(kind);
     }
 }
 
-TEST_F(SkillEffectsTest, AMissileFollowsItsTargetAndIsGoneWithIt) {
-    LoadBoard();
-    SceneObject& target = Instantiate("Target");
-    SkillEffect{SkillEffectKind::Meteor, "ice"}.Play(target, {.Repeat = 2});
-    ASSERT_TRUE(Find<WorldEffect>());
-    target.SetPosition(target.Position() + Vec2{3, 0});
-    EXPECT_EQ(Find<WorldEffect>()->Object().Position().X, target.Position().X);
-    target.Destroy();
+class SkyMissileTest : public SkillEffectsTest {
+protected:
+    SkyMissileTest() {
+        LoadBoard();
+        m_Target = &Instantiate("Target");
+        m_Target->SetPosition({4, 1});
+        SkillEffect{SkillEffectKind::Meteor, "ice"}.Play(*m_Target, {.Height = 0.4f, .Repeat = 2});
+        m_Missile = Find<SkyMissile>();
+    }
+
+    Vec2 MissileAt() const { return m_Missile->Object().Position(); }
+
+    Ref<SceneObject> m_Target;
+    Ref<SkyMissile> m_Missile;
+};
+
+TEST_F(SkyMissileTest, HangsAboveWhereItsTargetWasForItsTurnThenFallsOnWhereItIs) {
+    ASSERT_TRUE(m_Missile);
+    const Vec2 start = MissileAt();
+    EXPECT_LE(std::abs(start.X - 4), 2.0f);
+    EXPECT_GE(start.Y - 1, 5.0f);
+    EXPECT_LE(start.Y - 1, 7.0f);
+
+    m_Target->SetPosition({6, 0});
+    WaitSeconds(0.9f);
+    EXPECT_EQ(MissileAt(), start);
+    EXPECT_FALSE(m_Missile->IsFalling());
+
+    WaitSeconds(0.2f);
+    EXPECT_TRUE(m_Missile->IsFalling());
+    EXPECT_TRUE(StepUntil([&] { return !m_Missile; }, 2));
+    EXPECT_TRUE(Find<WorldEffect>());
+    EXPECT_EQ(Find<WorldEffect>()->Object().Position(), (Vec2{6, 0.4f}));
+}
+
+TEST_F(SkyMissileTest, ATargetThatIsGoneTakesTheMissileWithItOnceItsWaitIsOver) {
+    m_Target->Destroy();
+    WaitSeconds(0.9f);
+    EXPECT_TRUE(m_Missile);
+    WaitSeconds(0.2f);
+    EXPECT_FALSE(m_Missile);
+    EXPECT_FALSE(Find<WorldEffect>());
+}
+
+TEST_F(SkyMissileTest, ATargetThatIsGoneDuringTheFallTakesTheMissileWithItAtOnce) {
+    WaitSeconds(1.02f);
+    ASSERT_TRUE(m_Missile && m_Missile->IsFalling());
+    m_Target->Destroy();
     Step();
+    Step();
+    EXPECT_FALSE(m_Missile);
     EXPECT_FALSE(Find<WorldEffect>());
 }
 

@@ -60,6 +60,9 @@ public:
 
     /// True when a tile between the two blocks the line of sight. The same in both directions.
     bool IsBlocked(const Hex& source, const Hex& dest) const;
+    /// True when `target` lies within `maxRange` tiles of `source`. The skill is not asked: its range for a caster
+    /// is the caller's to work out.
+    static bool IsSkillInRange(const ScriptableSkill& skill, const Hex& source, const Hex& target, int maxRange);
     /// The line from `target` toward `source`, without `source`.
     std::vector<Hex*> GetCastPath(Hex& source, Hex& target) const;
 

@@ -25,6 +25,10 @@ bool HexMapState::IsBlocked(const Hex& source, const Hex& dest) const {
     return LineOfSight::IsBlocked(Map(), source, dest);
 }
 
+bool HexMapState::IsSkillInRange(const ScriptableSkill&, const Hex& source, const Hex& target, int maxRange) {
+    return Hex::GetDistance(source, target) <= maxRange;
+}
+
 std::vector<Hex*> HexMapState::GetCastPath(Hex& source, Hex& target) const {
     std::vector<Hex*> path;
     Hex* step = &target;

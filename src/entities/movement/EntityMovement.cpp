@@ -149,13 +149,19 @@ bool EntityMovement::HasArrived() const {
 }
 
 void EntityMovement::Rotate(const Hex& from, const Hex& to) {
+    if (!Get<EntityFigure>()) {
+        Log::Warning("[EntityMovement] Rotate, skin object null");
+        return;
+    }
     const Ref<HexMapCreator> board = Find<HexMapCreator>();
     if (&from != &to)
         Face(board->GetCenterPosition(to).X > board->GetCenterPosition(from).X);
 }
 
 void EntityMovement::SetSpawnRotation() {
-    if (const Hex* hex = m_Entity->GetHex())
+    if (!Get<EntityFigure>())
+        Log::Warning("[EntityMovement] [WARNING] SetSpawnRotation, skin object null");
+    else if (const Hex* hex = m_Entity->GetHex())
         Face(hex->GetColumn() <= Find<HexMapCreator>()->GetHexMap().Columns() / 2);
     else
         Log::Warning("[EntityMovement] [WARNING] SetSpawnRotation hex is null");

@@ -93,7 +93,7 @@ Hex* N_SkillLauncher::GetSourceHex(const ScriptableSkill& skill, const SceneObje
 }
 
 bool N_SkillLauncher::CanLaunchSkill(const ScriptableSkill& skill, const Hex& source, const Hex& target) const {
-    return Hex::GetDistance(source, target) <= skill.GetRangeInt(*Get<IEntity>()) &&
+    return HexMapState::IsSkillInRange(skill, source, target, skill.GetRangeInt(*Get<IEntity>())) &&
            (!skill.UseFoW || !Find<HexMapState>()->IsBlocked(source, target));
 }
 

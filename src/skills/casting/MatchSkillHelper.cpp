@@ -39,7 +39,7 @@ TargetType MatchSkillHelper::GetCastableTargetTypeOnHex(const ScriptableSkill& s
 
 bool MatchSkillHelper::CouldLaunchTo(const ScriptableSkill& skill, const Hex& sourceHex, const Hex& targetHex,
                                      const IEntity& caster) const {
-    return Hex::GetDistance(sourceHex, targetHex) <= skill.GetRangeInt(caster) &&
+    return HexMapState::IsSkillInRange(skill, sourceHex, targetHex, skill.GetRangeInt(caster)) &&
            !(skill.UseFoW && Find<HexMapState>()->IsBlocked(sourceHex, targetHex)) && skill.CanLandOn(targetHex);
 }
 

@@ -3,16 +3,11 @@
 #include "board/view/BoardOrder.h"
 #include "engine/content/Content.h"
 #include "engine/content/Sprite.h"
-#include "engine/core/Random.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldView.h"
+#include "skills/effects/SkyMissile.h"
 
 namespace {
-
-// A sky missile starts this far from its target, in world units.
-constexpr float kSkySpread = 2;
-constexpr float kSkyLowest = 5;
-constexpr float kSkyHighest = 7;
 
 /// A ring at a fighter's feet that tells of a lasting change.
 class Halo : public Component {
@@ -29,15 +24,8 @@ private:
 };
 
 /// Where the effect comes from, seen from the target.
-Vec2 GetOrigin(SkillEffectKind kind, const SceneObject& target, const SceneObject* source) {
-    if (kind == SkillEffectKind::Meteor)
-        return {Looks().Range(-kSkySpread, kSkySpread), Looks().Range(kSkyLowest, kSkyHighest)};
+Vec2 GetOrigin(const SceneObject& target, const SceneObject* source) {
     return source ? source->Position() - target.Position() : Vec2();
-}
-
-/// A missile falls on its target wherever that goes, and is gone once its target is.
-bool FollowsTarget(SkillEffectKind kind, const SkillEffect::Placement& placement) {
-    return placement.FollowsTarget || kind == SkillEffectKind::Meteor;
 }
 
 } // namespace
@@ -67,7 +55,10 @@ void SkillEffect::Play(SceneObject& target, const Placement& placement) const {
         Instantiate("Halo", assemble, &target);
         return;
     }
-    const Vec2 origin = GetOrigin(Kind, target, placement.Source) * Camera::kPixelsPerUnit;
+    // A missile from the sky is never attached: it keeps its own place while it waits, then chases its target.
+    if (Kind == SkillEffectKind::Meteor)
+        return SkyMissile::Launch(target, placement.Repeat, placement.Height, Ramp);
+    const Vec2 origin = GetOrigin(target, placement.Source) * Camera::kPixelsPerUnit;
     WorldEffect::Play("skills/effects/" + EnumName(Kind) + "Effect.qml", target.Position() + Vec2{0, placement.Height},
                       {{"ramp", Ramp},
                        {"unitPixels", Camera::kPixelsPerUnit},
@@ -75,5 +66,5 @@ void SkillEffect::Play(SceneObject& target, const Placement& placement) const {
                        {"fromY", -origin.Y},
                        {"repeat", placement.Repeat},
                        {"z", BoardOrder::kEffects}},
-                      FollowsTarget(Kind, placement) ? &target : nullptr);
+                      placement.FollowsTarget ? &target : nullptr);
 }
