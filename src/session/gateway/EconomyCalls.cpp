@@ -54,6 +54,8 @@ void BackendAPI::CloudSettleEggs(const std::string& eggId, int amount, const Gat
                 std::move(onAnswer));
 }
 
+// The request is written out as the call leaves, but from a copy: the caller's record is gone by then, and one held by
+// reference would be read after it was freed.
 void BackendAPI::CloudRollLoot(const LootTableRequestData& request, AnswerCallback onAnswer) {
     CallWithArgumentsAtSending(
         BackendFunctions::RollLoot,

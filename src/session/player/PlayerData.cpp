@@ -20,13 +20,17 @@ void PlayerData::OnAuthenticated() {
     NameChangesLeft = storedChanges && !login->IsNewUser() ? TextParsing::ParseInt(*storedChanges).value_or(0)
                                                            : Find<ServerConfigurations>()->Config.FreeNameChanges;
 
-    if (IsValidName(login->GetPlayerName(), {})) {
-        SetName(login->GetPlayerName(), false);
-    } else {
-        Log::Warning("User has invalid display name, setup must have gone wrong, updating!");
-        SetName(login->GetDefaultName(), true);
-    }
+    SetName(login->GetPlayerName(), false);
+    FixName();
     login->SaveDisplayNameToTitleObjects(login->GetPlayerName());
+}
+
+void PlayerData::FixName() {
+    const auto login = Find<BackendAuthentication>();
+    if (TextParsing::CountCharacters(login->GetPlayerName()) >= GameConfigurations::MinNameLength)
+        return;
+    Log::Warning("User has invalid display name, setup must have gone wrong, updating!");
+    SetName(login->GetDefaultName(), true);
 }
 
 bool PlayerData::IsValidName(std::string_view newName, std::string_view currentName) {
@@ -37,18 +41,25 @@ void PlayerData::SetName(const std::string& name, bool save) {
     if (!IsValidName(name, m_PlayerName))
         return;
     m_PlayerName = name;
+    // The room server names each seat after the account that logged in to it, so no nickname is handed to it: one
+    // that the client gave would reach the opponent without the server's name rules.
     if (save)
         SaveNameBackend(name);
     OnNameUpdated.Raise(m_PlayerName);
 }
 
 void PlayerData::SaveNameBackend(const std::string& name) {
-    // A refused name is not sent again: the next login repairs it once more.
-    Find<BackendAPI>()->SetDisplayName(
-        name,
-        {this,
-         [](const DisplayNameResult& result) { Log::Info("User DisplayName Changed To: {}", result.DisplayName); }},
-        {});
+    Find<BackendAPI>()->SetDisplayName(name, {this, &PlayerData::OnUpdateUserDisplayName},
+                                       {this, &PlayerData::OnBackendError});
+}
+
+void PlayerData::OnUpdateUserDisplayName(const DisplayNameResult& result) {
+    Log::Info("User DisplayName Changed To: {}", result.DisplayName);
+}
+
+// The repair already holds the default name, so a refused save is not sent again; the next login tries once more.
+void PlayerData::OnBackendError(const BackendError&) {
+    FixName();
 }
 
 void PlayerData::SpendNameChange() {
