@@ -20,6 +20,8 @@ public:
     bool IsMapCreated() const { return m_MapData.has_value(); }
     /// The scene's tilt of the board away from the camera, in degrees; the board takes it when it is built.
     void SetRotationX(int degrees) { m_RotationX = degrees; }
+    /// How much shorter the tilt makes the board look: 1 when it is not tilted.
+    float GetForeshortening() const { return m_Foreshortening; }
 
     /// Empty until the board is built.
     const HexMap& GetHexMap() const { return m_HexMap; }
