@@ -19,6 +19,7 @@ BoardControls::BoardControls() {
                    .SmoothTime = sizes.Get<float>("SmoothTime")};
     sizes.RejectUnreadFields();
     UseWiderView = file.Get<bool>("UseWiderView");
+    RotationX = file.Get<int>("RotationX");
     MinCameraSize = file.Get<float>("MinCameraSize");
     MaxCameraSize = file.Get<float>("MaxCameraSize");
     ZoomSpeed = file.Get<float>("ZoomSpeed");

@@ -16,6 +16,8 @@ struct BoardControls {
     float NameRoom;
     CameraAdjust::Sizes CameraSizes;
     bool UseWiderView;
+    /// How far the board is tilted away from the camera about the screen's x axis, in degrees.
+    int RotationX;
     /// The limits of a pinch, as camera sizes, and how fast it zooms.
     float MinCameraSize;
     float MaxCameraSize;

@@ -1,5 +1,6 @@
 #include "board/BoardSetup.h"
 
+#include "board/BoardControls.h"
 #include "board/camera/CameraAdjust.h"
 #include "board/camera/CameraGestures.h"
 #include "board/camera/CameraPosShake.h"
@@ -18,7 +19,7 @@
 #include "engine/scene/Scenes.h"
 
 void AddBoardRules(SceneBuilder& scene) {
-    scene.Add<HexMapCreator>();
+    scene.Add<HexMapCreator>().SetRotationX(BoardControls::Get().RotationX);
     scene.Add<HexPathFind>();
     scene.Add<HexMapTargets>();
 }

@@ -364,12 +364,13 @@ TEST_F(BoardControlsTest, AShakeUndoesADragAndACinematicReturnsToTheFittedSizeNo
 
     Match().SetPlayState(MatchPlayState::Cinematic);
     WaitSeconds(2);
-    // Closer, but only as close as keeps the board between the bars.
-    EXPECT_LT(Camera::Main().GetOrthographicSize(), fitted);
-    EXPECT_GE(Camera::Main().GetOrthographicSize(), fitted * 0.9f);
+    // From the fitted size in to nine tenths of it, where the camera stands.
+    EXPECT_FLOAT_EQ(Camera::Main().GetOrthographicSize(), fitted * 0.9f);
+    EXPECT_EQ(Camera::Main().Position, position);
     Match().SetPlayState(MatchPlayState::Free);
     WaitSeconds(2);
     EXPECT_FLOAT_EQ(Camera::Main().GetOrthographicSize(), fitted);
+    EXPECT_EQ(Camera::Main().Position, position);
 }
 
 TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhileOpen) {

@@ -1,3 +1,5 @@
+#include "board/BoardSetup.h"
+#include "board/grid/HexMetrics.h"
 #include "board/layouts/MapData.h"
 #include "board/objects/MapObject.h"
 #include "board/paths/HexPathFind.h"
@@ -94,6 +96,29 @@ TEST_F(HexMapStateTest, ASecondLayoutOnlyRetypesTheBoardEvenWhenItIsSmaller) {
     EXPECT_EQ(Ids(Tiles().GetHexesOfType(0)), "2,0 0,1 1,1 2,1");
     EXPECT_EQ(Board().GetSpawnHex(1, false), corner);
     EXPECT_EQ(Board().GetSpawnHex(1, true), Board().GetSpawnHex(5, false));
+}
+
+TEST_F(HexMapStateTest, ATiltedBoardIsSeenShorterAndStillKnowsWhereEachTileIs) {
+    LoadScene([](SceneBuilder& scene) {
+        scene.Add<SingleplayerMatchState>();
+        scene.Add<HexMapState>();
+        AddBoardRules(scene);
+    });
+    Board().SetRotationX(60);
+    Board().CreateMap(MapData("Test"));
+    const Vec2 origin = Board().Object().Position();
+    for (const Hex* hex : Board().GetHexMap().GetHexes()) {
+        const Vec2 flat = HexMetrics::GetPosition(hex->Coordinates);
+        const Vec2 seen = Board().GetPosition(*hex) - origin;
+        EXPECT_FLOAT_EQ(seen.X, flat.X);
+        EXPECT_NEAR(seen.Y, flat.Y / 2, 1e-4f) << hex->GetID();
+        EXPECT_EQ(Board().GetHexAt(Board().GetPosition(*hex)), hex);
+        EXPECT_EQ(Board().GetHexComponent(hex)->Object().Position(), Board().GetPosition(*hex));
+    }
+    // Half of what a flat board of six rows takes.
+    EXPECT_NEAR(Board().GetBounds().Size.Y, (5 * HexMetrics::kRowDistance + HexMetrics::kHeight) / 2, 1e-3f);
+    EXPECT_NEAR(Board().GetCenterPosition(At("0,0")).Y - Board().GetPosition(At("0,0")).Y,
+                HexMetrics::kStandingOffset.Y / 2, 1e-4f);
 }
 
 TEST_F(HexMapStateTest, ScatteringWallsNobodyInAndObjectsNeedFreeGroundOrMountain) {

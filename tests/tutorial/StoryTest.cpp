@@ -90,26 +90,20 @@ protected:
         return places;
     }
 
-    /// Fails for each name over a fighter's head, and for the bubble, that is not wholly between the bars.
-    void ExpectNamesInView() {
+    /// Fails when the bubble is not wholly between the bars.
+    void ExpectBubbleInView() {
         const QuickDisplay& display = GetDriver().Display();
         const float top = display.Locate("cinematicTop").value().Size.Y;
         const float bottom = display.Locate("cinematicBottom").value().Origin.Y;
         ASSERT_GT(top, 40);
-        const auto expectBetweenBars = [&](const Rect& place, const std::string& what) {
-            EXPECT_GE(place.Origin.Y, top) << what;
-            EXPECT_LE(place.Origin.Y + place.Size.Y, bottom) << what;
-        };
-        for (const Ref<IEntity>& fighter : Match().GetAliveEntities()) {
-            for (const Rect& label : Shown(fighter->GetName()))
-                expectBetweenBars(label, fighter->GetName());
-        }
-        expectBetweenBars(display.Locate("storyBubble").value(), "the bubble");
+        const Rect bubble = display.Locate("storyBubble").value();
+        EXPECT_GE(bubble.Origin.Y, top);
+        EXPECT_LE(bubble.Origin.Y + bubble.Size.Y, bottom);
     }
 };
 
-// The second region's boss and its minion are put in the top row, where the bars come closest.
-TEST_P(StoryLookTest, EveryNameStaysBetweenTheBarsAndTheViewComesBackAfterwards) {
+// The second region's boss and its minion are put in the top row, nearest the top bar.
+TEST_P(StoryLookTest, TheSceneComesCloserWhereTheCameraStandsAndTheViewComesBackAfterwards) {
     constexpr int kSecondBossStage = 15;
     EnterStage(kSecondBossStage);
     HexMapCreator& board = *Find<HexMapCreator>();
@@ -119,20 +113,19 @@ TEST_P(StoryLookTest, EveryNameStaysBetweenTheBarsAndTheViewComesBackAfterwards)
         ASSERT_NE(fighter, fighters.end()) << name;
         (*fighter)->GetMovement()->TeleportTo(*Ref<Hex>(board.GetHex(hexId)));
     }
+    const CameraAdjust& camera = *Find<CameraAdjust>();
     ASSERT_TRUE(StepUntil([] { return Find<Story>()->IsPlaying(); }));
     WaitSeconds(2);
-    // The speaker's name is in the bubble as well.
     for (const std::string speaker : {"Elder Treant", "Rowan", "Elder Treant"}) {
         ASSERT_TRUE(Find<Story>()->IsPlaying());
-        ExpectNamesInView();
-        EXPECT_EQ(Shown("Elder Treant").size(), speaker == "Elder Treant" ? 2 : 1) << "while " << speaker << " speaks";
-        EXPECT_EQ(Shown("Snapvine").size(), 1) << "while " << speaker << " speaks";
+        ExpectBubbleInView();
+        EXPECT_FLOAT_EQ(Camera::Main().GetOrthographicSize(), camera.InitializedOrtoSize() * 0.9f) << speaker;
+        EXPECT_EQ(Camera::Main().Position, camera.GetFittedPosition()) << speaker;
         Drive("tap storyNext\nwait 0.5");
     }
 
     AwaitMyTurn();
     WaitSeconds(2);
-    const CameraAdjust& camera = *Find<CameraAdjust>();
     EXPECT_EQ(Camera::Main().Position, camera.GetFittedPosition());
     EXPECT_FLOAT_EQ(Camera::Main().Zoom, camera.GetFittedZoom());
     for (const std::string name : {"Elder Treant", "Snapvine"}) {
@@ -148,7 +141,7 @@ TEST_P(StoryLookTest, EveryLineOfTheAdventureIsSpokenInSight) {
         ASSERT_TRUE(StepUntil([] { return Find<Story>()->IsPlaying(); }));
         WaitSeconds(1);
         while (Find<Story>()->IsPlaying()) {
-            ExpectNamesInView();
+            ExpectBubbleInView();
             Drive("tap storyNext\nwait 0.5");
         }
     }

@@ -120,42 +120,14 @@ void CameraAdjust::Adjust() {
     Log::Info("[CameraAdjust] Default Size: {}", m_InitializedOrtoSize);
 }
 
-std::pair<float, Vec2> CameraAdjust::GetCinematicShot() const {
-    // A cinematic hides the HUD and puts bars over the top and the bottom of the screen. Whoever speaks must stay in
-    // sight with the name over its head, so the camera looks at the middle of the board and comes only as close as
-    // the board fits between the bars, going farther out where it must.
-    if (!m_MapCreator->IsMapCreated())
-        return {kCinematicFactor, Camera::Main().Position};
-    const BoardControls& controls = BoardControls::Get();
-    Rect board = m_MapCreator->GetBounds();
-    board.Size.Y += m_Headroom;
-    const Vec2 screen = Camera::ScreenSize();
-    const Vec2 framed = screen - Vec2{0, 2 * (controls.CinematicBarHeight + controls.MarginTop)};
-    const float fittedPixels = Camera::kPixelsPerUnit * GetFittedZoom();
-    const float pixels = std::min({fittedPixels / kCinematicFactor, framed.X / board.Size.X, framed.Y / board.Size.Y});
-    return {fittedPixels / pixels, board.Centre()};
-}
-
 void CameraAdjust::OnPlayStateChanged(MatchPlayState state) {
     if (state == MatchPlayState::Cinematic) {
         m_IsShowingCinematic = true;
         StopAllRoutines();
-        Camera::Main().SetOrthographicSize(m_InitializedOrtoSize);
-        const auto [factor, position] = GetCinematicShot();
-        const float target = m_InitializedOrtoSize * factor;
-        const float overshoot = target < Camera::Main().GetOrthographicSize() ? -kOvershoot : kOvershoot;
-        Start(DampSizeRoutine(
-            m_Sizes.SmoothTime, target, overshoot,
-            [target, overshoot](float size) { return overshoot < 0 ? size > target : size < target; }, position));
+        Start(CameraZoomInRoutine(m_Sizes.SmoothTime, 1, kCinematicFactor));
     } else if (state == MatchPlayState::Free && m_IsShowingCinematic) {
         StopAllRoutines();
-        const float from = GetCinematicShot().first;
-        const float target = m_InitializedOrtoSize;
-        const float overshoot = target < m_InitializedOrtoSize * from ? -kOvershoot : kOvershoot;
-        Camera::Main().SetOrthographicSize(m_InitializedOrtoSize * from);
-        Start(DampSizeRoutine(
-            m_Sizes.SmoothTime, target, overshoot,
-            [target, overshoot](float size) { return overshoot < 0 ? size > target : size < target; }, m_CameraPos));
+        Start(CameraZoomOutRoutine(m_Sizes.SmoothTime, kCinematicFactor, 1));
         m_IsShowingCinematic = false;
     }
 }
@@ -182,16 +154,9 @@ Routine CameraAdjust::CameraZoomToDefault(float currentFactor) {
 }
 
 Routine CameraAdjust::DampSizeRoutine(float smooth, float target, float overshoot,
-                                      std::function<bool(float size)> isFarSide, std::optional<Vec2> position) {
+                                      std::function<bool(float size)> isFarSide) {
     // Another component may be running this, and may outlive the camera.
     const Ref<CameraAdjust> self = this;
-    const float startSize = Camera::Main().GetOrthographicSize();
-    const Vec2 startPosition = Camera::Main().Position;
-    const auto place = [&](float size) {
-        if (position && startSize != target)
-            Camera::Main().Position =
-                startPosition + (*position - startPosition) * ((size - startSize) / (target - startSize));
-    };
     while (self && isFarSide(Camera::Main().GetOrthographicSize())) {
         co_await NextFrame();
         if (!self)
@@ -199,11 +164,7 @@ Routine CameraAdjust::DampSizeRoutine(float smooth, float target, float overshoo
         Camera& camera = Camera::Main();
         camera.SetOrthographicSize(
             Math::SmoothDamp(camera.GetOrthographicSize(), target + overshoot, m_Velocity, smooth));
-        place(std::clamp(camera.GetOrthographicSize(), std::min(startSize, target), std::max(startSize, target)));
     }
-    if (self) {
+    if (self)
         Camera::Main().SetOrthographicSize(target);
-        if (position)
-            Camera::Main().Position = *position;
-    }
 }

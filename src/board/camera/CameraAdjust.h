@@ -52,12 +52,8 @@ private:
     /// Makes the fitted size larger where `fighter`, standing in the top row, would have its head off the screen.
     void MakeRoomFor(const IEntity& fighter);
     float GetRoomyOrtoSize(float size) const;
-    /// The size factor and the position of a cinematic.
-    std::pair<float, Vec2> GetCinematicShot() const;
-    /// Damps the size toward a little past `target` while it is on the side that `isFarSide` tells, then sets it,
-    /// taking the camera from where it is to `position` as the size goes.
-    Routine DampSizeRoutine(float smooth, float target, float overshoot, std::function<bool(float size)> isFarSide,
-                            std::optional<Vec2> position = {});
+    /// Damps the size toward a little past `target` while it is on the side that `isFarSide` tells, then sets it.
+    Routine DampSizeRoutine(float smooth, float target, float overshoot, std::function<bool(float size)> isFarSide);
 
     Ref<HexMapCreator> m_MapCreator;
     Sizes m_Sizes;

@@ -39,8 +39,10 @@ constexpr float Entity(float recorded, int row) {
 }
 
 /// For a pick-up or a mote whose foot is at world height `y`: between the rows, as a fighter's foot would be there.
-constexpr float Standing(float y) {
-    return kEntities - static_cast<float>(kRowStep) * (y - HexMetrics::kStandingOffset.Y) / HexMetrics::kRowDistance;
+/// `foreshortening` is the board's, which brings its rows closer together.
+constexpr float Standing(float y, float foreshortening) {
+    return kEntities - static_cast<float>(kRowStep) * (y / foreshortening - HexMetrics::kStandingOffset.Y) /
+                           HexMetrics::kRowDistance;
 }
 
 } // namespace BoardOrder

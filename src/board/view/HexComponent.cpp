@@ -113,6 +113,11 @@ void HexComponent::SetSortLayer(int order) {
     m_Prop.SetOrder(BoardOrder::Tile(order + m_BaseSortLayer, y + HexMetrics::kStandingOffset.Y));
 }
 
+void HexComponent::SetForeshortening(float foreshortening) {
+    for (WorldView* view : {&m_Contour, &m_Ground, &m_Texture})
+        view->Set("foreshortening", foreshortening);
+}
+
 void HexComponent::SetUnderground(const std::string& sprite) {
     m_Contour.Set("underside", sprite);
 }

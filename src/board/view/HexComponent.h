@@ -63,6 +63,8 @@ public:
     void ResetFov();
     /// The order of its ground and of what stands on it, from the kind's sort layer and the row.
     void SetSortLayer(int order);
+    /// Squashes the tile's pictures in y as the board's tilt does; 1 is not tilted.
+    void SetForeshortening(float foreshortening);
     /// Empty while the ground is hidden.
     std::string GetGroundSprite() const;
     std::string GetGroundTint() const;

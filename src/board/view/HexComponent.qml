@@ -6,6 +6,10 @@ import engine.kit
 Item {
     id: root
 
+    // The board's tilt, seen from straight ahead: the cosine of its angle.
+    property real foreshortening: 1
+    transform: Scale { yScale: root.foreshortening }
+
     property string sprite
     property color groundTint: "white"
     // "move", "range", "tile", "enemy", "friend", or empty for none.

@@ -9,6 +9,8 @@
 #include "match/background/MatchBackground.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 void HexMapCreator::CreateMap(std::string_view mapName) {
     CreateMap(GameMaps::Get().GetMap(mapName));
@@ -47,6 +49,7 @@ void HexMapCreator::CreateHexMap() {
     const HexDataTypes& kinds = HexDataTypes::Get();
     const EnvironmentType environment = Find<HexMapState>()->GetEnvType();
     m_HexMap = HexMap(m_MapData->Columns, m_MapData->Rows, kinds.GetBaseHexType());
+    SetMapRotation();
     SetMapPosition();
     for (Hex* hex : m_HexMap.GetHexes()) {
         hex->SetData(kinds.GetHexType(m_MapData->GetHexTypeId(hex->GetColumn(), hex->GetRow())));
@@ -54,12 +57,17 @@ void HexMapCreator::CreateHexMap() {
             object.SetPosition(GetPosition(*hex));
             m_HexComponents.emplace_back(
                 &object.Add<HexComponent>(*hex, environment, hex->GetRow() == 0, m_HeldTileViews, m_HeldPropViews));
+            m_HexComponents.back()->SetForeshortening(m_Foreshortening);
         };
         Instantiate("Hex (" + hex->GetID() + ")", assemble, &Object());
     }
     m_HeldTileViews.Clear();
     m_HeldPropViews.Clear();
     OnHexMapCreated.Raise();
+}
+
+void HexMapCreator::SetMapRotation() {
+    m_Foreshortening = std::cos(static_cast<float>(m_RotationX) * std::numbers::pi_v<float> / 180);
 }
 
 void HexMapCreator::SetMapPosition() {
@@ -85,7 +93,7 @@ Hex* HexMapCreator::GetHex(const SceneObject& hexGO) const {
 }
 
 Hex* HexMapCreator::GetHexAt(Vec2 worldPosition) const {
-    return m_HexMap.GetHex(HexMetrics::GetCoordinatesAt(worldPosition - Object().Position()));
+    return m_HexMap.GetHex(HexMetrics::GetCoordinatesAt(Untilted(worldPosition - Object().Position())));
 }
 
 Ref<SceneObject> HexMapCreator::GetHexGO(const Hex* hex) const {
@@ -98,18 +106,18 @@ Ref<HexComponent> HexMapCreator::GetHexComponent(const Hex* hex) const {
 }
 
 Vec2 HexMapCreator::GetPosition(const Hex& hex) const {
-    return Object().Position() + HexMetrics::GetPosition(hex.Coordinates);
+    return Object().Position() + Tilted(HexMetrics::GetPosition(hex.Coordinates));
 }
 
 Vec2 HexMapCreator::GetCenterPosition(const Hex& hex) const {
-    return GetPosition(hex) + HexMetrics::kStandingOffset;
+    return GetPosition(hex) + Tilted(HexMetrics::kStandingOffset);
 }
 
 Rect HexMapCreator::GetBounds() const {
     const Vec2 tile{HexMetrics::kWidth, HexMetrics::kHeight};
     const float right = HexMetrics::GetPosition({m_HexMap.Columns() - 1, m_HexMap.Rows() > 1 ? 1 : 0}).X;
     const float top = HexMetrics::GetPosition({0, m_HexMap.Rows() - 1}).Y;
-    return {Object().Position() + tile * -0.5f, Vec2{right, top} + tile};
+    return {Object().Position() + Tilted(tile * -0.5f), Tilted(Vec2{right, top} + tile)};
 }
 
 std::vector<Hex*> HexMapCreator::GetSpawnHexes(bool teamMatch) const {

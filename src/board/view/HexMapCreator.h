@@ -18,6 +18,10 @@ public:
     /// loading screen, for the match that will build it. A board of another layout makes its own.
     void PrepareMap(std::string_view mapName, EnvironmentType environment);
     bool IsMapCreated() const { return m_MapData.has_value(); }
+    /// The scene's tilt of the board away from the camera, in degrees; the board takes it when it is built.
+    void SetRotationX(int degrees) { m_RotationX = degrees; }
+    /// How much shorter the tilt makes the board look: 1 when it is not tilted.
+    float GetForeshortening() const { return m_Foreshortening; }
 
     /// Empty until the board is built.
     const HexMap& GetHexMap() const { return m_HexMap; }
@@ -49,13 +53,21 @@ private:
     static constexpr size_t kHeldProps = 16;
 
     void CreateHexMap();
+    /// Tilts the board away from the camera by the scene's angle: seen from straight ahead, it is shortened in y.
+    void SetMapRotation();
     /// Lowers the board where the tiles show no undergrounds, and further for a tall map.
     void SetMapPosition();
     void ModifyHexMap();
+    /// From a place on the flat board, from its origin, to where it is seen on the tilted one, and back.
+    Vec2 Tilted(Vec2 flat) const { return {flat.X, flat.Y * m_Foreshortening}; }
+    Vec2 Untilted(Vec2 seen) const { return {seen.X, seen.Y / m_Foreshortening}; }
 
     std::optional<MapData> m_MapData;
     HexMap m_HexMap;
     std::vector<Ref<HexComponent>> m_HexComponents;
+    int m_RotationX = 0;
+    /// The cosine of the board's tilt.
+    float m_Foreshortening = 1;
     /// The tiles' views, made while the battle's scene is built ahead: enough for a board of the usual size, or those
     /// of the board that the match will build.
     ViewStock m_HeldTileViews{HexComponent::kViewFiles, MapData::DefaultColumns* MapData::DefaultRows,

@@ -53,7 +53,8 @@ Routine HexParticles::SpawnParticles(std::vector<Pick> picks) {
             continue;
         const Vec2 position = Find<HexMapCreator>()->GetPosition(*pick.Tile) + kParticleOffset;
         WorldEffect::Play("board/view/HexParticle.qml", position,
-                          {{"sprite", pick.Tile->Data().Visuals.Particle}, {"z", BoardOrder::Standing(position.Y)}},
+                          {{"sprite", pick.Tile->Data().Visuals.Particle},
+                           {"z", BoardOrder::Standing(position.Y, Find<HexMapCreator>()->GetForeshortening())}},
                           Find<HexMapCreator>()->GetHexGO(pick.Tile));
         // A resting window sleeps through the wait up to the idle clock's tick, on which the next mote comes.
         co_await QuietSeconds(1);

@@ -5,6 +5,10 @@ import engine.kit
 Item {
     id: root
 
+    // The board's tilt, seen from straight ahead: the cosine of its angle.
+    property real foreshortening: 1
+    transform: Scale { yScale: root.foreshortening }
+
     property string sprite
 
     onSpriteChanged: if (visible) change.restart()

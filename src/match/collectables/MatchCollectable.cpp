@@ -4,10 +4,11 @@
 #include "board/view/HexMapCreator.h"
 
 void MatchCollectable::OnCreate() {
-    const Vec2 position = Find<HexMapCreator>()->GetCenterPosition(Tile);
+    const Ref<HexMapCreator> board = Find<HexMapCreator>();
+    const Vec2 position = board->GetCenterPosition(Tile);
     Object().SetPosition(position);
     m_View.Set({{"sprite", Kind.Sprite}, {"ramp", Kind.Ramp}});
-    m_View.SetOrder(BoardOrder::Standing(position.Y));
+    m_View.SetOrder(BoardOrder::Standing(position.Y, board->GetForeshortening()));
     m_View.Follow(Object());
 }
 
