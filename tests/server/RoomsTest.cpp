@@ -39,6 +39,7 @@ protected:
         Guest& guest =
             *m_Guests.emplace_back(new Guest{login, ScriptedDuelist([this] { return m_Now.time_since_epoch(); })});
         guest.Client.SetAuthValues({login.BackendId, CallAs(login, BackendOperations::GetRealtimeToken)["token"]});
+        guest.Client.SetNickName(name);
         guest.Client.Connect(*this);
         Exchange();
         return guest;
@@ -187,6 +188,28 @@ TEST_F(RoomsTest, MatchesOnTheStoredRatingAndNeverRefillsASeat) {
     Exchange();
     EXPECT_FALSE(novice.InRoom());
     EXPECT_EQ(shark.PlayerCount(), 1);
+}
+
+TEST_F(RoomsTest, ARoomHoldsTheNameThatEachPlayerLastGaveAndNothingThatNoNameCouldBe) {
+    Meet();
+    const server::Room* room = m_Service->FindRoomOf(m_Second->Login.BackendId);
+    ASSERT_EQ(room, m_Service->FindRoomOf(m_First->Login.BackendId));
+    ASSERT_NE(room, nullptr);
+    const auto names = [&] { return std::vector{room->GetNickName(1), room->GetNickName(2)}; };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ada", "Bo"})) << "given with the connection";
+
+    Second().SetNickName("Bo the Bold");
+    Exchange();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ada", "Bo the Bold"}));
+
+    for (const std::string& refused : {std::string("B"), std::string(26, 'b'), std::string("Bo\nBo"),
+                                       std::string("Bo\u202eoB"), std::string("\xff\xfe")}) {
+        Second().SetNickName(refused);
+        Exchange();
+        EXPECT_EQ(room->GetNickName(2), "Bo the Bold") << refused;
+    }
+    EXPECT_TRUE(Second().InRoom()) << "a refused name costs the player nothing more";
+    EXPECT_EQ(room->GetNickName(3), "");
 }
 
 TEST_F(RoomsTest, JoinsByNameOnlyARoomThatTheLobbyWouldList) {

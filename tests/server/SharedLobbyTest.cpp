@@ -86,6 +86,7 @@ protected:
         Guest& guest = *m_Guests.emplace_back(
             new Guest{{m_Servers, server}, ScriptedDuelist([this] { return m_Now.time_since_epoch(); })});
         guest.Client.SetAuthValues({login.BackendId, CallAs(login, BackendOperations::GetRealtimeToken)["token"]});
+        guest.Client.SetNickName(name);
         guest.Client.Connect(guest.Transport);
         Exchange();
         guest.Client.JoinLobby(RoomKeys::Lobby);
@@ -142,6 +143,9 @@ TEST_F(SharedLobbyTest, ACustomRoomMadeOnOneServerIsFoundAndJoinedByNameOnTheOth
     ASSERT_EQ(guest.LocalActor(), 2);
     EXPECT_EQ(host.PlayerCount(), 2);
     EXPECT_EQ(guest.CountNoticed(RoomNotice::Welcome), 1) << "the game hears of one connection";
+    const server::Room* room = m_Servers[0].Rooms->FindRoomOf(guest.GetAuthValues().Username);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->GetNickName(2), "Guest") << "the holder is told the name too";
     host.LoadLevel(RoomKeys::DuelScene);
     Exchange();
     EXPECT_EQ(guest.CountHeard(RealtimeEvent::Settled), 2);

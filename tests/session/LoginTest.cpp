@@ -121,6 +121,22 @@ TEST_F(LoginTest, ALinkedLoginWaitsForTheRealtimeTokenAndGoesOnWithoutOne) {
     }
 }
 
+TEST_F(LoginTest, TheRealtimeNicknameFollowsEveryAcceptedNameBeforeAnyoneHearsOfIt) {
+    WaitSeconds(1);
+    PlayerData& player = *Find<PlayerData>();
+    EXPECT_EQ(RealtimeClient::Current().GetNickName(), player.PlayerName());
+
+    Tracked listener;
+    std::vector<std::string> heard;
+    player.OnNameUpdated.Subscribe(
+        &listener, [&](const std::string&) { heard.push_back(RealtimeClient::Current().GetNickName()); });
+    player.SetName("Renamed", false);
+    for (const char* ignored : {"", "R", "Renamed"})
+        player.SetName(ignored, true);
+    EXPECT_THAT(heard, ElementsAre("Renamed"));
+    EXPECT_EQ(RealtimeClient::Current().GetNickName(), "Renamed");
+}
+
 TEST_F(LoginTest, AnOldAppStops) {
     Tamper("getTitleData", [](net::Answer& answer) { answer.Result["Data"]["game_version"] = "99.1"; });
     WaitSeconds(1);

@@ -24,8 +24,25 @@ bool RoomClient::Connect(Transport& transport) {
     m_HasEndToReport = false;
     m_IsRedirected = false;
     StartClock();
-    Request(RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token});
+    const RoomRequests greeting = Greeting();
+    m_Outgoing.insert(m_Outgoing.end(), greeting.begin(), greeting.end());
     return true;
+}
+
+void RoomClient::SetNickName(std::string name) {
+    m_NickName = std::move(name);
+    if (IsConnected()) {
+        Request(RoomRequest::SetNickName, {m_NickName});
+    }
+}
+
+// Until the player has a name, the greeting is the one that every server knows.
+RoomRequests RoomClient::Greeting() const {
+    RoomRequests greeting{{RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token}}};
+    if (!m_NickName.empty()) {
+        greeting.push_back({RoomRequest::SetNickName, {m_NickName}});
+    }
+    return greeting;
 }
 
 void RoomClient::StartClock() {
@@ -172,13 +189,18 @@ void RoomClient::PumpPending() {
         return FailEntry();
     }
     if (state == Connection::State::Open && !std::exchange(m_HasGreetedPending, true)) {
-        m_Pending->Send(
-            Encode(RoomRequests{{RoomRequest::Hello, {m_AuthValues.Username, m_AuthValues.Token}}, m_Entry}));
+        RoomRequests greeting = Greeting();
+        greeting.push_back(m_Entry);
+        m_Pending->Send(Encode(greeting));
     }
     if (const std::optional<std::string> first = m_Pending->Receive()) {
         // The lobby is the same on every server, but this one has not been told to send it.
         m_Connection = std::move(m_Pending);
         m_Outgoing.clear();
+        // A change of name made while the holder was being greeted went to the server left behind.
+        if (!m_NickName.empty()) {
+            Request(RoomRequest::SetNickName, {m_NickName});
+        }
         m_IsInLobby = false;
         m_IsRedirected = true;
         StartClock();

@@ -22,6 +22,10 @@ public:
 
     void SetAuthValues(AuthValues values) { m_AuthValues = std::move(values); }
     const AuthValues& GetAuthValues() const { return m_AuthValues; }
+    /// The name that the local player goes by in the rooms. It travels with each connection, and at once when it
+    /// changes on one.
+    void SetNickName(std::string name);
+    const std::string& GetNickName() const { return m_NickName; }
 
     bool Connect(Transport& transport);
     /// Takes effect at once, and is reported by the next `Pump`.
@@ -77,6 +81,8 @@ protected:
 
 private:
     void StartClock();
+    /// Who this client is, as the first words to a server.
+    RoomRequests Greeting() const;
     void Request(RoomRequest request, RoomValues args = {});
     void RequestInRoom(RoomRequest request, RoomValues args);
     bool RequestEntry(RoomRequest request, RoomValues args);
@@ -93,6 +99,7 @@ private:
 
     Clock m_Clock;
     AuthValues m_AuthValues;
+    std::string m_NickName;
     Transport* m_Transport = nullptr;
     /// The last request to join or create a room, asked again of the server that holds the room.
     RoomItem<RoomRequest> m_Entry{RoomRequest::JoinRoom};

@@ -57,8 +57,9 @@ constexpr std::string_view kRequestShapes[] = {
     "is*?",        // Instantiate: view id, template, what the template needs
     "ib*?",        // Raise: code, whether the sender hears it too, content
     "ss",          // JoinRoom: lobby, room name
+    "s",           // SetNickName: the name that the player goes by
 };
-static_assert(std::size(kRequestShapes) == static_cast<size_t>(RoomRequest::JoinRoom) + 1);
+static_assert(std::size(kRequestShapes) == static_cast<size_t>(RoomRequest::SetNickName) + 1);
 
 constexpr std::string_view kNoticeShapes[] = {
     "ii",           // Welcome: the shared clock, rooms in all

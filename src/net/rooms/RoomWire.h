@@ -26,8 +26,9 @@ enum class RoomRequest {
     LoadScene,
     Instantiate,
     Raise,
-    /// Added last, so that the codes of the others stay as older peers know them.
+    /// From here on added last, so that the codes of the others stay as older peers know them.
     JoinRoom,
+    SetNickName,
 };
 
 /// What the room server tells a client.

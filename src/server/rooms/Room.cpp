@@ -37,6 +37,11 @@ std::string Room::GetFirstPlayerId() const {
     return !m_Seats.empty() && m_Seats[0] ? m_Seats[0]->PlayerId : std::string();
 }
 
+std::string Room::GetNickName(int actor) const {
+    const bool isSeated = actor >= 1 && actor <= std::ssize(m_Seats) && m_Seats[actor - 1];
+    return isSeated ? m_Seats[actor - 1]->NickName : std::string();
+}
+
 void Room::Announce(const std::string& key, RoomValue value) {
     m_Options.Properties[key] = value;
     Tell(RoomNotice::PropertiesChanged, RoomValues(1, PackProperties({{key, std::move(value)}})));

@@ -31,6 +31,8 @@ public:
     int GetActor(const RoomGuest& guest) const;
     /// Empty when the first seat is free.
     std::string GetFirstPlayerId() const;
+    /// Empty for a seat that is free, or whose player has not given one.
+    std::string GetNickName(int actor) const;
     /// A property of the server's own, told to those inside and to whoever enters.
     void Announce(const std::string& key, RoomValue value);
     PvpPlugin& Plugin() { return m_Plugin; }

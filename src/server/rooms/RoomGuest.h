@@ -15,6 +15,8 @@ struct RoomGuest {
     std::chrono::system_clock::time_point LastHeard;
     /// Empty until the token has been checked.
     std::string PlayerId{};
+    /// As the player last asked to be called; empty until then.
+    std::string NickName{};
     /// Empty outside a lobby.
     std::string Lobby{};
     std::shared_ptr<Room> InRoom{};

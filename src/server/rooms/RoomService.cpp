@@ -2,9 +2,11 @@
 
 #include "contract/ConfigurationData.h"
 #include "contract/GameConfigurations.h"
+#include "contract/TextParsing.h"
 #include "contract/rooms/RoomKeys.h"
 #include "server/frame/Backend.h"
 #include "server/frame/Log.h"
+#include "server/player/NameRules.h"
 #include "server/rooms/RealtimeTokens.h"
 #include "server/rooms/RoomFilter.h"
 
@@ -141,6 +143,9 @@ bool RoomService::Handle(RoomGuest& guest, RoomRequest request, RoomValues args)
     case RoomRequest::LeaveRoom:
         LeaveRoom(guest);
         return true;
+    case RoomRequest::SetNickName:
+        SetNickName(guest, args[0].Text());
+        return true;
     default:
         if (guest.InRoom) {
             guest.InRoom->Handle(guest, request, std::move(args), Now());
@@ -166,6 +171,16 @@ bool RoomService::Admit(RoomGuest& guest, const std::string& playerId, const std
     const size_t rooms = m_Directory ? ListSharedLobby().size() : m_Waiting.size();
     guest.Tell(RoomNotice::Welcome, {Timestamp(), static_cast<int>(rooms)});
     return true;
+}
+
+// The player chose it, so it is held as text alone, under the rules of a display name; one that breaks them leaves
+// the earlier one.
+void RoomService::SetNickName(RoomGuest& guest, const std::string& name) {
+    using GameConfigurations::MaxNameLength, GameConfigurations::MinNameLength;
+    const int length = TextParsing::CountCharacters(name);
+    if (length >= MinNameLength && length <= MaxNameLength && !NameRules::FindFault(name)) {
+        guest.NickName = name;
+    }
 }
 
 void RoomService::CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options) {
@@ -364,6 +379,12 @@ bool RoomService::ShareLobby(bool hasListChanged) {
     TellFound();
     std::optional<std::vector<ListedRoom>> lobby = m_Directory->TakeLobby();
     return lobby && !IsSameList(std::exchange(m_SharedLobby, std::move(*lobby)), m_SharedLobby);
+}
+
+const Room* RoomService::FindRoomOf(const std::string& playerId) const {
+    const auto peer = m_PeerOfPlayer.find(playerId);
+    const auto guest = peer != m_PeerOfPlayer.end() ? m_Guests.find(peer->second) : m_Guests.end();
+    return guest != m_Guests.end() ? guest->second.InRoom.get() : nullptr;
 }
 
 void RoomService::WaitForLobby() {

@@ -24,6 +24,8 @@ public:
     /// Blocks until what this server shares with the others has reached the database, and what they share has been
     /// read; the next Update passes it on.
     void WaitForLobby();
+    /// The room of this server that the player is in, if any.
+    const Room* FindRoomOf(const std::string& playerId) const;
 
 private:
     PvpPlugin::Time Now() const;
@@ -31,6 +33,7 @@ private:
     /// False when the guest has to go.
     bool Handle(RoomGuest& guest, net::RoomRequest request, RoomValues args);
     bool Admit(RoomGuest& guest, const std::string& playerId, const std::string& token);
+    void SetNickName(RoomGuest& guest, const std::string& name);
     void CreateRoom(RoomGuest& guest, const std::string& lobby, net::RoomOptions options);
     void JoinRandomRoom(RoomGuest& guest, const std::string& lobby, const std::string& filterText);
     void JoinRoom(RoomGuest& guest, const std::string& lobby, const std::string& name);

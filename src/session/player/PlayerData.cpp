@@ -4,6 +4,7 @@
 #include "contract/GameStatics.h"
 #include "contract/TextParsing.h"
 #include "engine/core/Log.h"
+#include "multiplayer/realtime/RealtimeClient.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/player/ServerConfigurations.h"
@@ -41,8 +42,7 @@ void PlayerData::SetName(const std::string& name, bool save) {
     if (!IsValidName(name, m_PlayerName))
         return;
     m_PlayerName = name;
-    // The room server names each seat after the account that logged in to it, so no nickname is handed to it: one
-    // that the client gave would reach the opponent without the server's name rules.
+    RealtimeClient::Current().SetNickName(name);
     if (save)
         SaveNameBackend(name);
     OnNameUpdated.Raise(m_PlayerName);
