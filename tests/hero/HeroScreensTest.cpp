@@ -3,6 +3,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "hero/avatars/AvatarUI.h"
+#include "hero/avatars/Avatars.h"
 #include "hero/barber/Barber.h"
 #include "hero/barber/BarberUI.h"
 #include "hero/builds/BuildSaves.h"
@@ -16,6 +18,8 @@
 #include "skills/ScriptableSkill.h"
 #include "skills/SkillEnums.h"
 #include "support/SessionTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -218,6 +222,38 @@ TEST_F(HeroScreensTest, TheFilterPanelStartsOverOnlyTheGroupsItShowsAndReadsTheO
     panel->Show(FilterCategory::Skills);
     Drive("tap confirmFilters\nuntil gone confirmFilters");
     EXPECT_TRUE(hasMagical()) << "a shown group starts with everything on";
+}
+
+const QQuickItem* FindItem(const QQuickItem& within, const QString& name) {
+    for (const QQuickItem* item : within.childItems()) {
+        if (item->objectName() == name)
+            return item;
+        if (const QQuickItem* found = FindItem(*item, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(HeroScreensTest, TheAvatarsOpenScrolledToTheChosenOnesRowByItsPlaceBetweenTheFirstAndTheLast) {
+    EnterMenu();
+    std::vector<const AvatarItem*> ordered;
+    for (const AvatarItem& avatar : AvatarCatalog::All())
+        ordered.push_back(&avatar);
+    std::ranges::stable_sort(ordered, {}, &AvatarItem::Rarity);
+    const int rows = (static_cast<int>(ordered.size()) + AvatarUI::ItemsInRow - 1) / AvatarUI::ItemsInRow;
+    ASSERT_GE(rows, 4);
+    Drive("tap settings");
+    for (const int row : {0, 1, rows - 2, rows - 1}) {
+        Find<Avatars>()->SelectedAvatar = ordered.at(row * AvatarUI::ItemsInRow);
+        Drive("tap chooseAvatar\nuntil avatars");
+        const QQuickItem* grid = FindItem(GetDriver().Display().Canvas(), "avatars");
+        ASSERT_TRUE(grid);
+        const double range = grid->property("contentHeight").toDouble() - grid->height();
+        ASSERT_GT(range, 0);
+        const double scrolled = grid->property("contentY").toDouble() - grid->property("originY").toDouble();
+        EXPECT_NEAR(scrolled / range, static_cast<double>(row) / (rows - 1), 0.01) << "row " << row;
+        Drive("tap close");
+    }
 }
 
 } // namespace
