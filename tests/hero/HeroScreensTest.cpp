@@ -19,8 +19,6 @@
 #include "skills/SkillEnums.h"
 #include "support/SessionTest.h"
 
-#include <QQuickItem>
-
 namespace {
 
 using Json = nlohmann::json;
@@ -224,16 +222,6 @@ TEST_F(HeroScreensTest, TheFilterPanelStartsOverOnlyTheGroupsItShowsAndReadsTheO
     EXPECT_TRUE(hasMagical()) << "a shown group starts with everything on";
 }
 
-const QQuickItem* FindItem(const QQuickItem& within, const QString& name) {
-    for (const QQuickItem* item : within.childItems()) {
-        if (item->objectName() == name)
-            return item;
-        if (const QQuickItem* found = FindItem(*item, name))
-            return found;
-    }
-    return nullptr;
-}
-
 TEST_F(HeroScreensTest, TheAvatarsOpenScrolledToTheChosenOnesRowByItsPlaceBetweenTheFirstAndTheLast) {
     EnterMenu();
     std::vector<const AvatarItem*> ordered;
@@ -246,12 +234,7 @@ TEST_F(HeroScreensTest, TheAvatarsOpenScrolledToTheChosenOnesRowByItsPlaceBetwee
     for (const int row : {0, 1, rows - 2, rows - 1}) {
         Find<Avatars>()->SelectedAvatar = ordered.at(row * AvatarUI::ItemsInRow);
         Drive("tap chooseAvatar\nuntil avatars");
-        const QQuickItem* grid = FindItem(GetDriver().Display().Canvas(), "avatars");
-        ASSERT_TRUE(grid);
-        const double range = grid->property("contentHeight").toDouble() - grid->height();
-        ASSERT_GT(range, 0);
-        const double scrolled = grid->property("contentY").toDouble() - grid->property("originY").toDouble();
-        EXPECT_NEAR(scrolled / range, static_cast<double>(row) / (rows - 1), 0.01) << "row " << row;
+        EXPECT_NEAR(ScrolledShare("avatars"), static_cast<double>(row) / (rows - 1), 0.01) << "row " << row;
         Drive("tap close");
     }
 }
