@@ -3,6 +3,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/quick/QuickDisplay.h"
 #include "foundation/popups/ProcessPanelUI.h"
+#include "hero/avatars/AvatarUI.h"
+#include "hero/avatars/Avatars.h"
 #include "hero/barber/Barber.h"
 #include "hero/barber/BarberUI.h"
 #include "hero/builds/BuildSaves.h"
@@ -218,6 +220,23 @@ TEST_F(HeroScreensTest, TheFilterPanelStartsOverOnlyTheGroupsItShowsAndReadsTheO
     panel->Show(FilterCategory::Skills);
     Drive("tap confirmFilters\nuntil gone confirmFilters");
     EXPECT_TRUE(hasMagical()) << "a shown group starts with everything on";
+}
+
+TEST_F(HeroScreensTest, TheAvatarsOpenScrolledToTheChosenOnesRowByItsPlaceBetweenTheFirstAndTheLast) {
+    EnterMenu();
+    std::vector<const AvatarItem*> ordered;
+    for (const AvatarItem& avatar : AvatarCatalog::All())
+        ordered.push_back(&avatar);
+    std::ranges::stable_sort(ordered, {}, &AvatarItem::Rarity);
+    const int rows = (static_cast<int>(ordered.size()) + AvatarUI::ItemsInRow - 1) / AvatarUI::ItemsInRow;
+    ASSERT_GE(rows, 4);
+    Drive("tap settings");
+    for (const int row : {0, 1, rows - 2, rows - 1}) {
+        Find<Avatars>()->SelectedAvatar = ordered.at(row * AvatarUI::ItemsInRow);
+        Drive("tap chooseAvatar\nuntil avatars");
+        EXPECT_NEAR(ScrolledShare("avatars"), static_cast<double>(row) / (rows - 1), 0.01) << "row " << row;
+        Drive("tap close");
+    }
 }
 
 } // namespace

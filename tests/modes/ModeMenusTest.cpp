@@ -1,6 +1,7 @@
 #include "contract/ExperienceCurve.h"
 #include "drive/Driver.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/transitions/UITransition.h"
 #include "hero/skills/Skills.h"
@@ -12,7 +13,10 @@
 #include "rewards/currency/Tickets.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
+#include "support/Pictures.h"
 #include "support/SessionTest.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -227,6 +231,22 @@ TEST_F(ModeMenusTest, RedrawsTheTowersHandOnceForGold) {
     WaitSeconds(1);
     EXPECT_EQ(Find<PlayerCurrency>()->GetAmount(CurrencyType::Soft), 100);
     EXPECT_FALSE(Sees("rerollVideo"));
+}
+
+TEST_F(ModeMenusTest, TheChallengeOpensScrolledToTheLastUnlockedOpponentByItsPlaceBetweenTheFirstAndTheLast) {
+    OpenMenu(30, 1);
+    Drive("tap challengeButton\nuntil launch\nwait 0.5");
+    const QQuickItem* entries = FindItem(GetDriver().Display().Canvas(), "entries");
+    ASSERT_TRUE(entries);
+    const QQuickItem* page = entries;
+    while (page && !page->property("selected").isValid())
+        page = page->parentItem();
+    ASSERT_TRUE(page);
+    const int selected = page->property("selected").toInt();
+    const int count = entries->property("count").toInt();
+    ASSERT_GT(selected, 0);
+    ASSERT_LT(selected, count - 1) << "an opponent between the first and the last";
+    EXPECT_NEAR(ScrolledShare("entries"), static_cast<double>(selected) / (count - 1), 0.01);
 }
 
 } // namespace

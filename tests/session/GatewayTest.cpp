@@ -462,6 +462,17 @@ TEST_F(GatewayTest, TheQuitButtonWaitsForTheServerForAsLongAsItTakes) {
     EXPECT_EQ(Earned(), 1);
 }
 
+TEST_F(GatewayTest, TheQuitButtonKeepsThePacing) {
+    for (int i = 0; i < 3; ++i)
+        m_API->CloudAddCurrency("SC", 1);
+    Find<QuitApplication>()->QuitApplicationClick();
+    WaitSeconds(1);
+    EXPECT_FALSE(Engine::Current().HasQuit());
+    EXPECT_LT(Earned(), 3);
+    EXPECT_TRUE(StepUntil([] { return Engine::Current().HasQuit(); }, 10));
+    EXPECT_EQ(Earned(), 3);
+}
+
 TEST_F(GatewayTest, TheMultiplayerStateIsReportedWhenTheTitleDataHoldsIt) {
     const std::pair<TextMap, std::optional<MultiplayerState>> cases[] = {
         {{{"multiplayer_state", "2"}}, MultiplayerState::Online},

@@ -1,54 +1,56 @@
 #include "UnreliableServer.h"
 #include "engine/core/Log.h"
 #include "foundation/time/DateTimeUtility.h"
-#include "foundation/time/GlobalTime.h"
 #include "session/gateway/BackendServerDate.h"
-#include "social/widgets/AgeTexts.h"
 
 using namespace std::chrono;
 
 namespace {
 
-/// The device's clock says noon on Wednesday, 6 January 2027.
+/// The device's clock says noon on Wednesday, 6 January 2027; the server's answer says otherwise.
 class ServerDateTest : public UnreliableServerTest {
 protected:
-    void LogInWithDateAnswer(std::function<void(net::Answer&)> change) {
-        Launch();
-        m_Network->Tamper = [=](const std::string& function, net::Answer& answer) {
-            if (function == "getServerDate")
-                change(answer);
+    void SetUp() override {
+        UnreliableServerTest::SetUp();
+        LogIn();
+        m_Network->Tamper = [this](const std::string& function, net::Answer& answer) {
+            if (function == "getServerDate" && m_Change)
+                m_Change(answer);
         };
-        ASSERT_TRUE(StepUntil([] { return Find<BackendServerDate>()->IsSettled(); }));
     }
 
-    /// The names of the player events about the date that were written.
-    std::vector<std::string> DateEvents() const {
+    std::vector<std::string> Sent(std::string_view prefix) const {
         std::vector<std::string> names;
         for (const auto& sent : m_Network->Sent) {
-            const std::string name = sent.Request.Arguments.value("EventName", "");
-            if (sent.Request.Function == "writePlayerEvent" && name.starts_with("date_"))
+            const std::string name = sent.Request.Function == "writePlayerEvent"
+                                         ? sent.Request.Arguments.value("EventName", "")
+                                         : sent.Request.Function;
+            if (name.starts_with(prefix))
                 names.push_back(name);
         }
         return names;
     }
+
+    std::function<void(net::Answer&)> m_Change = [](net::Answer& answer) {
+        answer.Result["response"] = R"({"currentDateTime":"2027-01-07T01:00Z"})";
+    };
 };
 
-TEST_F(ServerDateTest, TheDayFollowsTheServersDateAndNotTheDevicesClock) {
-    ASSERT_EQ(floor<days>(Time::UtcNow()), sys_days(January / 6 / 2027));
-    LogInWithDateAnswer(
-        [](net::Answer& answer) { answer.Result["response"] = R"({"currentDateTime":"2027-01-07T01:00Z"})"; });
-    const UtcTime server = sys_days(January / 7 / 2027) + 1h;
-    EXPECT_EQ(Find<BackendServerDate>()->LastFetchedDate, server);
-    EXPECT_LT(abs(GlobalTime::UtcNow() - server), 1s);
+TEST_F(ServerDateTest, TheDayIsTheDevicesEvenWhenTheServersDateIsAnother) {
+    EXPECT_TRUE(Sent("getServerDate").empty()) << "the login asks the server for no date";
 
-    EXPECT_EQ(DateTimeUtility::GetUtcDay(), sys_days(January / 7 / 2027));
-    EXPECT_EQ(floor<hours>(DateTimeUtility::GetTimeToMidnight()), 22h);
-    const auto saturday = floor<seconds>(sys_days(January / 9 / 2027) + 6h).time_since_epoch().count();
-    EXPECT_EQ(AgeTexts::GetDeclaredString(saturday), "Declared In: 1 Days");
-    EXPECT_TRUE(DateEvents().empty());
+    std::optional<UtcTime> fetched;
+    Find<BackendServerDate>()->FetchDate({&m_Listener, [&](UtcTime date) { fetched = date; }});
+    ASSERT_TRUE(StepUntil([&] { return fetched.has_value(); }));
+    EXPECT_EQ(*fetched, sys_days(January / 7 / 2027) + 1h);
+    EXPECT_EQ(Find<BackendServerDate>()->LastFetchedDate, *fetched);
+
+    EXPECT_EQ(DateTimeUtility::GetUtcDay(), sys_days(January / 6 / 2027));
+    EXPECT_EQ(floor<hours>(DateTimeUtility::GetTimeToMidnight()), 11h);
+    EXPECT_EQ(DateTimeUtility::GetTimeToStartOfMonday(), sys_days(January / 11 / 2027) - Time::UtcNow());
 }
 
-TEST_F(ServerDateTest, AnAnswerWithoutADateLeavesTheDevicesClockAndIsReported) {
+TEST_F(ServerDateTest, AnAnswerWithoutADateFailsAndIsReported) {
     struct Case {
         std::function<void(net::Answer&)> Change;
         std::string Warning;
@@ -66,15 +68,17 @@ TEST_F(ServerDateTest, AnAnswerWithoutADateLeavesTheDevicesClockAndIsReported) {
     };
     for (const auto& [change, warning, event] : cases) {
         const Log::Recorder log;
-        LogInWithDateAnswer(change);
+        m_Network->Sent.clear();
+        m_Change = change;
+        bool failed = false, succeeded = false;
+        Find<BackendServerDate>()->FetchDate({&m_Listener, [&](UtcTime) { succeeded = true; }},
+                                             {&m_Listener, [&] { failed = true; }});
+        ASSERT_TRUE(StepUntil([&] { return failed && !Sent("date_").empty(); })) << event;
+        EXPECT_FALSE(succeeded) << event;
         EXPECT_EQ(Find<BackendServerDate>()->LastFetchedDate, UtcTime::min()) << event;
-        EXPECT_EQ(GlobalTime::UtcNow(), Time::UtcNow()) << event;
-        EXPECT_EQ(DateTimeUtility::GetUtcDay(), sys_days(January / 6 / 2027)) << event;
         if (!warning.empty())
             EXPECT_THAT(log.Lines(), testing::Contains(warning));
-        ASSERT_TRUE(StepUntil([&] { return !DateEvents().empty(); })) << event;
-        EXPECT_THAT(DateEvents(), testing::ElementsAre(event));
-        Restart();
+        EXPECT_THAT(Sent("date_"), testing::ElementsAre(event));
     }
 }
 

@@ -12,7 +12,6 @@
 #include "session/community/CommunityButtons.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/gateway/BackendLink.h"
-#include "session/gateway/BackendServerDate.h"
 #include "session/gateway/ConnectionUI.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/login/ConnectingStateUI.h"
@@ -99,7 +98,7 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
         GetDriver().Back();
         Step();
     }
-    // The server's date comes a frame after the login here; the waits that hold already take no frame of their own.
+    // The waits that hold already take no frame of their own.
     EXPECT_THAT(readyAt - settledAt, AllOf(Ge(0.5), Le(0.5 + 1.5 / Time::kFramesPerSecond)));
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
     Step();
@@ -115,15 +114,12 @@ TEST_F(WholeGameTest, TheMenuWakesOnlyHalfASecondAfterTheLoginAndTheMapsAreReady
     EXPECT_EQ(progress.back(), 1.0f);
 }
 
-TEST_F(WholeGameTest, TheHalfSecondCountsFromTheFirstFrameWithTheServersDateWhenItComesBetweenFrames) {
+TEST_F(WholeGameTest, TheHalfSecondCountsFromTheFirstFrameWithTheMapsWhenTheyComeBetweenFrames) {
     LaunchAsVeteran();
     Step();
     const ::Ref<GameLauncher> launcher = Find<GameLauncher>();
     ASSERT_TRUE(launcher);
-    const auto isReady = [] {
-        const ::Ref<BackendServerDate> date = Find<BackendServerDate>();
-        return Find<BackendAuthentication>()->IsOK() && MapsLoader::IsLoaded() && date && date->IsSettled();
-    };
+    const auto isReady = [] { return Find<BackendAuthentication>()->IsOK() && MapsLoader::IsLoaded(); };
     // As on screen, the answers are taken as they come, between two frames.
     const auto deliverBetweenFrames = [] {
         const BackendLink& link = BackendLink::Current();
@@ -146,7 +142,7 @@ TEST_F(WholeGameTest, TheHalfSecondCountsFromTheFirstFrameWithTheServersDateWhen
     ASSERT_TRUE(launcher && launcher->IsReady());
     ASSERT_TRUE(readyFrame);
     EXPECT_GE(Time::Frame() - *readyFrame, Time::kFramesPerSecond / 2)
-        << "released before half a second of frames with the login, the maps and the date had passed";
+        << "released before half a second of frames with the login and the maps had passed";
 }
 
 TEST_F(WholeGameTest, AnEmptiedSaveOrALostKeyStopsTheStartAsItIsAndIsLeftAsItWas) {

@@ -42,6 +42,9 @@ protected:
                   std::filesystem::copy_options::overwrite_existing);
         // The last player's note of their login would take the new key for a stolen one.
         std::filesystem::remove(DataFolder() / "device-id.login");
+        // The phone's clock agrees with the server's, which keeps the real time.
+        Time::ShiftWallClock(std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()) -
+                             Time::UtcNow());
         LaunchGame({.ServerUrl = m_Server.Url()});
         EnterMenuPastTheOffer();
         Drive(script);

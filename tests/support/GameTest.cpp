@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/quick/QuickDisplay.h"
 #include "engine/text/Text.h"
+#include "support/Pictures.h"
+
+#include <QQuickItem>
 
 GameTest::GameTest(bool hasDisplay) : m_HasDisplay(hasDisplay) {
     Log::TakeErrors();
@@ -67,6 +70,15 @@ void GameTest::Drive(std::string_view script) {
             throw DriveFailure(Text::Trim(line) + ": " + failure.what());
         }
     }
+}
+
+double GameTest::ScrolledShare(const std::string& name) {
+    const QQuickItem* list = FindItem(GetDriver().Display().Canvas(), QString::fromStdString(name));
+    if (!list)
+        throw std::runtime_error("no list " + name);
+    const double range = list->property("contentHeight").toDouble() - list->height();
+    const double scrolled = list->property("contentY").toDouble() - list->property("originY").toDouble();
+    return range > 0 ? scrolled / range : 0;
 }
 
 void ScreenTest::EnterMenuPastTheOffer() {

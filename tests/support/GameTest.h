@@ -31,6 +31,8 @@ protected:
     bool Sees(const std::string& target) { return GetDriver().Find(target).has_value(); }
     /// The texts that the player reads inside a shown widget's bounds, front to back; none while it is hidden.
     std::vector<std::string> ReadWithin(const std::string& widget);
+    /// How far a scrolling list or grid of that name is scrolled, from 0 at its start to 1 at its end.
+    double ScrolledShare(const std::string& name);
 
 private:
     bool m_HasDisplay;

@@ -7,11 +7,15 @@ Item {
     property int interval: 10000
     property real location: 0
     property bool rightwards: true
+    // The sweep that the shine draws, for a caller that would change its look.
+    readonly property Item material: shine
 
     anchors.fill: parent
     clip: true
 
     Rectangle {
+        id: shine
+
         x: root.location * root.width - width / 2
         y: -root.height / 2
         width: root.width * Math.min(root.location, 1 - root.location) * 0.5

@@ -11,6 +11,11 @@ GridView {
         forceLayout()
         positionViewAtIndex(index, GridView.Center)
     }
+    // From 0 (the start) to 1 (the end).
+    function scrollToPosition(position: real) {
+        forceLayout()
+        contentY = originY + position * Math.max(0, contentHeight - height)
+    }
 
     clip: true
     reuseItems: true

@@ -11,4 +11,12 @@ inline float GetScrollRectVerticalPosition(float itemPositionY, float firstItemP
     return std::max(0.0f, (itemPositionY - lastItemPositionY) / std::max(0.0f, firstItemPositionY - lastItemPositionY));
 }
 
+/// Where a list or grid whose `rowCount` rows run downwards a row apart is scrolled to bring `row` into view, from 0 at
+/// its start to 1 at its end: the first row at the top, the last at the bottom and those between in proportion.
+inline double GetRowScrollPosition(int row, int rowCount) {
+    if (rowCount <= 1)
+        return 0;
+    return 1 - GetScrollRectVerticalPosition(static_cast<float>(-row), 0, static_cast<float>(1 - rowCount));
+}
+
 } // namespace ScrollRectHelper

@@ -1,7 +1,6 @@
 #include "foundation/time/DateTimeUtility.h"
 
 #include "engine/platform/Prefs.h"
-#include "foundation/time/GlobalTime.h"
 
 #include <charconv>
 #include <ctime>
@@ -42,16 +41,16 @@ seconds GetLocalOffset(UtcTime time) {
 }
 
 sys_days GetUtcDay() {
-    return floor<days>(GlobalTime::UtcNow());
+    return floor<days>(Time::UtcNow());
 }
 
 milliseconds GetTimeToMidnight() {
-    const UtcTime now = GlobalTime::UtcNow();
+    const UtcTime now = Time::UtcNow();
     return floor<days>(now) + days(1) - seconds(1) - now;
 }
 
 milliseconds GetTimeToStartOfMonday() {
-    const UtcTime now = GlobalTime::UtcNow();
+    const UtcTime now = Time::UtcNow();
     const sys_days tomorrow = floor<days>(now) + days(1);
     return tomorrow + (Monday - weekday(tomorrow)) - now;
 }
@@ -74,11 +73,11 @@ std::string GetDurationString(milliseconds duration) {
 }
 
 bool IsDayPassed(UtcTime date) {
-    return GlobalTime::UtcNow() - date >= 24h;
+    return Time::UtcNow() - date >= 24h;
 }
 
 double GetHoursPassed(UtcTime date) {
-    return duration<double, hours::period>(GlobalTime::UtcNow() - date).count();
+    return duration<double, std::ratio<3600>>(Time::UtcNow() - date).count();
 }
 
 void SaveDateTimePrefs(std::string_view key, UtcTime date) {
@@ -92,11 +91,11 @@ bool IsDateTimeSaved(std::string_view key) {
 }
 
 UtcTime LoadDateTimePrefs(std::string_view key, bool saveNow) {
-    return StoredDate(key).value_or(GlobalTime::UtcNow() + (saveNow ? 0h : 24h));
+    return StoredDate(key).value_or(Time::UtcNow() + (saveNow ? 0h : 24h));
 }
 
 UtcTime RefreshDateTime(UtcTime date, std::string_view key) {
-    const UtcTime today = date + (LocalDayOf(GlobalTime::UtcNow()) - LocalDayOf(date));
+    const UtcTime today = date + (LocalDayOf(Time::UtcNow()) - LocalDayOf(date));
     SaveDateTimePrefs(key, today);
     return today;
 }

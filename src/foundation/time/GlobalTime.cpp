@@ -1,27 +1,8 @@
 #include "foundation/time/GlobalTime.h"
 
-#include "engine/core/AppState.h"
-
 #include <regex>
 
 using namespace std::chrono;
-
-namespace {
-
-/// How far the server's clock is ahead of the device's.
-struct ServerClock {
-    milliseconds Ahead{0};
-};
-
-} // namespace
-
-UtcTime GlobalTime::UtcNow() {
-    return Time::UtcNow() + AppState<ServerClock>().Ahead;
-}
-
-void GlobalTime::FollowServerDate(UtcTime serverNow) {
-    AppState<ServerClock>().Ahead = serverNow - Time::UtcNow();
-}
 
 UtcTime GlobalTime::ParseAPIDate(std::string_view input) {
     static const std::regex kDate(

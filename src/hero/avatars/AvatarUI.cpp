@@ -1,5 +1,6 @@
 #include "hero/avatars/AvatarUI.h"
 
+#include "foundation/input/ScrollRectHelper.h"
 #include "foundation/settings/SettingsUI.h"
 #include "hero/avatars/Avatars.h"
 
@@ -40,7 +41,9 @@ void AvatarUI::Open(bool open) {
         m_LastClicked = Find<Avatars>()->SelectedAvatar;
         m_ShowAvatar.SetOn(Avatars::ShowAvatar());
         RefreshTiles();
-        m_Tiles.ScrollTo(static_cast<int>(std::ranges::find(m_Ordered, m_LastClicked) - m_Ordered.begin()));
+        const auto chosen = static_cast<int>(std::ranges::find(m_Ordered, m_LastClicked) - m_Ordered.begin());
+        const auto rows = (static_cast<int>(m_Ordered.size()) + ItemsInRow - 1) / ItemsInRow;
+        m_Tiles.ScrollToPosition(ScrollRectHelper::GetRowScrollPosition(chosen / ItemsInRow, rows));
     } else if (m_LastClicked) {
         Find<Avatars>()->SetAvatar(*m_LastClicked, true);
     }

@@ -8,6 +8,8 @@ class AvatarItem;
 /// The choice of avatar, in the settings. The choice is applied when the panel closes.
 class AvatarUI : public Component {
 public:
+    static constexpr int ItemsInRow = 4;
+
     void Open(bool open);
 
 private:

@@ -4,7 +4,6 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
-#include "foundation/time/GlobalTime.h"
 #include "items/inventory/Inventory.h"
 #include "liveops/seasons/SeasonalEvents.h"
 #include "rewards/obtainables/ObtainableHelper.h"
@@ -13,7 +12,7 @@
 #include <utility>
 
 std::string SeasonalEventUI::GetTimeBeforeEnd(UtcTime endDate) {
-    const auto days = std::chrono::floor<std::chrono::days>(endDate - GlobalTime::UtcNow()).count();
+    const auto days = std::chrono::floor<std::chrono::days>(endDate - Time::UtcNow()).count();
     return days < 2 ? "Ends today!" : fmt::format("{} days", days);
 }
 

@@ -3,7 +3,6 @@
 #include "contract/GameStatics.h"
 #include "contract/JsonText.h"
 #include "engine/platform/Prefs.h"
-#include "foundation/time/GlobalTime.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
@@ -34,7 +33,7 @@ void CheckDate(const ContentNode& date) {
 UtcTime ParseDate(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d%*c%2d:%2d", &year, &month, &day, &hour, &minute) < 3)
-        return GlobalTime::UtcNow();
+        return Time::UtcNow();
     return std::chrono::sys_days(std::chrono::year(year) / month / day) + std::chrono::hours(hour) +
            std::chrono::minutes(minute);
 }
@@ -86,7 +85,7 @@ void SeasonalEvents::OnAuthenticated(const CombinedInfo& info) {
     const auto running = ParseRecord<SeasonalEventData>(info.FindTitleData(KEY_SEASONAL_EVENT).value_or(""));
     const bool isOpen = running && std::ranges::count(m_PlayerData.CompletedEvents, running->Id) == 0;
     m_ActiveEventId = isOpen ? running->Id : -1;
-    EndDate = isOpen ? ParseDate(running->EndDate) : GlobalTime::UtcNow();
+    EndDate = isOpen ? ParseDate(running->EndDate) : Time::UtcNow();
 }
 
 void SeasonalEvents::FinishActiveEvent(Callback<bool> onFinished) {

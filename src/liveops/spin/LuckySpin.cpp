@@ -1,7 +1,6 @@
 #include "liveops/spin/LuckySpin.h"
 
 #include "foundation/time/DateTimeUtility.h"
-#include "foundation/time/GlobalTime.h"
 #include "rewards/obtainables/ObtainableCatalog.h"
 #include "session/services/AdCooldowns.h"
 
@@ -37,7 +36,7 @@ namespace LuckySpin {
 // would put the first free spin 24 hours into every run, and a player who ever closed the game would never get it.
 UtcTime GetCycleTime() {
     if (!DateTimeUtility::IsDateTimeSaved(CycleSaveKey))
-        DateTimeUtility::SaveDateTimePrefs(CycleSaveKey, GlobalTime::UtcNow());
+        DateTimeUtility::SaveDateTimePrefs(CycleSaveKey, Time::UtcNow());
     return DateTimeUtility::LoadDateTimePrefs(CycleSaveKey, true);
 }
 
@@ -46,7 +45,7 @@ bool HasFreeSpin() {
 }
 
 std::chrono::milliseconds GetTimeToFreeSpin() {
-    return GetCycleTime() + std::chrono::days(1) - GlobalTime::UtcNow();
+    return GetCycleTime() + std::chrono::days(1) - Time::UtcNow();
 }
 
 void UseFreeSpin() {

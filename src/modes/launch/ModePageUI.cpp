@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/text/Text.h"
+#include "foundation/input/ScrollRectHelper.h"
 #include "foundation/popups/ModularPopupUI.h"
 #include "foundation/tooltips/TooltipUI.h"
 #include "foundation/transitions/UITransition.h"
@@ -62,7 +63,7 @@ void ModePageUI::Show(bool open) {
     }
     m_Entries.SetRows(rows);
     Select(GetFirstSelection());
-    m_Entries.ScrollTo(m_Selected);
+    m_Entries.ScrollToPosition(ScrollRectHelper::GetRowScrollPosition(m_Selected, static_cast<int>(rows.size())));
 }
 
 void ModePageUI::Select(int index) {

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/text/GameColors.h"
-#include "foundation/time/GlobalTime.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
 
@@ -71,9 +70,9 @@ void PvpMatchLogsUI::CreateItems(const std::string& storedLogs) {
 std::string PvpMatchLogsUI::GetTimeFromMatch(const PvpMatchLog& record) {
     using namespace std::chrono;
     const std::optional<sys_seconds> date = ParseUtcDate(record.MatchDate);
-    if (!date || *date > GlobalTime::UtcNow())
+    if (!date || *date > Time::UtcNow())
         return {};
-    const auto span = GlobalTime::UtcNow() - *date;
+    const auto span = Time::UtcNow() - *date;
     if (span >= days(2))
         return fmt::format("{}d", floor<days>(span).count());
     if (span >= hours(2))

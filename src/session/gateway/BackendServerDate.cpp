@@ -3,26 +3,8 @@
 #include "engine/core/Log.h"
 #include "foundation/time/GlobalTime.h"
 #include "session/gateway/BackendAPI.h"
-#include "session/login/BackendAuthentication.h"
 
 #include <nlohmann/json.hpp>
-
-void BackendServerDate::OnCreate() {
-    Find<BackendAuthentication>()->SubscribePayload(this, &BackendServerDate::OnAuthenticated);
-}
-
-void BackendServerDate::OnAuthenticated(const CombinedInfo&) {
-    const auto settle = [this] {
-        if (!std::exchange(m_IsSettled, true))
-            OnSettled.Raise();
-    };
-    FetchDate({this,
-               [settle](UtcTime date) {
-                   GlobalTime::FollowServerDate(date);
-                   settle();
-               }},
-              {this, settle});
-}
 
 void BackendServerDate::FetchDate(Callback<UtcTime> onSuccess, Callback<> onFailed) {
     const auto onAnswer = [this, onSuccess, onFailed](const CloudAnswer& answer) {

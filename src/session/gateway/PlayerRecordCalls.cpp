@@ -46,10 +46,8 @@ void BackendAPI::CloudUpdateStatistics(const std::string& statisticsName, int va
     Call(BackendFunctions::StatisticsUpdate, {{"key", statisticsName}, {"value", std::to_string(value)}});
 }
 
-// Direct rather than counted: it goes out with every login, and counted it would hold the login's own calls, the daily
-// reset among them, back by a spacing wait, so that the menu would open on yesterday's claims.
 void BackendAPI::CloudGetServerDate(AnswerCallback onAnswer, ErrorCallback onFailed) {
-    CallDirect(BackendFunctions::GetServerDate, nlohmann::json::object(), std::move(onAnswer), std::move(onFailed));
+    CallQuietly(BackendFunctions::GetServerDate, {}, std::move(onAnswer), std::move(onFailed));
 }
 
 void BackendAPI::SetDisplayName(const std::string& displayName, Callback<const DisplayNameResult&> onSet,

@@ -15,11 +15,13 @@ constexpr double kLongestWait = 3;
 
 Routine FinishSaving(SavingWait wait) {
     const auto gateway = Find<BackendAPI>();
+    // The batched records go too: left in the queue, the player's last changes would be lost with the app.
     Find<PlayerDataSaver>()->SaveBackend();
-    // Without the pacing: at 1.6 s a call the wait would outlast the few seconds that a phone grants a closing app,
-    // which would then be killed in the middle of it.
-    gateway->Hurry();
     const bool isCapped = wait == SavingWait::AFewSecondsAtMost;
+    // A capped wait goes without the pacing: at 1.6 s a call it would outlast the few seconds that a phone grants a
+    // closing app, which would then be killed in the middle of it.
+    if (isCapped)
+        gateway->Hurry();
     const auto processing = Find<ProcessPanelUI>();
     if (processing && (!isCapped || gateway->GetDataRequests() > 0))
         processing->Show(Strings::ProgessSaving);

@@ -11,6 +11,6 @@ enum class SavingWait {
     AFewSecondsAtMost,
 };
 
-/// Sends the batched records and every waiting call without the pacing, shows "Saving..." while they are out, and waits
-/// for their answers as `wait` says.
+/// Sends the batched records, shows "Saving..." while calls are out, and waits for their answers as `wait` says; a wait
+/// of a few seconds sends every waiting call without the pacing.
 Routine FinishSaving(SavingWait wait);

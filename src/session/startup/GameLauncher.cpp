@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
-#include "session/gateway/BackendServerDate.h"
 #include "session/login/BackendAuthentication.h"
 #include "session/startup/SceneLoader.h"
 #include "session/startup/SceneNames.h"
@@ -60,15 +59,12 @@ Routine GameLauncher::HandOver() {
         co_await NextFrame();
     }
     co_await UntilHolds([login] { return login->IsOK(); });
-    // The maps are read as the login hands out its payload, and the server's date comes with an answer, between frames
-    // too: looking again at each rather than on the next frame, the half-second counts from the frame in which both
-    // are ready.
+    // The maps are read as the login hands out its payload, between frames: looking again then rather than on the next
+    // frame, the half-second counts from the frame in which they are ready.
     m_Load = load;
     login->OnAfterAuthenticated.Subscribe(this, &GameLauncher::WaitOnceReady);
-    if (const auto date = Find<BackendServerDate>())
-        date->OnSettled.Subscribe(this, &GameLauncher::WaitOnceReady);
     WaitOnceReady();
-    // Each frame looks too, should the later of them be ready without either event.
+    // Each frame looks too, should the maps be ready without the event.
     co_await Until([this] {
         WaitOnceReady();
         return m_IsWaiting;
@@ -76,20 +72,15 @@ Routine GameLauncher::HandOver() {
 }
 
 void GameLauncher::WaitOnceReady() {
-    // The menu counts the days of its resets, spins and events by the server's date: woken before it is known, it
-    // would count them by the device's clock and show wrong days.
-    const auto date = Find<BackendServerDate>();
-    if (m_IsWaiting || !MapsLoader::IsLoaded() || (date && !date->IsSettled()))
+    if (m_IsWaiting || !MapsLoader::IsLoaded())
         return;
     m_IsWaiting = true;
     Find<BackendAuthentication>()->OnAfterAuthenticated.Unsubscribe(this);
-    if (date)
-        date->OnSettled.Unsubscribe(this);
     Start(ReleaseAfterDelay());
 }
 
 Routine GameLauncher::ReleaseAfterDelay() {
-    // Made ready between two frames, the maps and the date are there from the next frame on, which the half-second
+    // Made ready between two frames, the maps are there from the next frame on, which the half-second
     // counts from: the clock still tells the last frame's time, and would release the menu a frame early.
     const bool isBetweenFrames = !Engine::Current().IsStepping();
     // A wait by the clock, which a still screen wakes for on time.

@@ -19,7 +19,7 @@ public:
 private:
     void OnCreate() override;
     Routine HandOver();
-    /// Once the maps and the server's date are ready, at the moment that the later of them is.
+    /// Once the maps are ready, at the moment that they are.
     void WaitOnceReady();
     Routine ReleaseAfterDelay();
     void ReportProgress(float progress);

@@ -8,7 +8,6 @@
 #include "foundation/popups/ProcessPanelUI.h"
 #include "foundation/popups/TimedPopupUI.h"
 #include "foundation/text/Strings.h"
-#include "foundation/time/GlobalTime.h"
 #include "session/gateway/BackendAPI.h"
 #include "social/friends/BackendFriends.h"
 #include "social/profile/BackendProfileUI.h"
@@ -111,7 +110,7 @@ void FriendsUI::Refresh(std::string_view status) {
         if (player.LastLogin == 0)
             row.Set("lastLogin",
                     AgeTexts::GetLastLoginString(
-                        std::chrono::floor<std::chrono::seconds>(GlobalTime::UtcNow()).time_since_epoch().count()));
+                        std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count()));
         rows.push_back(std::move(row));
     }
     m_Rows.SetRows(rows);

@@ -35,11 +35,7 @@ void LeaderboardList::Fetch(Leaderboard board, bool friendsOnly) {
 }
 
 double LeaderboardList::GetScrollPosition(int myRow, int rowCount) {
-    if (rowCount <= 1)
-        return 1;
-    // The rows run downwards, a row's height apart.
-    return ScrollRectHelper::GetScrollRectVerticalPosition(static_cast<float>(-myRow), 0,
-                                                           static_cast<float>(1 - rowCount));
+    return 1 - ScrollRectHelper::GetRowScrollPosition(myRow, rowCount);
 }
 
 void LeaderboardList::ScrollToPlace(std::optional<int> myRow, int rowCount) {

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Prefs.h"
 #include "foundation/time/DateTimeUtility.h"
-#include "foundation/time/GlobalTime.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,16 +36,16 @@ void Mail::SetRead(bool read) {
 
 void Mail::SetInitDate() {
     if (!DateTimeUtility::IsDateTimeSaved(GetInitializedKey()))
-        DateTimeUtility::SaveDateTimePrefs(GetInitializedKey(), GlobalTime::UtcNow());
+        DateTimeUtility::SaveDateTimePrefs(GetInitializedKey(), Time::UtcNow());
     m_InitDate = DateTimeUtility::LoadDateTimePrefs(GetInitializedKey(), true);
 }
 
 int Mail::GetDaysToExpiration(int daysKeep) const {
-    return daysKeep - static_cast<int>(duration_cast<days>(GlobalTime::UtcNow() - m_InitDate).count());
+    return daysKeep - static_cast<int>(duration_cast<days>(Time::UtcNow() - m_InitDate).count());
 }
 
 bool Mail::HasExpired(int daysToExpire) const {
-    return duration<double, days::period>(GlobalTime::UtcNow() - m_InitDate).count() > daysToExpire;
+    return duration<double, days::period>(Time::UtcNow() - m_InitDate).count() > daysToExpire;
 }
 
 void MailBox::OnCreate() {

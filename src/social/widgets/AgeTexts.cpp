@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "foundation/time/DateTimeUtility.h"
-#include "foundation/time/GlobalTime.h"
 
 #include <fmt/format.h>
 
@@ -27,17 +26,17 @@ std::string InLargestUnit(milliseconds span, std::string_view minutesUnit) {
 } // namespace
 
 std::string GetLastLoginString(std::int64_t time) {
-    return time == 0 ? "" : "Last login: " + InLargestUnit(GlobalTime::UtcNow() - ToTime(time), " min") + " ago";
+    return time == 0 ? "" : "Last login: " + InLargestUnit(Time::UtcNow() - ToTime(time), " min") + " ago";
 }
 
 std::string GetExpirationString(std::int64_t time) {
-    return "Expires in " + InLargestUnit(ToTime(time) - GlobalTime::UtcNow(), "m");
+    return "Expires in " + InLargestUnit(ToTime(time) - Time::UtcNow(), "m");
 }
 
 // From the device's wall clock to the start of the reset's date. Well ahead of UTC that date may have begun more than a
 // day before, which reads as today too rather than as "-1 Days".
 std::string GetDeclaredString(std::int64_t reset) {
-    const UtcTime now = GlobalTime::UtcNow();
+    const UtcTime now = Time::UtcNow();
     const auto daysLeft =
         duration_cast<days>(floor<days>(ToTime(reset)) - (now + DateTimeUtility::GetLocalOffset(now))).count();
     return daysLeft <= 0 ? "Declared: Today" : fmt::format("Declared In: {} Days", daysLeft);
