@@ -86,7 +86,7 @@ void MatchExitUI::ConfirmSurrenderClick() {
 }
 
 void MatchExitUI::ConfirmNextStageClick() {
-    if (const Ref<MatchManager> manager = Find<MatchManager>())
+    if (const Ref<AdventureMatchManager> manager = Find<AdventureMatchManager>())
         manager->PlayNextStage();
     else
         InputState::LockInput(this, false);
