@@ -557,6 +557,9 @@ TEST_F(BattleHudTest, OneMenuButtonShowsItselfAndTwoFoldBehindTheFoldOut) {
         Drive({"tap matchMore"});
         EXPECT_TRUE(Sees("matchMenu"));
         EXPECT_TRUE(Sees("matchLog"));
+        // Only the fold-out folds them: an entry that is chosen and closed again leaves the group open.
+        Drive({"tap matchLog", "until close", "tap close", "until gone close"});
+        EXPECT_TRUE(Sees("matchMenu"));
         Drive({"tap matchMore"});
         EXPECT_FALSE(Sees("matchMenu"));
     }

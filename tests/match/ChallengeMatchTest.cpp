@@ -1,5 +1,7 @@
 #include "board/view/HexMapCreator.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/input/InputState.h"
+#include "hud/menu/MatchExitUI.h"
 #include "match/finish/MatchFinish.h"
 #include "match/flow/MatchManager.h"
 #include "modes/challenge/QuickChallenge.h"
@@ -36,6 +38,17 @@ TEST_F(ChallengeMatchTest, GivesTheQuestsPrizeForTheFirstWinOnly) {
     }
     ExpectExperienceGained(2 * 150);
     EXPECT_EQ(Stored()["ReadOnlyData"]["challenge"], "2x2z_");
+}
+
+TEST_F(ChallengeMatchTest, NextStageOutsideTheAdventureOnlyHandsTheBoardBack) {
+    LogInVeteran();
+    Challenge(0, Difficulty::Normal);
+    MatchExitUI& menu = *Find<MatchExitUI>();
+    menu.OpenExitConfirmPanelClick(true);
+    ASSERT_TRUE(InputState::IsLocked());
+    menu.ConfirmNextStageClick();
+    EXPECT_FALSE(InputState::IsLocked());
+    EXPECT_EQ(Scenes::ActiveName(), "Game_QuickChallenge");
 }
 
 TEST_F(ChallengeMatchTest, GivesNothingForALoss) {

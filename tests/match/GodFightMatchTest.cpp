@@ -1,9 +1,12 @@
 #include "engine/content/Content.h"
+#include "engine/scene/Scenes.h"
 #include "entities/contracts/IEntityStatuses.h"
 #include "entities/statuses/StatusData.h"
+#include "hud/menu/MatchExitUI.h"
 #include "match/autoplay/MatchAutoPlay.h"
 #include "match/finish/MatchFinish.h"
 #include "modes/gods/GodFights.h"
+#include "rewards/currency/Tickets.h"
 #include "support/ModeMatchTest.h"
 
 namespace {
@@ -38,6 +41,15 @@ TEST_F(GodFightMatchTest, HoldsEveryEvenRoundForAChoiceEvenInAutoPlay) {
         EXPECT_GT(stacksChanged, 0);
         EXPECT_EQ(Match().PlayState(), MatchPlayState::Spectator) << "auto-play is still in control";
     }
+}
+
+TEST_F(GodFightMatchTest, TheMatchMenusRestartLeavesTheFightAndTakesNoTickets) {
+    const int tickets = Find<Tickets>()->CurrentTickets;
+    MatchExitUI& menu = *Find<MatchExitUI>();
+    menu.OpenExitConfirmPanelClick(true);
+    menu.ConfirmRestartClick();
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    EXPECT_EQ(Find<Tickets>()->CurrentTickets, tickets);
 }
 
 TEST_F(GodFightMatchTest, AddsAndRemovesTheStacksOfAnEventOnItsTarget) {

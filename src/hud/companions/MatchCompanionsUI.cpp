@@ -19,6 +19,8 @@ void MatchCompanionsUI::OnCreate() {
     m_MatchState = Find<MatchState>();
     m_MatchState->OnMatchStarted.Subscribe(this, &MatchCompanionsUI::OnMatchStarted);
     m_MatchState->OnTurnChanged.Subscribe(this, [this](int) { OnTurnChanged(); });
+    // A companion called from the skill bar leaves the panel as well: its head would otherwise read as ready to be
+    // called again, which it never is in this match.
     if (const Ref<MatchPlayerSkills> skills = Find<MatchPlayerSkills>())
         skills->OnSkillLaunched.Subscribe(
             this, [this](const ScriptableSkill* skill, SceneObject* target) { OnSkillLaunched(skill, target); });
@@ -34,7 +36,8 @@ void MatchCompanionsUI::OnMatchStarted() {
     m_PlayerEntity = m_MatchState->GetMyAlivePetPlayerEntity();
     if (!m_PlayerEntity)
         return;
-    // The hero's own list holds only what this mode lets come along.
+    // The hero's own list holds only what this mode lets come along: the collection's selection alone would show, in a
+    // mode that takes no companions, heads that read as ready to be called and never can be.
     for (const CompanionData& data : m_PlayerEntity->GetCompanions())
         m_ItemMap[data.Companion].SetItem(*data.Companion, m_MatchState->Round());
     Redraw();

@@ -12,10 +12,8 @@ void MatchButtons::MakeRows() {
     for (const MatchButton& button : m_ActiveButtons)
         rows.push_back({{"name", button.Name}, {"label", button.Label}, {"sprite", button.Sprite}});
     m_Buttons.SetRows(rows);
-    m_Buttons.On("chosen", this, [this](int index) {
-        SetUnfolded(false);
-        m_ActiveButtons.at(index).OnClicked();
-    });
+    // Only the fold-out button folds the group: a chosen entry leaves it open.
+    m_Buttons.On("chosen", this, [this](int index) { m_ActiveButtons.at(index).OnClicked(); });
     m_MoreButton.OnClicked.Subscribe(this, [this] { SetUnfolded(!m_IsUnfolded); });
     m_View.Set("folds", m_ActiveButtons.size() > 1);
 }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import engine.kit
 
-// The cog in the corner, and the entries that drop down from it.
+// The cog in the corner, and the entries that drop down from it. Only the cog folds them away again.
 Item {
     id: root
 
@@ -12,7 +12,6 @@ Item {
     anchors.fill: parent
     z: 1
 
-    Blocker { visible: root.unfolded; onClicked: more.tapped() }
     GameButton {
         id: more
         objectName: "matchMore"

@@ -5,7 +5,21 @@
 #include "foundation/input/InputState.h"
 #include "hud/frame/MatchButtons.h"
 #include "hud/menu/EntryFeeButton.h"
+#include "match/adventure/AdventureMatchManager.h"
+#include "match/challenge/ChallengeMatchManager.h"
 #include "match/referee/SingleplayerMatchState.h"
+
+namespace {
+
+/// The menu plays an adventure stage or a challenge again; in every other mode its restart leaves the match.
+std::optional<EntryFee> MenuRestartFee() {
+    const Ref<MatchManager> manager = Find<MatchManager>();
+    if (!manager || (!Find<AdventureMatchManager>() && !Find<ChallengeMatchManager>()))
+        return std::nullopt;
+    return manager->GetRestartFee();
+}
+
+} // namespace
 
 void MatchExitUI::OnCreate() {
     const auto close = [this] { OpenExitConfirmPanelClick(false); };
@@ -41,8 +55,7 @@ void MatchExitUI::OpenExitConfirmPanelClick(bool open) {
 }
 
 void MatchExitUI::Refresh() {
-    const Ref<MatchManager> manager = Find<MatchManager>();
-    OfferForFee(m_Restart, manager ? manager->GetRestartFee() : std::nullopt);
+    OfferForFee(m_Restart, MenuRestartFee());
     m_Surrender.SetVisible(bool(Find<SingleplayerMatchState>()));
     const std::string title = MatchManager::DescribeCurrent().Title;
     m_View.Set("title", title.empty() ? "Battle" : title);
@@ -56,8 +69,8 @@ void MatchExitUI::ConfirmExitClick() {
 void MatchExitUI::ConfirmRestartClick() {
     // A restart that is refused leaves the menu open, and input stays locked while it is; one that goes ahead loads
     // the scene anew, which clears every lock.
-    if (const Ref<MatchManager> manager = Find<MatchManager>(); manager && manager->GetRestartFee())
-        manager->Restart();
+    if (MenuRestartFee())
+        Find<MatchManager>()->Restart();
     else
         ConfirmExitClick();
 }
@@ -73,7 +86,7 @@ void MatchExitUI::ConfirmSurrenderClick() {
 }
 
 void MatchExitUI::ConfirmNextStageClick() {
-    if (const Ref<MatchManager> manager = Find<MatchManager>())
+    if (const Ref<AdventureMatchManager> manager = Find<AdventureMatchManager>())
         manager->PlayNextStage();
     else
         InputState::LockInput(this, false);

@@ -20,7 +20,7 @@ Panel {
         anchors.centerIn: parent
         text: root.text
         size: 24
-        color: root.warning ? Theme.textBad : Theme.textGold
+        color: root.warning ? Theme.textBad : Theme.text
     }
     SequentialAnimation {
         id: beat

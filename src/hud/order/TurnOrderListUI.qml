@@ -31,7 +31,7 @@ Item {
             required property int index
             readonly property bool onTurn: row.place === 0
             readonly property bool dead: row.hp <= 0
-            readonly property string ramp: row.side === "Enemy" ? "red" : row.side === "Ally" ? "blue" : row.side === "Self" ? "gold" : "steel"
+            readonly property string ramp: row.side === "Enemy" ? "red" : row.side === "Ally" ? "blue" : "snow"
             // Made out of sight ahead of the first round, which brings them all in at once.
             readonly property bool drawnAheadHidden: true
 

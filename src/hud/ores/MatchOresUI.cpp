@@ -1,6 +1,7 @@
 #include "hud/ores/MatchOresUI.h"
 
 #include "board/view/HexMapCreator.h"
+#include "engine/core/Log.h"
 #include "hud/effects/MatchCollectEffectUI.h"
 #include "items/ores/Ore.h"
 
@@ -29,9 +30,17 @@ void MatchOresUI::OnOreMined(const Ore& ore, const std::string& hexId, int amoun
     const Hex* hex = board.GetHex(hexId);
     if (!hex)
         return;
+    LaunchCollectEffect(board.GetCenterPosition(*hex), ore, amount);
+}
+
+void MatchOresUI::LaunchCollectEffect(Vec2 tile, const Ore& ore, int amount) {
+    if (std::ranges::find(m_Entries, &ore, &Entry::Kind) == m_Entries.end()) {
+        Log::Warning("[MatchOresUI] Target ore item not found");
+        return;
+    }
     std::erase_if(m_CollectRoutines, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
-    m_CollectRoutines.push_back(Find<MatchCollectEffectUI>()->LaunchCollectEffect(
-        ore.Icon, kTrailColor, board.GetCenterPosition(*hex), amount, kLaunchCollectSound));
+    m_CollectRoutines.push_back(
+        Find<MatchCollectEffectUI>()->LaunchCollectEffect(ore.Icon, kTrailColor, tile, amount, kLaunchCollectSound));
 }
 
 void MatchOresUI::OnOresGiven(const MatchOres::MinedOres& totals) {

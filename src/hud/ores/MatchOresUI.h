@@ -22,6 +22,8 @@ private:
     /// Answers its serial.
     int AddEntry(const Ore& ore, int amount);
     Routine RemoveEntryRoutine(int serial);
+    /// Pieces of the ore fly from the tile to the hero, for an ore that the panel lists.
+    void LaunchCollectEffect(Vec2 tile, const Ore& ore, int amount);
     void Redraw();
 
     std::vector<Entry> m_Entries;

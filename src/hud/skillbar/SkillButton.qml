@@ -37,7 +37,8 @@ Tappable {
         color: Theme.ink
         opacity: 0.62
 
-        Behavior on height { NumberAnimation { duration: Theme.changeMs } }
+        // A twelfth and a half of the full shade a frame, at sixty frames a second, whatever the distance.
+        Behavior on height { SmoothedAnimation { velocity: (root.height - 12) * 0.08 * 60; maximumEasingTime: 0 } }
     }
     Art { anchors { fill: parent; margins: -5 } visible: root.row.selected; sprite: "ui/frame-selected" }
     Label {

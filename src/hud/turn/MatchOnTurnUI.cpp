@@ -46,8 +46,10 @@ void MatchOnTurnUI::Announce() {
     const Ref<IEntity> entity = Find<MatchState>()->GetEntityOnTurn();
     if (!entity)
         return;
+    // A fighter drawn without its world panel gets no pointer.
     m_PointedAt = entity->Get<EntityDataWorldUI>();
-    m_PointedAt->ShowTurnPointer(true);
+    if (m_PointedAt)
+        m_PointedAt->ShowTurnPointer(true);
     if (entity->IsPlayer())
         Start(BannerRoutine(entity));
 }

@@ -48,6 +48,10 @@ void TurnButtonHandler::ChangeTurnClick() {
     ChangeMyTurn();
 }
 
+void TurnButtonHandler::ForceChangeTurn() {
+    m_MatchState->SetNextTurn();
+}
+
 void TurnButtonHandler::ChangeMyTurn() {
     const Ref<IEntity> onTurn = m_MatchState->GetEntityOnTurn();
     if (!onTurn)
@@ -113,7 +117,12 @@ void TurnButtonHandler::TrackEntity(IEntity& entity) {
         m_IsMoving = moving;
         RefreshTurnButton();
     });
-    entity.GetHitpoints()->OnWeDied.Subscribe(this, [this] { ActivateTurnButton(false); });
+    entity.GetHitpoints()->OnWeDied.Subscribe(this, &TurnButtonHandler::OnPlayerOnTurnDied);
+}
+
+void TurnButtonHandler::OnPlayerOnTurnDied() {
+    m_TrackedEntity = nullptr;
+    ActivateTurnButton(false);
 }
 
 void TurnButtonHandler::OnSkillLaunched() {
@@ -132,6 +141,7 @@ void TurnButtonHandler::EndCastHold() {
 
 void TurnButtonHandler::OnMatchEnded() {
     m_MatchState->OnTurnChanged.Unsubscribe(this);
+    m_MatchState->OnMatchEnded.Unsubscribe(this);
     ActivateTurnButton(false);
     m_View.Set({{"whoseTurn", "MATCH ENDED"}, {"side", ""}});
 }

@@ -17,6 +17,8 @@ public:
     Event<> OnTurnChangeClicked;
 
     void ChangeTurnClick();
+    /// Passes the turn on without any of the button's checks, for a control that is bound to it.
+    void ForceChangeTurn();
     bool IsPressEffectPlaying() const { return m_PressEffect.IsPlaying(); }
     /// Adds a request to keep the button from being pressed, or withdraws one.
     void DisableTurnButton(bool disable);
@@ -33,6 +35,7 @@ private:
     void OnMatchEnded();
     void OnSkillLaunched();
     void TrackEntity(IEntity& entity);
+    void OnPlayerOnTurnDied();
     void ChangeMyTurn();
     void RefreshTurnButton();
     void RefreshOnTurnText(const IEntity& entityOnTurn);
