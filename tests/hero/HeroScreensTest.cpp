@@ -38,6 +38,18 @@ protected:
     }
 
     static Json NewPlayer() { return {{"UserData", {{"terms_accepted", "True"}}}}; }
+
+    /// Opens the filter panel, taps through it and confirms; the panel's answer.
+    FilterData ConfirmFilters(FilterCategory category, const std::string& taps = {}) {
+        std::optional<FilterData> answer;
+        const Tracked watch;
+        Find<FiltersUI>()->OnConfirmed.Subscribe(&watch,
+                                                 [&](FilterCategory, const FilterData& data) { answer = data; });
+        Find<FiltersUI>()->Show(category);
+        Drive((taps.empty() ? "" : taps + "\n") + "tap confirmFilters\nuntil gone confirmFilters");
+        EXPECT_TRUE(answer.has_value());
+        return answer.value_or(FilterData{});
+    }
     static int LockedSkill() { return Find<Skills>()->GetRandomLockedSkill({Rarity::Epic})->ID; }
 
     /// The veteran with `shards` skill shards, on the card of a locked skill, having tapped to buy it; gives its id.
@@ -204,22 +216,22 @@ TEST_F(HeroScreensTest, ConfirmingWithoutAPickTakesTheWarriorAndASecondConfirmat
 
 TEST_F(HeroScreensTest, TheFilterPanelStartsOverOnlyTheGroupsItShowsAndReadsTheOthersAsLeft) {
     EnterMenu();
-    const Ref<FiltersUI> panel = Find<FiltersUI>();
-    std::vector<FilterData> answers;
-    const Tracked watch;
-    panel->OnConfirmed.Subscribe(&watch, [&](FilterCategory, const FilterData& data) { answers.push_back(data); });
-    const auto hasMagical = [&] { return std::ranges::count(answers.back().ActiveSkillTypes, SkillType::Magical) > 0; };
+    const auto hasMagical = [](const FilterData& data) {
+        return std::ranges::count(data.ActiveSkillTypes, SkillType::Magical) > 0;
+    };
+    EXPECT_FALSE(hasMagical(ConfirmFilters(FilterCategory::Skills, "tap filterTypeMagical")));
+    EXPECT_FALSE(hasMagical(ConfirmFilters(FilterCategory::Equipment))) << "a hidden group keeps its last state";
+    EXPECT_TRUE(hasMagical(ConfirmFilters(FilterCategory::Skills))) << "a shown group starts with everything on";
+}
 
-    panel->Show(FilterCategory::Skills);
-    Drive("tap filterTypeMagical\ntap confirmFilters\nuntil gone confirmFilters");
-    ASSERT_EQ(answers.size(), 1);
-    EXPECT_FALSE(hasMagical());
-    panel->Show(FilterCategory::Equipment);
-    Drive("tap confirmFilters\nuntil gone confirmFilters");
-    EXPECT_FALSE(hasMagical()) << "a hidden group keeps its last state";
-    panel->Show(FilterCategory::Skills);
-    Drive("tap confirmFilters\nuntil gone confirmFilters");
-    EXPECT_TRUE(hasMagical()) << "a shown group starts with everything on";
+TEST_F(HeroScreensTest, EachOpeningOfTheFilterPanelSortsByRarityAndTheAnswerKeepsThePanelsOrder) {
+    EnterMenu();
+    EXPECT_EQ(ConfirmFilters(FilterCategory::Equipment, "tap sortOrder\ntap sortOrderOption1").SortOrder,
+              FilterType::GearScore);
+    // A sort order that the companions lack would leave their list empty.
+    const FilterData answer = ConfirmFilters(FilterCategory::Companions, "tap filterRarityRare\ntap filterRarityRare");
+    EXPECT_EQ(answer.SortOrder, FilterType::Rarity);
+    EXPECT_EQ(answer.ActiveRarities, FilterData::Cleared().ActiveRarities);
 }
 
 TEST_F(HeroScreensTest, TheAvatarsOpenScrolledToTheChosenOnesRowByItsPlaceBetweenTheFirstAndTheLast) {

@@ -7,7 +7,7 @@ Dialog {
     panelWidth: 560
     panelHeight: 296
 
-    TextField { objectName: "buildName"; y: 8; width: parent.width; height: 64; maximumLength: 20 }
+    TextField { objectName: "buildName"; y: 8; width: parent.width; height: 64 }
     Label {
         objectName: "invalidName"
         anchors.horizontalCenter: parent.horizontalCenter

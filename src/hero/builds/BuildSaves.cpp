@@ -84,7 +84,7 @@ void BuildSaves::Write() {
     Prefs::SetString(BuildSavesKey, record);
     const Ref<PlayerDataSaver> saver = Find<PlayerDataSaver>();
     saver->AddSaveData(GameStatics::KEY_BUILDS, record);
-    // A login that finds no build here takes the backend's, so their end must not be lost with the batch.
+    // A login that finds no build here takes the backend's: were the batch lost, the deleted builds would come back.
     if (m_BuildSaves.empty())
         saver->SaveBackend();
 }

@@ -70,6 +70,7 @@ void BuildSavesUI::SlotClick(int slot) {
     }
     m_SlotToName = slot;
     m_Name.SetText("Save_" + std::to_string(slot));
+    // Left up from an earlier slot, the warning would call a name that no build has taken invalid.
     m_InvalidName.SetVisible(false);
     m_NameView.Show();
 }

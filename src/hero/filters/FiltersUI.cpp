@@ -40,6 +40,7 @@ void FiltersUI::OnCreate() {
 void FiltersUI::Show(FilterCategory category) {
     m_Category = category;
     m_Data.IsSet = true;
+    m_Data.SortOrder = FilterType::Rarity;
     ResetShownGroups();
     ResetInputs(category == FilterCategory::Equipment, category == FilterCategory::Skills);
     m_Sort.Populate(GetSortOrders(category), {this, [this](FilterType order) { m_Data.SortOrder = order; }});
@@ -103,8 +104,11 @@ void FiltersUI::AddGroup(const std::string& title, std::vector<Value>& active, T
         m_Chips.push_back({title, textOf(value), spriteOf(value),
                            [&active, value] { return std::ranges::count(active, value) > 0; },
                            [&active, value] {
-                               if (std::erase(active, value) == 0)
-                                   active.push_back(value);
+                               if (std::erase(active, value) > 0)
+                                   return;
+                               // The answer lists the toggles as the panel lays them out.
+                               active.push_back(value);
+                               std::ranges::sort(active);
                            }});
     }
 }
