@@ -35,6 +35,9 @@ std::string IEntity::GetHeadSprite() const {
     return GetFigure()->GetPortrait();
 }
 
+// Online summons too take the figure's top. A figure is one picture, with no head part of its own: the head part's
+// point would be the picture's own point at the feet, so the bars and bubbles of every online summon would sit on its
+// feet (a plainly wrong result).
 Vec2 IEntity::GetHighestPosition() const {
     return Object().Position() + Vec2{0, GetFigure()->GetHeight()};
 }
