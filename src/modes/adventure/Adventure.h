@@ -34,6 +34,8 @@ public:
     void LaunchStage(const LevelAdventurePoint& stage, Difficulty difficulty);
     /// Whether there is energy for a stage.
     bool CanLaunch() const;
+    static int GetLaunchEnergyCost(int /*levelId*/) { return LaunchEnergyCost; }
+    void ConsumeLaunchEnergy(int levelId);
     /// Also kept in the preferences.
     void SetLaunchedStage(int stageId);
     /// The difficulty of the latest launch; Normal when none is kept or the kept one is not a difficulty.
