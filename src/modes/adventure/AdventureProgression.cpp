@@ -10,8 +10,8 @@
 
 // The grant travels inside the claim, so a game that ends at any moment has either both or neither. It is made here
 // at once, as an opening's contents are, and taken back from the holdings at once: they show it, and the region reads
-// as claimed, only once the server has agreed. The claim is marked then rather
-// than at the next login: a reward that was had and is still offered would be a plainly wrong screen.
+// as claimed, only once the server has agreed. The claim is marked then rather than at the next login: a reward that
+// was had and is still offered would be a plainly wrong screen.
 void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<bool, const Obtainable&> onResult) {
     const Obtainable reward = Campaign::Get().RegionReward;
     const Ref<BackendAPI> gateway = Find<BackendAPI>();
