@@ -21,7 +21,7 @@ public:
     int LaunchedStageId = 0;
     Difficulty LaunchedDifficulty = Difficulty::Normal;
     /// The stage whose first win was the latest result; -1 for none.
-    int FirstTimeCompletedStageId = -1;
+    int FirstTimeCompletedStageId = 0;
 
     Event<> OnAdventureSetupDone;
 
