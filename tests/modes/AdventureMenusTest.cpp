@@ -2,6 +2,7 @@
 #include "liveops/levels/Levels.h"
 #include "modes/adventure/Adventure.h"
 #include "modes/adventure/map/AdventureRegionInfoUI.h"
+#include "modes/adventure/map/AdventureUI.h"
 #include "modes/launch/ModularLaunchPanel.h"
 #include "modes/unlocks/GameModeUnlockNotificationUI.h"
 #include "modes/unlocks/LevelLockedButton.h"
@@ -64,6 +65,15 @@ TEST_F(AdventureMenusTest, TheMapNamesTheLandOfTheIslandInItsMiddle) {
     EXPECT_FALSE(Sees("\"Land of Dodezi\""));
 }
 
+TEST_F(AdventureMenusTest, TheMapOpensAtItsStartUntilARegionIsOpenedAndThenWhereItWasLeft) {
+    OpenMenu(Adventurer(WonStages(40)));
+    Drive("tap adventureButton\nuntil \"Land of Dodezi\"");
+    Drive("tap mapForwards\nwait 0.2\ntap mapForwards\nwait 0.2\ntap mapForwards\nuntil \"Land of Vuzez\"");
+    Drive("tap regionVuzez_1\ntap closeRegion\nwait 1\nback\nuntil adventureButton\ntap adventureButton");
+    Drive("until \"Land of Vuzez\"");
+    EXPECT_FALSE(Sees("\"Land of Dodezi\""));
+}
+
 TEST_F(AdventureMenusTest, TheBackKeyLeavesTheMapThoughTheDifficultyListStandsOpen) {
     OpenMenu(Adventurer(WonStages(5)));
     Drive("tap adventureButton\ntap regionDodezi_1\ntap difficulty\nuntil difficultyOption1\nback\nuntil "
@@ -73,9 +83,12 @@ TEST_F(AdventureMenusTest, TheBackKeyLeavesTheMapThoughTheDifficultyListStandsOp
 TEST_F(AdventureMenusTest, AHeroWithoutSkillsIsWarnedBeforePaying) {
     OpenMenu(Adventurer(WonStages(5)));
     Find<Skills>()->SelectSkills({});
+    int launched = 0;
+    Find<AdventureUI>()->OnLevelLaunched.Subscribe(Find<Adventure>().Get(), [&] { ++launched; });
     Drive("tap adventureButton\ntap regionDodezi_1\ntap battle6\ntap \"Abandon\"");
     EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, 80);
     Drive("tap battle6\ntap confirm\nuntil scene Game_Adventure");
+    EXPECT_EQ(launched, 1);
     EXPECT_EQ(Find<GameEnergy>()->CurrentEnergy, 75);
     EXPECT_EQ(Find<Adventure>()->LaunchedStageId, 5);
 }

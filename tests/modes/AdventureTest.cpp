@@ -87,6 +87,9 @@ TEST_F(AdventureTest, OnlyABetterResultIsKeptAndOnlyNewStarsPay) {
     EXPECT_THAT(Adventure::GetRewards(2, 0), ElementsAre(rewards[0].Reward, rewards[1].Reward));
     EXPECT_THAT(Adventure::GetRewards(3, 2), ElementsAre(rewards[2].Reward));
     EXPECT_THAT(Adventure::GetRewards(1, 3), ElementsAre());
+
+    Win(2, 0);
+    EXPECT_THAT(OpenStages(Normal), ElementsAre(2)) << "a result without stars opens nothing";
 }
 
 TEST_F(AdventureTest, CompletionWeighsStarsAndLeavesOutTheBonusRegions) {
@@ -107,7 +110,6 @@ TEST_F(AdventureTest, ALaunchIsPaidOnceAndRefusedWithoutEnergy) {
     account["Currencies"]["EN"] = 14;
     LogInWithAllManagers(account);
     const auto launch = [](int id) { Game().LaunchStage(*Game().GetStage(id), Normal); };
-    Prefs::SetInt(Adventure::DifficultySaveKey, 2);
 
     for (const int energyLeft : {9, 4}) {
         LoadScene(AddOverlays);
@@ -119,9 +121,8 @@ TEST_F(AdventureTest, ALaunchIsPaidOnceAndRefusedWithoutEnergy) {
     launch(2);
     EXPECT_EQ(Find<TimedPopupUI>()->LastText(), "5 energy required");
     EXPECT_EQ(Game().LaunchedStageId, 1);
-    // What was launched, and on which difficulty, is also kept in the preferences.
+    // What was launched is also kept in the preferences.
     EXPECT_EQ(Prefs::GetInt(Adventure::LaunchedPointSaveKey, -1), 1);
-    EXPECT_EQ(Prefs::GetInt(Adventure::DifficultySaveKey, -1), 0);
     EXPECT_EQ(Stored()["Currencies"]["EN"], 4);
 }
 

@@ -77,6 +77,7 @@ bool Adventure::ReturnedFromAdventure() {
 
 void Adventure::LaunchStage(const LevelAdventurePoint& stage, Difficulty difficulty) {
     UITransition& transition = *Find<UITransition>();
+    // A second tap while the cover fades in would pay a second time for the one battle that it loads.
     if (transition.IsRunning())
         return;
     if (!CanLaunch()) {
@@ -86,9 +87,8 @@ void Adventure::LaunchStage(const LevelAdventurePoint& stage, Difficulty difficu
         return;
     }
     LaunchedDifficulty = difficulty;
-    SaveCurrentDifficulty(difficulty);
+    ConsumeLaunchEnergy(stage.ID);
     SetLaunchedStage(stage.ID);
-    Find<GameEnergy>()->SubtractEnergy(LaunchEnergyCost);
     transition.LaunchFade(true, TransitionID::TransitionInLaunchID, FadeType::Hexagons);
 }
 
@@ -105,6 +105,10 @@ Difficulty Adventure::LoadCurrentDifficulty() {
 
 void Adventure::SaveCurrentDifficulty(Difficulty difficulty) {
     Prefs::SetInt(DifficultySaveKey, static_cast<int>(difficulty));
+}
+
+void Adventure::ConsumeLaunchEnergy(int levelId) {
+    Find<GameEnergy>()->SubtractEnergy(GetLaunchEnergyCost(levelId));
 }
 
 bool Adventure::CanLaunch() const {
@@ -134,6 +138,8 @@ void Adventure::CompleteLevelPoint(int stars, Difficulty difficulty) {
 }
 
 void Adventure::UnlockNextStage(const LevelAdventurePoint& stage, Difficulty difficulty) {
+    if (!stage.IsCompleted(difficulty))
+        return;
     AdventureRegionData& region = Edit(stage.Region);
     if (region.UnlockNextStage(stage.ID, difficulty))
         return;
@@ -214,6 +220,8 @@ bool Adventure::IsPreviousRegionCompleted(AdventureRegion region) const {
     return !previous || previous->IsCompleted(Difficulty::Normal);
 }
 
+// Counted in whole tenths of a stage: summed as floats, the 0.7 of two stars drifts below the true total, and a
+// campaign at exactly half would read 49 % and keep its bonus region locked.
 int Adventure::GetProgressPercentage() const {
     int tenths = 0;
     int stages = 0;

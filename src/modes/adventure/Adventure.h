@@ -21,7 +21,7 @@ public:
     int LaunchedStageId = 0;
     Difficulty LaunchedDifficulty = Difficulty::Normal;
     /// The stage whose first win was the latest result; -1 for none.
-    int FirstTimeCompletedStageId = -1;
+    int FirstTimeCompletedStageId = 0;
 
     Event<> OnAdventureSetupDone;
 
@@ -34,6 +34,8 @@ public:
     void LaunchStage(const LevelAdventurePoint& stage, Difficulty difficulty);
     /// Whether there is energy for a stage.
     bool CanLaunch() const;
+    static int GetLaunchEnergyCost(int /*levelId*/) { return LaunchEnergyCost; }
+    void ConsumeLaunchEnergy(int levelId);
     /// Also kept in the preferences.
     void SetLaunchedStage(int stageId);
     /// The difficulty of the latest launch; Normal when none is kept or the kept one is not a difficulty.

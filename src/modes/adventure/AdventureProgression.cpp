@@ -2,7 +2,6 @@
 
 #include "contract/GameStatics.h"
 #include "engine/core/Log.h"
-#include "modes/adventure/Adventure.h"
 #include "modes/adventure/Campaign.h"
 #include "rewards/obtainables/KeptHoldings.h"
 #include "rewards/obtainables/ObtainableHelper.h"
@@ -10,21 +9,17 @@
 #include "session/login/BackendAuthentication.h"
 
 // The grant travels inside the claim, so a game that ends at any moment has either both or neither. It is made here
-// at once, as an opening's contents are, so the server's own rule is asked of the game's records first; but the
-// holdings show it, and the region reads as claimed, only once the server has agreed. The claim is marked then rather
-// than at the next login: a reward that was had and is still offered would be a plainly wrong screen.
+// at once, as an opening's contents are, and taken back from the holdings at once: they show it, and the region reads
+// as claimed, only once the server has agreed. The claim is marked then rather than at the next login: a reward that
+// was had and is still offered would be a plainly wrong screen.
 void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<bool, const Obtainable&> onResult) {
     const Obtainable reward = Campaign::Get().RegionReward;
-    if (!IsClaimable(region) || m_Claiming.contains(region))
-        return onResult(false, reward);
     const Ref<BackendAPI> gateway = Find<BackendAPI>();
     const KeptHoldings kept = KeptHoldings::Take();
-    m_Claiming.insert(region);
     GatheredCalls grant = gateway->GatherCalls([&] { ObtainableHelper::ObtainItems({reward}); });
     const KeptHoldings granted = KeptHoldings::Take();
     kept.PutBack();
     const auto onAnswer = [this, region, onResult, reward, grant, kept, granted](const CloudAnswer& answer) {
-        m_Claiming.erase(region);
         if (!answer.GetBool("success").value_or(false)) {
             Log::Warning("[AdventureProgression] The region's reward was refused");
             return onResult(false, reward);
@@ -35,17 +30,6 @@ void AdventureProgression::ClaimRegionReward(AdventureRegion region, Callback<bo
         onResult(true, reward);
     };
     gateway->CloudClaimAdventureRegionReward(static_cast<int>(region), grant, {this, onAnswer});
-}
-
-bool AdventureProgression::IsClaimable(AdventureRegion region) const {
-    if (m_Data.IsClaimed(region))
-        return false;
-    const Ref<Adventure> adventure = Find<Adventure>();
-    if (!adventure)
-        return false;
-    const auto& regions = adventure->Regions();
-    const auto found = std::ranges::find(regions, region, &AdventureRegionData::Region);
-    return found != regions.end() && found->IsCompleted(Difficulty::Normal);
 }
 
 void AdventureProgression::OnCreate() {

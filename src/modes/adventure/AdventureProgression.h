@@ -4,8 +4,6 @@
 #include "engine/scene/Component.h"
 #include "rewards/obtainables/Obtainable.h"
 
-#include <set>
-
 struct CombinedInfo;
 
 /// The reward for finishing a region, which the server lets each player claim once.
@@ -19,11 +17,8 @@ public:
     void ClaimRegionReward(AdventureRegion region, Callback<bool, const Obtainable&> onResult);
 
 private:
-    /// The server's rule: not claimed yet, and the region's boss beaten on normal.
-    bool IsClaimable(AdventureRegion region) const;
     void OnCreate() override;
     void OnAuthenticated(const CombinedInfo& info);
 
     AdventureProgressionData m_Data;
-    std::set<AdventureRegion> m_Claiming;
 };

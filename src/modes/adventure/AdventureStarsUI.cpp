@@ -8,7 +8,8 @@
 #include <fmt/format.h>
 
 void AdventureStarsUI::OpenCompletionInfoClick(bool open) {
-    if (open == m_StarsPanel.IsVisible() || (open && !Find<MatchState>()->IsMatchStarted()))
+    // The input lock is counted: a second opening would add a lock that the one closing never takes away.
+    if (open == m_StarsPanel.IsVisible())
         return;
     if (open)
         RefreshInfoTexts();

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kStarsPerRegion = Campaign::StagesPerRegion * LevelAdventurePoint::kMaxStars;
 
-/// Where the map was left, from 0 to 1; nothing before the first visit.
+/// Where the map was left, from 0 to 1: at its start until a region is first opened.
 struct MapScroll {
-    std::optional<float> Position;
+    float Position = 0;
 };
 
 std::string GetStarsText(const AdventureRegionData& region) {
@@ -83,6 +83,7 @@ void AdventureUI::SaveScrollPosition() const {
 void AdventureUI::OnTransitionFinished(int id) {
     if (id != TransitionID::TransitionInLaunchID)
         return;
+    OnLevelLaunched.Raise();
     m_Adventure->FirstTimeCompletedStageId = -1;
     SceneLoader::LoadScene(Adventure::kSceneName);
 }
@@ -91,11 +92,8 @@ void AdventureUI::ShowMap(bool open) {
     m_View.SetVisible(open);
     if (!open)
         return;
+    m_View.Call("restoreScroll", {AppState<MapScroll>().Position});
     RefreshRegionComponents();
-    if (const std::optional<float> position = AppState<MapScroll>().Position)
-        m_View.Call("restoreScroll", {*position});
-    else
-        ScrollTo(m_Adventure->GetRegionData(m_Adventure->GetFrontierStage().Region));
 }
 
 bool AdventureUI::ShowRegionUnlocked() {
@@ -107,13 +105,8 @@ bool AdventureUI::ShowRegionUnlocked() {
 
     const AdventureRegion region = m_Adventure->GetLaunchedLevelRegion();
     GameAudio::PlaySound("unlock");
-    ScrollTo(*m_Adventure->GetNextRegionData(region));
     OnNewAreaUIUnlocked.Raise(region);
     return true;
-}
-
-void AdventureUI::ScrollTo(const AdventureRegionData& region) {
-    m_View.Call("centreOn", {&region - m_Adventure->Regions().data()});
 }
 
 void AdventureUI::RefreshCard() {
@@ -144,7 +137,6 @@ ui::Props AdventureUI::DescribeRegion(const AdventureRegionData& region) const {
             {"name", region.Name},
             {"land", region.Land},
             {"locked", isLocked},
-            {"requirement", region.IsBonus() ? fmt::format("Complete {}%", required) : "Locked"},
             {"completion", fmt::format("{}%", region.GetProgressPercentage())},
             {"stars", GetStarsText(region)},
             {"beaten", isBeaten},

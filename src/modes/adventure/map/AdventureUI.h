@@ -15,6 +15,8 @@ public:
     int GetId() const override { return 0; }
     /// With the region whose boss has just fallen for the first time.
     Event<AdventureRegion> OnNewAreaUIUnlocked;
+    /// As the launch transition ends, before the battle's scene loads.
+    Event<> OnLevelLaunched;
 
     AdventureUI() : MenuPage("modes/adventure/map/AdventureUI.qml") {}
 
@@ -31,7 +33,6 @@ private:
     void OnTransitionFinished(int id);
     void ShowMap(bool open);
     bool ShowRegionUnlocked();
-    void ScrollTo(const AdventureRegionData& region);
 
     void RefreshCard();
     void RefreshRegionComponents();

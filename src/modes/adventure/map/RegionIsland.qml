@@ -7,10 +7,10 @@ Tappable {
     id: root
 
     required property var row
+    readonly property color shade: row.locked ? "#7f7fa6" : "white"
     // Where the previous island is from here; stepping stones lead from it.
     property point trail
     property bool moving: true
-    readonly property color shade: row.locked ? "#7f7fa6" : "white"
 
     width: 288
     height: 380
@@ -39,7 +39,7 @@ Tappable {
         y: 116
         width: 288
         height: 200
-        opacity: root.row.locked ? 0.85 : 1
+        opacity: root.row.locked ? 0.5 : 1
 
         Repeater {
             model: [[44, 0], [140, 0], [-4, 52], [92, 52], [188, 52], [44, 104], [140, 104]]
@@ -68,7 +68,6 @@ Tappable {
                 height: 87
                 stretch: true
                 sprite: root.row.ground[index % root.row.ground.length]
-                tint: root.shade
             }
         }
         Art { x: 36; y: -62; width: 116; visible: !root.row.locked; sprite: root.row.scenery[0] }
@@ -121,15 +120,11 @@ Tappable {
 
             Amount { visible: !root.row.locked; sprite: "ui/star"; text: root.row.stars; size: 18; color: Theme.textGold }
             Row {
+                visible: !root.row.locked
                 spacing: 5
 
-                Label {
-                    height: 27
-                    text: root.row.locked ? root.row.requirement : root.row.completion
-                    size: 18
-                    color: Theme.textMuted
-                }
-                Label { visible: !root.row.locked; height: 27; text: "explored"; size: 14; color: Theme.textMuted }
+                Label { height: 27; text: root.row.completion; size: 18; color: Theme.textMuted }
+                Label { height: 27; text: "explored"; size: 14; color: Theme.textMuted }
             }
         }
         Badge { x: parent.width - 20; y: -8; visible: root.row.beaten; glyph: "check-mark"; ramp: "green" }
