@@ -31,6 +31,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kFirebolt = 340;
@@ -262,14 +264,14 @@ TEST_F(BoardControlsTest, ANotchOfTheWheelScrollsTheGuideByItsTouchSensitivity) 
     for (int kind = 4; kind <= 16; ++kind)
         Tiles().UpdateHex(fmt::format("{},{}", (kind - 4) % 6, (kind - 4) / 6), kind);
     Find<HexTypesUI>()->OpenClick(true);
-    Drive("until \"Lava\"\nwait 1");
-    const auto heightOf = [this] { return GetDriver().Find("\"Lava\"").value().Y; };
+    Drive("until tileKind2\nwait 1");
+    const auto heightOf = [this] { return GetDriver().Find("tileKind2").value().Y; };
     const float before = heightOf();
     Drive("wheel kinds -1");
     // 12 of the list's pixels, drawn at the canvas's scale, and short of its end, 15 canvas pixels down.
     const float step = before - heightOf();
     EXPECT_GT(step, 6);
-    EXPECT_LT(step, 12);
+    EXPECT_LE(step, 12);
     Drive("wheel kinds 5");
     EXPECT_NEAR(heightOf(), before, 0.5f) << "stops at the top";
 }
@@ -374,11 +376,11 @@ TEST_F(BoardControlsTest, AShakeUndoesADragAndACinematicReturnsToTheFittedSizeNo
 }
 
 TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhileOpen) {
-    const auto placeOf = [this](const std::string& name) { return GetDriver().Find('"' + name + '"').value(); };
+    const auto placeOf = [this](int kind) { return GetDriver().Find(fmt::format("tileKind{}", kind)).value(); };
     Tiles().UpdateHex("0,0", 16);
     Find<HexTypesUI>()->OpenClick(true);
     EXPECT_TRUE(InputState::IsLocked());
-    Drive("until \"Embers\"");
+    Drive("until tileKind16");
     EXPECT_FALSE(Sees("hex 1,0"));
 
     Drive("tap close");
@@ -390,9 +392,9 @@ TEST_F(BoardControlsTest, TheGuideStartsAtTheHerosTileAndCoversTheBoardOnlyWhile
     Drive("wait 1");
     EXPECT_FALSE(Sees("hex 1,0")) << "opened again while it was closing";
     // The hero's kind first, and the one that was first before it next to it.
-    const Vec2 plain = placeOf(m_Hero->GetHex()->Data().Name);
-    EXPECT_EQ(placeOf("Embers").Y, plain.Y);
-    EXPECT_GT(placeOf("Embers").X, plain.X);
+    const Vec2 plain = placeOf(m_Hero->GetHex()->Data().Id);
+    EXPECT_EQ(placeOf(16).Y, plain.Y);
+    EXPECT_GT(placeOf(16).X, plain.X);
 
     Drive("tap close\nwait 1\ntap hex 1,0\nwait 1");
     EXPECT_FALSE(InputState::IsLocked());

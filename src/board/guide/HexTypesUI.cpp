@@ -99,7 +99,7 @@ void HexTypesUI::RefreshFirstItem() {
     std::vector<ui::Props> rows;
     for (const HexDataType* kind : m_Items) {
         rows.push_back(PictureOf(*kind)
-                           .Set("name", kind->Name)
+                           .Set("id", kind->Id)
                            .Set("details", kind->GetDetails(0))
                            .Set("isUnderHero", kind == m_LocalKind));
     }

@@ -21,17 +21,17 @@ Dialog {
 
             required property var row
 
+            objectName: "tileKind" + row.id
             width: kinds.cellWidth - Theme.gap
             height: kinds.cellHeight - Theme.gap
             border { width: row.isUnderHero ? 3 : 0; color: Theme.textGold }
 
             TilePicture { x: 14; y: 20; width: 72; ground: cell.row.ground; texture: cell.row.texture; prop: cell.row.prop }
-            Heading { x: 100; y: 6; height: 30; text: cell.row.name; size: 22 }
             Label {
                 x: 100
-                y: 38
+                y: 10
                 width: parent.width - 112
-                height: parent.height - 44
+                height: parent.height - 20
                 text: cell.row.details
                 rich: true
                 wrap: true
