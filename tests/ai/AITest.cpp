@@ -1,4 +1,5 @@
 #include "ai/control/AIControllerPlayer.h"
+#include "ai/control/AIHelper.h"
 #include "ai/roster/AIOpponents.h"
 #include "board/state/HexMapState.h"
 #include "board/tiles/HexDataTypes.h"
@@ -202,6 +203,20 @@ TEST_F(AITest, TheTutorsShamanReshapesItsWayToTheEdgeAndStopsThere) {
     EXPECT_EQ(shaman.GetHexId(), "2,0");
     EXPECT_NE(At("2,0").Data().Id, HexDataTypes::BaseHexId);
     EXPECT_THAT(PlayRound(), IsEmpty());
+}
+
+// At the edge there is no tile to reshape or step onto, yet the turn keeps the pause before its step.
+TEST_F(AITest, TheTutorsShamanAtTheEdgeStillPausesBeforeTheStepItCannotTake) {
+    Open({". . ."}, "0,0");
+    IEntity& shaman = Place("tutorial-terramorpher", "2,0", 1);
+    StartMatch();
+    PassUntilTurnOf(shaman);
+    constexpr float kTurn = AIHelper::TurnWaitTime + AIHelper::SpecialCastWaitTime + AIHelper::MoveWaitTime;
+    WaitSeconds(kTurn - 0.1f);
+    EXPECT_TRUE(Match().IsTurnOf(shaman.GetId()));
+    WaitSeconds(0.2f);
+    EXPECT_FALSE(Match().IsTurnOf(shaman.GetId()));
+    EXPECT_EQ(shaman.GetHexId(), "2,0");
 }
 
 TEST_F(AITest, AutoPlayTakesOverInMidTurnAndHandsTheRestBack) {

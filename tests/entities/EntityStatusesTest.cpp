@@ -1,12 +1,17 @@
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/text/Markup.h"
+#include "engine/world/WorldView.h"
 #include "entities/contracts/IEntityHitpoints.h"
 #include "entities/contracts/IEntityStats.h"
 #include "entities/contracts/IEntityStatuses.h"
+#include "entities/statuses/StatusClasses.h"
 #include "entities/statuses/Statuses.h"
 #include "match/referee/SingleplayerMatchState.h"
 #include "skills/launch/ISkillLauncher.h"
 #include "support/BoardTest.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -172,6 +177,38 @@ TEST_F(EntityStatusesTest, DescriptionsCountTheStacks) {
     };
     for (const auto& [type, text] : cases)
         EXPECT_EQ(Markup::Plain(Statuses::Instance().GetStatus(type).GetDescription(3)), text);
+}
+
+/// A hero alone on a drawn board, with its enemy out of reach of any aura.
+class DrawnStatusesTest : public BoardTest {
+protected:
+    DrawnStatusesTest() : BoardTest(true) {
+        LoadBoard();
+        m_Holder = &PlaceHero("2,2");
+        PlaceDummy("7,5");
+        StartMatch();
+    }
+
+    /// Where effects are playing just after one tick of an aura, drawn with `picture`, which may be none.
+    std::vector<Vec2> PulsesOfAura(const std::string& picture) const {
+        constexpr auto kAura = R"({{"StatusType": "Discharge", "Class": "DamageOthersStatus", "Category": "Buff",
+            "Duration": 2, "DamagePerStack": 4, "DamageType": "Magical", "TickAoE": 2, "TickAudio": "storm",
+            "Icon": "glyph/focused-lightning:gold", "Color": "#fff07a", "TickEffect": "{}"}})";
+        const std::unique_ptr<const Status> aura = ReadStatus(ContentNode::Parse(fmt::format(kAura, picture), "aura"));
+        aura->Tick({*m_Holder, aura->TriggerType, false, 1});
+        std::vector<Vec2> places;
+        for (const Ref<WorldEffect>& effect : FindAll<WorldEffect>())
+            places.push_back(effect->Object().Position());
+        return places;
+    }
+
+    Ref<IEntity> m_Holder;
+};
+
+TEST_F(DrawnStatusesTest, AnAurasPulseStartsAboveItsHolderAndOnlyWhenItHasAPicture) {
+    EXPECT_THAT(PulsesOfAura(""), testing::IsEmpty());
+    EXPECT_THAT(PulsesOfAura("effects/aura:flame=gold"),
+                testing::ElementsAre(m_Holder->Object().Position() + Vec2(0, 0.4f)));
 }
 
 } // namespace

@@ -187,4 +187,16 @@ TEST_F(HeroLoadoutTest, ACompanionFightsWithItsOwnNameStatsAndSkills) {
     EXPECT_EQ(companion.GetSkills().back(), data.GetUnlockedSkills().front());
 }
 
+/// Online, these are the ids that the hero's orbs are sent by: an orb that this build no longer has would be one the
+/// other client cannot fire.
+class HeroOrbIdsTest : public WithSession<BoardTest> {};
+
+TEST_F(HeroOrbIdsTest, OnlyOrbsThatExistGoOut) {
+    nlohmann::json account = VeteranAccount();
+    account["ReadOnlyData"]["orbs"]["Data"].push_back({{"Id", 4242}, {"IsCrafted", true}});
+    account["ReadOnlyData"]["item_orbs"] = "1007x3z_1113x4242z_";
+    LogInWithAllManagers(account);
+    EXPECT_THAT(EntityEquipmentOrbs::GetPlayerOrbIds(), testing::ElementsAre(kVigorOrb));
+}
+
 } // namespace

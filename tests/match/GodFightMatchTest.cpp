@@ -43,6 +43,16 @@ TEST_F(GodFightMatchTest, HoldsEveryEvenRoundForAChoiceEvenInAutoPlay) {
     }
 }
 
+TEST_F(GodFightMatchTest, TheChosenEventStandsOutForAMomentBeforeTheFightGoesOn) {
+    Match().SetNextTurn();
+    AwaitCards();
+    Find<ChoiceUI>()->Pick(0);
+    WaitSeconds(0.75f);
+    EXPECT_TRUE(Match().HasActions(SyncedAction::Intermission));
+    WaitSeconds(0.1f);
+    EXPECT_FALSE(Match().HasActions(SyncedAction::Intermission));
+}
+
 TEST_F(GodFightMatchTest, TheMatchMenusRestartLeavesTheFightAndTakesNoTickets) {
     const int tickets = Find<Tickets>()->CurrentTickets;
     MatchExitUI& menu = *Find<MatchExitUI>();

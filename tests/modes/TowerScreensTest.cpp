@@ -1,3 +1,5 @@
+#include "engine/audio/Audio.h"
+#include "hud/finish/MatchFinishUI.h"
 #include "match/tower/TowerMatchManager.h"
 #include "modes/choice/ChoiceUI.h"
 #include "support/BattleTest.h"
@@ -34,6 +36,19 @@ TEST_F(TowerScreensTest, TheFloorClearedBannerMakesWayForTheBonuses) {
     ASSERT_TRUE(StepUntil([] { return Find<ChoiceUI>()->GetOpenCount() > 0; }));
     WaitSeconds(0.3f);
     EXPECT_FALSE(Sees(Banner(3)));
+}
+
+TEST_F(TowerScreensTest, ALostRunSoundsItsDefeatBeforeTheRunHasBeenCounted) {
+    LogInWithAllManagers();
+    TowerMatchManager::LaunchFloor();
+    ASSERT_TRUE(StepUntil([] { return Find<TowerMatchManager>() && Match().IsMatchStarted(); }));
+    Tracked listener;
+    bool isShown = false;
+    Find<MatchFinishUI>()->OnShown.Subscribe(&listener, [&] { isShown = true; });
+    Kill(Hero());
+    ASSERT_TRUE(StepUntil([] { return Audio::Output().PlayingClip(AudioChannel::Effects) == "lose"; }));
+    EXPECT_FALSE(isShown);
+    AwaitResult();
 }
 
 } // namespace
