@@ -5,6 +5,7 @@
 #include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
 #include "liveops/store/StoreItemsData.h"
+#include "rewards/chests/Chest.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
@@ -90,6 +91,14 @@ TEST_F(ObtainablesTest, AChestIsCalledByItsNameAndFoundByItsAssetName) {
         EXPECT_EQ(reward->GetName(), c.name);
         EXPECT_EQ(reward->GetObtainedDescription(true), c.found);
     }
+}
+
+TEST_F(ObtainablesTest, OnlyALootChestSaysWhatItHolds) {
+    const Chest& wooden = *Chests::GetChestType(1);
+    EXPECT_EQ(wooden.GetInfoString(), wooden.Description);
+    EXPECT_NE(wooden.GetInfoString(), "");
+    for (const int kind : {4, 5})
+        EXPECT_EQ(Chests::GetChestType(kind)->GetInfoString(), "") << kind;
 }
 
 TEST_F(ObtainablesTest, PetShardsAreDescribedByTheirAsset) {
