@@ -5,6 +5,7 @@
 #include "foundation/tooltips/TooltipData.h"
 #include "hero/skills/Skills.h"
 #include "liveops/store/StoreItemsData.h"
+#include "rewards/chests/Chest.h"
 #include "rewards/chests/Chests.h"
 #include "rewards/currency/PlayerCurrency.h"
 #include "rewards/currency/Tickets.h"
@@ -92,6 +93,14 @@ TEST_F(ObtainablesTest, AChestIsCalledByItsNameAndFoundByItsAssetName) {
     }
 }
 
+TEST_F(ObtainablesTest, OnlyALootChestSaysWhatItHolds) {
+    const Chest& wooden = *Chests::GetChestType(1);
+    EXPECT_EQ(wooden.GetInfoString(), wooden.Description);
+    EXPECT_NE(wooden.GetInfoString(), "");
+    for (const int kind : {4, 5})
+        EXPECT_EQ(Chests::GetChestType(kind)->GetInfoString(), "") << kind;
+}
+
 TEST_F(ObtainablesTest, PetShardsAreDescribedByTheirAsset) {
     const auto shards = std::make_shared<ObtainablePetShardItem>(
         *ObtainableCatalog::Instance().Find("pet-shards-rare-3")->As<ObtainablePetShardItem>());
@@ -137,10 +146,10 @@ TEST(LootTileTest, ARecipeShowsItsGlyphInTheUncraftedColourWithoutAnAmountAndACo
         const char* Amount;
         const char* GlyphTint;
         ui::Value HeadScale;
+        ui::Value Rotation = {};
     } cases[] = {
-        {"recipe:3", "", "#96000000", {}},
-        {"gold-10", "10", "", {}},
-        {"companion:1", "", "", 1.0},
+        {"recipe:3", "", "#96000000", {}},    {"gold-10", "10", "", {}},          {"companion:1", "", "", 1.0},
+        {"wearable:1301", "", "", {}, -45.0}, {"wearable:1101", "", "", {}, 0.0},
     };
     for (const auto& expected : cases) {
         const Obtainable reward = ObtainableCatalog::Instance().Find(expected.Reward);
@@ -149,7 +158,10 @@ TEST(LootTileTest, ARecipeShowsItsGlyphInTheUncraftedColourWithoutAnAmountAndACo
         EXPECT_EQ(row["amount"].Text(), expected.Amount) << expected.Reward;
         EXPECT_EQ(row["innerTint"].Text(), expected.GlyphTint) << expected.Reward;
         EXPECT_EQ(row["headScale"], expected.HeadScale) << expected.Reward;
+        EXPECT_EQ(row["iconRotation"], expected.Rotation) << expected.Reward;
     }
+    EXPECT_EQ(LootItemUI::Row(*ObtainableCurrencyItem::Make(CurrencyType::Soft, 250000))["amount"].Text(), "250000")
+        << "a badge writes the whole amount";
 }
 
 TEST_F(ObtainablesTest, WithoutLootTablesEveryQueryIsEmpty) {
@@ -179,7 +191,8 @@ TEST(LootChanceTest, ChancesAreWrittenInTheirColours) {
                                        {0.5, "<color=#0096B3>50%"},
                                        {1, "<color=#53BC62>100%"}})
         EXPECT_EQ(LootUtility::GetLootChanceString(chance), std::string("Loot Rate: ") + text + "</color>");
-    EXPECT_EQ(LootUtility::GetLootChanceString(LootData::kNoChance), "") << "a row without a chance has no line";
+    EXPECT_EQ(LootUtility::GetLootChanceString(-0.02), "Loot Rate: <color=#C34B4B>-2%</color>")
+        << "the panels leave out a row without a chance themselves";
     EXPECT_EQ(LootUtility::GetRarityString({{Rarity::Epic, 0.1f}, {Rarity::Common, 0.5f}, {Rarity::Rare, 0.3f}}),
               "<color=#A6A6A6>Common:</color> 60%\n<color=#0096B3>Rare:</color> 30%\n<color=purple>Epic:</color> 10%");
 }

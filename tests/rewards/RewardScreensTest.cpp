@@ -20,7 +20,10 @@
 #include "server/player/Player.h"
 #include "session/gateway/BackendAPI.h"
 #include "session/login/BackendAuthentication.h"
+#include "session/services/AdCooldowns.h"
 #include "support/BattleTest.h"
+
+#include <QJSValue>
 
 namespace {
 
@@ -39,6 +42,20 @@ protected:
     }
 
     Json Holdings() { return DriveHolding::ReadAll(GetDriver()); }
+
+    /// The fill of the bar beside the victory panel's video offer.
+    const QQuickItem* OfferFill() {
+        const std::function<const QQuickItem*(const QQuickItem*)> find = [&](const QQuickItem* item) {
+            if (item->objectName() == "doubleRewardsCooldownFill")
+                return item;
+            for (const QQuickItem* child : item->childItems()) {
+                if (const QQuickItem* found = find(child))
+                    return found;
+            }
+            return static_cast<const QQuickItem*>(nullptr);
+        };
+        return find(GetDriver().Display().Window().contentItem());
+    }
 
     Json Lasting() { return DriveHolding::ReadLasting(GetDriver()); }
 
@@ -289,6 +306,19 @@ TEST_F(RewardScreensTest, EnergyComesFromAVideoOncePerCooldownAndFromAPurchase) 
     EXPECT_EQ(Stored()["Currencies"]["EN"], 180);
 }
 
+TEST_F(RewardScreensTest, AnOfferInItsCooldownDrawsItsBarInPlainWhite) {
+    LogInWithAllManagers();
+    AdCooldowns::AddWatch(AdCooldowns::LastWatchKey);
+    EnterStage(3);
+    AwaitMyTurn();
+    WinMatch();
+    Drive("until \"Watch a video\"");
+    const QQuickItem* fill = OfferFill();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_TRUE(fill->property("gradient").value<QJSValue>().isNull()) << "a plain fill, not the bar's ramp";
+}
+
 TEST_F(RewardScreensTest, AVideoDoublesTheStacksOfAVictoryOnceAndBringsNoWearableBack) {
     LogInWithAllManagers();
     EnterStage(3);
@@ -298,16 +328,7 @@ TEST_F(RewardScreensTest, AVideoDoublesTheStacksOfAVictoryOnceAndBringsNoWearabl
     const Json before = Holdings();
     Drive("until doubleRewards\ntap doubleRewards\nuntil standInAccept\ntap standInAccept\nuntil \"Rewards doubled\"");
     EXPECT_FALSE(Sees("doubleRewards"));
-    const std::function<const QQuickItem*(const QQuickItem*)> find = [&](const QQuickItem* item) {
-        if (item->objectName() == "doubleRewardsCooldownFill")
-            return item;
-        for (const QQuickItem* child : item->childItems()) {
-            if (const QQuickItem* found = find(child))
-                return found;
-        }
-        return static_cast<const QQuickItem*>(nullptr);
-    };
-    const QQuickItem* fill = find(GetDriver().Display().Window().contentItem());
+    const QQuickItem* fill = OfferFill();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->property("color").value<QColor>(), QColor(GameColors::HOSTILE_COLOR)) << "the claimed fill";
     Relaunch();

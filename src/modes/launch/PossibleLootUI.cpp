@@ -19,7 +19,8 @@ std::vector<PossibleLoot> PossibleLootUI::FromTable(std::string_view mode, std::
     for (const auto& [row, item] : tables.GetLootTableItems(mode, tableId)) {
         if (!item)
             continue;
-        std::string text = LootUtility::GetLootChanceString(tables.GetLootChance(row, difficulty));
+        const double chance = tables.GetLootChance(row, difficulty);
+        std::string text = chance == LootData::kNoChance ? "" : LootUtility::GetLootChanceString(chance);
         if (requirement)
             text += requirement(row);
         loot.push_back({item, text});

@@ -1,5 +1,6 @@
 #include "rewards/chests/Chest.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "hero/companions/CompanionsData.h"
 #include "hero/skills/Skills.h"
@@ -36,6 +37,11 @@ Obtainable RollRecipe(Rarity rarity, const Obtainables& rolled) {
 Obtainable Chest::GetReward(int rewardId) const {
     const auto found = std::ranges::find(StackRewards, rewardId, &ObtainableItem::Id);
     return found == StackRewards.end() ? nullptr : *found;
+}
+
+Obtainable Chest::RollCategoryReward(Rarity, const Obtainables&) const {
+    Log::Warning("[Chest] GetLockedMainReward() base not implemented");
+    return nullptr;
 }
 
 Obtainable LootChest::RollCategoryReward(Rarity rarity, const Obtainables& rolledRewards) const {

@@ -25,8 +25,10 @@ public:
 
     /// The stack reward with that id, or null.
     Obtainable GetReward(int rewardId) const;
+    /// What the chests panel says of the kind beside its name.
+    virtual std::string GetInfoString() const { return {}; }
     /// Something of that rarity which is neither owned nor among `rolledRewards`, or null.
-    virtual Obtainable RollCategoryReward(Rarity rarity, const Obtainables& rolledRewards) const = 0;
+    virtual Obtainable RollCategoryReward(Rarity rarity, const Obtainables& rolledRewards) const;
     /// What a roll that finds nothing gives instead, or null.
     virtual Obtainable GetBackupReward() const { return MainRewardBackup; }
 };
@@ -37,6 +39,7 @@ public:
     bool CanRollShards = true;
     std::vector<ChestRewardCategory> MainRewardCategories;
 
+    std::string GetInfoString() const override { return Description; }
     Obtainable RollCategoryReward(Rarity rarity, const Obtainables& rolledRewards) const override;
     Obtainable GetBackupReward() const override;
 };

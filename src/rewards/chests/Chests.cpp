@@ -87,14 +87,16 @@ void Chests::AddChests(const Chest& chest, int amount, bool save) {
 }
 
 void Chests::ObtainChestItems(const std::vector<const ObtainableChestItem*>& items) {
-    std::map<int, int> sums;
-    for (const ObtainableChestItem* item : items) {
-        sums[item->Chest->ID] += item->Amount;
-        AddChests(*item->Chest, item->Amount, false);
-    }
     ChestSaveData added;
-    for (const auto& [id, sum] : sums)
-        added.Data.push_back({id, sum});
+    for (const auto& chest : AllChests()) {
+        int sum = 0;
+        for (const ObtainableChestItem* item : items)
+            sum += item->Chest->ID == chest->ID ? item->Amount : 0;
+        if (sum > 0) {
+            AddChests(*chest, sum, false);
+            added.Data.push_back({chest->ID, sum});
+        }
+    }
     SaveAddedChests(added, false);
 }
 

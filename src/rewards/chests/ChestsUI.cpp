@@ -90,7 +90,7 @@ void ChestsUI::PrepareChest(const Chest& chest) {
     const int several = std::min(RewardGrants::kMaxChestsToOpen, m_Chests->GetTotalChests(chest.ID));
     m_View.Set("openSeveralText", several > 1 ? fmt::format("Open {} chests", several) : "");
     m_View.Set("chest", ui::Props{{"name", chest.ChestName},
-                                  {"description", chest.Description},
+                                  {"description", chest.GetInfoString()},
                                   {"odds", m_Chests->GetRarityString(chest)}});
     SetOpening(false);
     m_Pedestal.Set({{"sprite", chest.Sprite}, {"color", chest.EffectColor}});

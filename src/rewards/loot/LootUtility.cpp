@@ -18,8 +18,6 @@ constexpr float LootChanceLow = 0.1f;
 } // namespace
 
 std::string GetLootChanceString(double chance) {
-    if (chance < 0)
-        return "";
     const auto narrowed = static_cast<float>(chance);
     return "Loot Rate: " + GetLootChanceColorString(narrowed) + GetPercentageString(narrowed) + "</color>";
 }

@@ -5,7 +5,6 @@
 #include "items/cells/InventoryItemUI.h"
 #include "items/cells/SlotSprites.h"
 #include "items/model/WearableItem.h"
-#include "rewards/currency/CurrencyUIHelper.h"
 #include "rewards/obtainables/ObtainableItem.h"
 
 namespace LootItemUI {
@@ -16,23 +15,28 @@ constexpr const char* kRecipeGlyphTint = "#96000000";
 
 } // namespace
 
+float GetItemIconRotation(WearableSlot slot) {
+    return slot == WearableSlot::MainHand ? -45 : 0;
+}
+
 ui::Props Row(const ObtainableItem& reward, LootItemLook look) {
     const bool isRecipe = reward.GetKind() == ObtainableKind::Recipe;
-    ui::Props row = {
-        {"name", reward.GetName()},
-        {"rarity", static_cast<int>(reward.GetRarity())},
-        {"color", SkillRarity::GetColor(reward.GetRarity())},
-        {"frame", SlotSprites::GetSlot(reward)},
-        {"icon", reward.GetIcon()},
-        {"innerIcon", reward.GetInnerIcon()},
-        {"innerTint", isRecipe ? kRecipeGlyphTint : ""},
-        {"amount", !isRecipe && reward.GetAmount() > 1 ? CurrencyUIHelper::FormatAmount(reward.GetAmount()) : ""},
-        {"pop", look.Pop},
-        {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
-        {"doubled", look.Doubled},
-        {"owned", look.MarkOwned && reward.IsOwned()}};
-    if (const auto* wearable = dynamic_cast<const WearableItem*>(&reward))
+    ui::Props row = {{"name", reward.GetName()},
+                     {"rarity", static_cast<int>(reward.GetRarity())},
+                     {"color", SkillRarity::GetColor(reward.GetRarity())},
+                     {"frame", SlotSprites::GetSlot(reward)},
+                     {"icon", reward.GetIcon()},
+                     {"innerIcon", reward.GetInnerIcon()},
+                     {"innerTint", isRecipe ? kRecipeGlyphTint : ""},
+                     {"amount", !isRecipe && reward.GetAmount() > 1 ? std::to_string(reward.GetAmount()) : ""},
+                     {"pop", look.Pop},
+                     {"flare", look.Flare && reward.GetRarity() != Rarity::Common},
+                     {"doubled", look.Doubled},
+                     {"owned", look.MarkOwned && reward.IsOwned()}};
+    if (const auto* wearable = dynamic_cast<const WearableItem*>(&reward)) {
         row.Set("iconScale", InventoryItemUI::GetItemIconSize(wearable->Scale, wearable->Slot));
+        row.Set("iconRotation", GetItemIconRotation(wearable->Slot));
+    }
     if (const auto* companion = dynamic_cast<const Companion*>(&reward))
         row.Set("headScale", companion->HeadScale);
     return row;

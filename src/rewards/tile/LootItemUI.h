@@ -3,6 +3,8 @@
 #include "engine/ui/Value.h"
 #include "rewards/obtainables/Obtainable.h"
 
+enum class WearableSlot;
+
 /// What a reward tile does besides showing its frame, icon and amount.
 struct LootItemLook {
     bool Pop = false;       ///< Springs in when it appears.
@@ -15,6 +17,8 @@ struct LootItemLook {
 namespace LootItemUI {
 
 /// Besides what the tile draws, a row holds the reward's `name`, `rarity` (its value) and `color`.
+/// Weapons lie slanted in a tile; the other kinds stand upright.
+float GetItemIconRotation(WearableSlot slot);
 ui::Props Row(const ObtainableItem& reward, LootItemLook look = {});
 std::vector<ui::Props> Rows(const Obtainables& rewards, LootItemLook look = {});
 

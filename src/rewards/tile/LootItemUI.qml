@@ -36,6 +36,7 @@ Tappable {
             anchors.centerIn: parent
             width: Math.round(root.width * 0.38) * 2
             reward: root.reward
+            rotation: root.reward.iconRotation ?? 0
             tint: root.tint
             opacity: root.reward.owned ? 0.45 : 1
         }

@@ -13,6 +13,10 @@ void RewardedVideoAds::OnCreate() {
         Find<MatchFinishUI>()->OnShowUICompleted.Subscribe(this, &RewardedVideoAds::OnShowUICompleted);
 }
 
+void RewardedVideoAds::OnEnable() {
+    m_Offer.Preload();
+}
+
 void RewardedVideoAds::OnShowUICompleted(bool won) {
     Find<MatchFinishUI>()->OnShowUICompleted.Unsubscribe(this);
     if (won)
@@ -21,7 +25,7 @@ void RewardedVideoAds::OnShowUICompleted(bool won) {
 
 Routine RewardedVideoAds::ShowOffer() {
     co_await NextFrame();
-    m_Offer.Prepare("2X Reward");
+    m_Offer.SetReadyLook("2X Reward", "#ffffff");
     m_View.Show();
     if (!m_Offer.IsAvailable())
         m_CooldownRefresh = Every(VideoOffer::kRefreshSeconds, VideoOffer::kRefreshSeconds, [this] { RefreshOffer(); });

@@ -12,6 +12,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnShowUICompleted(bool won);
     Routine ShowOffer();
     void RefreshOffer();

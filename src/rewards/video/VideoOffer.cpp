@@ -16,15 +16,24 @@ VideoOffer::VideoOffer(ui::View& view, const std::string& name, std::string cool
 }
 
 void VideoOffer::Prepare(std::string readyText) {
-    m_ReadyText = std::move(readyText);
+    Preload();
+    SetReadyLook(std::move(readyText));
+}
+
+void VideoOffer::Preload() {
     m_Video.LoadAd();
+}
+
+void VideoOffer::SetReadyLook(std::string readyText, std::string fill) {
+    m_ReadyText = std::move(readyText);
+    m_ReadyFill = std::move(fill);
     Refresh();
 }
 
 void VideoOffer::Refresh() {
     const int minutes = std::max(0, AdCooldowns::GetCooldownLeft(m_CooldownKey));
     m_CooldownSlider.SetValue(minutes, AdCooldowns::GetTotalCooldown(m_CooldownKey));
-    m_CooldownSlider.Set("fill", "");
+    m_CooldownSlider.Set("fill", m_ReadyFill);
     SetText(minutes > 0 ? std::to_string(minutes) + " Mins" : m_ReadyText);
     SetInteractable(minutes == 0);
 }

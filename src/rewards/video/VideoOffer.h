@@ -20,6 +20,10 @@ public:
 
     /// Preloads the video. The button reads `readyText` whenever no cooldown runs.
     void Prepare(std::string readyText);
+    void Preload();
+    /// The button reads `readyText` whenever no cooldown runs, and the bar is drawn in `fill` (its own ramp when
+    /// empty) until the offer is claimed.
+    void SetReadyLook(std::string readyText, std::string fill = {});
     void Refresh();
     /// Reads `text` over a full bar, as an offer already taken.
     void ShowClaimed(const std::string& text);
@@ -35,5 +39,6 @@ private:
     std::string m_CooldownKey;
     std::string m_LogTag;
     std::string m_ReadyText;
+    std::string m_ReadyFill;
     bool m_IsRequested = false;
 };
