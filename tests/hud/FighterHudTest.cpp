@@ -15,6 +15,8 @@
 #include "foundation/text/GameColors.h"
 #include "foundation/text/SpriteAssetUtility.h"
 #include "foundation/tooltips/TooltipUI.h"
+#include "foundation/transitions/TransitionID.h"
+#include "foundation/transitions/UITransition.h"
 #include "hud/effects/MatchImpactEffects.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/inspection/MatchEntityStatsUI.h"
@@ -124,6 +126,17 @@ TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
     Step();
     EXPECT_TRUE(Sees("myStatus0"));
     EXPECT_FALSE(Sees("myStatus1"));
+}
+
+TEST_F(FighterHudTest, TheTileGuidesClosingTakesTheFightersPanelWithIt) {
+    Begin();
+    GetDriver().Run("hold hex 4,2");
+    WaitSeconds(0.5f);
+    ASSERT_TRUE(Find<MatchEntityStatsUI>()->IsShown());
+    Find<UITransition>()->OnTransitionFinished.Raise(TransitionID::ScaleUpTransitionID);
+    EXPECT_TRUE(Find<MatchEntityStatsUI>()->IsShown());
+    Find<UITransition>()->OnTransitionFinished.Raise(TransitionID::ScaleDownTransitionID);
+    EXPECT_FALSE(Find<MatchEntityStatsUI>()->IsShown());
 }
 
 TEST_F(FighterHudTest, AFightersBarBearsAMarkWhileItHasStatuses) {
