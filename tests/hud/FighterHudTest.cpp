@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/text/Markup.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldView.h"
@@ -57,6 +58,16 @@ TEST(WorldActionTextTest, HitPointTextsTellWhatHappened) {
     }
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 100, .Current = 100, .Difference = 20}));
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 40, .Current = 120}));
+}
+
+const QQuickItem* ItemNamed(const QQuickItem& root, const QString& name) {
+    for (const QQuickItem* child : root.childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (const QQuickItem* found = ItemNamed(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 class FighterHudTest : public BoardTest {
@@ -126,6 +137,30 @@ TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
     Step();
     EXPECT_TRUE(Sees("myStatus0"));
     EXPECT_FALSE(Sees("myStatus1"));
+}
+
+TEST_F(FighterHudTest, OnlyTheStatusThatChangedPopsAgain) {
+    Begin();
+    m_Hero->GetStatuses()->Apply({StatusType::Poison, StatusType::Luck, StatusType::Burn});
+    GetDriver().Await("myStatus2");
+    const auto popping = [this](int index) {
+        const QQuickItem* entry = ItemNamed(GetDriver().Display().Canvas(), "myStatus" + QString::number(index));
+        const QQuickItem* disc = entry ? ItemNamed(*entry, "statusDisc") : nullptr;
+        return disc && disc->scale() > 1.001;
+    };
+    WaitSeconds(1);
+    m_Hero->GetStatuses()->Apply({StatusType::Luck});
+    Step();
+    EXPECT_FALSE(popping(0));
+    EXPECT_TRUE(popping(1)) << "the second stack of Luck";
+    EXPECT_FALSE(popping(2));
+
+    WaitSeconds(1);
+    m_Hero->GetStatuses()->RemoveStacks({StatusType::Poison});
+    Step();
+    EXPECT_FALSE(Sees("myStatus2"));
+    EXPECT_FALSE(popping(0)) << "Luck only moves up";
+    EXPECT_FALSE(popping(1));
 }
 
 TEST_F(FighterHudTest, TheTileGuidesClosingTakesTheFightersPanelWithIt) {

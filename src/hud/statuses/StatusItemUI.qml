@@ -26,6 +26,7 @@ Tappable {
     Rectangle {
         id: disc
 
+        objectName: "statusDisc"
         anchors.centerIn: parent
         width: 54
         height: 54
