@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "engine/quick/QuickDisplay.h"
 #include "engine/text/Markup.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldView.h"
@@ -15,6 +16,8 @@
 #include "foundation/text/GameColors.h"
 #include "foundation/text/SpriteAssetUtility.h"
 #include "foundation/tooltips/TooltipUI.h"
+#include "foundation/transitions/TransitionID.h"
+#include "foundation/transitions/UITransition.h"
 #include "hud/effects/MatchImpactEffects.h"
 #include "hud/frame/MatchPlayStateHandlerUI.h"
 #include "hud/inspection/MatchEntityStatsUI.h"
@@ -55,6 +58,16 @@ TEST(WorldActionTextTest, HitPointTextsTellWhatHappened) {
     }
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 100, .Current = 100, .Difference = 20}));
     EXPECT_FALSE(WorldActionUI::Describe({.Previous = 40, .Current = 120}));
+}
+
+const QQuickItem* ItemNamed(const QQuickItem& root, const QString& name) {
+    for (const QQuickItem* child : root.childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (const QQuickItem* found = ItemNamed(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 class FighterHudTest : public BoardTest {
@@ -124,6 +137,41 @@ TEST_F(FighterHudTest, TheHerosStatusesAreListedAndExplainThemselves) {
     Step();
     EXPECT_TRUE(Sees("myStatus0"));
     EXPECT_FALSE(Sees("myStatus1"));
+}
+
+TEST_F(FighterHudTest, OnlyTheStatusThatChangedPopsAgain) {
+    Begin();
+    m_Hero->GetStatuses()->Apply({StatusType::Poison, StatusType::Luck, StatusType::Burn});
+    GetDriver().Await("myStatus2");
+    const auto popping = [this](int index) {
+        const QQuickItem* entry = ItemNamed(GetDriver().Display().Canvas(), "myStatus" + QString::number(index));
+        const QQuickItem* disc = entry ? ItemNamed(*entry, "statusDisc") : nullptr;
+        return disc && disc->scale() > 1.001;
+    };
+    WaitSeconds(1);
+    m_Hero->GetStatuses()->Apply({StatusType::Luck});
+    Step();
+    EXPECT_FALSE(popping(0));
+    EXPECT_TRUE(popping(1)) << "the second stack of Luck";
+    EXPECT_FALSE(popping(2));
+
+    WaitSeconds(1);
+    m_Hero->GetStatuses()->RemoveStacks({StatusType::Poison});
+    Step();
+    EXPECT_FALSE(Sees("myStatus2"));
+    EXPECT_FALSE(popping(0)) << "Luck only moves up";
+    EXPECT_FALSE(popping(1));
+}
+
+TEST_F(FighterHudTest, TheTileGuidesClosingTakesTheFightersPanelWithIt) {
+    Begin();
+    GetDriver().Run("hold hex 4,2");
+    WaitSeconds(0.5f);
+    ASSERT_TRUE(Find<MatchEntityStatsUI>()->IsShown());
+    Find<UITransition>()->OnTransitionFinished.Raise(TransitionID::ScaleUpTransitionID);
+    EXPECT_TRUE(Find<MatchEntityStatsUI>()->IsShown());
+    Find<UITransition>()->OnTransitionFinished.Raise(TransitionID::ScaleDownTransitionID);
+    EXPECT_FALSE(Find<MatchEntityStatsUI>()->IsShown());
 }
 
 TEST_F(FighterHudTest, AFightersBarBearsAMarkWhileItHasStatuses) {

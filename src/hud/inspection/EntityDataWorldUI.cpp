@@ -163,9 +163,11 @@ void EntityDataWorldUI::ShowName() {
     const TargetType side = SideOf(*m_Entity);
     m_View.Set({{"fighter", m_Entity->GetId()},
                 {"name", GamePreferences::IsCharacterNamesEnabled() ? m_Entity->GetName() : ""},
-                {"nameColor", GetTargetColor(side)},
                 {"hostile", side == TargetType::Enemy},
                 {"boss", m_Entity->GetEntityType() == EntityType::Boss}});
+    // Sides are told from my fighter; with none of mine alive a name keeps the colour it has.
+    if (Find<MatchState>()->GetMyAlivePlayerEntity())
+        m_View.Set("nameColor", GetTargetColor(side));
 }
 
 void EntityDataWorldUI::ShowHitpoints() {

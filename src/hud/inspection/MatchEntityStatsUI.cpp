@@ -14,8 +14,11 @@
 #include "foundation/audio/GameAudio.h"
 #include "foundation/text/SpriteAssetUtility.h"
 #include "foundation/tooltips/TooltipUI.h"
+#include "foundation/transitions/TransitionID.h"
+#include "foundation/transitions/UITransition.h"
 #include "hero/avatars/Avatars.h"
 #include "hud/inspection/EntityDataWorldUI.h"
+#include "hud/skillbar/PlayerSkillsUI.h"
 #include "items/cells/InventoryItemUI.h"
 #include "match/referee/MatchState.h"
 #include "skills/text/SkillStringUtility.h"
@@ -34,11 +37,17 @@ void MatchEntityStatsUI::OnCreate() {
         if (index >= 0 && index < std::ssize(m_WornOrbs))
             m_PassiveDetails.ShowDetails(*m_WornOrbs[index]);
     });
-    Find<MatchState>()->OnMatchEnded.Subscribe(this, &MatchEntityStatsUI::Hide);
+    // The tile guide's closing takes the panel with it.
+    Find<UITransition>()->OnTransitionFinished.Subscribe(this, [this](int id) {
+        if (id == TransitionID::ScaleDownTransitionID)
+            Hide();
+    });
 }
 
 void MatchEntityStatsUI::Show(const IEntity& entity) {
-    const std::string nameColor = EntityDataWorldUI::GetTargetColor(SideOf(entity));
+    const std::string nameColor = Find<MatchState>()->GetMyAlivePlayerEntity()
+                                      ? EntityDataWorldUI::GetTargetColor(SideOf(entity))
+                                      : EntityDataWorldUI::GetTargetColor(TargetType::Self);
     const HexDataType& tile = entity.GetHex()->Data();
     m_View.Set({{"title", SkillStringUtility::GetColoredString(Markup::Escape(entity.GetName()), nameColor)},
                 {"gearScore", entity.GetStats()->GetGearScore()},
@@ -49,9 +58,20 @@ void MatchEntityStatsUI::Show(const IEntity& entity) {
     ShowEquipment(entity);
     ShowOrbs(entity);
     m_Statuses.Show(entity);
+    HideHeldSkillCard();
     ShowDialog();
     ShowFigure(entity);
     GameAudio::PlaySound("panel-open");
+}
+
+void MatchEntityStatsUI::Close() {
+    HideHeldSkillCard();
+    Hide();
+}
+
+void MatchEntityStatsUI::HideHeldSkillCard() {
+    if (const Ref<PlayerSkillsUI> skillBar = Find<PlayerSkillsUI>())
+        skillBar->HideCard();
 }
 
 void MatchEntityStatsUI::ShowProfile(const IEntity& entity) {

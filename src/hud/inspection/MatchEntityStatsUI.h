@@ -25,6 +25,8 @@ public:
 
 private:
     void OnCreate() override;
+    void Close() override;
+    void HideHeldSkillCard();
     void ShowProfile(const IEntity& entity);
     void ShowFigure(const IEntity& entity);
     void ShowStats(const IEntity& entity);

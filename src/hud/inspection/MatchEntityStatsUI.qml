@@ -57,7 +57,7 @@ Dialog {
                 anchors { right: parent.right; top: parent.top; margins: Theme.gap }
                 spacing: 4
 
-                Badge { anchors.right: parent.right; visible: root.gearScore > 0; ramp: "blue"; text: "Gear " + root.gearScore }
+                Badge { anchors.right: parent.right; ramp: "blue"; text: "Gear " + root.gearScore }
                 Badge { anchors.right: parent.right; visible: root.elo !== ""; ramp: "violet"; text: "Elo " + root.elo }
             }
         }

@@ -28,6 +28,8 @@ public:
     /// For a tutorial: from now on no other button can be tapped, and with null none at all.
     void AllowOnly(const ScriptableSkill* skill);
     bool HasUsedCompanions() const { return !m_UsedCompanions.empty(); }
+    /// The card of a held button goes, as a panel opens over the battle.
+    void HideCard() { m_CardView.Hide(); }
 
 private:
     void OnCreate() override;

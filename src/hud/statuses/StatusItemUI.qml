@@ -7,17 +7,26 @@ Tappable {
 
     required property var row
     readonly property int stacks: row.stacks
-    // Raised at every refresh of the list, when each entry pops again.
+    // Raised at each refresh of this entry, when it pops again.
     readonly property int refresh: row.refresh ?? 0
+    // The status this cell showed when it last popped: a cell that takes over a removed neighbour's place is not
+    // refreshed.
+    property string poppedKind
 
     width: 64
     height: 64
     holdable: true
-    onRefreshChanged: pop.restart()
+    onRefreshChanged: {
+        if ((root.row.kind ?? "") === poppedKind)
+            pop.restart()
+        poppedKind = root.row.kind ?? ""
+    }
+    Component.onCompleted: poppedKind = row.kind ?? ""
 
     Rectangle {
         id: disc
 
+        objectName: "statusDisc"
         anchors.centerIn: parent
         width: 54
         height: 54

@@ -23,27 +23,60 @@ StatusListUI::StatusListUI(ui::View& view, std::string name) : List(view, name),
 
 void StatusListUI::Show(const IEntity& entity) {
     const int round = Find<MatchState>()->Round();
-    std::vector<ui::Props> rows;
-    m_Explanations.clear();
     ++m_Refreshes;
-    for (const StatusData& data : entity.GetStatuses()->GetStatusesData()) {
-        const Status& status = Statuses::Instance().GetStatus(data.StatusType);
-        rows.push_back({{"icon", status.Icon},
-                        {"buff", status.Category == StatusCategory::Buff},
-                        {"stacks", std::min(data.GetStacks(), kMostStacksShown)},
-                        {"turns", data.GetDurationLeftString(status, round)},
-                        {"refresh", m_Refreshes}});
+    m_Entries.clear();
+    for (const StatusData& data : entity.GetStatuses()->GetStatusesData())
+        m_Entries.push_back(Describe(data, round));
+    Publish();
+}
 
-        const std::string title = fmt::format("{} ({})", EnumName(data.StatusType), data.GetStacks());
-        m_Explanations.push_back({SkillStringUtility::GetColoredString(title, status.Color),
-                                  status.GetDescription(data.GetStacks(), data.GetDurationLeft(status, round))});
-    }
+void StatusListUI::Refresh(const IEntity& entity, StatusType type) {
+    const StatusData* data = entity.GetStatuses()->GetStatusData(type);
+    if (!data)
+        return;
+    ++m_Refreshes;
+    Entry entry = Describe(*data, Find<MatchState>()->Round());
+    const auto shown = std::ranges::find(m_Entries, type, &Entry::Type);
+    if (shown == m_Entries.end())
+        m_Entries.push_back(std::move(entry));
+    else
+        *shown = std::move(entry);
+    Publish();
+}
+
+void StatusListUI::Remove(StatusType type) {
+    std::erase_if(m_Entries, [type](const Entry& entry) { return entry.Type == type; });
+    Publish();
+}
+
+bool StatusListUI::Has(StatusType type) const {
+    return std::ranges::find(m_Entries, type, &Entry::Type) != m_Entries.end();
+}
+
+StatusListUI::Entry StatusListUI::Describe(const StatusData& data, int round) {
+    const Status& status = Statuses::Instance().GetStatus(data.StatusType);
+    const std::string title = fmt::format("{} ({})", EnumName(data.StatusType), data.GetStacks());
+    return {.Type = data.StatusType,
+            .Row = {{"icon", status.Icon},
+                    {"kind", EnumName(data.StatusType)},
+                    {"buff", status.Category == StatusCategory::Buff},
+                    {"stacks", std::min(data.GetStacks(), kMostStacksShown)},
+                    {"turns", data.GetDurationLeftString(status, round)},
+                    {"refresh", m_Refreshes}},
+            .Title = SkillStringUtility::GetColoredString(title, status.Color),
+            .Content = status.GetDescription(data.GetStacks(), data.GetDurationLeft(status, round))};
+}
+
+void StatusListUI::Publish() {
+    std::vector<ui::Props> rows;
+    for (const Entry& entry : m_Entries)
+        rows.push_back(entry.Row);
     SetRows(rows);
 }
 
 void StatusListUI::OnStatusPressed(int index) {
     // The status may have ended under the finger.
     const std::optional<Rect> entry = ui::Locate(m_Name + std::to_string(index));
-    if (entry && index < std::ssize(m_Explanations))
-        Find<TooltipUI>()->Show(m_Explanations[index].Title, m_Explanations[index].Content, Rarity::Common, *entry);
+    if (entry && index < std::ssize(m_Entries))
+        Find<TooltipUI>()->Show(m_Entries[index].Title, m_Entries[index].Content, Rarity::Common, *entry);
 }
