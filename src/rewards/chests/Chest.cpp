@@ -39,6 +39,7 @@ Obtainable Chest::GetReward(int rewardId) const {
     return found == StackRewards.end() ? nullptr : *found;
 }
 
+// A plain chest has no category roll of its own: the kinds that draw by category answer it, and this one says so.
 Obtainable Chest::RollCategoryReward(Rarity, const Obtainables&) const {
     Log::Warning("[Chest] GetLockedMainReward() base not implemented");
     return nullptr;

@@ -10,15 +10,18 @@
 
 namespace {
 
-// The missile template's tuning: how far to either side and how high above its target it starts, in world units, how
-// quickly it closes in and how fast it may go, in world units a second.
-constexpr float kOffsetX = 2;
-constexpr float kLowest = 5;
-constexpr float kHighest = 7;
-constexpr float kSmoothTime = 0.1f;
-constexpr float kMaxSpeed = 40;
-// Each missile of a volley waits this much longer than the one before it.
-constexpr float kRepeatSeconds = 0.5f;
+/// The missile template's tuning: how far to either side and how high above its target it starts, in world units, how
+/// quickly it closes in and how fast it may go, in world units a second, and how much longer each missile of a volley
+/// waits than the one before it.
+struct Tuning {
+    float OffsetX = 2;
+    float Lowest = 5;
+    float Highest = 7;
+    float SmoothTime = 0.1f;
+    float MaxSpeed = 40;
+    float RepeatSeconds = 0.5f;
+};
+constexpr Tuning kTuning;
 
 } // namespace
 
@@ -26,7 +29,8 @@ SkyMissile::SkyMissile(SceneObject& target, int repeat, float burstHeight, std::
     : m_AimedAt(&target), m_Repeat(repeat), m_BurstHeight(burstHeight), m_Ramp(std::move(ramp)) {}
 
 void SkyMissile::Launch(SceneObject& target, int repeat, float burstHeight, const std::string& ramp) {
-    const Vec2 start = target.Position() + Vec2{Looks().Range(-kOffsetX, kOffsetX), Looks().Range(kLowest, kHighest)};
+    const Vec2 start = target.Position() + Vec2{Looks().Range(-kTuning.OffsetX, kTuning.OffsetX),
+                                                Looks().Range(kTuning.Lowest, kTuning.Highest)};
     Instantiate("SkyMissile", [&](SceneObject& missile) {
         missile.SetPosition(start);
         missile.Add<SkyMissile>(target, repeat, burstHeight, ramp);
@@ -42,7 +46,7 @@ void SkyMissile::OnCreate() {
 
 Routine SkyMissile::WaitItsTurn() {
     if (m_Repeat > 0)
-        co_await Seconds(static_cast<float>(m_Repeat) * kRepeatSeconds);
+        co_await Seconds(static_cast<float>(m_Repeat) * kTuning.RepeatSeconds);
     else
         co_await NextFrame();
     // The template has no launch sound.
@@ -59,7 +63,8 @@ void SkyMissile::OnUpdate() {
     const Vec2 goal = m_Target->Position();
     if ((goal - Object().Position()).Length() <= GoalDistance)
         return Arrive();
-    const Vec2 next = Math::SmoothDamp(Object().Position(), goal, m_CurrentVelocity, kSmoothTime, kMaxSpeed);
+    const Vec2 next =
+        Math::SmoothDamp(Object().Position(), goal, m_CurrentVelocity, kTuning.SmoothTime, kTuning.MaxSpeed);
     const Vec2 step = next - Object().Position();
     if (step.Length() > 0)
         m_View.Set("heading", std::atan2(step.Y, step.X) * 180 / std::numbers::pi);
